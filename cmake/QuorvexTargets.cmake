@@ -1,0 +1,68 @@
+# Target helpers: every layer, test folder, benchmark and fuzzer is found by globbing, so adding a
+# source file never needs a CMake edit.
+
+function(quorvex_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+# One static library per layer, from every .cpp below its folder.
+function(quorvex_layer name folder)
+  set(deps ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/${folder})
+    target_link_libraries(${name} PUBLIC ${deps})
+    quorvex_warnings(${name})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/${folder})
+    target_link_libraries(${name} INTERFACE ${deps})
+  endif()
+endfunction()
+
+# One test executable per folder directly below tests/<layer>/, holding every .cpp under it.
+function(quorvex_test_dirs layer)
+  file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${layer}/*)
+  foreach(child ${children})
+    if(NOT IS_DIRECTORY ${child})
+      continue()
+    endif()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${child}/*.cpp)
+    if(NOT sources)
+      continue()
+    endif()
+    get_filename_component(leaf ${child} NAME)
+    set(target test_${layer}_${leaf})
+    add_executable(${target} ${sources})
+    target_link_libraries(${target} PRIVATE quorvex_game GTest::gtest GTest::gmock GTest::gtest_main)
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    quorvex_warnings(${target})
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QUORVEX_TEST=1")
+  endforeach()
+endfunction()
+
+# One benchmark program per bench/*.cpp.
+function(quorvex_benchmarks)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+  foreach(source ${sources})
+    get_filename_component(stem ${source} NAME_WE)
+    add_executable(bench_${stem} ${source})
+    target_link_libraries(bench_${stem} PRIVATE quorvex_game benchmark::benchmark benchmark::benchmark_main)
+    quorvex_warnings(bench_${stem})
+  endforeach()
+endfunction()
+
+# One libFuzzer program per fuzz/*.cpp; the fuzz preset compiles everything with clang and
+# -fsanitize=fuzzer-no-link so the libraries are instrumented too.
+function(quorvex_fuzzers)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*.cpp)
+  foreach(source ${sources})
+    get_filename_component(stem ${source} NAME_WE)
+    add_executable(fuzz_${stem} ${source})
+    target_link_libraries(fuzz_${stem} PRIVATE quorvex_game)
+    target_link_options(fuzz_${stem} PRIVATE -fsanitize=fuzzer)
+    quorvex_warnings(fuzz_${stem})
+  endforeach()
+endfunction()
