@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include "platform/Exceptions.h"
+#include "platform/compat/Math.h"
 #include "platform/compat/NumberFormat.h"
 #include "platform/compat/Parse.h"
-#include "platform/compat/Math.h"
+#include "platform/compat/Text.h"
 
 namespace platform {
 
@@ -119,7 +120,7 @@ void WriteValue(std::string& out, const JsonValue& value, int indent, int level)
     }
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return Parse::EqualsIgnoreAsciiCase(a, b); }
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return Text::EqualsIgnoreCase(a, b); }
 
 template <class J>
 J* FindIn(J& object, std::string_view name) {

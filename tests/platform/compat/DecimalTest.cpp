@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/Exceptions.h"
+#include "platform/compat/Format.h"
 
 using namespace platform;
 
@@ -71,6 +72,7 @@ TEST(Decimal, ConversionsRoundTheRuntimeWay) {
     // Floats keep 7 digits, doubles 15: the float 0.1 becomes the double 0.1.
     EXPECT_EQ(Decimal::FromFloat(0.1f).ToString(), "0.1");
     EXPECT_EQ(Decimal::FromFloat(0.1f).ToDouble(), 0.1);
+    EXPECT_EQ(ToInvariantString(Decimal::FromFloat(0.1f).ToDouble()), "0.1");
     EXPECT_EQ(Decimal::FromFloat(4.99f).ToString(), "4.99");
     EXPECT_EQ(Decimal::FromFloat(1234567.89f).ToString(), "1234568");
     EXPECT_EQ(Decimal::FromDouble(1.0 / 3).ToString(), "0.333333333333333");
