@@ -1,0 +1,35 @@
+#include "DataSource/Storage/LevelStateStorage.h"
+
+#include "DataSource/Serialization/LevelStateSerializer.h"
+#include "platform/io/File.h"
+
+namespace quorvex {
+
+using platform::File;
+
+LevelStateStorage::LevelStateStorage(std::filesystem::path persistentDataFolder, bool persist,
+                                     const RestartSubscribe& subscribeToAppRestartRequested)
+    : _folder(std::move(persistentDataFolder)), _shouldPersist(persist) {
+    if (subscribeToAppRestartRequested) {
+        _appRestartRequestedSubscription = subscribeToAppRestartRequested([this] { _isRestartRequested = true; });
+    }
+}
+
+bool LevelStateStorage::Has() { return _shouldPersist && File::Exists(LevelPath()); }
+
+void LevelStateStorage::Store(const LevelState& state) {
+    if (!_shouldPersist || _isRestartRequested) return;
+    const auto bytes = LevelStateSerializer::Serialize(state);
+    const auto temporary = _folder / TEMPORARY_FILE_NAME;
+    File::WriteAllBytes(temporary, bytes);
+    File::Move(temporary, LevelPath(), true);
+}
+
+void LevelStateStorage::Clear() {
+    File::Delete(LevelPath());
+    File::Delete(_folder / TEMPORARY_FILE_NAME);
+}
+
+LevelState LevelStateStorage::Fetch() { return LevelStateSerializer::Deserialize(File::ReadAllBytes(LevelPath())); }
+
+}  // namespace quorvex
