@@ -13,8 +13,6 @@
 namespace platform {
 namespace {
 
-Runtime* current = nullptr;
-
 template <typename F>
 void Guarded(F&& work) {
     try {
@@ -27,20 +25,15 @@ void Guarded(F&& work) {
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)) {
-    if (current) throw InvalidOperationException("A runtime already exists.");
-    current = this;
+    if (_current) throw InvalidOperationException("A runtime already exists.");
+    _current = this;
     MainThread::BindToCurrentThread();
     detail::SetShuttingDown(false);
 }
 
 Runtime::~Runtime() { Shutdown(); }
 
-Runtime& Runtime::Current() {
-    if (!current) throw InvalidOperationException("No runtime is running.");
-    return *current;
-}
-
-Runtime* Runtime::TryCurrent() { return current; }
+void Runtime::ThrowNoRuntime() { throw InvalidOperationException("No runtime is running."); }
 
 void Runtime::Shutdown() {
     // Suspended work is destroyed, never resumed: its owners may already be gone.
@@ -60,7 +53,7 @@ void Runtime::Shutdown() {
     MainThread::Discard();
     for (auto& hooks : _hooks) hooks.clear();
     _pool.reset();
-    current = nullptr;
+    _current = nullptr;
     detail::SetShuttingDown(false);
 }
 
@@ -135,7 +128,7 @@ void Runtime::RunPhase(Phase phase) {
     size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
         WaitEntry* entry = list[i];
-        std::coroutine_handle<> resume = entry->Poll();
+        std::coroutine_handle<> resume = entry->Poll(*this);
         if (!resume) {
             list[kept++] = entry;
             continue;
