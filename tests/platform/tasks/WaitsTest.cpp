@@ -202,10 +202,12 @@ TEST_F(WaitsTest, WaitWithoutARuntimeFails) {
 TEST(RuntimeQuit, RunsCallbacksThenTeardownThenExits) {
     std::vector<std::string> order;
     int status = -100;
-    Runtime runtime(RuntimeOptions{.exitFunction = [&](int s) {
+    RuntimeOptions options;
+    options.exitFunction = [&](int s) {
         order.push_back("exit");
         status = s;
-    }});
+    };
+    Runtime runtime(std::move(options));
     auto quitting = runtime.quitting.Subscribe([&] { order.push_back("quit callbacks"); });
     auto teardown = runtime.AddFrameHook(FrameHook::QuitTeardown, [&] { order.push_back("teardown"); });
     auto body = [&]() -> Task<> {
