@@ -16,7 +16,7 @@ struct LevelRelatedData {
     int64_t lastTimeDropChestSpawned = 0;
     bool isTrial = false;
     int32_t chapterCached = 0;
-    // A TrialDifficulty: Easy 0, Medium 1, Hard 2.
+    // A TrialDifficulty value; kept as the raw byte so that a stored value above Hard survives.
     uint8_t currentTrialDifficulty = 0;
     int32_t currentChapter = 0;
     bool raidVignette = false;

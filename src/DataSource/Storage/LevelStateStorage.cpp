@@ -7,14 +7,6 @@ namespace quorvex {
 
 using platform::File;
 
-LevelStateStorage::LevelStateStorage(std::filesystem::path persistentDataFolder, bool persist,
-                                     const RestartSubscribe& subscribeToAppRestartRequested)
-    : _folder(std::move(persistentDataFolder)), _shouldPersist(persist) {
-    if (subscribeToAppRestartRequested) {
-        _appRestartRequestedSubscription = subscribeToAppRestartRequested([this] { _isRestartRequested = true; });
-    }
-}
-
 bool LevelStateStorage::Has() { return _shouldPersist && File::Exists(LevelPath()); }
 
 void LevelStateStorage::Store(const LevelState& state) {

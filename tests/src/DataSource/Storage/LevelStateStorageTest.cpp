@@ -4,7 +4,7 @@
 
 #include "DataSource/Serialization/LevelStateSerializer.h"
 #include "DataSource/Serialization/SaveReadException.h"
-#include "platform/core/Event.h"
+#include "platform/messaging/Broker.h"
 #include "platform/io/File.h"
 #include "support/TempFolder.h"
 
@@ -13,14 +13,13 @@ using platform::File;
 
 namespace {
 
+struct RestartRequested {};
+
 struct Fixture {
     TempFolder folder;
-    platform::Event<> restartRequested;
+    platform::Broker<RestartRequested> restartRequested;
 
-    LevelStateStorage Storage(bool persist) {
-        return LevelStateStorage(folder.Path(), persist,
-                                 [this](std::function<void()> handler) { return restartRequested.Subscribe(handler); });
-    }
+    LevelStateStorage Storage(bool persist) { return LevelStateStorage(folder.Path(), persist, restartRequested); }
 };
 
 LevelState Level(int32_t wave) {
@@ -66,7 +65,7 @@ TEST(LevelStateStorage, StopsWritingOnceARestartIsRequested) {
     Fixture f;
     auto storage = f.Storage(true);
     storage.Store(Level(1));
-    f.restartRequested.Invoke();
+    f.restartRequested.Publish({});
     storage.Store(Level(2));
     EXPECT_EQ(StoredWave(f.folder / "_current_level.bsv"), 1);
     EXPECT_TRUE(storage.Has());
@@ -74,7 +73,7 @@ TEST(LevelStateStorage, StopsWritingOnceARestartIsRequested) {
     EXPECT_FALSE(storage.Has());
 
     storage.Dispose();
-    EXPECT_EQ(f.restartRequested.Count(), 0u);
+    EXPECT_EQ(f.restartRequested.SubscriberCount(), 0u);
 }
 
 TEST(LevelStateStorage, AnUnreadableFileFailsToFetch) {
