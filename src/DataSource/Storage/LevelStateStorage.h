@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 
 #include "Data/LevelState.h"
 #include "DataSource/Storage/IStateStorage.h"

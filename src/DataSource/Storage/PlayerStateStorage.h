@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 
 #include "DataSource/Player/PlayerState.h"
 #include "DataSource/Storage/IStateStorage.h"
