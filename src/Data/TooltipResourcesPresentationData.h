@@ -1,0 +1,11 @@
+#pragma once
+
+#include "src/Data/ResourceStyle.h"
+
+namespace quorvex {
+
+struct TooltipResourcesPresentationData {
+    ResourceStyle resourceStyle{};
+};
+
+}  // namespace quorvex
