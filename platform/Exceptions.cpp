@@ -67,4 +67,13 @@ bool IsCancellation(const std::exception_ptr& error) {
     }
 }
 
+std::exception_ptr MakeExceptionPtr(const Exception& error) {
+    try {
+        error.Throw();
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
 }  // namespace platform

@@ -150,4 +150,7 @@ std::shared_ptr<Exception> ToException(const std::exception_ptr& error);
 
 bool IsCancellation(const std::exception_ptr& error);
 
+// An exception_ptr that rethrows the exception as its own dynamic type.
+std::exception_ptr MakeExceptionPtr(const Exception& error);
+
 }  // namespace platform

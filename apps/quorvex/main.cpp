@@ -1,1 +1,42 @@
-int main() { return 0; }
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/runtime/Runtime.h"
+
+namespace {
+
+void Usage() {
+    std::fprintf(stderr, "usage: quorvex [--frames N]\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int frames = 600;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--frames" && i + 1 < argc) {
+            char* end = nullptr;
+            long value = std::strtol(argv[++i], &end, 10);
+            if (*end != '\0' || value < 0 || value > 100000000) {
+                std::fprintf(stderr, "quorvex: --frames takes a whole number from 0 to 100000000\n");
+                return 2;
+            }
+            frames = static_cast<int>(value);
+        } else if (arg == "--help" || arg == "-h") {
+            Usage();
+            return 0;
+        } else {
+            std::fprintf(stderr, "quorvex: unknown argument '%s'\n", arg.c_str());
+            Usage();
+            return 2;
+        }
+    }
+
+    platform::Runtime runtime;
+    for (int i = 0; i < frames; ++i) runtime.Step(1.0 / runtime.targetFrameRate);
+    std::printf("frames: %d\nsimulated time: %.3f s\n", runtime.frameCount(), static_cast<double>(runtime.time()));
+    return 0;
+}

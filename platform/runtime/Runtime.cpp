@@ -1,0 +1,252 @@
+#include "platform/runtime/Runtime.h"
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "platform/Exceptions.h"
+#include "platform/log/Log.h"
+#include "platform/runtime/MainThread.h"
+#include "platform/runtime/ThreadPool.h"
+#include "platform/tasks/Task.h"
+
+namespace platform {
+namespace {
+
+template <typename F>
+void Guarded(F&& work) {
+    try {
+        work();
+    } catch (...) {
+        Log::LogException(std::current_exception());
+    }
+}
+
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)) {
+    if (_current) throw InvalidOperationException("A runtime already exists.");
+    _current = this;
+    MainThread::BindToCurrentThread();
+    detail::SetShuttingDown(false);
+}
+
+Runtime::~Runtime() { Shutdown(); }
+
+void Runtime::ThrowNoRuntime() { throw InvalidOperationException("No runtime is running."); }
+
+void Runtime::Shutdown() {
+    // Suspended work is destroyed, never resumed: its owners may already be gone.
+    detail::SetShuttingDown(true);
+    if (_pool) _pool->Stop();
+    MainThread::Discard();
+    for (auto& list : _waits) {
+        auto entries = std::move(list);
+        list.clear();
+        for (auto* entry : entries) entry->Abandon();
+    }
+    detail::DestroyAllFrames();
+    for (auto& list : _waits) {
+        for (auto* entry : list) entry->Abandon();
+        list.clear();
+    }
+    MainThread::Discard();
+    for (auto& hooks : _hooks) hooks.clear();
+    _pool.reset();
+    _current = nullptr;
+    detail::SetShuttingDown(false);
+}
+
+ThreadPool& Runtime::threadPool() {
+    if (!_pool) _pool = std::make_unique<ThreadPool>(2);
+    return *_pool;
+}
+
+Subscription Runtime::AddHook(FrameHook hook, std::shared_ptr<HookEntry> entry) {
+    _hooks[static_cast<size_t>(hook)].push_back(entry);
+    std::weak_ptr<HookEntry> weak = entry;
+    return Subscription([weak] {
+        if (auto e = weak.lock()) e->alive = false;
+    });
+}
+
+Subscription Runtime::AddFrameHook(FrameHook hook, std::function<void()> work) {
+    auto entry = std::make_shared<HookEntry>();
+    entry->work = std::move(work);
+    return AddHook(hook, std::move(entry));
+}
+
+Subscription Runtime::AddDestructionHook(std::function<bool()> work) {
+    auto entry = std::make_shared<HookEntry>();
+    entry->teardown = std::move(work);
+    return AddHook(FrameHook::Destruction, std::move(entry));
+}
+
+void Runtime::RunHooks(FrameHook hook) {
+    auto& list = _hooks[static_cast<size_t>(hook)];
+    if (list.empty()) return;
+    bool sawDead = false;
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        auto entry = list[i];
+        if (!entry->alive) {
+            sawDead = true;
+            continue;
+        }
+        if (entry->work) Guarded(entry->work);
+    }
+    if (sawDead) std::erase_if(list, [](auto& e) { return !e->alive; });
+}
+
+void Runtime::RunDestruction() {
+    auto& list = _hooks[static_cast<size_t>(FrameHook::Destruction)];
+    // Teardown may mark more objects; a bounded number of rounds guards against a loop that
+    // destroys forever.
+    for (int round = 0; round < 1000; ++round) {
+        bool didWork = false;
+        const size_t count = list.size();
+        for (size_t i = 0; i < count; ++i) {
+            auto entry = list[i];
+            if (!entry->alive || !entry->teardown) continue;
+            try {
+                didWork |= entry->teardown();
+            } catch (...) {
+                Log::LogException(std::current_exception());
+            }
+        }
+        if (!didWork) break;
+    }
+    std::erase_if(list, [](auto& e) { return !e->alive; });
+}
+
+void Runtime::RunPhase(Phase phase) {
+    _phase = phase;
+    auto& list = _waits[static_cast<size_t>(phase)];
+    const size_t count = list.size();
+    if (count == 0) return;
+    // Waits added while this runs are appended and first polled in the next frame.
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        WaitEntry* entry = list[i];
+        std::coroutine_handle<> resume = entry->Poll(*this);
+        if (!resume) {
+            list[kept++] = entry;
+            continue;
+        }
+        resume.resume();
+    }
+    const size_t total = list.size();
+    for (size_t i = count; i < total; ++i) list[kept++] = list[i];
+    list.resize(kept);
+}
+
+void Runtime::Step(double dt) {
+    if (_hasQuit) return;
+    int64_t dtUs = static_cast<int64_t>(std::llround(dt * 1e6));
+    if (dtUs < 0) dtUs = 0;
+    _inPhase = true;
+
+    ++_frameCount;
+    _unscaledDeltaUs = dtUs;
+    const int64_t capped = dtUs < maxDeltaMicros ? dtUs : maxDeltaMicros;
+    _deltaUs = static_cast<int64_t>(std::llround(static_cast<double>(capped) * static_cast<double>(_timeScale)));
+    _unscaledTimeUs += _unscaledDeltaUs;
+    _realTimeUs += _unscaledDeltaUs;
+    _timeUs += _deltaUs;
+
+    _phase = Phase::Begin;
+    RunHooks(FrameHook::InputLatch);
+    MainThread::Drain();
+    RunHooks(FrameHook::Deliveries);
+    RunHooks(FrameHook::SceneActivation);
+    RunPhase(Phase::Begin);
+
+    _phase = Phase::FixedUpdate;
+    RunHooks(FrameHook::Physics);
+    RunPhase(Phase::FixedUpdate);
+
+    _phase = Phase::Update;
+    RunHooks(FrameHook::Start);
+    RunHooks(FrameHook::InputDispatch);
+    RunHooks(FrameHook::Tick);
+    RunHooks(FrameHook::ComponentUpdate);
+    RunPhase(Phase::Update);
+
+    RunHooks(FrameHook::Animation);
+
+    _phase = Phase::LateUpdate;
+    RunHooks(FrameHook::ComponentLateUpdate);
+    RunHooks(FrameHook::LateTick);
+    RunPhase(Phase::LateUpdate);
+
+    RunPhase(Phase::EndOfFrame);
+    RunPhase(Phase::LastEndOfFrame);
+
+    RunHooks(FrameHook::Render);
+    RunDestruction();
+    _inPhase = false;
+
+    if (_quitRequested) FinishQuit();
+}
+
+bool Runtime::RunUntil(const std::function<bool()>& predicate, int maxFrames, double dt) {
+    for (int i = 0; i < maxFrames && !_hasQuit; ++i) {
+        Step(dt);
+        if (predicate()) return true;
+    }
+    return false;
+}
+
+void Runtime::RunPaced(int maxFrames) {
+    using clock = std::chrono::steady_clock;
+    const auto frame = std::chrono::microseconds(1000000 / (targetFrameRate > 0 ? targetFrameRate : 60));
+    auto last = clock::now();
+    for (int i = 0; i < maxFrames && !_hasQuit; ++i) {
+        std::this_thread::sleep_until(last + frame);
+        auto now = clock::now();
+        Step(std::chrono::duration<double>(now - last).count());
+        last = now;
+    }
+}
+
+void Runtime::EnterBackground() {
+    SendFocus(false);
+    SendPause(true);
+}
+
+void Runtime::EnterForeground() {
+    SendPause(false);
+    SendFocus(true);
+}
+
+void Runtime::Quit(int code) {
+    if (_quitRequested) return;
+    _quitRequested = true;
+    _quitCode = code;
+    if (!_inPhase) FinishQuit();
+}
+
+void Runtime::FinishQuit() {
+    if (_hasQuit) return;
+    Guarded([this] { quitting.Invoke(); });
+    RunHooks(FrameHook::QuitTeardown);
+    RunDestruction();
+    _hasQuit = true;
+    _exitStatus = _quitCode & 0xff;
+    if (_options.exitFunction) _options.exitFunction(_exitStatus);
+}
+
+bool Runtime::OpenURL(const std::string& url) {
+    auto schemeEnd = url.find(':');
+    if (schemeEnd == std::string::npos) return false;
+    std::string scheme = url.substr(0, schemeEnd);
+    for (auto& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (scheme != "http" && scheme != "https" && scheme != "mailto") {
+        Log::Warning("Refused to open an address with scheme \"" + scheme + "\"");
+        return false;
+    }
+    _openedUrls.push_back(url);
+    return true;
+}
+
+}  // namespace platform

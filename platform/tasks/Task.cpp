@@ -1,0 +1,159 @@
+#include "platform/tasks/Task.h"
+
+#include <atomic>
+#include <mutex>
+
+#include "platform/log/Log.h"
+#include "platform/tasks/UnobservedExceptions.h"
+
+namespace platform {
+namespace detail {
+namespace {
+
+struct FrameList {
+    std::mutex mutex;
+    FrameNode head;
+    size_t count = 0;
+    FrameList() { head.prev = head.next = &head; }
+};
+
+FrameList& Frames() {
+    static FrameList* list = new FrameList();  // outlives every static that may hold a task
+    return *list;
+}
+
+std::atomic<bool> shuttingDown{false};
+
+}  // namespace
+
+void RegisterFrame(FrameNode* node) {
+    auto& frames = Frames();
+    std::lock_guard lock(frames.mutex);
+    node->next = &frames.head;
+    node->prev = frames.head.prev;
+    frames.head.prev->next = node;
+    frames.head.prev = node;
+    ++frames.count;
+}
+
+void UnregisterFrame(FrameNode* node) {
+    if (!node->next) return;
+    auto& frames = Frames();
+    std::lock_guard lock(frames.mutex);
+    node->prev->next = node->next;
+    node->next->prev = node->prev;
+    node->prev = node->next = nullptr;
+    --frames.count;
+}
+
+void DestroyAllFrames() {
+    auto& frames = Frames();
+    for (;;) {
+        std::coroutine_handle<> frame;
+        {
+            std::lock_guard lock(frames.mutex);
+            if (frames.head.next == &frames.head) return;
+            // The oldest first: destroying it may release tasks whose frames come later.
+            frame = frames.head.next->frame;
+        }
+        frame.destroy();  // unregisters itself
+    }
+}
+
+size_t LiveFrameCount() {
+    auto& frames = Frames();
+    std::lock_guard lock(frames.mutex);
+    return frames.count;
+}
+
+bool IsShuttingDown() { return shuttingDown.load(std::memory_order_relaxed); }
+void SetShuttingDown(bool value) { shuttingDown.store(value); }
+
+void PublishUnobserved(const std::exception_ptr& error) { UnobservedExceptions::Publish(error); }
+
+void ReportCallbackFailure(const std::exception_ptr& error) { Log::LogException(error); }
+
+TaskStateBase::~TaskStateBase() {
+    // A failure nobody awaited, read or continued would otherwise vanish without a trace.
+    if (status == TaskStatus::Faulted && !observed && !IsShuttingDown()) PublishUnobserved(error);
+}
+
+void TaskStateBase::AddContinuation(Continuation continuation) {
+    observed = true;
+    if (!_first.handle && !_first.callback) _first = std::move(continuation);
+    else _more.push_back(std::move(continuation));
+}
+
+void TaskStateBase::OnCompleted(std::function<void()> callback) {
+    observed = true;
+    if (IsDone()) {
+        try {
+            callback();
+        } catch (...) {
+            ReportCallbackFailure(std::current_exception());
+        }
+        return;
+    }
+    AddContinuation({nullptr, std::move(callback)});
+}
+
+bool TaskStateBase::TrySetException(std::exception_ptr e) {
+    if (IsDone()) return false;
+    error = std::move(e);
+    status = IsCancellation(error) ? TaskStatus::Canceled : TaskStatus::Faulted;
+    RunContinuations();
+    return true;
+}
+
+bool TaskStateBase::TrySetCanceled(std::exception_ptr e) {
+    if (IsDone()) return false;
+    error = e ? std::move(e) : std::make_exception_ptr(TaskCanceledException());
+    status = TaskStatus::Canceled;
+    RunContinuations();
+    return true;
+}
+
+void TaskStateBase::SetFromCurrentException(std::exception_ptr e) {
+    if (IsDone()) return;
+    error = std::move(e);
+    status = IsCancellation(error) ? TaskStatus::Canceled : TaskStatus::Faulted;
+}
+
+void TaskStateBase::RunContinuations() {
+    if (IsShuttingDown()) {
+        _first = {};
+        _more.clear();
+        return;
+    }
+    auto run = [](Continuation& c) {
+        if (c.handle) {
+            c.handle.resume();
+        } else if (c.callback) {
+            try {
+                c.callback();
+            } catch (...) {
+                ReportCallbackFailure(std::current_exception());
+            }
+        }
+    };
+    Continuation first = std::exchange(_first, {});
+    auto more = std::exchange(_more, {});
+    run(first);
+    for (auto& c : more) run(c);
+}
+
+}  // namespace detail
+
+Task<void> Task<void>::FromException(std::exception_ptr error) {
+    auto state = std::make_shared<detail::TaskState<void>>();
+    state->TrySetException(std::move(error));
+    return Task(std::move(state));
+}
+
+Task<void> Task<void>::FromCanceled() {
+    auto state = std::make_shared<detail::TaskState<void>>();
+    state->TrySetCanceled();
+    return Task(std::move(state));
+}
+
+}  // namespace platform
