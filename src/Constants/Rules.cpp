@@ -1,4 +1,4 @@
-#include "src/Constants/Rules.h"
+#include "Constants/Rules.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "src/Contracts/IChainedCompleteHandle.h"
+#include "Contracts/IChainedCompleteHandle.h"
 
 namespace quorvex {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "src/Contracts/IResourceItem.h"
+#include "Contracts/IResourceItem.h"
 
 namespace quorvex {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "src/Data/ResourceType.h"
+#include "Data/ResourceType.h"
 
 namespace quorvex {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "src/Data/AdStatusCode.h"
-#include "src/Data/AnyMap.h"
+#include "Data/AdStatusCode.h"
+#include "Data/AnyMap.h"
 
 namespace quorvex {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "src/Contracts/IResourceGroup.h"
+#include "Contracts/IResourceGroup.h"
 
 namespace quorvex {
 

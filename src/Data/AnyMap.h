@@ -3,7 +3,7 @@
 #include <any>
 #include <string>
 
-#include "src/Utils/OrderedMap.h"
+#include "Utils/OrderedMap.h"
 
 namespace quorvex {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "src/Data/SocialLoginMethod.h"
+#include "Data/SocialLoginMethod.h"
 
 namespace quorvex {
 

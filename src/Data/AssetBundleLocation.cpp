@@ -1,4 +1,4 @@
-#include "src/Data/AssetBundleLocation.h"
+#include "Data/AssetBundleLocation.h"
 
 namespace quorvex {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "src/Data/AssetLocationGroup.h"
+#include "Data/AssetLocationGroup.h"
 
 namespace quorvex {
 

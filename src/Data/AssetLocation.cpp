@@ -1,4 +1,4 @@
-#include "src/Data/AssetLocation.h"
+#include "Data/AssetLocation.h"
 
 namespace quorvex {
 

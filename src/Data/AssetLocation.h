@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "src/Data/AssetLocationGroup.h"
-#include "src/Data/AssetType.h"
+#include "Data/AssetLocationGroup.h"
+#include "Data/AssetType.h"
 
 namespace quorvex {
 

@@ -1,4 +1,4 @@
-#include "src/Data/AssetLocationGroup.h"
+#include "Data/AssetLocationGroup.h"
 
 namespace quorvex {
 

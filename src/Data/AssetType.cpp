@@ -1,4 +1,4 @@
-#include "src/Data/AssetType.h"
+#include "Data/AssetType.h"
 
 namespace quorvex {
 

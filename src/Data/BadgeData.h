@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "src/Data/BadgeType.h"
+#include "Data/BadgeType.h"
 
 namespace quorvex {
 

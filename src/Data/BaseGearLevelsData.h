@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "src/Data/IntervalsData.h"
+#include "Data/IntervalsData.h"
 
 namespace quorvex {
 

@@ -1,4 +1,4 @@
-#include "src/Data/ConfigSource.h"
+#include "Data/ConfigSource.h"
 
 namespace quorvex {
 

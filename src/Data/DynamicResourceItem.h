@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "src/Contracts/IResourceItem.h"
+#include "Contracts/IResourceItem.h"
 
 namespace quorvex {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "src/Contracts/ITooltipRequestData.h"
+#include "Contracts/ITooltipRequestData.h"
 
 namespace quorvex {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/Data/SocialLoginMethod.h"
+#include "Data/SocialLoginMethod.h"
 
 namespace quorvex {
 

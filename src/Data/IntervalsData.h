@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/Data/IndexInterval.h"
+#include "Data/IndexInterval.h"
 
 namespace quorvex {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/Data/PowerupStats.h"
+#include "Data/PowerupStats.h"
 
 namespace quorvex {
 

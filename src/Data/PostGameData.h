@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/Data/PostGameResourcesData.h"
+#include "Data/PostGameResourcesData.h"
 
 namespace quorvex {
 

@@ -1,4 +1,4 @@
-#include "src/Data/PurchaseServicePurchaseResult.h"
+#include "Data/PurchaseServicePurchaseResult.h"
 
 #include <utility>
 

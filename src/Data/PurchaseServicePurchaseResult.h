@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "src/Data/AnyMap.h"
-#include "src/Data/PurchaseStatusCode.h"
-#include "src/Data/PurchaseStep.h"
+#include "Data/AnyMap.h"
+#include "Data/PurchaseStatusCode.h"
+#include "Data/PurchaseStep.h"
 
 namespace quorvex {
 

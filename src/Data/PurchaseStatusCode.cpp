@@ -1,4 +1,4 @@
-#include "src/Data/PurchaseStatusCode.h"
+#include "Data/PurchaseStatusCode.h"
 
 namespace quorvex {
 

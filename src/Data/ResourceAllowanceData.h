@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "src/Data/ResourceType.h"
+#include "Data/ResourceType.h"
 
 namespace quorvex {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "src/Data/ResourceType.h"
-#include "src/Utils/OrderedMap.h"
+#include "Data/ResourceType.h"
+#include "Utils/OrderedMap.h"
 
 namespace quorvex {
 

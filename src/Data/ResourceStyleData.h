@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "src/Data/ResourceFormatType.h"
-#include "src/Data/ResourceTextAlignment.h"
-#include "src/Data/ResourceTextMargin.h"
+#include "Data/ResourceFormatType.h"
+#include "Data/ResourceTextAlignment.h"
+#include "Data/ResourceTextMargin.h"
 
 namespace quorvex {
 

@@ -1,4 +1,4 @@
-#include "src/Data/ResourceType.h"
+#include "Data/ResourceType.h"
 
 namespace quorvex {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "src/Data/ResourceLocalizationData.h"
+#include "Data/ResourceLocalizationData.h"
 
 namespace quorvex {
 

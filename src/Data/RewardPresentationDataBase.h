@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "src/Contracts/ICompleteHandle.h"
-#include "src/Contracts/IResourceGroup.h"
-#include "src/Data/ResourceKey.h"
-#include "src/Data/ResourcePresentationAnimationType.h"
-#include "src/Data/ResourcePresentationType.h"
-#include "src/Data/ResourceStyle.h"
+#include "Contracts/ICompleteHandle.h"
+#include "Contracts/IResourceGroup.h"
+#include "Data/ResourceKey.h"
+#include "Data/ResourcePresentationAnimationType.h"
+#include "Data/ResourcePresentationType.h"
+#include "Data/ResourceStyle.h"
 
 namespace quorvex {
 

@@ -1,4 +1,4 @@
-#include "src/Data/SellXEventScopeId.h"
+#include "Data/SellXEventScopeId.h"
 
 #include <utility>
 

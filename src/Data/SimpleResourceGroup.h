@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/Contracts/IResourceGroup.h"
+#include "Contracts/IResourceGroup.h"
 
 namespace quorvex {
 

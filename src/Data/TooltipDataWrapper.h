@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "src/Data/TooltipPositionalParams.h"
-#include "src/Data/TooltipViewInfo.h"
+#include "Data/TooltipPositionalParams.h"
+#include "Data/TooltipViewInfo.h"
 
 namespace quorvex {
 

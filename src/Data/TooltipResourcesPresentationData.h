@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/Data/ResourceStyle.h"
+#include "Data/ResourceStyle.h"
 
 namespace quorvex {
 

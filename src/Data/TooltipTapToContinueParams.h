@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/Data/AnchorPresets.h"
+#include "Data/AnchorPresets.h"
 
 namespace quorvex {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "src/Contracts/IResourceGroup.h"
-#include "src/Contracts/ITooltipRequestData.h"
-#include "src/Data/TooltipResourcesPresentationData.h"
+#include "Contracts/IResourceGroup.h"
+#include "Contracts/ITooltipRequestData.h"
+#include "Data/TooltipResourcesPresentationData.h"
 
 namespace quorvex {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "src/Data/TooltipArrowParams.h"
-#include "src/Data/TooltipTapToContinueParams.h"
-#include "src/Data/TooltipTemplateType.h"
+#include "Data/TooltipArrowParams.h"
+#include "Data/TooltipTapToContinueParams.h"
+#include "Data/TooltipTemplateType.h"
 
 namespace quorvex {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "src/Data/ResourceType.h"
+#include "Data/ResourceType.h"
 
 namespace quorvex {
 

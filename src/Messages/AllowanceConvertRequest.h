@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "src/Contracts/IResourceGroup.h"
-#include "src/Contracts/IResourceItem.h"
+#include "Contracts/IResourceGroup.h"
+#include "Contracts/IResourceItem.h"
 
 namespace quorvex {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "src/Contracts/IResourceGroup.h"
-#include "src/Contracts/IResourceItem.h"
-#include "src/Data/ResourceFormatType.h"
+#include "Contracts/IResourceGroup.h"
+#include "Contracts/IResourceItem.h"
+#include "Data/ResourceFormatType.h"
 
 namespace quorvex {
 

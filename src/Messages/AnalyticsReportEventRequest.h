@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "src/Data/AnyMap.h"
+#include "Data/AnyMap.h"
 
 namespace quorvex {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/Data/AppLifetimeEvent.h"
+#include "Data/AppLifetimeEvent.h"
 
 namespace quorvex {
 

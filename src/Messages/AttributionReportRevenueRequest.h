@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "src/Data/AnyMap.h"
+#include "Data/AnyMap.h"
 
 namespace quorvex {
 

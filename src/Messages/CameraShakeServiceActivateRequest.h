@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/Data/CameraShakeData.h"
+#include "Data/CameraShakeData.h"
 
 namespace quorvex {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "src/Data/ResourceType.h"
-#include "src/Data/TransactionDetails.h"
+#include "Data/ResourceType.h"
+#include "Data/TransactionDetails.h"
 
 namespace quorvex {
 

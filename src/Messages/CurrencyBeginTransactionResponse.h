@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "src/Contracts/ICompleteHandle.h"
+#include "Contracts/ICompleteHandle.h"
 
 namespace quorvex {
 

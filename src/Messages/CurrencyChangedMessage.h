@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "src/Data/AnyMap.h"
-#include "src/Data/PlayerWalletUpdate.h"
-#include "src/Data/ResourceType.h"
+#include "Data/AnyMap.h"
+#include "Data/PlayerWalletUpdate.h"
+#include "Data/ResourceType.h"
 
 namespace quorvex {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "src/Data/AppVersion.h"
+#include "Data/AppVersion.h"
 
 namespace quorvex {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/Data/DisplayResolution.h"
+#include "Data/DisplayResolution.h"
 
 namespace quorvex {
 

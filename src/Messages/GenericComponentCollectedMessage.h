@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/Data/BakedDropType.h"
+#include "Data/BakedDropType.h"
 
 namespace quorvex {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "src/Data/GearResourceItem.h"
+#include "Data/GearResourceItem.h"
 
 namespace quorvex {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/Data/TutorialType.h"
+#include "Data/TutorialType.h"
 
 namespace quorvex {
 

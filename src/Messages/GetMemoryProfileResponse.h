@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/Data/AnyMap.h"
+#include "Data/AnyMap.h"
 
 namespace quorvex {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/Data/GameQualityLevel.h"
+#include "Data/GameQualityLevel.h"
 
 namespace quorvex {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "Data/HapticFeedbackData.h"
 #include "platform/tasks/CancellationToken.h"
-#include "src/Data/HapticFeedbackData.h"
 
 namespace quorvex {
 

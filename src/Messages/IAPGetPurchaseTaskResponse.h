@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "Data/PurchaseServicePurchaseResult.h"
 #include "platform/tasks/Task.h"
-#include "src/Data/PurchaseServicePurchaseResult.h"
 
 namespace quorvex {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "src/Data/ConfigSource.h"
+#include "Data/ConfigSource.h"
 
 namespace quorvex {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "Data/ConfigSource.h"
 #include "platform/Exceptions.h"
-#include "src/Data/ConfigSource.h"
 
 namespace quorvex {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/Data/ConfigSource.h"
+#include "Data/ConfigSource.h"
 
 namespace quorvex {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "src/Data/ConfigSource.h"
-#include "src/Messages/SellXLoadedAnalyticsData.h"
+#include "Data/ConfigSource.h"
+#include "Messages/SellXLoadedAnalyticsData.h"
 
 namespace quorvex {
 

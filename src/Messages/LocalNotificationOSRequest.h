@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "src/Messages/NotificationAction.h"
+#include "Messages/NotificationAction.h"
 
 namespace quorvex {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "Data/SocialLoginMethod.h"
+#include "Data/SocialLoginType.h"
 #include "platform/tasks/CancellationToken.h"
-#include "src/Data/SocialLoginMethod.h"
-#include "src/Data/SocialLoginType.h"
 
 namespace quorvex {
 

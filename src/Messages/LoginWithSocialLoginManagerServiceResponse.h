@@ -3,8 +3,8 @@
 #include <string>
 #include <tuple>
 
+#include "Data/SocialLoginResult.h"
 #include "platform/tasks/Task.h"
-#include "src/Data/SocialLoginResult.h"
 
 namespace quorvex {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "src/Data/Language.h"
+#include "Data/Language.h"
 
 namespace quorvex {
 

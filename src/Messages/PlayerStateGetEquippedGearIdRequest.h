@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/Data/GearType.h"
+#include "Data/GearType.h"
 
 namespace quorvex {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/Data/GearRarityType.h"
+#include "Data/GearRarityType.h"
 
 namespace quorvex {
 

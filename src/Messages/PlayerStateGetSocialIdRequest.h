@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/Data/SocialLoginType.h"
+#include "Data/SocialLoginType.h"
 
 namespace quorvex {
 

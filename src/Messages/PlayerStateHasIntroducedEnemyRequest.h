@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "src/Data/ElementType.h"
+#include "Data/ElementType.h"
 
 namespace quorvex {
 

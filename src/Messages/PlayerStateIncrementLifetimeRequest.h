@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/Data/ResourceType.h"
+#include "Data/ResourceType.h"
 
 namespace quorvex {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "src/Data/SocialLoginType.h"
+#include "Data/SocialLoginType.h"
 
 namespace quorvex {
 

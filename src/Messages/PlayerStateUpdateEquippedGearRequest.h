@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "src/Data/GearType.h"
+#include "Data/GearType.h"
 
 namespace quorvex {
 

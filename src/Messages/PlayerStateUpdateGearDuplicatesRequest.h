@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/Data/GearRarityType.h"
+#include "Data/GearRarityType.h"
 
 namespace quorvex {
 

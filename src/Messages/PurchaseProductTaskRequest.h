@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "Data/AnyMap.h"
+#include "Data/ProductData.h"
 #include "platform/tasks/CancellationToken.h"
-#include "src/Data/AnyMap.h"
-#include "src/Data/ProductData.h"
 
 namespace quorvex {
 

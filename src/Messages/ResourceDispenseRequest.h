@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "src/Contracts/IResourceGroup.h"
+#include "Contracts/IResourceGroup.h"
 
 namespace quorvex {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "src/Contracts/ICompleteHandle.h"
-#include "src/Contracts/IResourceGroup.h"
-#include "src/Data/ResourceKey.h"
+#include "Contracts/ICompleteHandle.h"
+#include "Contracts/IResourceGroup.h"
+#include "Data/ResourceKey.h"
 
 namespace quorvex {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "src/Data/ResourceFormatType.h"
-#include "src/Data/ResourceType.h"
+#include "Data/ResourceFormatType.h"
+#include "Data/ResourceType.h"
 
 namespace quorvex {
 

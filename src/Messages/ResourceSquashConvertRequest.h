@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "src/Contracts/IResourceGroup.h"
+#include "Contracts/IResourceGroup.h"
 
 namespace quorvex {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "src/Contracts/IResourceGroup.h"
-#include "src/Contracts/IResourceItem.h"
+#include "Contracts/IResourceGroup.h"
+#include "Contracts/IResourceItem.h"
 
 namespace quorvex {
 

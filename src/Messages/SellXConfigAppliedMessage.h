@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "src/Utils/OrderedMap.h"
+#include "Utils/OrderedMap.h"
 
 namespace quorvex {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "src/Data/AnyMap.h"
+#include "Data/AnyMap.h"
 
 namespace quorvex {
 

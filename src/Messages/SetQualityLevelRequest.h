@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "src/Data/GameQualityLevel.h"
+#include "Data/GameQualityLevel.h"
 
 namespace quorvex {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "Data/AnyMap.h"
 #include "platform/tasks/CancellationToken.h"
-#include "src/Data/AnyMap.h"
 
 namespace quorvex {
 

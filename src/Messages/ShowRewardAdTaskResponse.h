@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Data/AdResponse.h"
 #include "platform/tasks/Task.h"
-#include "src/Data/AdResponse.h"
 
 namespace quorvex {
 

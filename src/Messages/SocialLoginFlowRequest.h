@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/tasks/CancellationToken.h"
-#include "src/Data/SocialLoginMethod.h"
-#include "src/Data/SocialLoginType.h"
+#include "Data/SocialLoginMethod.h"
+#include "Data/SocialLoginType.h"
 
 namespace quorvex {
 

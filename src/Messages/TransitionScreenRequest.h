@@ -1,7 +1,7 @@
 #pragma once
 
-#include "src/Data/TransitionAction.h"
-#include "src/Data/TransitionType.h"
+#include "Data/TransitionAction.h"
+#include "Data/TransitionType.h"
 
 namespace quorvex {
 

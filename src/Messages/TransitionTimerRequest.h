@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/Data/TransitionTimerAction.h"
+#include "Data/TransitionTimerAction.h"
 
 namespace quorvex {
 

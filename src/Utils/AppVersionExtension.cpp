@@ -1,4 +1,4 @@
-#include "src/Utils/AppVersionExtension.h"
+#include "Utils/AppVersionExtension.h"
 
 #include <algorithm>
 #include <cctype>

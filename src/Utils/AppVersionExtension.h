@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "src/Data/AppVersion.h"
+#include "Data/AppVersion.h"
 
 namespace quorvex {
 

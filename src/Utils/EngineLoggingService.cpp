@@ -1,4 +1,4 @@
-#include "src/Utils/EngineLoggingService.h"
+#include "Utils/EngineLoggingService.h"
 
 #include <array>
 

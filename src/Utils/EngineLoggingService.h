@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "src/Utils/ILoggingService.h"
+#include "Utils/ILoggingService.h"
 
 namespace quorvex {
 

@@ -1,12 +1,12 @@
-#include "src/Utils/GameLogger.h"
+#include "Utils/GameLogger.h"
 
 #include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <vector>
 
-#include "src/Utils/EngineLoggingService.h"
-#include "src/Utils/GameLoggerCapture.h"
+#include "Utils/EngineLoggingService.h"
+#include "Utils/GameLoggerCapture.h"
 
 namespace quorvex {
 namespace {

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "platform/Exceptions.h"
-#include "src/Utils/ILoggingService.h"
-#include "src/Utils/LogLevel.h"
+#include "Utils/ILoggingService.h"
+#include "Utils/LogLevel.h"
 
 namespace quorvex {
 

@@ -1,6 +1,6 @@
-#include "src/Utils/GameLoggerCapture.h"
+#include "Utils/GameLoggerCapture.h"
 
-#include "src/Utils/GameLogger.h"
+#include "Utils/GameLogger.h"
 
 namespace quorvex {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "src/Utils/LogLevel.h"
+#include "Utils/LogLevel.h"
 
 namespace quorvex {
 

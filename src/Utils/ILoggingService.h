@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/Exceptions.h"
-#include "src/Utils/LogLevel.h"
+#include "Utils/LogLevel.h"
 
 namespace quorvex {
 

@@ -1,4 +1,4 @@
-#include "src/Contracts/ChainedCompleteHandle.h"
+#include "Contracts/ChainedCompleteHandle.h"
 
 #include <gtest/gtest.h>
 

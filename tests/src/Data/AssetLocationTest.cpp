@@ -1,8 +1,8 @@
-#include "src/Data/AssetLocation.h"
+#include "Data/AssetLocation.h"
 
 #include <gtest/gtest.h>
 
-#include "src/Data/AssetBundleLocation.h"
+#include "Data/AssetBundleLocation.h"
 
 using namespace quorvex;
 

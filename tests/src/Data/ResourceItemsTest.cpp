@@ -3,11 +3,11 @@
 #include <functional>
 #include <memory>
 
-#include "src/Data/DynamicResourceItem.h"
-#include "src/Data/GearResourceItem.h"
-#include "src/Data/RandomGroupResourceItem.h"
-#include "src/Data/SimpleResourceItem.h"
-#include "src/Data/TriggerResourceItem.h"
+#include "Data/DynamicResourceItem.h"
+#include "Data/GearResourceItem.h"
+#include "Data/RandomGroupResourceItem.h"
+#include "Data/SimpleResourceItem.h"
+#include "Data/TriggerResourceItem.h"
 
 using namespace quorvex;
 

@@ -1,4 +1,4 @@
-#include "src/Messages/PlayerStateGetAllGearDuplicatesResponse.h"
+#include "Messages/PlayerStateGetAllGearDuplicatesResponse.h"
 
 #include <gtest/gtest.h>
 

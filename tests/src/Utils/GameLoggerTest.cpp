@@ -1,4 +1,4 @@
-#include "src/Utils/GameLogger.h"
+#include "Utils/GameLogger.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/log/LogCapture.h"
-#include "src/Utils/GameLoggerCapture.h"
+#include "Utils/GameLoggerCapture.h"
 
 using namespace quorvex;
 using platform::LogCapture;
