@@ -6,13 +6,14 @@
 namespace quorvex {
 
 // Switches that depend on the kind of build.
-struct Rules {
+class Rules {
 #ifdef NDEBUG
     static constexpr bool IsDebugBuild = false;
 #else
     static constexpr bool IsDebugBuild = true;
 #endif
 
+public:
     static constexpr std::array<int32_t, 4> CHAPTER_COMPLETE_COUNTER_REPORT_STEP = {1, 10, 25, 50};
 
     // A stored level of another app version is cleared at start-up instead of being resumed.
