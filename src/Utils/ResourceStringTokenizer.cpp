@@ -1,0 +1,173 @@
+#include "Utils/ResourceStringTokenizer.h"
+
+#include <unordered_map>
+
+#include "platform/compat/Decimal.h"
+#include "platform/compat/Parse.h"
+#include "Utils/ResourcesLanguage.h"
+
+namespace quorvex {
+
+namespace {
+
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+using StringToTokenMap = std::unordered_map<std::string, TokenType, TextHash, std::equal_to<>>;
+
+const StringToTokenMap& StringToTokenDictionary() {
+    static const StringToTokenMap table = {
+        {"coins", TokenType::Resource},        {"energy", TokenType::Resource},
+        {"gems", TokenType::Resource},         {"experience", TokenType::Resource},
+        {"remnant", TokenType::Resource},      {"revivetokens", TokenType::Resource},
+        {"questtokens", TokenType::Resource},  {"allowance", TokenType::Resource},
+        {"dynamic", TokenType::Resource},      {"gear", TokenType::Resource},
+        {"gearweight", TokenType::Resource},   {"gearduplicates", TokenType::Resource},
+        {"silverkeycard", TokenType::Resource}, {"goldenkeycard", TokenType::Resource},
+        {"random_group", TokenType::Resource}, {"trigger", TokenType::Trigger},
+        {":", TokenType::Colon},               {"+", TokenType::Plus},
+        {",", TokenType::Comma},               {"(", TokenType::ParenthesesOpen},
+        {")", TokenType::ParenthesesClosed},   {"[", TokenType::SquareBracketOpen},
+        {"]", TokenType::SquareBracketClosed}, {"|", TokenType::Bar},
+    };
+    return table;
+}
+
+char ToLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool IsDelimiter(char c) {
+    switch (c) {
+        case '+': case ':': case '(': case ')': case '|': case ']': case '[': case ',': return true;
+        default: return false;
+    }
+}
+
+bool IsContinuation(unsigned char b, unsigned char low = 0x80, unsigned char high = 0xBF) {
+    return b >= low && b <= high;
+}
+
+// Bytes of the UTF-8 sequence that starts at i and the UTF-16 units it stands for. A malformed
+// sequence counts as one unit per maximal invalid part, as a decoder would replace it.
+struct Sequence {
+    size_t bytes;
+    int32_t units;
+};
+
+Sequence NextSequence(std::string_view text, size_t i) {
+    const auto at = [&](size_t k) { return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0; };
+    const unsigned char lead = at(0);
+    if (lead < 0x80) return {1, 1};
+    if (lead >= 0xC2 && lead <= 0xDF) return {IsContinuation(at(1)) ? 2u : 1u, 1};
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
+        const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
+        if (!IsContinuation(at(1), low, high)) return {1, 1};
+        return {IsContinuation(at(2)) ? 3u : 2u, 1};
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
+        if (!IsContinuation(at(1), low, high)) return {1, 1};
+        if (!IsContinuation(at(2))) return {2, 1};
+        if (!IsContinuation(at(3))) return {3, 1};
+        return {4, 2};
+    }
+    return {1, 1};
+}
+
+}  // namespace
+
+std::string ResourceStringTokenizer::CleanupString(std::string_view input, std::span<const std::string_view> delimiters,
+                                                   std::string_view separator) {
+    std::string text;
+    text.reserve(input.size());
+    for (char c : input) text += ToLowerAscii(c);
+    if (!separator.empty()) {
+        std::string kept;
+        kept.reserve(text.size());
+        for (size_t i = 0; i < text.size();) {
+            if (text.compare(i, separator.size(), separator) == 0) {
+                i += separator.size();
+            } else {
+                kept += text[i++];
+            }
+        }
+        text = std::move(kept);
+    }
+    for (std::string_view delimiter : delimiters) {
+        if (delimiter.empty()) continue;
+        std::string replaced;
+        replaced.reserve(text.size());
+        size_t from = 0;
+        for (size_t hit = text.find(delimiter); hit != std::string::npos; hit = text.find(delimiter, from)) {
+            replaced.append(text, from, hit - from);
+            replaced += separator;
+            replaced += delimiter;
+            replaced += separator;
+            from = hit + delimiter.size();
+        }
+        replaced.append(text, from, std::string::npos);
+        text = std::move(replaced);
+    }
+    text += separator;
+    return text;
+}
+
+// One pass that reads the cleaned text without building it: every delimiter is a token of its
+// own between two blanks, and the counter moves as it would over the cleaned text.
+TokenQueue ResourceStringTokenizer::GetTokens(std::string_view rewardString) const {
+    TokenQueue tokens;
+    std::string current;
+    int32_t position = 0;
+    const auto closeAt = [&](int32_t at) {
+        if (current.empty()) return;
+        tokens.push_back(GetTokenFromString(current, at));
+        current.clear();
+    };
+    for (size_t i = 0; i < rewardString.size();) {
+        const char c = ToLowerAscii(rewardString[i]);
+        if (c == ResourcesLanguage::SEPARATOR) {
+            ++i;
+            continue;
+        }
+        if (IsDelimiter(c)) {
+            closeAt(++position);
+            current += c;
+            ++position;
+            closeAt(++position);
+            ++i;
+            continue;
+        }
+        if (static_cast<unsigned char>(c) < 0x80) {
+            current += c;
+            ++position;
+            ++i;
+            continue;
+        }
+        const Sequence sequence = NextSequence(rewardString, i);
+        current.append(rewardString, i, sequence.bytes);
+        position += sequence.units;
+        i += sequence.bytes;
+    }
+    closeAt(++position);
+    return tokens;
+}
+
+Token ResourceStringTokenizer::GetTokenFromString(std::string_view input, int32_t charIndex) {
+    Token token{TokenType::Unknown, std::string(input), charIndex};
+    const auto& table = StringToTokenDictionary();
+    if (const auto entry = table.find(input); entry != table.end()) {
+        token.Type = entry->second;
+        return token;
+    }
+    int64_t integer = 0;
+    platform::Decimal number;
+    if (platform::Parse::TryInt64(input, integer)) token.Type = TokenType::Integer;
+    else if (platform::Decimal::TryParse(input, number)) token.Type = TokenType::Decimal;
+    else if (!input.empty()) token.Type = TokenType::String;
+    return token;
+}
+
+}  // namespace quorvex
