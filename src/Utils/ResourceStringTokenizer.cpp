@@ -1,7 +1,5 @@
 #include "Utils/ResourceStringTokenizer.h"
 
-#include <unordered_map>
-
 #include "platform/compat/Decimal.h"
 #include "platform/compat/Parse.h"
 #include "Utils/ResourcesLanguage.h"
@@ -10,29 +8,55 @@ namespace quorvex {
 
 namespace {
 
-struct TextHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+struct Keyword {
+    std::string_view text;
+    TokenType type;
 };
 
-using StringToTokenMap = std::unordered_map<std::string, TokenType, TextHash, std::equal_to<>>;
+// Words are compared only with keywords of their length; the delimiter rows are answered by a
+// switch on the one character.
+constexpr Keyword StringToTokenDictionary[] = {
+    {"coins", TokenType::Resource},        {"energy", TokenType::Resource},
+    {"gems", TokenType::Resource},         {"experience", TokenType::Resource},
+    {"remnant", TokenType::Resource},      {"revivetokens", TokenType::Resource},
+    {"questtokens", TokenType::Resource},  {"allowance", TokenType::Resource},
+    {"dynamic", TokenType::Resource},      {"gear", TokenType::Resource},
+    {"gearweight", TokenType::Resource},   {"gearduplicates", TokenType::Resource},
+    {"silverkeycard", TokenType::Resource}, {"goldenkeycard", TokenType::Resource},
+    {"random_group", TokenType::Resource}, {"trigger", TokenType::Trigger},
+    {":", TokenType::Colon},               {"+", TokenType::Plus},
+    {",", TokenType::Comma},               {"(", TokenType::ParenthesesOpen},
+    {")", TokenType::ParenthesesClosed},   {"[", TokenType::SquareBracketOpen},
+    {"]", TokenType::SquareBracketClosed}, {"|", TokenType::Bar},
+};
 
-const StringToTokenMap& StringToTokenDictionary() {
-    static const StringToTokenMap table = {
-        {"coins", TokenType::Resource},        {"energy", TokenType::Resource},
-        {"gems", TokenType::Resource},         {"experience", TokenType::Resource},
-        {"remnant", TokenType::Resource},      {"revivetokens", TokenType::Resource},
-        {"questtokens", TokenType::Resource},  {"allowance", TokenType::Resource},
-        {"dynamic", TokenType::Resource},      {"gear", TokenType::Resource},
-        {"gearweight", TokenType::Resource},   {"gearduplicates", TokenType::Resource},
-        {"silverkeycard", TokenType::Resource}, {"goldenkeycard", TokenType::Resource},
-        {"random_group", TokenType::Resource}, {"trigger", TokenType::Trigger},
-        {":", TokenType::Colon},               {"+", TokenType::Plus},
-        {",", TokenType::Comma},               {"(", TokenType::ParenthesesOpen},
-        {")", TokenType::ParenthesesClosed},   {"[", TokenType::SquareBracketOpen},
-        {"]", TokenType::SquareBracketClosed}, {"|", TokenType::Bar},
-    };
-    return table;
+bool LookUpKeyword(std::string_view text, TokenType& type) {
+    if (text.size() == 1) {
+        switch (text.front()) {
+            case ':': type = TokenType::Colon; return true;
+            case '+': type = TokenType::Plus; return true;
+            case ',': type = TokenType::Comma; return true;
+            case '(': type = TokenType::ParenthesesOpen; return true;
+            case ')': type = TokenType::ParenthesesClosed; return true;
+            case '[': type = TokenType::SquareBracketOpen; return true;
+            case ']': type = TokenType::SquareBracketClosed; return true;
+            case '|': type = TokenType::Bar; return true;
+            default: return false;
+        }
+    }
+    for (const Keyword& keyword : StringToTokenDictionary) {
+        if (keyword.text.size() == text.size() && keyword.text == text) {
+            type = keyword.type;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Neither an integer nor a decimal can start with anything else.
+bool MayBeNumber(char first) {
+    return (first >= '0' && first <= '9') || first == '-' || first == '+' || first == '.' || first == ' ' ||
+           (first >= '\t' && first <= '\r');
 }
 
 char ToLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -157,16 +181,13 @@ TokenQueue ResourceStringTokenizer::GetTokens(std::string_view rewardString) con
 
 Token ResourceStringTokenizer::GetTokenFromString(std::string_view input, int32_t charIndex) {
     Token token{TokenType::Unknown, std::string(input), charIndex};
-    const auto& table = StringToTokenDictionary();
-    if (const auto entry = table.find(input); entry != table.end()) {
-        token.Type = entry->second;
-        return token;
-    }
+    if (input.empty() || LookUpKeyword(input, token.Type)) return token;
     int64_t integer = 0;
     platform::Decimal number;
-    if (platform::Parse::TryInt64(input, integer)) token.Type = TokenType::Integer;
+    if (!MayBeNumber(input.front())) token.Type = TokenType::String;
+    else if (platform::Parse::TryInt64(input, integer)) token.Type = TokenType::Integer;
     else if (platform::Decimal::TryParse(input, number)) token.Type = TokenType::Decimal;
-    else if (!input.empty()) token.Type = TokenType::String;
+    else token.Type = TokenType::String;
     return token;
 }
 
