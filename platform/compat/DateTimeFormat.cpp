@@ -1,6 +1,5 @@
 #include "platform/compat/DateTimeFormat.h"
 
-#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -81,9 +80,9 @@ std::vector<Token> Tokenize(std::string_view pattern) {
 }
 
 void AppendNumber(std::string& out, int64_t value, int width) {
-    char buffer[32];
-    const int n = std::snprintf(buffer, sizeof buffer, "%0*lld", width, static_cast<long long>(value));
-    out.append(buffer, n);
+    const std::string digits = std::to_string(value);
+    if (static_cast<int>(digits.size()) < width) out.append(static_cast<size_t>(width) - digits.size(), '0');
+    out += digits;
 }
 
 void AppendOffset(std::string& out, TimeSpan offset, int count) {
@@ -202,6 +201,8 @@ public:
     bool Digits(int min, int max, int64_t& value) {
         int n = 0;
         value = 0;
+        // Past nine digits no field is valid, and the value could overflow.
+        if (max > 9) max = 9;
         while (n < max && _pos < _text.size() && _text[_pos] >= '0' && _text[_pos] <= '9') {
             value = value * 10 + (_text[_pos] - '0');
             ++_pos;

@@ -27,6 +27,14 @@ concept HasFreeToString = requires(const T& value) {
     { ToString(value) } -> std::convertible_to<std::string_view>;
 };
 
+namespace format_detail {
+// Outside the class so that the call finds the value's own ToString by argument lookup.
+template <class T>
+std::string NameOf(const T& value) {
+    return std::string(ToString(value));
+}
+}  // namespace format_detail
+
 // One argument of a composite format, with the width and kind that decide its text: integers,
 // float, double, decimal, text, bool ("True"/"False"), dates, spans, GUIDs, null (empty text),
 // and any type with a ToString. An enumeration without one prints its number.
@@ -54,7 +62,7 @@ public:
     FormatArg(const Guid& value) : _value(value) {}  // NOLINT
     template <class T>
         requires(HasFreeToString<T> && !std::is_arithmetic_v<T>)
-    FormatArg(const T& value) : _value(std::string(ToString(value))) {}  // NOLINT
+    FormatArg(const T& value) : _value(format_detail::NameOf(value)) {}  // NOLINT
     template <class T>
         requires(HasMemberToString<T> && !HasFreeToString<T>)
     FormatArg(const T& value) : _value(value.ToString()) {}  // NOLINT

@@ -78,8 +78,36 @@ Number Scientific(F value, int precision) {
     return FromScientific(std::string_view(buffer, res.ptr - buffer), std::signbit(value));
 }
 
-// Every double has an exact decimal form of at most 767 significant digits.
-Number ExactDigits(double value) { return Scientific(value, 766); }
+// A double is M × 2^k; with k < 0 its decimal form ends exactly -k places after the point, so
+// fixed notation with that many places prints it without rounding.
+Number ExactDigits(double value) {
+    Number n;
+    n.negative = std::signbit(value);
+    if (value == 0) return n;
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(value), &exponent);
+    uint64_t mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
+    int binaryExponent = exponent - 53;
+    while ((mantissa & 1) == 0) {
+        mantissa >>= 1;
+        ++binaryExponent;
+    }
+    const int places = binaryExponent < 0 ? -binaryExponent : 0;
+    std::string text(static_cast<size_t>(places) + 320, '\0');
+    const auto res = std::to_chars(text.data(), text.data() + text.size(), std::fabs(value), std::chars_format::fixed, places);
+    text.resize(static_cast<size_t>(res.ptr - text.data()));
+    const size_t dot = text.find('.');
+    const std::string_view integer = std::string_view(text).substr(0, dot);
+    n.digits = std::string(integer);
+    if (dot != std::string::npos) n.digits += text.substr(dot + 1);
+    n.point = static_cast<int>(integer.size());
+    size_t lead = 0;
+    while (lead < n.digits.size() && n.digits[lead] == '0') ++lead;
+    n.digits.erase(0, lead);
+    n.point -= static_cast<int>(lead);
+    Trim(n);
+    return n;
+}
 
 // Rounds to `decimals` places after the point, halves away from zero (the digits are exact).
 void RoundAt(Number& n, int decimals) {

@@ -73,6 +73,7 @@ TEST_F(DateTimeFormatTest, OffsetsInTextAndValue) {
     EXPECT_EQ(DateTimeFormat::Format(DateTime(2026, 1, 2, DateTimeKind::Local), "yyyy-MM-ddK"), "2026-01-02+02:00");
     EXPECT_EQ(DateTimeFormat::Format(DateTime(2026, 1, 2), "yyyy-MM-ddK"), "2026-01-02");
     EXPECT_EQ(DateTimeFormat::Format(DateTime(2026, 1, 2), "dddd d MMMM yy h:mm tt"), "Friday 2 January 26 12:00 AM");
+    EXPECT_EQ(DateTimeFormat::Format(DateTime(2026, 1, 2), std::string(40, 'y')), std::string(36, '0') + "2026");
 }
 
 TEST_F(DateTimeFormatTest, ExactParsingIsStrict) {
