@@ -2,6 +2,7 @@
 
 #include "platform/compat/Decimal.h"
 #include "platform/compat/Parse.h"
+#include "platform/compat/Text.h"
 #include "Utils/ResourcesLanguage.h"
 
 namespace quorvex {
@@ -68,46 +69,11 @@ bool IsDelimiter(char c) {
     }
 }
 
-bool IsContinuation(unsigned char b, unsigned char low = 0x80, unsigned char high = 0xBF) {
-    return b >= low && b <= high;
-}
-
-// Bytes of the UTF-8 sequence that starts at i and the UTF-16 units it stands for. A malformed
-// sequence counts as one unit per maximal invalid part, as a decoder would replace it.
-struct Sequence {
-    size_t bytes;
-    int32_t units;
-};
-
-Sequence NextSequence(std::string_view text, size_t i) {
-    const auto at = [&](size_t k) { return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0; };
-    const unsigned char lead = at(0);
-    if (lead < 0x80) return {1, 1};
-    if (lead >= 0xC2 && lead <= 0xDF) return {IsContinuation(at(1)) ? 2u : 1u, 1};
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
-        const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
-        if (!IsContinuation(at(1), low, high)) return {1, 1};
-        return {IsContinuation(at(2)) ? 3u : 2u, 1};
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
-        const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
-        if (!IsContinuation(at(1), low, high)) return {1, 1};
-        if (!IsContinuation(at(2))) return {2, 1};
-        if (!IsContinuation(at(3))) return {3, 1};
-        return {4, 2};
-    }
-    return {1, 1};
-}
-
 }  // namespace
 
 std::string ResourceStringTokenizer::CleanupString(std::string_view input, std::span<const std::string_view> delimiters,
                                                    std::string_view separator) {
-    std::string text;
-    text.reserve(input.size());
-    for (char c : input) text += ToLowerAscii(c);
+    std::string text = platform::Text::ToLowerInvariant(input);
     if (!separator.empty()) {
         std::string kept;
         kept.reserve(text.size());
@@ -170,10 +136,13 @@ TokenQueue ResourceStringTokenizer::GetTokens(std::string_view rewardString) con
             ++i;
             continue;
         }
-        const Sequence sequence = NextSequence(rewardString, i);
-        current.append(rewardString, i, sequence.bytes);
-        position += sequence.units;
-        i += sequence.bytes;
+        // Neither blanks nor delimiters occur inside a run of non-ASCII bytes.
+        size_t end = i;
+        while (end < rewardString.size() && static_cast<unsigned char>(rewardString[end]) >= 0x80) ++end;
+        const std::string lowered = platform::Text::ToLowerInvariant(rewardString.substr(i, end - i));
+        current += lowered;
+        position += static_cast<int32_t>(platform::Text::Utf16Length(lowered));
+        i = end;
     }
     closeAt(++position);
     return tokens;

@@ -13,7 +13,8 @@ namespace quorvex {
 using TokenQueue = std::deque<Token>;
 
 // Turns a resource string into tokens. It never fails: every judgement of validity is the
-// parser's. Positions count UTF-16 units, as the texts of the error messages always have.
+// parser's. Letters fold to lower case by the invariant mapping, and positions count UTF-16 units,
+// as the texts of the error messages always have.
 class ResourceStringTokenizer {
 public:
     TokenQueue GetTokens(std::string_view rewardString) const;

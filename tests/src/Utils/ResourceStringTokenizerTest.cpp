@@ -55,8 +55,10 @@ TEST(ResourceStringTokenizer, ClassifiesAndPlacesTokens) {
         {"[x]|+", {{T::SquareBracketOpen, "[", 3}, {T::String, "x", 5}, {T::SquareBracketClosed, "]", 7},
                    {T::Bar, "|", 10}, {T::Plus, "+", 13}}},
         {"coins:\t5", {{T::Resource, "coins", 6}, {T::Colon, ":", 8}, {T::Integer, "\t5", 11}}},
-        // Positions count UTF-16 units: a two-byte letter is one, a four-byte symbol two.
-        {"\xC3\xA9:1", {{T::String, "\xC3\xA9", 2}, {T::Colon, ":", 4}, {T::Integer, "1", 6}}},
+        // Positions count UTF-16 units: a two-byte letter is one, a four-byte symbol two, a byte
+        // that is not UTF-8 one. Every letter folds to lower case.
+        {"\xC3\x89:1", {{T::String, "\xC3\xA9", 2}, {T::Colon, ":", 4}, {T::Integer, "1", 6}}},
+        {"\xFF\xFE:1", {{T::String, "\xFF\xFE", 3}, {T::Colon, ":", 5}, {T::Integer, "1", 7}}},
         {"\xF0\x9F\x98\x80:1", {{T::String, "\xF0\x9F\x98\x80", 3}, {T::Colon, ":", 5}, {T::Integer, "1", 7}}},
     };
     for (const auto& c : cases) {
@@ -72,6 +74,7 @@ TEST(ResourceStringTokenizer, CleanupLowersDropsBlanksAndWrapsDelimiters) {
     EXPECT_EQ(cleaned("COINS : 10"), "coins : 10 ");
     EXPECT_EQ(cleaned("a(b"), "a ( b ");
     EXPECT_EQ(cleaned("x\ty"), "x\ty ");
+    EXPECT_EQ(cleaned("\xC3\x89" "P" "\xC3\x89" "E"), "\xC3\xA9" "p" "\xC3\xA9" "e ");
     EXPECT_EQ(cleaned(""), " ");
 }
 
