@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioMixerGroup.h"
+
+namespace platform {
+
+// The headless voice of an audio source. Its owner advances it once per frame by unscaled time,
+// so a sound plays on while the game is paused by time scale 0.
+class AudioPlayback {
+public:
+    virtual ~AudioPlayback() = default;
+
+    const std::shared_ptr<const AudioClip>& clip() const { return _clip; }
+    // A different clip stops what is playing.
+    void SetClip(std::shared_ptr<const AudioClip> clip);
+
+    float volume() const { return _volume; }
+    void SetVolume(float volume);
+
+    float pitch = 1.0f;
+    bool loop = false;
+    bool mute = false;
+    bool playOnCreate = true;
+    float spatialBlend = 0.0f;
+    std::shared_ptr<AudioMixerGroup> outputAudioMixerGroup;
+
+    float time() const { return static_cast<float>(_time); }
+    void SetTime(float time) { _time = time < 0.0f ? 0.0 : time; }
+
+    // Playing and not paused: a paused voice counts as not playing.
+    bool isPlaying() const { return _playing && !_paused; }
+    bool isPaused() const { return _playing && _paused; }
+
+    // From the start of the clip. Without a clip nothing plays.
+    void Play();
+    // Keeps the time; UnPause continues from it.
+    void Pause();
+    void UnPause();
+    // Rewinds to 0.
+    void Stop();
+
+    // time += delta × |pitch|; the end of a non-looping clip stops and rewinds, a looping clip
+    // wraps.
+    void Advance(double unscaledDelta);
+
+protected:
+    virtual std::string TraceName() const { return {}; }
+
+private:
+    void Trace(int kind, float value) const;
+
+    std::shared_ptr<const AudioClip> _clip;
+    float _volume = 1.0f;
+    double _time = 0.0;
+    bool _playing = false;
+    bool _paused = false;
+};
+
+}  // namespace platform
