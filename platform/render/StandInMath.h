@@ -34,8 +34,29 @@ struct Color {
 };
 
 struct Color32 {
-    uint8_t r = 0, g = 0, b = 0, a = 0;
+    uint8_t r = 0, g = 0, b = 0, a = 255;
     bool operator==(const Color32&) const = default;
+};
+
+}  // namespace platform
+
+namespace platform {
+
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+    float xMin() const { return x; }
+    float yMin() const { return y; }
+    float xMax() const { return x + width; }
+    float yMax() const { return y + height; }
+    bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    bool operator==(const Rect&) const = default;
+};
+
+struct Bounds {
+    Vector3 center;
+    Vector3 extents;
+    Vector3 min() const { return center - extents; }
+    Vector3 max() const { return center + extents; }
 };
 
 }  // namespace platform
