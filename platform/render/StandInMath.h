@@ -20,6 +20,7 @@ struct Vector3 {
     Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }
     Vector3 operator-(Vector3 o) const { return {x - o.x, y - o.y, z - o.z}; }
     Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
+    float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
     bool operator==(const Vector3&) const = default;
 };
 
