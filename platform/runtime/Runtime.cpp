@@ -42,7 +42,17 @@ Runtime& Runtime::Current() {
 
 Runtime* Runtime::TryCurrent() { return current; }
 
+void Runtime::DestroyModules() {
+    // A module's teardown may still reach for another one, even make it: take them one at a time.
+    while (!_modules.empty()) {
+        auto last = std::move(_modules.back());
+        _modules.pop_back();
+        Guarded([&] { last.object.reset(); });
+    }
+}
+
 void Runtime::Shutdown() {
+    DestroyModules();
     // Suspended work is destroyed, never resumed: its owners may already be gone.
     detail::SetShuttingDown(true);
     if (_pool) _pool->Stop();
