@@ -7,6 +7,11 @@
 
 namespace platform {
 
+AudioPlayback::AudioPlayback(const AudioPlayback& other)
+    : pitch(other.pitch), loop(other.loop), mute(other.mute), playOnCreate(other.playOnCreate),
+      spatialBlend(other.spatialBlend), outputAudioMixerGroup(other.outputAudioMixerGroup), _clip(other._clip),
+      _volume(other._volume) {}
+
 void AudioPlayback::Trace(int kind, float value) const {
     AudioTrace::Record(static_cast<AudioTraceKind>(kind), TraceName(), _clip ? _clip->name : std::string(), value);
 }

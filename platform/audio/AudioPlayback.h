@@ -12,6 +12,10 @@ namespace platform {
 // so a sound plays on while the game is paused by time scale 0.
 class AudioPlayback {
 public:
+    AudioPlayback() = default;
+    // Copies the settings; the copy is silent.
+    AudioPlayback(const AudioPlayback& other);
+    AudioPlayback& operator=(const AudioPlayback&) = delete;
     virtual ~AudioPlayback() = default;
 
     const std::shared_ptr<const AudioClip>& clip() const { return _clip; }

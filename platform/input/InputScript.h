@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/input/KeyCode.h"
-#include "platform/render/StandInMath.h"
+#include "platform/math/Vector2.h"
 
 namespace platform {
 

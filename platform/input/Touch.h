@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/render/StandInMath.h"
+#include "platform/math/Vector2.h"
 
 namespace platform {
 

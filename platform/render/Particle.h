@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/render/StandInMath.h"
+#include "platform/math/Color32.h"
+#include "platform/math/Vector3.h"
 
 namespace platform {
 

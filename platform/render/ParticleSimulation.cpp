@@ -73,7 +73,7 @@ void ParticleSimulation::Add(const Particle& particle) {
 }
 
 void ParticleSimulation::Emit(int32_t count) {
-    for (int32_t i = 0; i < count; ++i) Add(Make(Vector3{}, true));
+    for (int32_t i = 0; i < count; ++i) Add(Make(EmitterOrigin(), true));
 }
 
 void ParticleSimulation::Emit(const EmitSpec& spec, int32_t count) {

@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "platform/render/Particle.h"
-#include "platform/render/StandInMath.h"
+#include "platform/math/Color32.h"
+#include "platform/math/Vector3.h"
+#include "platform/math/Vector4.h"
 
 namespace platform {
 
 enum class ParticleStopBehavior : uint8_t { StopEmitting, StopEmittingAndClear };
 enum class ParticleShapeType : uint8_t { Point, Circle, Box };
+enum class ParticleSimulationSpace : uint8_t { Local, World };
 
 struct ParticleMainSettings {
     float duration = 5.0f;
@@ -24,6 +27,7 @@ struct ParticleMainSettings {
     bool playOnCreate = true;
     bool useUnscaledTime = false;
     float gravityModifier = 0.0f;
+    ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::Local;
 };
 
 struct ParticleEmissionSettings {
@@ -100,6 +104,10 @@ public:
     };
     // Tests the live particles; returns each (particle, collider) pair that began to touch.
     std::vector<Hit> Collide(const OverlapQuery& query);
+
+protected:
+    // Where Emit(count) starts particles, in simulation space.
+    virtual Vector3 EmitterOrigin() const { return {}; }
 
 private:
     uint32_t NextRandom();

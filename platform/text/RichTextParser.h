@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/render/StandInMath.h"
+#include "platform/math/Color32.h"
 
 namespace platform {
 

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/StandInMath.h"
+#include "platform/math/Bounds.h"
+#include "platform/math/Color32.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 
 namespace platform {
 

@@ -2,7 +2,9 @@
 
 #include <string_view>
 
-#include "platform/render/StandInMath.h"
+#include "platform/math/Color32.h"
+#include "platform/math/Rect.h"
+#include "platform/math/Vector4.h"
 #include "platform/text/TextAlignment.h"
 #include "platform/text/TextInfo.h"
 
