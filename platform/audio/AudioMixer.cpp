@@ -6,19 +6,19 @@ std::shared_ptr<AudioMixer> AudioMixer::Create(std::string name, const std::vect
                                                std::vector<ExposedParameter> exposedParameters) {
     std::shared_ptr<AudioMixer> mixer(new AudioMixer());
     mixer->_name = std::move(name);
-    for (const auto& path : groupPaths) mixer->_groups.push_back(std::make_shared<AudioMixerGroup>(path, mixer));
+    for (const auto& path : groupPaths) mixer->_groups.push_back(std::make_shared<AudioMixerGroup>(path, mixer.get()));
     mixer->_defaults = exposedParameters;
     mixer->_parameters = std::move(exposedParameters);
     return mixer;
 }
 
-std::vector<std::shared_ptr<AudioMixerGroup>> AudioMixer::FindGroups(const std::string& subPath) const {
-    std::vector<std::shared_ptr<AudioMixerGroup>> found;
+std::vector<AudioMixerGroup*> AudioMixer::FindGroups(const std::string& subPath) const {
+    std::vector<AudioMixerGroup*> found;
     for (const auto& group : _groups) {
         const auto& path = group->path();
         const bool below = path.size() > subPath.size() && path.compare(0, subPath.size(), subPath) == 0 &&
                            path[subPath.size()] == '/';
-        if (path == subPath || below) found.push_back(group);
+        if (path == subPath || below) found.push_back(group.get());
     }
     return found;
 }

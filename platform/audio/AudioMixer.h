@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "platform/audio/AudioMixerGroup.h"
+#include "platform/scene/Object.h"
 
 namespace platform {
 
 // A mixer from content: its groups in content order and its exposed parameters (decibels).
-class AudioMixer : public std::enable_shared_from_this<AudioMixer> {
+class AudioMixer : public Object {
 public:
     struct ExposedParameter {
         std::string name;
@@ -25,7 +26,7 @@ public:
     const std::vector<std::shared_ptr<AudioMixerGroup>>& groups() const { return _groups; }
 
     // The groups whose path is subPath or lies below it, in content order.
-    std::vector<std::shared_ptr<AudioMixerGroup>> FindGroups(const std::string& subPath) const;
+    std::vector<AudioMixerGroup*> FindGroups(const std::string& subPath) const;
 
     // Only exposed parameters can be set or read; any other name gives false.
     bool SetFloat(const std::string& parameter, float value);

@@ -1,25 +1,28 @@
 #pragma once
 
-#include <memory>
 #include <string>
+
+#include "platform/scene/Object.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace platform {
 
 class AudioMixer;
 
 // One group of a mixer, addressed by its path from the root ("Master/SFX").
-class AudioMixerGroup {
+class AudioMixerGroup : public Object {
 public:
-    AudioMixerGroup(std::string path, std::weak_ptr<AudioMixer> mixer);
+    AudioMixerGroup(std::string path, AudioMixer* mixer);
 
     const std::string& name() const { return _name; }
     const std::string& path() const { return _path; }
-    std::shared_ptr<AudioMixer> audioMixer() const { return _mixer.lock(); }
+    // Null once the mixer is gone.
+    AudioMixer* audioMixer() const;
 
 private:
     std::string _path;
     std::string _name;
-    std::weak_ptr<AudioMixer> _mixer;
+    ObjectRef<AudioMixer> _mixer;
 };
 
 }  // namespace platform

@@ -16,10 +16,10 @@ void AudioPlayback::Trace(int kind, float value) const {
     AudioTrace::Record(static_cast<AudioTraceKind>(kind), TraceName(), _clip ? _clip->name : std::string(), value);
 }
 
-void AudioPlayback::SetClip(std::shared_ptr<const AudioClip> clip) {
-    if (clip == _clip) return;
+void AudioPlayback::SetClip(AudioClip* clip) {
+    if (_clip == clip) return;
     if (_playing) Stop();
-    _clip = std::move(clip);
+    _clip = clip;
 }
 
 void AudioPlayback::SetVolume(float volume) {
@@ -58,9 +58,14 @@ void AudioPlayback::Stop() {
 }
 
 void AudioPlayback::Advance(double unscaledDelta) {
-    if (!isPlaying() || !_clip) return;
+    if (!isPlaying()) return;
+    AudioClip* playing = _clip.Get();
+    if (!playing) {
+        Stop();
+        return;
+    }
     _time += unscaledDelta * std::fabs(static_cast<double>(pitch));
-    const double length = _clip->length;
+    const double length = playing->length;
     if (_time < length) return;
     if (loop && length > 0.0) {
         _time = std::fmod(_time, length);

@@ -5,6 +5,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixerGroup.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace platform {
 
@@ -18,9 +19,10 @@ public:
     AudioPlayback& operator=(const AudioPlayback&) = delete;
     virtual ~AudioPlayback() = default;
 
-    const std::shared_ptr<const AudioClip>& clip() const { return _clip; }
+    // Null once the clip is unloaded.
+    AudioClip* clip() const { return _clip.Get(); }
     // A different clip stops what is playing.
-    void SetClip(std::shared_ptr<const AudioClip> clip);
+    void SetClip(AudioClip* clip);
 
     float volume() const { return _volume; }
     void SetVolume(float volume);
@@ -30,7 +32,7 @@ public:
     bool mute = false;
     bool playOnCreate = true;
     float spatialBlend = 0.0f;
-    std::shared_ptr<AudioMixerGroup> outputAudioMixerGroup;
+    ObjectRef<AudioMixerGroup> outputAudioMixerGroup;
 
     float time() const { return static_cast<float>(_time); }
     void SetTime(float time) { _time = time < 0.0f ? 0.0 : time; }
@@ -54,11 +56,12 @@ public:
 protected:
     virtual std::string TraceName() const { return {}; }
 
+    ObjectRef<AudioClip> _clip;
+    float _volume = 1.0f;
+
 private:
     void Trace(int kind, float value) const;
 
-    std::shared_ptr<const AudioClip> _clip;
-    float _volume = 1.0f;
     double _time = 0.0;
     bool _playing = false;
     bool _paused = false;

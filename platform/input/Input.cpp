@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bitset>
-#include <memory>
 
 #include "platform/runtime/Runtime.h"
 
@@ -23,34 +22,18 @@ struct InputState {
     InputScript script;
 };
 
-struct Binding {
-    std::unique_ptr<InputState> state;
-    // Lives inside the runtime's hook; expires when that runtime is gone.
-    std::weak_ptr<int> sentinel;
-    bool hooked = false;
+// The input of one runtime; its latch hook lives as long as it does.
+struct InputModule {
+    InputState state;
     Subscription hook;
+    InputModule() { hook = Runtime::Current().AddFrameHook(FrameHook::InputLatch, [] { Input::Latch(); }); }
 };
 
-Binding& Bound() {
-    static Binding binding;
-    return binding;
-}
-
 InputState& State() {
-    auto& binding = Bound();
-    auto* runtime = Runtime::TryCurrent();
-    const bool stale = binding.hooked ? binding.sentinel.expired() : runtime != nullptr;
-    if (binding.state && !stale) return *binding.state;
-    binding.hook.Release();
-    binding.state = std::make_unique<InputState>();
-    binding.hooked = false;
-    if (runtime) {
-        auto sentinel = std::make_shared<int>(0);
-        binding.sentinel = sentinel;
-        binding.hooked = true;
-        binding.hook = runtime->AddFrameHook(FrameHook::InputLatch, [sentinel] { Input::Latch(); });
-    }
-    return *binding.state;
+    if (Runtime::TryCurrent()) return Runtime::Current().Module<InputModule>().state;
+    // Without a runtime nothing is ever latched: reads see an idle device.
+    static InputState idle;
+    return idle;
 }
 
 Touch* FindTouch(InputState& s, int32_t finger) {

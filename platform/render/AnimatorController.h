@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/Object.h"
+
 namespace platform {
 
 enum class AnimatorParameterType : uint8_t { Float, Int, Bool, Trigger };
@@ -49,7 +51,8 @@ struct AnimatorLayerData {
 };
 
 // A state machine from content: parameters and one or more layers of states and transitions.
-struct AnimatorController {
+class AnimatorController : public Object {
+public:
     std::string name;
     std::vector<AnimatorParameterData> parameters;
     std::vector<AnimatorLayerData> layers;

@@ -2,10 +2,16 @@
 
 #include <string>
 
+#include "platform/scene/Object.h"
+
 namespace platform {
 
 // A timeline from content. Its tracks are not simulated; only its length matters headless.
-struct TimelineAsset {
+class TimelineAsset : public Object {
+public:
+    TimelineAsset() = default;
+    TimelineAsset(std::string name, double duration) : name(std::move(name)), duration(duration) {}
+
     std::string name;
     double duration = 0.0;
 };

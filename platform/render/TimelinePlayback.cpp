@@ -5,26 +5,26 @@
 
 namespace platform {
 
-void TimelinePlayback::SetPlayableAsset(std::shared_ptr<const TimelineAsset> asset) {
-    if (asset == _asset) return;
-    _asset = std::move(asset);
+void TimelinePlayback::SetPlayableAsset(TimelineAsset* asset) {
+    if (_asset == asset) return;
+    _asset = asset;
     _time = initialTime;
-    if (!_asset) {
+    if (!asset) {
         _graphValid = false;
         _state = PlayState::Paused;
     }
 }
 
 void TimelinePlayback::Play() {
-    if (!_asset) return;
+    if (_asset.IsNull()) return;
     _graphValid = true;
     if (_state == PlayState::Playing) return;
     _state = PlayState::Playing;
     played.Invoke();
 }
 
-void TimelinePlayback::Play(std::shared_ptr<const TimelineAsset> asset) {
-    SetPlayableAsset(std::move(asset));
+void TimelinePlayback::Play(TimelineAsset* asset) {
+    SetPlayableAsset(asset);
     Play();
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/render/TimelineAsset.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace platform {
 
@@ -19,10 +20,10 @@ class TimelinePlayback {
 public:
     virtual ~TimelinePlayback() = default;
 
-    const std::shared_ptr<const TimelineAsset>& playableAsset() const { return _asset; }
+    TimelineAsset* playableAsset() const { return _asset.Get(); }
     // Another asset drops the old graph's time: it starts again from initialTime, playing on if it
     // was playing.
-    void SetPlayableAsset(std::shared_ptr<const TimelineAsset> asset);
+    void SetPlayableAsset(TimelineAsset* asset);
 
     DirectorWrapMode extrapolationMode = DirectorWrapMode::Hold;
     DirectorUpdateMode timeUpdateMode = DirectorUpdateMode::GameTime;
@@ -31,7 +32,10 @@ public:
 
     double time() const { return _time; }
     void SetTime(double time) { _time = time; }
-    double duration() const { return _asset ? _asset->duration : 0.0; }
+    double duration() const {
+        const TimelineAsset* asset = _asset.Get();
+        return asset ? asset->duration : 0.0;
+    }
     PlayState state() const { return _state; }
     bool IsGraphValid() const { return _graphValid; }
     double rootSpeed() const { return _speed; }
@@ -39,7 +43,7 @@ public:
 
     // Builds the graph when needed and plays from the current time. Without an asset: nothing.
     void Play();
-    void Play(std::shared_ptr<const TimelineAsset> asset);
+    void Play(TimelineAsset* asset);
     void Pause();
     void Resume();
     // Destroys the graph, rewinds to initialTime and pauses.
@@ -60,8 +64,10 @@ public:
     Event<> paused;
     Event<> stopped;
 
+protected:
+    ObjectRef<TimelineAsset> _asset;
+
 private:
-    std::shared_ptr<const TimelineAsset> _asset;
     double _time = 0.0;
     double _speed = 1.0;
     double _evaluatedTime = -1.0;

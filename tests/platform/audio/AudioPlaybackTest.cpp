@@ -13,14 +13,15 @@ struct Voice : AudioPlayback {
     std::string TraceName() const override { return "Voice1"; }
 };
 
-std::shared_ptr<const AudioClip> Clip(float length) { return std::make_shared<AudioClip>(AudioClip{"ui_button_tap", length}); }
+std::shared_ptr<AudioClip> Clip(float length) { return std::make_shared<AudioClip>("ui_button_tap", length); }
 
 }  // namespace
 
 TEST(AudioPlayback, EndsAfterLengthOverPitch) {
     AudioTrace::Clear();
     Voice voice;
-    voice.SetClip(Clip(1.0f));
+    auto clip = Clip(1.0f);
+    voice.SetClip(clip.get());
     voice.pitch = 2.0f;
     voice.Play();
     voice.Advance(0.25);
@@ -36,7 +37,8 @@ TEST(AudioPlayback, EndsAfterLengthOverPitch) {
 
 TEST(AudioPlayback, PausedVoiceCountsAsNotPlayingAndResumesWhereItWas) {
     Voice voice;
-    voice.SetClip(Clip(1.0f));
+    auto clip = Clip(1.0f);
+    voice.SetClip(clip.get());
     voice.Play();
     voice.Advance(0.25);
     voice.Pause();
@@ -57,7 +59,8 @@ TEST(AudioPlayback, LoopWrapsAndNoClipPlaysNothing) {
     Voice voice;
     voice.Play();
     EXPECT_FALSE(voice.isPlaying());
-    voice.SetClip(Clip(1.0f));
+    auto clip = Clip(1.0f);
+    voice.SetClip(clip.get());
     voice.loop = true;
     voice.Play();
     voice.Advance(2.5);
@@ -72,7 +75,7 @@ TEST(AudioMixer, FindsGroupsByPathAndSetsOnlyExposedParameters) {
     ASSERT_EQ(sfx.size(), 2u);
     EXPECT_EQ(sfx[0]->path(), "Master/SFX");
     EXPECT_EQ(sfx[1]->name(), "UI");
-    EXPECT_EQ(sfx[0]->audioMixer(), mixer);
+    EXPECT_EQ(sfx[0]->audioMixer(), mixer.get());
     EXPECT_EQ(mixer->FindGroups("Master").size(), 4u);
     EXPECT_TRUE(mixer->FindGroups("SFX").empty());
 

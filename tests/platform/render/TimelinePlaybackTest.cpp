@@ -9,9 +9,7 @@ using namespace platform;
 
 namespace {
 
-std::shared_ptr<const TimelineAsset> Clip(double duration) {
-    return std::make_shared<TimelineAsset>(TimelineAsset{"clip", duration});
-}
+std::shared_ptr<TimelineAsset> Clip(double duration) { return std::make_shared<TimelineAsset>("clip", duration); }
 
 }  // namespace
 
@@ -36,7 +34,8 @@ TEST(TimelinePlayback, IsPlayingFollowsWrapModeAndState) {
         TimelinePlayback player;
         player.initialTime = 0.25;
         player.extrapolationMode = c.wrap;
-        player.SetPlayableAsset(Clip(1.0));
+        auto clip = Clip(1.0);
+        player.SetPlayableAsset(clip.get());
         player.SetTime(0.0);
         player.Play();
         player.Advance(c.advance);
@@ -58,7 +57,8 @@ TEST(TimelinePlayback, PauseKeepsTheGraphAndEventsFireOnChanges) {
     player.Play();
     EXPECT_FALSE(player.IsGraphValid()) << "no asset, no graph";
 
-    player.Play(Clip(2.0));
+    auto clip = Clip(2.0);
+    player.Play(clip.get());
     player.Advance(0.5);
     player.Pause();
     player.Advance(0.5);
@@ -76,12 +76,13 @@ TEST(TimelinePlayback, PauseKeepsTheGraphAndEventsFireOnChanges) {
 
 TEST(TimelinePlayback, AssigningAnotherAssetReplacesWhatPlays) {
     TimelinePlayback player;
-    player.Play(Clip(1.0));
+    auto show = Clip(1.0);
+    player.Play(show.get());
     player.Advance(1.0);
     ASSERT_FALSE(player.IsPlaying());
     auto hide = Clip(0.5);
-    player.Play(hide);
-    EXPECT_EQ(player.playableAsset(), hide);
+    player.Play(hide.get());
+    EXPECT_EQ(player.playableAsset(), hide.get());
     EXPECT_DOUBLE_EQ(player.time(), 0.0);
     EXPECT_TRUE(player.IsPlaying());
     player.SetTime(player.duration());
