@@ -101,7 +101,8 @@ void PointerDispatcher::Move(GameObject* current) {
 
 void PointerDispatcher::DragStep(EventSystem& eventSystem) {
     GameObject* dragObject = _pointer.pointerDrag.Get();
-    if (!dragObject) return;
+    // Only a moving pointer drags.
+    if (!dragObject || _pointer.delta.sqrMagnitude() == 0.0f) return;
     if (!_pointer.dragging) {
         const float threshold = static_cast<float>(eventSystem.pixelDragThreshold);
         const bool far = (_pointer.pressPosition - _pointer.position).sqrMagnitude() >= threshold * threshold;
