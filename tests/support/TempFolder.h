@@ -1,18 +1,20 @@
 #pragma once
 
-#include <stdlib.h>
-
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
-// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+// A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorvex-test-XXXXXX").string();
-        _path = mkdtemp(pattern.data());
+        std::string pattern = (std::filesystem::temp_directory_path() / "quorvex-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        _path = pattern;
     }
     ~TempFolder() {
         std::error_code ignored;
@@ -21,8 +23,8 @@ public:
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    const std::filesystem::path& path() const { return _path; }
-    std::filesystem::path operator/(std::string_view relative) const { return _path / relative; }
+    const std::filesystem::path& Path() const { return _path; }
+    std::filesystem::path operator/(const std::string& name) const { return _path / name; }
 
     // Writes the text to the relative path, making its folders.
     std::filesystem::path Write(std::string_view relative, std::string_view text) const {

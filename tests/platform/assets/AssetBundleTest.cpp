@@ -36,7 +36,7 @@ std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text
 
 RuntimeOptions InPackage(const TempFolder& folder) {
     RuntimeOptions options;
-    options.packageDataFolder = folder.path();
+    options.packageDataFolder = folder.Path();
     return options;
 }
 

@@ -26,7 +26,7 @@ PLATFORM_REGISTER_TYPE(GearSpritesConfiguration)
 struct ContentAssetsTest : ::testing::Test {
     TempFolder folder;
     Runtime runtime;
-    void SetUp() override { ContentAssets::Current().SetRoot(folder.path()); }
+    void SetUp() override { ContentAssets::Current().SetRoot(folder.Path()); }
     void TearDown() override { LayerMask::SetNames(LayerMask::DefaultNames()); }
 };
 

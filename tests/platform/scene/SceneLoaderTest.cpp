@@ -29,7 +29,7 @@ struct SceneLoaderTest : ::testing::Test {
     LogCapture capture;
     void SetUp() override {
         started.clear();
-        ContentAssets::Current().SetRoot(folder.path());
+        ContentAssets::Current().SetRoot(folder.Path());
         folder.Write("Scenes/Main.json", R"({"kind": "scene", "roots": [
             {"name": "AppScope", "components": [{"type": "Greeter", "greeting": "hi"}]},
             {"name": "Splash", "children": [{"name": "Logo"}]}]})");
