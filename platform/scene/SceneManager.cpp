@@ -149,8 +149,9 @@ void SceneManager::RunActivationCallbacks(const std::vector<std::shared_ptr<Game
             if (component->IsDestroyed() || component->_gameObject != at.get() || component->_tearingDown) continue;
             if (activated) {
                 if (at->_activeInHierarchy) ActivateComponent(component.get());
-            } else if (component->_enabledState) {
-                DisableComponent(component.get());
+            } else {
+                if (component->_enabledState) DisableComponent(component.get());
+                component->StopAllRoutines();
             }
         }
     }
@@ -230,6 +231,7 @@ void SceneManager::TeardownObject(GameObject* top) {
         components.push_back(ComponentsOf(*object));
         for (auto& component : components.back()) {
             component->_tearingDown = true;
+            component->StopAllRoutines();
             if (component->_destroySource) RunGuarded([&] { component->_destroySource->Cancel(); });
         }
     }
@@ -276,6 +278,7 @@ void SceneManager::TeardownComponent(Component* component) {
     if (component->IsDestroyed() || component->_tearingDown) return;
     auto keep = component->KeepAlive();
     component->_tearingDown = true;
+    component->StopAllRoutines();
     if (component->_destroySource) RunGuarded([&] { component->_destroySource->Cancel(); });
     if (component->_enabledState) DisableComponent(component);
     if (component->_created) RunGuarded([&] { component->OnDestroy(); });
