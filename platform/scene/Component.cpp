@@ -1,5 +1,7 @@
 #include "platform/scene/Component.h"
 
+#include <algorithm>
+
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -43,6 +45,36 @@ CancellationToken Component::DestroyToken() {
 void Component::AddTeardownAction(std::function<void()> action) {
     ThrowIfDestroyed();
     _teardownActions.push_back(std::move(action));
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    ThrowIfDestroyed();
+    auto state = std::move(routine._state);
+    if (!state) return {};
+    if (!_gameObject || !_gameObject->activeInHierarchy() || !_gameObject->isInScene() || _tearingDown) {
+        Log::Error("A routine cannot be started on the inactive object '" + (_gameObject ? _gameObject->name : std::string()) + "'.");
+        state->Stop();
+        return {};
+    }
+    std::erase_if(_routines, [](auto& r) { return r->finished || r->stopped; });
+    _routines.push_back(state);
+    RoutineHandle handle(state);
+    detail::ResumeRoutine(state);
+    return handle;
+}
+
+void Component::StopRoutine(const RoutineHandle& routine) {
+    auto state = routine._state.lock();
+    if (!state) return;
+    auto it = std::find(_routines.begin(), _routines.end(), state);
+    if (it == _routines.end()) return;
+    state->Stop();
+}
+
+void Component::StopAllRoutines() {
+    auto routines = std::move(_routines);
+    _routines.clear();
+    for (auto& state : routines) state->Stop();
 }
 
 void Component::DestroyDeferred() {

@@ -6,6 +6,7 @@
 
 #include "platform/scene/Object.h"
 #include "platform/scene/ObjectRef.h"
+#include "platform/scene/Routine.h"
 #include "platform/tasks/CancellationToken.h"
 
 namespace platform {
@@ -87,6 +88,13 @@ public:
     // way a component owns a resource (a scope's container) that ends with its object.
     void AddTeardownAction(std::function<void()> action);
 
+    // Runs the routine on this component at once, up to its first wait. Deactivating the object
+    // or destroying it stops every routine of the component (disabling the component does not).
+    // On an inactive object nothing starts and an error is logged.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& routine);
+    void StopAllRoutines();
+
     // A strong reference for coroutines that may outlive the object in the scene.
     template <typename T = Component>
     std::shared_ptr<T> KeepAlive() {
@@ -128,6 +136,7 @@ private:
     bool _tearingDown = false;
     std::unique_ptr<CancellationTokenSource> _destroySource;
     std::vector<std::function<void()>> _teardownActions;
+    std::vector<std::shared_ptr<detail::RoutineState>> _routines;
 };
 
 // Every component has the enabled flag, so the two names mean one class.

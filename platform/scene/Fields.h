@@ -236,7 +236,9 @@ struct FieldCodec<ObjectRef<U>> {
             return;
         }
         if (!json.is_object() || json.size() != 1) context.Fail("expected null, {\"$ref\"}, {\"$asset\"} or {\"$resource\"}");
-        const auto& [key, target] = *json.items().begin();
+        auto member = json.begin();
+        const std::string key = member.key();
+        const FixtureJson& target = member.value();
         if (!target.is_string()) context.Fail("expected the name of the object as a text");
         std::string name = target.get<std::string>();
         if (key == "$ref") {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Exceptions.h"
+#include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Component.h"
@@ -10,15 +11,6 @@
 
 namespace platform {
 namespace {
-
-template <typename F>
-void Guard(F&& call) {
-    try {
-        call();
-    } catch (...) {
-        Log::LogException(std::current_exception());
-    }
-}
 
 void PreOrder(const std::shared_ptr<GameObject>& object, std::vector<std::shared_ptr<GameObject>>& out) {
     out.push_back(object);
@@ -157,8 +149,9 @@ void SceneManager::RunActivationCallbacks(const std::vector<std::shared_ptr<Game
             if (component->IsDestroyed() || component->_gameObject != at.get() || component->_tearingDown) continue;
             if (activated) {
                 if (at->_activeInHierarchy) ActivateComponent(component.get());
-            } else if (component->_enabledState) {
-                DisableComponent(component.get());
+            } else {
+                if (component->_enabledState) DisableComponent(component.get());
+                component->StopAllRoutines();
             }
         }
     }
@@ -184,7 +177,7 @@ void SceneManager::RunCreationCallbacks(const std::shared_ptr<GameObject>& top) 
 void SceneManager::ActivateComponent(Component* component) {
     if (!component->_created) {
         component->_created = true;
-        Guard([&] { component->OnCreate(); });
+        RunGuarded([&] { component->OnCreate(); });
     }
     if (component->IsDestroyed() || component->_tearingDown) return;
     if (component->_enabled && !component->_enabledState && component->_gameObject &&
@@ -199,13 +192,13 @@ void SceneManager::EnableComponent(Component* component) {
         return;
     }
     component->_enabledState = true;
-    Guard([&] { component->OnEnable(); });
+    RunGuarded([&] { component->OnEnable(); });
     QueueStart(component);
 }
 
 void SceneManager::DisableComponent(Component* component) {
     component->_enabledState = false;
-    Guard([&] { component->OnDisable(); });
+    RunGuarded([&] { component->OnDisable(); });
 }
 
 void SceneManager::QueueStart(Component* component) {
@@ -238,7 +231,8 @@ void SceneManager::TeardownObject(GameObject* top) {
         components.push_back(ComponentsOf(*object));
         for (auto& component : components.back()) {
             component->_tearingDown = true;
-            if (component->_destroySource) Guard([&] { component->_destroySource->Cancel(); });
+            component->StopAllRoutines();
+            if (component->_destroySource) RunGuarded([&] { component->_destroySource->Cancel(); });
         }
     }
     for (size_t i = 0; i < preOrder.size(); ++i) {
@@ -254,9 +248,9 @@ void SceneManager::TeardownObject(GameObject* top) {
                 continue;
             }
             if (component->IsDestroyed()) continue;
-            if (component->_created) Guard([&] { component->OnDestroy(); });
+            if (component->_created) RunGuarded([&] { component->OnDestroy(); });
             auto actions = std::move(component->_teardownActions);
-            for (auto& action : actions) Guard(action);
+            for (auto& action : actions) RunGuarded(action);
         }
         // Children added under a dying parent meanwhile go with it.
         for (auto& child : std::vector(object->_children)) {
@@ -284,11 +278,12 @@ void SceneManager::TeardownComponent(Component* component) {
     if (component->IsDestroyed() || component->_tearingDown) return;
     auto keep = component->KeepAlive();
     component->_tearingDown = true;
-    if (component->_destroySource) Guard([&] { component->_destroySource->Cancel(); });
+    component->StopAllRoutines();
+    if (component->_destroySource) RunGuarded([&] { component->_destroySource->Cancel(); });
     if (component->_enabledState) DisableComponent(component);
-    if (component->_created) Guard([&] { component->OnDestroy(); });
+    if (component->_created) RunGuarded([&] { component->OnDestroy(); });
     auto actions = std::move(component->_teardownActions);
-    for (auto& action : actions) Guard(action);
+    for (auto& action : actions) RunGuarded(action);
     if (GameObject* owner = component->_gameObject) {
         std::erase_if(owner->_components, [&](auto& c) { return c.get() == component; });
     }
@@ -327,7 +322,7 @@ void SceneManager::RunStarts() {
         component->_startQueued = false;
         if (component->IsDestroyed() || component->_started || !component->_enabledState) continue;
         component->_started = true;
-        Guard([&] { component->OnStart(); });
+        RunGuarded([&] { component->OnStart(); });
     }
 }
 
@@ -352,20 +347,20 @@ void SceneManager::ForEachLiveComponent(Call&& call) {
 void SceneManager::RunUpdates(bool late) {
     ForEachLiveComponent([late](Component& component) {
         if (!component._started) return;
-        Guard([&] { late ? component.OnLateUpdate() : component.OnUpdate(); });
+        RunGuarded([&] { late ? component.OnLateUpdate() : component.OnUpdate(); });
     });
 }
 
 void SceneManager::SendFocus(bool focused) {
-    ForEachLiveComponent([focused](Component& component) { Guard([&] { component.OnAppFocus(focused); }); });
+    ForEachLiveComponent([focused](Component& component) { RunGuarded([&] { component.OnAppFocus(focused); }); });
 }
 
 void SceneManager::SendPause(bool paused) {
-    ForEachLiveComponent([paused](Component& component) { Guard([&] { component.OnAppPause(paused); }); });
+    ForEachLiveComponent([paused](Component& component) { RunGuarded([&] { component.OnAppPause(paused); }); });
 }
 
 void SceneManager::SendQuit() {
-    ForEachLiveComponent([](Component& component) { Guard([&] { component.OnAppQuit(); }); });
+    ForEachLiveComponent([](Component& component) { RunGuarded([&] { component.OnAppQuit(); }); });
 }
 
 }  // namespace platform

@@ -1,0 +1,38 @@
+#include "DataSource/Serialization/BinaryWriterExtension.h"
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <random>
+
+namespace quorvex {
+namespace {
+
+std::array<uint8_t, BinaryWriterExtension::RANDOM_NOISE_BUFFER_SIZE> noiseTable;
+std::once_flag noiseFilled;
+std::atomic<uint32_t> noiseIndex{0};
+
+void FillNoise() {
+    auto seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    std::mt19937_64 generator(seed);
+    // A mask of 0 would leave the text readable and 255 only flips it; 1-254 avoids both.
+    for (auto& entry : noiseTable) entry = static_cast<uint8_t>(1 + generator() % 254);
+}
+
+}  // namespace
+
+uint8_t BinaryWriterExtension::GetRandomByte() {
+    std::call_once(noiseFilled, FillNoise);
+    uint32_t index = (noiseIndex.fetch_add(1, std::memory_order_relaxed) + 1) % RANDOM_NOISE_BUFFER_SIZE;
+    return noiseTable[index];
+}
+
+void BinaryWriterExtension::WriteObfuscated(platform::BinaryWriter& writer, std::string_view text) {
+    const uint8_t mask = GetRandomByte();
+    writer.WriteByte(mask);
+    writer.WriteInt32(static_cast<int32_t>(text.size()));
+    for (char c : text) writer.WriteByte(static_cast<uint8_t>(c) ^ mask);
+}
+
+}  // namespace quorvex
