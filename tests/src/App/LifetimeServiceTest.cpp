@@ -1,0 +1,86 @@
+#include "App/LifetimeService.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/log/LogCapture.h"
+#include "platform/messaging/Broker.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/GameObject.h"
+
+#include "Profiling/TimingSample.h"
+
+using namespace quorvex;
+
+namespace {
+
+std::vector<std::string>* journal = nullptr;
+
+struct FakeTimingService : ITimingService, std::enable_shared_from_this<FakeTimingService> {
+    std::vector<TimingSampleData> finished;
+    std::shared_ptr<ITimingSample> Trace(const std::string& category, const std::string& name) override {
+        journal->push_back("sample " + category + "/" + name);
+        return std::make_shared<TimingSample>(weak_from_this(), TimingSampleData{category, name, 0, 0});
+    }
+    void Trace(const TimingSampleData& sample) override {
+        journal->push_back("finished " + sample.category + "/" + sample.name);
+        finished.push_back(sample);
+    }
+    void RecordAppInitializeEnd(double) override {}
+    void RecordFirstInteractiveFrame() override {}
+    void FlushStartupData() override {}
+};
+
+struct FakeTimeWatcher : ITimeWatcher {
+    void MonitorFrameTime() override { journal->push_back("monitor frame time"); }
+    void StartTimer(const std::string& name) override { journal->push_back("start " + name); }
+    void StopAllTimers(const std::string& context) override { journal->push_back("stop all " + context); }
+};
+
+const char* Name(AppLifetimeEvent evt) {
+    switch (evt) {
+        case AppLifetimeEvent::Paused: return "Paused";
+        case AppLifetimeEvent::Resumed: return "Resumed";
+        case AppLifetimeEvent::GainedFocus: return "GainedFocus";
+        case AppLifetimeEvent::LostFocus: return "LostFocus";
+        case AppLifetimeEvent::Quit: return "Quit";
+    }
+    return "?";
+}
+
+}  // namespace
+
+TEST(LifetimeService, EngineEventsBecomeLifetimeMessagesInTheOrderReported) {
+    platform::LogCapture silence;
+    std::vector<std::string> lines;
+    journal = &lines;
+    platform::Runtime runtime;
+    auto broker = std::make_shared<platform::Broker<AppLifetimeEventMessage>>();
+    auto subscription = broker->Subscribe([&](const AppLifetimeEventMessage& m) { lines.push_back(Name(m.evt)); });
+    auto timing = std::make_shared<FakeTimingService>();
+    LifetimeService service(timing, broker, std::make_shared<FakeTimeWatcher>());
+    service.Initialize();
+
+    auto* proxy = service.proxyObject();
+    ASSERT_NE(proxy, nullptr);
+    EXPECT_EQ(proxy->name, "LifetimeEngineProxy");
+    EXPECT_TRUE(proxy->isPersistent());
+    ASSERT_NE(proxy->GetComponent<LifetimeEngineProxy>(), nullptr);
+
+    runtime.Step();
+    runtime.EnterBackground();
+    runtime.Step();
+    runtime.EnterForeground();
+    // The pause sample is open while the pause handlers run, and only a pause opens one.
+    EXPECT_EQ(lines, (std::vector<std::string>{"LostFocus", "sample Lifecycle/Pause", "Paused", "finished Lifecycle/Pause",
+                                                "Resumed", "GainedFocus"}));
+    ASSERT_EQ(timing->finished.size(), 1u);
+
+    lines.clear();
+    runtime.Quit();
+    EXPECT_EQ(lines, (std::vector<std::string>{"Quit", "stop all Lifetime", "monitor frame time"}));
+    journal = nullptr;
+}
