@@ -1,0 +1,15 @@
+#pragma once
+
+#include "App/QualityLevelInfo.h"
+#include "Data/GameQualityLevel.h"
+
+namespace quorvex {
+
+struct QualityLevelConfiguration {
+    GameQualityLevel editorQualityLevel = GameQualityLevel::High;
+    QualityLevelInfo high;
+    QualityLevelInfo medium;
+    QualityLevelInfo low;
+};
+
+}  // namespace quorvex
