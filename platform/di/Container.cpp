@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/log/Log.h"
+#include "platform/log/Guarded.h"
 #include "platform/runtime/Runtime.h"
 
 namespace platform {
@@ -11,15 +11,6 @@ namespace {
 
 // The registrations being built on this thread, to name a dependency cycle.
 thread_local std::vector<const Registration*> building;
-
-template <typename F>
-void Guarded(F&& work) {
-    try {
-        work();
-    } catch (...) {
-        Log::LogException(std::current_exception());
-    }
-}
 
 }  // namespace
 
@@ -224,19 +215,19 @@ void Container::RunStarts() {
     auto starts = _starts;
     for (auto* start : starts) {
         if (_disposed) return;
-        Guarded([start] { start->Start(); });
+        RunGuarded([start] { start->Start(); });
     }
     _startHook.Dispose();
 }
 
 void Container::RunTicks() {
     if (_disposed || Runtime::Current().frameCount() <= _builtFrame) return;
-    for (size_t i = 0; i < _ticks.size() && !_disposed; ++i) Guarded([tick = _ticks[i]] { tick->Tick(); });
+    for (size_t i = 0; i < _ticks.size() && !_disposed; ++i) RunGuarded([tick = _ticks[i]] { tick->Tick(); });
 }
 
 void Container::RunLateTicks() {
     if (_disposed || Runtime::Current().frameCount() <= _builtFrame) return;
-    for (size_t i = 0; i < _lateTicks.size() && !_disposed; ++i) Guarded([tick = _lateTicks[i]] { tick->LateTick(); });
+    for (size_t i = 0; i < _lateTicks.size() && !_disposed; ++i) RunGuarded([tick = _lateTicks[i]] { tick->LateTick(); });
 }
 
 void Container::Dispose() {
@@ -252,7 +243,7 @@ void Container::Dispose() {
     _named.clear();
     auto owned = std::move(_owned);
     for (auto it = owned.rbegin(); it != owned.rend(); ++it)
-        if (it->second) Guarded([d = it->second] { d->Dispose(); });
+        if (it->second) RunGuarded([d = it->second] { d->Dispose(); });
     _starts.clear();
     _ticks.clear();
     _lateTicks.clear();

@@ -5,25 +5,12 @@
 #include <thread>
 
 #include "platform/Exceptions.h"
-#include "platform/log/Log.h"
+#include "platform/log/Guarded.h"
 #include "platform/runtime/MainThread.h"
 #include "platform/runtime/ThreadPool.h"
 #include "platform/tasks/Task.h"
 
 namespace platform {
-namespace {
-
-template <typename F>
-void Guarded(F&& work) {
-    try {
-        work();
-    } catch (...) {
-        Log::LogException(std::current_exception());
-    }
-}
-
-}  // namespace
-
 Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)) {
     if (_current) throw InvalidOperationException("A runtime already exists.");
     _current = this;
@@ -93,7 +80,7 @@ void Runtime::RunHooks(FrameHook hook) {
             sawDead = true;
             continue;
         }
-        if (entry->work) Guarded(entry->work);
+        if (entry->work) RunGuarded(entry->work);
     }
     if (sawDead) std::erase_if(list, [](auto& e) { return !e->alive; });
 }
@@ -228,7 +215,7 @@ void Runtime::Quit(int code) {
 
 void Runtime::FinishQuit() {
     if (_hasQuit) return;
-    Guarded([this] { quitting.Invoke(); });
+    RunGuarded([this] { quitting.Invoke(); });
     RunHooks(FrameHook::QuitTeardown);
     RunDestruction();
     _hasQuit = true;
