@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/math/FloatMath.h"
+#include "platform/compat/FloatMath.h"
 #include "platform/math/Vector3.h"
 
 using namespace platform;
