@@ -3,12 +3,13 @@
 #include <cstring>
 #include <string>
 
+#include "DevOption.h"
 #include "platform/runtime/Runtime.h"
 
 namespace {
 
 void Usage() {
-    std::fprintf(stderr, "usage: quorvex [--frames N]\n");
+    std::fprintf(stderr, "usage: quorvex [--frames N] [--dev-option NAME[=VALUE]]... [--dev-options]\n");
 }
 
 }  // namespace
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
                 return 2;
             }
             frames = static_cast<int>(value);
+        } else if (quorvex::DevOptionCommand::Consume(i, argc, argv)) {
         } else if (arg == "--help" || arg == "-h") {
             Usage();
             return 0;
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
     }
 
     platform::Runtime runtime;
+    if (int status = quorvex::DevOptionCommand::Apply(runtime)) return status;
     for (int i = 0; i < frames; ++i) runtime.Step(1.0 / runtime.targetFrameRate);
     std::printf("frames: %d\nsimulated time: %.3f s\n", runtime.frameCount(), static_cast<double>(runtime.time()));
     return 0;
