@@ -1,5 +1,7 @@
 #include "platform/kits/KitDelivery.h"
 
+#include "platform/runtime/MainThread.h"
+
 namespace platform {
 namespace {
 
@@ -24,6 +26,16 @@ void KitDelivery::After(int32_t frames, std::function<void()> callback) {
     } catch (...) {
         Log::LogException(std::current_exception());
     }
+}
+
+void KitDelivery::FromAnyThread(std::function<void()> callback) {
+    MainThread::Post([callback = std::move(callback)] {
+        try {
+            callback();
+        } catch (...) {
+            Log::LogException(std::current_exception());
+        }
+    });
 }
 
 }  // namespace platform

@@ -17,6 +17,10 @@ public:
     // Runs the callback later; its exceptions are logged, never thrown back at the frame.
     static void After(int32_t frames, std::function<void()> callback);
 
+    // For callbacks that a kit raises on a thread of its own: runs on the main thread, in the next
+    // frame's Begin step.
+    static void FromAnyThread(std::function<void()> callback);
+
     // A task that yields produce()'s value (or its exception) after the frames.
     template <typename F>
     static auto Later(int32_t frames, F produce) -> Task<std::invoke_result_t<F>> {

@@ -35,6 +35,9 @@ Task<> Begin(const std::shared_ptr<WebTransfer>& transfer, WebTransfer::Progress
              const CancellationToken& token) {
     if (transfer->state != WebRequestState::Initial)
         throw InvalidOperationException("The request has already been sent.");
+#ifndef NDEBUG
+    if (!MainThread::IsMainThread()) throw InvalidOperationException("Web requests are sent from the main thread.");
+#endif
     auto completion = std::make_shared<TaskCompletionSource<>>();
     auto task = completion->GetTask();
     transfer->completion = completion;

@@ -76,7 +76,6 @@ public:
     uint64_t downloadedBytes() const { return _transfer->received; }
     // Fraction of a known length, 0 while unknown, 1 once done.
     float downloadProgress() const;
-    uint64_t uploadedBytes() const { return _transfer->IsDone() ? _transfer->body.size() : 0; }
 
     // The transport every request uses; a libcurl transport unless one was set.
     static std::shared_ptr<IWebTransport> Transport();

@@ -1,6 +1,8 @@
 #include "platform/kits/signin/StandInGamesService.h"
 
 #include "platform/kits/KitDelivery.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/ThreadPool.h"
 
 namespace platform {
 namespace {
@@ -32,6 +34,7 @@ StandInGamesService::Script StandInGamesService::Script::FromJson(const nlohmann
     script.playerId = reader.Text("playerId", script.playerId);
     script.authCode = reader.Text("authCode", script.authCode);
     script.latencyFrames = reader.Int("latencyFrames", script.latencyFrames);
+    script.callbackFromWorker = reader.Bool("callbackFromWorker", script.callbackFromWorker);
     reader.Finish();
     return script;
 }
@@ -54,10 +57,15 @@ void StandInGamesService::Authenticate(AuthenticationMode mode, std::function<vo
         _queued.erase(it);
         break;
     }
-    KitDelivery::After(_script.latencyFrames, [status, userId = _userId, playerId = _script.playerId, callback = std::move(callback)] {
+    auto deliver = [status, userId = _userId, playerId = _script.playerId, callback = std::move(callback)] {
         *userId = status == SignInStatus::Success ? playerId : std::string();
         if (callback) callback(status);
-    });
+    };
+    if (_script.callbackFromWorker) {
+        Runtime::Current().threadPool().Post([deliver = std::move(deliver)]() mutable { KitDelivery::FromAnyThread(std::move(deliver)); });
+        return;
+    }
+    KitDelivery::After(_script.latencyFrames, std::move(deliver));
 }
 
 void StandInGamesService::RequestServerSideAuthCode(bool forceRefresh, std::function<void(std::string)> callback) {

@@ -20,6 +20,9 @@ public:
         std::string playerId = "local-player";
         std::string authCode = "local-auth-code";
         int32_t latencyFrames = 1;
+        // The outcome is raised on a worker thread, as the device's service does, and reaches the
+        // caller on the main thread.
+        bool callbackFromWorker = false;
 
         static Script FromJson(const nlohmann::ordered_json& section);
     };

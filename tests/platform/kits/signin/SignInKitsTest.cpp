@@ -4,7 +4,9 @@
 #include "platform/kits/signin/AbsentGameCenter.h"
 #include "platform/kits/signin/StandInGamesService.h"
 #include "platform/kits/signin/StandInPlayerAuthentication.h"
+#include "platform/runtime/MainThread.h"
 #include "platform/tasks/Tasks.h"
+#include "support/RealTimeSteps.h"
 
 using namespace platform;
 
@@ -54,6 +56,18 @@ TEST(StandInGamesService, QueuedOutcomesComeFirstThenTheScript) {
     EXPECT_EQ(heard, (std::vector<SignInStatus>{SignInStatus::Canceled, SignInStatus::Success, SignInStatus::InternalError}));
     EXPECT_EQ(kit.calls().size(), 3u);
     EXPECT_EQ(kit.calls()[2], (KitCall{"Authenticate", {"interactive"}}));
+}
+
+TEST(StandInGamesService, ACallbackRaisedOnAWorkerLandsOnTheMainThread) {
+    Runtime runtime;
+    StandInGamesService::Script script;
+    script.callbackFromWorker = true;
+    StandInGamesService kit(script);
+    std::optional<bool> onMain;
+    kit.Authenticate(AuthenticationMode::Silent, [&](SignInStatus) { onMain = MainThread::IsMainThread(); });
+    ASSERT_TRUE(testsupport::StepUntil(runtime, [&] { return onMain.has_value(); }));
+    EXPECT_TRUE(*onMain);
+    EXPECT_EQ(kit.GetUserId(), "local-player");
 }
 
 TEST(StandInPlayerAuthentication, AcceptsACodeUnlessRefused) {
