@@ -169,7 +169,10 @@ void CurlTransport::Start(std::shared_ptr<WebTransfer> transfer) {
         curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
     } else if (method == "POST") {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, reinterpret_cast<const char*>(transfer->body.data()));
+        // A null field pointer would make libcurl read the body from standard input.
+        static const char empty[] = "";
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS,
+                         transfer->body.empty() ? empty : reinterpret_cast<const char*>(transfer->body.data()));
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->body.size()));
     } else if (method == "PUT") {
         curl_easy_setopt(easy, CURLOPT_UPLOAD, 1L);

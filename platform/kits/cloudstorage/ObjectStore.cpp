@@ -26,7 +26,9 @@ void ObjectStore::WriteAtomically(const std::filesystem::path& target, const voi
     std::error_code error;
     std::filesystem::create_directories(target.parent_path(), error);
     std::filesystem::create_directories(_folder / "incoming", error);
-    const auto temporary = _folder / "incoming" / (std::to_string(++_writes) + ".part");
+    // Two stores may share a folder, so the name carries this store's address too.
+    const auto temporary =
+        _folder / "incoming" / (std::to_string(reinterpret_cast<uintptr_t>(this)) + "-" + std::to_string(++_writes) + ".part");
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));

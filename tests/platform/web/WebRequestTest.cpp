@@ -269,3 +269,11 @@ TEST(WebRequestLifetime, ARuntimeEndingMidRequestLeavesNothingDangling) {
     ASSERT_TRUE(StepUntil(next, [&] { return task.IsCompleted(); }));
     EXPECT_EQ(again.bodyText(), "again");
 }
+
+TEST_F(WebRequestTest, AnEmptyPostSendsAnEmptyBody) {
+    server.Route("POST", "/empty", [](const LoopbackRequest& r) { return LoopbackResponse::Of(200, std::to_string(r.body.size())); });
+    auto request = WebRequest::Post(server.Url("/empty"), std::vector<uint8_t>{}, "");
+    Send(request);
+    EXPECT_EQ(request.bodyText(), "0");
+    EXPECT_FALSE(server.Received().back().Header("Content-Type").has_value());
+}
