@@ -9,13 +9,14 @@
 namespace {
 
 void Usage() {
-    std::fprintf(stderr, "usage: quorvex [--frames N] [--dev-option NAME[=VALUE]]... [--dev-options]\n");
+    std::fprintf(stderr, "usage: quorvex [--frames N] [--paced] [--dev-option NAME[=VALUE]]... [--dev-options]\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     int frames = 600;
+    bool paced = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--frames" && i + 1 < argc) {
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
                 return 2;
             }
             frames = static_cast<int>(value);
+        } else if (arg == "--paced") {
+            paced = true;
         } else if (quorvex::DevOptionCommand::Consume(i, argc, argv)) {
         } else if (arg == "--help" || arg == "-h") {
             Usage();
@@ -39,7 +42,9 @@ int main(int argc, char** argv) {
 
     platform::Runtime runtime;
     if (int status = quorvex::DevOptionCommand::Apply(runtime)) return status;
-    for (int i = 0; i < frames; ++i) runtime.Step(1.0 / runtime.targetFrameRate);
+    if (paced) runtime.RunPaced(frames);
+    else
+        for (int i = 0; i < frames; ++i) runtime.Step(1.0 / runtime.targetFrameRate);
     std::printf("frames: %d\nsimulated time: %.3f s\n", runtime.frameCount(), static_cast<double>(runtime.time()));
     return 0;
 }

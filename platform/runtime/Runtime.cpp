@@ -5,42 +5,22 @@
 #include <thread>
 
 #include "platform/Exceptions.h"
-#include "platform/log/Log.h"
+#include "platform/log/Guarded.h"
 #include "platform/runtime/MainThread.h"
 #include "platform/runtime/ThreadPool.h"
 #include "platform/tasks/Task.h"
 
 namespace platform {
-namespace {
-
-Runtime* current = nullptr;
-
-template <typename F>
-void Guarded(F&& work) {
-    try {
-        work();
-    } catch (...) {
-        Log::LogException(std::current_exception());
-    }
-}
-
-}  // namespace
-
 Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)) {
-    if (current) throw InvalidOperationException("A runtime already exists.");
-    current = this;
+    if (_current) throw InvalidOperationException("A runtime already exists.");
+    _current = this;
     MainThread::BindToCurrentThread();
     detail::SetShuttingDown(false);
 }
 
 Runtime::~Runtime() { Shutdown(); }
 
-Runtime& Runtime::Current() {
-    if (!current) throw InvalidOperationException("No runtime is running.");
-    return *current;
-}
-
-Runtime* Runtime::TryCurrent() { return current; }
+void Runtime::ThrowNoRuntime() { throw InvalidOperationException("No runtime is running."); }
 
 void Runtime::Shutdown() {
     // Suspended work is destroyed, never resumed: its owners may already be gone.
@@ -60,7 +40,7 @@ void Runtime::Shutdown() {
     MainThread::Discard();
     for (auto& hooks : _hooks) hooks.clear();
     _pool.reset();
-    current = nullptr;
+    _current = nullptr;
     detail::SetShuttingDown(false);
 }
 
@@ -100,7 +80,7 @@ void Runtime::RunHooks(FrameHook hook) {
             sawDead = true;
             continue;
         }
-        if (entry->work) Guarded(entry->work);
+        if (entry->work) RunGuarded(entry->work);
     }
     if (sawDead) std::erase_if(list, [](auto& e) { return !e->alive; });
 }
@@ -135,7 +115,7 @@ void Runtime::RunPhase(Phase phase) {
     size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
         WaitEntry* entry = list[i];
-        std::coroutine_handle<> resume = entry->Poll();
+        std::coroutine_handle<> resume = entry->Poll(*this);
         if (!resume) {
             list[kept++] = entry;
             continue;
@@ -235,7 +215,7 @@ void Runtime::Quit(int code) {
 
 void Runtime::FinishQuit() {
     if (_hasQuit) return;
-    Guarded([this] { quitting.Invoke(); });
+    RunGuarded([this] { quitting.Invoke(); });
     RunHooks(FrameHook::QuitTeardown);
     RunDestruction();
     _hasQuit = true;

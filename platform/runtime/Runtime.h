@@ -54,8 +54,11 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    static Runtime& Current();
-    static Runtime* TryCurrent();
+    static Runtime& Current() {
+        if (!_current) ThrowNoRuntime();
+        return *_current;
+    }
+    static Runtime* TryCurrent() { return _current; }
 
     // One frame of dt seconds (rounded to the microsecond). Does nothing once quit.
     void Step(double dt = 1.0 / 60.0);
@@ -123,6 +126,8 @@ public:
     ThreadPool& threadPool();
 
 private:
+    [[noreturn]] static void ThrowNoRuntime();
+    static inline Runtime* _current = nullptr;
     static float Seconds(int64_t micros) { return static_cast<float>(static_cast<double>(micros) / 1e6); }
     void RunPhase(Phase phase);
     void RunHooks(FrameHook hook);

@@ -4,13 +4,15 @@
 
 namespace platform {
 
+class Runtime;
+
 // One pending wait in a phase's queue. The scheduler polls it once per run of its phase; a wait
 // that is over hands back the coroutine to resume (std::noop_coroutine() when it finished its own
 // work), and is dropped from the queue before that coroutine runs, so it may be freed by it.
 class WaitEntry {
 public:
     virtual ~WaitEntry() = default;
-    virtual std::coroutine_handle<> Poll() = 0;
+    virtual std::coroutine_handle<> Poll(Runtime& runtime) = 0;
     // The runtime is shutting down and will never poll again: free what the entry owns.
     virtual void Abandon() {}
 };

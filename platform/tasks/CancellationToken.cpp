@@ -9,27 +9,7 @@
 #include "platform/runtime/Runtime.h"
 
 namespace platform {
-namespace detail {
 
-struct CancellationState {
-    bool cancelled = false;
-    bool disposed = false;
-    uint64_t nextId = 1;
-    uint64_t timerGeneration = 0;
-    std::vector<std::pair<uint64_t, std::function<void()>>> callbacks;
-    std::vector<std::weak_ptr<CancellationState>> children;
-    std::vector<std::weak_ptr<CancellationState>> parents;
-
-    void FlagTree(std::vector<std::shared_ptr<CancellationState>>& flagged, const std::shared_ptr<CancellationState>& self) {
-        if (cancelled || disposed) return;
-        cancelled = true;
-        flagged.push_back(self);
-        for (auto& weakChild : children)
-            if (auto child = weakChild.lock()) child->FlagTree(flagged, child);
-    }
-};
-
-}  // namespace detail
 
 namespace {
 
@@ -59,10 +39,9 @@ public:
     CancelAfterEntry(std::weak_ptr<CancellationState> state, uint64_t generation, int64_t durationUs, int32_t frame)
         : _state(std::move(state)), _generation(generation), _durationUs(durationUs), _startFrame(frame) {}
 
-    std::coroutine_handle<> Poll() override {
+    std::coroutine_handle<> Poll(Runtime& runtime) override {
         auto state = _state.lock();
         if (!state || state->cancelled || state->disposed || state->timerGeneration != _generation) return Finish();
-        auto& runtime = Runtime::Current();
         if (runtime.frameCount() <= _startFrame) return nullptr;
         _elapsedUs += runtime.unscaledDeltaMicros();
         if (_elapsedUs < _durationUs) return nullptr;
@@ -88,8 +67,6 @@ private:
 };
 
 }  // namespace
-
-bool CancellationToken::IsCancellationRequested() const { return _state && _state->cancelled; }
 
 void CancellationToken::ThrowIfCancellationRequested() const {
     if (IsCancellationRequested()) throw OperationCanceledException();

@@ -11,9 +11,28 @@
 namespace platform {
 
 namespace detail {
-struct CancellationState;
-}
 
+// Shared by a source, its tokens and its linked children.
+
+struct CancellationState {
+    bool cancelled = false;
+    bool disposed = false;
+    uint64_t nextId = 1;
+    uint64_t timerGeneration = 0;
+    std::vector<std::pair<uint64_t, std::function<void()>>> callbacks;
+    std::vector<std::weak_ptr<CancellationState>> children;
+    std::vector<std::weak_ptr<CancellationState>> parents;
+
+    void FlagTree(std::vector<std::shared_ptr<CancellationState>>& flagged, const std::shared_ptr<CancellationState>& self) {
+        if (cancelled || disposed) return;
+        cancelled = true;
+        flagged.push_back(self);
+        for (auto& weakChild : children)
+            if (auto child = weakChild.lock()) child->FlagTree(flagged, child);
+    }
+};
+
+}  // namespace detail
 // A view of a cancellation source. The default token (None) never cancels.
 class CancellationToken {
 public:
@@ -22,7 +41,7 @@ public:
 
     static CancellationToken None() { return {}; }
 
-    bool IsCancellationRequested() const;
+    bool IsCancellationRequested() const { return _state && _state->cancelled; }
     bool CanBeCanceled() const { return static_cast<bool>(_state); }
     // Throws OperationCanceledException when cancelled.
     void ThrowIfCancellationRequested() const;

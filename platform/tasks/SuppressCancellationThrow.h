@@ -14,8 +14,9 @@ inline Task<bool> SuppressCancellationThrow(Task<> task) {
         result->TrySetResult(false);
         return Task<bool>(result);
     }
-    task.state()->OnCompleted([result, task] {
-        auto& state = *task.state();
+    auto* input = task.state().get();
+    input->OnCompleted([result, input] {
+        auto& state = *input;
         if (state.status == TaskStatus::Canceled) result->TrySetResult(true);
         else if (state.status == TaskStatus::Faulted) result->TrySetException(state.error);
         else result->TrySetResult(false);
@@ -27,8 +28,9 @@ inline Task<bool> SuppressCancellationThrow(Task<> task) {
 template <typename T>
 Task<std::pair<bool, T>> SuppressCancellationThrow(Task<T> task) {
     auto result = std::make_shared<detail::TaskState<std::pair<bool, T>>>();
-    task.state()->OnCompleted([result, task] {
-        auto& state = *task.state();
+    auto* input = task.state().get();
+    input->OnCompleted([result, input] {
+        auto& state = *input;
         if (state.status == TaskStatus::Canceled) result->TrySetResult(std::pair<bool, T>(true, T{}));
         else if (state.status == TaskStatus::Faulted) result->TrySetException(state.error);
         else result->TrySetResult(std::pair<bool, T>(false, *state.value));
@@ -37,7 +39,7 @@ Task<std::pair<bool, T>> SuppressCancellationThrow(Task<T> task) {
 }
 
 template <typename A>
-    requires requires(A a) { a.ToTask(); }
+    requires requires(A&& a) { std::forward<A>(a).ToTask(); }
 Task<bool> SuppressCancellationThrow(A&& wait) {
     return SuppressCancellationThrow(Task<>(std::forward<A>(wait).ToTask()));
 }

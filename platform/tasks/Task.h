@@ -288,7 +288,7 @@ Task<T> AsTask(Task<T> task) {
 }
 
 template <typename A>
-    requires requires(A a) { a.ToTask(); }
+    requires requires(A&& a) { std::forward<A>(a).ToTask(); }
 auto AsTask(A&& awaitable) {
     return std::forward<A>(awaitable).ToTask();
 }

@@ -46,12 +46,12 @@ public:
         if (_canceled) throw OperationCanceledException();
     }
 
-    std::coroutine_handle<> Poll() override {
+    std::coroutine_handle<> Poll(Runtime& runtime) override {
         if (_token.IsCancellationRequested()) {
             _canceled = true;
             return _awaiting;
         }
-        return static_cast<Derived*>(this)->IsOver(Runtime::Current()) ? _awaiting : nullptr;
+        return static_cast<Derived*>(this)->IsOver(runtime) ? _awaiting : nullptr;
     }
 
     Task<> ToTask() && { return Run(std::move(*static_cast<Derived*>(this))); }

@@ -14,10 +14,9 @@ namespace detail {
 template <typename Result, typename Input, typename Make>
 Task<Result> Race(std::vector<Input> tasks, Make make) {
     auto result = std::make_shared<TaskState<Result>>();
-    auto finish = [result, make](int32_t index, const Input& winner) {
+    auto finish = [result, make](int32_t index, auto& state) {
         if (result->IsDone()) return;
-        auto& state = *winner.state();
-        if (state.status == TaskStatus::Succeeded) result->TrySetResult(make(index, winner));
+        if (state.status == TaskStatus::Succeeded) result->TrySetResult(make(index, state));
         else if (state.status == TaskStatus::Canceled) result->TrySetCanceled(state.error);
         else result->TrySetException(state.error);
     };
@@ -26,14 +25,17 @@ Task<Result> Race(std::vector<Input> tasks, Make make) {
         if (task.state()) task.state()->observed = true;
     for (size_t i = 0; i < tasks.size(); ++i) {
         if (!tasks[i].state() || tasks[i].IsCompleted()) {
-            if (!tasks[i].state()) result->TrySetResult(make(static_cast<int32_t>(i), tasks[i]));
-            else finish(static_cast<int32_t>(i), tasks[i]);
+            if (tasks[i].state()) finish(static_cast<int32_t>(i), *tasks[i].state());
+            else if constexpr (std::is_same_v<Result, int32_t>) result->TrySetResult(static_cast<int32_t>(i));
+            else throw ArgumentException("An empty task cannot take part in a race.", "tasks");
             return Task<Result>(result);
         }
     }
+    // A continuation runs only from its own state, so it holds that state by plain pointer: a
+    // strong one would keep a never-finishing input alive through itself.
     for (size_t i = 0; i < tasks.size(); ++i) {
-        tasks[i].state()->AddContinuation(
-            {nullptr, [finish, index = static_cast<int32_t>(i), task = tasks[i]] { finish(index, task); }});
+        auto* state = tasks[i].state().get();
+        state->AddContinuation({nullptr, [finish, index = static_cast<int32_t>(i), state] { finish(index, *state); }});
     }
     return Task<Result>(result);
 }
@@ -44,14 +46,14 @@ Task<Result> Race(std::vector<Input> tasks, Make make) {
 // faulted or cancelled winner fails the race the same way. The losers run on: cancel them
 // through a linked source.
 inline Task<int32_t> WhenAny(std::vector<Task<>> tasks) {
-    return detail::Race<int32_t>(std::move(tasks), [](int32_t index, const Task<>&) { return index; });
+    return detail::Race<int32_t>(std::move(tasks), [](int32_t index, auto&) { return index; });
 }
 
 // The winner's index and result.
 template <typename T>
 Task<std::pair<int32_t, T>> WhenAny(std::vector<Task<T>> tasks) {
     return detail::Race<std::pair<int32_t, T>>(
-        std::move(tasks), [](int32_t index, const Task<T>& task) { return std::pair<int32_t, T>(index, *task.state()->value); });
+        std::move(tasks), [](int32_t index, detail::TaskState<T>& state) { return std::pair<int32_t, T>(index, *state.value); });
 }
 
 template <typename... A>

@@ -15,7 +15,7 @@ class CancellationWatch final : public WaitEntry {
 public:
     CancellationWatch(std::weak_ptr<TaskStateBase> result, CancellationToken token)
         : _result(std::move(result)), _token(std::move(token)) {}
-    std::coroutine_handle<> Poll() override {
+    std::coroutine_handle<> Poll(Runtime&) override {
         auto result = _result.lock();
         if (result && !result->IsDone() && !_token.IsCancellationRequested()) return nullptr;
         if (result && !result->IsDone()) result->TrySetCanceled();
@@ -29,27 +29,12 @@ private:
     CancellationToken _token;
 };
 
-template <typename T, typename Copy>
-Task<T> Follow(const Task<T>& task, const CancellationToken& token, Copy copy) {
-    auto result = std::make_shared<TaskState<T>>();
-    if (token.IsCancellationRequested()) {
-        if (task.state()) task.state()->observed = true;
-        result->TrySetCanceled();
-        return Task<T>(result);
-    }
-    if (task.state()) {
-        task.state()->OnCompleted([result, task, copy] {
-            auto& state = *task.state();
-            if (state.status == TaskStatus::Succeeded) copy(*result, state);
-            else if (state.status == TaskStatus::Canceled) result->TrySetCanceled(state.error);
-            else result->TrySetException(state.error);
-        });
-    } else {
-        copy(*result, *std::make_shared<TaskState<T>>());
-    }
-    if (!result->IsDone() && token.CanBeCanceled())
-        Runtime::Current().EnqueueWait(Phase::Update, new CancellationWatch(result, token));
-    return Task<T>(result);
+template <typename T>
+void CopyOutcome(TaskState<T>& result, TaskState<T>& source) {
+    if (source.status == TaskStatus::Canceled) result.TrySetCanceled(source.error);
+    else if (source.status == TaskStatus::Faulted) result.TrySetException(source.error);
+    else if constexpr (std::is_void_v<T>) result.TrySetResult();
+    else result.TrySetResult(*source.value);
 }
 
 }  // namespace detail
@@ -57,26 +42,25 @@ Task<T> Follow(const Task<T>& task, const CancellationToken& token, Copy copy) {
 // The task's own outcome, or Canceled at the next Update run after the token fires.
 template <typename T>
 Task<T> WithCancellation(const Task<T>& task, const CancellationToken& token) {
-    return detail::Follow<T>(task, token, [](detail::TaskState<T>& result, detail::TaskState<T>& source) {
-        result.TrySetResult(*source.value);
-    });
-}
-
-inline Task<> WithCancellation(const Task<>& task, const CancellationToken& token) {
-    auto result = std::make_shared<detail::TaskState<void>>();
-    if (token.IsCancellationRequested()) {
-        if (task.state()) task.state()->observed = true;
-        result->TrySetCanceled();
-        return Task<>(std::static_pointer_cast<detail::TaskStateBase>(result));
+    auto result = std::make_shared<detail::TaskState<T>>();
+    auto wrap = [&] {
+        if constexpr (std::is_void_v<T>) return Task<T>(std::static_pointer_cast<detail::TaskStateBase>(result));
+        else return Task<T>(result);
+    };
+    auto* input = static_cast<detail::TaskState<T>*>(task.state().get());
+    if (!input) {
+        if constexpr (std::is_void_v<T>) result->TrySetResult();
+        return wrap();
     }
-    task.OnCompleted([result, task] {
-        if (task.Status() == TaskStatus::Succeeded) result->TrySetResult();
-        else if (task.Status() == TaskStatus::Canceled) result->TrySetCanceled(task.Exception());
-        else result->TrySetException(task.Exception());
-    });
+    if (token.IsCancellationRequested()) {
+        input->observed = true;
+        result->TrySetCanceled();
+        return wrap();
+    }
+    input->OnCompleted([result, input] { detail::CopyOutcome(*result, *input); });
     if (!result->IsDone() && token.CanBeCanceled())
         Runtime::Current().EnqueueWait(Phase::Update, new detail::CancellationWatch(result, token));
-    return Task<>(std::static_pointer_cast<detail::TaskStateBase>(result));
+    return wrap();
 }
 
 }  // namespace platform

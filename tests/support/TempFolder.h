@@ -1,22 +1,19 @@
 #pragma once
 
-#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
+#include <stdexcept>
 #include <string>
-
-namespace testsupport {
+#include <system_error>
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
 public:
     TempFolder() {
-        static std::atomic<int> counter{0};
-        std::random_device seed;
-        _path = std::filesystem::temp_directory_path() /
-                ("quorvex-test-" + std::to_string(seed()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(_path);
+        std::string pattern = (std::filesystem::temp_directory_path() / "quorvex-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        _path = pattern;
     }
     ~TempFolder() {
         std::error_code ignored;
@@ -25,7 +22,9 @@ public:
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    const std::filesystem::path& path() const { return _path; }
+    const std::filesystem::path& Path() const { return _path; }
+    std::filesystem::path operator/(const std::string& name) const { return _path / name; }
+    // Writes a file (and its folders) under the folder.
     std::filesystem::path Write(const std::string& name, const std::string& text) const {
         auto file = _path / name;
         std::filesystem::create_directories(file.parent_path());
@@ -36,5 +35,3 @@ public:
 private:
     std::filesystem::path _path;
 };
-
-}  // namespace testsupport

@@ -21,7 +21,7 @@ const std::filesystem::path contentFolder = std::filesystem::path(__FILE__).pare
 
 TEST(KitSettings, TheShippedSettingsPickTheEmbeddedServicesAndTheyWork) {
     Runtime runtime;
-    testsupport::TempFolder data;
+    TempFolder data;
     const auto settings = KitSettings::Load(contentFolder / "settings/kits.json");
     for (const auto* address : {&settings.internetProbe.address, &settings.remoteConfig.address, &settings.cloudDatabase.address,
                                 &settings.cloudStorage.address}) {
@@ -37,13 +37,13 @@ TEST(KitSettings, TheShippedSettingsPickTheEmbeddedServicesAndTheyWork) {
     ASSERT_TRUE(fetch.IsCompleted());
     EXPECT_EQ(fetch.GetResult().assignmentId, "embedded-default");
 
-    auto database = settings.CreateCloudDatabase(data.path());
+    auto database = settings.CreateCloudDatabase(data.Path());
     EXPECT_NE(dynamic_cast<EmbeddedCloudDatabase*>(database.get()), nullptr);
-    EXPECT_NE(dynamic_cast<EmbeddedCloudStorage*>(settings.CreateCloudStorage(data.path()).get()), nullptr);
+    EXPECT_NE(dynamic_cast<EmbeddedCloudStorage*>(settings.CreateCloudStorage(data.Path()).get()), nullptr);
     auto write = database->Set("probe", 1);
     runtime.Step();
     EXPECT_NO_THROW(write.GetResult());
-    EXPECT_TRUE(std::filesystem::exists(data.path() / "cloud/database.sqlite"));
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "cloud/database.sqlite"));
 }
 
 TEST(KitSettings, AddressesPickHttpAndMistakesAreNamed) {

@@ -200,9 +200,9 @@ TEST(CloudDatabase, SignInIsNeededForWritesOverHttp) {
 
 TEST(CloudDatabase, TheEmbeddedDatabaseKeepsItsFileAndScriptsFailures) {
     Runtime runtime;
-    testsupport::TempFolder folder;
+    TempFolder folder;
     EmbeddedCloudDatabase::Options options;
-    options.file = (folder.path() / "cloud.sqlite").string();
+    options.file = (folder.Path() / "cloud.sqlite").string();
     options.latencyFrames = 2;
     {
         auto database = std::make_shared<EmbeddedCloudDatabase>(options);

@@ -20,15 +20,15 @@ namespace {
 struct CloudStorageTest : ::testing::TestWithParam<const char*> {
     Runtime runtime;
     LogCapture log;
-    testsupport::TempFolder folder;
+    TempFolder folder;
     std::unique_ptr<CloudStorageServer> server;
     std::shared_ptr<ICloudStorage> storage;
 
     void SetUp() override {
         if (std::string(GetParam()) == "embedded") {
-            storage = std::make_shared<EmbeddedCloudStorage>(folder.path() / "bucket");
+            storage = std::make_shared<EmbeddedCloudStorage>(folder.Path() / "bucket");
         } else {
-            server = std::make_unique<CloudStorageServer>(folder.path() / "bucket");
+            server = std::make_unique<CloudStorageServer>(folder.Path() / "bucket");
             storage = std::make_shared<HttpCloudStorage>(server->address());
         }
     }
@@ -110,7 +110,7 @@ TEST_P(CloudStorageTest, NamesThatCouldLeaveTheBucketAreRefused) {
         EXPECT_THROW(root.Child(name), ArgumentException);
     }
     EXPECT_THROW(StorageReference(storage, "/etc/passwd"), ArgumentException);
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "x"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "x"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CloudStorageTest, ::testing::Values("embedded", "http"));
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Backends, CloudStorageTest, ::testing::Values("embedded
 TEST(CloudStorage, TransportFailuresAreToldApartFromMissingObjects) {
     Runtime runtime;
     LogCapture log;
-    testsupport::TempFolder folder;
+    TempFolder folder;
     auto failureOf = [&](Task<std::vector<uint8_t>> task) {
         EXPECT_TRUE(StepUntil(runtime, [&] { return task.IsCompleted(); }));
         try {
@@ -129,12 +129,12 @@ TEST(CloudStorage, TransportFailuresAreToldApartFromMissingObjects) {
         return StorageErrorCode::Unknown;
     };
 
-    CloudStorageServer server(folder.path() / "bucket");
+    CloudStorageServer server(folder.Path() / "bucket");
     auto http = std::make_shared<HttpCloudStorage>(server.address());
     server.server().Stop();
     EXPECT_EQ(failureOf(StorageReference(http, "a").GetBytesAsync()), StorageErrorCode::Unavailable);
 
-    auto embedded = std::make_shared<EmbeddedCloudStorage>(folder.path() / "local", 1);
+    auto embedded = std::make_shared<EmbeddedCloudStorage>(folder.Path() / "local", 1);
     embedded->FailNext(EmbeddedCloudStorage::Operation::Get, StorageErrorCode::Unavailable, "network down");
     EXPECT_EQ(failureOf(StorageReference(embedded, "a").GetBytesAsync()), StorageErrorCode::Unavailable);
     EXPECT_EQ(failureOf(StorageReference(embedded, "a").GetBytesAsync()), StorageErrorCode::ObjectNotFound);

@@ -44,7 +44,7 @@ struct Outcome {
 struct RemoteConfigTest : ::testing::Test {
     Runtime runtime;
     LogCapture log;
-    testsupport::TempFolder documents;
+    TempFolder documents;
 
     void SetUp() override {
         documents.Write("production.json", productionDocument);
@@ -75,7 +75,7 @@ RemoteConfigFilter Keys(std::vector<std::string> keys) {
 }  // namespace
 
 TEST_F(RemoteConfigTest, HttpAndEmbeddedGiveTheSameAnswers) {
-    RemoteConfigServer server(documents.path());
+    RemoteConfigServer server(documents.Path());
     struct Case {
         const char* name;
         std::optional<std::string> environment;
@@ -102,7 +102,7 @@ TEST_F(RemoteConfigTest, HttpAndEmbeddedGiveTheSameAnswers) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto embedded = RemoteConfigService::Create(std::make_shared<EmbeddedRemoteConfigProvider>(documents.path()));
+        auto embedded = RemoteConfigService::Create(std::make_shared<EmbeddedRemoteConfigProvider>(documents.Path()));
         auto http = RemoteConfigService::Create(std::make_shared<HttpRemoteConfigProvider>(server.address()));
         for (auto* service : {embedded.get(), http.get()}) {
             service->SetCustomUserId("player-1");
@@ -138,7 +138,7 @@ TEST_F(RemoteConfigTest, HttpAndEmbeddedGiveTheSameAnswers) {
 }
 
 TEST_F(RemoteConfigTest, SettingsAccumulateAndTypedReadsFallBack) {
-    auto service = RemoteConfigService::Create(std::make_shared<EmbeddedRemoteConfigProvider>(documents.path()));
+    auto service = RemoteConfigService::Create(std::make_shared<EmbeddedRemoteConfigProvider>(documents.Path()));
     EXPECT_EQ(service->GetInt("MaxEnergy", 7), 7);
     service->SetEnvironmentId("production");
     Run(*service, Keys({"MaxEnergy", "AdsOn"}));

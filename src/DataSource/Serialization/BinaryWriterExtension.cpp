@@ -1,0 +1,37 @@
+#include "DataSource/Serialization/BinaryWriterExtension.h"
+
+#include "platform/compat/RandomFactory.h"
+
+#include <array>
+#include <atomic>
+#include <mutex>
+
+namespace quorvex {
+namespace {
+
+std::array<uint8_t, BinaryWriterExtension::RANDOM_NOISE_BUFFER_SIZE> noiseTable;
+std::once_flag noiseFilled;
+std::atomic<uint32_t> noiseIndex{0};
+
+void FillNoise() {
+    auto generator = platform::RandomFactory::NewDefault();
+    // A mask of 0 would leave the text readable and 255 only flips it; 1-254 avoids both.
+    for (auto& entry : noiseTable) entry = static_cast<uint8_t>(generator.Next(1, 255));
+}
+
+}  // namespace
+
+uint8_t BinaryWriterExtension::GetRandomByte() {
+    std::call_once(noiseFilled, FillNoise);
+    uint32_t index = (noiseIndex.fetch_add(1, std::memory_order_relaxed) + 1) % RANDOM_NOISE_BUFFER_SIZE;
+    return noiseTable[index];
+}
+
+void BinaryWriterExtension::WriteObfuscated(platform::BinaryWriter& writer, std::string_view text) {
+    const uint8_t mask = GetRandomByte();
+    writer.WriteByte(mask);
+    writer.WriteInt32(static_cast<int32_t>(text.size()));
+    for (char c : text) writer.WriteByte(static_cast<uint8_t>(c) ^ mask);
+}
+
+}  // namespace quorvex

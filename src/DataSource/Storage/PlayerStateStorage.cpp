@@ -1,0 +1,97 @@
+#include "DataSource/Storage/PlayerStateStorage.h"
+
+#include <exception>
+#include <string>
+
+#include "DataSource/Serialization/PlayerStateSerializer.h"
+#include "DataSource/Serialization/SaveReadException.h"
+#include "DataSource/Storage/SaveProfileException.h"
+#include "platform/Exceptions.h"
+#include "platform/io/File.h"
+#include "platform/log/Log.h"
+
+namespace quorvex {
+namespace {
+
+using platform::File;
+
+const char* BoolText(bool value) { return value ? "True" : "False"; }
+
+std::string SaveFailureMessage(const std::string& message) {
+    if (message.starts_with("Disk Full")) return "Disk Full";
+    if (message.empty()) return "Unknown exception";
+    return message;
+}
+
+}  // namespace
+
+PlayerStateStorage::PlayerStateStorage(std::filesystem::path persistentDataFolder, bool persist)
+    : _folder(std::move(persistentDataFolder)), _shouldPersist(persist) {
+    platform::Log::Info(std::string("[PlayerStateStorage] Initialized, persist=") + BoolText(persist));
+}
+
+bool PlayerStateStorage::Decodes(const std::filesystem::path& path) {
+    try {
+        PlayerStateSerializer::AsPlayerState(File::ReadAllBytes(path));
+        return true;
+    } catch (const SaveReadException& error) {
+        platform::Log::Warning("[PlayerStateStorage] Unreadable save " + path.string() + ": " + error.Message());
+        return false;
+    }
+}
+
+void PlayerStateStorage::KeepAside(const std::filesystem::path& path) const {
+    const std::string extension = path.extension().string();
+    std::filesystem::path target = _folder / (std::string(UNREADABLE_STEM) + extension);
+    std::error_code ignored;
+    for (int n = 2; std::filesystem::exists(target, ignored); ++n) {
+        target = _folder / (std::string(UNREADABLE_STEM) + "." + std::to_string(n) + extension);
+    }
+    File::Move(path, target);
+    platform::Log::Warning("[PlayerStateStorage] Kept unreadable save as " + target.string());
+}
+
+bool PlayerStateStorage::Has() {
+    if (!_shouldPersist) {
+        platform::Log::Info("[PlayerStateStorage] HasState = false, persistence disabled.");
+        return false;
+    }
+    const auto profile = ProfilePath();
+    const auto swap = SwapPath();
+
+    if (File::Exists(profile) && !Decodes(profile)) KeepAside(profile);
+    if (!File::Exists(profile) && File::Exists(swap)) {
+        if (Decodes(swap)) {
+            File::Move(swap, profile);
+        } else {
+            KeepAside(swap);
+        }
+    }
+
+    const bool result = File::Exists(profile);
+    platform::Log::Info(std::string("[PlayerStateStorage] HasState = ") + BoolText(result) + ", path=" +
+                        profile.string());
+    return result;
+}
+
+void PlayerStateStorage::Store(const PlayerState& state) {
+    if (!_shouldPersist) return;
+    const auto bytes = PlayerStateSerializer::AsBytes(state);
+    try {
+        File::WriteAllBytes(SwapPath(), bytes);
+        File::Move(SwapPath(), ProfilePath(), true);
+    } catch (const platform::Exception& error) {
+        throw SaveProfileException(SaveFailureMessage(error.Message()));
+    } catch (const std::exception& error) {
+        throw SaveProfileException(SaveFailureMessage(error.what()));
+    }
+}
+
+void PlayerStateStorage::Clear() {
+    File::Delete(ProfilePath());
+    File::Delete(SwapPath());
+}
+
+PlayerState PlayerStateStorage::Fetch() { return PlayerStateSerializer::AsPlayerState(File::ReadAllBytes(ProfilePath())); }
+
+}  // namespace quorvex

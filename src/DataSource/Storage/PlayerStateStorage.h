@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+
+#include "DataSource/Player/PlayerState.h"
+#include "DataSource/Storage/IStateStorage.h"
+
+namespace quorvex {
+
+// The profile in "_player.psv", written whole to the swap file "_player.swp" and then renamed
+// over the profile in one step, so the profile file is always a complete image.
+//
+// A stored image that does not decode is never overwritten or deleted: Has moves it aside to
+// "_player.unreadable.psv" (or ".swp"; a number is added when that name is taken), takes a
+// decodable swap file in its place when there is one, and otherwise answers false so that a new
+// profile is started.
+class PlayerStateStorage final : public IStateStorage<PlayerState> {
+public:
+    static constexpr const char* FILE_NAME = "_player.psv";
+    static constexpr const char* SWAP_FILE_NAME = "_player.swp";
+    static constexpr const char* UNREADABLE_STEM = "_player.unreadable";
+
+    PlayerStateStorage(std::filesystem::path persistentDataFolder, bool persist);
+
+    bool Has() override;
+    // Raises SaveProfileException when a file cannot be written or renamed.
+    void Store(const PlayerState& state) override;
+    void Clear() override;
+    // Raises the file layer's failure for a missing or unreadable file, SaveReadException for an
+    // image that does not decode.
+    PlayerState Fetch() override;
+
+    std::filesystem::path ProfilePath() const { return _folder / FILE_NAME; }
+    std::filesystem::path SwapPath() const { return _folder / SWAP_FILE_NAME; }
+
+private:
+    // Whether the file holds a decodable image; read failures other than a bad image propagate.
+    static bool Decodes(const std::filesystem::path& path);
+    void KeepAside(const std::filesystem::path& path) const;
+
+    std::filesystem::path _folder;
+    bool _shouldPersist;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,85 @@
+#include "DataSource/Storage/LevelStateStorage.h"
+
+#include <gtest/gtest.h>
+
+#include "DataSource/Serialization/LevelStateSerializer.h"
+#include "DataSource/Serialization/SaveReadException.h"
+#include "platform/messaging/Broker.h"
+#include "platform/io/File.h"
+#include "support/TempFolder.h"
+
+using namespace quorvex;
+using platform::File;
+
+namespace {
+
+struct RestartRequested {};
+
+struct Fixture {
+    TempFolder folder;
+    platform::Broker<RestartRequested> restartRequested;
+
+    LevelStateStorage Storage(bool persist) { return LevelStateStorage(folder.Path(), persist, restartRequested); }
+};
+
+LevelState Level(int32_t wave) {
+    LevelState state(std::make_shared<PlayerRelatedData>(), std::make_shared<LevelRelatedData>(),
+                     std::make_shared<PowerupRelatedData>());
+    state.levelRelatedData->currentWave = wave;
+    state.gameVersion = "1.2.3";
+    return state;
+}
+
+int32_t StoredWave(const std::filesystem::path& path) {
+    return LevelStateSerializer::Deserialize(File::ReadAllBytes(path)).levelRelatedData->currentWave;
+}
+
+}  // namespace
+
+TEST(LevelStateStorage, StoresReplacesAndClears) {
+    Fixture f;
+    auto storage = f.Storage(true);
+    EXPECT_FALSE(storage.Has());
+    storage.Store(Level(3));
+    storage.Store(Level(4));
+    ASSERT_TRUE(storage.Has());
+    EXPECT_EQ(storage.Fetch().levelRelatedData->currentWave, 4);
+    EXPECT_EQ(storage.Fetch().gameVersion, "1.2.3");
+    EXPECT_FALSE(File::Exists(f.folder / "_current_level.bsv.tmp"));
+
+    storage.Clear();
+    EXPECT_FALSE(storage.Has());
+    EXPECT_FALSE(File::Exists(f.folder / "_current_level.bsv"));
+}
+
+TEST(LevelStateStorage, PersistenceOffNeitherFindsNorWrites) {
+    Fixture f;
+    File::WriteAllBytes(f.folder / "_current_level.bsv", LevelStateSerializer::Serialize(Level(7)));
+    auto storage = f.Storage(false);
+    EXPECT_FALSE(storage.Has());
+    storage.Store(Level(8));
+    EXPECT_EQ(StoredWave(f.folder / "_current_level.bsv"), 7);
+}
+
+TEST(LevelStateStorage, StopsWritingOnceARestartIsRequested) {
+    Fixture f;
+    auto storage = f.Storage(true);
+    storage.Store(Level(1));
+    f.restartRequested.Publish({});
+    storage.Store(Level(2));
+    EXPECT_EQ(StoredWave(f.folder / "_current_level.bsv"), 1);
+    EXPECT_TRUE(storage.Has());
+    storage.Clear();
+    EXPECT_FALSE(storage.Has());
+
+    storage.Dispose();
+    EXPECT_EQ(f.restartRequested.SubscriberCount(), 0u);
+}
+
+TEST(LevelStateStorage, AnUnreadableFileFailsToFetch) {
+    Fixture f;
+    File::WriteAllBytes(f.folder / "_current_level.bsv", std::vector<uint8_t>{5, 0, 0});
+    auto storage = f.Storage(true);
+    EXPECT_TRUE(storage.Has());
+    EXPECT_THROW(storage.Fetch(), SaveReadException);
+}

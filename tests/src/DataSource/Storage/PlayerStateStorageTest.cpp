@@ -1,0 +1,172 @@
+#include "DataSource/Storage/PlayerStateStorage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "DataSource/Serialization/PlayerStateSerializer.h"
+#include "DataSource/Serialization/SaveReadException.h"
+#include "DataSource/Storage/SaveProfileException.h"
+#include "platform/io/File.h"
+#include "platform/log/LogCapture.h"
+#include "support/TempFolder.h"
+
+using namespace quorvex;
+using platform::File;
+
+namespace {
+
+PlayerState Profile(const std::string& userId) {
+    PlayerState state;
+    state.userId = userId;
+    state.coins = 999;
+    state.gearData = {{"g", "sword", "rare", "Weapon", "fire", 2, false, 1}};
+    return state;
+}
+
+std::vector<uint8_t> Image(const std::string& userId) { return PlayerStateSerializer::AsBytes(Profile(userId)); }
+
+// A half-written image: cut inside block 1.
+std::vector<uint8_t> Broken(const std::string& userId) {
+    auto bytes = Image(userId);
+    bytes.resize(bytes.size() / 3);
+    return bytes;
+}
+
+std::vector<std::string> FileNames(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+TEST(PlayerStateStorage, StoreLeavesOnlyTheCompleteProfile) {
+    platform::LogCapture log;
+    TempFolder folder;
+    PlayerStateStorage storage(folder.Path(), true);
+    File::WriteAllBytes(folder / "_player.swp", Broken("old"));
+
+    const auto state = Profile("A");
+    storage.Store(state);
+    EXPECT_EQ(FileNames(folder.Path()), std::vector<std::string>{"_player.psv"});
+    EXPECT_EQ(File::ReadAllBytes(folder / "_player.psv"), PlayerStateSerializer::AsBytes(state));
+    ASSERT_TRUE(storage.Has());
+    EXPECT_EQ(storage.Fetch(), state);
+    EXPECT_TRUE(log.Contains("[PlayerStateStorage] Initialized, persist=True"));
+    EXPECT_TRUE(log.Contains("[PlayerStateStorage] HasState = True, path=" + (folder / "_player.psv").string()));
+}
+
+TEST(PlayerStateStorage, PersistenceOffNeitherFindsNorWrites) {
+    platform::LogCapture log;
+    TempFolder folder;
+    File::WriteAllBytes(folder / "_player.psv", Image("kept"));
+    File::WriteAllBytes(folder / "_player.swp", Image("swap"));
+    PlayerStateStorage storage(folder.Path(), false);
+
+    EXPECT_FALSE(storage.Has());
+    storage.Store(Profile("new"));
+    EXPECT_EQ(File::ReadAllBytes(folder / "_player.psv"), Image("kept"));
+    EXPECT_TRUE(log.Contains("[PlayerStateStorage] Initialized, persist=False"));
+    EXPECT_TRUE(log.Contains("[PlayerStateStorage] HasState = false, persistence disabled."));
+
+    storage.Clear();
+    EXPECT_TRUE(FileNames(folder.Path()).empty());
+}
+
+// What Has makes of each combination of profile and swap file: a readable profile wins, a
+// readable swap file takes the place of a missing or unreadable profile, and unreadable bytes
+// are moved aside rather than lost.
+TEST(PlayerStateStorage, HasRecoversFromEveryLeftover) {
+    struct Case {
+        const char* name;
+        std::optional<std::vector<uint8_t>> profile, swap;
+        bool has;
+        std::string fetched;  // userId of the profile Fetch returns
+        std::vector<std::string> files;
+    };
+    const Case cases[] = {
+        {"neither", {}, {}, false, "", {}},
+        {"only the swap", {}, Image("B"), true, "B", {"_player.psv"}},
+        {"both", Image("A"), Image("B"), true, "A", {"_player.psv", "_player.swp"}},
+        {"half-written swap", Image("A"), Broken("B"), true, "A", {"_player.psv", "_player.swp"}},
+        {"unreadable profile", Broken("A"), {}, false, "", {"_player.unreadable.psv"}},
+        {"unreadable profile, good swap", Broken("A"), Image("B"), true, "B", {"_player.psv", "_player.unreadable.psv"}},
+        {"both unreadable", Broken("A"), Broken("B"), false, "", {"_player.unreadable.psv", "_player.unreadable.swp"}},
+        {"only an unreadable swap", {}, Broken("B"), false, "", {"_player.unreadable.swp"}},
+        {"empty profile", std::vector<uint8_t>{}, {}, false, "", {"_player.unreadable.psv"}},
+    };
+    platform::LogCapture log;
+    for (const auto& c : cases) {
+        TempFolder folder;
+        if (c.profile) File::WriteAllBytes(folder / "_player.psv", *c.profile);
+        if (c.swap) File::WriteAllBytes(folder / "_player.swp", *c.swap);
+        PlayerStateStorage storage(folder.Path(), true);
+
+        EXPECT_EQ(storage.Has(), c.has) << c.name;
+        EXPECT_EQ(FileNames(folder.Path()), c.files) << c.name;
+        if (c.has) {
+            EXPECT_EQ(storage.Fetch().userId, c.fetched) << c.name;
+        }
+        // Moved-aside files keep their bytes.
+        if (File::Exists(folder / "_player.unreadable.psv")) {
+            EXPECT_EQ(File::ReadAllBytes(folder / "_player.unreadable.psv"), *c.profile) << c.name;
+        }
+        if (File::Exists(folder / "_player.unreadable.swp")) {
+            EXPECT_EQ(File::ReadAllBytes(folder / "_player.unreadable.swp"), *c.swap) << c.name;
+        }
+    }
+}
+
+TEST(PlayerStateStorage, EarlierUnreadableCopiesAreNotOverwritten) {
+    platform::LogCapture log;
+    TempFolder folder;
+    PlayerStateStorage storage(folder.Path(), true);
+    for (const char* id : {"first", "second", "third"}) {
+        File::WriteAllBytes(folder / "_player.psv", Broken(id));
+        EXPECT_FALSE(storage.Has());
+    }
+    EXPECT_EQ(File::ReadAllBytes(folder / "_player.unreadable.psv"), Broken("first"));
+    EXPECT_EQ(File::ReadAllBytes(folder / "_player.unreadable.2.psv"), Broken("second"));
+    EXPECT_EQ(File::ReadAllBytes(folder / "_player.unreadable.3.psv"), Broken("third"));
+    EXPECT_TRUE(log.Contains("[PlayerStateStorage] Kept unreadable save as " + (folder / "_player.unreadable.3.psv").string()));
+}
+
+TEST(PlayerStateStorage, WriteFailuresBecomeSaveProfileException) {
+    TempFolder folder;
+    PlayerStateStorage storage(folder.Path(), true);
+    storage.Store(Profile("A"));
+
+    // Every write through the swap name lands on a device that is always full.
+    std::filesystem::create_symlink("/dev/full", folder / "_player.swp");
+    try {
+        storage.Store(Profile("B"));
+        FAIL() << "no failure";
+    } catch (const SaveProfileException& e) {
+        EXPECT_EQ(e.Message(), "Disk Full");
+        EXPECT_EQ(e.InnerException(), nullptr);
+    }
+    EXPECT_EQ(File::ReadAllBytes(folder / "_player.psv"), Image("A"));
+    std::filesystem::remove(folder / "_player.swp");
+
+    // A folder in the profile's place cannot be replaced; the reason is passed on.
+    TempFolder other;
+    std::filesystem::create_directory(other / "_player.psv");
+    PlayerStateStorage blocked(other.Path(), true);
+    try {
+        blocked.Store(Profile("C"));
+        FAIL() << "no failure";
+    } catch (const SaveProfileException& e) {
+        EXPECT_NE(e.Message().find("_player.psv"), std::string::npos) << e.Message();
+    }
+}
+
+TEST(PlayerStateStorage, FetchFailures) {
+    TempFolder folder;
+    PlayerStateStorage storage(folder.Path(), true);
+    EXPECT_THROW(storage.Fetch(), platform::FileNotFoundException);
+    File::WriteAllBytes(folder / "_player.psv", Broken("A"));
+    EXPECT_THROW(storage.Fetch(), SaveReadException);
+}
