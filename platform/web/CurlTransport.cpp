@@ -296,9 +296,9 @@ void CurlTransport::Poll() {
         auto it = std::find_if(_active.begin(), _active.end(), [&](auto& a) { return a->transfer == transfer; });
         if (it != _active.end()) transfer->ReportProgress((*it)->received, (*it)->total);
     }
-    for (auto& [active, code] : finished) {
-        auto it = std::find_if(done.begin(), done.end(), [&](auto& d) { return d.get() == active; });
-        if (it != done.end()) Finish(**it, code);
+    for (const auto& entry : finished) {
+        auto it = std::find_if(done.begin(), done.end(), [&](auto& d) { return d.get() == entry.first; });
+        if (it != done.end()) Finish(**it, entry.second);
     }
 }
 
