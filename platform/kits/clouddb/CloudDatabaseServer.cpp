@@ -70,7 +70,7 @@ int64_t CloudDatabaseServer::Now() const {
 }
 
 LoopbackResponse CloudDatabaseServer::Read(const LoopbackRequest& request) {
-    DatabaseQuerySpec query;
+    DatabaseQueryParameters query;
     try {
         query.path = DatabasePath::Normalize(PathOf(request));
         if (auto child = request.Param("orderBy")) query.orderByChild = DatabasePath::Normalize(*child);

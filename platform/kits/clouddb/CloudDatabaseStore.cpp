@@ -137,7 +137,7 @@ Json CloudDatabaseStore::Get(const std::string& path) {
     return GetLocked(path);
 }
 
-DataSnapshot CloudDatabaseStore::Read(const DatabaseQuerySpec& query) {
+DataSnapshot CloudDatabaseStore::Read(const DatabaseQueryParameters& query) {
     const std::string path = DatabasePath::Normalize(query.path);
     const auto slash = path.rfind('/');
     const std::string key = slash == std::string::npos ? path : path.substr(slash + 1);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/kits/clouddb/DataSnapshot.h"
-#include "platform/kits/clouddb/DatabaseQuerySpec.h"
+#include "platform/kits/clouddb/DatabaseQueryParameters.h"
 
 struct sqlite3;
 
@@ -26,7 +26,7 @@ public:
 
     // Paths must be normalised and values resolved and validated by the caller.
     nlohmann::ordered_json Get(const std::string& path);
-    DataSnapshot Read(const DatabaseQuerySpec& query);
+    DataSnapshot Read(const DatabaseQueryParameters& query);
     void Set(const std::string& path, const nlohmann::ordered_json& value);
     // Sets each member as a child of the node, in one transaction. Member names may be paths.
     void Update(const std::string& path, const nlohmann::ordered_json& children);

@@ -13,32 +13,32 @@ void RequireBound(const nlohmann::ordered_json& value) {
 
 DatabaseQuery DatabaseQuery::LimitToFirst(int32_t n) const {
     if (n <= 0) throw ArgumentOutOfRangeException("n", "A limit must be positive.");
-    if (_spec.limitToFirst || _spec.limitToLast) throw InvalidOperationException("A query takes one limit.");
-    auto spec = _spec;
-    spec.limitToFirst = n;
-    return DatabaseQuery(_database, std::move(spec));
+    if (_parameters.limitToFirst || _parameters.limitToLast) throw InvalidOperationException("A query takes one limit.");
+    auto parameters = _parameters;
+    parameters.limitToFirst = n;
+    return DatabaseQuery(_database, std::move(parameters));
 }
 
 DatabaseQuery DatabaseQuery::LimitToLast(int32_t n) const {
     if (n <= 0) throw ArgumentOutOfRangeException("n", "A limit must be positive.");
-    if (_spec.limitToFirst || _spec.limitToLast) throw InvalidOperationException("A query takes one limit.");
-    auto spec = _spec;
-    spec.limitToLast = n;
-    return DatabaseQuery(_database, std::move(spec));
+    if (_parameters.limitToFirst || _parameters.limitToLast) throw InvalidOperationException("A query takes one limit.");
+    auto parameters = _parameters;
+    parameters.limitToLast = n;
+    return DatabaseQuery(_database, std::move(parameters));
 }
 
 DatabaseQuery DatabaseQuery::StartAt(nlohmann::ordered_json value) const {
     RequireBound(value);
-    auto spec = _spec;
-    spec.startAt = std::move(value);
-    return DatabaseQuery(_database, std::move(spec));
+    auto parameters = _parameters;
+    parameters.startAt = std::move(value);
+    return DatabaseQuery(_database, std::move(parameters));
 }
 
 DatabaseQuery DatabaseQuery::EndAt(nlohmann::ordered_json value) const {
     RequireBound(value);
-    auto spec = _spec;
-    spec.endAt = std::move(value);
-    return DatabaseQuery(_database, std::move(spec));
+    auto parameters = _parameters;
+    parameters.endAt = std::move(value);
+    return DatabaseQuery(_database, std::move(parameters));
 }
 
 DatabaseQuery DatabaseQuery::EqualTo(nlohmann::ordered_json value) const { return StartAt(value).EndAt(value); }

@@ -9,8 +9,8 @@ namespace platform {
 // An ordered read being built: DatabaseReference::OrderByChild, then bounds and a limit.
 class DatabaseQuery {
 public:
-    DatabaseQuery(std::shared_ptr<ICloudDatabase> database, DatabaseQuerySpec spec)
-        : _database(std::move(database)), _spec(std::move(spec)) {}
+    DatabaseQuery(std::shared_ptr<ICloudDatabase> database, DatabaseQueryParameters parameters)
+        : _database(std::move(database)), _parameters(std::move(parameters)) {}
 
     // The first or last n children in order; n must be positive; one limit per query.
     DatabaseQuery LimitToFirst(int32_t n) const;
@@ -20,12 +20,12 @@ public:
     DatabaseQuery EndAt(nlohmann::ordered_json value) const;
     DatabaseQuery EqualTo(nlohmann::ordered_json value) const;
 
-    Task<DataSnapshot> GetValueAsync() const { return _database->Get(_spec); }
-    const DatabaseQuerySpec& spec() const { return _spec; }
+    Task<DataSnapshot> GetValueAsync() const { return _database->Get(_parameters); }
+    const DatabaseQueryParameters& parameters() const { return _parameters; }
 
 private:
     std::shared_ptr<ICloudDatabase> _database;
-    DatabaseQuerySpec _spec;
+    DatabaseQueryParameters _parameters;
 };
 
 }  // namespace platform

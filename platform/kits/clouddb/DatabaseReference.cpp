@@ -20,9 +20,9 @@ DatabaseReference DatabaseReference::Child(std::string_view path) const {
 }
 
 Task<DataSnapshot> DatabaseReference::GetValueAsync() const {
-    DatabaseQuerySpec spec;
-    spec.path = _path;
-    return _database->Get(std::move(spec));
+    DatabaseQueryParameters parameters;
+    parameters.path = _path;
+    return _database->Get(std::move(parameters));
 }
 
 Task<> DatabaseReference::SetValueAsync(nlohmann::ordered_json value) const { return _database->Set(_path, std::move(value)); }
@@ -32,11 +32,11 @@ Task<> DatabaseReference::UpdateChildrenAsync(nlohmann::ordered_json children) c
 }
 
 DatabaseQuery DatabaseReference::OrderByChild(std::string_view child) const {
-    DatabaseQuerySpec spec;
-    spec.path = _path;
-    spec.orderByChild = DatabasePath::Normalize(child);
-    if (spec.orderByChild->empty()) throw ArgumentException("Order by which child?", "child");
-    return DatabaseQuery(_database, std::move(spec));
+    DatabaseQueryParameters parameters;
+    parameters.path = _path;
+    parameters.orderByChild = DatabasePath::Normalize(child);
+    if (parameters.orderByChild->empty()) throw ArgumentException("Order by which child?", "child");
+    return DatabaseQuery(_database, std::move(parameters));
 }
 
 }  // namespace platform

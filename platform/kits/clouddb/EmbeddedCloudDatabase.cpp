@@ -43,7 +43,7 @@ Task<CloudUser> EmbeddedCloudDatabase::SignInAnonymouslyAsync() {
     });
 }
 
-Task<DataSnapshot> EmbeddedCloudDatabase::Get(DatabaseQuerySpec query) {
+Task<DataSnapshot> EmbeddedCloudDatabase::Get(DatabaseQueryParameters query) {
     std::optional<std::string> failure;
     std::optional<DataSnapshot> snapshot;
     try {

@@ -36,7 +36,7 @@ public:
     explicit EmbeddedCloudDatabase(Options options);
 
     ICloudAuth& Auth() override { return *this; }
-    Task<DataSnapshot> Get(DatabaseQuerySpec query) override;
+    Task<DataSnapshot> Get(DatabaseQueryParameters query) override;
     Task<> Set(std::string path, nlohmann::ordered_json value) override;
     Task<> Update(std::string path, nlohmann::ordered_json children) override;
 

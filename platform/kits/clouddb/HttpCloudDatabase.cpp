@@ -59,7 +59,7 @@ Task<CloudUser> HttpCloudDatabase::SignInAnonymouslyAsync() {
     co_return *session->user;
 }
 
-Task<DataSnapshot> HttpCloudDatabase::Get(DatabaseQuerySpec query) {
+Task<DataSnapshot> HttpCloudDatabase::Get(DatabaseQueryParameters query) {
     query.path = DatabasePath::Normalize(query.path);
     std::string url = Url(query.path);
     std::vector<std::string> params;

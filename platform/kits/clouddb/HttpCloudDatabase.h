@@ -14,7 +14,7 @@ public:
     explicit HttpCloudDatabase(std::string address, int32_t timeoutSeconds = 10);
 
     ICloudAuth& Auth() override { return *this; }
-    Task<DataSnapshot> Get(DatabaseQuerySpec query) override;
+    Task<DataSnapshot> Get(DatabaseQueryParameters query) override;
     Task<> Set(std::string path, nlohmann::ordered_json value) override;
     Task<> Update(std::string path, nlohmann::ordered_json children) override;
 

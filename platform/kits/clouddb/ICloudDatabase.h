@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/kits/clouddb/DataSnapshot.h"
-#include "platform/kits/clouddb/DatabaseQuerySpec.h"
+#include "platform/kits/clouddb/DatabaseQueryParameters.h"
 #include "platform/kits/clouddb/ICloudAuth.h"
 #include "platform/tasks/Task.h"
 
@@ -18,7 +18,7 @@ class ICloudDatabase {
 public:
     virtual ~ICloudDatabase() = default;
     virtual ICloudAuth& Auth() = 0;
-    virtual Task<DataSnapshot> Get(DatabaseQuerySpec query) = 0;
+    virtual Task<DataSnapshot> Get(DatabaseQueryParameters query) = 0;
     // Replaces the node; ServerValue placeholders become the server's time.
     virtual Task<> Set(std::string path, nlohmann::ordered_json value) = 0;
     // Replaces the named children only.

@@ -10,7 +10,7 @@ namespace platform {
 
 // One read: a node, optionally ordered by a child and narrowed by inclusive bounds and a limit.
 // Without an ordering child, children are ordered (and bounded) by their keys.
-struct DatabaseQuerySpec {
+struct DatabaseQueryParameters {
     std::string path;
     std::optional<std::string> orderByChild;
     std::optional<nlohmann::ordered_json> startAt;
