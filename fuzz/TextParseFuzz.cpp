@@ -1,6 +1,8 @@
 #include <cstddef>
 #include <cstdint>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +39,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (Base64::TryDecode(text, bytes) && Base64::Encode(bytes) != text) {
         // Only non-zero unused bits in the last group can make the texts differ.
         if (Base64::Decode(Base64::Encode(bytes)) != bytes) std::abort();
+    }
+
+    // The default text of any finite number reads back to the same number at its own width.
+    if (size >= sizeof(double)) {
+        double binary = 0;
+        float single = 0;
+        std::memcpy(&binary, data, sizeof binary);
+        std::memcpy(&single, data, sizeof single);
+        if (std::isfinite(binary) && Parse::Double(NumberFormat::Format(binary, "", inv)) != binary) std::abort();
+        if (std::isfinite(single) && Parse::Float(NumberFormat::Format(single, "", inv)) != single) std::abort();
+        (void)NumberFormat::Format(binary, "N2", inv);
+        (void)NumberFormat::Format(single, "0.##", inv);
     }
 
     // Patterns and formats from outside raise FormatException or give text, nothing else.
