@@ -4,8 +4,10 @@
 
 #include "platform/Exceptions.h"
 #include "platform/assets/ContentJson.h"
+#include "platform/files/Directory.h"
 #include "platform/io/File.h"
 #include "platform/log/Log.h"
+#include "platform/runtime/RequireMainThread.h"
 #include "platform/runtime/Runtime.h"
 
 namespace platform {
@@ -24,7 +26,10 @@ PreferenceStore::PreferenceStore() {
     Load();
 }
 
-PreferenceStore& PreferenceStore::Current() { return Runtime::Current().Module<PreferenceStore>(); }
+PreferenceStore& PreferenceStore::Current() {
+    RequireMainThread("The preference store");
+    return Runtime::Current().Module<PreferenceStore>();
+}
 
 std::filesystem::path PreferenceStore::filePath() const {
     const auto& folder = Runtime::Current().persistentDataFolder();
@@ -92,6 +97,7 @@ void PreferenceStore::Save() {
     if (!_dirty) return;
     auto path = filePath();
     if (path.empty()) return;
+    Directory::CreateDirectory(path.parent_path());
     auto temporary = path;
     temporary += ".tmp";
     File::WriteAllText(temporary, _values.dump());
