@@ -12,10 +12,8 @@ namespace {
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: quorvex [--frames N] [--paced] [--dev-option NAME[=VALUE]]... [--dev-options]
-"
-                 "       quorvex --print-scene NAME
-");
+                 "usage: quorvex [--frames N] [--paced] [--dev-option NAME[=VALUE]]... [--dev-options]\n"
+                 "       quorvex --print-scene NAME\n");
 }
 
 }  // namespace
