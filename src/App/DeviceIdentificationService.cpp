@@ -4,6 +4,7 @@
 #include "platform/runtime/Runtime.h"
 
 #include "Utils/Base36Encode.h"
+#include "Utils/LanguageUtils.h"
 
 namespace quorvex {
 
@@ -36,6 +37,11 @@ std::string DeviceIdentificationService::GetDeviceModel() { return Device().devi
 std::string DeviceIdentificationService::GetOperatingSystem() { return Device().operatingSystem; }
 std::string DeviceIdentificationService::GetInstallerName() { return Device().installerName; }
 std::string DeviceIdentificationService::GetApplicationInstallMode() { return Device().installMode; }
+
+// A language without a code must not stop the app from starting, so it reads as Unknown's code.
+std::pair<platform::SystemLanguage, std::string> DeviceIdentificationService::GetDeviceLanguage() {
+    return LanguageUtils::GetDeviceLanguage();
+}
 
 AppVersion DeviceIdentificationService::GetVersion() { return {Device().version, _buildNumber, _versionAppendix}; }
 

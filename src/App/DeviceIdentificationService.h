@@ -30,6 +30,7 @@ public:
     std::string GetOperatingSystem() override;
     std::string GetInstallerName() override;
     std::string GetApplicationInstallMode() override;
+    std::pair<platform::SystemLanguage, std::string> GetDeviceLanguage() override;
     AppVersion GetVersion() override;
 
     SessionIdResponse Invoke(const SessionIdRequest& request) override;

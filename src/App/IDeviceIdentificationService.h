@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <utility>
+
+#include "platform/runtime/SystemLanguage.h"
 
 #include "Data/AppVersion.h"
 
@@ -21,6 +24,8 @@ public:
     virtual std::string GetOperatingSystem() = 0;
     virtual std::string GetInstallerName() = 0;
     virtual std::string GetApplicationInstallMode() = 0;
+    // The system language and its two-letter code; "??" for a language without one.
+    virtual std::pair<platform::SystemLanguage, std::string> GetDeviceLanguage() = 0;
     virtual AppVersion GetVersion() = 0;
 };
 

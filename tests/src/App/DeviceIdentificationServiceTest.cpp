@@ -87,3 +87,27 @@ TEST(DeviceIdentificationService, SessionIdIsOneGuidPerServiceAndDeviceFactsPass
     EXPECT_EQ(info.installMode, "Store");
     EXPECT_EQ(service.GetDeviceId(), runtime.device().deviceUniqueIdentifier);
 }
+
+TEST(DeviceIdentificationService, DeviceLanguageComesWithItsCodeAndNeverStopsTheApp) {
+    using platform::SystemLanguage;
+    struct Case {
+        SystemLanguage language;
+        const char* code;
+    };
+    const Case cases[] = {
+        {SystemLanguage::English, "en"},
+        {SystemLanguage::ChineseTraditional, "zh"},
+        {SystemLanguage::Dutch, "nl"},
+        // No code of its own: the app still starts, with the unknown language's code.
+        {SystemLanguage::Hindi, "??"},
+    };
+    for (const auto& c : cases) {
+        platform::RuntimeOptions options;
+        options.device.systemLanguage = static_cast<int32_t>(c.language);
+        platform::Runtime runtime(options);
+        DeviceIdentificationService service({"1", ""});
+        auto [language, code] = service.GetDeviceLanguage();
+        EXPECT_EQ(language, c.language);
+        EXPECT_EQ(code, c.code);
+    }
+}
