@@ -79,6 +79,15 @@ std::vector<uint8_t> File::ReadAllBytes(const std::filesystem::path& path) {
     return bytes;
 }
 
+std::string File::ReadAllText(const std::filesystem::path& path) {
+    auto bytes = ReadAllBytes(path);
+    return {bytes.begin(), bytes.end()};
+}
+
+void File::WriteAllText(const std::filesystem::path& path, std::string_view text) {
+    WriteAllBytes(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
 void File::WriteAllBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
     Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (fd.Get() < 0) ThrowFor(errno, path);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -15,9 +17,12 @@ public:
     // True for an existing regular file (false for a folder).
     static bool Exists(const std::filesystem::path& path);
     static std::vector<uint8_t> ReadAllBytes(const std::filesystem::path& path);
+    // The bytes as UTF-8 text, as they are.
+    static std::string ReadAllText(const std::filesystem::path& path);
     // Creates or truncates the file, writes every byte and flushes it to the device before
     // returning, so a later rename publishes complete contents.
     static void WriteAllBytes(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+    static void WriteAllText(const std::filesystem::path& path, std::string_view text);
     // Does nothing for a missing file.
     static void Delete(const std::filesystem::path& path);
     // Renames source to destination in one atomic step and flushes the folder. Without overwrite

@@ -22,7 +22,17 @@ Runtime::~Runtime() { Shutdown(); }
 
 void Runtime::ThrowNoRuntime() { throw InvalidOperationException("No runtime is running."); }
 
+void Runtime::DestroyModules() {
+    // A module's teardown may still reach for another one, even make it: take them one at a time.
+    while (!_modules.empty()) {
+        auto last = std::move(_modules.back());
+        _modules.pop_back();
+        RunGuarded([&] { last.object.reset(); });
+    }
+}
+
 void Runtime::Shutdown() {
+    DestroyModules();
     // Suspended work is destroyed, never resumed: its owners may already be gone.
     detail::SetShuttingDown(true);
     if (_pool) _pool->Stop();

@@ -125,7 +125,32 @@ public:
 
     ThreadPool& threadPool();
 
+    // Per-runtime state of another module (the scene, the preference store), made on first use
+    // and destroyed with the runtime, newest first, before suspended work is destroyed.
+    template <typename T>
+    T& Module() {
+        if (T* existing = TryModule<T>()) return *existing;
+        auto made = std::make_shared<T>();
+        _modules.push_back({&ModuleKey<T>, made});
+        return *made;
+    }
+    template <typename T>
+    T* TryModule() const {
+        for (auto& module : _modules) {
+            if (module.key == &ModuleKey<T>) return static_cast<T*>(module.object.get());
+        }
+        return nullptr;
+    }
+
 private:
+    template <typename T>
+    static constexpr char ModuleKey = 0;
+    struct ModuleEntry {
+        const char* key;
+        std::shared_ptr<void> object;
+    };
+    void DestroyModules();
+
     [[noreturn]] static void ThrowNoRuntime();
     static inline Runtime* _current = nullptr;
     static float Seconds(int64_t micros) { return static_cast<float>(static_cast<double>(micros) / 1e6); }
@@ -156,6 +181,7 @@ private:
     int _exitStatus = 0;
     std::vector<std::string> _openedUrls;
     std::unique_ptr<ThreadPool> _pool;
+    std::vector<ModuleEntry> _modules;
 };
 
 }  // namespace platform

@@ -24,6 +24,13 @@ TEST(File, WriteReadAndDelete) {
     EXPECT_FALSE(File::Exists(folder.Path())) << "a folder is not a file";
 }
 
+TEST(File, TextRoundTripsAsUtf8) {
+    TempFolder folder;
+    File::WriteAllText(folder / "t.txt", "Grüße \xF0\x9F\x8E\xAE");
+    EXPECT_EQ(File::ReadAllText(folder / "t.txt"), "Grüße \xF0\x9F\x8E\xAE");
+    EXPECT_THROW(File::ReadAllText(folder / "missing"), FileNotFoundException);
+}
+
 TEST(File, MoveRefusesAnExistingDestinationUnlessReplacing) {
     TempFolder folder;
     File::WriteAllBytes(folder / "src", Bytes("new"));

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/Task.h"
+
+namespace platform {
+
+// File reads off the main thread: the read runs on a worker and the result arrives at a later
+// frame's Begin step, with the failure kinds of File.
+class AsyncFile {
+public:
+    // Ends Canceled when the token is cancelled before the read starts or before it is handed back.
+    static Task<std::vector<uint8_t>> ReadAllBytesAsync(std::filesystem::path path, CancellationToken token = {});
+};
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Subscription.h"
+
+namespace platform {
+
+// The device's key-value store of the runtime. It is held in memory and kept in one JSON file,
+// "preferences.json" in the persistent-data folder, which it reads when first used. It is written
+// on Save, when the app is paused and when it quits, through a temporary file and a rename, so
+// the file is always whole; a crash loses only what was set since the last write. Text and
+// whole-number values are kept apart: reading a key as the other kind gives the default.
+class PreferenceStore {
+public:
+    static constexpr const char* fileName = "preferences.json";
+
+    PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    static PreferenceStore& Current();
+
+    bool HasKey(std::string_view key) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+    void SetString(std::string_view key, std::string_view value);
+    int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
+    void SetInt(std::string_view key, int32_t value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    // Writes the file now when anything changed since the last write. A failure to write is
+    // raised (IOException, "Disk Full…" for a full disk) and the values stay in memory.
+    void Save();
+
+    std::filesystem::path filePath() const;
+
+private:
+    void Load();
+    void SaveQuietly();
+
+    nlohmann::ordered_json _values = nlohmann::ordered_json::object();
+    bool _dirty = false;
+    std::vector<Subscription> _subscriptions;
+};
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+#include "platform/math/Vector4.h"
+
+namespace platform {
+
+// Column-major 4x4 matrix for placing points through a transform chain; m[column][row].
+struct Matrix4x4 {
+    float m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+
+    static Matrix4x4 identity() { return {}; }
+    static Matrix4x4 TRS(Vector3 translation, const Quaternion& rotation, Vector3 scale);
+
+    Matrix4x4 operator*(const Matrix4x4& o) const;
+    Vector3 MultiplyPoint(Vector3 p) const;
+    Vector3 MultiplyVector(Vector3 v) const;
+    // The inverse of an affine matrix; a singular one gives zero.
+    Matrix4x4 inverse() const;
+    Vector3 GetPosition() const { return {m[3][0], m[3][1], m[3][2]}; }
+};
+
+}  // namespace platform

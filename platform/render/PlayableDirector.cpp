@@ -1,0 +1,37 @@
+#include "platform/render/PlayableDirector.h"
+
+#include "platform/render/AnimationStep.h"
+#include "platform/runtime/Runtime.h"
+
+namespace platform {
+
+PlayableDirector::PlayableDirector(const PlayableDirector& other) : Component(other) {
+    SetPlayableAsset(other.playableAsset());
+    extrapolationMode = other.extrapolationMode;
+    timeUpdateMode = other.timeUpdateMode;
+    playOnCreate = other.playOnCreate;
+    initialTime = other.initialTime;
+    SetTime(other.initialTime);
+}
+
+bool PlayableDirector::IsPlaying(const PlayableDirector* director) {
+    return director && !director->IsDestroyed() && director->TimelinePlayback::IsPlaying();
+}
+
+void PlayableDirector::OnCreate() {
+    SetTime(initialTime);
+    if (playOnCreate) Play();
+}
+
+void PlayableDirector::OnEnable() {
+    _step = AnimationStep::Current().Add(AnimationStage::Timelines, [this] {
+        const auto& runtime = Runtime::Current();
+        const int64_t micros = timeUpdateMode == DirectorUpdateMode::UnscaledGameTime ? runtime.unscaledDeltaMicros()
+                                                                                      : runtime.deltaMicros();
+        Advance(static_cast<double>(micros) / 1e6);
+    });
+}
+
+void PlayableDirector::OnDisable() { _step.Dispose(); }
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#include "platform/render/SpriteRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/Transform.h"
+
+namespace platform {
+
+Bounds SpriteRenderer::bounds() const {
+    const Transform* t = transform();
+    if (!sprite) return Bounds(t->position(), Vector3::zero());
+    const Vector2 size = sprite->size();
+    const float px = flipX ? 1.0f - sprite->pivot.x : sprite->pivot.x;
+    const float py = flipY ? 1.0f - sprite->pivot.y : sprite->pivot.y;
+    const float x0 = -px * size.x, x1 = (1.0f - px) * size.x;
+    const float y0 = -py * size.y, y1 = (1.0f - py) * size.y;
+    Vector3 lo(INFINITY, INFINITY, INFINITY), hi(-INFINITY, -INFINITY, -INFINITY);
+    for (Vector3 corner : {Vector3(x0, y0, 0.0f), Vector3(x0, y1, 0.0f), Vector3(x1, y1, 0.0f), Vector3(x1, y0, 0.0f)}) {
+        const Vector3 w = t->TransformPoint(corner);
+        lo = Vector3(std::min(lo.x, w.x), std::min(lo.y, w.y), std::min(lo.z, w.z));
+        hi = Vector3(std::max(hi.x, w.x), std::max(hi.y, w.y), std::max(hi.z, w.z));
+    }
+    Bounds box;
+    box.SetMinMax(lo, hi);
+    return box;
+}
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/render/VolumeProfile.h"
+#include "platform/scene/Component.h"
+
+namespace platform {
+
+// A post-processing volume on a camera; it keeps the profile it was given.
+class Volume : public Component {
+public:
+    Volume() = default;
+    Volume(const Volume& other) = default;
+
+    bool isGlobal = true;
+    float weight = 1.0f;
+    float priority = 0.0f;
+    std::shared_ptr<VolumeProfile> sharedProfile;
+    // Assigning a profile records it as this volume's own.
+    std::shared_ptr<VolumeProfile> profile;
+};
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Subscription.h"
+
+namespace platform {
+
+class Component;
+class GameObject;
+class Object;
+class Transform;
+
+// The live scene of one runtime: its root objects, the frame's component callbacks (plugged into
+// the runtime's frame hooks), deferred destruction and the application events. Made on first use
+// by Current() and torn down with the runtime; what is still alive then is torn down with its
+// callbacks, as on quit.
+class SceneManager {
+public:
+    SceneManager();
+    ~SceneManager();
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
+
+    // The scene of Runtime::Current().
+    static SceneManager& Current();
+    static SceneManager* TryCurrent();
+
+    // Live roots in order, persistent ones included.
+    std::vector<GameObject*> GetRootObjects() const;
+    // Makes a root survive scene loads; anything else is refused with a warning.
+    void MarkPersistent(GameObject* root);
+
+    // Tears down every root that is not persistent, at once, with its callbacks.
+    void DestroyNonPersistentRoots();
+    // Adds detached objects (a scene read from content) as roots, then runs their creation
+    // callbacks in pre-order across all of them.
+    void AddRoots(const std::vector<std::shared_ptr<GameObject>>& roots);
+
+    // Marked objects waiting for the end of the frame.
+    size_t PendingDestroyCount() const { return _marked.size(); }
+
+private:
+    friend class Component;
+    friend class GameObject;
+    friend class Transform;
+
+    void AddRoot(const std::shared_ptr<GameObject>& object);
+    void Register(GameObject* object);
+    std::vector<GameObject*> ActiveObjectsInCreationOrder();
+
+    // Activation.
+    static std::vector<std::shared_ptr<GameObject>> UpdateActiveFlags(GameObject* object);
+    static void ComputeActiveFlags(GameObject* top);
+    void RefreshActive(GameObject* object);
+    void RunActivationCallbacks(const std::vector<std::shared_ptr<GameObject>>& objects, bool activated);
+    // Brings a detached subtree into the scene (flags, creation order), callbacks not yet run.
+    void Introduce(const std::shared_ptr<GameObject>& top);
+    void RunCreationCallbacks(const std::shared_ptr<GameObject>& top);
+    void ActivateComponent(Component* component);
+    void EnableComponent(Component* component);
+    void DisableComponent(Component* component);
+    void QueueStart(Component* component);
+
+    // Destruction.
+    void MarkForDestroy(Object* target);
+    void TeardownObject(GameObject* object);
+    void TeardownComponent(Component* component);
+    bool RunDestruction();
+    void TeardownAll();
+
+    // The frame.
+    void RunStarts();
+    void RunUpdates(bool late);
+    void SendFocus(bool focused);
+    void SendPause(bool paused);
+    void SendQuit();
+    template <typename Call>
+    void ForEachLiveComponent(Call&& call);
+
+    std::vector<std::shared_ptr<GameObject>> _roots;
+    std::vector<std::weak_ptr<GameObject>> _created;  // creation order, for FindAllActive
+    size_t _liveAtLastCompaction = 0;
+    std::vector<std::shared_ptr<Object>> _marked;
+    std::vector<std::weak_ptr<Component>> _startQueue;
+    std::vector<Subscription> _subscriptions;
+};
+
+}  // namespace platform

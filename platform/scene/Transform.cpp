@@ -1,0 +1,125 @@
+#include "platform/scene/Transform.h"
+
+#include <limits>
+
+#include "platform/Exceptions.h"
+#include "platform/log/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+
+namespace platform {
+namespace {
+
+float SafeDivide(float value, float by) { return by == 0.0f ? 0.0f : value / by; }
+
+}  // namespace
+
+Transform::~Transform() = default;
+
+GameObject* Transform::gameObject() const {
+    if (IsDestroyed() || !_gameObject) ThrowDestroyed(TypeName());
+    return _gameObject;
+}
+
+void Transform::CopyPlacementFrom(const Transform& other) {
+    SetLocalPosition(other.localPosition());
+    _localRotation = other._localRotation;
+    _localScale = other._localScale;
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    Matrix4x4 local = Matrix4x4::TRS(localPosition(), _localRotation, _localScale);
+    Transform* up = parent();
+    return up ? up->localToWorldMatrix() * local : local;
+}
+
+void Transform::SetPosition(Vector3 world) {
+    Transform* up = parent();
+    SetLocalPosition(up ? up->InverseTransformPoint(world) : world);
+}
+
+Quaternion Transform::rotation() const {
+    Transform* up = parent();
+    return up ? up->rotation() * _localRotation : _localRotation;
+}
+
+void Transform::SetRotation(const Quaternion& world) {
+    Transform* up = parent();
+    _localRotation = up ? Quaternion::Inverse(up->rotation()) * world : world;
+}
+
+Vector3 Transform::lossyScale() const {
+    Transform* up = parent();
+    return up ? Vector3::Scale(up->lossyScale(), _localScale) : _localScale;
+}
+
+Transform* Transform::parent() const {
+    GameObject* object = gameObject();
+    return object->_parent ? object->_parent->transform() : nullptr;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    GameObject* object = gameObject();
+    GameObject* parentObject = newParent ? newParent->gameObject() : nullptr;
+    Vector3 worldPosition = position();
+    Quaternion worldRotation = rotation();
+    Vector3 worldScale = lossyScale();
+    if (!object->MoveTo(parentObject, -1)) return;
+    if (!worldPositionStays) return;
+    SetPosition(worldPosition);
+    SetRotation(worldRotation);
+    Vector3 parentScale = newParent ? newParent->lossyScale() : Vector3::one();
+    _localScale = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+                   SafeDivide(worldScale.z, parentScale.z)};
+}
+
+Transform* Transform::root() const {
+    GameObject* at = gameObject();
+    while (at->_parent) at = at->_parent;
+    return at->transform();
+}
+
+int Transform::childCount() const { return gameObject()->childCount(); }
+
+Transform* Transform::GetChild(int index) const { return gameObject()->GetChild(index)->transform(); }
+
+Transform* Transform::Find(std::string_view name) const {
+    // "a/b" walks down through direct children.
+    GameObject* at = gameObject();
+    while (!name.empty()) {
+        size_t slash = name.find('/');
+        std::string_view part = name.substr(0, slash);
+        GameObject* next = nullptr;
+        for (const auto& child : at->_children) {
+            if (child->name == part) {
+                next = child.get();
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        at = next;
+        if (slash == std::string_view::npos) break;
+        name.remove_prefix(slash + 1);
+    }
+    return at->transform();
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    if (!ancestor) return false;
+    for (const GameObject* at = gameObject(); at; at = at->_parent) {
+        if (at->transform() == ancestor) return true;
+    }
+    return false;
+}
+
+int Transform::GetSiblingIndex() const { return gameObject()->SiblingIndex(); }
+
+void Transform::SetSiblingIndex(int index) { gameObject()->SetSiblingIndex(index); }
+
+void Transform::SetAsLastSibling() { gameObject()->SetSiblingIndex(std::numeric_limits<int>::max()); }
+
+void Transform::DestroyDeferred() { Log::Error("Can't destroy a Transform: destroy its GameObject instead."); }
+
+void Transform::DestroyImmediately() { DestroyDeferred(); }
+
+}  // namespace platform

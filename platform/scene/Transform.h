@@ -1,0 +1,96 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/math/Matrix4x4.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Object.h"
+
+namespace platform {
+
+class GameObject;
+class SceneManager;
+
+// An object's placement: local position, rotation and scale relative to its parent, and the
+// world values computed through the parent chain. The hierarchy itself (parent, children and
+// their order) is the GameObject's; the calls here are the usual way to reach it.
+class Transform : public Object {
+public:
+    static constexpr ObjectKind StaticKind = ObjectKind::Transform;
+
+    Transform() = default;
+    ~Transform() override;
+    ObjectKind kind() const override { return ObjectKind::Transform; }
+
+    // Throws MissingReferenceException once the object is destroyed.
+    GameObject* gameObject() const;
+
+    virtual Vector3 localPosition() const { return _localPosition; }
+    virtual void SetLocalPosition(Vector3 value) { _localPosition = value; }
+    Quaternion localRotation() const { return _localRotation; }
+    void SetLocalRotation(const Quaternion& value) { _localRotation = value; }
+    Vector3 localScale() const { return _localScale; }
+    void SetLocalScale(Vector3 value) { _localScale = value; }
+    Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
+    void SetLocalEulerAngles(Vector3 degrees) { _localRotation = Quaternion::Euler(degrees); }
+
+    Vector3 position() const { return localToWorldMatrix().GetPosition(); }
+    void SetPosition(Vector3 world);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& world);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+    // The product of the scales up the chain, componentwise.
+    Vector3 lossyScale() const;
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    void Translate(Vector3 worldOffset) { SetPosition(position() + worldOffset); }
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
+    Vector3 InverseTransformPoint(Vector3 world) const { return worldToLocalMatrix().MultiplyPoint(world); }
+    Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+    Vector3 InverseTransformDirection(Vector3 world) const { return Quaternion::Inverse(rotation()) * world; }
+
+    Transform* parent() const;
+    // With worldPositionStays the world placement is kept, else the local values. A null parent
+    // makes the object a root of its scene.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root() const;
+    int childCount() const;
+    // Throws ArgumentOutOfRangeException outside [0, childCount).
+    Transform* GetChild(int index) const;
+    // A direct child by name, or nullptr.
+    Transform* Find(std::string_view name) const;
+    bool IsChildOf(const Transform* ancestor) const;
+
+    // The place among the parent's children (or among the scene's roots).
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    void DestroyDeferred() override;
+    void DestroyImmediately() override;
+
+    // Takes over the other's local placement (and, between rect transforms, the rect settings).
+    virtual void CopyPlacementFrom(const Transform& other);
+
+protected:
+    Vector3 storedLocalPosition() const { return _localPosition; }
+    void StoreLocalPosition(Vector3 value) { _localPosition = value; }
+
+private:
+    friend class GameObject;
+    friend class SceneManager;
+
+    GameObject* _gameObject = nullptr;
+    Vector3 _localPosition;
+    Quaternion _localRotation;
+    Vector3 _localScale = Vector3::one();
+};
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#include "platform/ui/Toggle.h"
+
+#include "platform/scene/Fields.h"
+#include "platform/ui/Graphic.h"
+
+namespace platform {
+
+void Toggle::SetIsOn(bool value) {
+    if (_isOn == value) return;
+    _isOn = value;
+    onValueChanged.Invoke(value);
+}
+
+void Toggle::OnPointerClick(PointerEventData& eventData) {
+    if (eventData.button != PointerButton::Left || !isActiveAndEnabled() || !IsInteractable()) return;
+    SetIsOn(!_isOn);
+}
+
+void Toggle::DescribeFields(Fields<Toggle>& fields) {
+    fields.Add("interactable", &Toggle::interactable)
+        .Add("targetGraphic", &Toggle::targetGraphic)
+        .Add("graphic", &Toggle::graphic)
+        .Add("isOn", &Toggle::_isOn)
+        .Add("toggleTransition", &Toggle::toggleTransition)
+        .Add("onValueChanged", &Toggle::onValueChanged);
+}
+
+PLATFORM_REGISTER_TYPE(Toggle)
+
+}  // namespace platform

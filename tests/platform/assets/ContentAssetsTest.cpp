@@ -1,0 +1,63 @@
+#include "platform/assets/ContentAssets.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/assets/BuiltinAssets.h"
+#include "platform/assets/DataAsset.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/LayerMask.h"
+#include "support/TempFolder.h"
+
+using namespace platform;
+
+namespace {
+
+struct GearSpritesConfiguration : DataAsset {
+    ObjectRef<GameObject> slotTemplate;
+    std::vector<std::string> sprites;
+    static void DescribeFields(Fields<GearSpritesConfiguration>& fields) {
+        fields.Add("slotTemplate", &GearSpritesConfiguration::slotTemplate).Add("sprites", &GearSpritesConfiguration::sprites);
+    }
+};
+PLATFORM_REGISTER_TYPE(GearSpritesConfiguration)
+
+struct ContentAssetsTest : ::testing::Test {
+    TempFolder folder;
+    Runtime runtime;
+    void SetUp() override { ContentAssets::Current().SetRoot(folder.Path()); }
+    void TearDown() override { LayerMask::SetNames(LayerMask::DefaultNames()); }
+};
+
+}  // namespace
+
+TEST_F(ContentAssetsTest, BuiltinAssetsLoadByNameOnceAndFollowResourceReferences) {
+    folder.Write("Resources/Slot.json", R"({"kind": "prefab", "name": "Slot", "root": {"name": "Slot"}})");
+    folder.Write("Resources/GearSpritesConfiguration.json",
+                 R"({"kind": "config", "type": "GearSpritesConfiguration", "name": "GearSpritesConfiguration",
+                     "fields": {"slotTemplate": {"$resource": "Slot"}, "sprites": ["head", "hand"]}})");
+    auto config = BuiltinAssets::Load<GearSpritesConfiguration>("GearSpritesConfiguration");
+    ASSERT_FALSE(config.IsNull());
+    EXPECT_EQ(config->sprites, (std::vector<std::string>{"head", "hand"}));
+    EXPECT_EQ(config->slotTemplate.Get(), BuiltinAssets::Load<GameObject>("Slot").Get());
+    EXPECT_EQ(BuiltinAssets::Load<GearSpritesConfiguration>("GearSpritesConfiguration").Get(), config.Get());
+
+    EXPECT_TRUE(BuiltinAssets::Load<GearSpritesConfiguration>("Missing").IsNull());
+    EXPECT_TRUE(BuiltinAssets::Load<GameObject>("GearSpritesConfiguration").IsNull());
+    EXPECT_THROW(BuiltinAssets::Load<GameObject>("../outside"), ArgumentException);
+}
+
+TEST_F(ContentAssetsTest, LayerNamesComeFromTheSettingsAndBadDocumentsNameTheirFile) {
+    folder.Write("Settings/Layers.json", R"({"kind": "layers", "names": {"0": "Default", "3": "Sky"}})");
+    folder.Write("Prefabs/Broken.json", R"({"kind": "prefab", "name": "Broken", "root": )");
+    try {
+        ContentAssets::Current().LoadObject("Prefabs/Broken");
+        FAIL() << "expected InvalidDataException";
+    } catch (const InvalidDataException& e) {
+        EXPECT_EQ(e.Message().rfind("Prefabs/Broken: ", 0), 0u) << e.Message();
+    }
+    EXPECT_EQ(LayerMask::NameToLayer("Sky"), 3);
+    EXPECT_EQ(LayerMask::NameToLayer("UI"), -1);
+    EXPECT_EQ(LayerMask::GetMask({"Default", "Sky", "Nope"}), 0b1001);
+}
