@@ -227,7 +227,7 @@ std::shared_ptr<GameObject> GameObject::CopyTree(const GameObject& original, Obj
     remap.Add(&original, copy.get());
     remap.Add(original._transform.get(), copy->_transform.get());
     for (const auto& component : original._components) {
-        const ObjectType& type = component->_type ? *component->_type : *ObjectType::FindByType(typeid(*component));
+        const ObjectType& type = *component->_type;  // set when it was attached
         auto clone = std::static_pointer_cast<Component>(type.Clone(*component));
         clone->_type = &type;
         clone->_gameObject = copy.get();
