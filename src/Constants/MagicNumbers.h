@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/compat/DateTime.h"
+
 namespace quorvex {
 
 // Tuning values of every feature. Times are seconds unless the name says otherwise.
@@ -371,6 +373,7 @@ struct MagicNumbers {
     static constexpr int32_t QUEST_RESET_CHECK_INTERVAL_SECONDS = 5;
     static constexpr int32_t DAILY_LOGIN_RESET_HOURS = 24;
 
+    static constexpr platform::DayOfWeek LEADERBOARD_RESET_DAY = platform::DayOfWeek::Sunday;
     static constexpr int32_t LEADERBOARD_RESET_HOUR_UTC = 20;
     static constexpr int32_t LEADERBOARD_RESET_MINUTE_UTC = 0;
     static constexpr int32_t LEADERBOARD_RESET_DETECTION_WINDOW_MINUTES = 1;

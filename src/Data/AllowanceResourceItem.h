@@ -9,8 +9,7 @@
 
 namespace quorvex {
 
-// An allowance entry: an exact amount that the allowance table converts later; it has no amount
-// of its own until then.
+// An allowance entry: the written decimal is converted into an amount by the allowance table.
 class AllowanceResourceItem final : public IResourceItem {
 public:
     ResourceType GetResourceType() const override { return _resourceType; }
@@ -32,7 +31,7 @@ public:
     std::string RandomWeightKey() const override { return _randomWeightKey; }
     void SetRandomWeightKey(std::string randomWeightKey) override { _randomWeightKey = std::move(randomWeightKey); }
 
-    // The base-ten number as written.
+    // The base-ten number as written, never a floating-point approximation.
     platform::Decimal AllowanceAmount;
 
 private:

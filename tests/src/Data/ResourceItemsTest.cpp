@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "Data/AllowanceResourceItem.h"
 #include "Data/DynamicResourceItem.h"
 #include "Data/GearResourceItem.h"
 #include "Data/RandomGroupResourceItem.h"
@@ -27,6 +28,14 @@ TEST(ResourceItems, EachClassFixesItsAnswersWhateverIsWritten) {
         {"gear", [] { return std::make_shared<GearResourceItem>(); }, ResourceType::Gear, false, false, 1, "epic"},
         {"random entry", [] { return std::make_shared<RandomGroupResourceItem>(); }, ResourceType::Coins, false, false, 50,
          "epic"},
+        {"allowance",
+         [] {
+             auto item = std::make_shared<AllowanceResourceItem>();
+             item->SetResourceType(ResourceType::Coins);
+             item->AllowanceAmount = platform::Decimal::Parse("2.5");
+             return item;
+         },
+         ResourceType::Coins, false, false, 0, "Coins"},
         {"trigger", [] { return std::make_shared<TriggerResourceItem>(); }, ResourceType::Trigger, true, true, 0, "epic"},
     };
     for (const auto& c : cases) {
