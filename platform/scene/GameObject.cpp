@@ -247,7 +247,9 @@ GameObject* GameObject::Instantiate(const GameObject* original, Transform* paren
                                     const Vector3* position, const Quaternion* rotation) {
     if (!original) throw ArgumentException("The Object you want to instantiate is null.", "original");
     original->ThrowIfDestroyed();
-    if (parent) parent->ThrowIfDestroyed();
+    if (parent && !parent->gameObject()->isInScene()) {
+        throw InvalidOperationException("A copy cannot be placed under an object outside the scene.");
+    }
     auto& scene = SceneManager::Current();
 
     ObjectRemap remap;

@@ -44,10 +44,12 @@ struct MenuConfiguration : DataAsset {
     ObjectRef<GameObject> screen;
     ObjectRef<MenuConfiguration> fallback;
     int32_t columns = 1;
+    SerializableDictionary<std::string, int32_t> prices;
     static void DescribeFields(Fields<MenuConfiguration>& fields) {
         fields.Add("screen", &MenuConfiguration::screen)
             .Add("fallback", &MenuConfiguration::fallback)
-            .Add("columns", &MenuConfiguration::columns);
+            .Add("columns", &MenuConfiguration::columns)
+            .Add("prices", &MenuConfiguration::prices);
     }
 };
 PLATFORM_REGISTER_TYPE(MenuConfiguration)
@@ -135,6 +137,10 @@ TEST_F(FixtureReaderTest, BadContentIsRejectedNamingWhereItIs) {
          "Test > node \"R\" > layer: no layer is named \"Nowhere\""},
         {R"({"kind": "prefab", "name": "P", "root": {"name": "R", "colour": 1}})", "Test > node \"R\": unknown member \"colour\""},
         {R"({"kind": "sprite-sheet"})", "Test: unknown asset kind \"sprite-sheet\""},
+        {R"({"kind": "config", "type": "MenuConfiguration", "name": "Menu", "fields": {"prices": {"keys": ["a", "a"], "values": [1, 2]}}})",
+         "Test > config Menu > field \"prices\": a key appears twice: a"},
+        {R"({"kind": "config", "type": "MenuConfiguration", "name": "Menu", "fields": {"prices": {"keys": ["a"], "values": []}}})",
+         "Test > config Menu > field \"prices\": the keys and values differ in number"},
     };
     for (const auto& c : cases) EXPECT_EQ(ReadFailure(c.text), c.message) << c.text;
 }
@@ -150,9 +156,13 @@ TEST_F(FixtureReaderTest, AConfigListsItsSceneObjectAndDataAssetFieldsInOrder) {
     };
     auto asset = FixtureReader::ReadConfig(
         Json::parse(R"({"kind": "config", "type": "MenuConfiguration", "name": "Menu",
-                        "fields": {"screen": {"$asset": "ui:Screen"}, "fallback": {"$asset": "ui:Fallback"}, "columns": 3}})"),
+                        "fields": {"screen": {"$asset": "ui:Screen"}, "fallback": {"$asset": "ui:Fallback"}, "columns": 3,
+                                   "prices": {"keys": ["gems", "coins"], "values": [5, 100]}}})"),
         context);
     EXPECT_EQ(asset->name, "Menu");
+    auto* menu = static_cast<MenuConfiguration*>(asset.get());
+    EXPECT_EQ(menu->prices.Keys(), (std::vector<std::string>{"gems", "coins"}));
+    EXPECT_EQ(menu->prices.At("coins"), 100);
     std::vector<std::string> seen;
     asset->ForEachObjectField([&](const std::string& field, GameObject* object) { seen.push_back(field + "=" + object->name); });
     asset->ForEachDataAssetField([&](const std::string& field, DataAsset* data) {
