@@ -5,6 +5,14 @@ function(quorvex_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
+# Content types register themselves from static initialisers; an executable keeps every object of
+# the layers so that a type only named in content is still known.
+function(quorvex_keep_registrations target)
+  target_link_options(${target} PRIVATE
+    "LINKER:--whole-archive" $<TARGET_FILE:quorvex_game> $<TARGET_FILE:quorvex_platform> "LINKER:--no-whole-archive")
+  add_dependencies(${target} quorvex_game quorvex_platform)
+endfunction()
+
 # One static library per layer, from every .cpp below its folder.
 function(quorvex_layer name folder)
   set(deps ${ARGN})
@@ -38,6 +46,7 @@ function(quorvex_test_dirs layer)
     target_link_libraries(${target} PRIVATE quorvex_game GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     quorvex_warnings(${target})
+    quorvex_keep_registrations(${target})
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "QUORVEX_TEST=1")
   endforeach()
