@@ -82,8 +82,9 @@ platform::Task<int32_t> GenericMessageScreenService::Serve(std::shared_ptr<State
 
     auto view = state->controller.Lock();
     if (!view) co_return -1;
-    co_return co_await view->Show(std::move(header), std::move(message), std::move(footer), showCloseButton,
-                                  std::move(buttonText), std::move(cancellationToken));
+    auto shown = view->Show(std::move(header), std::move(message), std::move(footer), showCloseButton,
+                            std::move(buttonText), std::move(cancellationToken));
+    co_return co_await shown;
 }
 
 ShowDialogResponse GenericMessageScreenService::Invoke(const ShowDialogRequest& request) {
