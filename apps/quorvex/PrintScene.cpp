@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/compat/Format.h"
 #include "platform/Exceptions.h"
 #include "platform/assets/ContentAssets.h"
 #include "platform/runtime/Runtime.h"
@@ -26,13 +27,16 @@ std::filesystem::path FindContentFolder() {
     return {};
 }
 
-std::string Number(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+std::string Triple(platform::Vector3 v) {
+    std::string text = "(";
+    text += platform::ToInvariantString(v.x);
+    text += ", ";
+    text += platform::ToInvariantString(v.y);
+    text += ", ";
+    text += platform::ToInvariantString(v.z);
+    text += ")";
     return text;
 }
-
-std::string Triple(platform::Vector3 v) { return "(" + Number(v.x) + ", " + Number(v.y) + ", " + Number(v.z) + ")"; }
 
 void PrintObject(const platform::GameObject& object, int depth) {
     std::string line(static_cast<size_t>(depth) * 2, ' ');
@@ -42,9 +46,9 @@ void PrintObject(const platform::GameObject& object, int depth) {
     if (object.tag != "Untagged") line += "  tag " + object.tag;
     const platform::Transform& placement = *object.transform();
     if (const auto* rect = object.rectTransform()) {
-        line += "  rect " + Number(rect->rect().width) + " x " + Number(rect->rect().height);
+        line += "  rect " + platform::ToInvariantString(rect->rect().width) + " x " + platform::ToInvariantString(rect->rect().height);
         if (!(rect->anchoredPosition == platform::Vector2::zero())) {
-            line += " at (" + Number(rect->anchoredPosition.x) + ", " + Number(rect->anchoredPosition.y) + ")";
+            line += " at (" + platform::ToInvariantString(rect->anchoredPosition.x) + ", " + platform::ToInvariantString(rect->anchoredPosition.y) + ")";
         }
     } else if (!(placement.localPosition() == platform::Vector3::zero())) {
         line += "  at " + Triple(placement.localPosition());

@@ -416,6 +416,9 @@ private:
 // Makes T known by name to content readers and copies its described fields into its type.
 template <typename T>
 bool RegisterType(std::string name) {
+    // Only a base class describes its fields: the subclass would silently lose them.
+    static_assert(DescribedRecord<T> || !requires { &T::DescribeFields; },
+                  "declare DescribeFields for this class too, starting with fields.Inherit<Base>()");
     ObjectType& type = ObjectType::Of<T>();
     if constexpr (DescribedRecord<T>) {
         if (type.fields().empty()) type.fields() = FieldsOf<T>();

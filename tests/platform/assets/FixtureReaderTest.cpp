@@ -40,6 +40,12 @@ struct Panel : Component {
 };
 PLATFORM_REGISTER_TYPE(Panel)
 
+struct TitledPanel : Panel {
+    std::string subtitle;
+    static void DescribeFields(Fields<TitledPanel>& fields) { fields.Inherit<Panel>().Add("subtitle", &TitledPanel::subtitle); }
+};
+PLATFORM_REGISTER_TYPE(TitledPanel)
+
 struct MenuConfiguration : DataAsset {
     ObjectRef<GameObject> screen;
     ObjectRef<MenuConfiguration> fallback;
@@ -112,6 +118,19 @@ TEST_F(FixtureReaderTest, ATemplateReadsItsNodesAndCopiesRemapItsReferences) {
     EXPECT_EQ(copyPanel->body.Get(), copy->GetChild(1));
     EXPECT_EQ(copyPanel->speed, 2.5f);
     EXPECT_FALSE(copy->GetChild(1)->activeInHierarchy());
+}
+
+TEST_F(FixtureReaderTest, ASubclassReadsItsBaseFieldsToo) {
+    FixtureContext context("Titled");
+    auto prefab = FixtureReader::ReadPrefab(Json::parse(R"({"kind": "prefab", "name": "Titled", "root": {"name": "R",
+        "components": [{"type": "TitledPanel", "speed": 3, "subtitle": "sub", "body": {"$ref": "child"}}],
+        "children": [{"name": "Child", "id": "child"}]}})"),
+                                            context);
+    GameObject* copy = Instantiate(prefab.get());
+    auto* panel = copy->GetComponent<TitledPanel>();
+    EXPECT_EQ(panel->speed, 3.0f);
+    EXPECT_EQ(panel->subtitle, "sub");
+    EXPECT_EQ(panel->body.Get(), copy->GetChild(0));
 }
 
 TEST_F(FixtureReaderTest, BadContentIsRejectedNamingWhereItIs) {
