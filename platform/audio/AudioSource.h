@@ -28,6 +28,8 @@ protected:
 private:
     Subscription _step;
     bool _destroyWhenDone = false;
+
+    static void DescribeFields(Fields<AudioSource>& fields);
 };
 
 }  // namespace platform

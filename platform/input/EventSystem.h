@@ -56,6 +56,8 @@ private:
     ObjectRef<GameObject> _selected;
     PointerDispatcher _fallback;
     Subscription _hook;
+
+    static void DescribeFields(Fields<EventSystem>& fields);
 };
 
 }  // namespace platform

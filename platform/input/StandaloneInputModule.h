@@ -16,6 +16,8 @@ public:
 
 private:
     PointerDispatcher _dispatcher;
+
+    static void DescribeFields(Fields<StandaloneInputModule>& fields);
 };
 
 }  // namespace platform

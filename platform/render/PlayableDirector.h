@@ -26,6 +26,8 @@ protected:
 
 private:
     Subscription _step;
+
+    static void DescribeFields(Fields<PlayableDirector>& fields);
 };
 
 }  // namespace platform

@@ -36,6 +36,8 @@ private:
 
     std::vector<Point> _points;
     Subscription _trailStep;
+
+    static void DescribeFields(Fields<TrailRenderer>& fields);
 };
 
 }  // namespace platform

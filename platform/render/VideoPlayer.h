@@ -39,6 +39,8 @@ private:
     bool _playing = false;
     double _time = 0.0;
     Subscription _step;
+
+    static void DescribeFields(Fields<VideoPlayer>& fields);
 };
 
 }  // namespace platform

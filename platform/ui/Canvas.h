@@ -45,6 +45,8 @@ public:
 
 protected:
     void OnEnable() override;
+
+    static void DescribeFields(Fields<Canvas>& fields);
 };
 
 }  // namespace platform

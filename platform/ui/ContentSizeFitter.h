@@ -27,6 +27,8 @@ protected:
 
 private:
     void Fit(int axis);
+
+    static void DescribeFields(Fields<ContentSizeFitter>& fields);
 };
 
 }  // namespace platform

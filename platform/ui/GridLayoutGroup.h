@@ -37,6 +37,8 @@ protected:
 
 private:
     void SetCellsAlongAxis(int axis);
+
+    static void DescribeFields(Fields<GridLayoutGroup>& fields);
 };
 
 }  // namespace platform

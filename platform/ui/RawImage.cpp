@@ -1,0 +1,17 @@
+#include "platform/ui/RawImage.h"
+
+#include "platform/scene/Fields.h"
+
+namespace platform {
+
+void RawImage::DescribeFields(Fields<RawImage>& fields) {
+    fields
+        .Add("color", &RawImage::color)
+        .Add("raycastTarget", &RawImage::raycastTarget)
+        .Add("texture", &RawImage::texture)
+        .Add("uvRect", &RawImage::uvRect);
+}
+
+PLATFORM_REGISTER_TYPE(RawImage)
+
+}  // namespace platform
