@@ -14,14 +14,14 @@ using namespace platform;
 
 namespace {
 
-struct GearSpritesConfiguration : DataAsset {
+struct SlotSpritesConfiguration : DataAsset {
     ObjectRef<GameObject> slotTemplate;
     std::vector<std::string> sprites;
-    static void DescribeFields(Fields<GearSpritesConfiguration>& fields) {
-        fields.Add("slotTemplate", &GearSpritesConfiguration::slotTemplate).Add("sprites", &GearSpritesConfiguration::sprites);
+    static void DescribeFields(Fields<SlotSpritesConfiguration>& fields) {
+        fields.Add("slotTemplate", &SlotSpritesConfiguration::slotTemplate).Add("sprites", &SlotSpritesConfiguration::sprites);
     }
 };
-PLATFORM_REGISTER_TYPE(GearSpritesConfiguration)
+PLATFORM_REGISTER_TYPE(SlotSpritesConfiguration)
 
 struct ContentAssetsTest : ::testing::Test {
     TempFolder folder;
@@ -34,17 +34,17 @@ struct ContentAssetsTest : ::testing::Test {
 
 TEST_F(ContentAssetsTest, BuiltinAssetsLoadByNameOnceAndFollowResourceReferences) {
     folder.Write("Resources/Slot.json", R"({"kind": "prefab", "name": "Slot", "root": {"name": "Slot"}})");
-    folder.Write("Resources/GearSpritesConfiguration.json",
-                 R"({"kind": "config", "type": "GearSpritesConfiguration", "name": "GearSpritesConfiguration",
+    folder.Write("Resources/SlotSpritesConfiguration.json",
+                 R"({"kind": "config", "type": "SlotSpritesConfiguration", "name": "SlotSpritesConfiguration",
                      "fields": {"slotTemplate": {"$resource": "Slot"}, "sprites": ["head", "hand"]}})");
-    auto config = BuiltinAssets::Load<GearSpritesConfiguration>("GearSpritesConfiguration");
+    auto config = BuiltinAssets::Load<SlotSpritesConfiguration>("SlotSpritesConfiguration");
     ASSERT_FALSE(config.IsNull());
     EXPECT_EQ(config->sprites, (std::vector<std::string>{"head", "hand"}));
     EXPECT_EQ(config->slotTemplate.Get(), BuiltinAssets::Load<GameObject>("Slot").Get());
-    EXPECT_EQ(BuiltinAssets::Load<GearSpritesConfiguration>("GearSpritesConfiguration").Get(), config.Get());
+    EXPECT_EQ(BuiltinAssets::Load<SlotSpritesConfiguration>("SlotSpritesConfiguration").Get(), config.Get());
 
-    EXPECT_TRUE(BuiltinAssets::Load<GearSpritesConfiguration>("Missing").IsNull());
-    EXPECT_TRUE(BuiltinAssets::Load<GameObject>("GearSpritesConfiguration").IsNull());
+    EXPECT_TRUE(BuiltinAssets::Load<SlotSpritesConfiguration>("Missing").IsNull());
+    EXPECT_TRUE(BuiltinAssets::Load<GameObject>("SlotSpritesConfiguration").IsNull());
     EXPECT_THROW(BuiltinAssets::Load<GameObject>("../outside"), ArgumentException);
 }
 

@@ -27,12 +27,16 @@ struct Pipeline : ::testing::Test {
     platform::LogCapture log;
     platform::Runtime runtime;
     QuorvexRenderPipelineAsset asset;
+    std::vector<std::shared_ptr<platform::RenderTexture>> textures;
 
     Camera* MakeCamera(const std::string& name, const char* layer, std::shared_ptr<platform::RenderTexture> target = nullptr) {
         auto* object = platform::GameObject::Create(name);
         object->SetLayer(platform::LayerMask::NameToLayer(layer));
         auto* camera = object->AddComponent<Camera>();
-        camera->targetTexture = std::move(target);
+        if (target) {
+            camera->targetTexture = target;
+            textures.push_back(std::move(target));
+        }
         return camera;
     }
     static std::vector<const RenderCommand*> Commands(const platform::ScriptableRenderContext& context, RenderCommandKind kind) {

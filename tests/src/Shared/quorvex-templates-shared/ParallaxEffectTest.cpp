@@ -12,9 +12,10 @@ using namespace quorvex;
 
 TEST(ParallaxEffect, EnabledLayersScrollByTheirSpeedsInGameTime) {
     platform::Runtime runtime;
-    const auto layer = [](const char* name) {
+    auto background = std::make_shared<platform::Material>("background");
+    const auto layer = [&background](const char* name) {
         auto* renderer = platform::GameObject::Create(name)->AddComponent<platform::Renderer>();
-        renderer->SetSharedMaterial(std::make_shared<platform::Material>("background"));
+        renderer->SetSharedMaterial(background.get());
         return renderer;
     };
     auto* slow = layer("slow");
