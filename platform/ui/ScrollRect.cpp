@@ -161,6 +161,7 @@ void ScrollRect::DescribeFields(Fields<ScrollRect>& fields) {
         .Add("onValueChanged", &ScrollRect::onValueChanged);
 }
 
+static_assert(DescribedRecord<ScrollRect>, "described fields must be public");
 PLATFORM_REGISTER_TYPE(ScrollRect)
 
 }  // namespace platform

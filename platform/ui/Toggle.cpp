@@ -26,6 +26,7 @@ void Toggle::DescribeFields(Fields<Toggle>& fields) {
         .Add("onValueChanged", &Toggle::onValueChanged);
 }
 
+static_assert(DescribedRecord<Toggle>, "described fields must be public");
 PLATFORM_REGISTER_TYPE(Toggle)
 
 }  // namespace platform
