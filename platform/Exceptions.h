@@ -62,6 +62,7 @@ PLATFORM_EXCEPTION_KIND(InvalidCastException, Exception, "Specified cast is not 
 PLATFORM_EXCEPTION_KIND(IndexOutOfRangeException, Exception, "Index was outside the bounds of the array.");
 PLATFORM_EXCEPTION_KIND(FormatException, Exception, "One of the identified items was in an invalid format.");
 PLATFORM_EXCEPTION_KIND(OverflowException, Exception, "Arithmetic operation resulted in an overflow.");
+PLATFORM_EXCEPTION_KIND(DivideByZeroException, Exception, "Attempted to divide by zero.");
 PLATFORM_EXCEPTION_KIND(IOException, Exception, "I/O error occurred.");
 PLATFORM_EXCEPTION_KIND(InvalidDataException, Exception, "Found invalid data while decoding.");
 PLATFORM_EXCEPTION_KIND(InvalidEnumArgumentException, Exception, "The value of argument is invalid for Enum type.");

@@ -5,10 +5,12 @@
 
 #include "platform/runtime/Runtime.h"
 
+int PrintScene(const std::string& name);
+
 namespace {
 
 void Usage() {
-    std::fprintf(stderr, "usage: quorvex [--frames N] [--paced]\n");
+    std::fprintf(stderr, "usage: quorvex [--frames N] [--paced] | --print-scene NAME\n");
 }
 
 }  // namespace
@@ -26,6 +28,8 @@ int main(int argc, char** argv) {
                 return 2;
             }
             frames = static_cast<int>(value);
+        } else if (arg == "--print-scene" && i + 1 < argc) {
+            return PrintScene(argv[++i]);
         } else if (arg == "--paced") {
             paced = true;
         } else if (arg == "--help" || arg == "-h") {

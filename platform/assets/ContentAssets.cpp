@@ -10,6 +10,7 @@
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/ContentJson.h"
 #include "platform/assets/FixtureReader.h"
+#include "platform/runtime/RequireMainThread.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/FixtureContext.h"
 #include "platform/scene/GameObject.h"
@@ -42,7 +43,10 @@ ContentAssets::ContentAssets() {
     _root = runtime ? runtime->packageDataFolder() : std::filesystem::path();
 }
 
-ContentAssets& ContentAssets::Current() { return Runtime::Current().Module<ContentAssets>(); }
+ContentAssets& ContentAssets::Current() {
+    RequireMainThread("Content assets");
+    return Runtime::Current().Module<ContentAssets>();
+}
 
 void ContentAssets::SetRoot(std::filesystem::path root) {
     _root = std::move(root);

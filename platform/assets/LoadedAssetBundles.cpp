@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "platform/assets/AssetBundle.h"
+#include "platform/runtime/RequireMainThread.h"
 #include "platform/runtime/Runtime.h"
 
 namespace platform {
 
-LoadedAssetBundles& LoadedAssetBundles::Current() { return Runtime::Current().Module<LoadedAssetBundles>(); }
+LoadedAssetBundles& LoadedAssetBundles::Current() {
+    RequireMainThread("Asset bundles");
+    return Runtime::Current().Module<LoadedAssetBundles>();
+}
 
 AssetBundle* LoadedAssetBundles::Find(std::string_view name) const {
     for (const auto& bundle : _bundles) {

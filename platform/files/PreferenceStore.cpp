@@ -6,6 +6,7 @@
 #include "platform/assets/ContentJson.h"
 #include "platform/io/File.h"
 #include "platform/log/Log.h"
+#include "platform/runtime/RequireMainThread.h"
 #include "platform/runtime/Runtime.h"
 
 namespace platform {
@@ -24,7 +25,10 @@ PreferenceStore::PreferenceStore() {
     Load();
 }
 
-PreferenceStore& PreferenceStore::Current() { return Runtime::Current().Module<PreferenceStore>(); }
+PreferenceStore& PreferenceStore::Current() {
+    RequireMainThread("The preference store");
+    return Runtime::Current().Module<PreferenceStore>();
+}
 
 std::filesystem::path PreferenceStore::filePath() const {
     const auto& folder = Runtime::Current().persistentDataFolder();

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/math/FloatMath.h"
+#include "platform/compat/FloatMath.h"
 
 namespace platform {
 namespace {

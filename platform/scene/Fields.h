@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/SerializableDictionary.h"
 #include "platform/math/Color.h"
 #include "platform/math/Color32.h"
 #include "platform/math/Quaternion.h"
@@ -313,6 +314,45 @@ struct FieldCodec<std::optional<E>> {
     }
 };
 
+// An editor dictionary: {"keys": [...], "values": [...]}, parallel lists of one length with no key
+// twice. It is filled once the document's references are resolved, so values may name objects of
+// the document.
+template <typename K, typename V, typename Hash>
+struct FieldCodec<SerializableDictionary<K, V, Hash>> {
+    using Dictionary = SerializableDictionary<K, V, Hash>;
+    static constexpr FieldKind kind = FieldKind::Container;
+
+    static void Read(const FixtureJson& json, Dictionary& value, FixtureContext& context) {
+        if (!json.is_object() || json.size() != 2 || !json.contains("keys") || !json.contains("values")) {
+            context.Fail("expected {\"keys\": [...], \"values\": [...]}");
+        }
+        auto read = std::make_shared<std::pair<std::vector<K>, std::vector<V>>>();
+        {
+            FixtureContext::Scope scope(context, "keys");
+            FieldCodec<std::vector<K>>::Read(json["keys"], read->first, context);
+        }
+        {
+            FixtureContext::Scope scope(context, "values");
+            FieldCodec<std::vector<V>>::Read(json["values"], read->second, context);
+        }
+        if (read->first.size() != read->second.size()) context.Fail("the keys and values differ in number");
+        for (size_t i = 0; i < read->first.size(); ++i) {
+            for (size_t j = 0; j < i; ++j) {
+                if (read->first[j] == read->first[i]) context.Fail("a key appears twice: " + detail::KeyText(read->first[i]));
+            }
+        }
+        context.Defer([&value, read] { value = Dictionary(std::move(read->first), std::move(read->second)); });
+    }
+    static void Remap(Dictionary& value, const ObjectRemap& remap) {
+        std::vector<V> values = value.Values();
+        for (auto& item : values) FieldCodec<V>::Remap(item, remap);
+        value = Dictionary(value.Keys(), std::move(values));
+    }
+    static void ForEachObject(const Dictionary& value, const std::function<void(Object*)>& visit) {
+        for (const auto& item : value.Values()) FieldCodec<V>::ForEachObject(item, visit);
+    }
+};
+
 // Collects the described fields of Owner, in declaration order.
 template <typename Owner>
 class Fields {
@@ -376,6 +416,9 @@ private:
 // Makes T known by name to content readers and copies its described fields into its type.
 template <typename T>
 bool RegisterType(std::string name) {
+    // Only a base class describes its fields: the subclass would silently lose them.
+    static_assert(DescribedRecord<T> || !requires { &T::DescribeFields; },
+                  "declare DescribeFields for this class too, starting with fields.Inherit<Base>()");
     ObjectType& type = ObjectType::Of<T>();
     if constexpr (DescribedRecord<T>) {
         if (type.fields().empty()) type.fields() = FieldsOf<T>();

@@ -227,7 +227,7 @@ std::shared_ptr<GameObject> GameObject::CopyTree(const GameObject& original, Obj
     remap.Add(&original, copy.get());
     remap.Add(original._transform.get(), copy->_transform.get());
     for (const auto& component : original._components) {
-        const ObjectType& type = component->_type ? *component->_type : *ObjectType::FindByType(typeid(*component));
+        const ObjectType& type = *component->_type;  // set when it was attached
         auto clone = std::static_pointer_cast<Component>(type.Clone(*component));
         clone->_type = &type;
         clone->_gameObject = copy.get();
@@ -247,7 +247,9 @@ GameObject* GameObject::Instantiate(const GameObject* original, Transform* paren
                                     const Vector3* position, const Quaternion* rotation) {
     if (!original) throw ArgumentException("The Object you want to instantiate is null.", "original");
     original->ThrowIfDestroyed();
-    if (parent) parent->ThrowIfDestroyed();
+    if (parent && !parent->gameObject()->isInScene()) {
+        throw InvalidOperationException("A copy cannot be placed under an object outside the scene.");
+    }
     auto& scene = SceneManager::Current();
 
     ObjectRemap remap;

@@ -3,6 +3,7 @@
 #include "platform/Exceptions.h"
 #include "platform/assets/ContentAssets.h"
 #include "platform/log/Log.h"
+#include "platform/runtime/RequireMainThread.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -13,7 +14,10 @@ SceneLoader::SceneLoader() {
     _hook = Runtime::Current().AddFrameHook(FrameHook::SceneActivation, [this] { Advance(); });
 }
 
-SceneLoader& SceneLoader::Current() { return Runtime::Current().Module<SceneLoader>(); }
+SceneLoader& SceneLoader::Current() {
+    RequireMainThread("Scene loading");
+    return Runtime::Current().Module<SceneLoader>();
+}
 
 std::shared_ptr<SceneLoadOperation> SceneLoader::LoadScene(const std::string& name) {
     if (!ContentAssets::Current().HasScene(name)) {

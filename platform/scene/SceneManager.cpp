@@ -5,6 +5,7 @@
 #include "platform/Exceptions.h"
 #include "platform/log/Guarded.h"
 #include "platform/log/Log.h"
+#include "platform/runtime/RequireMainThread.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -48,7 +49,10 @@ SceneManager::~SceneManager() {
     _subscriptions.clear();
 }
 
-SceneManager& SceneManager::Current() { return Runtime::Current().Module<SceneManager>(); }
+SceneManager& SceneManager::Current() {
+    RequireMainThread("The scene");
+    return Runtime::Current().Module<SceneManager>();
+}
 
 SceneManager* SceneManager::TryCurrent() {
     Runtime* runtime = Runtime::TryCurrent();

@@ -1,10 +1,10 @@
 #include "DataSource/Serialization/BinaryWriterExtension.h"
 
+#include "platform/compat/RandomFactory.h"
+
 #include <array>
 #include <atomic>
-#include <chrono>
 #include <mutex>
-#include <random>
 
 namespace quorvex {
 namespace {
@@ -14,10 +14,9 @@ std::once_flag noiseFilled;
 std::atomic<uint32_t> noiseIndex{0};
 
 void FillNoise() {
-    auto seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    std::mt19937_64 generator(seed);
+    auto generator = platform::RandomFactory::NewDefault();
     // A mask of 0 would leave the text readable and 255 only flips it; 1-254 avoids both.
-    for (auto& entry : noiseTable) entry = static_cast<uint8_t>(1 + generator() % 254);
+    for (auto& entry : noiseTable) entry = static_cast<uint8_t>(generator.Next(1, 255));
 }
 
 }  // namespace

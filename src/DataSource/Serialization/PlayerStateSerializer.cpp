@@ -4,6 +4,7 @@
 
 #include "DataSource/Serialization/GearDataSerializer.h"
 #include "DataSource/Serialization/SaveReadException.h"
+#include "platform/compat/Base64.h"
 
 namespace quorvex {
 namespace {
@@ -214,66 +215,6 @@ void ReadBlock(BinaryReader& reader, PlayerState& state) {
     Block(io, state);
 }
 
-// Our own until the shared text helpers land.
-constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-std::string EncodeBase64(std::span<const uint8_t> bytes) {
-    std::string text;
-    text.reserve((bytes.size() + 2) / 3 * 4);
-    size_t i = 0;
-    for (; i + 3 <= bytes.size(); i += 3) {
-        uint32_t group = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
-        for (int shift = 18; shift >= 0; shift -= 6) text.push_back(kBase64Alphabet[(group >> shift) & 63]);
-    }
-    const size_t rest = bytes.size() - i;
-    if (rest > 0) {
-        uint32_t group = bytes[i] << 16;
-        if (rest == 2) group |= bytes[i + 1] << 8;
-        text.push_back(kBase64Alphabet[(group >> 18) & 63]);
-        text.push_back(kBase64Alphabet[(group >> 12) & 63]);
-        text.push_back(rest == 2 ? kBase64Alphabet[(group >> 6) & 63] : '=');
-        text.push_back('=');
-    }
-    return text;
-}
-
-int Base64Digit(char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
-
-std::vector<uint8_t> DecodeBase64(std::string_view text) {
-    auto invalid = [] {
-        return platform::FormatException(
-            "The input is not a valid Base-64 string as it contains a non-base 64 character, more than two padding "
-            "characters, or an illegal character among the padding characters.");
-    };
-    if (text.size() % 4 != 0) throw invalid();
-    size_t padding = 0;
-    while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=') ++padding;
-    std::vector<uint8_t> bytes;
-    bytes.reserve(text.size() / 4 * 3);
-    for (size_t i = 0; i < text.size(); i += 4) {
-        uint32_t group = 0;
-        for (size_t k = 0; k < 4; ++k) {
-            const size_t at = i + k;
-            const bool isPadding = at >= text.size() - padding;
-            int digit = isPadding ? 0 : Base64Digit(text[at]);
-            if (digit < 0) throw invalid();
-            group = (group << 6) | static_cast<uint32_t>(digit);
-        }
-        bytes.push_back(static_cast<uint8_t>(group >> 16));
-        bytes.push_back(static_cast<uint8_t>(group >> 8));
-        bytes.push_back(static_cast<uint8_t>(group));
-    }
-    bytes.resize(bytes.size() - padding);
-    return bytes;
-}
-
 }  // namespace
 
 void PlayerStateSerializer::WriteVersion1(const PlayerState& s, BinaryWriter& w) { WriteBlock<Block1>(s, w); }
@@ -445,8 +386,8 @@ PlayerState PlayerStateSerializer::Deserialize(std::span<const uint8_t> bytes) {
     }
 }
 
-std::string PlayerStateSerializer::AsString(const PlayerState& state) { return EncodeBase64(Serialize(state)); }
+std::string PlayerStateSerializer::AsString(const PlayerState& state) { return platform::Base64::Encode(Serialize(state)); }
 
-PlayerState PlayerStateSerializer::AsPlayerState(std::string_view base64) { return Deserialize(DecodeBase64(base64)); }
+PlayerState PlayerStateSerializer::AsPlayerState(std::string_view base64) { return Deserialize(platform::Base64::Decode(base64)); }
 
 }  // namespace quorvex

@@ -40,14 +40,22 @@ struct Panel : Component {
 };
 PLATFORM_REGISTER_TYPE(Panel)
 
+struct TitledPanel : Panel {
+    std::string subtitle;
+    static void DescribeFields(Fields<TitledPanel>& fields) { fields.Inherit<Panel>().Add("subtitle", &TitledPanel::subtitle); }
+};
+PLATFORM_REGISTER_TYPE(TitledPanel)
+
 struct MenuConfiguration : DataAsset {
     ObjectRef<GameObject> screen;
     ObjectRef<MenuConfiguration> fallback;
     int32_t columns = 1;
+    SerializableDictionary<std::string, int32_t> prices;
     static void DescribeFields(Fields<MenuConfiguration>& fields) {
         fields.Add("screen", &MenuConfiguration::screen)
             .Add("fallback", &MenuConfiguration::fallback)
-            .Add("columns", &MenuConfiguration::columns);
+            .Add("columns", &MenuConfiguration::columns)
+            .Add("prices", &MenuConfiguration::prices);
     }
 };
 PLATFORM_REGISTER_TYPE(MenuConfiguration)
@@ -112,6 +120,19 @@ TEST_F(FixtureReaderTest, ATemplateReadsItsNodesAndCopiesRemapItsReferences) {
     EXPECT_FALSE(copy->GetChild(1)->activeInHierarchy());
 }
 
+TEST_F(FixtureReaderTest, ASubclassReadsItsBaseFieldsToo) {
+    FixtureContext context("Titled");
+    auto prefab = FixtureReader::ReadPrefab(Json::parse(R"({"kind": "prefab", "name": "Titled", "root": {"name": "R",
+        "components": [{"type": "TitledPanel", "speed": 3, "subtitle": "sub", "body": {"$ref": "child"}}],
+        "children": [{"name": "Child", "id": "child"}]}})"),
+                                            context);
+    GameObject* copy = Instantiate(prefab.get());
+    auto* panel = copy->GetComponent<TitledPanel>();
+    EXPECT_EQ(panel->speed, 3.0f);
+    EXPECT_EQ(panel->subtitle, "sub");
+    EXPECT_EQ(panel->body.Get(), copy->GetChild(0));
+}
+
 TEST_F(FixtureReaderTest, BadContentIsRejectedNamingWhereItIs) {
     struct Case {
         std::string text;
@@ -135,6 +156,10 @@ TEST_F(FixtureReaderTest, BadContentIsRejectedNamingWhereItIs) {
          "Test > node \"R\" > layer: no layer is named \"Nowhere\""},
         {R"({"kind": "prefab", "name": "P", "root": {"name": "R", "colour": 1}})", "Test > node \"R\": unknown member \"colour\""},
         {R"({"kind": "sprite-sheet"})", "Test: unknown asset kind \"sprite-sheet\""},
+        {R"({"kind": "config", "type": "MenuConfiguration", "name": "Menu", "fields": {"prices": {"keys": ["a", "a"], "values": [1, 2]}}})",
+         "Test > config Menu > field \"prices\": a key appears twice: a"},
+        {R"({"kind": "config", "type": "MenuConfiguration", "name": "Menu", "fields": {"prices": {"keys": ["a"], "values": []}}})",
+         "Test > config Menu > field \"prices\": the keys and values differ in number"},
     };
     for (const auto& c : cases) EXPECT_EQ(ReadFailure(c.text), c.message) << c.text;
 }
@@ -150,9 +175,13 @@ TEST_F(FixtureReaderTest, AConfigListsItsSceneObjectAndDataAssetFieldsInOrder) {
     };
     auto asset = FixtureReader::ReadConfig(
         Json::parse(R"({"kind": "config", "type": "MenuConfiguration", "name": "Menu",
-                        "fields": {"screen": {"$asset": "ui:Screen"}, "fallback": {"$asset": "ui:Fallback"}, "columns": 3}})"),
+                        "fields": {"screen": {"$asset": "ui:Screen"}, "fallback": {"$asset": "ui:Fallback"}, "columns": 3,
+                                   "prices": {"keys": ["gems", "coins"], "values": [5, 100]}}})"),
         context);
     EXPECT_EQ(asset->name, "Menu");
+    auto* menu = static_cast<MenuConfiguration*>(asset.get());
+    EXPECT_EQ(menu->prices.Keys(), (std::vector<std::string>{"gems", "coins"}));
+    EXPECT_EQ(menu->prices.At("coins"), 100);
     std::vector<std::string> seen;
     asset->ForEachObjectField([&](const std::string& field, GameObject* object) { seen.push_back(field + "=" + object->name); });
     asset->ForEachDataAssetField([&](const std::string& field, DataAsset* data) {

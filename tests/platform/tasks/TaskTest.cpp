@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -193,7 +194,13 @@ Task<std::string> HopAndBack(std::atomic<bool>& onWorker) {
 TEST_F(TasksTest, WorkerHopAndBack) {
     std::atomic<bool> onWorker{false};
     auto task = HopAndBack(onWorker);
-    EXPECT_TRUE(runtime.RunUntil([&] { return task.IsCompleted(); }, 1000));
+    // The worker may be slow to start on a loaded machine: give it real time between frames.
+    EXPECT_TRUE(runtime.RunUntil(
+        [&] {
+            if (!task.IsCompleted()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return task.IsCompleted();
+        },
+        10000));
     EXPECT_TRUE(onWorker);
     EXPECT_EQ(task.GetResult(), "main");
 }

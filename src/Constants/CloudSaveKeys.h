@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quorvex {
+
+struct CloudSaveKeys {
+    static constexpr const char* SETTINGS_PRESSES = "SettingsPresses";
+};
+
+}  // namespace quorvex

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace quorvex {
+
+struct LocXKeys {
+    static constexpr const char* GENERIC_FREE = "GENERIC.FREE";
+    static constexpr const char* GENERIC_CONTINUE = "GENERIC.CONTINUE";
+    static constexpr const char* REWARDS_ENERGY_ADDED = "REWARDS.ENERGY_ADDED";
+    static constexpr const char* PICKUP_TEXT_FREEZE = "PICKUP.TEXT_FREEZE";
+};
+
+}  // namespace quorvex

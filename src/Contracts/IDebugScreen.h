@@ -1,0 +1,12 @@
+#pragma once
+
+namespace quorvex {
+
+class IDebugScreen {
+public:
+    virtual ~IDebugScreen() = default;
+
+    virtual void ShowImmediate() = 0;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/Task.h"
+
+namespace quorvex {
+
+class IHudScreen {
+public:
+    virtual ~IHudScreen() = default;
+
+    virtual bool IsShowing() = 0;
+    virtual void ShowImmediate() = 0;
+    virtual platform::Task<> ShowAllAnimated(platform::CancellationToken cancellationToken) = 0;
+    virtual void HideImmediate() = 0;
+    virtual platform::Task<> HideAllAnimated(platform::CancellationToken cancellationToken) = 0;
+    virtual void GearGainAnimation() = 0;
+    virtual void StoreGainAnimation() = 0;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/messaging/IRequestHandler.h"
+
+#include "Messages/IAPConsumeRequest.h"
+#include "Messages/IAPConsumeResponse.h"
+#include "Messages/IAPGetPurchaseTaskRequest.h"
+#include "Messages/IAPGetPurchaseTaskResponse.h"
+#include "Messages/IAPHasItemRequest.h"
+#include "Messages/IAPHasItemResponse.h"
+#include "Messages/IAPLocalizedPriceRequest.h"
+#include "Messages/IAPLocalizedPriceResponse.h"
+
+namespace quorvex {
+
+// The handlers one service answers, so that a scope registers the service once for all of them.
+class IPurchaseServiceRequests
+    : public platform::IRequestHandler<IAPHasItemRequest, IAPHasItemResponse>,
+      public platform::IRequestHandler<IAPLocalizedPriceRequest, IAPLocalizedPriceResponse>,
+      public platform::IRequestHandler<IAPGetPurchaseTaskRequest, IAPGetPurchaseTaskResponse>,
+      public platform::IRequestHandler<IAPConsumeRequest, IAPConsumeResponse> {};
+
+}  // namespace quorvex

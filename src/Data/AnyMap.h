@@ -1,0 +1,13 @@
+#pragma once
+
+#include <any>
+#include <string>
+
+#include "Utils/OrderedMap.h"
+
+namespace quorvex {
+
+// Text keys to values of any kind (analytics properties and extra data), in insertion order.
+using AnyMap = OrderedMap<std::string, std::any>;
+
+}  // namespace quorvex

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "Contracts/ITooltipRequestData.h"
+
+namespace quorvex {
+
+struct EvolveTooltipTextOnlyRequestData : public ITooltipRequestData {
+    std::string topTypeText;
+    std::string topValueText;
+    std::string skillTitle;
+    std::string skillDescription;
+};
+
+}  // namespace quorvex

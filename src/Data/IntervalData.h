@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Data/TimeInterval.h"
+
+namespace quorvex {
+
+struct IntervalData {
+    TimeInterval intervalStart;
+    TimeInterval intervalEnd;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Data/PostGameResourcesData.h"
+
+namespace quorvex {
+
+struct PostGameData {
+    bool isChapterCompleted = false;
+    PostGameResourcesData postGameResourcesData;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quorvex {
+
+// Answered by AdSystem.
+struct AdSystemGetAdLoadingStateRequest {};
+
+}  // namespace quorvex

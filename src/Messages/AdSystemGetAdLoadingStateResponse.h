@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quorvex {
+
+struct AdSystemGetAdLoadingStateResponse {
+    bool isAdLoaded = false;
+};
+
+}  // namespace quorvex

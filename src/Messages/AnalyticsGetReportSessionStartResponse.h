@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quorvex {
+
+struct AnalyticsGetReportSessionStartResponse {
+    bool state = false;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Data/AppLifetimeEvent.h"
+
+namespace quorvex {
+
+struct AppLifetimeEventMessage {
+    AppLifetimeEvent evt{};
+};
+
+}  // namespace quorvex

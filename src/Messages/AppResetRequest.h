@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quorvex {
+
+// Answered by AppManager.
+struct AppResetRequest {};
+
+}  // namespace quorvex

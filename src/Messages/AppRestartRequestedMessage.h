@@ -1,0 +1,7 @@
+#pragma once
+
+namespace quorvex {
+
+struct AppRestartRequestedMessage {};
+
+}  // namespace quorvex

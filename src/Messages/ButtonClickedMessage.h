@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace quorvex {
+
+struct ButtonClickedMessage {
+    std::string screenName;
+    std::string buttonName;
+};
+
+}  // namespace quorvex

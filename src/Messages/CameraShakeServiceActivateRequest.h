@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Data/CameraShakeData.h"
+
+namespace quorvex {
+
+// Answered by CameraShakeService.
+struct CameraShakeServiceActivateRequest {
+    CameraShakeData::ActionsUsingCameraShake action{};
+};
+
+}  // namespace quorvex

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quorvex {
+
+// Answered by AdConsentSystem.
+struct CanRequestConsentedAdsRequest {};
+
+}  // namespace quorvex

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quorvex {
+
+struct CanRequestConsentedAdsResponse {
+    bool canRequestConsentedAds = false;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quorvex {
+
+struct DeviceHasKeyResponse {
+    bool hasKey = false;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Data/DisplayResolution.h"
+
+namespace quorvex {
+
+struct DisplayResolutionChangedMessage {
+    DisplayResolution resolution;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quorvex {
+
+// Answered by DisplayResolutionService.
+struct DisplayResolutionRequest {};
+
+}  // namespace quorvex

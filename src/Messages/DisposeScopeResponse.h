@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quorvex {
+
+struct DisposeScopeResponse {
+    bool success = false;
+};
+
+}  // namespace quorvex

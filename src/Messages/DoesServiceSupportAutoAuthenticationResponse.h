@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quorvex {
+
+struct DoesServiceSupportAutoAuthenticationResponse {
+    bool isSupported = false;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quorvex {
+
+struct DoesServiceSupportSignOutResponse {
+    bool isSupported = false;
+};
+
+}  // namespace quorvex

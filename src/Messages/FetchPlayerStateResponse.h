@@ -1,0 +1,11 @@
+#pragma once
+
+#include "DataSource/Player/PlayerState.h"
+
+namespace quorvex {
+
+struct FetchPlayerStateResponse {
+    PlayerState state;
+};
+
+}  // namespace quorvex

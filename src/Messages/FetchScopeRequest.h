@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace quorvex {
+
+// Answered by ChildScopeService.
+struct FetchScopeRequest {
+    std::string scopeName;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quorvex {
+
+// Answered by DeviceIdentificationService.
+struct GenerateIdStringRequest {};
+
+}  // namespace quorvex

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Data/BakedDropType.h"
+
+namespace quorvex {
+
+struct GenericComponentCollectedMessage {
+    BakedDropType bakedDropType{};
+};
+
+}  // namespace quorvex

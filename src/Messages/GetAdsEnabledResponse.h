@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quorvex {
+
+struct GetAdsEnabledResponse {
+    bool AdsEnabled = false;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quorvex {
+
+// Answered by UIRootService.
+struct GetBottomHudRootRequest {};
+
+}  // namespace quorvex

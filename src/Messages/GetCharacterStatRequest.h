@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Data/PowerupId.h"
+
+namespace quorvex {
+
+// Answered by CharacterStatsSystem.
+struct GetCharacterStatRequest {
+    PowerupId powerupId{};
+};
+
+}  // namespace quorvex

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+namespace quorvex {
+
+struct GetCurrentLevelTimeResponse {
+    int64_t currentLevelTime = 0;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quorvex {
+
+// Answered by EnemySystem.
+struct GetEnemyListRequest {};
+
+}  // namespace quorvex

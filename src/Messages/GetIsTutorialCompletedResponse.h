@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quorvex {
+
+struct GetIsTutorialCompletedResponse {
+    bool isCompleted = false;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quorvex {
+
+struct GetIsTutorialFeatureEnabledResponse {
+    bool isEnabled = false;
+};
+
+}  // namespace quorvex

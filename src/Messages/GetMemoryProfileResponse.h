@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Data/AnyMap.h"
+
+namespace quorvex {
+
+struct GetMemoryProfileResponse {
+    AnyMap stats;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quorvex {
+
+// Answered by GameSceneSystem.
+struct GetQuorvexCameraRequest {};
+
+}  // namespace quorvex

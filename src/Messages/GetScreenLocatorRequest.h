@@ -1,0 +1,12 @@
+#pragma once
+
+#include <any>
+
+namespace quorvex {
+
+// Answered by MetaGameViewSystem.
+struct GetScreenLocatorRequest {
+    std::any tooltipContext;
+};
+
+}  // namespace quorvex

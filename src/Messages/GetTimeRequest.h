@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/compat/DateTime.h"
+
+namespace quorvex {
+
+// Answered by TimeSystem.
+struct GetTimeRequest {
+    platform::DateTimeKind kind{};
+};
+
+}  // namespace quorvex

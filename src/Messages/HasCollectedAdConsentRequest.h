@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quorvex {
+
+// Answered by AdConsentSystem.
+struct HasCollectedAdConsentRequest {};
+
+}  // namespace quorvex

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quorvex {
+
+struct HasCollectedAdConsentResponse {
+    bool hasCollectedAdConsent = false;
+};
+
+}  // namespace quorvex

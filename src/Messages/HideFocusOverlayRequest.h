@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/tasks/CancellationToken.h"
+
+namespace quorvex {
+
+struct HideFocusOverlayRequest {
+    platform::CancellationToken externalCancellation;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+#include "Data/PurchaseServicePurchaseResult.h"
+#include "platform/tasks/Task.h"
+
+namespace quorvex {
+
+struct IAPGetPurchaseTaskResponse {
+    platform::Task<std::shared_ptr<PurchaseServicePurchaseResult>> PurchaseTask;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quorvex {
+
+struct IAPHasItemResponse {
+    bool hasItem = false;
+};
+
+}  // namespace quorvex

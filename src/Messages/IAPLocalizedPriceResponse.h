@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "platform/compat/Decimal.h"
+
+namespace quorvex {
+
+struct IAPLocalizedPriceResponse {
+    platform::Decimal localAmount;
+    std::string currencyCode;
+    std::string localizedPriceString;
+};
+
+}  // namespace quorvex

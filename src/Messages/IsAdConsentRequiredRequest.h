@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quorvex {
+
+// Answered by AdConsentSystem.
+struct IsAdConsentRequiredRequest {};
+
+}  // namespace quorvex

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quorvex {
+
+struct IsAdConsentRequiredResponse {
+    bool isAdConsentRequired = false;
+};
+
+}  // namespace quorvex

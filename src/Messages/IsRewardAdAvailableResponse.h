@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quorvex {
+
+struct IsRewardAdAvailableResponse {
+    bool IsAvailable = false;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quorvex {
+
+struct IsStateInHierarchyResponse {
+    bool result = false;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Data/ConfigSource.h"
+#include "platform/Exceptions.h"
+
+namespace quorvex {
+
+// Answered by LoadingAnalyticsService.
+struct LoadingAnalyticsTrackSellXErrorRequest {
+    ConfigSource source{};
+    std::shared_ptr<const platform::Exception> exception;
+    std::string errorMessage;
+    double elapsed = 0;
+};
+
+}  // namespace quorvex

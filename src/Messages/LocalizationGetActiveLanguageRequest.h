@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quorvex {
+
+// Answered by LocalizationService.
+struct LocalizationGetActiveLanguageRequest {};
+
+}  // namespace quorvex

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace quorvex {
+
+struct LocalizedStringResponse {
+    std::string localizedText;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace quorvex {
+
+struct PauseAllSoundsResponse {};
+
+}  // namespace quorvex

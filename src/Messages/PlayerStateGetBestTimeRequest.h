@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quorvex {
+
+// Answered by PlayerStateSystem.
+struct PlayerStateGetBestTimeRequest {};
+
+}  // namespace quorvex

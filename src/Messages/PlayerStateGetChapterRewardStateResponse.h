@@ -1,0 +1,12 @@
+#pragma once
+
+namespace quorvex {
+
+struct PlayerStateGetChapterRewardStateResponse {
+    bool wasFirstRewardClaimed = false;
+    bool wasSecondRewardClaimed = false;
+    bool wasThirdRewardClaimed = false;
+    bool wasAllRewardsClaimed = false;
+};
+
+}  // namespace quorvex

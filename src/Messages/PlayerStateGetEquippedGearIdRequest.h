@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Data/GearType.h"
+
+namespace quorvex {
+
+// Answered by PlayerStateSystem.
+struct PlayerStateGetEquippedGearIdRequest {
+    GearType gearType{};
+};
+
+}  // namespace quorvex

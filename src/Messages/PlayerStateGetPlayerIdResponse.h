@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace quorvex {
+
+struct PlayerStateGetPlayerIdResponse {
+    std::string userId;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quorvex {
+
+struct PlayerStateGetRateUsWasRatedResponse {
+    bool wasGameRated = false;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace quorvex {
+
+// Answered by PlayerStateSystem.
+struct PlayerStateGetSpecificGearRequest {
+    std::string id;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "DataSource/Player/PlayerState.h"
+
+namespace quorvex {
+
+struct PlayerStateGetStateResponse {
+    PlayerState playerState;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "Data/ElementType.h"
+
+namespace quorvex {
+
+// Answered by PlayerStateSystem.
+struct PlayerStateHasIntroducedEnemyRequest {
+    std::string enemyId;
+    quorvex::ElementType ElementType{};
+};
+
+}  // namespace quorvex

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quorvex {
+
+struct PlayerStateHasIntroducedEnemyResponse {
+    bool hasIntroducedEnemy = false;
+};
+
+}  // namespace quorvex

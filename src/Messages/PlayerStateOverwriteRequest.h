@@ -1,0 +1,12 @@
+#pragma once
+
+#include "DataSource/Player/PlayerState.h"
+
+namespace quorvex {
+
+// Answered by PlayerStateSystem.
+struct PlayerStateOverwriteRequest {
+    PlayerState newState;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quorvex {
+
+struct PlayerStateSetChapterScoreResponse {
+    bool wasNewHighScore = false;
+};
+
+}  // namespace quorvex

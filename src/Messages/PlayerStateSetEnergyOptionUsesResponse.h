@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quorvex {
+
+struct PlayerStateSetEnergyOptionUsesResponse {
+    bool success = false;
+};
+
+}  // namespace quorvex

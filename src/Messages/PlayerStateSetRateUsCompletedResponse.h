@@ -1,0 +1,7 @@
+#pragma once
+
+namespace quorvex {
+
+struct PlayerStateSetRateUsCompletedResponse {};
+
+}  // namespace quorvex

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace quorvex {
+
+struct PlayerStateSetRateUsCooldownResponse {};
+
+}  // namespace quorvex

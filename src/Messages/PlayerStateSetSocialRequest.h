@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "Data/SocialLoginType.h"
+
+namespace quorvex {
+
+// Answered by PlayerStateSystem.
+struct PlayerStateSetSocialRequest {
+    SocialLoginType socialLoginType{};
+    std::string socialId;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Data/GearRarityType.h"
+
+namespace quorvex {
+
+struct PlayerStateUpdateGearDuplicatesRequest {
+    GearRarityType rarity{};
+    int64_t amount = 0;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Data/SocialLoginType.h"
+
+namespace quorvex {
+
+// Answered by SocialLoginManagementService.
+struct QuerySocialAPIStatusRequest {
+    SocialLoginType socialLoginType{};
+};
+
+}  // namespace quorvex

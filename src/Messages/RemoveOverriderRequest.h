@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quorvex {
+
+// Answered by ParentOverriderSystem.
+struct RemoveOverriderRequest {};
+
+}  // namespace quorvex

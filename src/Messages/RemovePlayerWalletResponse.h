@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quorvex {
+
+struct RemovePlayerWalletResponse {
+    bool success = false;
+};
+
+}  // namespace quorvex

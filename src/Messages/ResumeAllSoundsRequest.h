@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quorvex {
+
+// Answered by AudioSystem.
+struct ResumeAllSoundsRequest {};
+
+}  // namespace quorvex

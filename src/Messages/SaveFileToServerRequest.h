@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace quorvex {
+
+struct SaveFileToServerRequest {
+    std::string fileId;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quorvex {
+
+struct SaveFileToServerResponse {
+    bool success = false;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace quorvex {
+
+struct SessionIdResponse {
+    std::string id;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Data/TutorialType.h"
+
+namespace quorvex {
+
+// Answered by PlayerStateSystem.
+struct SetIsTutorialCompletedRequest {
+    TutorialType tutorialType{};
+};
+
+}  // namespace quorvex

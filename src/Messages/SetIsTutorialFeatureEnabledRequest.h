@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quorvex {
+
+struct SetIsTutorialFeatureEnabledRequest {
+    bool isTutorialEnabled = false;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quorvex {
+
+struct ShowReviveScreenResponse {
+    bool didPlayerRevive = false;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Data/SocialLoginType.h"
+
+namespace quorvex {
+
+struct SocialLoginStateChangedMessage {
+    SocialLoginType socialLoginType{};
+    bool loginState = false;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace quorvex {
+
+// Answered by ParentOverriderSystem.
+struct ToggleOverriderRequest {
+    bool shouldEnable = false;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quorvex {
+
+struct TrackingStatusUpdatedMessage {
+    bool trackingAllowed = false;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Data/TransitionTimerAction.h"
+
+namespace quorvex {
+
+// Answered by ScopeTransitionService.
+struct TransitionTimerRequest {
+    TransitionTimerAction action{};
+};
+
+}  // namespace quorvex

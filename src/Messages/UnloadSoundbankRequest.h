@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace quorvex {
+
+struct UnloadSoundbankRequest {
+    std::string id;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,62 @@
+#include "Contracts/ChainedCompleteHandle.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+using namespace quorvex;
+
+namespace {
+
+struct Recorder : ICompleteHandle {
+    Recorder(std::string& log, char name, bool fails = false) : log(log), name(name), fails(fails) {}
+    void Complete() override {
+        log += name;
+        if (fails) throw std::runtime_error("handle failed");
+    }
+    std::string& log;
+    char name;
+    bool fails;
+};
+
+}  // namespace
+
+TEST(ChainedCompleteHandle, CompletesEveryHandleInOrderEachTime) {
+    std::string log;
+    auto h1 = std::make_shared<Recorder>(log, '1');
+    auto h2 = std::make_shared<Recorder>(log, '2');
+    ChainedCompleteHandle chain;
+    chain.Complete();
+    EXPECT_EQ(log, "");
+    chain.AddCompleteHandle(h1);
+    chain.AddCompleteHandle(h2);
+    chain.AddCompleteHandle(h1);
+    chain.Complete();
+    EXPECT_EQ(log, "121");
+    chain.Complete();
+    EXPECT_EQ(log, "121121");
+}
+
+TEST(ChainedCompleteHandle, AFailingHandleStopsTheChainAndPassesOn) {
+    std::string log;
+    ChainedCompleteHandle chain;
+    chain.AddCompleteHandle(std::make_shared<Recorder>(log, 'a'));
+    chain.AddCompleteHandle(std::make_shared<Recorder>(log, 'x', true));
+    chain.AddCompleteHandle(std::make_shared<Recorder>(log, 'b'));
+    EXPECT_THROW(chain.Complete(), std::runtime_error);
+    EXPECT_EQ(log, "ax");
+}
+
+TEST(ChainedCompleteHandle, NestedChainsCompleteDepthFirst) {
+    std::string log;
+    auto inner = std::make_shared<ChainedCompleteHandle>();
+    inner->AddCompleteHandle(std::make_shared<Recorder>(log, 'i'));
+    ChainedCompleteHandle outer;
+    outer.AddCompleteHandle(std::make_shared<Recorder>(log, 'o'));
+    outer.AddCompleteHandle(inner);
+    outer.AddCompleteHandle(std::make_shared<Recorder>(log, 'p'));
+    outer.Complete();
+    EXPECT_EQ(log, "oip");
+}
