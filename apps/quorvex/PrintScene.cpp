@@ -32,7 +32,11 @@ std::string Number(float value) {
     return text;
 }
 
-std::string Triple(platform::Vector3 v) { return "(" + Number(v.x) + ", " + Number(v.y) + ", " + Number(v.z) + ")"; }
+std::string Triple(platform::Vector3 v) {
+    char text[112];
+    std::snprintf(text, sizeof text, "(%g, %g, %g)", static_cast<double>(v.x), static_cast<double>(v.y), static_cast<double>(v.z));
+    return text;
+}
 
 void PrintObject(const platform::GameObject& object, int depth) {
     std::string line(static_cast<size_t>(depth) * 2, ' ');

@@ -31,7 +31,7 @@ public:
         nlohmann::ordered_json data;
     };
     static constexpr size_t maxBytes = 64u << 20;
-    static constexpr int maxDepth = 64;
+    static constexpr int maxDepth = 128;
     static constexpr size_t maxAssets = 100000;
 
     AssetBundle();

@@ -13,7 +13,7 @@ namespace platform {
 class ContentJson {
 public:
     static constexpr size_t defaultMaxBytes = 64u << 20;
-    static constexpr int defaultMaxDepth = 64;
+    static constexpr int defaultMaxDepth = 128;
 
     // Throws InvalidDataException "{where}: {reason}".
     static nlohmann::ordered_json Parse(std::string_view text, const std::string& where,

@@ -4,6 +4,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/assets/ContentJson.h"
+#include "platform/files/Directory.h"
 #include "platform/io/File.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/RequireMainThread.h"
@@ -96,6 +97,7 @@ void PreferenceStore::Save() {
     if (!_dirty) return;
     auto path = filePath();
     if (path.empty()) return;
+    Directory::CreateDirectory(path.parent_path());
     auto temporary = path;
     temporary += ".tmp";
     File::WriteAllText(temporary, _values.dump());

@@ -90,7 +90,7 @@ TEST_F(AssetBundleTest, BytesThatDoNotHoldAWholeBundleLoadNothing) {
             "data": {"kind": "prefab", "name": "a", "root": {"name": "a"}}}]})",
         R"({"format": "quorvex-bundle", "version": 1, "name": "x", "assets": [{"path": "a", "type": "BadgeConfiguration",
             "data": {"kind": "config", "type": "BadgeConfiguration", "name": "a", "fields": {"badge": {"$asset": "x:missing"}}}}]})",
-        std::string(100, '[') + std::string(100, ']'),
+        std::string(200, '[') + std::string(200, ']'),
     };
     for (const auto& bytes : cases) {
         auto load = AssetBundle::LoadFromBytes(Bytes(bytes));
