@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/compat/Format.h"
 #include "platform/Exceptions.h"
 #include "platform/assets/ContentAssets.h"
 #include "platform/runtime/Runtime.h"
@@ -26,15 +27,14 @@ std::filesystem::path FindContentFolder() {
     return {};
 }
 
-std::string Number(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
-    return text;
-}
-
 std::string Triple(platform::Vector3 v) {
-    char text[112];
-    std::snprintf(text, sizeof text, "(%g, %g, %g)", static_cast<double>(v.x), static_cast<double>(v.y), static_cast<double>(v.z));
+    std::string text = "(";
+    text += platform::ToInvariantString(v.x);
+    text += ", ";
+    text += platform::ToInvariantString(v.y);
+    text += ", ";
+    text += platform::ToInvariantString(v.z);
+    text += ")";
     return text;
 }
 
@@ -46,9 +46,9 @@ void PrintObject(const platform::GameObject& object, int depth) {
     if (object.tag != "Untagged") line += "  tag " + object.tag;
     const platform::Transform& placement = *object.transform();
     if (const auto* rect = object.rectTransform()) {
-        line += "  rect " + Number(rect->rect().width) + " x " + Number(rect->rect().height);
+        line += "  rect " + platform::ToInvariantString(rect->rect().width) + " x " + platform::ToInvariantString(rect->rect().height);
         if (!(rect->anchoredPosition == platform::Vector2::zero())) {
-            line += " at (" + Number(rect->anchoredPosition.x) + ", " + Number(rect->anchoredPosition.y) + ")";
+            line += " at (" + platform::ToInvariantString(rect->anchoredPosition.x) + ", " + platform::ToInvariantString(rect->anchoredPosition.y) + ")";
         }
     } else if (!(placement.localPosition() == platform::Vector3::zero())) {
         line += "  at " + Triple(placement.localPosition());

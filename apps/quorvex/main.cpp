@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "DevOption.h"
 #include "platform/runtime/Runtime.h"
 
 int PrintScene(const std::string& name);
@@ -10,7 +11,9 @@ int PrintScene(const std::string& name);
 namespace {
 
 void Usage() {
-    std::fprintf(stderr, "usage: quorvex [--frames N] [--paced] | --print-scene NAME\n");
+    std::fprintf(stderr,
+                 "usage: quorvex [--frames N] [--paced] [--dev-option NAME[=VALUE]]... [--dev-options]\n"
+                 "       quorvex --print-scene NAME\n");
 }
 
 }  // namespace
@@ -32,6 +35,7 @@ int main(int argc, char** argv) {
             return PrintScene(argv[++i]);
         } else if (arg == "--paced") {
             paced = true;
+        } else if (quorvex::DevOptionCommand::Consume(i, argc, argv)) {
         } else if (arg == "--help" || arg == "-h") {
             Usage();
             return 0;
@@ -43,6 +47,7 @@ int main(int argc, char** argv) {
     }
 
     platform::Runtime runtime;
+    if (int status = quorvex::DevOptionCommand::Apply(runtime)) return status;
     if (paced) runtime.RunPaced(frames);
     else
         for (int i = 0; i < frames; ++i) runtime.Step(1.0 / runtime.targetFrameRate);

@@ -25,7 +25,6 @@ public:
 
     const std::filesystem::path& Path() const { return _path; }
     std::filesystem::path operator/(const std::string& name) const { return _path / name; }
-
     // Writes the text to the relative path, making its folders.
     std::filesystem::path Write(std::string_view relative, std::string_view text) const {
         auto file = _path / relative;

@@ -1,0 +1,81 @@
+#include "DevOption.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "platform/Exceptions.h"
+#include "platform/devpanel/DeveloperPanel.h"
+#include "platform/runtime/Runtime.h"
+
+namespace quorvex {
+namespace {
+
+// The runner's own page: what the runner itself can change, before any app options exist.
+std::shared_ptr<platform::OptionContainer> RunnerPage(platform::Runtime& runtime) {
+    auto page = std::make_shared<platform::OptionContainer>("Runner");
+    page->Add(platform::DevOption::Float("Runner", "TimeScale", [&runtime] { return runtime.timeScale(); },
+                                         [&runtime](float value) { runtime.SetTimeScale(value); }));
+    return page;
+}
+
+}  // namespace
+
+std::vector<std::string>& DevOptionCommand::requests() {
+    static std::vector<std::string> list;
+    return list;
+}
+
+bool& DevOptionCommand::listRequested() {
+    static bool list = false;
+    return list;
+}
+
+bool DevOptionCommand::Consume(int& index, int argc, char** argv) {
+    const std::string arg = argv[index];
+    if (arg == "--dev-options") {
+        listRequested() = true;
+        return true;
+    }
+    if (arg != "--dev-option") return false;
+    if (index + 1 >= argc) {
+        std::fprintf(stderr, "quorvex: --dev-option takes NAME or NAME=VALUE\n");
+        requests().push_back("");
+        return true;
+    }
+    requests().push_back(argv[++index]);
+    return true;
+}
+
+int DevOptionCommand::Apply(platform::Runtime& runtime) {
+    if (requests().empty() && !listRequested()) return 0;
+    platform::DeveloperPanel* panel = platform::DeveloperPanel::Instance();
+    if (!panel) {
+        std::fprintf(stderr, "quorvex: the developer panel exists only in debug builds\n");
+        return 2;
+    }
+    panel->Init();
+    auto page = RunnerPage(runtime);
+    panel->AddOptionContainer(page);
+
+    if (listRequested()) {
+        for (const auto& entry : panel->List()) {
+            std::printf("dev-option %s [%s] = %s\n", entry.Path().c_str(), platform::DevOptionKindName(entry.option->kind()),
+                        entry.option->GetText().c_str());
+        }
+    }
+    for (const auto& request : requests()) {
+        if (request.empty()) return 2;
+        try {
+            const std::string value = panel->Invoke(request);
+            const std::string name = request.substr(0, request.find('='));
+            if (panel->Find(name).IsButton()) std::printf("dev-option %s: pressed\n", name.c_str());
+            else std::printf("dev-option %s = %s\n", name.c_str(), value.c_str());
+        } catch (const platform::ArgumentException& e) {
+            std::fprintf(stderr, "quorvex: %s\n", e.Message().c_str());
+            return 2;
+        }
+    }
+    return 0;
+}
+
+}  // namespace quorvex

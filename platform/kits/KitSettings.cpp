@@ -1,0 +1,135 @@
+#include "platform/kits/KitSettings.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/Exceptions.h"
+#include "platform/kits/KitScriptReader.h"
+#include "platform/kits/clouddb/EmbeddedCloudDatabase.h"
+#include "platform/kits/clouddb/HttpCloudDatabase.h"
+#include "platform/kits/cloudstorage/EmbeddedCloudStorage.h"
+#include "platform/kits/cloudstorage/HttpCloudStorage.h"
+#include "platform/kits/remoteconfig/EmbeddedRemoteConfigProvider.h"
+#include "platform/kits/remoteconfig/HttpRemoteConfigProvider.h"
+
+namespace platform {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string Address(KitScriptReader& reader) {
+    std::string address = reader.Text("address", "");
+    if (!address.empty() && !address.starts_with("http://") && !address.starts_with("https://"))
+        reader.Fail("address", "an address starts with http:// or https://.");
+    return address;
+}
+
+const Json& Section(const Json& json, const char* name) {
+    static const Json none;
+    auto it = json.find(name);
+    return it == json.end() ? none : *it;
+}
+
+}  // namespace
+
+KitSettings KitSettings::FromJson(const Json& json) {
+    if (!json.is_object()) throw FormatException("Kit settings must be a JSON object.");
+    KitSettings settings;
+    {
+        KitScriptReader reader(Section(json, "internetProbe"), "internetProbe");
+        settings.internetProbe.address = Address(reader);
+        settings.internetProbe.forceOffline = reader.Bool("forceOffline", false);
+        reader.Finish();
+    }
+    {
+        KitScriptReader reader(Section(json, "remoteConfig"), "remoteConfig");
+        auto& s = settings.remoteConfig;
+        s.address = Address(reader);
+        s.documents = reader.Text("documents", s.documents);
+        s.timeoutSeconds = reader.Int("timeoutSeconds", s.timeoutSeconds);
+        s.latencyFrames = reader.Int("latencyFrames", s.latencyFrames);
+        reader.Finish();
+    }
+    {
+        KitScriptReader reader(Section(json, "cloudDatabase"), "cloudDatabase");
+        auto& s = settings.cloudDatabase;
+        s.address = Address(reader);
+        s.file = reader.Text("file", s.file);
+        s.timeoutSeconds = reader.Int("timeoutSeconds", s.timeoutSeconds);
+        s.latencyFrames = reader.Int("latencyFrames", s.latencyFrames);
+        reader.Finish();
+    }
+    {
+        KitScriptReader reader(Section(json, "cloudStorage"), "cloudStorage");
+        auto& s = settings.cloudStorage;
+        s.address = Address(reader);
+        s.folder = reader.Text("folder", s.folder);
+        s.timeoutSeconds = reader.Int("timeoutSeconds", s.timeoutSeconds);
+        s.latencyFrames = reader.Int("latencyFrames", s.latencyFrames);
+        reader.Finish();
+    }
+    settings.gamesService = StandInGamesService::Script::FromJson(Section(json, "gamesService"));
+    settings.playerAuthentication = StandInPlayerAuthentication::Script::FromJson(Section(json, "playerAuthentication"));
+    settings.adMediation = StandInAdMediation::Script::FromJson(Section(json, "adMediation"));
+    settings.consent = StandInConsent::Script::FromJson(Section(json, "consent"));
+    settings.advertisingId = StandInAdvertisingId::Script::FromJson(Section(json, "advertisingId"));
+    settings.attribution = StandInAttribution::Script::FromJson(Section(json, "attribution"));
+    settings.notifications = StandInNotifications::Script::FromJson(Section(json, "notifications"));
+    settings.review = StandInReview::Script::FromJson(Section(json, "review"));
+    {
+        KitScriptReader reader(Section(json, "haptics"), "haptics");
+        settings.hapticsSupported = reader.Bool("supported", settings.hapticsSupported);
+        reader.Finish();
+    }
+    static const char* const sections[] = {"internetProbe", "remoteConfig", "cloudDatabase", "cloudStorage", "gamesService",
+                                           "playerAuthentication", "adMediation", "consent", "advertisingId", "attribution",
+                                           "notifications", "review", "haptics"};
+    for (const auto& [key, value] : json.items()) {
+        bool known = false;
+        for (const char* section : sections) known |= key == section;
+        if (!known) throw FormatException("Kit settings have an unknown section \"" + key + "\".");
+    }
+    return settings;
+}
+
+KitSettings KitSettings::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw FileNotFoundException("Could not find file '" + file.string() + "'.", file.string());
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        return FromJson(Json::parse(text.str()));
+    } catch (const Json::exception& e) {
+        throw FormatException("Kit settings '" + file.string() + "' are not valid JSON: " + e.what());
+    }
+}
+
+std::shared_ptr<IInternetProbe> KitSettings::CreateInternetProbe() const { return std::make_shared<InternetProbe>(internetProbe); }
+
+std::shared_ptr<RemoteConfigService> KitSettings::CreateRemoteConfigService(const std::filesystem::path& contentFolder) const {
+    auto probe = CreateInternetProbe();
+    std::shared_ptr<IRemoteConfigProvider> provider;
+    if (remoteConfig.address.empty())
+        provider = std::make_shared<EmbeddedRemoteConfigProvider>(contentFolder / remoteConfig.documents, probe, remoteConfig.latencyFrames);
+    else
+        provider = std::make_shared<HttpRemoteConfigProvider>(remoteConfig.address, probe, remoteConfig.timeoutSeconds);
+    return RemoteConfigService::Create(std::move(provider));
+}
+
+std::shared_ptr<ICloudDatabase> KitSettings::CreateCloudDatabase(const std::filesystem::path& persistentDataFolder) const {
+    if (!cloudDatabase.address.empty()) return std::make_shared<HttpCloudDatabase>(cloudDatabase.address, cloudDatabase.timeoutSeconds);
+    EmbeddedCloudDatabase::Options options;
+    const auto file = persistentDataFolder / cloudDatabase.file;
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    options.file = file.string();
+    options.latencyFrames = cloudDatabase.latencyFrames;
+    return std::make_shared<EmbeddedCloudDatabase>(options);
+}
+
+std::shared_ptr<ICloudStorage> KitSettings::CreateCloudStorage(const std::filesystem::path& persistentDataFolder) const {
+    if (!cloudStorage.address.empty()) return std::make_shared<HttpCloudStorage>(cloudStorage.address, cloudStorage.timeoutSeconds);
+    return std::make_shared<EmbeddedCloudStorage>(persistentDataFolder / cloudStorage.folder, cloudStorage.latencyFrames);
+}
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/kits/ads/StandInAdMediation.h"
+#include "platform/kits/ads/StandInAdvertisingId.h"
+#include "platform/kits/ads/StandInConsent.h"
+#include "platform/kits/attribution/StandInAttribution.h"
+#include "platform/kits/clouddb/ICloudDatabase.h"
+#include "platform/kits/cloudstorage/ICloudStorage.h"
+#include "platform/kits/device/StandInNotifications.h"
+#include "platform/kits/device/StandInReview.h"
+#include "platform/kits/remoteconfig/RemoteConfigService.h"
+#include "platform/kits/signin/StandInGamesService.h"
+#include "platform/kits/signin/StandInPlayerAuthentication.h"
+#include "platform/web/InternetProbe.h"
+
+namespace platform {
+
+// The settings file of the outside services: where each one lives, and how each stand-in kit
+// answers. Every address is empty by default, which picks the embedded service on the device;
+// nothing here names a real outside service. See docs/web-services.md for the file's form.
+class KitSettings {
+public:
+    struct RemoteConfig {
+        std::string address;
+        // The embedded service's documents, relative to the content folder.
+        std::string documents = "remoteconfig";
+        int32_t timeoutSeconds = 10;
+        int32_t latencyFrames = 1;
+    };
+    struct CloudDatabase {
+        std::string address;
+        // The embedded database's file, relative to the persistent-data folder.
+        std::string file = "cloud/database.sqlite";
+        int32_t timeoutSeconds = 10;
+        int32_t latencyFrames = 1;
+    };
+    struct CloudStorage {
+        std::string address;
+        // The embedded storage's folder, relative to the persistent-data folder.
+        std::string folder = "cloud/storage";
+        int32_t timeoutSeconds = 60;
+        int32_t latencyFrames = 1;
+    };
+
+    InternetProbeSettings internetProbe;
+    RemoteConfig remoteConfig;
+    CloudDatabase cloudDatabase;
+    CloudStorage cloudStorage;
+    StandInGamesService::Script gamesService;
+    StandInPlayerAuthentication::Script playerAuthentication;
+    StandInAdMediation::Script adMediation;
+    StandInConsent::Script consent;
+    StandInAdvertisingId::Script advertisingId;
+    StandInAttribution::Script attribution;
+    StandInNotifications::Script notifications;
+    StandInReview::Script review;
+    bool hapticsSupported = true;
+
+    // Raises FormatException for a malformed file, an unknown member or an address that is not
+    // http or https.
+    static KitSettings FromJson(const nlohmann::ordered_json& json);
+    static KitSettings Load(const std::filesystem::path& file);
+
+    std::shared_ptr<IInternetProbe> CreateInternetProbe() const;
+    std::shared_ptr<RemoteConfigService> CreateRemoteConfigService(const std::filesystem::path& contentFolder) const;
+    std::shared_ptr<ICloudDatabase> CreateCloudDatabase(const std::filesystem::path& persistentDataFolder) const;
+    std::shared_ptr<ICloudStorage> CreateCloudStorage(const std::filesystem::path& persistentDataFolder) const;
+};
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/kits/KitCall.h"
+#include "platform/kits/attribution/IAdAttributionKit.h"
+
+namespace platform {
+
+// Records its calls; Start before Init raises InvalidOperationException, as the kit does.
+class StandInAdAttribution final : public IAdAttributionKit {
+public:
+    void Init(std::string developerKey, std::string appId) override;
+    void CollectConsentData(bool enabled) override;
+    void Start() override;
+
+    bool isStarted() const { return _started; }
+    const std::vector<KitCall>& calls() const { return _calls; }
+
+private:
+    bool _initialized = false;
+    bool _started = false;
+    std::vector<KitCall> _calls;
+};
+
+}  // namespace platform

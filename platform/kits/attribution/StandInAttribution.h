@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/kits/KitCall.h"
+#include "platform/kits/KitScriptReader.h"
+#include "platform/kits/attribution/IAttributionKit.h"
+
+namespace platform {
+
+// Records what it is told; the script can make a call fail with InvalidOperationException.
+class StandInAttribution final : public IAttributionKit {
+public:
+    struct Script {
+        std::optional<std::string> initializeFailure;
+        std::optional<std::string> eventFailure;
+        std::optional<std::string> revenueFailure;
+
+        static Script FromJson(const nlohmann::ordered_json& section);
+    };
+
+    StandInAttribution() : StandInAttribution(Script()) {}
+    explicit StandInAttribution(Script script) : _script(std::move(script)) {}
+
+    bool IsInitialized() const override { return _initialized; }
+    void Initialize() override;
+    void SetCustomUserId(std::string userId) override;
+    void Event(std::string name, nlohmann::ordered_json attributes) override;
+    void Revenue(std::string currency, double amount, std::optional<nlohmann::ordered_json> attributes = std::nullopt) override;
+
+    Script& script() { return _script; }
+    const std::vector<KitCall>& calls() const { return _calls; }
+
+private:
+    Script _script;
+    bool _initialized = false;
+    std::vector<KitCall> _calls;
+};
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/kits/clouddb/CloudDatabaseStore.h"
+#include "platform/kits/clouddb/ICloudDatabase.h"
+
+namespace platform {
+
+// The database on the device, in a SQLite file (or in memory). Writes apply at the call; answers
+// arrive a few frames later, like a network round trip. Tests script failures and read back every
+// call.
+class EmbeddedCloudDatabase final : public ICloudDatabase, public ICloudAuth {
+public:
+    enum class Operation : uint8_t { SignIn, Get, Set, Update };
+    struct Call {
+        Operation operation;
+        std::string path;
+        bool operator==(const Call&) const = default;
+    };
+    struct Options {
+        std::string file = ":memory:";
+        // The server's clock for timestamps, in ms since the Unix epoch; the system clock if empty.
+        std::function<int64_t()> serverTimeMs;
+        int32_t latencyFrames = 1;
+        std::string anonymousUserId = "local-anonymous-user";
+    };
+
+    EmbeddedCloudDatabase();
+    explicit EmbeddedCloudDatabase(Options options);
+
+    ICloudAuth& Auth() override { return *this; }
+    Task<DataSnapshot> Get(DatabaseQueryParameters query) override;
+    Task<> Set(std::string path, nlohmann::ordered_json value) override;
+    Task<> Update(std::string path, nlohmann::ordered_json children) override;
+
+    std::optional<CloudUser> CurrentUser() const override { return *_user; }
+    Task<CloudUser> SignInAnonymouslyAsync() override;
+    void SignOut() { _user->reset(); }
+
+    // The next call of that operation fails with this text (it changes nothing).
+    void FailNext(Operation operation, std::string message);
+    const std::vector<Call>& calls() const { return _calls; }
+    CloudDatabaseStore& store() { return *_store; }
+
+private:
+    std::optional<std::string> TakeFailure(Operation operation, const std::string& path);
+    int64_t Now() const;
+
+    Options _options;
+    std::shared_ptr<CloudDatabaseStore> _store;
+    std::shared_ptr<std::optional<CloudUser>> _user = std::make_shared<std::optional<CloudUser>>();
+    std::deque<std::pair<Operation, std::string>> _failures;
+    std::vector<Call> _calls;
+};
+
+}  // namespace platform

@@ -1,0 +1,117 @@
+#include "platform/kits/clouddb/HttpCloudDatabase.h"
+
+#include "platform/Exceptions.h"
+#include "platform/kits/clouddb/CloudDatabaseException.h"
+#include "platform/kits/clouddb/DatabasePath.h"
+#include "platform/kits/clouddb/ServerValue.h"
+#include "platform/web/UrlEncoding.h"
+#include "platform/web/WebRequest.h"
+
+namespace platform {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The answer's JSON, or the failure it stands for.
+Json Answer(const WebRequest& web) {
+    if (web.result() == WebRequestResult::ConnectionError)
+        throw CloudDatabaseException("The cloud database could not be reached: " + web.error(), CloudDatabaseError::Unavailable);
+    Json body;
+    try {
+        body = web.bodyText().empty() ? Json(nullptr) : Json::parse(web.bodyText());
+    } catch (const Json::exception&) {
+        if (web.result() == WebRequestResult::Success)
+            throw CloudDatabaseException("The cloud database answered something that is not JSON.", CloudDatabaseError::InvalidData);
+    }
+    if (web.result() != WebRequestResult::Success) {
+        std::string message = web.error();
+        if (body.is_object() && body.contains("error") && body["error"].is_string()) message = body["error"];
+        const auto error = web.responseCode() == 401 ? CloudDatabaseError::PermissionDenied : CloudDatabaseError::Unknown;
+        throw CloudDatabaseException(message, error);
+    }
+    return body;
+}
+
+std::string KeyOf(const std::string& path) {
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+HttpCloudDatabase::HttpCloudDatabase(std::string address, int32_t timeoutSeconds)
+    : _address(std::move(address)), _timeoutSeconds(timeoutSeconds) {
+    while (!_address.empty() && _address.back() == '/') _address.pop_back();
+}
+
+std::string HttpCloudDatabase::Url(const std::string& path) const { return _address + "/db/" + UrlEncoding::EncodePath(path); }
+
+Task<CloudUser> HttpCloudDatabase::SignInAnonymouslyAsync() {
+    auto session = _session;
+    auto web = WebRequest::Post(_address + "/auth/anonymous", std::string_view(), "application/json");
+    web.SetTimeout(_timeoutSeconds);
+    co_await web.SendWebRequest();
+    Json body = Answer(web);
+    if (!body.is_object() || !body.contains("uid") || !body["uid"].is_string() || !body.contains("token") || !body["token"].is_string())
+        throw CloudDatabaseException("The cloud database's sign-in answer is malformed.", CloudDatabaseError::InvalidData);
+    session->token = body["token"];
+    session->user = CloudUser{body["uid"], true};
+    co_return *session->user;
+}
+
+Task<DataSnapshot> HttpCloudDatabase::Get(DatabaseQueryParameters query) {
+    query.path = DatabasePath::Normalize(query.path);
+    std::string url = Url(query.path);
+    std::vector<std::string> params;
+    if (query.orderByChild) params.push_back("orderBy=" + UrlEncoding::Encode(DatabasePath::Normalize(*query.orderByChild)));
+    if (query.startAt) params.push_back("startAt=" + UrlEncoding::Encode(query.startAt->dump()));
+    if (query.endAt) params.push_back("endAt=" + UrlEncoding::Encode(query.endAt->dump()));
+    if (query.limitToFirst) params.push_back("limitToFirst=" + std::to_string(*query.limitToFirst));
+    if (query.limitToLast) params.push_back("limitToLast=" + std::to_string(*query.limitToLast));
+    for (size_t i = 0; i < params.size(); ++i) url += (i == 0 ? "?" : "&") + params[i];
+
+    auto web = WebRequest::Get(url);
+    web.SetTimeout(_timeoutSeconds);
+    co_await web.SendWebRequest();
+    Json body = Answer(web);
+    if (!body.is_object() || !body.contains("value"))
+        throw CloudDatabaseException("The cloud database's answer is malformed.", CloudDatabaseError::InvalidData);
+    const std::string key = KeyOf(query.path);
+    if (!query.IsQuery()) co_return DataSnapshot(key, body["value"]);
+    std::vector<DataSnapshot> children;
+    if (body.contains("children") && body["children"].is_array()) {
+        for (const auto& child : body["children"]) {
+            if (!child.is_object() || !child.contains("key") || !child["key"].is_string())
+                throw CloudDatabaseException("The cloud database's answer is malformed.", CloudDatabaseError::InvalidData);
+            children.emplace_back(child["key"].get<std::string>(), child.value("value", Json(nullptr)));
+        }
+    }
+    co_return DataSnapshot(key, std::move(children));
+}
+
+Task<> HttpCloudDatabase::Set(std::string path, Json value) {
+    path = DatabasePath::Normalize(path);
+    DatabasePath::ValidateValue(ServerValue::Resolve(value, 0));
+    auto web = WebRequest::Put(Url(path), value.dump());
+    web.SetRequestHeader("Content-Type", "application/json");
+    if (!_session->token.empty()) web.SetRequestHeader("Authorization", "Bearer " + _session->token);
+    web.SetTimeout(_timeoutSeconds);
+    co_await web.SendWebRequest();
+    Answer(web);
+}
+
+Task<> HttpCloudDatabase::Update(std::string path, Json children) {
+    path = DatabasePath::Normalize(path);
+    if (!children.is_object()) throw ArgumentException("An update needs an object of children.", "children");
+    for (const auto& [key, child] : children.items()) {
+        DatabasePath::Split(key);
+        DatabasePath::ValidateValue(ServerValue::Resolve(child, 0));
+    }
+    auto web = WebRequest::Post(Url(path), children.dump(), "application/json");
+    if (!_session->token.empty()) web.SetRequestHeader("Authorization", "Bearer " + _session->token);
+    web.SetTimeout(_timeoutSeconds);
+    co_await web.SendWebRequest();
+    Answer(web);
+}
+
+}  // namespace platform

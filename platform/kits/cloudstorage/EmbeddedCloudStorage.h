@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/kits/cloudstorage/ICloudStorage.h"
+#include "platform/kits/cloudstorage/ObjectStore.h"
+#include "platform/kits/cloudstorage/StorageException.h"
+
+namespace platform {
+
+// Storage on the device, in a folder. Answers arrive a few frames after the call; tests script
+// failures and read back every call.
+class EmbeddedCloudStorage final : public ICloudStorage {
+public:
+    enum class Operation : uint8_t { Put, Get, Metadata };
+    struct Call {
+        Operation operation;
+        std::string path;
+        bool operator==(const Call&) const = default;
+    };
+
+    explicit EmbeddedCloudStorage(std::filesystem::path folder, int32_t latencyFrames = 1);
+
+    Task<StorageMetadata> PutBytes(std::string path, std::vector<uint8_t> bytes,
+                                   std::map<std::string, std::string> customMetadata) override;
+    Task<std::vector<uint8_t>> GetBytes(std::string path, CancellationToken token) override;
+    Task<StorageMetadata> GetMetadata(std::string path) override;
+
+    // The next call of that operation fails with this code and text.
+    void FailNext(Operation operation, StorageErrorCode code, std::string message);
+    const std::vector<Call>& calls() const { return _calls; }
+    ObjectStore& store() { return *_store; }
+
+private:
+    struct Failure {
+        Operation operation;
+        StorageErrorCode code;
+        std::string message;
+    };
+    std::optional<Failure> TakeFailure(Operation operation, const std::string& path);
+
+    std::shared_ptr<ObjectStore> _store;
+    int32_t _latencyFrames;
+    std::deque<Failure> _failures;
+    std::vector<Call> _calls;
+};
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#include "platform/kits/cloudstorage/HttpCloudStorage.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/kits/cloudstorage/ObjectPath.h"
+#include "platform/kits/cloudstorage/StorageException.h"
+#include "platform/web/UrlEncoding.h"
+#include "platform/web/WebRequest.h"
+
+namespace platform {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+void ThrowIfFailed(const WebRequest& web) {
+    if (web.result() == WebRequestResult::ConnectionError)
+        throw StorageException(StorageErrorCode::Unavailable, "The cloud storage could not be reached: " + web.error());
+    if (web.result() == WebRequestResult::Success) return;
+    std::string message = web.error();
+    try {
+        auto body = Json::parse(web.bodyText());
+        if (body.is_object() && body.contains("error") && body["error"].is_string()) message = body["error"];
+    } catch (const Json::exception&) {
+    }
+    throw StorageException(web.responseCode() == 404 ? StorageErrorCode::ObjectNotFound : StorageErrorCode::Unknown, message);
+}
+
+StorageMetadata MetadataOf(const WebRequest& web, const std::string& path, int64_t size) {
+    StorageMetadata metadata{path, size, {}};
+    auto header = web.GetResponseHeader(HttpCloudStorage::metadataHeader);
+    if (auto length = web.GetResponseHeader("X-Object-Size")) metadata.size = std::stoll(*length);
+    if (!header) return metadata;
+    try {
+        auto json = Json::parse(UrlEncoding::Decode(*header));
+        for (const auto& [key, value] : json.items()) {
+            if (value.is_string()) metadata.customMetadata[key] = value.get<std::string>();
+        }
+    } catch (const Json::exception&) {
+        throw StorageException(StorageErrorCode::Unknown, "The cloud storage sent unreadable metadata.");
+    }
+    return metadata;
+}
+
+}  // namespace
+
+HttpCloudStorage::HttpCloudStorage(std::string address, int32_t timeoutSeconds)
+    : _address(std::move(address)), _timeoutSeconds(timeoutSeconds) {
+    while (!_address.empty() && _address.back() == '/') _address.pop_back();
+}
+
+std::string HttpCloudStorage::Url(const std::string& path) const { return _address + "/o/" + UrlEncoding::EncodePath(path); }
+
+Task<StorageMetadata> HttpCloudStorage::PutBytes(std::string path, std::vector<uint8_t> bytes,
+                                                 std::map<std::string, std::string> customMetadata) {
+    path = ObjectPath::Validate(path);
+    const auto size = static_cast<int64_t>(bytes.size());
+    auto web = WebRequest::Put(Url(path), std::move(bytes));
+    web.SetRequestHeader("Content-Type", "application/octet-stream");
+    web.SetRequestHeader(metadataHeader, UrlEncoding::Encode(Json(customMetadata).dump()));
+    web.SetTimeout(_timeoutSeconds);
+    co_await web.SendWebRequest();
+    ThrowIfFailed(web);
+    co_return StorageMetadata{path, size, std::move(customMetadata)};
+}
+
+Task<std::vector<uint8_t>> HttpCloudStorage::GetBytes(std::string path, CancellationToken token) {
+    path = ObjectPath::Validate(path);
+    auto web = WebRequest::Get(Url(path));
+    web.SetTimeout(_timeoutSeconds);
+    co_await web.SendWebRequest(token);
+    ThrowIfFailed(web);
+    co_return web.bodyBytes();
+}
+
+Task<StorageMetadata> HttpCloudStorage::GetMetadata(std::string path) {
+    path = ObjectPath::Validate(path);
+    auto web = WebRequest::Head(Url(path));
+    web.SetTimeout(_timeoutSeconds);
+    co_await web.SendWebRequest();
+    ThrowIfFailed(web);
+    co_return MetadataOf(web, path, 0);
+}
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/kits/device/ICameraShaker.h"
+
+namespace platform {
+
+// Records each shake instead of moving a camera.
+class StandInCameraShaker final : public ICameraShaker {
+public:
+    void ShakeOnce(float magnitude, float roughness, float fadeInSeconds, float fadeOutSeconds) override {
+        _shakes.push_back({magnitude, roughness, fadeInSeconds, fadeOutSeconds});
+    }
+    const std::vector<CameraShake>& shakes() const { return _shakes; }
+
+private:
+    std::vector<CameraShake> _shakes;
+};
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#include "platform/kits/remoteconfig/FakeRemoteConfigProvider.h"
+
+#include "platform/kits/KitDelivery.h"
+#include "platform/kits/remoteconfig/RemoteConfigException.h"
+
+namespace platform {
+
+void FakeRemoteConfigProvider::Script(std::string name, Answer answer) { _scripts[std::move(name)].push_back(std::move(answer)); }
+
+Task<RuntimeConfig> FakeRemoteConfigProvider::Fetch(RemoteConfigRequest request) {
+    _requests.push_back(request);
+    std::vector<std::string> names;
+    for (const auto* list : {&request.filter.key, &request.filter.schemaId}) {
+        if (*list) names.insert(names.end(), (*list)->begin(), (*list)->end());
+    }
+    std::optional<Answer> chosen;
+    for (const auto& name : names) {
+        auto it = _scripts.find(name);
+        if (it == _scripts.end() || it->second.empty()) continue;
+        chosen = it->second.front();
+        if (it->second.size() > 1) it->second.pop_front();
+        break;
+    }
+    if (!chosen) {
+        Answer none;
+        none.failure = "No scripted answer for this filter.";
+        chosen = none;
+    }
+    return KitDelivery::Later(chosen->latencyFrames, [answer = *chosen]() -> RuntimeConfig {
+        if (answer.failure) throw RemoteConfigException(*answer.failure);
+        return answer.config;
+    });
+}
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/kits/remoteconfig/IRemoteConfigProvider.h"
+
+namespace platform {
+
+// A scripted provider for tests. Answers are chosen by a name that the filter carries in its key
+// or schemaId lists ("Globals", "LocX Keys", "sellx_campaign", "ABTestId"); scripts for one name
+// are used in order, the last repeating. Every request is recorded.
+class FakeRemoteConfigProvider final : public IRemoteConfigProvider {
+public:
+    struct Answer {
+        RuntimeConfig config;
+        // When set, the fetch fails with a RemoteConfigException of this text.
+        std::optional<std::string> failure;
+        int32_t latencyFrames = 1;
+    };
+
+    void Script(std::string name, Answer answer);
+    void SetHasInternet(bool value) { _hasInternet = value; }
+    const std::vector<RemoteConfigRequest>& requests() const { return _requests; }
+
+    Task<RuntimeConfig> Fetch(RemoteConfigRequest request) override;
+    bool HasInternet() override { return _hasInternet; }
+
+private:
+    std::map<std::string, std::deque<Answer>> _scripts;
+    std::vector<RemoteConfigRequest> _requests;
+    bool _hasInternet = true;
+};
+
+}  // namespace platform

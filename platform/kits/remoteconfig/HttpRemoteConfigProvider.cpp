@@ -1,0 +1,35 @@
+#include "platform/kits/remoteconfig/HttpRemoteConfigProvider.h"
+
+#include "platform/kits/remoteconfig/RemoteConfigException.h"
+#include "platform/web/WebRequest.h"
+
+namespace platform {
+
+HttpRemoteConfigProvider::HttpRemoteConfigProvider(std::string address, std::shared_ptr<IInternetProbe> probe,
+                                                   int32_t timeoutSeconds)
+    : _address(std::move(address)), _probe(std::move(probe)), _timeoutSeconds(timeoutSeconds) {
+    while (!_address.empty() && _address.back() == '/') _address.pop_back();
+}
+
+Task<RuntimeConfig> HttpRemoteConfigProvider::Fetch(RemoteConfigRequest request) {
+    auto web = WebRequest::Post(_address + "/fetch", request.ToJson().dump(), "application/json");
+    web.SetTimeout(_timeoutSeconds);
+    co_await web.SendWebRequest();
+    if (web.result() == WebRequestResult::ConnectionError)
+        throw RemoteConfigException("The remote configuration service could not be reached: " + web.error());
+    nlohmann::ordered_json body;
+    try {
+        body = nlohmann::ordered_json::parse(web.bodyText());
+    } catch (const nlohmann::ordered_json::exception&) {
+        if (web.result() != WebRequestResult::Success) throw RemoteConfigException(web.error());
+        throw RemoteConfigException("The remote configuration service answered something that is not JSON.");
+    }
+    if (web.responseCode() != 200) {
+        auto error = body.is_object() ? body.find("error") : body.end();
+        if (body.is_object() && error != body.end() && error->is_string()) throw RemoteConfigException(error->get<std::string>());
+        throw RemoteConfigException(web.error().empty() ? "HTTP " + std::to_string(web.responseCode()) : web.error());
+    }
+    co_return RuntimeConfig::FromJson(body);
+}
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/kits/KitCall.h"
+#include "platform/kits/signin/IGameCenterKit.h"
+
+namespace platform {
+
+// The game centre on an Android build: unavailable; GCAuthenticate answers at once that nobody
+// is signed in.
+class AbsentGameCenter final : public IGameCenterKit {
+public:
+    bool GCAvailable() const override { return false; }
+    void GCAuthenticate(Done done, Error error) override;
+    const std::vector<KitCall>& calls() const { return _calls; }
+
+private:
+    std::vector<KitCall> _calls;
+};
+
+}  // namespace platform

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "platform/web/WebHeader.h"
+
+namespace platform {
+
+struct LoopbackRequest {
+    std::string method;
+    std::string path;
+    std::string query;  // as sent, without "?"
+    std::vector<WebHeader> headers;
+    std::vector<std::pair<std::string, std::string>> params;  // decoded query parameters
+    std::string body;
+
+    std::optional<std::string> Header(std::string_view name) const { return FindHeader(headers, name); }
+    std::optional<std::string> Param(std::string_view name) const;
+};
+
+struct LoopbackResponse {
+    int status = 200;
+    std::vector<WebHeader> headers;
+    std::string body;
+    std::string contentType = "text/plain";
+    // Holds the answer back this long (a stalled server); cut short when the server stops.
+    std::chrono::milliseconds stall{0};
+    // When not empty, the body is sent chunked, piece by piece, with a pause between pieces.
+    std::vector<std::string> chunks;
+    std::chrono::milliseconds chunkPause{0};
+
+    static LoopbackResponse Of(int status, std::string body = {}) {
+        LoopbackResponse response;
+        response.status = status;
+        response.body = std::move(body);
+        return response;
+    }
+    LoopbackResponse& WithHeader(std::string name, std::string value) {
+        headers.push_back({std::move(name), std::move(value)});
+        return *this;
+    }
+};
+
+// An HTTP server on 127.0.0.1 at a port the system picks, for tests and local runs. Routes are
+// scripted; everything received is recorded. It stops when destroyed, and on its own once its
+// lifetime runs out, so a forgotten server never outlives its test run.
+class LoopbackServer {
+public:
+    using Handler = std::function<LoopbackResponse(const LoopbackRequest&)>;
+
+    explicit LoopbackServer(std::chrono::seconds lifetime = std::chrono::seconds(300));
+    ~LoopbackServer();
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+    // Method "*" matches any method; HEAD is answered by the GET route without its body. A path
+    // ending in "/*" matches every path below it. The latest matching route wins.
+    void Route(std::string method, std::string path, Handler handler);
+    void Route(std::string method, std::string path, LoopbackResponse response);
+
+    int port() const { return _port; }
+    // "http://127.0.0.1:<port>"
+    std::string address() const;
+    std::string Url(std::string_view path) const { return address() + std::string(path); }
+
+    std::vector<LoopbackRequest> Received() const;
+    size_t ReceivedCount() const;
+
+    void Stop();
+    bool IsRunning() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+    int _port = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+#include "platform/web/WebTransfer.h"
+
+#include "platform/log/Log.h"
+
+namespace platform {
+
+const char* WebRequestResultName(WebRequestResult result) {
+    switch (result) {
+        case WebRequestResult::InProgress: return "InProgress";
+        case WebRequestResult::Success: return "Success";
+        case WebRequestResult::ConnectionError: return "ConnectionError";
+        case WebRequestResult::ProtocolError: return "ProtocolError";
+        case WebRequestResult::DataProcessingError: return "DataProcessingError";
+    }
+    return "Unknown";
+}
+
+void WebTransfer::ReportProgress(uint64_t receivedBytes, uint64_t totalBytes) {
+    if (IsDone() || (receivedBytes == received && totalBytes == total)) return;
+    received = receivedBytes;
+    total = totalBytes;
+    if (!onProgress) return;
+    try {
+        onProgress(received, total);
+    } catch (...) {
+        Log::LogException(std::current_exception());
+    }
+}
+
+void WebTransfer::Complete(WebTransferOutcome result) {
+    if (IsDone()) return;
+    if (!keepBody) result.body.clear();
+    outcome = std::move(result);
+    state = WebRequestState::Done;
+    cancelRegistration.Dispose();
+    onProgress = nullptr;
+    auto source = std::move(completion);
+    if (!source) return;
+    if (canceledByToken) source->TrySetCanceled();
+    else source->TrySetResult();
+}
+
+void WebTransfer::Abandon() {
+    cancelRegistration.Release();
+    onProgress = nullptr;
+    completion.reset();
+}
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+#include "platform/kits/KitSettings.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Exceptions.h"
+#include "platform/kits/clouddb/EmbeddedCloudDatabase.h"
+#include "platform/kits/clouddb/HttpCloudDatabase.h"
+#include "platform/kits/cloudstorage/EmbeddedCloudStorage.h"
+#include "platform/kits/cloudstorage/HttpCloudStorage.h"
+#include "platform/tasks/Tasks.h"
+#include "support/TempFolder.h"
+
+using namespace platform;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+const std::filesystem::path contentFolder = std::filesystem::path(__FILE__).parent_path() / "../../../content";
+
+}  // namespace
+
+TEST(KitSettings, TheShippedSettingsPickTheEmbeddedServicesAndTheyWork) {
+    Runtime runtime;
+    TempFolder data;
+    const auto settings = KitSettings::Load(contentFolder / "settings/kits.json");
+    for (const auto* address : {&settings.internetProbe.address, &settings.remoteConfig.address, &settings.cloudDatabase.address,
+                                &settings.cloudStorage.address}) {
+        EXPECT_EQ(*address, "");
+    }
+    EXPECT_TRUE(settings.CreateInternetProbe()->Check());
+
+    auto remoteConfig = settings.CreateRemoteConfigService(contentFolder);
+    RemoteConfigFilter filter;
+    filter.key = std::vector<std::string>{"ABTestId"};
+    auto fetch = remoteConfig->Fetch(Json::object(), Json::object(), filter);
+    runtime.Step();
+    ASSERT_TRUE(fetch.IsCompleted());
+    EXPECT_EQ(fetch.GetResult().assignmentId, "embedded-default");
+
+    auto database = settings.CreateCloudDatabase(data.Path());
+    EXPECT_NE(dynamic_cast<EmbeddedCloudDatabase*>(database.get()), nullptr);
+    EXPECT_NE(dynamic_cast<EmbeddedCloudStorage*>(settings.CreateCloudStorage(data.Path()).get()), nullptr);
+    auto write = database->Set("probe", 1);
+    runtime.Step();
+    EXPECT_NO_THROW(write.GetResult());
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "cloud/database.sqlite"));
+}
+
+TEST(KitSettings, AddressesPickHttpAndMistakesAreNamed) {
+    auto settings = KitSettings::FromJson(Json::parse(
+        R"({"cloudDatabase": {"address": "http://127.0.0.1:9"}, "cloudStorage": {"address": "https://127.0.0.1:9/bucket"}})"));
+    EXPECT_NE(dynamic_cast<HttpCloudDatabase*>(settings.CreateCloudDatabase("/nonexistent").get()), nullptr);
+    EXPECT_NE(dynamic_cast<HttpCloudStorage*>(settings.CreateCloudStorage("/nonexistent").get()), nullptr);
+
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"remoteConfig": {"adress": "x"}})", "Kit settings \"remoteConfig\" has an unknown member \"adress\"."},
+        {R"({"ads": {}})", "Kit settings have an unknown section \"ads\"."},
+        {R"({"cloudStorage": {"address": "ftp://host/"}})", "Kit settings \"cloudStorage.address\": an address starts with http:// or https://."},
+        {R"({"consent": {"form": "maybe"}})", "Kit settings \"consent.form\": \"maybe\" is not one of \"obtained\", \"dismissed\", \"error\"."},
+        {R"({"gamesService": {"latencyFrames": -1}})", "Kit settings \"gamesService.latencyFrames\": expected a whole number from 0."},
+        {R"({"haptics": {"supported": "yes"}})", "Kit settings \"haptics.supported\": expected true or false."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        try {
+            KitSettings::FromJson(Json::parse(c.json));
+            ADD_FAILURE() << "accepted";
+        } catch (const FormatException& e) {
+            EXPECT_EQ(e.Message(), c.message);
+        }
+    }
+}

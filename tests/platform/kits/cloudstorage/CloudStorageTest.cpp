@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/kits/cloudstorage/CloudStorageServer.h"
+#include "platform/kits/cloudstorage/EmbeddedCloudStorage.h"
+#include "platform/kits/cloudstorage/HttpCloudStorage.h"
+#include "platform/kits/cloudstorage/StorageException.h"
+#include "platform/kits/cloudstorage/StorageReference.h"
+#include "platform/log/LogCapture.h"
+#include "platform/tasks/Tasks.h"
+#include "support/RealTimeSteps.h"
+#include "support/TempFolder.h"
+
+using namespace platform;
+using testsupport::StepUntil;
+
+namespace {
+
+struct CloudStorageTest : ::testing::TestWithParam<const char*> {
+    Runtime runtime;
+    LogCapture log;
+    TempFolder folder;
+    std::unique_ptr<CloudStorageServer> server;
+    std::shared_ptr<ICloudStorage> storage;
+
+    void SetUp() override {
+        if (std::string(GetParam()) == "embedded") {
+            storage = std::make_shared<EmbeddedCloudStorage>(folder.Path() / "bucket");
+        } else {
+            server = std::make_unique<CloudStorageServer>(folder.Path() / "bucket");
+            storage = std::make_shared<HttpCloudStorage>(server->address());
+        }
+    }
+
+    template <typename T>
+    T Await(Task<T> task) {
+        EXPECT_TRUE(StepUntil(runtime, [&] { return task.IsCompleted(); }));
+        return task.GetResult();
+    }
+    void Await(Task<> task) {
+        EXPECT_TRUE(StepUntil(runtime, [&] { return task.IsCompleted(); }));
+        task.GetResult();
+    }
+    StorageErrorCode FailureOf(Task<> task) {
+        EXPECT_TRUE(StepUntil(runtime, [&] { return task.IsCompleted(); }));
+        try {
+            task.GetResult();
+        } catch (const StorageException& e) {
+            return e.ErrorCode();
+        }
+        ADD_FAILURE() << "the call succeeded";
+        return StorageErrorCode::Unknown;
+    }
+    std::string FileText(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+};
+
+std::vector<uint8_t> Bytes(size_t size) {
+    std::vector<uint8_t> bytes(size);
+    for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(i * 7 % 256);
+    return bytes;
+}
+
+}  // namespace
+
+TEST_P(CloudStorageTest, BytesAndMetadataRoundTrip) {
+    auto saves = StorageReference(storage, "FileSavesV2");
+    auto object = saves.Child("g-123 player");
+    const std::map<std::string, std::string> metadata = {{"app_secret", "s3cr3t-setting-value"}, {"note", "ünïcode & = %"}};
+    const auto bytes = Bytes(1 << 20);
+    auto stored = Await(object.PutBytesAsync(bytes, metadata));
+    EXPECT_EQ(stored.size, static_cast<int64_t>(bytes.size()));
+
+    EXPECT_EQ(Await(object.GetBytesAsync()), bytes);
+    auto read = Await(object.GetMetadataAsync());
+    EXPECT_EQ(read.customMetadata, metadata);
+    EXPECT_EQ(read.size, static_cast<int64_t>(bytes.size()));
+    EXPECT_EQ(read.path, "FileSavesV2/g-123 player");
+
+    // A second write replaces bytes and metadata together.
+    Await(object.PutBytesAsync({1, 2, 3}, {{"note", "second"}}));
+    EXPECT_EQ(Await(object.GetBytesAsync()), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(Await(object.GetMetadataAsync()).customMetadata, (std::map<std::string, std::string>{{"note", "second"}}));
+    EXPECT_FALSE(log.Contains("s3cr3t"));
+}
+
+TEST_P(CloudStorageTest, AMissingObjectIsNotFoundAndLeavesAnEmptyFile) {
+    auto local = folder.Write("downloaded.psv", "old contents");
+    auto missing = StorageReference(storage, "FileSavesV2/nobody");
+    auto download = missing.GetFileAsync(local);
+    EXPECT_EQ(FileText(local), "");
+    EXPECT_EQ(FailureOf(download), StorageErrorCode::ObjectNotFound);
+    EXPECT_EQ(FailureOf(missing.GetMetadataAsync()), StorageErrorCode::ObjectNotFound);
+    EXPECT_TRUE(std::filesystem::exists(local));
+    EXPECT_EQ(FileText(local), "");
+
+    auto present = StorageReference(storage, "FileSavesV2/somebody");
+    Await(present.PutBytesAsync({'s', 'a', 'v', 'e'}));
+    Await(present.GetFileAsync(local));
+    EXPECT_EQ(FileText(local), "save");
+}
+
+TEST_P(CloudStorageTest, NamesThatCouldLeaveTheBucketAreRefused) {
+    auto root = StorageReference(storage, "FileSavesV2");
+    for (const char* name : {"../x", "..", ".", "a//b", "a\\b", "", "ok/../../x"}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(root.Child(name), ArgumentException);
+    }
+    EXPECT_THROW(StorageReference(storage, "/etc/passwd"), ArgumentException);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "x"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, CloudStorageTest, ::testing::Values("embedded", "http"));
+
+TEST(CloudStorage, TransportFailuresAreToldApartFromMissingObjects) {
+    Runtime runtime;
+    LogCapture log;
+    TempFolder folder;
+    auto failureOf = [&](Task<std::vector<uint8_t>> task) {
+        EXPECT_TRUE(StepUntil(runtime, [&] { return task.IsCompleted(); }));
+        try {
+            task.GetResult();
+        } catch (const StorageException& e) {
+            return e.ErrorCode();
+        }
+        return StorageErrorCode::Unknown;
+    };
+
+    CloudStorageServer server(folder.Path() / "bucket");
+    auto http = std::make_shared<HttpCloudStorage>(server.address());
+    server.server().Stop();
+    EXPECT_EQ(failureOf(StorageReference(http, "a").GetBytesAsync()), StorageErrorCode::Unavailable);
+
+    auto embedded = std::make_shared<EmbeddedCloudStorage>(folder.Path() / "local", 1);
+    embedded->FailNext(EmbeddedCloudStorage::Operation::Get, StorageErrorCode::Unavailable, "network down");
+    EXPECT_EQ(failureOf(StorageReference(embedded, "a").GetBytesAsync()), StorageErrorCode::Unavailable);
+    EXPECT_EQ(failureOf(StorageReference(embedded, "a").GetBytesAsync()), StorageErrorCode::ObjectNotFound);
+
+    CancellationTokenSource source;
+    auto canceled = StorageReference(embedded, "a").GetBytesAsync(source.Token());
+    source.Cancel();
+    runtime.Step();
+    EXPECT_EQ(canceled.Status(), TaskStatus::Canceled);
+    EXPECT_EQ(embedded->calls().size(), 3u);
+}
