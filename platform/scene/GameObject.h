@@ -35,6 +35,7 @@ public:
     static std::shared_ptr<GameObject> CreateDetached(std::string name, TransformKind transform = TransformKind::Plain);
 
     GameObject(std::string name, TransformKind transform);
+    GameObject(const GameObject&) = delete;
     ~GameObject() override;
     ObjectKind kind() const override { return ObjectKind::SceneObject; }
 

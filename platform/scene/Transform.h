@@ -20,6 +20,7 @@ public:
     static constexpr ObjectKind StaticKind = ObjectKind::Transform;
 
     Transform() = default;
+    Transform(const Transform&) = delete;
     ~Transform() override;
     ObjectKind kind() const override { return ObjectKind::Transform; }
 

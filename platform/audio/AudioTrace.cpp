@@ -1,0 +1,51 @@
+#include "platform/audio/AudioTrace.h"
+
+#include "platform/runtime/Runtime.h"
+
+namespace platform {
+namespace {
+
+std::vector<AudioTrace::Entry>& Storage() {
+    static std::vector<AudioTrace::Entry> entries;
+    return entries;
+}
+
+}  // namespace
+
+const char* AudioTraceKindName(AudioTraceKind kind) {
+    switch (kind) {
+        case AudioTraceKind::Play: return "Play";
+        case AudioTraceKind::Pause: return "Pause";
+        case AudioTraceKind::UnPause: return "UnPause";
+        case AudioTraceKind::Stop: return "Stop";
+        case AudioTraceKind::End: return "End";
+        case AudioTraceKind::Volume: return "Volume";
+    }
+    return "?";
+}
+
+std::string AudioTrace::Entry::ToString() const {
+    std::string text = std::to_string(frame) + " " + AudioTraceKindName(kind) + " " + source;
+    if (!clip.empty()) text += " " + clip;
+    if (kind == AudioTraceKind::Volume) text += " " + std::to_string(value);
+    return text;
+}
+
+void AudioTrace::Record(AudioTraceKind kind, std::string source, std::string clip, float value) {
+    const auto* runtime = Runtime::TryCurrent();
+    Storage().push_back(Entry{kind, std::move(source), std::move(clip), value, runtime ? runtime->frameCount() : 0});
+}
+
+const std::vector<AudioTrace::Entry>& AudioTrace::Entries() { return Storage(); }
+
+std::vector<AudioTrace::Entry> AudioTrace::EntriesOf(const std::string& source) {
+    std::vector<Entry> found;
+    for (const auto& e : Storage()) {
+        if (e.source == source) found.push_back(e);
+    }
+    return found;
+}
+
+void AudioTrace::Clear() { Storage().clear(); }
+
+}  // namespace platform

@@ -1,0 +1,124 @@
+#include "platform/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/GameObject.h"
+
+namespace platform {
+namespace {
+
+float HalfHeightAt(const Camera& camera, float distance) {
+    if (camera.orthographic) return camera.orthographicSize;
+    return distance * std::tan(camera.fieldOfView * 0.5f * 0.0174532924f);
+}
+
+}  // namespace
+
+float Camera::aspect() const {
+    if (_aspect > 0.0f) return _aspect;
+    const int h = pixelHeight();
+    return h > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(h) : 1.0f;
+}
+
+int Camera::pixelWidth() const {
+    if (const RenderTexture* target = targetTexture.Get()) return target->width;
+    auto* runtime = Runtime::TryCurrent();
+    return runtime ? runtime->device().screenWidth : 0;
+}
+
+int Camera::pixelHeight() const {
+    if (const RenderTexture* target = targetTexture.Get()) return target->height;
+    auto* runtime = Runtime::TryCurrent();
+    return runtime ? runtime->device().screenHeight : 0;
+}
+
+Vector3 Camera::ToLocal(Vector3 world) const {
+    const Transform* t = transform();
+    return Quaternion::Inverse(t->rotation()) * (world - t->position());
+}
+
+Vector3 Camera::ToWorld(Vector3 local) const {
+    const Transform* t = transform();
+    return t->position() + t->rotation() * local;
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    const Vector3 local = ToLocal(world);
+    const float halfHeight = HalfHeightAt(*this, local.z);
+    if (halfHeight == 0.0f) return Vector3(0.5f, 0.5f, local.z);
+    return Vector3(local.x / (2.0f * halfHeight * aspect()) + 0.5f, local.y / (2.0f * halfHeight) + 0.5f, local.z);
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+    const float halfHeight = HalfHeightAt(*this, viewport.z);
+    const Vector3 local((viewport.x - 0.5f) * 2.0f * halfHeight * aspect(), (viewport.y - 0.5f) * 2.0f * halfHeight, viewport.z);
+    return ToWorld(local);
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
+    return Vector3(viewport.x * static_cast<float>(pixelWidth()), viewport.y * static_cast<float>(pixelHeight()), viewport.z);
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
+    const float w = static_cast<float>(pixelWidth()), h = static_cast<float>(pixelHeight());
+    return Vector3(w > 0.0f ? screen.x / w : 0.0f, h > 0.0f ? screen.y / h : 0.0f, screen.z);
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+
+bool Camera::Sees(const Bounds& box) const {
+    const Vector3 lo = box.min(), hi = box.max();
+    float minX = INFINITY, minY = INFINITY, minZ = INFINITY, maxX = -INFINITY, maxY = -INFINITY, maxZ = -INFINITY;
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 corner((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
+        const Vector3 local = ToLocal(corner);
+        minX = std::min(minX, local.x);
+        maxX = std::max(maxX, local.x);
+        minY = std::min(minY, local.y);
+        maxY = std::max(maxY, local.y);
+        minZ = std::min(minZ, local.z);
+        maxZ = std::max(maxZ, local.z);
+    }
+    if (maxZ < nearClipPlane || minZ > farClipPlane) return false;
+    const float halfHeight = HalfHeightAt(*this, std::min(std::max(maxZ, nearClipPlane), farClipPlane));
+    const float halfWidth = halfHeight * aspect();
+    return maxX >= -halfWidth && minX <= halfWidth && maxY >= -halfHeight && minY <= halfHeight;
+}
+
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> cameras;
+    for (Camera* camera : GameObject::FindAllActive<Camera>()) {
+        if (camera->enabled()) cameras.push_back(camera);
+    }
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    return cameras;
+}
+
+Camera* Camera::Main() {
+    for (Camera* camera : GameObject::FindAllActive<Camera>()) {
+        if (camera->enabled() && camera->gameObject()->tag == "MainCamera") return camera;
+    }
+    return nullptr;
+}
+
+void Camera::DescribeFields(Fields<Camera>& fields) {
+    fields.Add("orthographic", &Camera::orthographic)
+        .Add("orthographicSize", &Camera::orthographicSize)
+        .Add("fieldOfView", &Camera::fieldOfView)
+        .Add("nearClipPlane", &Camera::nearClipPlane)
+        .Add("farClipPlane", &Camera::farClipPlane)
+        .Add("depth", &Camera::depth)
+        .Add("cullingMask", &Camera::cullingMask)
+        .Add("backgroundColor", &Camera::backgroundColor)
+        .Add("targetTexture", &Camera::targetTexture);
+}
+
+static_assert(DescribedRecord<Camera>, "described fields must be public");
+PLATFORM_REGISTER_TYPE(Camera)
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/math/Color.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+
+namespace platform {
+
+// Draws one sprite. Its bounds, the drawn size, are the sprite's rectangle placed by its pivot at
+// the world transform, in units times the world scale.
+class SpriteRenderer : public Renderer {
+public:
+    SpriteRenderer() = default;
+    SpriteRenderer(const SpriteRenderer& other) = default;
+
+    ObjectRef<Sprite> sprite;
+    Color color = Color::white();
+    bool flipX = false;
+    bool flipY = false;
+
+    Bounds bounds() const override;
+
+    static void DescribeFields(Fields<SpriteRenderer>& fields);
+};
+
+}  // namespace platform
