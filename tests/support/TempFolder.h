@@ -25,14 +25,6 @@ public:
 
     const std::filesystem::path& Path() const { return _path; }
     std::filesystem::path operator/(const std::string& name) const { return _path / name; }
-    // Writes a file (and its folders) under the folder.
-    std::filesystem::path Write(const std::string& name, const std::string& text) const {
-        auto file = _path / name;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-        return file;
-    }
-
     // Writes the text to the relative path, making its folders.
     std::filesystem::path Write(std::string_view relative, std::string_view text) const {
         auto file = _path / relative;
