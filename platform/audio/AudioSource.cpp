@@ -1,5 +1,6 @@
 #include "platform/audio/AudioSource.h"
 
+#include "platform/scene/Fields.h"
 #include "platform/render/AnimationStep.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
@@ -34,5 +35,19 @@ void AudioSource::OnDisable() {
 }
 
 std::string AudioSource::TraceName() const { return IsDestroyed() ? std::string() : gameObject()->name; }
+
+void AudioSource::DescribeFields(Fields<AudioSource>& fields) {
+    fields.Add("clip", &AudioSource::_clip)
+        .Add("volume", &AudioSource::_volume)
+        .Add("pitch", &AudioSource::pitch)
+        .Add("loop", &AudioSource::loop)
+        .Add("mute", &AudioSource::mute)
+        .Add("playOnCreate", &AudioSource::playOnCreate)
+        .Add("spatialBlend", &AudioSource::spatialBlend)
+        .Add("outputAudioMixerGroup", &AudioSource::outputAudioMixerGroup);
+}
+
+static_assert(DescribedRecord<AudioSource>, "described fields must be public");
+PLATFORM_REGISTER_TYPE(AudioSource)
 
 }  // namespace platform

@@ -28,6 +28,9 @@ protected:
 private:
     Subscription _step;
     bool _destroyWhenDone = false;
+
+public:
+    static void DescribeFields(Fields<AudioSource>& fields);
 };
 
 }  // namespace platform

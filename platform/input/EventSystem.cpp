@@ -1,5 +1,6 @@
 #include "platform/input/EventSystem.h"
 
+#include "platform/scene/Fields.h"
 #include <algorithm>
 
 #include "platform/input/BaseInputModule.h"
@@ -78,5 +79,10 @@ bool EventSystem::Click(GameObject* element) {
 bool EventSystem::Click(std::string_view objectName) { return Click(GameObject::FindByName(objectName)); }
 
 void EventSystem::Drag(Vector2 from, Vector2 to, int frames) { Input::Script().Drag(from, to, frames); }
+
+void EventSystem::DescribeFields(Fields<EventSystem>& fields) { fields.Add("pixelDragThreshold", &EventSystem::pixelDragThreshold); }
+
+static_assert(DescribedRecord<EventSystem>, "described fields must be public");
+PLATFORM_REGISTER_TYPE(EventSystem)
 
 }  // namespace platform

@@ -56,6 +56,9 @@ private:
     ObjectRef<GameObject> _selected;
     PointerDispatcher _fallback;
     Subscription _hook;
+
+public:
+    static void DescribeFields(Fields<EventSystem>& fields);
 };
 
 }  // namespace platform

@@ -16,6 +16,9 @@ public:
 
 private:
     PointerDispatcher _dispatcher;
+
+public:
+    static void DescribeFields(Fields<StandaloneInputModule>& fields);
 };
 
 }  // namespace platform

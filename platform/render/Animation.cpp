@@ -1,5 +1,6 @@
 #include "platform/render/Animation.h"
 
+#include "platform/scene/Fields.h"
 #include <cmath>
 
 #include "platform/render/AnimationStep.h"
@@ -10,37 +11,41 @@ namespace platform {
 Animation::Animation(const Animation& other)
     : Component(other), clip(other.clip), clips(other.clips), playOnCreate(other.playOnCreate) {}
 
-std::shared_ptr<AnimationClip> Animation::GetClip(std::string_view name) const {
+AnimationClip* Animation::GetClip(std::string_view name) const {
     for (const auto& c : clips) {
-        if (c && c->name == name) return c;
+        if (AnimationClip* live = c.Get(); live && live->name == name) return live;
     }
-    if (clip && clip->name == name) return clip;
-    return nullptr;
+    AnimationClip* main = clip.Get();
+    return main && main->name == name ? main : nullptr;
 }
 
-bool Animation::Start(std::shared_ptr<AnimationClip> next) {
+bool Animation::Start(AnimationClip* next) {
     if (!next) return false;
-    _playing = std::move(next);
+    _playing = next;
     _time = 0.0f;
     return true;
 }
 
-bool Animation::Play() { return Start(clip); }
+bool Animation::Play() { return Start(clip.Get()); }
 bool Animation::Play(std::string_view name) { return Start(GetClip(name)); }
 
 void Animation::Stop() {
-    _playing.reset();
+    _playing = nullptr;
     _time = 0.0f;
 }
 
-bool Animation::IsPlaying(std::string_view name) const { return _playing && _playing->name == name; }
+bool Animation::IsPlaying(std::string_view name) const {
+    const AnimationClip* playing = _playing.Get();
+    return playing && playing->name == name;
+}
 
 void Animation::Advance(float dt) {
-    if (!_playing) return;
+    const AnimationClip* playing = _playing.Get();
+    if (!playing) return;
     _time += dt;
-    if (_time < _playing->length) return;
-    if (_playing->loop && _playing->length > 0.0f) {
-        _time = std::fmod(_time, _playing->length);
+    if (_time < playing->length) return;
+    if (playing->loop && playing->length > 0.0f) {
+        _time = std::fmod(_time, playing->length);
     } else {
         Stop();
     }
@@ -55,5 +60,12 @@ void Animation::OnEnable() {
 }
 
 void Animation::OnDisable() { _step.Dispose(); }
+
+void Animation::DescribeFields(Fields<Animation>& fields) {
+    fields.Add("clip", &Animation::clip).Add("clips", &Animation::clips).Add("playOnCreate", &Animation::playOnCreate);
+}
+
+static_assert(DescribedRecord<Animation>, "described fields must be public");
+PLATFORM_REGISTER_TYPE(Animation)
 
 }  // namespace platform

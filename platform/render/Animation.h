@@ -7,6 +7,7 @@
 #include "platform/core/Subscription.h"
 #include "platform/render/AnimationClip.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace platform {
 
@@ -17,18 +18,20 @@ public:
     Animation() = default;
     Animation(const Animation& other);
 
-    std::shared_ptr<AnimationClip> clip;  // the default clip
-    std::vector<std::shared_ptr<AnimationClip>> clips;
+    ObjectRef<AnimationClip> clip;  // the default clip
+    std::vector<ObjectRef<AnimationClip>> clips;
     bool playOnCreate = true;
 
     // The default clip; false without one.
     bool Play();
     bool Play(std::string_view name);
     void Stop();
-    bool isPlaying() const { return _playing != nullptr; }
+    bool isPlaying() const { return !_playing.IsNull(); }
     bool IsPlaying(std::string_view name) const;
     float time() const { return _time; }
-    std::shared_ptr<AnimationClip> GetClip(std::string_view name) const;
+    AnimationClip* GetClip(std::string_view name) const;
+
+    static void DescribeFields(Fields<Animation>& fields);
 
 protected:
     void OnCreate() override;
@@ -36,10 +39,10 @@ protected:
     void OnDisable() override;
 
 private:
-    bool Start(std::shared_ptr<AnimationClip> clip);
+    bool Start(AnimationClip* clip);
     void Advance(float dt);
 
-    std::shared_ptr<AnimationClip> _playing;
+    ObjectRef<AnimationClip> _playing;
     float _time = 0.0f;
     Subscription _step;
 };

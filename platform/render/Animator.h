@@ -3,6 +3,7 @@
 #include "platform/core/Subscription.h"
 #include "platform/render/AnimatorPlayback.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace platform {
 
@@ -15,7 +16,15 @@ public:
 
     static int32_t NameHash(std::string_view name) { return StringToHash(name); }
 
+    // The controller from content; SetController sets both.
+    ObjectRef<AnimatorController> controller;
+    void SetController(AnimatorController* value);
+    using AnimatorPlayback::SetController;
+
+    static void DescribeFields(Fields<Animator>& fields);
+
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 

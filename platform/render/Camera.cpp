@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/runtime/Runtime.h"
+#include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 
 namespace platform {
@@ -23,13 +24,13 @@ float Camera::aspect() const {
 }
 
 int Camera::pixelWidth() const {
-    if (targetTexture) return targetTexture->width;
+    if (const RenderTexture* target = targetTexture.Get()) return target->width;
     auto* runtime = Runtime::TryCurrent();
     return runtime ? runtime->device().screenWidth : 0;
 }
 
 int Camera::pixelHeight() const {
-    if (targetTexture) return targetTexture->height;
+    if (const RenderTexture* target = targetTexture.Get()) return target->height;
     auto* runtime = Runtime::TryCurrent();
     return runtime ? runtime->device().screenHeight : 0;
 }
@@ -104,5 +105,20 @@ Camera* Camera::Main() {
     }
     return nullptr;
 }
+
+void Camera::DescribeFields(Fields<Camera>& fields) {
+    fields.Add("orthographic", &Camera::orthographic)
+        .Add("orthographicSize", &Camera::orthographicSize)
+        .Add("fieldOfView", &Camera::fieldOfView)
+        .Add("nearClipPlane", &Camera::nearClipPlane)
+        .Add("farClipPlane", &Camera::farClipPlane)
+        .Add("depth", &Camera::depth)
+        .Add("cullingMask", &Camera::cullingMask)
+        .Add("backgroundColor", &Camera::backgroundColor)
+        .Add("targetTexture", &Camera::targetTexture);
+}
+
+static_assert(DescribedRecord<Camera>, "described fields must be public");
+PLATFORM_REGISTER_TYPE(Camera)
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace platform {
 
@@ -29,7 +30,7 @@ public:
     float depth = 0.0f;
     int32_t cullingMask = -1;
     Color backgroundColor{0.0f, 0.0f, 0.0f, 1.0f};
-    std::shared_ptr<RenderTexture> targetTexture;
+    ObjectRef<RenderTexture> targetTexture;
 
     // The target's width over height unless set.
     float aspect() const;
@@ -53,6 +54,8 @@ public:
     static Camera* Main();
     // The enabled cameras of active objects, by depth, then creation order.
     static std::vector<Camera*> allCameras();
+
+    static void DescribeFields(Fields<Camera>& fields);
 
 private:
     Vector3 ToLocal(Vector3 world) const;

@@ -12,6 +12,9 @@
 
 namespace platform {
 
+template <typename Owner>
+class Fields;
+
 enum class ParticleStopBehavior : uint8_t { StopEmitting, StopEmittingAndClear };
 enum class ParticleShapeType : uint8_t { Point, Circle, Box };
 enum class ParticleSimulationSpace : uint8_t { Local, World };
@@ -28,11 +31,13 @@ struct ParticleMainSettings {
     bool useUnscaledTime = false;
     float gravityModifier = 0.0f;
     ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::Local;
+    static void DescribeFields(Fields<ParticleMainSettings>& fields);
 };
 
 struct ParticleEmissionSettings {
     bool enabled = true;
     float rateOverTime = 10.0f;
+    static void DescribeFields(Fields<ParticleEmissionSettings>& fields);
 };
 
 struct ParticleShapeSettings {
@@ -40,12 +45,14 @@ struct ParticleShapeSettings {
     ParticleShapeType shapeType = ParticleShapeType::Point;
     float radius = 1.0f;
     Vector3 boxSize{1.0f, 1.0f, 1.0f};
+    static void DescribeFields(Fields<ParticleShapeSettings>& fields);
 };
 
 struct ParticleCollisionSettings {
     bool enabled = false;
     int32_t collidesWith = -1;  // layer mask
     float radiusScale = 1.0f;   // a particle's collision radius is half its size times this
+    static void DescribeFields(Fields<ParticleCollisionSettings>& fields);
 };
 
 // Overrides for one Emit call; unset fields take the main settings.

@@ -1,5 +1,7 @@
 #include "platform/render/ParticleSystem.h"
 
+#include "platform/scene/Fields.h"
+#include "platform/render/ContentEnums.h"
 #include "platform/log/Log.h"
 #include "platform/render/AnimationStep.h"
 #include "platform/render/IParticleHitHandler.h"
@@ -16,9 +18,9 @@ ParticleSystem::OverlapQuery& Query() {
 
 }  // namespace
 
-void ParticleSystem::TextureSheet::SetSprite(size_t index, std::shared_ptr<Sprite> sprite) {
+void ParticleSystem::TextureSheet::SetSprite(size_t index, Sprite* sprite) {
     if (sprites.size() <= index) sprites.resize(index + 1);
-    sprites[index] = std::move(sprite);
+    sprites[index] = sprite;
 }
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other) : Component(other), textureSheetAnimation(other.textureSheetAnimation) {
@@ -92,5 +94,37 @@ void ParticleSystem::Step() {
         }
     }
 }
+
+void ParticleMainSettings::DescribeFields(Fields<ParticleMainSettings>& fields) {
+    fields.Add("duration", &ParticleMainSettings::duration).Add("loop", &ParticleMainSettings::loop).Add("startLifetime", &ParticleMainSettings::startLifetime).Add("startSpeed", &ParticleMainSettings::startSpeed).Add("startSize", &ParticleMainSettings::startSize).Add("startColor", &ParticleMainSettings::startColor).Add("maxParticles", &ParticleMainSettings::maxParticles).Add("playOnCreate", &ParticleMainSettings::playOnCreate).Add("useUnscaledTime", &ParticleMainSettings::useUnscaledTime).Add("gravityModifier", &ParticleMainSettings::gravityModifier).Add("simulationSpace", &ParticleMainSettings::simulationSpace);
+}
+
+void ParticleEmissionSettings::DescribeFields(Fields<ParticleEmissionSettings>& fields) {
+    fields.Add("enabled", &ParticleEmissionSettings::enabled).Add("rateOverTime", &ParticleEmissionSettings::rateOverTime);
+}
+
+void ParticleShapeSettings::DescribeFields(Fields<ParticleShapeSettings>& fields) {
+    fields.Add("enabled", &ParticleShapeSettings::enabled).Add("shapeType", &ParticleShapeSettings::shapeType).Add("radius", &ParticleShapeSettings::radius).Add("boxSize", &ParticleShapeSettings::boxSize);
+}
+
+void ParticleCollisionSettings::DescribeFields(Fields<ParticleCollisionSettings>& fields) {
+    fields.Add("enabled", &ParticleCollisionSettings::enabled).Add("collidesWith", &ParticleCollisionSettings::collidesWith).Add("radiusScale", &ParticleCollisionSettings::radiusScale);
+}
+
+void ParticleSystem::TextureSheet::DescribeFields(Fields<TextureSheet>& fields) {
+    fields.Add("enabled", &TextureSheet::enabled).Add("sprites", &TextureSheet::sprites);
+}
+
+void ParticleSystem::DescribeFields(Fields<ParticleSystem>& fields) {
+    fields.Add("main", &ParticleSystem::main)
+        .Add("emission", &ParticleSystem::emission)
+        .Add("shape", &ParticleSystem::shape)
+        .Add("collision", &ParticleSystem::collision)
+        .Add("randomSeed", &ParticleSystem::randomSeed)
+        .Add("textureSheetAnimation", &ParticleSystem::textureSheetAnimation);
+}
+
+static_assert(DescribedRecord<ParticleSystem>, "described fields must be public");
+PLATFORM_REGISTER_TYPE(ParticleSystem)
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "platform/render/ParticleSimulation.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace platform {
 
@@ -22,8 +23,9 @@ class ParticleSystem : public Component, public ParticleSimulation {
 public:
     struct TextureSheet {
         bool enabled = false;
-        std::vector<std::shared_ptr<Sprite>> sprites;
-        void SetSprite(size_t index, std::shared_ptr<Sprite> sprite);
+        std::vector<ObjectRef<Sprite>> sprites;
+        void SetSprite(size_t index, Sprite* sprite);
+        static void DescribeFields(Fields<TextureSheet>& fields);
     };
 
     ParticleSystem() = default;
@@ -39,6 +41,8 @@ public:
 
     using OverlapQuery = std::function<std::vector<GameObject*>(Vector2 point, float radius, int32_t layerMask)>;
     static void SetOverlapQuery(OverlapQuery query);
+
+    static void DescribeFields(Fields<ParticleSystem>& fields);
 
 protected:
     void OnCreate() override;

@@ -1,5 +1,7 @@
 #include "platform/render/PlayableDirector.h"
 
+#include "platform/scene/Fields.h"
+#include "platform/render/ContentEnums.h"
 #include "platform/render/AnimationStep.h"
 #include "platform/runtime/Runtime.h"
 
@@ -33,5 +35,16 @@ void PlayableDirector::OnEnable() {
 }
 
 void PlayableDirector::OnDisable() { _step.Dispose(); }
+
+void PlayableDirector::DescribeFields(Fields<PlayableDirector>& fields) {
+    fields.Add("playableAsset", &PlayableDirector::_asset)
+        .Add("extrapolationMode", &PlayableDirector::extrapolationMode)
+        .Add("timeUpdateMode", &PlayableDirector::timeUpdateMode)
+        .Add("playOnCreate", &PlayableDirector::playOnCreate)
+        .Add("initialTime", &PlayableDirector::initialTime);
+}
+
+static_assert(DescribedRecord<PlayableDirector>, "described fields must be public");
+PLATFORM_REGISTER_TYPE(PlayableDirector)
 
 }  // namespace platform

@@ -26,6 +26,9 @@ protected:
 
 private:
     Subscription _step;
+
+public:
+    static void DescribeFields(Fields<PlayableDirector>& fields);
 };
 
 }  // namespace platform

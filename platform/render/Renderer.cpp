@@ -12,22 +12,24 @@ Renderer::Renderer(const Renderer& other)
     : Component(other), sortingOrder(other.sortingOrder), sortingLayerName(other.sortingLayerName),
       _sharedMaterial(other._sharedMaterial) {}
 
-void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
-    _sharedMaterial = std::move(material);
+void Renderer::SetSharedMaterial(Material* material) {
+    _sharedMaterial = material;
     _instance.reset();
 }
 
 Material* Renderer::material() {
-    if (!_instance && _sharedMaterial) {
-        _instance = std::make_shared<Material>(*_sharedMaterial);
-        _instance->name = _sharedMaterial->name + " (Instance)";
-    }
+    Material* shared = _sharedMaterial.Get();
+    if (_instance && (_instance.get() == shared || !shared)) return _instance.get();
+    if (!shared) return nullptr;
+    _instance = std::make_shared<Material>(*shared);
+    _instance->name = shared->name + " (Instance)";
+    _sharedMaterial = _instance.get();
     return _instance.get();
 }
 
 void Renderer::SetMaterial(std::shared_ptr<Material> material) {
-    _sharedMaterial = material;
     _instance = std::move(material);
+    _sharedMaterial = _instance.get();
 }
 
 Bounds Renderer::bounds() const { return Bounds(transform()->position(), Vector3::zero()); }

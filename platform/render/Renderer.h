@@ -8,6 +8,7 @@
 #include "platform/math/Bounds.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace platform {
 
@@ -22,10 +23,11 @@ public:
     int32_t sortingOrder = 0;
     std::string sortingLayerName = "Default";
 
-    const std::shared_ptr<Material>& sharedMaterial() const { return _sharedMaterial; }
-    void SetSharedMaterial(std::shared_ptr<Material> material);
+    Material* sharedMaterial() const { return _sharedMaterial.Get(); }
+    void SetSharedMaterial(Material* material);
     // This renderer's own copy of the shared material, made on first use (null without one).
     Material* material();
+    // Takes the material as this renderer's own.
     void SetMaterial(std::shared_ptr<Material> material);
 
     bool isVisible() const { return _visible; }
@@ -36,11 +38,12 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
+    ObjectRef<Material> _sharedMaterial;
+
 private:
     void CheckVisibility();
     void SetVisible(bool visible);
 
-    std::shared_ptr<Material> _sharedMaterial;
     std::shared_ptr<Material> _instance;
     bool _visible = false;
     Subscription _step;

@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/scene/Fields.h"
 #include "platform/scene/Transform.h"
 
 namespace platform {
 
 Bounds SpriteRenderer::bounds() const {
     const Transform* t = transform();
-    if (!sprite) return Bounds(t->position(), Vector3::zero());
-    const Vector2 size = sprite->size();
-    const float px = flipX ? 1.0f - sprite->pivot.x : sprite->pivot.x;
-    const float py = flipY ? 1.0f - sprite->pivot.y : sprite->pivot.y;
+    const Sprite* s = sprite.Get();
+    if (!s) return Bounds(t->position(), Vector3::zero());
+    const Vector2 size = s->size();
+    const float px = flipX ? 1.0f - s->pivot.x : s->pivot.x;
+    const float py = flipY ? 1.0f - s->pivot.y : s->pivot.y;
     const float x0 = -px * size.x, x1 = (1.0f - px) * size.x;
     const float y0 = -py * size.y, y1 = (1.0f - py) * size.y;
     Vector3 lo(INFINITY, INFINITY, INFINITY), hi(-INFINITY, -INFINITY, -INFINITY);
@@ -25,5 +27,18 @@ Bounds SpriteRenderer::bounds() const {
     box.SetMinMax(lo, hi);
     return box;
 }
+
+void SpriteRenderer::DescribeFields(Fields<SpriteRenderer>& fields) {
+    fields.Add("sprite", &SpriteRenderer::sprite)
+        .Add("color", &SpriteRenderer::color)
+        .Add("flipX", &SpriteRenderer::flipX)
+        .Add("flipY", &SpriteRenderer::flipY)
+        .Add("sortingOrder", &SpriteRenderer::sortingOrder)
+        .Add("sortingLayerName", &SpriteRenderer::sortingLayerName)
+        .Add("sharedMaterial", &SpriteRenderer::_sharedMaterial);
+}
+
+static_assert(DescribedRecord<SpriteRenderer>, "described fields must be public");
+PLATFORM_REGISTER_TYPE(SpriteRenderer)
 
 }  // namespace platform

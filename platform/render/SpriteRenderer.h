@@ -15,12 +15,14 @@ public:
     SpriteRenderer() = default;
     SpriteRenderer(const SpriteRenderer& other) = default;
 
-    std::shared_ptr<Sprite> sprite;
+    ObjectRef<Sprite> sprite;
     Color color = Color::white();
     bool flipX = false;
     bool flipY = false;
 
     Bounds bounds() const override;
+
+    static void DescribeFields(Fields<SpriteRenderer>& fields);
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/render/TrailRenderer.h"
 
+#include "platform/scene/Fields.h"
 #include "platform/render/AnimationStep.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Transform.h"
@@ -34,5 +35,16 @@ void TrailRenderer::Advance(float dt) {
         _points.push_back(Point{here, 0.0f});
     }
 }
+
+void TrailRenderer::DescribeFields(Fields<TrailRenderer>& fields) {
+    fields.Add("emitting", &TrailRenderer::emitting)
+        .Add("time", &TrailRenderer::time)
+        .Add("minVertexDistance", &TrailRenderer::minVertexDistance)
+        .Add("sortingOrder", &TrailRenderer::sortingOrder)
+        .Add("sharedMaterial", &TrailRenderer::_sharedMaterial);
+}
+
+static_assert(DescribedRecord<TrailRenderer>, "described fields must be public");
+PLATFORM_REGISTER_TYPE(TrailRenderer)
 
 }  // namespace platform

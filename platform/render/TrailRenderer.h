@@ -36,6 +36,9 @@ private:
 
     std::vector<Point> _points;
     Subscription _trailStep;
+
+public:
+    static void DescribeFields(Fields<TrailRenderer>& fields);
 };
 
 }  // namespace platform

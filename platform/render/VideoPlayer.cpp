@@ -1,5 +1,6 @@
 #include "platform/render/VideoPlayer.h"
 
+#include "platform/scene/Fields.h"
 #include <cmath>
 
 #include "platform/render/AnimationStep.h"
@@ -41,5 +42,15 @@ void VideoPlayer::Advance(double dt) {
     }
     finished.Invoke(this);
 }
+
+void VideoPlayer::DescribeFields(Fields<VideoPlayer>& fields) {
+    fields.Add("url", &VideoPlayer::url)
+        .Add("length", &VideoPlayer::length)
+        .Add("isLooping", &VideoPlayer::isLooping)
+        .Add("playOnCreate", &VideoPlayer::playOnCreate);
+}
+
+static_assert(DescribedRecord<VideoPlayer>, "described fields must be public");
+PLATFORM_REGISTER_TYPE(VideoPlayer)
 
 }  // namespace platform

@@ -39,6 +39,9 @@ private:
     bool _playing = false;
     double _time = 0.0;
     Subscription _step;
+
+public:
+    static void DescribeFields(Fields<VideoPlayer>& fields);
 };
 
 }  // namespace platform

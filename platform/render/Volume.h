@@ -4,6 +4,7 @@
 
 #include "platform/render/VolumeProfile.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace platform {
 
@@ -16,9 +17,10 @@ public:
     bool isGlobal = true;
     float weight = 1.0f;
     float priority = 0.0f;
-    std::shared_ptr<VolumeProfile> sharedProfile;
-    // Assigning a profile records it as this volume's own.
-    std::shared_ptr<VolumeProfile> profile;
+    ObjectRef<VolumeProfile> sharedProfile;
+    ObjectRef<VolumeProfile> profile;
+
+    static void DescribeFields(Fields<Volume>& fields);
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/text/TextLabel.h"
 
 #include "platform/runtime/Runtime.h"
+#include "platform/render/ContentEnums.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransformUtility.h"
@@ -112,6 +113,7 @@ void TextLabel::DescribeFields(Fields<TextLabel>& fields) {
         .Add("fontMaterial", &TextLabel::fontMaterial);
 }
 
+static_assert(DescribedRecord<TextLabel>, "described fields must be public");
 PLATFORM_REGISTER_TYPE(TextLabel)
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/scene/Fields.h"
+#include "platform/render/ContentEnums.h"
 #include <cmath>
 
 #include "platform/runtime/Runtime.h"
@@ -99,5 +101,18 @@ void Canvas::OnEnable() {
     if (!gameObject()->rectTransform()) gameObject()->UseRectTransform();
     UpdateRootPlacement();
 }
+
+void Canvas::DescribeFields(Fields<Canvas>& fields) {
+    fields
+        .Add("renderMode", &Canvas::renderMode)
+        .Add("worldCamera", &Canvas::worldCamera)
+        .Add("planeDistance", &Canvas::planeDistance)
+        .Add("sortingOrder", &Canvas::sortingOrder)
+        .Add("overrideSorting", &Canvas::overrideSorting)
+        .Add("sortingLayerName", &Canvas::sortingLayerName);
+}
+
+static_assert(DescribedRecord<Canvas>, "described fields must be public");
+PLATFORM_REGISTER_TYPE(Canvas)
 
 }  // namespace platform

@@ -45,6 +45,9 @@ public:
 
 protected:
     void OnEnable() override;
+
+public:
+    static void DescribeFields(Fields<Canvas>& fields);
 };
 
 }  // namespace platform

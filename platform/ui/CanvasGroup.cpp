@@ -1,5 +1,6 @@
 #include "platform/ui/CanvasGroup.h"
 
+#include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 
 namespace platform {
@@ -42,5 +43,16 @@ float CanvasGroup::EffectiveAlpha(const GameObject* object) {
     });
     return alpha;
 }
+
+void CanvasGroup::DescribeFields(Fields<CanvasGroup>& fields) {
+    fields
+        .Add("alpha", &CanvasGroup::alpha)
+        .Add("interactable", &CanvasGroup::interactable)
+        .Add("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+        .Add("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+}
+
+static_assert(DescribedRecord<CanvasGroup>, "described fields must be public");
+PLATFORM_REGISTER_TYPE(CanvasGroup)
 
 }  // namespace platform

@@ -22,6 +22,8 @@ public:
     static bool AllowsInteraction(const GameObject* object);
     static bool AllowsRaycasts(const GameObject* object);
     static float EffectiveAlpha(const GameObject* object);
+
+    static void DescribeFields(Fields<CanvasGroup>& fields);
 };
 
 }  // namespace platform

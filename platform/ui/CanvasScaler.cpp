@@ -1,5 +1,7 @@
 #include "platform/ui/CanvasScaler.h"
 
+#include "platform/scene/Fields.h"
+#include "platform/render/ContentEnums.h"
 #include <cmath>
 
 namespace platform {
@@ -12,5 +14,17 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
     const float blended = logWidth + (logHeight - logWidth) * matchWidthOrHeight;
     return std::pow(2.0f, blended);
 }
+
+void CanvasScaler::DescribeFields(Fields<CanvasScaler>& fields) {
+    fields
+        .Add("uiScaleMode", &CanvasScaler::uiScaleMode)
+        .Add("scaleFactor", &CanvasScaler::scaleFactor)
+        .Add("referenceResolution", &CanvasScaler::referenceResolution)
+        .Add("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
+        .Add("referencePixelsPerUnit", &CanvasScaler::referencePixelsPerUnit);
+}
+
+static_assert(DescribedRecord<CanvasScaler>, "described fields must be public");
+PLATFORM_REGISTER_TYPE(CanvasScaler)
 
 }  // namespace platform

@@ -21,6 +21,8 @@ public:
     float referencePixelsPerUnit = 100.0f;
 
     float ComputeScaleFactor(Vector2 screen) const;
+
+    static void DescribeFields(Fields<CanvasScaler>& fields);
 };
 
 }  // namespace platform

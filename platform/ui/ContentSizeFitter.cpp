@@ -1,5 +1,7 @@
 #include "platform/ui/ContentSizeFitter.h"
 
+#include "platform/scene/Fields.h"
+#include "platform/render/ContentEnums.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Layout.h"
 
@@ -21,5 +23,12 @@ void ContentSizeFitter::Fit(int axis) {
     const float size = mode == FitMode::MinSize ? Layout::MinSize(rect, a) : Layout::PreferredSize(rect, a);
     rect->SetSizeWithCurrentAnchors(a, size);
 }
+
+void ContentSizeFitter::DescribeFields(Fields<ContentSizeFitter>& fields) {
+    fields.Add("horizontalFit", &ContentSizeFitter::horizontalFit).Add("verticalFit", &ContentSizeFitter::verticalFit);
+}
+
+static_assert(DescribedRecord<ContentSizeFitter>, "described fields must be public");
+PLATFORM_REGISTER_TYPE(ContentSizeFitter)
 
 }  // namespace platform

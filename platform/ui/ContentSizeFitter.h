@@ -27,6 +27,9 @@ protected:
 
 private:
     void Fit(int axis);
+
+public:
+    static void DescribeFields(Fields<ContentSizeFitter>& fields);
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/ui/GraphicRaycaster.h"
 
+#include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -36,5 +37,10 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         results.push_back(hit);
     }
 }
+
+void GraphicRaycaster::DescribeFields(Fields<GraphicRaycaster>&) {}
+
+static_assert(DescribedRecord<GraphicRaycaster>, "described fields must be public");
+PLATFORM_REGISTER_TYPE(GraphicRaycaster)
 
 }  // namespace platform

@@ -14,6 +14,8 @@ public:
     GraphicRaycaster(const GraphicRaycaster& other) = default;
 
     void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) override;
+
+    static void DescribeFields(Fields<GraphicRaycaster>& fields);
 };
 
 }  // namespace platform

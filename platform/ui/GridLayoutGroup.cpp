@@ -1,5 +1,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 
+#include "platform/scene/Fields.h"
+#include "platform/render/ContentEnums.h"
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -111,5 +113,20 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         SetChildAlongAxis(child, 1, startY + (cellSize.y + spacing.y) * static_cast<float>(y), cellSize.y);
     }
 }
+
+void GridLayoutGroup::DescribeFields(Fields<GridLayoutGroup>& fields) {
+    fields
+        .Add("padding", &GridLayoutGroup::padding)
+        .Add("childAlignment", &GridLayoutGroup::childAlignment)
+        .Add("startCorner", &GridLayoutGroup::startCorner)
+        .Add("startAxis", &GridLayoutGroup::startAxis)
+        .Add("cellSize", &GridLayoutGroup::cellSize)
+        .Add("spacing", &GridLayoutGroup::spacing)
+        .Add("constraint", &GridLayoutGroup::constraint)
+        .Add("constraintCount", &GridLayoutGroup::constraintCount);
+}
+
+static_assert(DescribedRecord<GridLayoutGroup>, "described fields must be public");
+PLATFORM_REGISTER_TYPE(GridLayoutGroup)
 
 }  // namespace platform

@@ -37,6 +37,9 @@ protected:
 
 private:
     void SetCellsAlongAxis(int axis);
+
+public:
+    static void DescribeFields(Fields<GridLayoutGroup>& fields);
 };
 
 }  // namespace platform

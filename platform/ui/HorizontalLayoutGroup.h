@@ -16,6 +16,8 @@ public:
     void CalculateLayoutInputVertical() override { CalcAlongAxis(1, false); }
     void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, false); }
     void SetLayoutVertical() override { SetChildrenAlongAxis(1, false); }
+
+    static void DescribeFields(Fields<HorizontalLayoutGroup>& fields);
 };
 
 }  // namespace platform

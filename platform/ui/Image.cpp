@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/render/ContentEnums.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 
@@ -39,6 +40,7 @@ void Image::DescribeFields(Fields<Image>& fields) {
         .Add("preserveAspect", &Image::preserveAspect);
 }
 
+static_assert(DescribedRecord<Image>, "described fields must be public");
 PLATFORM_REGISTER_TYPE(Image)
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/ui/InputField.h"
 
 #include "platform/input/Input.h"
+#include "platform/render/ContentEnums.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/text/RichTextParser.h"
@@ -126,6 +127,7 @@ void InputField::DescribeFields(Fields<InputField>& fields) {
         .Add("onSubmit", &InputField::onSubmit);
 }
 
+static_assert(DescribedRecord<InputField>, "described fields must be public");
 PLATFORM_REGISTER_TYPE(InputField)
 
 }  // namespace platform

@@ -27,6 +27,8 @@ public:
     float flexibleWidth() const override { return flexibleWidthValue; }
     float flexibleHeight() const override { return flexibleHeightValue; }
     int layoutPriority() const override { return priority; }
+
+    static void DescribeFields(Fields<LayoutElement>& fields);
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/ui/LayoutGroup.h"
 
+#include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Layout.h"
 
@@ -76,6 +77,10 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, f
         child->sizeDelta.y = size;
         child->anchoredPosition.y = -(pos + size * (1.0f - child->pivot.y));
     }
+}
+
+void RectOffset::DescribeFields(Fields<RectOffset>& fields) {
+    fields.Add("left", &RectOffset::left).Add("right", &RectOffset::right).Add("top", &RectOffset::top).Add("bottom", &RectOffset::bottom);
 }
 
 }  // namespace platform

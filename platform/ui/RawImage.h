@@ -15,6 +15,8 @@ public:
 
     ObjectRef<Object> texture;
     Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
+
+    static void DescribeFields(Fields<RawImage>& fields);
 };
 
 }  // namespace platform

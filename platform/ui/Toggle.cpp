@@ -1,5 +1,6 @@
 #include "platform/ui/Toggle.h"
 
+#include "platform/render/ContentEnums.h"
 #include "platform/scene/Fields.h"
 #include "platform/ui/Graphic.h"
 
@@ -8,8 +9,20 @@ namespace platform {
 void Toggle::SetIsOn(bool value) {
     if (_isOn == value) return;
     _isOn = value;
+    ShowGraphic();
     onValueChanged.Invoke(value);
 }
+
+void Toggle::SetIsOnSilently(bool value) {
+    _isOn = value;
+    ShowGraphic();
+}
+
+void Toggle::ShowGraphic() {
+    if (Graphic* mark = graphic.Get()) mark->SetEnabled(_isOn);
+}
+
+void Toggle::OnEnable() { ShowGraphic(); }
 
 void Toggle::OnPointerClick(PointerEventData& eventData) {
     if (eventData.button != PointerButton::Left || !isActiveAndEnabled() || !IsInteractable()) return;
@@ -25,6 +38,7 @@ void Toggle::DescribeFields(Fields<Toggle>& fields) {
         .Add("onValueChanged", &Toggle::onValueChanged);
 }
 
+static_assert(DescribedRecord<Toggle>, "described fields must be public");
 PLATFORM_REGISTER_TYPE(Toggle)
 
 }  // namespace platform

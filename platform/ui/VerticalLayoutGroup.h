@@ -16,6 +16,8 @@ public:
     void CalculateLayoutInputVertical() override { CalcAlongAxis(1, true); }
     void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, true); }
     void SetLayoutVertical() override { SetChildrenAlongAxis(1, true); }
+
+    static void DescribeFields(Fields<VerticalLayoutGroup>& fields);
 };
 
 }  // namespace platform

@@ -1,0 +1,99 @@
+#include "platform/di/ScopeComponent.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/GameObject.h"
+
+using namespace platform;
+
+namespace {
+
+struct Journal {
+    std::vector<std::string> lines;
+};
+
+struct Service : IDisposable {
+    std::shared_ptr<Journal> journal;
+    std::string name;
+    Service(std::shared_ptr<Journal> j, std::string n) : journal(std::move(j)), name(std::move(n)) {}
+    void Dispose() override { journal->lines.push_back("dispose " + name); }
+};
+
+// Registers one eager service named after its object; fails its build when asked to.
+class TestScope : public ScopeComponent {
+public:
+    std::shared_ptr<Journal> journal;
+    bool failBuild = false;
+
+protected:
+    void Configure(ContainerBuilder& builder) override {
+        auto j = journal;
+        auto name = gameObject()->name;
+        builder.Register<Service>(Lifetime::Singleton, [j, name](IObjectResolver&) { return std::make_shared<Service>(j, name); })
+            .AsSelf()
+            .Eager();
+        builder.RegisterInstance(journal).AsSelf();
+        if (failBuild) builder.RegisterBuildCallback([](IObjectResolver&) { throw InvalidOperationException("bad build"); });
+    }
+};
+
+TestScope* MakeScope(const std::string& name, std::shared_ptr<Journal> journal, GameObject* parent = nullptr) {
+    auto* object = GameObject::Create(name);
+    if (parent) object->transform()->SetParent(parent->transform());
+    auto* scope = object->AddComponent<TestScope>();
+    scope->journal = std::move(journal);
+    return scope;
+}
+
+}  // namespace
+
+TEST(ScopeComponent, ResolvesFromItsParentAndIsDisposedWithItsObjectChildrenFirst) {
+    Runtime runtime;
+    auto journal = std::make_shared<Journal>();
+    auto* root = MakeScope("Root", journal);
+    root->Build();
+    auto* game = MakeScope("GameScope", journal, root->gameObject());
+    auto* level = MakeScope("LevelScope", journal, game->gameObject());
+    game->SetParent(root);
+    game->Build();
+    level->SetParent(game);
+    level->Build();
+    EXPECT_EQ(level->container()->Resolve<Service>()->name, "LevelScope");
+    EXPECT_EQ(level->container()->parent()->name(), "GameScope");
+
+    Object::Destroy(game->gameObject());
+    // Destruction waits for the end of the frame.
+    EXPECT_FALSE(game->container()->IsDisposed());
+    runtime.Step();
+    EXPECT_EQ(journal->lines, (std::vector<std::string>{"dispose LevelScope", "dispose GameScope"}));
+    EXPECT_FALSE(root->container()->IsDisposed());
+}
+
+TEST(ScopeComponent, AFailedBuildLeavesTheObjectWithoutAContainer) {
+    Runtime runtime;
+    auto journal = std::make_shared<Journal>();
+    auto* scope = MakeScope("Broken", journal);
+    scope->failBuild = true;
+    EXPECT_THROW(scope->Build(), InvalidOperationException);
+    EXPECT_FALSE(scope->IsBuilt());
+    EXPECT_FALSE(scope->IsDestroyed());
+    journal->lines.clear();  // the half-built container disposed what it had made
+    Object::Destroy(scope->gameObject());
+    runtime.Step();
+    EXPECT_TRUE(journal->lines.empty());
+}
+
+TEST(ScopeComponent, ACopyStartsUnbuilt) {
+    Runtime runtime;
+    auto journal = std::make_shared<Journal>();
+    auto* scope = MakeScope("Template", journal);
+    scope->Build();
+    auto* copy = Instantiate(scope);
+    EXPECT_FALSE(copy->IsBuilt());
+    EXPECT_THROW(scope->Build(), InvalidOperationException);
+    EXPECT_THROW(copy->SetParent(nullptr), ArgumentNullException);
+}
