@@ -1,38 +1,37 @@
 #pragma once
 
-#include <any>
-#include <string>
+#include <string_view>
 
 #include "platform/math/Vector3.h"
-#include "platform/scene/ObjectRef.h"
-#include "platform/scene/RectTransform.h"
-#include "platform/scene/Transform.h"
+
+namespace platform {
+class RectTransform;
+class Transform;
+}  // namespace platform
 
 namespace quorvex {
 
-// The targets that rewards fly to on a hub or level view, and the conversions into its
-// interface space.
+// Where rewards fly to on a screen: the targets of the hub's or the level's displays, and the
+// conversion of world positions into the interface.
 class IResourceLocatorsController {
 public:
-    using Locator = platform::ObjectRef<platform::Transform>;
-
     virtual ~IResourceLocatorsController() = default;
 
-    virtual bool IsInUISpace() = 0;
-    virtual platform::Vector3 TransformWorldToUICamera(platform::Vector3 pos, float zLayer) = 0;
-    virtual platform::Vector3 TransformWorldToUICanvas(platform::ObjectRef<platform::RectTransform> uiParent,
-                                                       platform::Vector3 pos, float zLayer) = 0;
-    virtual platform::Vector3 GetCenterPosition() = 0;
-    virtual Locator GetEnergyLocator() = 0;
-    virtual Locator GetCoinsLocator() = 0;
-    virtual Locator GetGemsLocator() = 0;
-    virtual Locator GetExperienceLocator() = 0;
-    virtual Locator GetRemnantLocator() = 0;
-    virtual Locator GetCharacterButtonLocator() = 0;
-    virtual Locator GetStoreButtonLocator() = 0;
-    virtual Locator GetMetaButtonLocator() = 0;
-    virtual Locator GetEvolveButtonLocator() = 0;
-    virtual Locator GetLocator(const std::string& locatorId, const std::any& context) = 0;
+    virtual bool IsInUISpace() const = 0;
+    virtual platform::Vector3 TransformWorldToUICamera(platform::Vector3 pos, float zLayer) const = 0;
+    virtual platform::Vector3 TransformWorldToUICanvas(platform::RectTransform* uiParent, platform::Vector3 pos,
+                                                       float zLayer) const = 0;
+    virtual platform::Vector3 GetCenterPosition() const = 0;
+    virtual platform::Transform* GetEnergyLocator() const = 0;
+    virtual platform::Transform* GetCoinsLocator() const = 0;
+    virtual platform::Transform* GetGemsLocator() const = 0;
+    virtual platform::Transform* GetExperienceLocator() const = 0;
+    virtual platform::Transform* GetRemnantLocator() const = 0;
+    virtual platform::Transform* GetCharacterButtonLocator() const = 0;
+    virtual platform::Transform* GetStoreButtonLocator() const = 0;
+    virtual platform::Transform* GetMetaButtonLocator() const = 0;
+    virtual platform::Transform* GetEvolveButtonLocator() const = 0;
+    virtual platform::Transform* GetLocator(std::string_view locatorId, std::string_view context) const = 0;
 };
 
 }  // namespace quorvex

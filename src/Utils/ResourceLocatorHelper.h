@@ -10,8 +10,8 @@ class ResourceLocatorHelper {
 public:
     // The world positions, read now, of the heads-up display targets of coins, energy, gems, gear
     // (the character button) and experience, each under the absent key. Remnant has none. A
-    // missing or destroyed locator throws.
-    static ResourceKeyMap<platform::Vector3> GetBaseResourceLocators(IResourceLocatorsController& locatorsController);
+    // missing locator throws NullReferenceException, a destroyed one MissingReferenceException.
+    static ResourceKeyMap<platform::Vector3> GetBaseResourceLocators(const IResourceLocatorsController& locatorsController);
 };
 
 }  // namespace quorvex

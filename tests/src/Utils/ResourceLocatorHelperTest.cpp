@@ -2,15 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "platform/Exceptions.h"
 #include "platform/log/LogCapture.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 using namespace quorvex;
-using platform::ObjectRef;
 using platform::Transform;
 using platform::Vector3;
 
@@ -23,41 +24,38 @@ public:
         for (int i = 0; i < 9; ++i) {
             auto* object = platform::GameObject::Create("Locator" + std::to_string(i));
             object->transform()->SetPosition({static_cast<float>(i), 0.0f, 0.0f});
-            _locators.push_back(object->transform());
+            locators.push_back(object->transform());
         }
     }
-    Locator At(int index) const { return _locators[index]; }
+    std::vector<Transform*> locators;
 
-    bool IsInUISpace() override { return false; }
-    Vector3 TransformWorldToUICamera(Vector3 pos, float) override { return pos; }
-    Vector3 TransformWorldToUICanvas(ObjectRef<platform::RectTransform>, Vector3 pos, float) override { return pos; }
-    Vector3 GetCenterPosition() override { return {}; }
-    Locator GetEnergyLocator() override { return At(0); }
-    Locator GetCoinsLocator() override { return At(1); }
-    Locator GetGemsLocator() override { return At(2); }
-    Locator GetExperienceLocator() override { return At(3); }
-    Locator GetRemnantLocator() override { return At(4); }
-    Locator GetCharacterButtonLocator() override { return At(5); }
-    Locator GetStoreButtonLocator() override { return At(6); }
-    Locator GetMetaButtonLocator() override { return At(7); }
-    Locator GetEvolveButtonLocator() override { return At(8); }
-    Locator GetLocator(const std::string&, const std::any&) override { throw std::logic_error("not used"); }
-
-private:
-    std::vector<Locator> _locators;
+    bool IsInUISpace() const override { return false; }
+    Vector3 TransformWorldToUICamera(Vector3 pos, float) const override { return pos; }
+    Vector3 TransformWorldToUICanvas(platform::RectTransform*, Vector3 pos, float) const override { return pos; }
+    Vector3 GetCenterPosition() const override { return {}; }
+    Transform* GetEnergyLocator() const override { return locators[0]; }
+    Transform* GetCoinsLocator() const override { return locators[1]; }
+    Transform* GetGemsLocator() const override { return locators[2]; }
+    Transform* GetExperienceLocator() const override { return locators[3]; }
+    Transform* GetRemnantLocator() const override { return locators[4]; }
+    Transform* GetCharacterButtonLocator() const override { return locators[5]; }
+    Transform* GetStoreButtonLocator() const override { return locators[6]; }
+    Transform* GetMetaButtonLocator() const override { return locators[7]; }
+    Transform* GetEvolveButtonLocator() const override { return locators[8]; }
+    Transform* GetLocator(std::string_view, std::string_view) const override { return nullptr; }
 };
 
 struct ResourceLocatorHelperTest : ::testing::Test {
     platform::Runtime runtime;
     platform::LogCapture capture;
-    FakeLocators locators;
+    FakeLocators controller;
 };
 
 }  // namespace
 
 TEST_F(ResourceLocatorHelperTest, FiveTargetsInOrderUnderTheAbsentKeyWithoutRemnant) {
-    locators.GetCoinsLocator()->SetPosition({3.0f, 4.0f, 5.0f});  // read at the time of the call
-    auto map = ResourceLocatorHelper::GetBaseResourceLocators(locators);
+    controller.GetCoinsLocator()->SetPosition({3.0f, 4.0f, 5.0f});  // read at the time of the call
+    auto map = ResourceLocatorHelper::GetBaseResourceLocators(controller);
 
     std::vector<ResourceKey> keys;
     for (const auto& [key, position] : map) keys.push_back(key);
@@ -72,4 +70,14 @@ TEST_F(ResourceLocatorHelperTest, FiveTargetsInOrderUnderTheAbsentKeyWithoutRemn
     EXPECT_EQ(map.at({ResourceType::Gear, ""}), Vector3(5.0f, 0.0f, 0.0f));
     EXPECT_EQ(map.at({ResourceType::Experience, ""}), Vector3(3.0f, 0.0f, 0.0f));
     EXPECT_EQ(map.count({ResourceType::Remnant, ""}), 0u);
+}
+
+TEST_F(ResourceLocatorHelperTest, AMissingOrDestroyedTargetThrows) {
+    controller.locators[2] = nullptr;  // gems
+    EXPECT_THROW(ResourceLocatorHelper::GetBaseResourceLocators(controller), platform::NullReferenceException);
+
+    FakeLocators other;
+    auto held = other.locators[5]->shared_from_this();  // a destroyed object stays readable while held
+    platform::Object::DestroyNow(other.locators[5]->gameObject());  // character button
+    EXPECT_THROW(ResourceLocatorHelper::GetBaseResourceLocators(other), platform::MissingReferenceException);
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "platform/compat/RandomFactory.h"
+
+namespace quorvex {
+
+class ListExtension {
+public:
+    // Fisher-Yates from the end, with a fresh generator per call: not reproducible, and no draw of
+    // the seeded reward sources is used up.
+    template <class T>
+    static void Shuffle(std::vector<T>& list) {
+        auto rng = platform::RandomFactory::NewDefault();
+        for (size_t n = list.size(); n > 1;) {
+            const auto k = static_cast<size_t>(rng.Next(0, static_cast<int32_t>(n)));
+            --n;
+            std::swap(list[k], list[n]);
+        }
+    }
+};
+
+}  // namespace quorvex
