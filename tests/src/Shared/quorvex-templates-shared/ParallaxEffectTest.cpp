@@ -14,7 +14,7 @@ TEST(ParallaxEffect, EnabledLayersScrollByTheirSpeedsInGameTime) {
     platform::Runtime runtime;
     const auto layer = [](const char* name) {
         auto* renderer = platform::GameObject::Create(name)->AddComponent<platform::Renderer>();
-        renderer->SetSharedMaterial(std::make_shared<platform::Material>("background"));
+        renderer->SetMaterial(std::make_shared<platform::Material>("background"));
         return renderer;
     };
     auto* slow = layer("slow");
