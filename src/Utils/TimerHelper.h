@@ -7,6 +7,7 @@
 
 #include "platform/compat/DateTime.h"
 #include "platform/compat/TimeSpan.h"
+#include "Shared/quorvex-templates-shared/TemplatesTexts.h"
 
 namespace quorvex {
 
@@ -16,9 +17,9 @@ class TimerHelper {
 public:
     using Localise = std::function<std::string(const std::string& key)>;
 
-    static constexpr const char* HOUR_FORMAT_KEY = "SELLX.TIMER.HOUR.FORMAT";
-    static constexpr const char* DAY_FORMAT_KEY = "SELLX.TIMER.DAY.FORMAT";
-    static constexpr const char* WEEK_FORMAT_KEY = "SELLX.TIMER.WEEK.FORMAT";
+    static constexpr const char* HOUR_FORMAT_KEY = TemplatesTexts::LOCALIZATION_KEY_HOUR_FORMAT;
+    static constexpr const char* DAY_FORMAT_KEY = TemplatesTexts::LOCALIZATION_KEY_DAY_FORMAT;
+    static constexpr const char* WEEK_FORMAT_KEY = TemplatesTexts::LOCALIZATION_KEY_WEEK_FORMAT;
 
     // (text, finished): zeros once now reaches the end, else the remaining time.
     static std::pair<std::string, bool> UpdateTimerWrapper(const platform::DateTime& end, const platform::DateTime& now,

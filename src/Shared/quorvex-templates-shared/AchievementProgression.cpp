@@ -1,0 +1,27 @@
+#include "Shared/quorvex-templates-shared/AchievementProgression.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/Fields.h"
+
+namespace quorvex {
+
+void AchievementProgression::DescribeFields(platform::Fields<AchievementProgression>& fields) {
+    fields.Add("startValue", &AchievementProgression::startValue)
+        .Add("incrementValue", &AchievementProgression::incrementValue)
+        .Add("targetValue", &AchievementProgression::targetValue);
+}
+
+int32_t AchievementProgression::GetValueForLevel(int32_t level) const {
+    const int64_t value = static_cast<int64_t>(startValue) + static_cast<int64_t>(level) * incrementValue;
+    return static_cast<int32_t>(std::min<int64_t>(value, targetValue));
+}
+
+int32_t AchievementProgression::GetTotalTiers() const {
+    if (startValue >= targetValue || incrementValue <= 0) return 1;
+    const float steps = static_cast<float>(static_cast<int64_t>(targetValue) - startValue) / static_cast<float>(incrementValue);
+    return static_cast<int32_t>(std::ceil(steps)) + 1;
+}
+
+}  // namespace quorvex

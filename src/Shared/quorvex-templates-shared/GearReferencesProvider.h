@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/SerializableDictionary.h"
+#include "platform/scene/Component.h"
+#include "Shared/quorvex-templates-shared/GearRefData.h"
+#include "Shared/quorvex-templates-shared/GearUsageType.h"
+
+namespace quorvex {
+
+// The designer-set gear pictures: by use, rarity and element.
+class GearReferencesProvider : public platform::Component {
+public:
+    const platform::SerializableDictionary<GearUsageType, GearRefData>& GearReferences() const { return _elementReferences; }
+
+    platform::SerializableDictionary<GearUsageType, GearRefData> _elementReferences;
+};
+
+}  // namespace quorvex

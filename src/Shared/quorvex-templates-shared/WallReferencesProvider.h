@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "Shared/quorvex-templates-shared/WallType.h"
+
+namespace quorvex {
+
+class WallReferencesProvider : public platform::Component {
+public:
+    static void DescribeFields(platform::Fields<WallReferencesProvider>& fields);
+
+    WallType WallReferences() const { return _wallType; }
+
+    WallType _wallType = WallType::Vertical;
+};
+
+}  // namespace quorvex
