@@ -11,6 +11,7 @@ class AudioClip : public Object {
 public:
     AudioClip() = default;
     AudioClip(std::string name, float length) : name(std::move(name)), length(length) {}
+    ~AudioClip() override;
 
     std::string name;
     float length = 0.0f;  // seconds at pitch 1

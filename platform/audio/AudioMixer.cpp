@@ -1,6 +1,11 @@
 #include "platform/audio/AudioMixer.h"
 
+#include "platform/assets/AssetKinds.h"
+#include "platform/render/AssetDocument.h"
+
 namespace platform {
+
+AudioMixer::~AudioMixer() = default;
 
 std::shared_ptr<AudioMixer> AudioMixer::Create(std::string name, const std::vector<std::string>& groupPaths,
                                                std::vector<ExposedParameter> exposedParameters) {
@@ -53,4 +58,28 @@ bool AudioMixer::ClearFloat(const std::string& parameter) {
     return false;
 }
 
+namespace {
+
+// {"kind": "audioMixer", "name", "groups": ["Master", "Master/SFX"], "parameters": {"VolumeSFX": 0}}
+[[maybe_unused]] const bool registered = [] {
+    AssetKinds::Register("audioMixer", [](const FixtureJson& doc, FixtureContext& c) -> std::shared_ptr<Object> {
+        std::string name;
+        std::vector<std::string> groups;
+        std::vector<AudioMixer::ExposedParameter> parameters;
+        AssetDocument::Read(doc, c,
+                            {AssetDocument::Field("name", name, c), AssetDocument::Field("groups", groups, c),
+                             {"parameters", [&](const FixtureJson& values) {
+                                  if (!values.is_object()) c.Fail("expected {name: decibels}");
+                                  for (const auto& [key, value] : values.items()) {
+                                      AudioMixer::ExposedParameter p{key, 0.0f};
+                                      FieldCodec<float>::Read(value, p.value, c);
+                                      parameters.push_back(p);
+                                  }
+                              }}});
+        return AudioMixer::Create(std::move(name), groups, std::move(parameters));
+    });
+    return true;
+}();
+
+}  // namespace
 }  // namespace platform

@@ -22,6 +22,8 @@ public:
     static std::shared_ptr<AudioMixer> Create(std::string name, const std::vector<std::string>& groupPaths,
                                               std::vector<ExposedParameter> exposedParameters);
 
+    ~AudioMixer() override;
+
     const std::string& name() const { return _name; }
     const std::vector<std::shared_ptr<AudioMixerGroup>>& groups() const { return _groups; }
 

@@ -47,6 +47,7 @@ void AudioSource::DescribeFields(Fields<AudioSource>& fields) {
         .Add("outputAudioMixerGroup", &AudioSource::outputAudioMixerGroup);
 }
 
+static_assert(DescribedRecord<AudioSource>, "described fields must be public");
 PLATFORM_REGISTER_TYPE(AudioSource)
 
 }  // namespace platform

@@ -29,6 +29,7 @@ private:
     Subscription _step;
     bool _destroyWhenDone = false;
 
+public:
     static void DescribeFields(Fields<AudioSource>& fields);
 };
 

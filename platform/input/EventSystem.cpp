@@ -82,6 +82,7 @@ void EventSystem::Drag(Vector2 from, Vector2 to, int frames) { Input::Script().D
 
 void EventSystem::DescribeFields(Fields<EventSystem>& fields) { fields.Add("pixelDragThreshold", &EventSystem::pixelDragThreshold); }
 
+static_assert(DescribedRecord<EventSystem>, "described fields must be public");
 PLATFORM_REGISTER_TYPE(EventSystem)
 
 }  // namespace platform

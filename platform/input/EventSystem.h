@@ -57,6 +57,7 @@ private:
     PointerDispatcher _fallback;
     Subscription _hook;
 
+public:
     static void DescribeFields(Fields<EventSystem>& fields);
 };
 

@@ -17,6 +17,7 @@ public:
 private:
     PointerDispatcher _dispatcher;
 
+public:
     static void DescribeFields(Fields<StandaloneInputModule>& fields);
 };
 

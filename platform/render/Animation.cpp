@@ -65,6 +65,7 @@ void Animation::DescribeFields(Fields<Animation>& fields) {
     fields.Add("clip", &Animation::clip).Add("clips", &Animation::clips).Add("playOnCreate", &Animation::playOnCreate);
 }
 
+static_assert(DescribedRecord<Animation>, "described fields must be public");
 PLATFORM_REGISTER_TYPE(Animation)
 
 }  // namespace platform

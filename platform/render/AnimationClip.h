@@ -9,11 +9,9 @@ namespace platform {
 // A clip of the simple animation player, from content; only its length and looping matter.
 class AnimationClip : public Object {
 public:
-    static constexpr ObjectKind StaticKind = ObjectKind::DataAsset;
-
     AnimationClip() = default;
     AnimationClip(std::string name, float length, bool loop = false) : name(std::move(name)), length(length), loop(loop) {}
-    ObjectKind kind() const override { return ObjectKind::DataAsset; }
+    ~AnimationClip() override;
 
     std::string name;
     float length = 0.0f;

@@ -37,6 +37,7 @@ void Animator::DescribeFields(Fields<Animator>& fields) {
     fields.Add("controller", &Animator::controller).Add("speed", &Animator::speed).Add("updateMode", &Animator::updateMode);
 }
 
+static_assert(DescribedRecord<Animator>, "described fields must be public");
 PLATFORM_REGISTER_TYPE(Animator)
 
 }  // namespace platform

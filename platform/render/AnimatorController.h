@@ -9,6 +9,9 @@
 
 namespace platform {
 
+template <typename Owner>
+class Fields;
+
 enum class AnimatorParameterType : uint8_t { Float, Int, Bool, Trigger };
 
 struct AnimatorParameterData {
@@ -17,6 +20,7 @@ struct AnimatorParameterData {
     float defaultFloat = 0.0f;
     int32_t defaultInt = 0;
     bool defaultBool = false;
+    static void DescribeFields(Fields<AnimatorParameterData>& fields);
 };
 
 struct AnimatorStateData {
@@ -24,6 +28,7 @@ struct AnimatorStateData {
     float length = 1.0f;  // seconds of one pass at speed 1
     bool loop = false;
     float speed = 1.0f;
+    static void DescribeFields(Fields<AnimatorStateData>& fields);
 };
 
 enum class AnimatorConditionMode : uint8_t { If, IfNot, Greater, Less, Equals, NotEqual };
@@ -32,6 +37,7 @@ struct AnimatorCondition {
     AnimatorConditionMode mode = AnimatorConditionMode::If;
     std::string parameter;
     float threshold = 0.0f;
+    static void DescribeFields(Fields<AnimatorCondition>& fields);
 };
 
 struct AnimatorTransitionData {
@@ -41,6 +47,7 @@ struct AnimatorTransitionData {
     float duration = 0.0f;          // seconds of blending
     std::optional<float> exitTime;  // normalised time of the source state
     bool canTransitionToSelf = false;
+    static void DescribeFields(Fields<AnimatorTransitionData>& fields);
 };
 
 struct AnimatorLayerData {
@@ -48,11 +55,15 @@ struct AnimatorLayerData {
     std::string defaultState;  // empty: the first state
     std::vector<AnimatorStateData> states;
     std::vector<AnimatorTransitionData> transitions;
+    static void DescribeFields(Fields<AnimatorLayerData>& fields);
 };
 
 // A state machine from content: parameters and one or more layers of states and transitions.
 class AnimatorController : public Object {
 public:
+    AnimatorController() = default;
+    ~AnimatorController() override;
+
     std::string name;
     std::vector<AnimatorParameterData> parameters;
     std::vector<AnimatorLayerData> layers;

@@ -1,18 +1,11 @@
 #include "platform/render/AnimatorPlayback.h"
 
+#include "platform/compat/Text.h"
 #include "platform/log/Log.h"
 
 namespace platform {
 
-int32_t AnimatorPlayback::StringToHash(std::string_view name) {
-    // FNV-1a: stable across runs and platforms, unlike std::hash.
-    uint32_t hash = 2166136261u;
-    for (unsigned char c : name) {
-        hash ^= c;
-        hash *= 16777619u;
-    }
-    return static_cast<int32_t>(hash);
-}
+int32_t AnimatorPlayback::StringToHash(std::string_view name) { return static_cast<int32_t>(Text::StableHash(name)); }
 
 bool AnimatorStateInfo::IsName(std::string_view name) const {
     return shortNameHash == AnimatorPlayback::StringToHash(name);

@@ -118,6 +118,7 @@ void Camera::DescribeFields(Fields<Camera>& fields) {
         .Add("targetTexture", &Camera::targetTexture);
 }
 
+static_assert(DescribedRecord<Camera>, "described fields must be public");
 PLATFORM_REGISTER_TYPE(Camera)
 
 }  // namespace platform

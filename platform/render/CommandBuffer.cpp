@@ -1,65 +1,48 @@
 #include "platform/render/CommandBuffer.h"
 
-#include <utility>
+#include <charconv>
 
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/scene/GameObject.h"
 
 namespace platform {
+namespace {
 
-RenderCommand& CommandBuffer::Add(RenderCommandKind kind) {
-    _commands.push_back({});
-    _commands.back().kind = kind;
-    return _commands.back();
+std::string Number(float value) {
+    char text[32];
+    auto end = std::to_chars(text, text + sizeof(text), value).ptr;
+    return std::string(text, end);
 }
 
-void CommandBuffer::BeginSample(std::string_view sample) { Add(RenderCommandKind::BeginSample).name = sample; }
+}  // namespace
 
-void CommandBuffer::EndSample(std::string_view sample) { Add(RenderCommandKind::EndSample).name = sample; }
-
-void CommandBuffer::GetTemporaryRT(int32_t propertyId, int32_t width, int32_t height, int32_t depthBits, bool bilinear,
-                                   int32_t samples) {
-    auto& command = Add(RenderCommandKind::GetTemporaryRT);
-    command.propertyId = propertyId;
-    command.width = width;
-    command.height = height;
-    command.depthBits = depthBits;
-    command.bilinear = bilinear;
-    command.samples = samples;
+void CommandBuffer::GetTemporaryRT(int32_t id, int width, int height, int depthBits, int samples) {
+    Record("GetTemporaryRT " + std::to_string(id) + " " + std::to_string(width) + "x" + std::to_string(height) + " depth " +
+           std::to_string(depthBits) + " samples " + std::to_string(samples));
 }
 
-void CommandBuffer::ReleaseTemporaryRT(int32_t propertyId) { Add(RenderCommandKind::ReleaseTemporaryRT).propertyId = propertyId; }
-
-void CommandBuffer::SetRenderTarget(RenderTargetIdentifier target, bool loadContents, bool storeContents) {
-    auto& command = Add(RenderCommandKind::SetRenderTarget);
-    command.target = std::move(target);
-    command.loadContents = loadContents;
-    command.storeContents = storeContents;
+void CommandBuffer::ClearRenderTarget(bool depth, bool color, Color background) {
+    Record(std::string("ClearRenderTarget") + (depth ? " depth" : "") + (color ? " color" : "") + " " + Number(background.r) + " " +
+           Number(background.g) + " " + Number(background.b) + " " + Number(background.a));
 }
 
-void CommandBuffer::ClearRenderTarget(bool clearDepth, bool clearColor, Color color) {
-    auto& command = Add(RenderCommandKind::ClearRenderTarget);
-    command.clearDepth = clearDepth;
-    command.clearColor = clearColor;
-    command.color = color;
+void CommandBuffer::SetGlobalVector(int32_t id, Vector4 value) {
+    Record("SetGlobalVector " + std::to_string(id) + " " + Number(value.x) + " " + Number(value.y) + " " + Number(value.z) + " " +
+           Number(value.w));
 }
 
-void CommandBuffer::SetGlobalVector(std::string_view globalName, Vector4 value) {
-    auto& command = Add(RenderCommandKind::SetGlobalVector);
-    command.name = globalName;
-    command.propertyId = Material::PropertyId(globalName);
-    command.vector = value;
+void CommandBuffer::SetGlobalFloat(int32_t id, float value) { Record("SetGlobalFloat " + std::to_string(id) + " " + Number(value)); }
+
+void CommandBuffer::Blit(int32_t source, int32_t destination, const Material* material) {
+    Record("Blit " + std::to_string(source) + " " + std::to_string(destination) + (material ? " " + material->name : ""));
 }
 
-void CommandBuffer::SetViewProjectionMatrices(const Camera& camera) {
-    Add(RenderCommandKind::SetViewProjectionMatrices).name = camera.gameObject()->name;
+void CommandBuffer::Blit(int32_t source, const RenderTexture& destination, const Material* material) {
+    Record("Blit " + std::to_string(source) + " texture " + destination.name + (material ? " " + material->name : ""));
 }
 
-void CommandBuffer::Blit(RenderTargetIdentifier source, RenderTargetIdentifier target, std::shared_ptr<Material> material) {
-    auto& command = Add(RenderCommandKind::Blit);
-    command.source = std::move(source);
-    command.target = std::move(target);
-    command.material = std::move(material);
-}
+void CommandBuffer::SetViewProjectionMatrices(const Camera& camera) { Record("SetViewProjectionMatrices " + camera.gameObject()->name); }
 
 }  // namespace platform

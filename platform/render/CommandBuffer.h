@@ -1,50 +1,47 @@
 #pragma once
 
-#include <memory>
+#include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/math/Color.h"
 #include "platform/math/Vector4.h"
-#include "platform/render/Material.h"
-#include "platform/render/RenderCommand.h"
 
 namespace platform {
 
 class Camera;
+class Material;
+class RenderTexture;
 
-// A list of rendering commands that a context executes. Headless it only records them.
+// A list of rendering commands. Headless nothing is drawn: each command is recorded as a line of
+// text, which a render context keeps when it executes the buffer.
 class CommandBuffer {
 public:
-    CommandBuffer() = default;
-    explicit CommandBuffer(std::string name) : name(std::move(name)) {}
+    explicit CommandBuffer(std::string name = {}) : name(std::move(name)) {}
 
     std::string name;
 
-    void Clear() { _commands.clear(); }
-    void BeginSample(std::string_view sample);
-    void EndSample(std::string_view sample);
-    void GetTemporaryRT(int32_t propertyId, int32_t width, int32_t height, int32_t depthBits, bool bilinear, int32_t samples);
-    void ReleaseTemporaryRT(int32_t propertyId);
-    void SetRenderTarget(RenderTargetIdentifier target, bool loadContents, bool storeContents);
-    void ClearRenderTarget(bool clearDepth, bool clearColor, Color color);
-    void SetGlobalVector(std::string_view globalName, Vector4 value);
+    void BeginSample(const std::string& sample) { Record("BeginSample " + sample); }
+    void EndSample(const std::string& sample) { Record("EndSample " + sample); }
+    void GetTemporaryRT(int32_t id, int width, int height, int depthBits = 0, int samples = 1);
+    void ReleaseTemporaryRT(int32_t id) { Record("ReleaseTemporaryRT " + std::to_string(id)); }
+    void SetRenderTarget(int32_t id) { Record("SetRenderTarget " + std::to_string(id)); }
+    void ClearRenderTarget(bool depth, bool color, Color background);
+    void SetGlobalVector(int32_t id, Vector4 value);
+    void SetGlobalFloat(int32_t id, float value);
+    // Copies source into destination; 0 is the camera target.
+    void Blit(int32_t source, int32_t destination, const Material* material = nullptr);
+    void Blit(int32_t source, const RenderTexture& destination, const Material* material = nullptr);
     void SetViewProjectionMatrices(const Camera& camera);
-    void Blit(RenderTargetIdentifier source, RenderTargetIdentifier target, std::shared_ptr<Material> material = nullptr);
 
-    const std::vector<RenderCommand>& commands() const { return _commands; }
-    void Release() {
-        _commands.clear();
-        _released = true;
-    }
-    bool released() const { return _released; }
+    const std::vector<std::string>& commands() const { return _commands; }
+    void Clear() { _commands.clear(); }
+    void Release() { _commands.clear(); }
 
 private:
-    RenderCommand& Add(RenderCommandKind kind);
+    void Record(std::string command) { _commands.push_back(std::move(command)); }
 
-    std::vector<RenderCommand> _commands;
-    bool _released = false;
+    std::vector<std::string> _commands;
 };
 
 }  // namespace platform

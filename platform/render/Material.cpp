@@ -1,8 +1,11 @@
 #include "platform/render/Material.h"
 
 #include "platform/render/AnimatorPlayback.h"
+#include "platform/render/AssetDocument.h"
 
 namespace platform {
+
+Material::~Material() = default;
 
 int32_t Material::PropertyId(std::string_view name) { return AnimatorPlayback::StringToHash(name); }
 
@@ -38,4 +41,29 @@ Vector4 Material::GetVector(int32_t id) const {
 }
 bool Material::HasProperty(int32_t id) const { return Find(id) != nullptr; }
 
+namespace {
+
+// {"kind": "material", "name", "shader"?, "floats"?: {name: number}, "colors"?: {name: colour}}
+[[maybe_unused]] const bool registered = AssetDocument::RegisterKind<Material>("material", [](Material& m, const FixtureJson& doc, FixtureContext& c) {
+    AssetDocument::Read(doc, c,
+                        {AssetDocument::Field("name", m.name, c), AssetDocument::Field("shader", m.shader, c),
+                         {"floats", [&](const FixtureJson& values) {
+                              if (!values.is_object()) c.Fail("expected {name: number}");
+                              for (const auto& [key, value] : values.items()) {
+                                  float number = 0.0f;
+                                  FieldCodec<float>::Read(value, number, c);
+                                  m.SetFloat(key, number);
+                              }
+                          }},
+                         {"colors", [&](const FixtureJson& values) {
+                              if (!values.is_object()) c.Fail("expected {name: colour}");
+                              for (const auto& [key, value] : values.items()) {
+                                  Color color;
+                                  FieldCodec<Color>::Read(value, color, c);
+                                  m.SetColor(key, color);
+                              }
+                          }}});
+});
+
+}  // namespace
 }  // namespace platform

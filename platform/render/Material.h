@@ -14,12 +14,10 @@ namespace platform {
 // Shader properties by id. A renderer's `material` is its own copy; `sharedMaterial` is the asset.
 class Material : public Object {
 public:
-    static constexpr ObjectKind StaticKind = ObjectKind::DataAsset;
-
     Material() = default;
     explicit Material(std::string name, std::string shader = {}) : name(std::move(name)), shader(std::move(shader)) {}
     Material(const Material& other) = default;
-    ObjectKind kind() const override { return ObjectKind::DataAsset; }
+    ~Material() override;
 
     // A stable 32-bit hash of the property name.
     static int32_t PropertyId(std::string_view name);

@@ -124,6 +124,7 @@ void ParticleSystem::DescribeFields(Fields<ParticleSystem>& fields) {
         .Add("textureSheetAnimation", &ParticleSystem::textureSheetAnimation);
 }
 
+static_assert(DescribedRecord<ParticleSystem>, "described fields must be public");
 PLATFORM_REGISTER_TYPE(ParticleSystem)
 
 }  // namespace platform

@@ -44,6 +44,7 @@ void PlayableDirector::DescribeFields(Fields<PlayableDirector>& fields) {
         .Add("initialTime", &PlayableDirector::initialTime);
 }
 
+static_assert(DescribedRecord<PlayableDirector>, "described fields must be public");
 PLATFORM_REGISTER_TYPE(PlayableDirector)
 
 }  // namespace platform

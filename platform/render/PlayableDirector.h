@@ -27,6 +27,7 @@ protected:
 private:
     Subscription _step;
 
+public:
     static void DescribeFields(Fields<PlayableDirector>& fields);
 };
 

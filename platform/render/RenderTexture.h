@@ -14,6 +14,7 @@ public:
     RenderTexture() = default;
     RenderTexture(std::string name, int width, int height) : name(std::move(name)), width(width), height(height) {}
     ObjectKind kind() const override { return ObjectKind::RenderTexture; }
+    ~RenderTexture() override;
 
     std::string name;
     int width = 256;

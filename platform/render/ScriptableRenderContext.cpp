@@ -1,26 +1,38 @@
 #include "platform/render/ScriptableRenderContext.h"
 
-#include <utility>
-
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 
 namespace platform {
 
 void ScriptableRenderContext::ExecuteCommandBuffer(const CommandBuffer& buffer) {
-    _executed.insert(_executed.end(), buffer.commands().begin(), buffer.commands().end());
+    for (const auto& command : buffer.commands()) _log.push_back(buffer.name + ": " + command);
 }
 
-std::optional<CullingResults> ScriptableRenderContext::Cull(Camera& camera) {
-    if (camera.IsDestroyed() || camera.pixelWidth() <= 0 || camera.pixelHeight() <= 0) return std::nullopt;
-    return CullingResults{&camera};
+void ScriptableRenderContext::SetupCameraProperties(const Camera& camera) {
+    _log.push_back("SetupCameraProperties " + camera.gameObject()->name);
 }
 
-void ScriptableRenderContext::DrawRenderers(const CullingResults& culling, DrawRenderersCall draw) {
-    draw.camera = culling.camera->gameObject()->name;
-    _draws.push_back(std::move(draw));
+bool ScriptableRenderContext::Cull(const Camera& camera, std::vector<const Renderer*>& visible) const {
+    visible.clear();
+    if (!camera.isActiveAndEnabled()) return false;
+    for (Renderer* renderer : GameObject::FindAllActive<Renderer>()) {
+        if (!renderer->enabled() || (camera.cullingMask & (1 << renderer->gameObject()->layer())) == 0) continue;
+        if (camera.Sees(renderer->bounds())) visible.push_back(renderer);
+    }
+    return true;
 }
 
-void ScriptableRenderContext::SetupCameraProperties(Camera& camera) { _cameraSetups.push_back(camera.gameObject()->name); }
+void ScriptableRenderContext::DrawRenderers(const Camera& camera, const std::string& pass) {
+    std::vector<const Renderer*> visible;
+    Cull(camera, visible);
+    _log.push_back("DrawRenderers " + camera.gameObject()->name + " " + pass + " " + std::to_string(visible.size()));
+}
+
+void ScriptableRenderContext::Submit() {
+    ++_submits;
+    _log.push_back("Submit");
+}
 
 }  // namespace platform

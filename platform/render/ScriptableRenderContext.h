@@ -1,42 +1,32 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/render/CommandBuffer.h"
-#include "platform/render/DrawRenderersCall.h"
-#include "platform/render/RenderCommand.h"
 
 namespace platform {
 
 class Camera;
-
-// The culled view of one camera.
-struct CullingResults {
-    Camera* camera = nullptr;
-};
+class Renderer;
 
 // What a render pipeline hands its work to in one frame. Headless it records: the commands of
-// every executed buffer in order, the draws, the cameras set up and the submits.
+// each executed buffer, the draws asked for, and each submit.
 class ScriptableRenderContext {
 public:
+    // Copies the buffer's commands (the caller may clear it afterwards).
     void ExecuteCommandBuffer(const CommandBuffer& buffer);
-    // None for a camera that cannot be culled: destroyed, or with no pixels to draw.
-    std::optional<CullingResults> Cull(Camera& camera);
-    void DrawRenderers(const CullingResults& culling, DrawRenderersCall draw);
-    void SetupCameraProperties(Camera& camera);
-    void Submit() { ++_submits; }
+    void SetupCameraProperties(const Camera& camera);
+    // The renderers the camera sees, in its culling mask; false for a camera that cannot draw.
+    bool Cull(const Camera& camera, std::vector<const Renderer*>& visible) const;
+    void DrawRenderers(const Camera& camera, const std::string& pass);
+    void Submit();
 
-    const std::vector<RenderCommand>& executed() const { return _executed; }
-    const std::vector<DrawRenderersCall>& draws() const { return _draws; }
-    const std::vector<std::string>& cameraSetups() const { return _cameraSetups; }
-    int submits() const { return _submits; }
+    const std::vector<std::string>& log() const { return _log; }
+    int submitCount() const { return _submits; }
 
 private:
-    std::vector<RenderCommand> _executed;
-    std::vector<DrawRenderersCall> _draws;
-    std::vector<std::string> _cameraSetups;
+    std::vector<std::string> _log;
     int _submits = 0;
 };
 

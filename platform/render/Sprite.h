@@ -12,12 +12,10 @@ namespace platform {
 // rectangle, and how many pixels make one world unit.
 class Sprite : public Object {
 public:
-    static constexpr ObjectKind StaticKind = ObjectKind::DataAsset;
-
     Sprite() = default;
     Sprite(std::string name, Rect rect, Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f)
         : name(std::move(name)), rect(rect), pivot(pivot), pixelsPerUnit(pixelsPerUnit) {}
-    ObjectKind kind() const override { return ObjectKind::DataAsset; }
+    ~Sprite() override;
 
     std::string name;
     Rect rect;

@@ -38,6 +38,7 @@ void SpriteRenderer::DescribeFields(Fields<SpriteRenderer>& fields) {
         .Add("sharedMaterial", &SpriteRenderer::_sharedMaterial);
 }
 
+static_assert(DescribedRecord<SpriteRenderer>, "described fields must be public");
 PLATFORM_REGISTER_TYPE(SpriteRenderer)
 
 }  // namespace platform

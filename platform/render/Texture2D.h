@@ -11,6 +11,7 @@ class Texture2D : public Object {
 public:
     Texture2D() = default;
     Texture2D(std::string name, int width, int height) : name(std::move(name)), width(width), height(height) {}
+    ~Texture2D() override;
 
     std::string name;
     int width = 0;

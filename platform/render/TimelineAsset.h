@@ -11,6 +11,7 @@ class TimelineAsset : public Object {
 public:
     TimelineAsset() = default;
     TimelineAsset(std::string name, double duration) : name(std::move(name)), duration(duration) {}
+    ~TimelineAsset() override;
 
     std::string name;
     double duration = 0.0;

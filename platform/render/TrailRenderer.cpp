@@ -44,6 +44,7 @@ void TrailRenderer::DescribeFields(Fields<TrailRenderer>& fields) {
         .Add("sharedMaterial", &TrailRenderer::_sharedMaterial);
 }
 
+static_assert(DescribedRecord<TrailRenderer>, "described fields must be public");
 PLATFORM_REGISTER_TYPE(TrailRenderer)
 
 }  // namespace platform

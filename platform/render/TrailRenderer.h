@@ -37,6 +37,7 @@ private:
     std::vector<Point> _points;
     Subscription _trailStep;
 
+public:
     static void DescribeFields(Fields<TrailRenderer>& fields);
 };
 

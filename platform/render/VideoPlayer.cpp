@@ -50,6 +50,7 @@ void VideoPlayer::DescribeFields(Fields<VideoPlayer>& fields) {
         .Add("playOnCreate", &VideoPlayer::playOnCreate);
 }
 
+static_assert(DescribedRecord<VideoPlayer>, "described fields must be public");
 PLATFORM_REGISTER_TYPE(VideoPlayer)
 
 }  // namespace platform

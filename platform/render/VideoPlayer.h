@@ -40,6 +40,7 @@ private:
     double _time = 0.0;
     Subscription _step;
 
+public:
     static void DescribeFields(Fields<VideoPlayer>& fields);
 };
 

@@ -12,6 +12,7 @@ void Volume::DescribeFields(Fields<Volume>& fields) {
         .Add("profile", &Volume::profile);
 }
 
+static_assert(DescribedRecord<Volume>, "described fields must be public");
 PLATFORM_REGISTER_TYPE(Volume)
 
 }  // namespace platform

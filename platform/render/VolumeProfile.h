@@ -9,11 +9,9 @@ namespace platform {
 // Post-processing settings from content; headless only its identity matters.
 class VolumeProfile : public Object {
 public:
-    static constexpr ObjectKind StaticKind = ObjectKind::DataAsset;
-
     VolumeProfile() = default;
     explicit VolumeProfile(std::string name) : name(std::move(name)) {}
-    ObjectKind kind() const override { return ObjectKind::DataAsset; }
+    ~VolumeProfile() override;
 
     std::string name;
 };

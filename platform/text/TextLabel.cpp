@@ -113,6 +113,7 @@ void TextLabel::DescribeFields(Fields<TextLabel>& fields) {
         .Add("fontMaterial", &TextLabel::fontMaterial);
 }
 
+static_assert(DescribedRecord<TextLabel>, "described fields must be public");
 PLATFORM_REGISTER_TYPE(TextLabel)
 
 }  // namespace platform

@@ -19,6 +19,7 @@ void Button::DescribeFields(Fields<Button>& fields) {
     fields.Add("interactable", &Button::interactable).Add("targetGraphic", &Button::targetGraphic).Add("onClick", &Button::onClick);
 }
 
+static_assert(DescribedRecord<Button>, "described fields must be public");
 PLATFORM_REGISTER_TYPE(Button)
 
 }  // namespace platform

@@ -112,6 +112,7 @@ void Canvas::DescribeFields(Fields<Canvas>& fields) {
         .Add("sortingLayerName", &Canvas::sortingLayerName);
 }
 
+static_assert(DescribedRecord<Canvas>, "described fields must be public");
 PLATFORM_REGISTER_TYPE(Canvas)
 
 }  // namespace platform

@@ -46,6 +46,7 @@ public:
 protected:
     void OnEnable() override;
 
+public:
     static void DescribeFields(Fields<Canvas>& fields);
 };
 

@@ -52,6 +52,7 @@ void CanvasGroup::DescribeFields(Fields<CanvasGroup>& fields) {
         .Add("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
 }
 
+static_assert(DescribedRecord<CanvasGroup>, "described fields must be public");
 PLATFORM_REGISTER_TYPE(CanvasGroup)
 
 }  // namespace platform

@@ -24,6 +24,7 @@ void CanvasScaler::DescribeFields(Fields<CanvasScaler>& fields) {
         .Add("referencePixelsPerUnit", &CanvasScaler::referencePixelsPerUnit);
 }
 
+static_assert(DescribedRecord<CanvasScaler>, "described fields must be public");
 PLATFORM_REGISTER_TYPE(CanvasScaler)
 
 }  // namespace platform

@@ -28,6 +28,7 @@ void ContentSizeFitter::DescribeFields(Fields<ContentSizeFitter>& fields) {
     fields.Add("horizontalFit", &ContentSizeFitter::horizontalFit).Add("verticalFit", &ContentSizeFitter::verticalFit);
 }
 
+static_assert(DescribedRecord<ContentSizeFitter>, "described fields must be public");
 PLATFORM_REGISTER_TYPE(ContentSizeFitter)
 
 }  // namespace platform

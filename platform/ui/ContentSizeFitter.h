@@ -28,6 +28,7 @@ protected:
 private:
     void Fit(int axis);
 
+public:
     static void DescribeFields(Fields<ContentSizeFitter>& fields);
 };
 

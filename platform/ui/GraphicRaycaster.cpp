@@ -40,6 +40,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
 
 void GraphicRaycaster::DescribeFields(Fields<GraphicRaycaster>&) {}
 
+static_assert(DescribedRecord<GraphicRaycaster>, "described fields must be public");
 PLATFORM_REGISTER_TYPE(GraphicRaycaster)
 
 }  // namespace platform

@@ -126,6 +126,7 @@ void GridLayoutGroup::DescribeFields(Fields<GridLayoutGroup>& fields) {
         .Add("constraintCount", &GridLayoutGroup::constraintCount);
 }
 
+static_assert(DescribedRecord<GridLayoutGroup>, "described fields must be public");
 PLATFORM_REGISTER_TYPE(GridLayoutGroup)
 
 }  // namespace platform

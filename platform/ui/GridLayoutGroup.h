@@ -38,6 +38,7 @@ protected:
 private:
     void SetCellsAlongAxis(int axis);
 
+public:
     static void DescribeFields(Fields<GridLayoutGroup>& fields);
 };
 

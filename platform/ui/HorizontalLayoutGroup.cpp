@@ -16,6 +16,7 @@ void HorizontalLayoutGroup::DescribeFields(Fields<HorizontalLayoutGroup>& fields
         .Add("childControlHeight", &HorizontalLayoutGroup::childControlHeight);
 }
 
+static_assert(DescribedRecord<HorizontalLayoutGroup>, "described fields must be public");
 PLATFORM_REGISTER_TYPE(HorizontalLayoutGroup)
 
 }  // namespace platform

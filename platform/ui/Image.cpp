@@ -40,6 +40,7 @@ void Image::DescribeFields(Fields<Image>& fields) {
         .Add("preserveAspect", &Image::preserveAspect);
 }
 
+static_assert(DescribedRecord<Image>, "described fields must be public");
 PLATFORM_REGISTER_TYPE(Image)
 
 }  // namespace platform

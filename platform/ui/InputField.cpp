@@ -127,6 +127,7 @@ void InputField::DescribeFields(Fields<InputField>& fields) {
         .Add("onSubmit", &InputField::onSubmit);
 }
 
+static_assert(DescribedRecord<InputField>, "described fields must be public");
 PLATFORM_REGISTER_TYPE(InputField)
 
 }  // namespace platform

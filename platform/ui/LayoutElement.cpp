@@ -16,6 +16,7 @@ void LayoutElement::DescribeFields(Fields<LayoutElement>& fields) {
         .Add("layoutPriority", &LayoutElement::priority);
 }
 
+static_assert(DescribedRecord<LayoutElement>, "described fields must be public");
 PLATFORM_REGISTER_TYPE(LayoutElement)
 
 }  // namespace platform

@@ -12,6 +12,7 @@ void RawImage::DescribeFields(Fields<RawImage>& fields) {
         .Add("uvRect", &RawImage::uvRect);
 }
 
+static_assert(DescribedRecord<RawImage>, "described fields must be public");
 PLATFORM_REGISTER_TYPE(RawImage)
 
 }  // namespace platform

@@ -128,8 +128,9 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {}
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     if (eventData.button != PointerButton::Left || !isActiveAndEnabled() || content.IsNull()) return;
+    // From the press: the content follows the finger, threshold distance included.
     Vector2 local;
-    if (!RectTransformUtility::ScreenToLocal(viewRect(), eventData.position, EventCamera(*this), local)) return;
+    if (!RectTransformUtility::ScreenToLocal(viewRect(), eventData.pressPosition, EventCamera(*this), local)) return;
     _dragging = true;
     _pointerStart = local;
     _contentStart = content->anchoredPosition;
@@ -161,6 +162,7 @@ void ScrollRect::DescribeFields(Fields<ScrollRect>& fields) {
         .Add("onValueChanged", &ScrollRect::onValueChanged);
 }
 
+static_assert(DescribedRecord<ScrollRect>, "described fields must be public");
 PLATFORM_REGISTER_TYPE(ScrollRect)
 
 }  // namespace platform

@@ -9,8 +9,20 @@ namespace platform {
 void Toggle::SetIsOn(bool value) {
     if (_isOn == value) return;
     _isOn = value;
+    ShowGraphic();
     onValueChanged.Invoke(value);
 }
+
+void Toggle::SetIsOnSilently(bool value) {
+    _isOn = value;
+    ShowGraphic();
+}
+
+void Toggle::ShowGraphic() {
+    if (Graphic* mark = graphic.Get()) mark->SetEnabled(_isOn);
+}
+
+void Toggle::OnEnable() { ShowGraphic(); }
 
 void Toggle::OnPointerClick(PointerEventData& eventData) {
     if (eventData.button != PointerButton::Left || !isActiveAndEnabled() || !IsInteractable()) return;
@@ -26,6 +38,7 @@ void Toggle::DescribeFields(Fields<Toggle>& fields) {
         .Add("onValueChanged", &Toggle::onValueChanged);
 }
 
+static_assert(DescribedRecord<Toggle>, "described fields must be public");
 PLATFORM_REGISTER_TYPE(Toggle)
 
 }  // namespace platform

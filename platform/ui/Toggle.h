@@ -18,18 +18,23 @@ public:
     Toggle(const Toggle& other) = default;
 
     ToggleTransition toggleTransition = ToggleTransition::Fade;
-    ObjectRef<Graphic> graphic;  // the check mark, shown while on
+    ObjectRef<Graphic> graphic;  // the check mark, enabled while on
     UIEvent<bool> onValueChanged;
 
     bool isOn() const { return _isOn; }
     void SetIsOn(bool value);
-    void SetIsOnSilently(bool value) { _isOn = value; }
+    void SetIsOnSilently(bool value);
 
     void OnPointerClick(PointerEventData& eventData) override;
 
     static void DescribeFields(Fields<Toggle>& fields);
 
+protected:
+    void OnEnable() override;
+
 private:
+    void ShowGraphic();
+
     bool _isOn = true;
 };
 

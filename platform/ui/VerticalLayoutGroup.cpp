@@ -16,6 +16,7 @@ void VerticalLayoutGroup::DescribeFields(Fields<VerticalLayoutGroup>& fields) {
         .Add("childControlHeight", &VerticalLayoutGroup::childControlHeight);
 }
 
+static_assert(DescribedRecord<VerticalLayoutGroup>, "described fields must be public");
 PLATFORM_REGISTER_TYPE(VerticalLayoutGroup)
 
 }  // namespace platform

@@ -52,10 +52,10 @@ ObjectRef<ScopeComponent> ChildScopeService::CreateChildScope(const ObjectRef<Sc
     ScopeComponent* scope = platform::Instantiate(scopeTemplate->second.Get(), parent->transform());
     RemoveCloneSuffix(scope->gameObject()->name);
     scope->SetParent(parent);
-    if (preBuild) preBuild(scope);
+    if (preBuild) preBuild(*scope);
     scope->Build();
     _activeScopes[childName] = scope;
-    if (postBuild) postBuild(scope);
+    if (postBuild) postBuild(*scope);
     return scope;
 }
 

@@ -11,7 +11,7 @@ namespace quorvex {
 // Creates the named child scopes from their templates, at most one live scope per name.
 class IChildScopeService {
 public:
-    using ScopeCallback = std::function<void(platform::ScopeComponent*)>;
+    using ScopeCallback = std::function<void(platform::ScopeComponent&)>;
 
     virtual ~IChildScopeService() = default;
     virtual platform::ObjectRef<platform::ScopeComponent> CreateChildScope(

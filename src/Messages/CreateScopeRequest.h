@@ -8,13 +8,13 @@
 
 namespace quorvex {
 
-// Answered by ChildScopeService. The callbacks, either of which may be empty, see the new scope
-// before and after its container is built.
+// Answered by ChildScopeService. The pre-build callback may set values the new scope's
+// registrations read; the post-build one sees the built container. Both are optional.
 struct CreateScopeRequest {
     platform::ObjectRef<platform::ScopeComponent> parentScope;
     std::string childName;
-    std::function<void(platform::ScopeComponent*)> setDynamicConfigMethodPreBuild;
-    std::function<void(platform::ScopeComponent*)> setDynamicConfigMethodPostBuild;
+    std::function<void(platform::ScopeComponent&)> setDynamicConfigMethodPreBuild;
+    std::function<void(platform::ScopeComponent&)> setDynamicConfigMethodPostBuild;
 };
 
 }  // namespace quorvex

@@ -5,7 +5,7 @@
 
 namespace quorvex {
 
-// The scope may have been destroyed with its parent since; it then reads as null.
+// The scope may have been destroyed with its parent meanwhile; the handle then reads null.
 struct FetchScopeResponse {
     platform::ObjectRef<platform::ScopeComponent> scope;
 };

@@ -1,9 +1,10 @@
 #include "Shared/QuorvexRenderPipeline/CoreRenderer.h"
 
 #include <cmath>
-#include <optional>
+#include <vector>
 
 #include "platform/render/GraphicsSettings.h"
+#include "platform/render/Material.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Transform.h"
 
@@ -11,8 +12,8 @@
 
 namespace quorvex {
 
-using platform::RenderTargetIdentifier;
 using Constants = QuorvexRenderConstants;
+using platform::Material;
 
 CoreRenderer::CoreRenderer() : RendererBase(Constants::CORE_RENDERER_TAG) {
     _projectionParams.x = platform::GraphicsSettings::Current().uvStartsAtTop ? -1.0f : 1.0f;
@@ -32,17 +33,17 @@ void CoreRenderer::Render(platform::ScriptableRenderContext& context, platform::
     const int height = static_cast<int>(std::floor(static_cast<float>(reference->pixelHeight()) * scale));
     if (width < 1 || height < 1) return;
 
-    std::optional<platform::CullingResults> mainCulling, uiCulling;
-    if (mainCamera) mainCulling = context.Cull(*mainCamera);
-    if (uiCamera) uiCulling = context.Cull(*uiCamera);
+    std::vector<const platform::Renderer*> visible;
+    const bool drawMain = mainCamera && context.Cull(*mainCamera, visible);
+    const bool drawUI = uiCamera && context.Cull(*uiCamera, visible);
 
     _buffer.Clear();
     _buffer.BeginSample(Constants::CORE_RENDERER_TAG);
     Execute(context);
 
     const int32_t framebuffer = Constants::CORE_FRAMEBUFFER_ID();
-    _buffer.GetTemporaryRT(framebuffer, width, height, 32, true, samples);
-    _buffer.SetRenderTarget(RenderTargetIdentifier::Temporary(framebuffer), false, true);
+    _buffer.GetTemporaryRT(framebuffer, width, height, 32, samples);
+    _buffer.SetRenderTarget(framebuffer);
     _buffer.ClearRenderTarget(true, true, platform::Color::clear());
 
     const float t = runtime.timeSinceSceneLoad();
@@ -51,19 +52,20 @@ void CoreRenderer::Render(platform::ScriptableRenderContext& context, platform::
     _sinTime = {std::sin(T / 8.0f), std::sin(T / 4.0f), std::sin(T / 2.0f), std::sin(T)};
     const float w = static_cast<float>(width);
     const float h = static_cast<float>(height);
-    _buffer.SetGlobalVector(Constants::TIME, _time);
-    _buffer.SetGlobalVector(Constants::SIN_TIME, _sinTime);
-    _buffer.SetGlobalVector(Constants::SCREEN_PARAMS, {w, h, 1.0f + 1.0f / w, 1.0f + 1.0f / h});
+    _buffer.SetGlobalVector(Material::PropertyId(Constants::TIME), _time);
+    _buffer.SetGlobalVector(Material::PropertyId(Constants::SIN_TIME), _sinTime);
+    _buffer.SetGlobalVector(Material::PropertyId(Constants::SCREEN_PARAMS), {w, h, 1.0f + 1.0f / w, 1.0f + 1.0f / h});
     Execute(context);
 
-    if (mainCulling) DrawCamera(context, *mainCamera, *mainCulling, batching, replacements);
-    if (uiCulling) DrawCamera(context, *uiCamera, *uiCulling, batching, replacements);
+    if (drawMain) DrawCamera(context, *mainCamera, batching, replacements);
+    if (drawUI) DrawCamera(context, *uiCamera, batching, replacements);
 
     _buffer.Clear();
-    if (screenshot && screenshot->request)
-        _buffer.Blit(RenderTargetIdentifier::Temporary(framebuffer), RenderTargetIdentifier::Of(screenshot->request->targetTexture),
-                     screenshot->request->copyMaterial);
-    _buffer.Blit(RenderTargetIdentifier::Temporary(framebuffer), RenderTargetIdentifier::CameraTarget(), replacements.finalBlitMaterial);
+    if (screenshot && screenshot->request) {
+        if (auto* target = screenshot->request->targetTexture.Get())
+            _buffer.Blit(framebuffer, *target, screenshot->request->copyMaterial.Get());
+    }
+    _buffer.Blit(framebuffer, 0, replacements.finalBlitMaterial.Get());
     _buffer.ReleaseTemporaryRT(framebuffer);
     Execute(context);
     _buffer.EndSample(Constants::CORE_RENDERER_TAG);
@@ -71,21 +73,21 @@ void CoreRenderer::Render(platform::ScriptableRenderContext& context, platform::
     context.Submit();
 }
 
-void CoreRenderer::DrawCamera(platform::ScriptableRenderContext& context, platform::Camera& camera,
-                              const platform::CullingResults& culling, const BatchingSettings& batching,
+void CoreRenderer::DrawCamera(platform::ScriptableRenderContext& context, platform::Camera& camera, const BatchingSettings& batching,
                               const ReplacementMaterialSettings& replacements) {
     _projectionParams.y = camera.nearClipPlane;
     _projectionParams.z = camera.farClipPlane;
     _projectionParams.w = 1.0f / camera.farClipPlane;
     _buffer.Clear();
     _buffer.SetViewProjectionMatrices(camera);
-    _buffer.SetGlobalVector(Constants::WORLD_SPACE_CAMERA_POS, platform::Vector4(camera.transform()->position(), 0.0f));
-    _buffer.SetGlobalVector(Constants::PROJECTION_PARAMS, _projectionParams);
+    _buffer.SetGlobalVector(Material::PropertyId(Constants::WORLD_SPACE_CAMERA_POS),
+                            platform::Vector4(camera.transform()->position(), 0.0f));
+    _buffer.SetGlobalVector(Material::PropertyId(Constants::PROJECTION_PARAMS), _projectionParams);
     Execute(context);
-    DrawOpaque(context, culling, camera, platform::SortingCriteria::CommonOpaque, batching.instancing, batching.dynamicBatching,
-               replacements.opaqueReplacementMaterial);
-    DrawTransparent(context, culling, camera, platform::SortingCriteria::CommonTransparent, batching.instancing,
-                    batching.dynamicBatching, replacements.transparentReplacementMaterial);
+    DrawOpaque(context, camera, "CommonOpaque", batching.instancing, batching.dynamicBatching,
+               replacements.opaqueReplacementMaterial.Get());
+    DrawTransparent(context, camera, "CommonTransparent", batching.instancing, batching.dynamicBatching,
+                    replacements.transparentReplacementMaterial.Get());
 }
 
 }  // namespace quorvex

@@ -23,8 +23,8 @@ public:
                 const std::shared_ptr<GetScreenshotHandle>& screenshot);
 
 private:
-    void DrawCamera(platform::ScriptableRenderContext& context, platform::Camera& camera, const platform::CullingResults& culling,
-                    const BatchingSettings& batching, const ReplacementMaterialSettings& replacements);
+    void DrawCamera(platform::ScriptableRenderContext& context, platform::Camera& camera, const BatchingSettings& batching,
+                    const ReplacementMaterialSettings& replacements);
 
     platform::Vector4 _time;
     platform::Vector4 _sinTime;

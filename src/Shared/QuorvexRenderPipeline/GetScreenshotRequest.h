@@ -1,15 +1,14 @@
 #pragma once
 
-#include <memory>
-
 #include "platform/render/Material.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace quorvex {
 
 struct GetScreenshotRequest {
-    std::shared_ptr<platform::RenderTexture> targetTexture;
-    std::shared_ptr<platform::Material> copyMaterial;
+    platform::ObjectRef<platform::RenderTexture> targetTexture;
+    platform::ObjectRef<platform::Material> copyMaterial;
 };
 
 }  // namespace quorvex

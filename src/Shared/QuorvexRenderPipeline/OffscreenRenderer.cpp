@@ -1,5 +1,7 @@
 #include "Shared/QuorvexRenderPipeline/OffscreenRenderer.h"
 
+#include <vector>
+
 #include "Shared/QuorvexRenderPipeline/QuorvexRenderConstants.h"
 
 namespace quorvex {
@@ -8,18 +10,16 @@ OffscreenRenderer::OffscreenRenderer() : RendererBase(QuorvexRenderConstants::OF
 
 void OffscreenRenderer::Render(platform::ScriptableRenderContext& context, platform::Camera& camera,
                                const BatchingSettings& batching) {
-    auto culling = context.Cull(camera);
-    if (!culling) return;
+    std::vector<const platform::Renderer*> visible;
+    if (!context.Cull(camera, visible)) return;
     _buffer.BeginSample(QuorvexRenderConstants::OFFSCREEN_RENDERER_TAG);
     Execute(context);
     context.SetupCameraProperties(camera);
     // The camera has no clear flags of its own here: it clears like a sky camera, depth and colour.
     _buffer.ClearRenderTarget(true, true, camera.backgroundColor);
     Execute(context);
-    DrawOpaque(context, *culling, camera, platform::SortingCriteria::CommonOpaque, batching.instancing, batching.dynamicBatching,
-               nullptr);
-    DrawTransparent(context, *culling, camera, platform::SortingCriteria::BackToFront, batching.instancing,
-                    batching.dynamicBatching, nullptr);
+    DrawOpaque(context, camera, "CommonOpaque", batching.instancing, batching.dynamicBatching, nullptr);
+    DrawTransparent(context, camera, "BackToFront", batching.instancing, batching.dynamicBatching, nullptr);
     _buffer.EndSample(QuorvexRenderConstants::OFFSCREEN_RENDERER_TAG);
     Execute(context);
     context.Submit();

@@ -7,6 +7,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GraphicsSettings.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/scene/GameObject.h"
 
 #include "Shared/QuorvexRenderPipeline/QuorvexRenderConstants.h"
@@ -22,7 +23,7 @@ float ClampScale(float value) { return std::clamp(value, 0.1f, 1.0f); }
 QuorvexRenderPipeline::QuorvexRenderPipeline(float renderScale, float lowResRenderScale, bool enableMSAA_,
                                              BatchingSettings batchingSettings_,
                                              VariableResolutionSettings variableResolutionSettings_,
-                                             std::shared_ptr<platform::Material> copyMaterial, platform::Color clearColor,
+                                             platform::ObjectRef<platform::Material> copyMaterial, platform::Color clearColor,
                                              ReplacementMaterialSettings replacementMaterials, bool, bool)
     : enableMSAA(enableMSAA_),
       batchingSettings(batchingSettings_),

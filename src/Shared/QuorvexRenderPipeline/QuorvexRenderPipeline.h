@@ -24,7 +24,7 @@ class QuorvexRenderPipeline final : public platform::RenderPipeline {
 public:
     QuorvexRenderPipeline(float renderScale, float lowResRenderScale, bool enableMSAA, BatchingSettings batchingSettings,
                           VariableResolutionSettings variableResolutionSettings,
-                          std::shared_ptr<platform::Material> copyMaterial, platform::Color clearColor,
+                          platform::ObjectRef<platform::Material> copyMaterial, platform::Color clearColor,
                           ReplacementMaterialSettings replacementMaterials = {}, bool renderMainCamera = false,
                           bool renderUICamera = false);
 
@@ -52,7 +52,7 @@ private:
     std::unique_ptr<OffscreenRenderer> _offscreenRenderer;
     platform::Color _clearColor;
     ReplacementMaterialSettings _replacementMaterials;
-    std::shared_ptr<platform::Material> _copyMaterial;
+    platform::ObjectRef<platform::Material> _copyMaterial;
 
     static inline std::shared_ptr<GetScreenshotHandle> _pendingScreenshot;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/render/Material.h"
+#include "platform/scene/ObjectRef.h"
 
 #include "Shared/QuorvexRenderPipeline/BatchingSettings.h"
 #include "Shared/QuorvexRenderPipeline/DebugSettings.h"
@@ -18,7 +19,7 @@ struct QuorvexRenderPipelineAsset {
     float lowResRenderScale = 0.5f;
     bool enableMSAA = false;
     platform::Color _clearColor = platform::Color::black();
-    std::shared_ptr<platform::Material> _copyMaterial;
+    platform::ObjectRef<platform::Material> _copyMaterial;
     BatchingSettings _batchingSettings;
     VariableResolutionSettings _variableResolutionSettings;
     DebugSettings _debugSettings;

@@ -1,17 +1,16 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "platform/render/Camera.h"
 #include "platform/render/CommandBuffer.h"
 #include "platform/render/Material.h"
 #include "platform/render/ScriptableRenderContext.h"
-#include "platform/render/SortingCriteria.h"
 
 namespace quorvex {
 
-// A command buffer named after the renderer and the draws the renderers share.
+// A command buffer named after the renderer and the draws the renderers share. A draw is
+// recorded with its pass tag, queue, sorting, distance metric, batching and replacement material.
 class RendererBase {
 public:
     explicit RendererBase(std::string tag) : _buffer(std::move(tag)) {}
@@ -19,15 +18,15 @@ public:
     RendererBase(const RendererBase&) = delete;
     RendererBase& operator=(const RendererBase&) = delete;
 
-    const platform::CommandBuffer& buffer() const { return _buffer; }
-
 protected:
-    void DrawOpaque(platform::ScriptableRenderContext& context, const platform::CullingResults& culling,
-                    const platform::Camera& camera, platform::SortingCriteria sorting, bool instancing, bool dynamicBatching,
-                    std::shared_ptr<platform::Material> replacement) const;
-    void DrawTransparent(platform::ScriptableRenderContext& context, const platform::CullingResults& culling,
-                         const platform::Camera& camera, platform::SortingCriteria sorting, bool instancing,
-                         bool dynamicBatching, std::shared_ptr<platform::Material> replacement) const;
+    void DrawOpaque(platform::ScriptableRenderContext& context, const platform::Camera& camera, const char* sorting,
+                    bool instancing, bool dynamicBatching, const platform::Material* replacement) const {
+        Draw(context, camera, "opaque", sorting, instancing, dynamicBatching, replacement);
+    }
+    void DrawTransparent(platform::ScriptableRenderContext& context, const platform::Camera& camera, const char* sorting,
+                         bool instancing, bool dynamicBatching, const platform::Material* replacement) const {
+        Draw(context, camera, "transparent", sorting, instancing, dynamicBatching, replacement);
+    }
     void Execute(platform::ScriptableRenderContext& context) {
         context.ExecuteCommandBuffer(_buffer);
         _buffer.Clear();
@@ -36,9 +35,8 @@ protected:
     platform::CommandBuffer _buffer;
 
 private:
-    void Draw(platform::ScriptableRenderContext& context, const platform::CullingResults& culling, const platform::Camera& camera,
-              platform::RenderQueueRange range, platform::SortingCriteria sorting, bool instancing, bool dynamicBatching,
-              std::shared_ptr<platform::Material> replacement) const;
+    void Draw(platform::ScriptableRenderContext& context, const platform::Camera& camera, const char* queue, const char* sorting,
+              bool instancing, bool dynamicBatching, const platform::Material* replacement) const;
 };
 
 }  // namespace quorvex

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <memory>
-
 #include "platform/render/Material.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace quorvex {
 
 // Materials drawn instead of the renderers' own; empty means the normal ones and a plain copy.
 struct ReplacementMaterialSettings {
-    std::shared_ptr<platform::Material> opaqueReplacementMaterial;
-    std::shared_ptr<platform::Material> transparentReplacementMaterial;
-    std::shared_ptr<platform::Material> finalBlitMaterial;
+    platform::ObjectRef<platform::Material> opaqueReplacementMaterial;
+    platform::ObjectRef<platform::Material> transparentReplacementMaterial;
+    platform::ObjectRef<platform::Material> finalBlitMaterial;
 };
 
 }  // namespace quorvex

@@ -14,14 +14,14 @@ using namespace platform;
 
 namespace {
 
-struct SlotSpritesConfiguration : DataAsset {
+struct SampleSpritesConfiguration : DataAsset {
     ObjectRef<GameObject> slotTemplate;
     std::vector<std::string> sprites;
-    static void DescribeFields(Fields<SlotSpritesConfiguration>& fields) {
-        fields.Add("slotTemplate", &SlotSpritesConfiguration::slotTemplate).Add("sprites", &SlotSpritesConfiguration::sprites);
+    static void DescribeFields(Fields<SampleSpritesConfiguration>& fields) {
+        fields.Add("slotTemplate", &SampleSpritesConfiguration::slotTemplate).Add("sprites", &SampleSpritesConfiguration::sprites);
     }
 };
-PLATFORM_REGISTER_TYPE(SlotSpritesConfiguration)
+PLATFORM_REGISTER_TYPE(SampleSpritesConfiguration)
 
 struct ContentAssetsTest : ::testing::Test {
     TempFolder folder;
@@ -34,17 +34,17 @@ struct ContentAssetsTest : ::testing::Test {
 
 TEST_F(ContentAssetsTest, BuiltinAssetsLoadByNameOnceAndFollowResourceReferences) {
     folder.Write("Resources/Slot.json", R"({"kind": "prefab", "name": "Slot", "root": {"name": "Slot"}})");
-    folder.Write("Resources/SlotSpritesConfiguration.json",
-                 R"({"kind": "config", "type": "SlotSpritesConfiguration", "name": "SlotSpritesConfiguration",
+    folder.Write("Resources/SampleSpritesConfiguration.json",
+                 R"({"kind": "config", "type": "SampleSpritesConfiguration", "name": "SampleSpritesConfiguration",
                      "fields": {"slotTemplate": {"$resource": "Slot"}, "sprites": ["head", "hand"]}})");
-    auto config = BuiltinAssets::Load<SlotSpritesConfiguration>("SlotSpritesConfiguration");
+    auto config = BuiltinAssets::Load<SampleSpritesConfiguration>("SampleSpritesConfiguration");
     ASSERT_FALSE(config.IsNull());
     EXPECT_EQ(config->sprites, (std::vector<std::string>{"head", "hand"}));
     EXPECT_EQ(config->slotTemplate.Get(), BuiltinAssets::Load<GameObject>("Slot").Get());
-    EXPECT_EQ(BuiltinAssets::Load<SlotSpritesConfiguration>("SlotSpritesConfiguration").Get(), config.Get());
+    EXPECT_EQ(BuiltinAssets::Load<SampleSpritesConfiguration>("SampleSpritesConfiguration").Get(), config.Get());
 
-    EXPECT_TRUE(BuiltinAssets::Load<SlotSpritesConfiguration>("Missing").IsNull());
-    EXPECT_TRUE(BuiltinAssets::Load<GameObject>("SlotSpritesConfiguration").IsNull());
+    EXPECT_TRUE(BuiltinAssets::Load<SampleSpritesConfiguration>("Missing").IsNull());
+    EXPECT_TRUE(BuiltinAssets::Load<GameObject>("SampleSpritesConfiguration").IsNull());
     EXPECT_THROW(BuiltinAssets::Load<GameObject>("../outside"), ArgumentException);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/FixtureContext.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
 
 using namespace platform;
@@ -85,6 +86,8 @@ TEST_F(ButtonTest, ListenerAddedDuringAClickWaitsForTheNextOne) {
 
 TEST_F(ButtonTest, ToggleNotifiesChangesButNotSilentSets) {
     auto* toggle = GameObject::Create("Music", TransformKind::Rect)->AddComponent<Toggle>();
+    auto* mark = GameObject::Create("Check", TransformKind::Rect)->AddComponent<Image>();
+    toggle->graphic = mark;
     std::vector<bool> seen;
     toggle->onValueChanged.AddListener([&](bool on) { seen.push_back(on); });
     toggle->SetIsOnSilently(false);
@@ -94,4 +97,7 @@ TEST_F(ButtonTest, ToggleNotifiesChangesButNotSilentSets) {
     toggle->SetIsOn(false);
     EXPECT_EQ(seen, (std::vector<bool>{true, false})) << "code may set a non-interactable toggle";
     EXPECT_FALSE(toggle->isOn());
+    EXPECT_FALSE(mark->enabled());
+    toggle->SetIsOnSilently(true);
+    EXPECT_TRUE(mark->enabled());
 }

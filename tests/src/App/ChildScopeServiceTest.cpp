@@ -108,13 +108,13 @@ TEST_F(ChildScopes, CreatesFromTheTemplateUnderTheParentAndResolvesUpward) {
     std::vector<std::string> order;
     auto game = service->CreateChildScope(
         root, "GameScope",
-        [&](ScopeComponent* scope) {
-            order.push_back("pre, built: " + std::to_string(scope->IsBuilt()));
-            static_cast<NamedScope*>(scope)->greeting = "set before the build";
+        [&](ScopeComponent& scope) {
+            order.push_back("pre, built: " + std::to_string(scope.IsBuilt()));
+            static_cast<NamedScope&>(scope).greeting = "set before the build";
         },
-        [&](ScopeComponent* scope) {
-            order.push_back("post, built: " + std::to_string(scope->IsBuilt()));
-            EXPECT_EQ(service->FetchChildScope("GameScope"), scope);
+        [&](ScopeComponent& scope) {
+            order.push_back("post, built: " + std::to_string(scope.IsBuilt()));
+            EXPECT_EQ(service->FetchChildScope("GameScope"), &scope);
         });
     ASSERT_TRUE(game);
     EXPECT_EQ(order, (std::vector<std::string>{"pre, built: 0", "post, built: 1"}));
@@ -194,7 +194,7 @@ TEST_F(ChildScopes, FailuresAreRaisedWithTheirTexts) {
 
 TEST_F(ChildScopes, AFailedBuildLeavesNoEntryAndTheObjectAlive) {
     EXPECT_THROW(service->CreateChildScope(root, "MetagameScope",
-                                           [](ScopeComponent* scope) { static_cast<NamedScope*>(scope)->failBuild = true; },
+                                           [](ScopeComponent& scope) { static_cast<NamedScope&>(scope).failBuild = true; },
                                            nullptr),
                  platform::InvalidOperationException);
     EXPECT_THROW(service->FetchChildScope("MetagameScope"), platform::KeyNotFoundException);

@@ -7,6 +7,7 @@
 #include "App/Localization/ExtendedLocalizationScriptableSource.h"
 #include "App/Localization/LocalizationService.h"
 #include "platform/assets/BuiltinAssets.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/messaging/Broker.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
@@ -114,6 +115,9 @@ TEST_F(DialogFixture, ShowsTheTextsUntilTheAnswerButtonIsPressed) {
     EXPECT_FALSE(view.gameObject()->activeSelf());
     EXPECT_EQ(AnswerButton(view), nullptr);
     EXPECT_FALSE(view._buttonPrototype->activeSelf());
+
+    service->Invoke(Request("Again", "No footer this time"));
+    EXPECT_EQ(view._footerLabel->text(), "");
 }
 
 TEST_F(DialogFixture, AnyPublishedClickAnswersOnlyWhenTheCloseButtonShows) {
@@ -232,4 +236,33 @@ TEST_F(DialogFixture, ErrorDialogShowsTheLocalisedErrorTextsAndReportsTheTap) {
     Answer(view);
     Frames(1);
     EXPECT_TRUE(response.resultTask.IsCompleted());
+}
+
+TEST_F(DialogFixture, OwnSoundsPlayOnTheClickPlayerAndTheCloseSoundOnlyAtFullEffectsVolume) {
+    auto tap = std::make_shared<platform::AudioClip>("ui_button_tap", 0.2f);
+    auto close = std::make_shared<platform::AudioClip>("ui_popup_close", 0.3f);
+    prototype->_audioClipButtonClick = tap;
+    prototype->_audioClipPopupClose = close;
+    auto service = MakeService();
+    Frames(1);
+    auto& view = *service->controller();
+    auto mixer = platform::AudioMixer::Create("Mixer", {"Master", "Master/SFX"}, {{"VolumeSFX", -80.0f}});
+    view._buttonClickPlayer->outputAudioMixerGroup = mixer->FindGroups("Master/SFX")[0];
+    view.gameObject()->SetActive(true);
+
+    auto response = view.Invoke(PlaySoundRequest{"ui_button_tap", 0, 0, {}});
+    EXPECT_TRUE(response.playSoundTask.IsCompleted());
+    EXPECT_EQ(view._buttonClickPlayer->clip(), tap.get());
+    EXPECT_TRUE(view._buttonClickPlayer->isPlaying());
+
+    view.Invoke(PlaySoundRequest{"ui_popup_close", 0, 0, {}});
+    EXPECT_EQ(platform::GameObject::FindByName("One shot audio"), nullptr);
+    mixer->SetFloat("VolumeSFX", 0.0f);
+    view.Invoke(PlaySoundRequest{"ui_popup_close", 0, 0, {}});
+    auto* oneShot = platform::GameObject::FindByName("One shot audio");
+    ASSERT_NE(oneShot, nullptr);
+    EXPECT_EQ(oneShot->GetComponent<platform::AudioSource>()->clip(), close.get());
+
+    view.Invoke(PlaySoundRequest{"ui_unknown", 0, 0, {}});
+    EXPECT_EQ(view._buttonClickPlayer->clip(), tap.get());
 }

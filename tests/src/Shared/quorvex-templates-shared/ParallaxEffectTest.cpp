@@ -12,10 +12,9 @@ using namespace quorvex;
 
 TEST(ParallaxEffect, EnabledLayersScrollByTheirSpeedsInGameTime) {
     platform::Runtime runtime;
-    auto background = std::make_shared<platform::Material>("background");
-    const auto layer = [&background](const char* name) {
+    const auto layer = [](const char* name) {
         auto* renderer = platform::GameObject::Create(name)->AddComponent<platform::Renderer>();
-        renderer->SetSharedMaterial(background.get());
+        renderer->SetMaterial(std::make_shared<platform::Material>("background"));
         return renderer;
     };
     auto* slow = layer("slow");
