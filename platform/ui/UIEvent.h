@@ -8,7 +8,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/scene/Fields.h"
-#include "platform/ui/PersistentCall.h"
+#include "platform/ui/PersistentMethods.h"
 
 namespace platform {
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "platform/compat/DateTime.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
 
 namespace quorvex {
 
@@ -114,6 +116,18 @@ struct MagicNumbers {
     static constexpr int32_t LD_DEGREE = -135;
     static constexpr int32_t RD_DEGREE = -45;
 
+    // The diagonals are not normalised.
+    static constexpr platform::Vector3 L_DIR{-1.0f, 0.0f, 0.0f};
+    static constexpr platform::Vector3 LU_DIR{-1.0f, 1.0f, 0.0f};
+    static constexpr platform::Vector3 U_DIR{0.0f, 1.0f, 0.0f};
+    static constexpr platform::Vector3 RU_DIR{1.0f, 1.0f, 0.0f};
+    static constexpr platform::Vector3 R_DIR{1.0f, 0.0f, 0.0f};
+    static constexpr platform::Vector3 RD_DIR{1.0f, -1.0f, 0.0f};
+    static constexpr platform::Vector3 D_DIR{0.0f, -1.0f, 0.0f};
+    static constexpr platform::Vector3 LD_DIR{-1.0f, -1.0f, 0.0f};
+    // Facing while moving left and right: a half turn about the vertical axis mirrors the player.
+    static constexpr platform::Quaternion L_ROTATION = platform::Quaternion::identity();
+    static constexpr platform::Quaternion R_ROTATION{0.0f, 1.0f, 0.0f, 0.0f};
 
     static constexpr int32_t RESOURCE_TO_COINS_PARTICLE_DELAY = 1;
     static constexpr int32_t BADGES_FRONT_LAYER = 200;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace quorvex {
 
@@ -12,5 +13,8 @@ enum class GearRarityType : int32_t {
     Legendary = 4,
     Mythical = 5,
 };
+
+// The member name; a number outside the enumeration gives its decimal text.
+std::string ToString(GearRarityType value);
 
 }  // namespace quorvex

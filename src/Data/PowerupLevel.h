@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace quorvex {
 
@@ -12,5 +13,8 @@ enum class PowerupLevel : int32_t {
     Level5 = 4,
     Evolution = 5,
 };
+
+// The member name; a number outside the enumeration gives its decimal text.
+std::string ToString(PowerupLevel value);
 
 }  // namespace quorvex

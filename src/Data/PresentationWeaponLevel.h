@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace quorvex {
 
@@ -12,5 +13,8 @@ enum class PresentationWeaponLevel : int32_t {
     Level5 = 5,
     Evolution = 6,
 };
+
+// The member name; a number outside the enumeration gives its decimal text.
+std::string ToString(PresentationWeaponLevel value);
 
 }  // namespace quorvex

@@ -1,4 +1,4 @@
-#include "platform/ui/PersistentCall.h"
+#include "platform/ui/PersistentMethods.h"
 
 #include <vector>
 

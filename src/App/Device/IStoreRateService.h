@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Messages/RateUsRequest.h"
+#include "Messages/RateUsResponse.h"
+
+namespace quorvex {
+
+// The store's in-app review prompt.
+class IStoreRateService {
+public:
+    virtual ~IStoreRateService() = default;
+    virtual RateUsResponse HandleStoreRateRequest(const RateUsRequest& request) = 0;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,46 @@
+#include "App/IAP/PurchaseService.h"
+
+#include <utility>
+
+#include "Utils/GameLogger.h"
+#include "platform/compat/Format.h"
+
+namespace quorvex {
+
+PurchaseService::PurchaseService(std::shared_ptr<FreePurchaseController::LocalizationHandler> localization)
+    : _controller(std::make_shared<FreePurchaseController>(std::move(localization))) {}
+
+void PurchaseService::Initialize(std::shared_ptr<IPlayerStateSystem>, std::shared_ptr<IGameAnalyticsSystem>,
+                                 std::shared_ptr<IStoreSystem> storeSystem, std::shared_ptr<TimeHandler>,
+                                 std::span<const SKUData> skus, platform::CancellationToken) {
+    GameLogger::LogInformation(platform::Format("[{0}] Initializing Purchase System with {1} skus...", "PurchaseService",
+                                                static_cast<int32_t>(skus.size())));
+    _storeSystem = std::move(storeSystem);
+}
+
+IAPHasItemResponse PurchaseService::Invoke(const IAPHasItemRequest& request) { return {_controller->HasItem(request.sku)}; }
+
+IAPLocalizedPriceResponse PurchaseService::Invoke(const IAPLocalizedPriceRequest& request) {
+    auto [text, amount, currency] = _controller->GetLocalPrice(request.sku);
+    return {amount, std::move(currency), std::move(text)};
+}
+
+IAPGetPurchaseTaskResponse PurchaseService::Invoke(const IAPGetPurchaseTaskRequest& request) {
+    return {PurchaseProduct(_controller, request)};
+}
+
+platform::Task<std::shared_ptr<PurchaseServicePurchaseResult>> PurchaseService::PurchaseProduct(
+    std::shared_ptr<IPurchaseController> controller, IAPGetPurchaseTaskRequest request) {
+    if (request.product.sku.empty()) {
+        co_return std::make_shared<PurchaseServicePurchaseResult>("", PurchaseStatusCode::Failed,
+                                                                  "SKU cannot be null or empty", PurchaseStep::Prepare,
+                                                                  request.analyticsData);
+    }
+    auto purchase = controller->ExecutePurchase(request.product.sku, request.product, request.purchaseContext, true,
+                                                request.analyticsData, request.cancellationToken);
+    co_return co_await purchase;
+}
+
+IAPConsumeResponse PurchaseService::Invoke(const IAPConsumeRequest&) { return {}; }
+
+}  // namespace quorvex

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Data/BaseWeaponData.h"
+
+namespace quorvex {
+
+struct MeleeWeaponData : public BaseWeaponData {};
+
+}  // namespace quorvex

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/render/Sprite.h"
+#include "platform/scene/ObjectRef.h"
+
+namespace quorvex {
+
+struct ProfilePicture {
+    int32_t id = 0;
+    platform::ObjectRef<platform::Sprite> sprite;
+    std::string name;
+    bool isUnlocked = false;
+};
+
+}  // namespace quorvex

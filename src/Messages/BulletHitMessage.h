@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectRef.h"
+
+namespace quorvex {
+
+struct BulletHitMessage {
+    platform::ObjectRef<platform::GameObject> objectHit;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+#include "Utils/SpatialList.h"
+
+namespace quorvex {
+
+class EnemyBehaviourBase;
+
+// The enemy system's own live list, shared rather than copied: it follows spawns and deaths.
+struct GetEnemyListResponse {
+    std::shared_ptr<SpatialList<EnemyBehaviourBase>> enemies;
+};
+
+}  // namespace quorvex

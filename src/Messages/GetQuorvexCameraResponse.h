@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/render/Camera.h"
+#include "platform/scene/ObjectRef.h"
+
+namespace quorvex {
+
+struct GetQuorvexCameraResponse {
+    platform::ObjectRef<platform::Camera> quorvexCamera;
+};
+
+}  // namespace quorvex

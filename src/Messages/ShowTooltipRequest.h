@@ -1,0 +1,37 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <memory>
+
+#include "Contracts/ITooltipRequestData.h"
+#include "Data/TooltipPositionalParams.h"
+#include "Data/TooltipViewInfo.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/Transform.h"
+#include "platform/tasks/CancellationToken.h"
+
+namespace quorvex {
+
+struct ShowTooltipRequest {
+    platform::ObjectRef<platform::RectTransform> customParent;
+    bool shouldAutoClose = false;
+    float delayToAutoClose = 0;
+    std::any tooltipContext;
+    bool keepOnTopWhenHiding = false;
+    platform::CancellationToken externalCancellationToken;
+    std::shared_ptr<ITooltipRequestData> requestData;
+    TooltipViewInfo tooltipViewInfo;
+    TooltipPositionalParams tooltipPositionalParams;
+    platform::ObjectRef<platform::Transform> locator;
+    bool targetPositionInCanvas = false;
+    bool shouldCloseOnAnyButton = false;
+    bool useScreenRootCanvas = false;
+    bool shouldPositionOnGrid = false;
+    int32_t layer = 0;
+    bool flipX = false;
+    bool shouldHideTitleAndValueText = false;
+};
+
+}  // namespace quorvex

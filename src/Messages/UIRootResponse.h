@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/Transform.h"
+
+namespace quorvex {
+
+struct UIRootResponse {
+    platform::ObjectRef<platform::Transform> rootTransform;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,27 @@
+#include "UI/WindowAnimator.h"
+
+#include "platform/scene/Fields.h"
+#include "platform/tasks/Waits.h"
+
+namespace quorvex {
+
+platform::Task<> WindowAnimator::Show(platform::CancellationToken cancellationToken) {
+    auto director = _director.Lock();
+    if (!director) co_return;
+    director->Play(_showTimeline.Get());
+    platform::ObjectRef<platform::PlayableDirector> player = director.get();
+    // Named: g++ 12 destroys owning lambda captures twice when the wait is built inside co_await.
+    auto whilePlaying = platform::WaitWhile([player] { return platform::PlayableDirector::IsPlaying(player); },
+                                            platform::Phase::Update, cancellationToken);
+    co_await whilePlaying;
+}
+
+void WindowAnimator::DescribeFields(platform::Fields<WindowAnimator>& fields) {
+    fields.Add("_director", &WindowAnimator::_director)
+        .Add("_showTimeline", &WindowAnimator::_showTimeline)
+        .Add("_hideTimeline", &WindowAnimator::_hideTimeline);
+}
+
+PLATFORM_REGISTER_TYPE(WindowAnimator)
+
+}  // namespace quorvex

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/render/PlayableDirector.h"
+#include "platform/render/TimelineAsset.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/Task.h"
+
+namespace quorvex {
+
+// Plays a window's show timeline on its timeline player.
+class WindowAnimator : public platform::Component {
+public:
+    WindowAnimator() = default;
+    WindowAnimator(const WindowAnimator& other) = default;
+
+    platform::ObjectRef<platform::PlayableDirector> _director;
+    platform::ObjectRef<platform::TimelineAsset> _showTimeline;
+    platform::ObjectRef<platform::TimelineAsset> _hideTimeline;
+
+    // Ends when the show timeline has stopped playing, at once without a player; cancellation
+    // ends the wait and leaves the timeline playing.
+    platform::Task<> Show(platform::CancellationToken cancellationToken);
+
+    static void DescribeFields(platform::Fields<WindowAnimator>& fields);
+};
+
+}  // namespace quorvex

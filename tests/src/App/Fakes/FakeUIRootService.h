@@ -1,0 +1,19 @@
+#pragma once
+
+#include "UI/IUIRootService.h"
+#include "platform/scene/RectTransform.h"
+
+namespace fakes {
+
+// An interface root whose overlay layer appears when a test sets it.
+class UIRootService final : public quorvex::IUIRootService {
+public:
+    platform::RectTransform* overlay = nullptr;
+    int asked = 0;
+    platform::RectTransform* GetOverlayRootTransform() override {
+        ++asked;
+        return overlay;
+    }
+};
+
+}  // namespace fakes
