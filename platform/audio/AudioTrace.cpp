@@ -1,5 +1,6 @@
 #include "platform/audio/AudioTrace.h"
 
+#include "platform/compat/Format.h"
 #include "platform/runtime/Runtime.h"
 
 namespace platform {
@@ -26,8 +27,14 @@ const char* AudioTraceKindName(AudioTraceKind kind) {
 
 std::string AudioTrace::Entry::ToString() const {
     std::string text = std::to_string(frame) + " " + AudioTraceKindName(kind) + " " + source;
-    if (!clip.empty()) text += " " + clip;
-    if (kind == AudioTraceKind::Volume) text += " " + std::to_string(value);
+    if (!clip.empty()) {
+        text += ' ';
+        text += clip;
+    }
+    if (kind == AudioTraceKind::Volume) {
+        text += ' ';
+        text += ToInvariantString(value);
+    }
     return text;
 }
 

@@ -168,6 +168,11 @@ void WebRequest::SetDownloadHandler(bool present) {
     _transfer->keepBody = present;
 }
 
+void WebRequest::SetUploadBody(std::vector<uint8_t> body) {
+    RequireUnsent();
+    _transfer->body = std::move(body);
+}
+
 void WebRequest::SetRequestHeader(std::string name, std::string value) {
     RequireUnsent();
     if (name.empty()) throw ArgumentException("A header needs a name.", "name");

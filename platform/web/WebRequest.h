@@ -49,6 +49,8 @@ public:
     // A later value for the same name (any case) replaces the earlier one.
     void SetRequestHeader(std::string name, std::string value);
     std::optional<std::string> GetRequestHeader(std::string_view name) const;
+    // Replaces the bytes the request uploads.
+    void SetUploadBody(std::vector<uint8_t> body);
 
     // Sends the request; ends normally with result() set, or Canceled when the token fires (which
     // aborts the transfer). Sending twice raises InvalidOperationException.
