@@ -22,7 +22,7 @@ const std::filesystem::path contentFolder = std::filesystem::path(__FILE__).pare
 TEST(KitSettings, TheShippedSettingsPickTheEmbeddedServicesAndTheyWork) {
     Runtime runtime;
     TempFolder data;
-    const auto settings = KitSettings::Load(contentFolder / "settings/kits.json");
+    const auto settings = KitSettings::Load(contentFolder / "Settings/kits.json");
     for (const auto* address : {&settings.internetProbe.address, &settings.remoteConfig.address, &settings.cloudDatabase.address,
                                 &settings.cloudStorage.address}) {
         EXPECT_EQ(*address, "");
