@@ -37,8 +37,11 @@ platform::Task<> GenericMessageScreenService::MakeView(
     }
     auto original = prototype.Lock();
     if (!original) throw platform::NullReferenceException("The dialog template is missing.");
-    auto* copy = platform::Instantiate(original->gameObject(), platform::Vector3::zero(), platform::Quaternion::identity(),
-                                       overlay);
+    // At the overlay's own origin: the world origin is the screen's corner on an overlay canvas, which
+    // would leave the stretched dialog shifted by half a screen.
+    auto* copy = platform::Instantiate(original->gameObject(), overlay, false);
+    copy->transform()->SetLocalPosition(platform::Vector3::zero());
+    copy->transform()->SetLocalRotation(platform::Quaternion::identity());
     auto* view = copy->GetComponent<GenericMessageScreen>();
     view->Inject(std::move(clickSubscriber));
     copy->name = original->gameObject()->name;

@@ -18,7 +18,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Tasks.h"
-#include "platform/ui/Button.h"
+#include "platform/input/EventSystem.h"
 
 #include "App/AppFatalExceptionService.h"
 #include "App/AppManager.h"
@@ -270,11 +270,11 @@ struct AppShell : ::testing::Test {
         }
         return nullptr;
     }
-    // The player's tap on the dialog's button, as the button receives it.
+    // The player's tap on the screen at the centre of the dialog's button.
     void TapRestart() {
         auto* button = RestartButton();
         ASSERT_NE(button, nullptr);
-        button->GetComponent<platform::Button>()->Press();
+        ASSERT_TRUE(platform::EventSystem::Click(button));
     }
     bool Saw(const std::string& line) const {
         return std::find(journal->lines.begin(), journal->lines.end(), line) != journal->lines.end();

@@ -12,6 +12,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "src/App/Fakes/FakeHandlers.h"
 #include "src/App/Fakes/FakeUIRootService.h"
 #include "support/RepoContent.h"
@@ -81,6 +82,34 @@ TEST_F(DialogFixture, ViewIsMadeHiddenUnderTheOverlayOnceTheInterfaceRootExists)
     EXPECT_EQ(view->gameObject()->name, "GenericMessageScreen");
     EXPECT_EQ(view->gameObject()->parent(), canvas->gameObject());
     EXPECT_FALSE(view->gameObject()->activeSelf());
+}
+
+TEST_F(DialogFixture, TheViewCoversTheOverlayCanvas) {
+    auto service = MakeService();
+    Frames(1);
+    service->Invoke(Request("Oops", "Something failed"));
+    auto* view = service->controller()->gameObject();
+    platform::Vector2 centre;
+    ASSERT_TRUE(platform::RectTransformUtility::ScreenCenter(view, centre));
+    EXPECT_EQ(centre, platform::Vector2(540, 1170));
+    EXPECT_EQ(view->rectTransform()->rect().width, 1080.0f);
+    EXPECT_EQ(view->rectTransform()->rect().height, 2340.0f);
+}
+
+TEST_F(DialogFixture, TheAnswerButtonKeepsItsSizeInTheRowAndATapOnItAnswers) {
+    auto service = MakeService();
+    Frames(1);
+    auto response = service->Invoke(Request("Oops", "Something failed"));
+    Frames(1);
+    auto* button = AnswerButton(*service->controller());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->rectTransform()->rect().width, 420.0f);
+    EXPECT_EQ(button->rectTransform()->rect().height, 150.0f);
+
+    ASSERT_TRUE(platform::EventSystem::Click(button));
+    Frames(2);
+    ASSERT_TRUE(response.resultTask.IsCompleted());
+    EXPECT_EQ(response.resultTask.GetResult(), 0);
 }
 
 TEST_F(DialogFixture, ShowsTheTextsUntilTheAnswerButtonIsPressed) {
