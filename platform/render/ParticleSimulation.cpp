@@ -76,8 +76,8 @@ void ParticleSimulation::Emit(int32_t count) {
     for (int32_t i = 0; i < count; ++i) Add(Make(EmitterOrigin(), true));
 }
 
-void ParticleSimulation::Emit(const EmitSpec& spec, int32_t count) {
-    for (int32_t i = 0; i < count; ++i) Add(Make(spec.position, spec.applyShapeToPosition));
+void ParticleSimulation::Emit(const EmitSpec& emission, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) Add(Make(emission.position, emission.applyShapeToPosition));
 }
 
 int32_t ParticleSimulation::GetParticles(std::span<Particle> buffer) const {

@@ -87,7 +87,7 @@ public:
     int32_t particleCount() const { return static_cast<int32_t>(_particles.size()); }
 
     void Emit(int32_t count);
-    void Emit(const EmitSpec& spec, int32_t count);
+    void Emit(const EmitSpec& emission, int32_t count);
 
     // Copies up to buffer.size() live particles; returns how many.
     int32_t GetParticles(std::span<Particle> buffer) const;
