@@ -13,6 +13,7 @@
 #include "platform/compat/DateTime.h"
 #include "platform/compat/Decimal.h"
 #include "platform/json/Json.h"
+#include "platform/json/JsonFieldTraits.h"
 
 namespace platform {
 
@@ -71,21 +72,13 @@ private:
     static DateTime ReadDateTime(const JsonValue& value, const std::string& path);
 
     template <class T>
-    struct IsOptional : std::false_type {};
+    using IsOptional = detail::IsOptional<T>;
     template <class T>
-    struct IsOptional<std::optional<T>> : std::true_type {};
+    using IsVector = detail::IsVector<T>;
     template <class T>
-    struct IsVector : std::false_type {};
+    using IsPairList = detail::IsPairList<T>;
     template <class T>
-    struct IsVector<std::vector<T>> : std::true_type {};
-    template <class T>
-    struct IsPairList : std::false_type {};
-    template <class T>
-    struct IsPairList<std::vector<std::pair<std::string, T>>> : std::true_type {};
-    template <class T>
-    struct IsMap : std::false_type {};
-    template <class T>
-    struct IsMap<std::map<std::string, T>> : std::true_type {};
+    using IsMap = detail::IsMap<T>;
 
     const JsonValue& _object;
     std::string _path;
