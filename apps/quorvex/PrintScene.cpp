@@ -11,7 +11,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/LayerMask.h"
-#include "platform/scene/SceneLoader.h"
+#include "platform/assets/SceneLoader.h"
 #include "platform/scene/SceneManager.h"
 
 namespace {

@@ -17,11 +17,11 @@ class FixtureContext;
 class GameObject;
 class Object;
 
-// The app's content folder: the JSON documents the editor kept in the original, under the
-// runtime's read-only package data folder. Assets are addressed by their path relative to it
-// without ".json" ("Resources/GearSpritesConfiguration", "Prefabs/MenuScreen"), read once and
-// shared; scenes live under "Scenes/". A missing document reads as null; a document that does
-// not read raises InvalidDataException naming its file.
+// The app's content folder: the game's data as JSON documents (configuration assets, templates,
+// scenes, chapters), under the runtime's read-only package data folder. Assets are addressed by
+// their path relative to it without ".json" ("Resources/GearSpritesConfiguration",
+// "Prefabs/MenuScreen"), read once and shared; scenes live under "Scenes/". A missing document
+// reads as null; a document that does not read raises InvalidDataException naming its file.
 class ContentAssets {
 public:
     ContentAssets();

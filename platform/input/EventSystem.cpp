@@ -10,7 +10,6 @@
 #include "platform/input/Input.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/RectTransformUtility.h"
 
 namespace platform {
 
@@ -68,10 +67,16 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const PointerEventData& event
 
 void EventSystem::Tap(Vector2 screenPosition) { Input::Script().Tap(screenPosition); }
 
+namespace {
+EventSystem::ElementLocator elementLocator = nullptr;
+}
+
+void EventSystem::SetElementLocator(ElementLocator locator) { elementLocator = locator; }
+
 bool EventSystem::Click(GameObject* element) {
-    if (!element || element->IsDestroyed()) return false;
+    if (!element || element->IsDestroyed() || !elementLocator) return false;
     Vector2 screen;
-    if (!RectTransformUtility::ScreenCenter(element, screen)) return false;
+    if (!elementLocator(element, screen)) return false;
     Tap(screen);
     return true;
 }

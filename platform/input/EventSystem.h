@@ -46,6 +46,10 @@ public:
     static bool Click(std::string_view objectName);
     static void Drag(Vector2 from, Vector2 to, int frames);
 
+    // Where an element sits on screen is the interface toolkit's to say; it fills this slot.
+    using ElementLocator = bool (*)(GameObject* element, Vector2& screen);
+    static void SetElementLocator(ElementLocator locator);
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -71,22 +71,13 @@ private:
     static Decimal ReadDecimal(const JsonValue& value, const std::string& path);
     static DateTime ReadDateTime(const JsonValue& value, const std::string& path);
 
-    template <class T>
-    using IsOptional = detail::IsOptional<T>;
-    template <class T>
-    using IsVector = detail::IsVector<T>;
-    template <class T>
-    using IsPairList = detail::IsPairList<T>;
-    template <class T>
-    using IsMap = detail::IsMap<T>;
-
     const JsonValue& _object;
     std::string _path;
 };
 
 template <class T>
 void JsonBinder::Read(const JsonValue& value, T& out, const std::string& path) {
-    if constexpr (IsOptional<T>::value) {
+    if constexpr (detail::IsOptional<T>::value) {
         if (value.is_null()) {
             out.reset();
         } else {
@@ -112,17 +103,17 @@ void JsonBinder::Read(const JsonValue& value, T& out, const std::string& path) {
         out = ReadDateTime(value, path);
     } else if constexpr (std::is_same_v<T, JsonValue>) {
         out = value;
-    } else if constexpr (IsPairList<T>::value || IsMap<T>::value) {
+    } else if constexpr (detail::IsPairList<T>::value || detail::IsMap<T>::value) {
         out.clear();
         if (value.is_null()) return;
         if (!value.is_object()) Fail(path, "expected an object");
         for (const auto& [key, member] : value.items()) {
             typename T::value_type::second_type item{};
             Read(member, item, path + "." + key);
-            if constexpr (IsMap<T>::value) out[key] = std::move(item);
+            if constexpr (detail::IsMap<T>::value) out[key] = std::move(item);
             else out.emplace_back(key, std::move(item));
         }
-    } else if constexpr (IsVector<T>::value) {
+    } else if constexpr (detail::IsVector<T>::value) {
         out.clear();
         if (value.is_null()) return;
         if (!value.is_array()) Fail(path, "expected an array");

@@ -32,21 +32,12 @@ public:
 private:
     explicit JsonRecordWriter(JsonValue& object) : _object(&object) {}
 
-    template <class T>
-    using IsOptional = detail::IsOptional<T>;
-    template <class T>
-    using IsVector = detail::IsVector<T>;
-    template <class T>
-    using IsPairList = detail::IsPairList<T>;
-    template <class T>
-    using IsMap = detail::IsMap<T>;
-
     JsonValue* _object;
 };
 
 template <class T>
 JsonValue JsonRecordWriter::ToJson(const T& value) {
-    if constexpr (IsOptional<T>::value) {
+    if constexpr (detail::IsOptional<T>::value) {
         return value ? ToJson(*value) : JsonValue(nullptr);
     } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, bool> || std::is_same_v<T, double> ||
                          std::is_same_v<T, JsonValue>) {
@@ -59,11 +50,11 @@ JsonValue JsonRecordWriter::ToJson(const T& value) {
         return Json::FromFloat(value);
     } else if constexpr (std::is_same_v<T, DateTime>) {
         return JsonValue(DateTimeFormat::Format(value, DateTimeFormat::IsoStored));
-    } else if constexpr (IsPairList<T>::value || IsMap<T>::value) {
+    } else if constexpr (detail::IsPairList<T>::value || detail::IsMap<T>::value) {
         JsonValue object = JsonValue::object();
         for (const auto& [key, item] : value) object[key] = ToJson(item);
         return object;
-    } else if constexpr (IsVector<T>::value) {
+    } else if constexpr (detail::IsVector<T>::value) {
         JsonValue array = JsonValue::array();
         for (const auto& item : value) array.push_back(ToJson(item));
         return array;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <type_traits>
 
 #include "platform/log/Log.h"
@@ -30,6 +31,14 @@ public:
         } else {
             co_return produce();
         }
+    }
+
+    // A task that hands the target to fill() after the frames, unless the target is gone by then.
+    template <typename T, typename F>
+    static Task<> Fill(int32_t frames, const std::shared_ptr<T>& target, F fill) {
+        return Later(frames, [target = std::weak_ptr<T>(target), fill = std::move(fill)] {
+            if (auto alive = target.lock()) fill(*alive);
+        });
     }
 };
 

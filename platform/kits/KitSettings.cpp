@@ -30,44 +30,42 @@ const Json& Section(const Json& json, const char* name) {
     return it == json.end() ? none : *it;
 }
 
+template <typename F>
+void ReadSection(const Json& json, const char* name, F read) {
+    KitScriptReader reader(Section(json, name), name);
+    read(reader);
+    reader.Finish();
+}
+
+// The fields every outside service shares: where it lives and how long it may take.
+template <typename S>
+void ReadService(KitScriptReader& reader, S& service) {
+    service.address = Address(reader);
+    service.timeoutSeconds = reader.Int("timeoutSeconds", service.timeoutSeconds);
+    service.latencyFrames = reader.Int("latencyFrames", service.latencyFrames);
+}
+
 }  // namespace
 
 KitSettings KitSettings::FromJson(const Json& json) {
     if (!json.is_object()) throw FormatException("Kit settings must be a JSON object.");
     KitSettings settings;
-    {
-        KitScriptReader reader(Section(json, "internetProbe"), "internetProbe");
+    ReadSection(json, "internetProbe", [&](KitScriptReader& reader) {
         settings.internetProbe.address = Address(reader);
         settings.internetProbe.forceOffline = reader.Bool("forceOffline", false);
-        reader.Finish();
-    }
-    {
-        KitScriptReader reader(Section(json, "remoteConfig"), "remoteConfig");
-        auto& s = settings.remoteConfig;
-        s.address = Address(reader);
-        s.documents = reader.Text("documents", s.documents);
-        s.timeoutSeconds = reader.Int("timeoutSeconds", s.timeoutSeconds);
-        s.latencyFrames = reader.Int("latencyFrames", s.latencyFrames);
-        reader.Finish();
-    }
-    {
-        KitScriptReader reader(Section(json, "cloudDatabase"), "cloudDatabase");
-        auto& s = settings.cloudDatabase;
-        s.address = Address(reader);
-        s.file = reader.Text("file", s.file);
-        s.timeoutSeconds = reader.Int("timeoutSeconds", s.timeoutSeconds);
-        s.latencyFrames = reader.Int("latencyFrames", s.latencyFrames);
-        reader.Finish();
-    }
-    {
-        KitScriptReader reader(Section(json, "cloudStorage"), "cloudStorage");
-        auto& s = settings.cloudStorage;
-        s.address = Address(reader);
-        s.folder = reader.Text("folder", s.folder);
-        s.timeoutSeconds = reader.Int("timeoutSeconds", s.timeoutSeconds);
-        s.latencyFrames = reader.Int("latencyFrames", s.latencyFrames);
-        reader.Finish();
-    }
+    });
+    ReadSection(json, "remoteConfig", [&](KitScriptReader& reader) {
+        ReadService(reader, settings.remoteConfig);
+        settings.remoteConfig.documents = reader.Text("documents", settings.remoteConfig.documents);
+    });
+    ReadSection(json, "cloudDatabase", [&](KitScriptReader& reader) {
+        ReadService(reader, settings.cloudDatabase);
+        settings.cloudDatabase.file = reader.Text("file", settings.cloudDatabase.file);
+    });
+    ReadSection(json, "cloudStorage", [&](KitScriptReader& reader) {
+        ReadService(reader, settings.cloudStorage);
+        settings.cloudStorage.folder = reader.Text("folder", settings.cloudStorage.folder);
+    });
     settings.gamesService = StandInGamesService::Script::FromJson(Section(json, "gamesService"));
     settings.playerAuthentication = StandInPlayerAuthentication::Script::FromJson(Section(json, "playerAuthentication"));
     settings.adMediation = StandInAdMediation::Script::FromJson(Section(json, "adMediation"));
@@ -76,11 +74,9 @@ KitSettings KitSettings::FromJson(const Json& json) {
     settings.attribution = StandInAttribution::Script::FromJson(Section(json, "attribution"));
     settings.notifications = StandInNotifications::Script::FromJson(Section(json, "notifications"));
     settings.review = StandInReview::Script::FromJson(Section(json, "review"));
-    {
-        KitScriptReader reader(Section(json, "haptics"), "haptics");
+    ReadSection(json, "haptics", [&](KitScriptReader& reader) {
         settings.hapticsSupported = reader.Bool("supported", settings.hapticsSupported);
-        reader.Finish();
-    }
+    });
     static const char* const sections[] = {"internetProbe", "remoteConfig", "cloudDatabase", "cloudStorage", "gamesService",
                                            "playerAuthentication", "adMediation", "consent", "advertisingId", "attribution",
                                            "notifications", "review", "haptics"};

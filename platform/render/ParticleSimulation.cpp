@@ -76,7 +76,7 @@ void ParticleSimulation::Emit(int32_t count) {
     for (int32_t i = 0; i < count; ++i) Add(Make(EmitterOrigin(), true));
 }
 
-void ParticleSimulation::Emit(const EmitSpec& emission, int32_t count) {
+void ParticleSimulation::Emit(const EmitPlacement& emission, int32_t count) {
     for (int32_t i = 0; i < count; ++i) Add(Make(emission.position, emission.applyShapeToPosition));
 }
 

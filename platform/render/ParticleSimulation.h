@@ -55,8 +55,8 @@ struct ParticleCollisionSettings {
     static void DescribeFields(Fields<ParticleCollisionSettings>& fields);
 };
 
-// Overrides for one Emit call; unset fields take the main settings.
-struct EmitSpec {
+// Where one Emit call places its particles: at the position, spread by the shape when asked.
+struct EmitPlacement {
     Vector3 position;
     bool applyShapeToPosition = false;
 };
@@ -87,7 +87,7 @@ public:
     int32_t particleCount() const { return static_cast<int32_t>(_particles.size()); }
 
     void Emit(int32_t count);
-    void Emit(const EmitSpec& emission, int32_t count);
+    void Emit(const EmitPlacement& emission, int32_t count);
 
     // Copies up to buffer.size() live particles; returns how many.
     int32_t GetParticles(std::span<Particle> buffer) const;

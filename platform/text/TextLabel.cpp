@@ -1,9 +1,9 @@
 #include "platform/text/TextLabel.h"
 
 #include "platform/runtime/Runtime.h"
-#include "platform/render/ContentEnums.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
+#include "platform/text/ContentEnums.h"
 #include "platform/ui/RectTransformUtility.h"
 
 namespace platform {

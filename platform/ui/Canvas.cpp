@@ -1,7 +1,7 @@
 #include "platform/ui/Canvas.h"
 
 #include "platform/scene/Fields.h"
-#include "platform/render/ContentEnums.h"
+#include "platform/ui/ContentEnums.h"
 #include <cmath>
 
 #include "platform/runtime/Runtime.h"

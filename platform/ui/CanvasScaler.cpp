@@ -1,7 +1,7 @@
 #include "platform/ui/CanvasScaler.h"
 
 #include "platform/scene/Fields.h"
-#include "platform/render/ContentEnums.h"
+#include "platform/ui/ContentEnums.h"
 #include <cmath>
 
 namespace platform {

@@ -1,7 +1,7 @@
 #include "platform/ui/ContentSizeFitter.h"
 
 #include "platform/scene/Fields.h"
-#include "platform/render/ContentEnums.h"
+#include "platform/ui/ContentEnums.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Layout.h"
 

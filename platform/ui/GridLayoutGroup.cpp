@@ -1,7 +1,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 
 #include "platform/scene/Fields.h"
-#include "platform/render/ContentEnums.h"
+#include "platform/ui/ContentEnums.h"
 #include <algorithm>
 #include <climits>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 
-#include "platform/render/ContentEnums.h"
+#include "platform/ui/ContentEnums.h"
 #include "platform/scene/Fields.h"
 
 namespace platform {

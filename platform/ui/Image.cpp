@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/render/ContentEnums.h"
+#include "platform/ui/ContentEnums.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/input/EventSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
@@ -58,6 +59,10 @@ bool RectTransformUtility::ScreenCenter(GameObject* element, Vector2& screen) {
     const Vector3 world = rect->TransformPoint(Vector3(rect->rect().center()));
     screen = WorldToScreenPoint(root->eventCamera(), world);
     return true;
+}
+
+namespace {
+const bool locatorSet = (EventSystem::SetElementLocator(&RectTransformUtility::ScreenCenter), true);
 }
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/ui/Toggle.h"
 
-#include "platform/render/ContentEnums.h"
+#include "platform/ui/ContentEnums.h"
 #include "platform/scene/Fields.h"
 #include "platform/ui/Graphic.h"
 

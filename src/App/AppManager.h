@@ -15,8 +15,8 @@
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
-#include "App/AppInnerException.h"
-#include "App/IAppFatalExceptionService.h"
+#include "App/FatalException/AppInnerException.h"
+#include "App/FatalException/IAppFatalExceptionService.h"
 #include "App/IAppState.h"
 #include "Messages/AppResetRequest.h"
 #include "Messages/AppResetResponse.h"

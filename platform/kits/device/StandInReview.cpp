@@ -20,12 +20,10 @@ std::shared_ptr<ReviewFlowRequest> StandInReview::RequestReviewFlow() {
     auto request = std::make_shared<ReviewFlowRequest>();
     std::optional<ReviewInfo> info;
     if (!_script.requestError && !_script.noReviewInfo) info = ReviewInfo{"review-" + std::to_string(++_requests)};
-    request->done = KitDelivery::Later(_script.latencyFrames, [request = std::weak_ptr(request), error = _script.requestError, info] {
-        if (auto r = request.lock()) {
-            r->error = error;
-            r->reviewInfo = info;
-            r->isDone = true;
-        }
+    request->done = KitDelivery::Fill(_script.latencyFrames, request, [error = _script.requestError, info](ReviewFlowRequest& r) {
+        r.error = error;
+        r.reviewInfo = info;
+        r.isDone = true;
     });
     return request;
 }
@@ -33,11 +31,9 @@ std::shared_ptr<ReviewFlowRequest> StandInReview::RequestReviewFlow() {
 std::shared_ptr<ReviewFlowLaunch> StandInReview::LaunchReviewFlow(ReviewInfo info) {
     _calls.push_back({"LaunchReviewFlow", {info.token}});
     auto launch = std::make_shared<ReviewFlowLaunch>();
-    launch->done = KitDelivery::Later(_script.latencyFrames, [launch = std::weak_ptr(launch), error = _script.launchError] {
-        if (auto l = launch.lock()) {
-            l->error = error;
-            l->isDone = true;
-        }
+    launch->done = KitDelivery::Fill(_script.latencyFrames, launch, [error = _script.launchError](ReviewFlowLaunch& l) {
+        l.error = error;
+        l.isDone = true;
     });
     return launch;
 }

@@ -1,6 +1,6 @@
 #include "App/Haptics/HapticServiceConfiguration.h"
 
-#include "platform/render/EnumText.h"
+#include "platform/scene/EnumText.h"
 
 namespace platform {
 

@@ -24,15 +24,15 @@ std::vector<uint32_t> Seeds(const ParticleSimulation& system) {
 
 }  // namespace
 
-TEST(ParticleSimulation, NewestIsLastAndEmitSpecPlacesIt) {
+TEST(ParticleSimulation, NewestIsLastAndEmitPlacementPlacesIt) {
     auto system = Burst();
     system.shape.shapeType = ParticleShapeType::Circle;
     system.shape.radius = 2.0f;
     system.Emit(2);
-    system.Emit(EmitSpec{{5, 6, 0}, false}, 1);
+    system.Emit(EmitPlacement{{5, 6, 0}, false}, 1);
     ASSERT_EQ(system.particleCount(), 3);
     EXPECT_EQ(system.particles().back().position, (Vector3{5, 6, 0}));
-    system.Emit(EmitSpec{{5, 6, 0}, true}, 1);
+    system.Emit(EmitPlacement{{5, 6, 0}, true}, 1);
     const Vector3 offset = system.particles().back().position - Vector3{5, 6, 0};
     EXPECT_LE(offset.magnitude(), 2.0f) << "the shape spreads around the given position";
     EXPECT_GT(Seeds(system)[3], Seeds(system)[2]);
@@ -107,8 +107,8 @@ TEST(ParticleSimulation, StopPauseAndClear) {
 TEST(ParticleSimulation, CollisionReportsEachEnteringPairOnce) {
     auto system = Burst();
     system.collision.enabled = true;
-    system.Emit(EmitSpec{{0, 0, 0}}, 1);
-    system.Emit(EmitSpec{{10, 0, 0}}, 1);
+    system.Emit(EmitPlacement{{0, 0, 0}}, 1);
+    system.Emit(EmitPlacement{{10, 0, 0}}, 1);
     std::vector<uintptr_t> nearOrigin{7};
     auto query = [&](Vector3 p, float, int32_t) { return p.x < 5 ? nearOrigin : std::vector<uintptr_t>{}; };
     auto hits = system.Collide(query);

@@ -20,9 +20,9 @@
 #include "platform/tasks/Tasks.h"
 #include "platform/input/EventSystem.h"
 
-#include "App/AppFatalExceptionService.h"
+#include "App/FatalException/AppFatalExceptionService.h"
 #include "App/AppManager.h"
-#include "App/ChildScopeService.h"
+#include "App/ChildScope/ChildScopeService.h"
 #include "App/Dialog/GenericMessageScreenService.h"
 #include "App/Localization/ExtendedLocalizationScriptableSource.h"
 #include "App/Localization/LocalizationService.h"

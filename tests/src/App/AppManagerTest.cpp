@@ -15,8 +15,8 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/tasks/Tasks.h"
 
-#include "App/AppFatalExceptionService.h"
-#include "App/AppInnerException.h"
+#include "App/FatalException/AppFatalExceptionService.h"
+#include "App/FatalException/AppInnerException.h"
 #include "Utils/ForgotTaskException.h"
 #include "Utils/GameLogger.h"
 #include "Utils/GameLoggerCapture.h"

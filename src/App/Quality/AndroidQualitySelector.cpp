@@ -1,4 +1,4 @@
-#include "App/AndroidQualitySelector.h"
+#include "App/Quality/AndroidQualitySelector.h"
 
 #include <regex>
 

@@ -11,8 +11,8 @@
 #include "platform/messaging/ISubscriber.h"
 
 #include "App/IDisplayResolutionService.h"
-#include "App/IQualityLevelService.h"
-#include "App/QualityLevelConfiguration.h"
+#include "App/Quality/IQualityLevelService.h"
+#include "App/Quality/QualityLevelConfiguration.h"
 #include "Messages/DisplayResolutionChangedMessage.h"
 #include "Messages/GetQualityLevelRequest.h"
 #include "Messages/GetQualityLevelResponse.h"

@@ -1,11 +1,11 @@
-#include "App/QualityLevelService.h"
+#include "App/Quality/QualityLevelService.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "platform/compat/Format.h"
 
-#include "App/AndroidQualitySelector.h"
+#include "App/Quality/AndroidQualitySelector.h"
 #include "Utils/GameLogger.h"
 
 namespace quorvex {

@@ -2,8 +2,8 @@
 
 #include "platform/runtime/Runtime.h"
 
-#include "App/AndroidQualitySelector.h"
-#include "App/AppleQualitySelector.h"
+#include "App/Quality/AndroidQualitySelector.h"
+#include "App/Quality/AppleQualitySelector.h"
 
 using namespace quorvex;
 using Level = GameQualityLevel;

@@ -14,6 +14,12 @@ namespace platform {
 template <typename E>
 struct EnumText;
 
+#define PLATFORM_ENUM_TEXT(E, ...)                      \
+    template <>                                         \
+    struct EnumText<E> {                                \
+        static constexpr std::array names{__VA_ARGS__}; \
+    }
+
 template <typename E>
 concept NamedEnum = std::is_enum_v<E> && requires { EnumText<E>::names; };
 

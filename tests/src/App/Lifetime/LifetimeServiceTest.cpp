@@ -1,4 +1,4 @@
-#include "App/LifetimeService.h"
+#include "App/Lifetime/LifetimeService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "App/LifetimeEngineProxy.h"
+#include "App/Lifetime/LifetimeEngineProxy.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "App/AppleQualitySelector.h"
+#include "App/Quality/AppleQualitySelector.h"
 
 #include <regex>
 

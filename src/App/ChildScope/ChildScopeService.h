@@ -5,8 +5,8 @@
 
 #include "platform/messaging/IRequestHandler.h"
 
-#include "App/ChildScopeConfiguration.h"
-#include "App/IChildScopeService.h"
+#include "App/ChildScope/ChildScopeConfiguration.h"
+#include "App/ChildScope/IChildScopeService.h"
 #include "Messages/CreateScopeRequest.h"
 #include "Messages/CreateScopeResponse.h"
 #include "Messages/DisposeScopeRequest.h"

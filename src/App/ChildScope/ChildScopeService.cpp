@@ -1,4 +1,4 @@
-#include "App/ChildScopeService.h"
+#include "App/ChildScope/ChildScopeService.h"
 
 #include "platform/Exceptions.h"
 #include "platform/scene/GameObject.h"

@@ -1,4 +1,4 @@
-#include "App/QualityLevelService.h"
+#include "App/Quality/QualityLevelService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/QualityLevelInfo.h"
+#include "App/Quality/QualityLevelInfo.h"
 #include "Data/GameQualityLevel.h"
 
 namespace quorvex {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/assets/SceneLoadOperation.h"
 #include "platform/core/Subscription.h"
-#include "platform/scene/SceneLoadOperation.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "App/ChildScopeService.h"
+#include "App/ChildScope/ChildScopeService.h"
 
 #include <gtest/gtest.h>
 

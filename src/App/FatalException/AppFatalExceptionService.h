@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/IAppFatalExceptionService.h"
+#include "App/FatalException/IAppFatalExceptionService.h"
 
 namespace quorvex {
 

@@ -1,4 +1,4 @@
-#include "platform/scene/SceneLoader.h"
+#include "platform/assets/SceneLoader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "App/AppFatalExceptionService.h"
+#include "App/FatalException/AppFatalExceptionService.h"
 
 #include <utility>
 

@@ -7,8 +7,8 @@
 #include "platform/messaging/IPublisher.h"
 #include "platform/scene/ObjectRef.h"
 
-#include "App/ILifetimeService.h"
-#include "App/LifetimeEngineProxy.h"
+#include "App/Lifetime/ILifetimeService.h"
+#include "App/Lifetime/LifetimeEngineProxy.h"
 #include "Game/TimeSystem/ITimeWatcher.h"
 #include "Messages/AppLifetimeEventMessage.h"
 #include "Profiling/ITimingService.h"
