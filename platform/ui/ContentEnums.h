@@ -8,7 +8,6 @@
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/InputField.h"
 #include "platform/ui/RenderMode.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/TextAnchor.h"
@@ -23,8 +22,6 @@ PLATFORM_ENUM_TEXT(GridLayoutGroup::StartAxis, "Horizontal", "Vertical");
 PLATFORM_ENUM_TEXT(GridLayoutGroup::Constraint, "Flexible", "FixedColumnCount", "FixedRowCount");
 PLATFORM_ENUM_TEXT(ImageType, "Simple", "Sliced", "Tiled", "Filled");
 PLATFORM_ENUM_TEXT(FillMethod, "Horizontal", "Vertical", "Radial90", "Radial180", "Radial360");
-PLATFORM_ENUM_TEXT(InputField::ContentType, "Standard", "Autocorrected", "IntegerNumber", "DecimalNumber", "Alphanumeric",
-                   "Name", "EmailAddress", "Password", "Pin", "Custom");
 PLATFORM_ENUM_TEXT(RenderMode, "ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace");
 PLATFORM_ENUM_TEXT(ScrollRect::MovementType, "Unrestricted", "Elastic", "Clamped");
 PLATFORM_ENUM_TEXT(TextAnchor, "UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight",

@@ -1,9 +1,9 @@
-#include "platform/ui/InputField.h"
+#include "platform/text/InputField.h"
 
 #include "platform/input/Input.h"
-#include "platform/ui/ContentEnums.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
+#include "platform/text/ContentEnums.h"
 #include "platform/text/RichTextParser.h"
 #include "platform/text/TextLabel.h"
 #include "platform/ui/Graphic.h"

@@ -1,4 +1,4 @@
-#include "platform/ui/InputField.h"
+#include "platform/text/InputField.h"
 
 #include <gtest/gtest.h>
 
