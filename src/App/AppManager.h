@@ -18,9 +18,7 @@
 #include "App/FatalException/AppInnerException.h"
 #include "App/FatalException/IAppFatalExceptionService.h"
 #include "App/IAppState.h"
-#include "Messages/AppResetRequest.h"
-#include "Messages/AppResetResponse.h"
-#include "Messages/AppRestartRequestedMessage.h"
+#include "Messages/App/Reset.h"
 
 namespace quorvex {
 

@@ -6,7 +6,7 @@
 #include "platform/messaging/IPublisher.h"
 
 #include "App/IBackButtonService.h"
-#include "Messages/ButtonClickedMessage.h"
+#include "Messages/UI/Screens.h"
 
 namespace quorvex {
 

@@ -4,12 +4,7 @@
 
 #include "App/BuildRuntimeConfiguration.h"
 #include "App/IDeviceIdentificationService.h"
-#include "Messages/DeviceInfoRequest.h"
-#include "Messages/DeviceInfoResponse.h"
-#include "Messages/GenerateIdStringRequest.h"
-#include "Messages/GenerateIdStringResponse.h"
-#include "Messages/SessionIdRequest.h"
-#include "Messages/SessionIdResponse.h"
+#include "Messages/App/DeviceIdentification.h"
 
 namespace quorvex {
 

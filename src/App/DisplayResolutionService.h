@@ -8,9 +8,7 @@
 #include "platform/messaging/IRequestHandler.h"
 
 #include "App/IDisplayResolutionService.h"
-#include "Messages/DisplayResolutionChangedMessage.h"
-#include "Messages/DisplayResolutionRequest.h"
-#include "Messages/DisplayResolutionResponse.h"
+#include "Messages/App/DisplayResolution.h"
 
 namespace quorvex {
 

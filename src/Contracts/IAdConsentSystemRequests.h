@@ -2,14 +2,7 @@
 
 #include "platform/messaging/IRequestHandler.h"
 
-#include "Messages/CanRequestConsentedAdsRequest.h"
-#include "Messages/CanRequestConsentedAdsResponse.h"
-#include "Messages/GatherAdConsentRequest.h"
-#include "Messages/GatherAdConsentResponse.h"
-#include "Messages/HasCollectedAdConsentRequest.h"
-#include "Messages/HasCollectedAdConsentResponse.h"
-#include "Messages/IsAdConsentRequiredRequest.h"
-#include "Messages/IsAdConsentRequiredResponse.h"
+#include "Messages/Ads/Consent.h"
 
 namespace quorvex {
 

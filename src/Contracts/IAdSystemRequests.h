@@ -2,12 +2,7 @@
 
 #include "platform/messaging/IRequestHandler.h"
 
-#include "Messages/AdSystemGetAdLoadingStateRequest.h"
-#include "Messages/AdSystemGetAdLoadingStateResponse.h"
-#include "Messages/IsRewardAdAvailableRequest.h"
-#include "Messages/IsRewardAdAvailableResponse.h"
-#include "Messages/ShowRewardAdTaskRequest.h"
-#include "Messages/ShowRewardAdTaskResponse.h"
+#include "Messages/Ads/RewardedAds.h"
 
 namespace quorvex {
 

@@ -2,12 +2,7 @@
 
 #include "platform/messaging/IRequestHandler.h"
 
-#include "Messages/GetCharacterStatRequest.h"
-#include "Messages/GetCharacterStatResponse.h"
-#include "Messages/SetCharacterStatDebugRequest.h"
-#include "Messages/SetCharacterStatDebugResponse.h"
-#include "Messages/UpdateDebugModeForStatsRequest.h"
-#include "Messages/UpdateDebugModeForStatsResponse.h"
+#include "Messages/Gear/CharacterStats.h"
 
 namespace quorvex {
 

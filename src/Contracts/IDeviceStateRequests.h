@@ -2,12 +2,7 @@
 
 #include "platform/messaging/IRequestHandler.h"
 
-#include "Messages/DeviceGetKeyRequest.h"
-#include "Messages/DeviceGetKeyResponse.h"
-#include "Messages/DeviceHasKeyRequest.h"
-#include "Messages/DeviceHasKeyResponse.h"
-#include "Messages/DeviceSetKeyRequest.h"
-#include "Messages/DeviceSetKeyResponse.h"
+#include "Messages/App/DeviceState.h"
 
 namespace quorvex {
 

@@ -2,18 +2,7 @@
 
 #include "platform/messaging/IRequestHandler.h"
 
-#include "Messages/LoadingAnalyticsTrackDataXErrorRequest.h"
-#include "Messages/LoadingAnalyticsTrackDataXErrorResponse.h"
-#include "Messages/LoadingAnalyticsTrackDataXRequest.h"
-#include "Messages/LoadingAnalyticsTrackDataXResponse.h"
-#include "Messages/LoadingAnalyticsTrackLocXErrorRequest.h"
-#include "Messages/LoadingAnalyticsTrackLocXErrorResponse.h"
-#include "Messages/LoadingAnalyticsTrackLocXRequest.h"
-#include "Messages/LoadingAnalyticsTrackLocXResponse.h"
-#include "Messages/LoadingAnalyticsTrackSellXErrorRequest.h"
-#include "Messages/LoadingAnalyticsTrackSellXErrorResponse.h"
-#include "Messages/LoadingAnalyticsTrackSellXRequest.h"
-#include "Messages/LoadingAnalyticsTrackSellXResponse.h"
+#include "Messages/Analytics/LoadingAnalytics.h"
 
 namespace quorvex {
 

@@ -2,14 +2,7 @@
 
 #include "platform/messaging/IRequestHandler.h"
 
-#include "Messages/PSGetLastAdRewardDateRequest.h"
-#include "Messages/PSGetLastAdRewardDateResponse.h"
-#include "Messages/PSSetLastAdRewardDateRequest.h"
-#include "Messages/PSSetLastAdRewardDateResponse.h"
-#include "Messages/PlayerStateGetAdRewardCounterRequest.h"
-#include "Messages/PlayerStateGetAdRewardCounterResponse.h"
-#include "Messages/PlayerStateSetAdRewardCounterRequest.h"
-#include "Messages/PlayerStateSetAdRewardCounterResponse.h"
+#include "Messages/PlayerState/AdReward.h"
 
 namespace quorvex {
 

@@ -2,20 +2,7 @@
 
 #include "platform/messaging/IRequestHandler.h"
 
-#include "Messages/PlayerStateGetRateUsCooldownRequest.h"
-#include "Messages/PlayerStateGetRateUsCooldownResponse.h"
-#include "Messages/PlayerStateGetRateUsOpenClosedTimesRequest.h"
-#include "Messages/PlayerStateGetRateUsOpenClosedTimesResponse.h"
-#include "Messages/PlayerStateGetRateUsWasRatedRequest.h"
-#include "Messages/PlayerStateGetRateUsWasRatedResponse.h"
-#include "Messages/PlayerStateRateUsRegisterCloseRequest.h"
-#include "Messages/PlayerStateRateUsRegisterCloseResponse.h"
-#include "Messages/PlayerStateRateUsRegisterOpenRequest.h"
-#include "Messages/PlayerStateRateUsRegisterOpenResponse.h"
-#include "Messages/PlayerStateSetRateUsCompletedRequest.h"
-#include "Messages/PlayerStateSetRateUsCompletedResponse.h"
-#include "Messages/PlayerStateSetRateUsCooldownRequest.h"
-#include "Messages/PlayerStateSetRateUsCooldownResponse.h"
+#include "Messages/PlayerState/RateUs.h"
 
 namespace quorvex {
 

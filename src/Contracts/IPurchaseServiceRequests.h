@@ -2,14 +2,7 @@
 
 #include "platform/messaging/IRequestHandler.h"
 
-#include "Messages/IAPConsumeRequest.h"
-#include "Messages/IAPConsumeResponse.h"
-#include "Messages/IAPGetPurchaseTaskRequest.h"
-#include "Messages/IAPGetPurchaseTaskResponse.h"
-#include "Messages/IAPHasItemRequest.h"
-#include "Messages/IAPHasItemResponse.h"
-#include "Messages/IAPLocalizedPriceRequest.h"
-#include "Messages/IAPLocalizedPriceResponse.h"
+#include "Messages/App/Purchase.h"
 
 namespace quorvex {
 

@@ -2,14 +2,7 @@
 
 #include "platform/messaging/IRequestHandler.h"
 
-#include "Messages/DoesServiceSupportAutoAuthenticationRequest.h"
-#include "Messages/DoesServiceSupportAutoAuthenticationResponse.h"
-#include "Messages/DoesServiceSupportSignOutRequest.h"
-#include "Messages/DoesServiceSupportSignOutResponse.h"
-#include "Messages/LoginWithSocialLoginManagerServiceRequest.h"
-#include "Messages/LoginWithSocialLoginManagerServiceResponse.h"
-#include "Messages/QuerySocialAPIStatusRequest.h"
-#include "Messages/QuerySocialAPIStatusResponse.h"
+#include "Messages/Social/LoginManagement.h"
 
 namespace quorvex {
 

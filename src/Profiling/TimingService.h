@@ -13,10 +13,7 @@
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
-#include "Messages/DeviceInfoRequest.h"
-#include "Messages/DeviceInfoResponse.h"
-#include "Messages/SessionIdRequest.h"
-#include "Messages/SessionIdResponse.h"
+#include "Messages/App/DeviceIdentification.h"
 #include "Profiling/ITimingService.h"
 #include "Profiling/ProfilingConfiguration.h"
 

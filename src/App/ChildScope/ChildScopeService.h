@@ -7,12 +7,7 @@
 
 #include "App/ChildScope/ChildScopeConfiguration.h"
 #include "App/ChildScope/IChildScopeService.h"
-#include "Messages/CreateScopeRequest.h"
-#include "Messages/CreateScopeResponse.h"
-#include "Messages/DisposeScopeRequest.h"
-#include "Messages/DisposeScopeResponse.h"
-#include "Messages/FetchScopeRequest.h"
-#include "Messages/FetchScopeResponse.h"
+#include "Messages/App/ChildScopes.h"
 
 namespace quorvex {
 

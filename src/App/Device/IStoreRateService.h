@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Messages/RateUsRequest.h"
-#include "Messages/RateUsResponse.h"
+#include "Messages/App/StoreRate.h"
 
 namespace quorvex {
 

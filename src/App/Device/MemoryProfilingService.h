@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Messages/GetMemoryProfileRequest.h"
-#include "Messages/GetMemoryProfileResponse.h"
+#include "Messages/App/MemoryProfile.h"
 #include "platform/messaging/IRequestHandler.h"
 
 namespace quorvex {

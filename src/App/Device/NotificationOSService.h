@@ -6,8 +6,7 @@
 #include <string>
 
 #include "App/Device/INotificationOSService.h"
-#include "Messages/LocalNotificationOSRequest.h"
-#include "Messages/LocalNotificationOSResponse.h"
+#include "Messages/App/Notifications.h"
 #include "platform/kits/device/INotificationsKit.h"
 #include "platform/messaging/IRequestHandler.h"
 

@@ -4,9 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "Messages/ButtonClickedMessage.h"
-#include "Messages/PlaySoundRequest.h"
-#include "Messages/PlaySoundResponse.h"
+#include "Messages/Audio/Sound.h"
+#include "Messages/UI/Screens.h"
 #include "UI/ScrollComponent.h"
 #include "UI/WindowAnimator.h"
 #include "platform/audio/AudioClip.h"

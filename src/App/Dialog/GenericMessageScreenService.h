@@ -7,9 +7,8 @@
 
 #include "App/Dialog/GenericMessageScreen.h"
 #include "App/Dialog/IGenericMessageScreenService.h"
-#include "Messages/ButtonClickedMessage.h"
-#include "Messages/ShowDialogRequest.h"
-#include "Messages/ShowDialogResponse.h"
+#include "Messages/App/Dialog.h"
+#include "Messages/UI/Screens.h"
 #include "UI/IUIRootService.h"
 #include "platform/di/EntryPoints.h"
 #include "platform/messaging/IRequestHandler.h"

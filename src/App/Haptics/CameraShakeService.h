@@ -4,8 +4,7 @@
 
 #include "App/Haptics/CameraShakeConfiguration.h"
 #include "App/Haptics/ICameraShakeService.h"
-#include "Messages/CameraShakeServiceActivateRequest.h"
-#include "Messages/CameraShakeServiceActivateResponse.h"
+#include "Messages/App/CameraShake.h"
 #include "platform/kits/device/ICameraShaker.h"
 #include "platform/messaging/IRequestHandler.h"
 #include "platform/scene/ObjectRef.h"

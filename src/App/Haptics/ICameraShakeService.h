@@ -2,8 +2,7 @@
 
 #include <memory>
 
-#include "Messages/PlayerStateGetSettingsReqRes.h"
-#include "Messages/PlayerStateGetSettingsResponse.h"
+#include "Messages/PlayerState/Settings.h"
 #include "platform/messaging/IRequestHandler.h"
 
 namespace quorvex {

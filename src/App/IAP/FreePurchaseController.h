@@ -3,8 +3,7 @@
 #include <memory>
 
 #include "App/IAP/IPurchaseController.h"
-#include "Messages/LocalizedStringRequest.h"
-#include "Messages/LocalizedStringResponse.h"
+#include "Messages/App/Localization.h"
 #include "platform/messaging/IRequestHandler.h"
 
 namespace quorvex {

@@ -4,8 +4,7 @@
 #include <span>
 
 #include "Data/App/IAP/SKUData.h"
-#include "Messages/GetTimeRequest.h"
-#include "Messages/GetTimeResponse.h"
+#include "Messages/Game/Time.h"
 #include "platform/messaging/IRequestHandler.h"
 #include "platform/tasks/CancellationToken.h"
 

@@ -10,7 +10,7 @@
 #include "App/Lifetime/ILifetimeService.h"
 #include "App/Lifetime/LifetimeEngineProxy.h"
 #include "Game/TimeSystem/ITimeWatcher.h"
-#include "Messages/AppLifetimeEventMessage.h"
+#include "Messages/App/Lifetime.h"
 #include "Profiling/ITimingService.h"
 
 namespace quorvex {

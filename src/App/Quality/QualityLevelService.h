@@ -13,11 +13,8 @@
 #include "App/IDisplayResolutionService.h"
 #include "App/Quality/IQualityLevelService.h"
 #include "App/Quality/QualityLevelConfiguration.h"
-#include "Messages/DisplayResolutionChangedMessage.h"
-#include "Messages/GetQualityLevelRequest.h"
-#include "Messages/GetQualityLevelResponse.h"
-#include "Messages/SetQualityLevelRequest.h"
-#include "Messages/SetQualityLevelResponse.h"
+#include "Messages/App/DisplayResolution.h"
+#include "Messages/App/QualityLevel.h"
 
 namespace quorvex {
 

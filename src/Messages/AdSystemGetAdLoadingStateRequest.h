@@ -1,8 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-// Answered by AdSystem.
-struct AdSystemGetAdLoadingStateRequest {};
-
-}  // namespace quorvex

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-struct AdSystemGetAdLoadingStateResponse {
-    bool isAdLoaded = false;
-};
-
-}  // namespace quorvex

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-struct AnalyticsGetReportSessionStartResponse {
-    bool state = false;
-};
-
-}  // namespace quorvex

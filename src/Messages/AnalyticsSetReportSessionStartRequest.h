@@ -1,7 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-struct AnalyticsSetReportSessionStartRequest {};
-
-}  // namespace quorvex

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-// Answered by AppManager.
-struct AppResetRequest {};
-
-}  // namespace quorvex

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-struct CanRequestConsentedAdsResponse {
-    bool canRequestConsentedAds = false;
-};
-
-}  // namespace quorvex

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-struct DeviceHasKeyResponse {
-    bool hasKey = false;
-};
-
-}  // namespace quorvex

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-// Answered by DisplayResolutionService.
-struct DisplayResolutionRequest {};
-
-}  // namespace quorvex

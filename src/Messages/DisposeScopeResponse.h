@@ -1,9 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-struct DisposeScopeResponse {
-    bool success = false;
-};
-
-}  // namespace quorvex

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-struct DoesServiceSupportAutoAuthenticationResponse {
-    bool isSupported = false;
-};
-
-}  // namespace quorvex

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-struct DoesServiceSupportSignOutResponse {
-    bool isSupported = false;
-};
-
-}  // namespace quorvex

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-// Answered by DeviceIdentificationService.
-struct GenerateIdStringRequest {};
-
-}  // namespace quorvex

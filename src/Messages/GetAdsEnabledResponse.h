@@ -1,9 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-struct GetAdsEnabledResponse {
-    bool AdsEnabled = false;
-};
-
-}  // namespace quorvex

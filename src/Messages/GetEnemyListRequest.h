@@ -1,8 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-// Answered by EnemySystem.
-struct GetEnemyListRequest {};
-
-}  // namespace quorvex

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-struct GetIsTutorialCompletedResponse {
-    bool isCompleted = false;
-};
-
-}  // namespace quorvex

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-struct GetIsTutorialFeatureEnabledResponse {
-    bool isEnabled = false;
-};
-
-}  // namespace quorvex

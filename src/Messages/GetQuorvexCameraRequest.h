@@ -1,8 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-// Answered by GameSceneSystem.
-struct GetQuorvexCameraRequest {};
-
-}  // namespace quorvex

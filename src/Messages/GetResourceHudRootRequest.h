@@ -1,8 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-// Answered by UIRootService.
-struct GetResourceHudRootRequest {};
-
-}  // namespace quorvex

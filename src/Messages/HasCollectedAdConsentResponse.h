@@ -1,9 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-struct HasCollectedAdConsentResponse {
-    bool hasCollectedAdConsent = false;
-};
-
-}  // namespace quorvex

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-struct IAPHasItemResponse {
-    bool hasItem = false;
-};
-
-}  // namespace quorvex

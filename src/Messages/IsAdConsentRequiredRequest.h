@@ -1,8 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-// Answered by AdConsentSystem.
-struct IsAdConsentRequiredRequest {};
-
-}  // namespace quorvex

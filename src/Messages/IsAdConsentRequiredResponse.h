@@ -1,9 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-struct IsAdConsentRequiredResponse {
-    bool isAdConsentRequired = false;
-};
-
-}  // namespace quorvex

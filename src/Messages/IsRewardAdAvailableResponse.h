@@ -1,9 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-struct IsRewardAdAvailableResponse {
-    bool IsAvailable = false;
-};
-
-}  // namespace quorvex

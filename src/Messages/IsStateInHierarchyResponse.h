@@ -1,9 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-struct IsStateInHierarchyResponse {
-    bool result = false;
-};
-
-}  // namespace quorvex

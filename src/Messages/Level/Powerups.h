@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Data/PowerupId.h"
+#include "Data/PowerupType.h"
+
+namespace quorvex {
+
+// Published by the power-up offer when the player picks one.
+
+struct PowerupChosenMessage {
+    PowerupType powerupType{};
+    PowerupId powerupId{};
+};
+
+}  // namespace quorvex

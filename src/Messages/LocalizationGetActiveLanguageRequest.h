@@ -1,8 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-// Answered by LocalizationService.
-struct LocalizationGetActiveLanguageRequest {};
-
-}  // namespace quorvex

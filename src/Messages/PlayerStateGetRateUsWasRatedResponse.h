@@ -1,9 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-struct PlayerStateGetRateUsWasRatedResponse {
-    bool wasGameRated = false;
-};
-
-}  // namespace quorvex

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-// Answered by PlayerStateSystem.
-struct PlayerStateGetResourcesRequest {};
-
-}  // namespace quorvex

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-struct PlayerStateHasIntroducedEnemyResponse {
-    bool hasIntroducedEnemy = false;
-};
-
-}  // namespace quorvex

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-struct PlayerStateSetChapterScoreResponse {
-    bool wasNewHighScore = false;
-};
-
-}  // namespace quorvex

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-struct PlayerStateSetEnergyOptionUsesResponse {
-    bool success = false;
-};
-
-}  // namespace quorvex

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-// Answered by ParentOverriderSystem.
-struct RemoveOverriderRequest {};
-
-}  // namespace quorvex

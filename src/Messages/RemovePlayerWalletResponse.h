@@ -1,9 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-struct RemovePlayerWalletResponse {
-    bool success = false;
-};
-
-}  // namespace quorvex

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Contracts/ICompleteHandle.h"
+#include "Contracts/IResourceGroup.h"
+#include "Data/ResourceKey.h"
+
+namespace quorvex {
+
+// Answered and published by ResourceDispenserSystem.
+
+struct ResourceDispenseRequest {
+    std::shared_ptr<IResourceGroup> resourceGroup;
+    bool deferred = false;
+    std::string source;
+};
+
+struct ResourceDispenseResponse {
+    ResourceKeyMap<std::shared_ptr<ICompleteHandle>> completeHandles;
+    std::shared_ptr<IResourceGroup> dispensedGroup;
+};
+
+struct ResourceTriggerConsumedMessage {
+    std::string trigger;
+};
+
+}  // namespace quorvex

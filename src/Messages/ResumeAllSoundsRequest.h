@@ -1,8 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-// Answered by AudioSystem.
-struct ResumeAllSoundsRequest {};
-
-}  // namespace quorvex

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-struct SaveFileToServerResponse {
-    bool success = false;
-};
-
-}  // namespace quorvex

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-struct SetIsTutorialFeatureEnabledRequest {
-    bool isTutorialEnabled = false;
-};
-
-}  // namespace quorvex

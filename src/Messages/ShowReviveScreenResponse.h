@@ -1,9 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-struct ShowReviveScreenResponse {
-    bool didPlayerRevive = false;
-};
-
-}  // namespace quorvex

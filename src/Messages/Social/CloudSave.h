@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace quorvex {
+
+// For the cloud-save upload; no service answers it yet.
+
+struct SaveFileToServerRequest {
+    std::string fileId;
+};
+
+struct SaveFileToServerResponse {
+    bool success = false;
+};
+
+}  // namespace quorvex

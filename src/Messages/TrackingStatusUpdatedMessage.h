@@ -1,9 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-struct TrackingStatusUpdatedMessage {
-    bool trackingAllowed = false;
-};
-
-}  // namespace quorvex

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace quorvex {
-
-// Answered by UIRootService.
-struct UICameraRequest {};
-
-}  // namespace quorvex
