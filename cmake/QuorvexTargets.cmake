@@ -6,19 +6,28 @@ function(quorvex_warnings target)
 endfunction()
 
 # Components register themselves by name in their own source files and may be reached only
-# through content, so every executable takes the layers whole.
+# through content, so every executable takes the layers whole: a shared layer is whole by nature,
+# a static one is linked with --whole-archive.
 function(quorvex_link_layers target)
   target_link_libraries(${target} PRIVATE quorvex_game)
-  target_link_options(${target} PRIVATE
-    "LINKER:--whole-archive" "$<TARGET_FILE:quorvex_game>" "$<TARGET_FILE:quorvex_platform>" "LINKER:--no-whole-archive")
+  if(QUORVEX_SHARED_LAYERS)
+    target_link_options(${target} PRIVATE "LINKER:--no-as-needed")
+  else()
+    target_link_options(${target} PRIVATE
+      "LINKER:--whole-archive" "$<TARGET_FILE:quorvex_game>" "$<TARGET_FILE:quorvex_platform>" "LINKER:--no-whole-archive")
+  endif()
 endfunction()
 
-# One static library per layer, from every .cpp below its folder.
+# One library per layer, from every .cpp below its folder.
 function(quorvex_layer name folder)
   set(deps ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
   if(sources)
-    add_library(${name} STATIC ${sources})
+    if(QUORVEX_SHARED_LAYERS)
+      add_library(${name} SHARED ${sources})
+    else()
+      add_library(${name} STATIC ${sources})
+    endif()
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/${folder})
     target_link_libraries(${name} PUBLIC ${deps})
     quorvex_warnings(${name})
