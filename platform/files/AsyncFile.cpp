@@ -7,14 +7,15 @@
 
 namespace platform {
 
-Task<std::vector<uint8_t>> AsyncFile::ReadAllBytesAsync(std::filesystem::path path, CancellationToken token) {
+Task<std::vector<uint8_t>> AsyncFile::ReadAllBytesAsync(std::filesystem::path path, CancellationToken token,
+                                                        size_t maxBytes) {
     token.ThrowIfCancellationRequested();
     std::vector<uint8_t> bytes;
     std::exception_ptr failure;
     co_await SwitchToThreadPool();
     // The failure travels back: the task must end on the main thread, where its awaiters live.
     try {
-        bytes = File::ReadAllBytes(path);
+        bytes = File::ReadAllBytes(path, maxBytes);
     } catch (...) {
         failure = std::current_exception();
     }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
 
+#include "platform/io/File.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
@@ -14,7 +16,9 @@ namespace platform {
 class AsyncFile {
 public:
     // Ends Canceled when the token is cancelled before the read starts or before it is handed back.
-    static Task<std::vector<uint8_t>> ReadAllBytesAsync(std::filesystem::path path, CancellationToken token = {});
+    // maxBytes bounds the read as File::ReadAllBytes does.
+    static Task<std::vector<uint8_t>> ReadAllBytesAsync(std::filesystem::path path, CancellationToken token = {},
+                                                        size_t maxBytes = File::unbounded);
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/files/PreferenceStore.h"
 
 #include <limits>
+#include <string>
 
 #include "platform/Exceptions.h"
 #include "platform/assets/ContentJson.h"
@@ -11,6 +12,39 @@
 #include "platform/runtime/Runtime.h"
 
 namespace platform {
+namespace {
+
+// Well-formed UTF-8 as the JSON writer demands it: no overlong forms, surrogates or code points
+// above U+10FFFF.
+bool IsUtf8(std::string_view text) {
+    size_t at = 0;
+    while (at < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        if (lead < 0x80) {
+            ++at;
+            continue;
+        }
+        static constexpr char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+        if (length == 0 || lead > 0xF4 || text.size() - at < length) return false;
+        char32_t point = lead & (0x7F >> length);
+        for (size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[at + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            point = (point << 6) | (next & 0x3F);
+        }
+        if (point < least[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return false;
+        at += length;
+    }
+    return true;
+}
+
+// A key that is not UTF-8 would make every later write of the file fail.
+void RequireUtf8Key(std::string_view key) {
+    if (!IsUtf8(key)) throw ArgumentException("The preference key is not valid UTF-8 text.", "key");
+}
+
+}  // namespace
 
 PreferenceStore::PreferenceStore() {
     auto& runtime = Runtime::Current();
@@ -38,24 +72,37 @@ std::filesystem::path PreferenceStore::filePath() const {
 
 void PreferenceStore::Load() {
     auto path = filePath();
-    if (path.empty() || !File::Exists(path)) return;
+    if (path.empty() || !File::EntryExists(path)) return;
     try {
-        auto document = ContentJson::Parse(File::ReadAllText(path), path.string());
+        auto document = ContentJson::Parse(File::ReadAllText(path, ContentJson::defaultMaxBytes), path.string());
         if (!document.is_object()) throw InvalidDataException(path.string() + ": expected a JSON object");
-        for (const auto& [key, value] : document.items()) {
-            if (!value.is_string() && !value.is_number_integer()) {
-                throw InvalidDataException(path.string() + ": the value of \"" + key + "\" is neither text nor a whole number");
+        std::string dropped;
+        for (auto it = document.begin(); it != document.end();) {
+            if (it->is_string() || it->is_number_integer()) {
+                ++it;
+                continue;
             }
+            dropped += (dropped.empty() ? "\"" : ", \"") + it.key() + "\"";
+            it = document.erase(it);
+        }
+        if (!dropped.empty()) {
+            Log::Warning(path.string() + ": dropped the values that are neither text nor a whole number: " + dropped);
         }
         _values = std::move(document);
     } catch (const Exception& e) {
-        // Kept aside rather than overwritten by the next write.
         Log::Error("The preference file cannot be read and starts empty: " + e.Message());
-        try {
-            File::Move(path, path.string() + ".unreadable", true);
-        } catch (const Exception& moveFailure) {
-            Log::Error(moveFailure.Message());
-        }
+        KeepAside(path);
+    }
+}
+
+// Kept rather than overwritten by the next write, and never in the place of an earlier copy.
+void PreferenceStore::KeepAside(const std::filesystem::path& path) {
+    const std::string stem = path.string() + ".unreadable";
+    try {
+        std::string target = stem;
+        for (int n = 2; !File::MoveEntryIfAbsent(path, target); ++n) target = stem + "." + std::to_string(n);
+    } catch (const Exception& moveFailure) {
+        Log::Error(moveFailure.Message());
     }
 }
 
@@ -67,6 +114,11 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    RequireUtf8Key(key);
+    if (!IsUtf8(value)) {
+        throw ArgumentException("The value of the preference \"" + std::string(key) + "\" is not valid UTF-8 text.",
+                                "value");
+    }
     _values[std::string(key)] = std::string(value);
     _dirty = true;
 }
@@ -80,6 +132,7 @@ int32_t PreferenceStore::GetInt(std::string_view key, int32_t defaultValue) cons
 }
 
 void PreferenceStore::SetInt(std::string_view key, int32_t value) {
+    RequireUtf8Key(key);
     _values[std::string(key)] = value;
     _dirty = true;
 }
@@ -101,16 +154,25 @@ void PreferenceStore::Save() {
     auto temporary = path;
     temporary += ".tmp";
     File::WriteAllText(temporary, _values.dump());
-    File::Move(temporary, path, true);
+    try {
+        File::Move(temporary, path, true);
+    } catch (const Exception&) {
+        // The values stay in memory, so the whole temporary file is of no further use.
+        try {
+            File::Delete(temporary);
+        } catch (const Exception&) {
+        }
+        throw;
+    }
     _dirty = false;
 }
 
 void PreferenceStore::SaveQuietly() {
     try {
         Save();
-    } catch (const Exception& e) {
-        // Not a fatal failure: the values stay in memory and the next flush tries again.
-        Log::Error("The preferences could not be written: " + e.Message());
+    } catch (...) {
+        // Not a fatal failure of any kind: the values stay in memory and the next flush tries again.
+        Log::Warning("The preferences could not be written: " + ToException(std::current_exception())->Message());
     }
 }
 

@@ -16,7 +16,9 @@ namespace platform {
 // "preferences.json" in the persistent-data folder, which it reads when first used. It is written
 // on Save, when the app is paused and when it quits, through a temporary file and a rename, so
 // the file is always whole; a crash loses only what was set since the last write. Text and
-// whole-number values are kept apart: reading a key as the other kind gives the default.
+// whole-number values are kept apart: reading a key as the other kind gives the default. A file
+// that cannot be read is kept aside as "preferences.json.unreadable" (".2", ".3"… when taken);
+// in a readable file, values of any other kind are dropped and the rest kept.
 class PreferenceStore {
 public:
     static constexpr const char* fileName = "preferences.json";
@@ -29,19 +31,23 @@ public:
 
     bool HasKey(std::string_view key) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+    // Keys and values are UTF-8 text: anything else is refused with ArgumentException and nothing
+    // is stored.
     void SetString(std::string_view key, std::string_view value);
     int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
     void SetInt(std::string_view key, int32_t value);
     void DeleteKey(std::string_view key);
     void DeleteAll();
     // Writes the file now when anything changed since the last write. A failure to write is
-    // raised (IOException, "Disk Full…" for a full disk) and the values stay in memory.
+    // raised (IOException, "Disk Full…" for a full disk), no temporary file is left, and the values
+    // stay in memory. The flushes on pause and quit log such a failure as a warning instead.
     void Save();
 
     std::filesystem::path filePath() const;
 
 private:
     void Load();
+    static void KeepAside(const std::filesystem::path& path);
     void SaveQuietly();
 
     nlohmann::ordered_json _values = nlohmann::ordered_json::object();

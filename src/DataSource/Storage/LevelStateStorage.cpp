@@ -22,6 +22,6 @@ void LevelStateStorage::Clear() {
     File::Delete(_folder / TEMPORARY_FILE_NAME);
 }
 
-LevelState LevelStateStorage::Fetch() { return LevelStateSerializer::Deserialize(File::ReadAllBytes(LevelPath())); }
+LevelState LevelStateStorage::Fetch() { return LevelStateSerializer::Deserialize(File::ReadAllBytes(LevelPath(), MAX_FILE_BYTES)); }
 
 }  // namespace quorvex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 
 #include "Data/LevelState.h"
@@ -17,6 +18,8 @@ class LevelStateStorage final : public IStateStorage<LevelState>, public platfor
 public:
     static constexpr const char* FILE_NAME = "_current_level.bsv";
     static constexpr const char* TEMPORARY_FILE_NAME = "_current_level.bsv.tmp";
+    // A level image is a few hundred bytes; far beyond that the bytes cannot be one.
+    static constexpr size_t MAX_FILE_BYTES = 8u << 20;
 
     // Built with the subscriber of the app-restart broadcast; no field of the message is read.
     template <typename RestartMessage>
@@ -36,7 +39,8 @@ public:
     // File failures reach the caller unchanged.
     void Store(const LevelState& state) override;
     void Clear() override;
-    // SaveReadException for an image that does not decode.
+    // SaveReadException for an image that does not decode, UnreadableFileException for anything
+    // but a regular file within MAX_FILE_BYTES.
     LevelState Fetch() override;
 
     std::filesystem::path LevelPath() const { return _folder / FILE_NAME; }

@@ -31,23 +31,29 @@ PlayerStateStorage::PlayerStateStorage(std::filesystem::path persistentDataFolde
 }
 
 bool PlayerStateStorage::Decodes(const std::filesystem::path& path) {
+    std::string reason;
     try {
-        PlayerStateSerializer::AsPlayerState(File::ReadAllBytes(path));
+        PlayerStateSerializer::AsPlayerState(File::ReadAllBytes(path, MAX_FILE_BYTES));
         return true;
     } catch (const SaveReadException& error) {
-        platform::Log::Warning("[PlayerStateStorage] Unreadable save " + path.string() + ": " + error.Message());
-        return false;
+        reason = error.Message();
+    } catch (const platform::UnreadableFileException& error) {
+        reason = error.Message();
+    } catch (const platform::FileNotFoundException& error) {
+        // A link to nothing is still in the file's place.
+        if (!File::EntryExists(path)) throw;
+        reason = error.Message();
     }
+    platform::Log::Warning("[PlayerStateStorage] Unreadable save " + path.string() + ": " + reason);
+    return false;
 }
 
 void PlayerStateStorage::KeepAside(const std::filesystem::path& path) const {
     const std::string extension = path.extension().string();
     std::filesystem::path target = _folder / (std::string(UNREADABLE_STEM) + extension);
-    std::error_code ignored;
-    for (int n = 2; std::filesystem::exists(target, ignored); ++n) {
+    for (int n = 2; !File::MoveEntryIfAbsent(path, target); ++n) {
         target = _folder / (std::string(UNREADABLE_STEM) + "." + std::to_string(n) + extension);
     }
-    File::Move(path, target);
     platform::Log::Warning("[PlayerStateStorage] Kept unreadable save as " + target.string());
 }
 
@@ -59,8 +65,8 @@ bool PlayerStateStorage::Has() {
     const auto profile = ProfilePath();
     const auto swap = SwapPath();
 
-    if (File::Exists(profile) && !Decodes(profile)) KeepAside(profile);
-    if (!File::Exists(profile) && File::Exists(swap)) {
+    if (File::EntryExists(profile) && !Decodes(profile)) KeepAside(profile);
+    if (!File::EntryExists(profile) && File::EntryExists(swap)) {
         if (Decodes(swap)) {
             File::Move(swap, profile);
         } else {
@@ -92,6 +98,6 @@ void PlayerStateStorage::Clear() {
     File::Delete(SwapPath());
 }
 
-PlayerState PlayerStateStorage::Fetch() { return PlayerStateSerializer::AsPlayerState(File::ReadAllBytes(ProfilePath())); }
+PlayerState PlayerStateStorage::Fetch() { return PlayerStateSerializer::AsPlayerState(File::ReadAllBytes(ProfilePath(), MAX_FILE_BYTES)); }
 
 }  // namespace quorvex

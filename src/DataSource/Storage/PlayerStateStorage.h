@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 
 #include "DataSource/Player/PlayerState.h"
@@ -13,17 +14,21 @@ namespace quorvex {
 // A stored image that does not decode is never overwritten or deleted: Has moves it aside to
 // "_player.unreadable.psv" (or ".swp"; a number is added when that name is taken), takes a
 // decodable swap file in its place when there is one, and otherwise answers false so that a new
-// profile is started.
+// profile is started. Anything else in a file's place (a folder, a pipe, a device, a link to
+// nothing, a file above MAX_FILE_BYTES) is unreadable in the same way and moved aside unread.
 class PlayerStateStorage final : public IStateStorage<PlayerState> {
 public:
     static constexpr const char* FILE_NAME = "_player.psv";
     static constexpr const char* SWAP_FILE_NAME = "_player.swp";
     static constexpr const char* UNREADABLE_STEM = "_player.unreadable";
+    // A profile image is kilobytes; far beyond that the bytes cannot be one.
+    static constexpr size_t MAX_FILE_BYTES = 8u << 20;
 
     PlayerStateStorage(std::filesystem::path persistentDataFolder, bool persist);
 
     bool Has() override;
-    // Raises SaveProfileException when a file cannot be written or renamed.
+    // Raises SaveProfileException when a file cannot be written or renamed. A failed write leaves
+    // no partial swap file; a failed rename leaves the whole one, which Has takes up later.
     void Store(const PlayerState& state) override;
     void Clear() override;
     // Raises the file layer's failure for a missing or unreadable file, SaveReadException for an
@@ -34,7 +39,8 @@ public:
     std::filesystem::path SwapPath() const { return _folder / SWAP_FILE_NAME; }
 
 private:
-    // Whether the file holds a decodable image; read failures other than a bad image propagate.
+    // Whether the entry is a regular file within the bound holding a decodable image; other read
+    // failures propagate.
     static bool Decodes(const std::filesystem::path& path);
     void KeepAside(const std::filesystem::path& path) const;
 

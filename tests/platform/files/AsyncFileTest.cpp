@@ -38,6 +38,10 @@ TEST(AsyncFile, ReadsOffTheMainThreadAndReportsFailuresAndCancellation) {
     ASSERT_TRUE(StepUntilDone(runtime, missing));
     EXPECT_THROW(missing.GetResult(), FileNotFoundException);
 
+    auto tooLarge = AsyncFile::ReadAllBytesAsync(folder / "save.psv", {}, 4);
+    ASSERT_TRUE(StepUntilDone(runtime, tooLarge));
+    EXPECT_THROW(tooLarge.GetResult(), UnreadableFileException);
+
     CancellationTokenSource source;
     auto canceled = AsyncFile::ReadAllBytesAsync(folder / "save.psv", source.Token());
     source.Cancel();

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/io/File.h"
 #include "platform/log/LogCapture.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
+#include "support/FileSizeLimit.h"
+#include "support/OddEntries.h"
 #include "support/TempFolder.h"
 
 using namespace platform;
@@ -16,6 +20,10 @@ RuntimeOptions InFolder(const TempFolder& folder) {
     RuntimeOptions options;
     options.persistentDataFolder = folder.Path();
     return options;
+}
+
+std::filesystem::path In(const TempFolder& folder, const std::string& suffix = "") {
+    return folder / (std::string(PreferenceStore::fileName) + suffix);
 }
 
 // Sets a key in the quit callback, after the store's own quit flush may have run.
@@ -93,4 +101,140 @@ TEST(PreferenceStore, AnUnreadableFileIsSetAsideNotOverwritten) {
     store.SetString("PlayerId", "new");
     store.Save();
     EXPECT_EQ(File::ReadAllText(folder / PreferenceStore::fileName), "{\"PlayerId\":\"new\"}");
+}
+
+TEST(PreferenceStore, TextThatIsNotUtf8IsRefusedAndTheOtherSettingsAreWritten) {
+    const char* const refused[] = {
+        "\x80",              // a continuation byte alone
+        "ab\xC3",            // a sequence cut short
+        "\xC0\xAF",          // an overlong form
+        "\xED\xA0\x80",      // a surrogate
+        "\xF4\x90\x80\x80",  // above U+10FFFF
+        "\xFF",
+    };
+    TempFolder folder;
+    LogCapture capture;
+    {
+        Runtime runtime(InFolder(folder));
+        auto& store = PreferenceStore::Current();
+        store.SetString("name", "Grüße \xF0\x9F\x8E\xAE");
+        for (const char* value : refused) {
+            try {
+                store.SetString("bad", value);
+                ADD_FAILURE() << "stored " << testing::PrintToString(value);
+            } catch (const ArgumentException& e) {
+                EXPECT_EQ(e.Message(), "The value of the preference \"bad\" is not valid UTF-8 text. (Parameter 'value')");
+            }
+            EXPECT_FALSE(store.HasKey("bad"));
+        }
+        EXPECT_THROW(store.SetString("\xFF", "x"), ArgumentException);
+        EXPECT_THROW(store.SetInt("\xC3", 1), ArgumentException);
+        store.SetInt("count", 4);
+        runtime.Quit();
+    }
+    EXPECT_EQ(capture.Count(LogType::Warning) + capture.Count(LogType::Error), 0u);
+    Runtime runtime(InFolder(folder));
+    auto& store = PreferenceStore::Current();
+    EXPECT_EQ(store.GetString("name"), "Grüße \xF0\x9F\x8E\xAE");
+    EXPECT_EQ(store.GetInt("count"), 4);
+    EXPECT_FALSE(store.HasKey("bad"));
+}
+
+TEST(PreferenceStore, AWrongTypedValueIsDroppedAndTheRestKept) {
+    TempFolder folder;
+    const std::string text = R"({"name":"x","real":1.5,"count":3,"flag":true,"list":[1],"none":null,"last":"y"})";
+    File::WriteAllText(In(folder), text);
+    LogCapture capture;
+    Runtime runtime(InFolder(folder));
+    auto& store = PreferenceStore::Current();
+    EXPECT_EQ(store.GetString("name"), "x");
+    EXPECT_EQ(store.GetInt("count"), 3);
+    EXPECT_EQ(store.GetString("last"), "y");
+    for (const char* key : {"real", "flag", "list", "none"}) EXPECT_FALSE(store.HasKey(key)) << key;
+    ASSERT_EQ(capture.Conditions(LogType::Warning),
+              std::vector<std::string>{In(folder).string() +
+                                       ": dropped the values that are neither text nor a whole number: "
+                                       "\"real\", \"flag\", \"list\", \"none\""});
+    EXPECT_EQ(capture.Count(LogType::Error), 0u);
+    EXPECT_FALSE(File::EntryExists(In(folder, ".unreadable")));
+    EXPECT_EQ(File::ReadAllText(In(folder)), text) << "rewritten only with the next change";
+}
+
+// Each launch meets another unreadable thing in the file's place; every one is kept aside under a
+// name of its own, read no further than its kind or size, and the store starts empty.
+TEST(PreferenceStore, EveryUnreadableFileIsKeptAsideUnderANewName) {
+    struct Case {
+        const char* kept;
+        std::optional<std::string> text;
+        std::optional<OddEntry> entry;
+    };
+    const Case cases[] = {
+        {".unreadable", "{\"PlayerId\": ", {}},
+        {".unreadable.2", "[\"not\", \"an object\"]", {}},
+        {".unreadable.3", "{\"PlayerId\": \"\xFF\"}", {}},
+        {".unreadable.4", {}, OddEntry::Folder},
+        {".unreadable.5", {}, OddEntry::Pipe},
+        {".unreadable.6", {}, OddEntry::LinkToZero},
+        {".unreadable.7", {}, OddEntry::SparseHugeFile},
+    };
+    TempFolder folder;
+    LogCapture capture;
+    for (const auto& c : cases) {
+        if (c.text) File::WriteAllText(In(folder), *c.text);
+        if (c.entry) Make(*c.entry, In(folder));
+        Runtime runtime(InFolder(folder));
+        EXPECT_FALSE(PreferenceStore::Current().HasKey("PlayerId")) << c.kept;
+        EXPECT_FALSE(File::EntryExists(In(folder))) << c.kept;
+    }
+    EXPECT_EQ(capture.Count(LogType::Error), std::size(cases));
+    for (const auto& c : cases) {
+        if (c.text) {
+            EXPECT_EQ(File::ReadAllText(In(folder, c.kept)), *c.text) << c.kept;
+        } else {
+            EXPECT_TRUE(IsStill(*c.entry, In(folder, c.kept))) << c.kept;
+        }
+    }
+
+    Runtime runtime(InFolder(folder));
+    PreferenceStore::Current().SetString("PlayerId", "new");
+    PreferenceStore::Current().Save();
+    EXPECT_EQ(File::ReadAllText(In(folder)), "{\"PlayerId\":\"new\"}");
+}
+
+// A write stopped part-way (the size limit) or refused (a full device behind the temporary name)
+// is logged as a warning by the pause and quit flushes, raised by Save, leaves the last written
+// file and no partial temporary file, and keeps the values for the next write.
+TEST(PreferenceStore, AFailedWriteIsAWarningAndLosesNothing) {
+    TempFolder folder;
+    LogCapture capture;
+    {
+        Runtime runtime(InFolder(folder));
+        auto& store = PreferenceStore::Current();
+        store.SetString("first", "1");
+        store.Save();
+        const std::string written = File::ReadAllText(In(folder));
+        store.SetString("long", std::string(4096, 'x'));
+        {
+            FileSizeLimit limit(1024);
+            runtime.SendPause(true);
+            EXPECT_THROW(store.Save(), IOException);
+        }
+        EXPECT_FALSE(File::EntryExists(In(folder, ".tmp")));
+        EXPECT_EQ(File::ReadAllText(In(folder)), written);
+
+        std::filesystem::create_symlink("/dev/full", In(folder, ".tmp"));
+        runtime.SendPause(true);
+        EXPECT_EQ(File::ReadAllText(In(folder)), written);
+        std::filesystem::remove(In(folder, ".tmp"));
+
+        const auto warnings = capture.Conditions(LogType::Warning);
+        ASSERT_EQ(warnings.size(), 2u);
+        EXPECT_TRUE(warnings[0].starts_with("The preferences could not be written: File too large")) << warnings[0];
+        EXPECT_TRUE(warnings[1].starts_with("The preferences could not be written: Disk Full")) << warnings[1];
+        EXPECT_EQ(capture.Count(LogType::Error), 0u);
+        runtime.Quit();
+    }
+    Runtime runtime(InFolder(folder));
+    EXPECT_EQ(PreferenceStore::Current().GetString("first"), "1");
+    EXPECT_EQ(PreferenceStore::Current().GetString("long"), std::string(4096, 'x'));
 }

@@ -6,6 +6,7 @@
 #include "DataSource/Serialization/SaveReadException.h"
 #include "platform/messaging/Broker.h"
 #include "platform/io/File.h"
+#include "support/OddEntries.h"
 #include "support/TempFolder.h"
 
 using namespace quorvex;
@@ -82,4 +83,9 @@ TEST(LevelStateStorage, AnUnreadableFileFailsToFetch) {
     auto storage = f.Storage(true);
     EXPECT_TRUE(storage.Has());
     EXPECT_THROW(storage.Fetch(), SaveReadException);
+
+    // Refused from its size alone, before gigabytes are read.
+    File::Delete(f.folder / "_current_level.bsv");
+    Make(OddEntry::SparseHugeFile, f.folder / "_current_level.bsv");
+    EXPECT_THROW(storage.Fetch(), platform::UnreadableFileException);
 }

@@ -10,6 +10,8 @@
 #include "DataSource/Storage/SaveProfileException.h"
 #include "platform/io/File.h"
 #include "platform/log/LogCapture.h"
+#include "support/FileSizeLimit.h"
+#include "support/OddEntries.h"
 #include "support/TempFolder.h"
 
 using namespace quorvex;
@@ -134,6 +136,57 @@ TEST(PlayerStateStorage, EarlierUnreadableCopiesAreNotOverwritten) {
     EXPECT_TRUE(log.Contains("[PlayerStateStorage] Kept unreadable save as " + (folder / "_player.unreadable.3.psv").string()));
 }
 
+// Whatever stands in the profile's place is read no further than its kind or size and moved aside
+// as it is; a whole swap file then takes its place, and the store saves again.
+TEST(PlayerStateStorage, NonFilesInThePlaceOfTheProfileAreKeptAside) {
+    platform::LogCapture log;
+    const OddEntry entries[] = {OddEntry::Pipe, OddEntry::Folder, OddEntry::LinkToZero, OddEntry::LinkToNothing,
+                                OddEntry::SparseHugeFile};
+    for (auto entry : entries) {
+        for (bool withSwap : {true, false}) {
+            const std::string name = std::string(Name(entry)) + (withSwap ? ", good swap" : "");
+            TempFolder folder;
+            Make(entry, folder / "_player.psv");
+            if (withSwap) File::WriteAllBytes(folder / "_player.swp", Image("B"));
+            PlayerStateStorage storage(folder.Path(), true);
+
+            EXPECT_EQ(storage.Has(), withSwap) << name;
+            EXPECT_TRUE(IsStill(entry, folder / "_player.unreadable.psv")) << name;
+            if (withSwap) {
+                EXPECT_EQ(FileNames(folder.Path()), (std::vector<std::string>{"_player.psv", "_player.unreadable.psv"}))
+                    << name;
+                EXPECT_EQ(storage.Fetch().userId, "B") << name;
+            }
+            storage.Store(Profile("C"));
+            EXPECT_TRUE(storage.Has()) << name;
+            EXPECT_EQ(storage.Fetch().userId, "C") << name;
+        }
+    }
+}
+
+// A folder in the profile's place fails the save's rename, leaving the newest profile whole in the
+// swap file; the next launch takes it up and both loads and saves again.
+TEST(PlayerStateStorage, AFolderInThePlaceOfTheProfileIsRecoveredAtTheNextLaunch) {
+    platform::LogCapture log;
+    TempFolder folder;
+    PlayerStateStorage(folder.Path(), true).Store(Profile("A"));
+    std::filesystem::remove(folder / "_player.psv");
+    Make(OddEntry::Folder, folder / "_player.psv");
+    EXPECT_THROW(PlayerStateStorage(folder.Path(), true).Store(Profile("B")), SaveProfileException);
+    EXPECT_EQ(File::ReadAllBytes(folder / "_player.swp"), Image("B"));
+
+    for (const char* next : {"C", "D"}) {
+        PlayerStateStorage launch(folder.Path(), true);
+        ASSERT_TRUE(launch.Has()) << next;
+        launch.Store(Profile(next));
+    }
+    PlayerStateStorage last(folder.Path(), true);
+    ASSERT_TRUE(last.Has());
+    EXPECT_EQ(last.Fetch().userId, "D");
+    EXPECT_EQ(FileNames(folder.Path()), (std::vector<std::string>{"_player.psv", "_player.unreadable.psv"}));
+    EXPECT_TRUE(IsStill(OddEntry::Folder, folder / "_player.unreadable.psv"));
+}
+
 TEST(PlayerStateStorage, WriteFailuresBecomeSaveProfileException) {
     TempFolder folder;
     PlayerStateStorage storage(folder.Path(), true);
@@ -150,6 +203,14 @@ TEST(PlayerStateStorage, WriteFailuresBecomeSaveProfileException) {
     }
     EXPECT_EQ(File::ReadAllBytes(folder / "_player.psv"), Image("A"));
     std::filesystem::remove(folder / "_player.swp");
+
+    // A write that stops part-way, as on a full disk, leaves no partial swap file.
+    {
+        FileSizeLimit limit(Image("B").size() / 2);
+        EXPECT_THROW(storage.Store(Profile("B")), SaveProfileException);
+    }
+    EXPECT_EQ(FileNames(folder.Path()), std::vector<std::string>{"_player.psv"});
+    EXPECT_EQ(File::ReadAllBytes(folder / "_player.psv"), Image("A"));
 
     // A folder in the profile's place cannot be replaced; the reason is passed on.
     TempFolder other;
@@ -169,4 +230,7 @@ TEST(PlayerStateStorage, FetchFailures) {
     EXPECT_THROW(storage.Fetch(), platform::FileNotFoundException);
     File::WriteAllBytes(folder / "_player.psv", Broken("A"));
     EXPECT_THROW(storage.Fetch(), SaveReadException);
+    File::Delete(folder / "_player.psv");
+    Make(OddEntry::Pipe, folder / "_player.psv");
+    EXPECT_THROW(storage.Fetch(), platform::UnreadableFileException);
 }
