@@ -126,6 +126,10 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
 int32_t PreferenceStore::GetInt(std::string_view key, int32_t defaultValue) const {
     auto it = _values.find(key);
     if (it == _values.end() || !it->is_number_integer()) return defaultValue;
+    // Above the signed range a number is held unsigned and would wrap when read as signed.
+    if (it->is_number_unsigned() && it->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+        return defaultValue;
+    }
     auto value = it->get<int64_t>();
     if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) return defaultValue;
     return static_cast<int32_t>(value);

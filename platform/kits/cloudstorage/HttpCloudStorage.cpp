@@ -1,5 +1,7 @@
 #include "platform/kits/cloudstorage/HttpCloudStorage.h"
 
+#include <charconv>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/kits/cloudstorage/ObjectPath.h"
@@ -28,10 +30,16 @@ void ThrowIfFailed(const WebRequest& web) {
 StorageMetadata MetadataOf(const WebRequest& web, const std::string& path, int64_t size) {
     StorageMetadata metadata{path, size, {}};
     auto header = web.GetResponseHeader(HttpCloudStorage::metadataHeader);
-    if (auto length = web.GetResponseHeader("X-Object-Size")) metadata.size = std::stoll(*length);
+    if (auto length = web.GetResponseHeader("X-Object-Size")) {
+        const char* end = length->data() + length->size();
+        if (auto [stop, error] = std::from_chars(length->data(), end, metadata.size); error != std::errc() || stop != end)
+            throw StorageException(StorageErrorCode::Unknown, "The cloud storage sent an unreadable object size.");
+    }
     if (!header) return metadata;
     try {
         auto json = Json::parse(UrlEncoding::Decode(*header));
+        // Anything but an object would give made-up names ("0", "1", ... for a list).
+        if (!json.is_object()) throw StorageException(StorageErrorCode::Unknown, "The cloud storage sent unreadable metadata.");
         for (const auto& [key, value] : json.items()) {
             if (value.is_string()) metadata.customMetadata[key] = value.get<std::string>();
         }

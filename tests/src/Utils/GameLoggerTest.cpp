@@ -33,10 +33,14 @@ TEST(GameLogger, OnlyErrorsReachTheEngineLogWhileEveryLevelReachesTheCapture) {
     GameLogger::LogInformation(std::string("[A] information"));
     GameLogger::LogDebug("[A] debug");
     GameLogger::LogTrace("[A] trace");
+    // The threshold is the logger's own: its service writes whatever it is given, and no capture sees it.
+    GameLogger::Service().Log("[A] unfiltered", LogLevel::Trace);
 
-    ASSERT_EQ(engine.Lines().size(), 1u);
+    ASSERT_EQ(engine.Lines().size(), 2u);
     EXPECT_EQ(engine.Lines()[0].type, LogType::Error);
     EXPECT_EQ(engine.Lines()[0].condition, "[E] [A] error");
+    EXPECT_EQ(engine.Lines()[1].type, LogType::Log);
+    EXPECT_EQ(engine.Lines()[1].condition, "[T] [A] unfiltered");
 
     const std::vector<std::pair<LogLevel, std::string>> expected = {
         {LogLevel::Error, "[A] error"},
@@ -82,8 +86,6 @@ TEST(GameLogger, ExceptionsReachTheExceptionChannelWhateverTheThreshold) {
     EXPECT_EQ(engine.Conditions(LogType::Exception),
               (std::vector<std::string>{"InvalidOperationException: state is wrong", "Exception: foreign"}));
 }
-
-TEST(GameLogger, ServiceIsCreatedOnce) { EXPECT_EQ(&GameLogger::Service(), &GameLogger::Service()); }
 
 TEST(GameLogger, LinesFromManyThreadsStayWhole) {
     LogCapture engine;

@@ -68,7 +68,8 @@ TEST_F(HapticFixture, EachActionPlaysItsConfiguredVibrationAndActionsWithoutOneN
         {Action::CoinAnimations, Vibrations::Light},    {Action::PlayerShooting, Vibrations::None},
         {Action::PlayerHeartbeat, Vibrations::Light},   {Action::PlayerDead, Vibrations::Heavy},
         {Action::PlayerHit, Vibrations::Medium},        {Action::ResourcesChanged, Vibrations::None},
-        {Action::ActionDenied, Vibrations::Heavy},      {Action::SecretFound, Vibrations::None},
+        {Action::SecretFound, Vibrations::None},        {Action::ActionDenied, Vibrations::Heavy},
+        {static_cast<Action>(11), Vibrations::None},
     };
     for (const auto& c : cases) {
         const size_t before = device->played().size();

@@ -234,8 +234,11 @@ TEST_F(LoadingFixture, FadingOutWithTheSplashFadesAndRemovesTheSplashOnly) {
     EXPECT_FALSE(Cover().gameObject()->activeSelf());
 }
 
-TEST_F(LoadingFixture, ActionsOutsideTheSixAnswerWithACompletedTask) {
+TEST_F(LoadingFixture, ActionsOutsideTheSixAnswerWithACompletedTaskAndLeaveTheCoverAsItIs) {
     Make(false);
+    service->Show("Loading", true, 0.25f, false);
     EXPECT_TRUE(Send(static_cast<Request::ScreenAction>(9)).IsCompleted());
-    EXPECT_FALSE(Cover().gameObject()->activeSelf());
+    EXPECT_TRUE(CoverShown());
+    EXPECT_EQ(Cover()._labelMessage->text(), "Loading");
+    EXPECT_EQ(Cover()._progressBar->textComponent->text(), "25%");
 }

@@ -1,0 +1,132 @@
+// The preference file may be cut off, edited by hand or left by an older build: any bytes must
+// either load every key or start empty with the file kept aside, and what loaded must write and
+// read back to the same values.
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/files/PreferenceStore.h"
+#include "platform/log/Log.h"
+#include "platform/runtime/Runtime.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder of one input's own, gone when the input is done: libFuzzer ends without running
+// exit handlers. Memory-backed when there is such a folder, as the store syncs every write.
+struct Scratch {
+    fs::path folder;
+    Scratch() {
+        std::error_code error;
+        const fs::path base = fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
+        std::string pattern = (base / "quorvex-fuzz-preferences-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) __builtin_trap();
+        folder = pattern;
+    }
+    ~Scratch() { fs::remove_all(folder); }
+};
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The keys and values the file holds, when it is a document the store should take whole.
+bool Expected(const uint8_t* data, size_t size, nlohmann::ordered_json& document) {
+    try {
+        document = nlohmann::ordered_json::parse(data, data + size);
+    } catch (const nlohmann::ordered_json::exception&) {
+        return false;
+    }
+    if (!document.is_object()) return false;
+    for (const auto& [key, value] : document.items()) {
+        if (!value.is_string() && !value.is_number_integer()) return false;
+    }
+    return true;
+}
+
+bool IsInt32(const nlohmann::ordered_json& value) {
+    if (value.is_number_unsigned()) return value.get<uint64_t>() <= INT32_MAX;
+    const auto number = value.get<int64_t>();
+    return number >= INT32_MIN && number <= INT32_MAX;
+}
+
+void CheckHolds(const platform::PreferenceStore& store, const nlohmann::ordered_json& document) {
+    for (const auto& [key, value] : document.items()) {
+        if (!store.HasKey(key)) __builtin_trap();
+        if (value.is_string()) {
+            if (store.GetString(key, "\x01") != value.get<std::string>() || store.GetInt(key, 7) != 7) __builtin_trap();
+            continue;
+        }
+        if (store.GetString(key, "\x01") != "\x01") __builtin_trap();
+        const int32_t expected = IsInt32(value) ? static_cast<int32_t>(value.get<int64_t>()) : 7;
+        if (store.GetInt(key, 7) != expected) __builtin_trap();
+    }
+}
+
+// Sets one member to the value it has, so the next Save writes the file without changing a value.
+void Touch(platform::PreferenceStore& store, const nlohmann::ordered_json& document) {
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_string()) {
+            store.SetString(key, value.get<std::string>());
+            return;
+        }
+        if (IsInt32(value)) {
+            store.SetInt(key, static_cast<int32_t>(value.get<int64_t>()));
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static bool quiet = [] {
+        platform::Log::SetStandardErrorEnabled(false);
+        return true;
+    }();
+    (void)quiet;
+    const Scratch scratch;
+    const fs::path file = scratch.folder / platform::PreferenceStore::fileName;
+    const fs::path aside = file.string() + ".unreadable";
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    platform::RuntimeOptions options;
+    options.persistentDataFolder = scratch.folder;
+    platform::Runtime runtime(std::move(options));
+
+    nlohmann::ordered_json document;
+    const bool readable = Expected(data, size, document);
+    {
+        platform::PreferenceStore store;
+        if (!readable) {
+            // Kept aside untouched, and the store starts empty.
+            if (fs::exists(file) || ReadFile(aside) != std::string(reinterpret_cast<const char*>(data), size)) __builtin_trap();
+            store.SetInt("k", 1);
+            store.Save();
+            if (ReadFile(file) != R"({"k":1})") __builtin_trap();
+            return 0;
+        }
+        if (fs::exists(aside)) __builtin_trap();
+        CheckHolds(store, document);
+        Touch(store, document);
+        store.Save();
+    }
+    const std::string written = ReadFile(file);
+    platform::PreferenceStore again;
+    if (fs::exists(aside)) __builtin_trap();
+    CheckHolds(again, document);
+    Touch(again, document);
+    again.Save();
+    if (ReadFile(file) != written) __builtin_trap();
+    return 0;
+}
