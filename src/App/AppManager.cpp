@@ -12,7 +12,7 @@
 #include "platform/tasks/WhenAny.h"
 
 #include "Constants/ForgetContexts.h"
-#include "Utils/GameLogger.h"
+#include "Utils/Logging/GameLogger.h"
 #include "Utils/TaskExtensions.h"
 
 namespace quorvex {

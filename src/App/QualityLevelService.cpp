@@ -6,7 +6,7 @@
 #include "platform/compat/Format.h"
 
 #include "App/AndroidQualitySelector.h"
-#include "Utils/GameLogger.h"
+#include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {
 

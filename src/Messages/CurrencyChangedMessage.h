@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Data/AnyMap.h"
-#include "Data/PlayerWalletUpdate.h"
+#include "Data/Player/PlayerWalletUpdate.h"
 #include "Data/ResourceType.h"
 
 namespace quorvex {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/SocialLoginType.h"
+#include "Data/Login/SocialLoginType.h"
 
 namespace quorvex {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/PowerupId.h"
+#include "Data/Powerups/PowerupId.h"
 
 namespace quorvex {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Data/SocialLoginMethod.h"
-#include "Data/SocialLoginType.h"
+#include "Data/Login/SocialLoginMethod.h"
+#include "Data/Login/SocialLoginType.h"
 #include "platform/tasks/CancellationToken.h"
 
 namespace quorvex {

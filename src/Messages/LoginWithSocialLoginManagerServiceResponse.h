@@ -3,7 +3,7 @@
 #include <string>
 #include <tuple>
 
-#include "Data/SocialLoginResult.h"
+#include "Data/Login/SocialLoginResult.h"
 #include "platform/tasks/Task.h"
 
 namespace quorvex {

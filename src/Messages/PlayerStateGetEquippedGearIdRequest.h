@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/GearType.h"
+#include "Data/Gear/GearType.h"
 
 namespace quorvex {
 

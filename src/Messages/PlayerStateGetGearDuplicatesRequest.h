@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/GearRarityType.h"
+#include "Data/Gear/GearRarityType.h"
 
 namespace quorvex {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Data/ElementType.h"
+#include "Data/Gear/ElementType.h"
 
 namespace quorvex {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Data/GearType.h"
+#include "Data/Gear/GearType.h"
 
 namespace quorvex {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Data/GearRarityType.h"
+#include "Data/Gear/GearRarityType.h"
 
 namespace quorvex {
 

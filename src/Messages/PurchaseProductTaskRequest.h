@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Data/AnyMap.h"
-#include "Data/ProductData.h"
+#include "Data/Purchases/ProductData.h"
 #include "platform/tasks/CancellationToken.h"
 
 namespace quorvex {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Data/PurchaseServicePurchaseResult.h"
+#include "Data/Purchases/PurchaseServicePurchaseResult.h"
 #include "platform/tasks/Task.h"
 
 namespace quorvex {

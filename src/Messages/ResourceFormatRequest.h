@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Data/ResourceFormatType.h"
+#include "Data/Presentation/ResourceFormatType.h"
 #include "Data/ResourceType.h"
 
 namespace quorvex {

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "Contracts/IResourceGroup.h"
-#include "Data/ResourcePresentationType.h"
-#include "Data/ResourceStyle.h"
+#include "Data/Presentation/ResourcePresentationType.h"
+#include "Data/Presentation/ResourceStyle.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Transform.h"
 

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "Contracts/ITooltipRequestData.h"
-#include "Data/TooltipPositionalParams.h"
-#include "Data/TooltipViewInfo.h"
+#include "Data/Tooltips/TooltipPositionalParams.h"
+#include "Data/Tooltips/TooltipViewInfo.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Transform.h"

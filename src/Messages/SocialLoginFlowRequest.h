@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/tasks/CancellationToken.h"
-#include "Data/SocialLoginMethod.h"
-#include "Data/SocialLoginType.h"
+#include "Data/Login/SocialLoginMethod.h"
+#include "Data/Login/SocialLoginType.h"
 
 namespace quorvex {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "Data/LevelState.h"
+#include "Data/Level/LevelState.h"
 #include "DataSource/Storage/IStateStorage.h"
 #include "platform/core/Subscription.h"
 #include "platform/di/EntryPoints.h"
