@@ -1,34 +1,19 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <utility>
 
-#include "Contracts/IResourceItem.h"
+#include "Resource/ResourceItemBase.h"
 
 namespace quorvex {
 
 // An amount whose meaning is given by its key; its conversion travels with it.
-class DynamicResourceItem final : public IResourceItem {
+class DynamicResourceItem final : public ResourceItemBase {
 public:
     ResourceType GetResourceType() const override { return ResourceType::Dynamic; }
-    void SetResourceType(ResourceType) {}
     bool IsAmountHidden() const override { return _isAmountHidden; }
     void SetIsAmountHidden(bool isAmountHidden) override { _isAmountHidden = isAmountHidden; }
     bool IsHidden() const override { return _isHidden; }
     void SetIsHidden(bool isHidden) override { _isHidden = isHidden; }
-    int64_t Amount() const override { return _amount; }
-    void SetAmount(int64_t amount) override { _amount = amount; }
-    int64_t AmountBeforeRounding() const override { return _amountBeforeRounding; }
-    void SetAmountBeforeRounding(int64_t amountBeforeRounding) override { _amountBeforeRounding = amountBeforeRounding; }
-    std::string Key() const override { return _key; }
-    void SetKey(std::string key) override { _key = std::move(key); }
-    int64_t MinRange() const override { return _minRange; }
-    void SetMinRange(int64_t minRange) override { _minRange = minRange; }
-    int64_t MaxRange() const override { return _maxRange; }
-    void SetMaxRange(int64_t maxRange) override { _maxRange = maxRange; }
-    std::string RandomWeightKey() const override { return _randomWeightKey; }
-    void SetRandomWeightKey(std::string randomWeightKey) override { _randomWeightKey = std::move(randomWeightKey); }
 
     // Shown in place of a formatted amount.
     std::string CustomText;
@@ -36,12 +21,6 @@ public:
 private:
     bool _isAmountHidden = false;
     bool _isHidden = false;
-    int64_t _amountBeforeRounding = 0;
-    std::string _key;
-    int64_t _minRange = 0;
-    int64_t _maxRange = 0;
-    std::string _randomWeightKey;
-    int64_t _amount = 0;
 };
 
 }  // namespace quorvex

@@ -1,22 +1,10 @@
 #pragma once
 
-#include "Contracts/IResourceGroup.h"
+#include "Resource/ResourceGroupBase.h"
 
 namespace quorvex {
 
 // The whole parsed text, and the conversion part of a dynamic definition.
-class SimpleResourceGroup final : public IResourceGroup {
-public:
-    ResourceItemList& Items() override { return _items; }
-    const ResourceItemList& Items() const override { return _items; }
-    void SetItems(ResourceItemList items) override { _items = std::move(items); }
-    ResourceGroupList& ChildGroups() override { return _childGroups; }
-    const ResourceGroupList& ChildGroups() const override { return _childGroups; }
-    void SetChildGroups(ResourceGroupList childGroups) override { _childGroups = std::move(childGroups); }
-
-private:
-    ResourceItemList _items;
-    ResourceGroupList _childGroups;
-};
+class SimpleResourceGroup final : public ResourceGroupBase {};
 
 }  // namespace quorvex

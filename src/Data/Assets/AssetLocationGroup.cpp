@@ -1,15 +1,14 @@
 #include "Data/Assets/AssetLocationGroup.h"
 
+#include "platform/core/EnumNames.h"
+
 namespace quorvex {
 
-std::string ToString(AssetLocationGroup group) {
-    switch (group) {
-        case AssetLocationGroup::ClientAssets: return "ClientAssets";
-        case AssetLocationGroup::SellX: return "SellX";
-        case AssetLocationGroup::ChapterAssets: return "ChapterAssets";
-        case AssetLocationGroup::GearAssets: return "GearAssets";
-    }
-    return std::to_string(static_cast<int32_t>(group));
-}
+constexpr auto kAssetLocationGroupNames = platform::MakeEnumNames<AssetLocationGroup>({
+    {AssetLocationGroup::ClientAssets, "ClientAssets"}, {AssetLocationGroup::SellX, "SellX"},
+    {AssetLocationGroup::ChapterAssets, "ChapterAssets"}, {AssetLocationGroup::GearAssets, "GearAssets"}
+});
+
+std::string ToString(AssetLocationGroup group) { return kAssetLocationGroupNames.NameOrNumber(group); }
 
 }  // namespace quorvex

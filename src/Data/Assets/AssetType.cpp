@@ -1,14 +1,14 @@
 #include "Data/Assets/AssetType.h"
 
+#include "platform/core/EnumNames.h"
+
 namespace quorvex {
 
-std::string ToString(AssetType type) {
-    switch (type) {
-        case AssetType::SellXTemplate: return "SellXTemplate";
-        case AssetType::SellXBadge: return "SellXBadge";
-        case AssetType::GearAsset: return "GearAsset";
-    }
-    return std::to_string(static_cast<int32_t>(type));
-}
+constexpr auto kAssetTypeNames = platform::MakeEnumNames<AssetType>({
+    {AssetType::SellXTemplate, "SellXTemplate"}, {AssetType::SellXBadge, "SellXBadge"},
+    {AssetType::GearAsset, "GearAsset"}
+});
+
+std::string ToString(AssetType type) { return kAssetTypeNames.NameOrNumber(type); }
 
 }  // namespace quorvex

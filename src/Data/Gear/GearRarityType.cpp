@@ -1,17 +1,14 @@
 #include "Data/Gear/GearRarityType.h"
 
+#include "platform/core/EnumNames.h"
+
 namespace quorvex {
 
-std::string ToString(GearRarityType value) {
-    switch (value) {
-        case GearRarityType::Common: return "Common";
-        case GearRarityType::Uncommon: return "Uncommon";
-        case GearRarityType::Rare: return "Rare";
-        case GearRarityType::Epic: return "Epic";
-        case GearRarityType::Legendary: return "Legendary";
-        case GearRarityType::Mythical: return "Mythical";
-    }
-    return std::to_string(static_cast<int32_t>(value));
-}
+constexpr auto kGearRarityTypeNames = platform::MakeEnumNames<GearRarityType>({
+    {GearRarityType::Common, "Common"}, {GearRarityType::Uncommon, "Uncommon"}, {GearRarityType::Rare, "Rare"},
+    {GearRarityType::Epic, "Epic"}, {GearRarityType::Legendary, "Legendary"}, {GearRarityType::Mythical, "Mythical"}
+});
+
+std::string ToString(GearRarityType value) { return kGearRarityTypeNames.NameOrNumber(value); }
 
 }  // namespace quorvex

@@ -1,17 +1,14 @@
 #include "Data/Powerups/PowerupLevel.h"
 
+#include "platform/core/EnumNames.h"
+
 namespace quorvex {
 
-std::string ToString(PowerupLevel value) {
-    switch (value) {
-        case PowerupLevel::Level1: return "Level1";
-        case PowerupLevel::Level2: return "Level2";
-        case PowerupLevel::Level3: return "Level3";
-        case PowerupLevel::Level4: return "Level4";
-        case PowerupLevel::Level5: return "Level5";
-        case PowerupLevel::Evolution: return "Evolution";
-    }
-    return std::to_string(static_cast<int32_t>(value));
-}
+constexpr auto kPowerupLevelNames = platform::MakeEnumNames<PowerupLevel>({
+    {PowerupLevel::Level1, "Level1"}, {PowerupLevel::Level2, "Level2"}, {PowerupLevel::Level3, "Level3"},
+    {PowerupLevel::Level4, "Level4"}, {PowerupLevel::Level5, "Level5"}, {PowerupLevel::Evolution, "Evolution"}
+});
+
+std::string ToString(PowerupLevel value) { return kPowerupLevelNames.NameOrNumber(value); }
 
 }  // namespace quorvex

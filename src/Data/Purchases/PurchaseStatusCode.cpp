@@ -1,13 +1,13 @@
 #include "Data/Purchases/PurchaseStatusCode.h"
 
+#include "platform/core/EnumNames.h"
+
 namespace quorvex {
 
-std::string ToString(PurchaseStatusCode code) {
-    switch (code) {
-        case PurchaseStatusCode::Success: return "Success";
-        case PurchaseStatusCode::Failed: return "Failed";
-    }
-    return std::to_string(static_cast<int32_t>(code));
-}
+constexpr auto kPurchaseStatusCodeNames = platform::MakeEnumNames<PurchaseStatusCode>({
+    {PurchaseStatusCode::Success, "Success"}, {PurchaseStatusCode::Failed, "Failed"}
+});
+
+std::string ToString(PurchaseStatusCode code) { return kPurchaseStatusCodeNames.NameOrNumber(code); }
 
 }  // namespace quorvex

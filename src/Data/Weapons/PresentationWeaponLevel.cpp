@@ -1,17 +1,15 @@
 #include "Data/Weapons/PresentationWeaponLevel.h"
 
+#include "platform/core/EnumNames.h"
+
 namespace quorvex {
 
-std::string ToString(PresentationWeaponLevel value) {
-    switch (value) {
-        case PresentationWeaponLevel::Level1: return "Level1";
-        case PresentationWeaponLevel::Level2: return "Level2";
-        case PresentationWeaponLevel::Level3: return "Level3";
-        case PresentationWeaponLevel::Level4: return "Level4";
-        case PresentationWeaponLevel::Level5: return "Level5";
-        case PresentationWeaponLevel::Evolution: return "Evolution";
-    }
-    return std::to_string(static_cast<int32_t>(value));
-}
+constexpr auto kPresentationWeaponLevelNames = platform::MakeEnumNames<PresentationWeaponLevel>({
+    {PresentationWeaponLevel::Level1, "Level1"}, {PresentationWeaponLevel::Level2, "Level2"},
+    {PresentationWeaponLevel::Level3, "Level3"}, {PresentationWeaponLevel::Level4, "Level4"},
+    {PresentationWeaponLevel::Level5, "Level5"}, {PresentationWeaponLevel::Evolution, "Evolution"}
+});
+
+std::string ToString(PresentationWeaponLevel value) { return kPresentationWeaponLevelNames.NameOrNumber(value); }
 
 }  // namespace quorvex

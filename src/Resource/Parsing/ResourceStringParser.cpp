@@ -7,6 +7,7 @@
 #include "platform/Exceptions.h"
 #include "platform/compat/Decimal.h"
 #include "platform/compat/Parse.h"
+#include "platform/core/EnumNames.h"
 #include "Resource/AllowanceResourceGroup.h"
 #include "Resource/AllowanceResourceItem.h"
 #include "Resource/DynamicResourceGroup.h"
@@ -69,30 +70,14 @@ std::span<const TokenType> TokensByStateMap(ParserState state) {
     return {};
 }
 
-// Only the keywords that random-group entries may name.
-bool TokenStringToResource(std::string_view name, ResourceType& type) {
-    static constexpr std::pair<std::string_view, ResourceType> table[] = {
-        {"coins", ResourceType::Coins},
-        {"trigger", ResourceType::Trigger},
-        {"energy", ResourceType::Energy},
-        {"dynamic", ResourceType::Dynamic},
-        {"gearduplicates", ResourceType::GearDuplicates},
-        {"gems", ResourceType::Gems},
-        {"remnant", ResourceType::Remnant},
-        {"revivetokens", ResourceType::ReviveTokens},
-        {"questtokens", ResourceType::QuestToken},
-        {"experience", ResourceType::Experience},
-        {"silverkeycard", ResourceType::SilverKeycard},
-        {"goldenkeycard", ResourceType::GoldenKeycard},
-    };
-    for (const auto& [text, value] : table) {
-        if (text == name) {
-            type = value;
-            return true;
-        }
-    }
-    return false;
-}
+// The words that name a resource kind; random-group entries may use any of them.
+constexpr auto kResourceWords = platform::MakeEnumNames<ResourceType>({
+    {ResourceType::Coins, "coins"}, {ResourceType::Trigger, "trigger"}, {ResourceType::Energy, "energy"},
+    {ResourceType::Dynamic, "dynamic"}, {ResourceType::GearDuplicates, "gearduplicates"}, {ResourceType::Gems, "gems"},
+    {ResourceType::Remnant, "remnant"}, {ResourceType::ReviveTokens, "revivetokens"},
+    {ResourceType::QuestToken, "questtokens"}, {ResourceType::Experience, "experience"},
+    {ResourceType::SilverKeycard, "silverkeycard"}, {ResourceType::GoldenKeycard, "goldenkeycard"}
+});
 
 std::string JoinTypeNames(std::span<const TokenType> types) {
     std::string text;
@@ -213,16 +198,7 @@ void ResourceStringParser::ParseDefinition(TokenQueue& tokens, SimpleResourceGro
     } else if (word == L::RANDOM_GROUP_FUNCTION) {
         group.ChildGroups().push_back(ParseRandomGroup(tokens));
     } else {
-        ResourceType type = ResourceType::Coins;
-        if (word == L::GEMS) type = ResourceType::Gems;
-        else if (word == L::ENERGY) type = ResourceType::Energy;
-        else if (word == L::EXPERIENCE) type = ResourceType::Experience;
-        else if (word == L::REMNANT) type = ResourceType::Remnant;
-        else if (word == L::REVIVE_TOKEN) type = ResourceType::ReviveTokens;
-        else if (word == L::QUEST_TOKEN) type = ResourceType::QuestToken;
-        else if (word == L::SILVER_KEYCARD) type = ResourceType::SilverKeycard;
-        else if (word == L::GOLDEN_KEYCARD) type = ResourceType::GoldenKeycard;
-        group.Items().push_back(ParseBasicResource(tokens, type));
+        group.Items().push_back(ParseBasicResource(tokens, kResourceWords.Parse(word).value_or(ResourceType::Coins)));
     }
 }
 
@@ -435,13 +411,11 @@ std::shared_ptr<IResourceItem> ResourceStringParser::CreateNewResource(int32_t m
                                                                        int32_t weightNew, const std::string& name,
                                                                        const std::string& key,
                                                                        std::shared_ptr<IResourceItem> conversion) {
-    ResourceType type{};
-    if (!TokenStringToResource(name, type)) {
-        throw platform::KeyNotFoundException("The given key '" + name + "' was not present in the dictionary.");
-    }
+    const auto type = kResourceWords.Parse(name);
+    if (!type) throw platform::KeyNotFoundException("The given key '" + name + "' was not present in the dictionary.");
     auto item = std::make_shared<RandomGroupResourceItem>();
-    item->SetResourceType(type);
-    item->SetKey(key.empty() ? ToString(type) : key);
+    item->SetResourceType(*type);
+    item->SetKey(key.empty() ? ToString(*type) : key);
     item->SetMinRange(minRangeNew);
     item->SetMaxRange(maxRangeNew);
     item->SetRandomWeightKey(std::to_string(weightNew));

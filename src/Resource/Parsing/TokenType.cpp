@@ -1,25 +1,18 @@
 #include "Resource/Parsing/TokenType.h"
 
+#include "platform/core/EnumNames.h"
+
 namespace quorvex {
 
-std::string_view ToString(TokenType type) {
-    switch (type) {
-        case TokenType::Resource: return "Resource";
-        case TokenType::Colon: return "Colon";
-        case TokenType::Plus: return "Plus";
-        case TokenType::Bar: return "Bar";
-        case TokenType::Comma: return "Comma";
-        case TokenType::ParenthesesOpen: return "ParenthesesOpen";
-        case TokenType::ParenthesesClosed: return "ParenthesesClosed";
-        case TokenType::SquareBracketOpen: return "SquareBracketOpen";
-        case TokenType::SquareBracketClosed: return "SquareBracketClosed";
-        case TokenType::Integer: return "Integer";
-        case TokenType::Decimal: return "Decimal";
-        case TokenType::String: return "String";
-        case TokenType::Trigger: return "Trigger";
-        case TokenType::Unknown: return "Unknown";
-    }
-    return "Unknown";
-}
+constexpr auto kTokenTypeNames = platform::MakeEnumNames<TokenType>({
+    {TokenType::Resource, "Resource"}, {TokenType::Colon, "Colon"}, {TokenType::Plus, "Plus"}, {TokenType::Bar, "Bar"},
+    {TokenType::Comma, "Comma"}, {TokenType::ParenthesesOpen, "ParenthesesOpen"},
+    {TokenType::ParenthesesClosed, "ParenthesesClosed"}, {TokenType::SquareBracketOpen, "SquareBracketOpen"},
+    {TokenType::SquareBracketClosed, "SquareBracketClosed"}, {TokenType::Integer, "Integer"},
+    {TokenType::Decimal, "Decimal"}, {TokenType::String, "String"}, {TokenType::Trigger, "Trigger"},
+    {TokenType::Unknown, "Unknown"}
+});
+
+std::string_view ToString(TokenType type) { return kTokenTypeNames.NameOr(type, "Unknown"); }
 
 }  // namespace quorvex
