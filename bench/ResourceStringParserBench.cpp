@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "Utils/ResourceStringParser.h"
-#include "Utils/ResourceStringTokenizer.h"
+#include "Resource/Parsing/ResourceStringParser.h"
+#include "Resource/Parsing/ResourceStringTokenizer.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "platform/Exceptions.h"
-#include "Utils/ResourceStringParser.h"
-#include "Utils/ResourceStringTokenizer.h"
-#include "Utils/ResourcesLanguage.h"
+#include "Resource/Parsing/ResourceStringParser.h"
+#include "Resource/Parsing/ResourceStringTokenizer.h"
+#include "Resource/Parsing/ResourcesLanguage.h"
 
 using namespace quorvex;
 

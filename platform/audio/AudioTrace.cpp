@@ -1,6 +1,7 @@
 #include "platform/audio/AudioTrace.h"
 
 #include "platform/compat/Format.h"
+#include "platform/core/EnumNames.h"
 #include "platform/runtime/Runtime.h"
 
 namespace platform {
@@ -13,17 +14,12 @@ std::vector<AudioTrace::Entry>& Storage() {
 
 }  // namespace
 
-const char* AudioTraceKindName(AudioTraceKind kind) {
-    switch (kind) {
-        case AudioTraceKind::Play: return "Play";
-        case AudioTraceKind::Pause: return "Pause";
-        case AudioTraceKind::UnPause: return "UnPause";
-        case AudioTraceKind::Stop: return "Stop";
-        case AudioTraceKind::End: return "End";
-        case AudioTraceKind::Volume: return "Volume";
-    }
-    return "?";
-}
+constexpr auto kAudioTraceKindNames = MakeEnumNames<AudioTraceKind>({
+    {AudioTraceKind::Play, "Play"}, {AudioTraceKind::Pause, "Pause"}, {AudioTraceKind::UnPause, "UnPause"},
+    {AudioTraceKind::Stop, "Stop"}, {AudioTraceKind::End, "End"}, {AudioTraceKind::Volume, "Volume"}
+});
+
+const char* AudioTraceKindName(AudioTraceKind kind) { return kAudioTraceKindNames.NameOr(kind, "?").data(); }
 
 std::string AudioTrace::Entry::ToString() const {
     std::string text = std::to_string(frame) + " " + AudioTraceKindName(kind) + " " + source;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/Exceptions.h"
+#include "platform/core/EnumNames.h"
 #include "platform/log/Log.h"
 
 namespace platform {
@@ -24,18 +25,13 @@ std::string Lowered(std::string_view text) {
 
 }  // namespace
 
-const char* DevOptionKindName(DevOptionKind kind) {
-    switch (kind) {
-        case DevOptionKind::String: return "string";
-        case DevOptionKind::Int: return "int";
-        case DevOptionKind::Float: return "float";
-        case DevOptionKind::Bool: return "bool";
-        case DevOptionKind::Enum: return "enum";
-        case DevOptionKind::Button: return "button";
-        case DevOptionKind::Action: return "action";
-    }
-    return "unknown";
-}
+constexpr auto kDevOptionKindNames = MakeEnumNames<DevOptionKind>({
+    {DevOptionKind::String, "string"}, {DevOptionKind::Int, "int"}, {DevOptionKind::Float, "float"},
+    {DevOptionKind::Bool, "bool"}, {DevOptionKind::Enum, "enum"}, {DevOptionKind::Button, "button"},
+    {DevOptionKind::Action, "action"}
+});
+
+const char* DevOptionKindName(DevOptionKind kind) { return kDevOptionKindNames.NameOr(kind, "unknown").data(); }
 
 DevOption::DevOption(std::string category, std::string name, DevOptionKind kind)
     : _category(std::move(category)), _name(std::move(name)), _kind(kind) {

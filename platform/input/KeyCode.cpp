@@ -3,7 +3,17 @@
 #include <array>
 #include <string>
 
+#include "platform/core/EnumNames.h"
+
 namespace platform {
+
+// Letters and digits are named by rule; the rest by this table.
+constexpr auto kKeyCodeNames = MakeEnumNames<KeyCode>({
+    {KeyCode::None, "None"}, {KeyCode::Backspace, "Backspace"}, {KeyCode::Tab, "Tab"}, {KeyCode::Return, "Return"},
+    {KeyCode::Escape, "Escape"}, {KeyCode::Space, "Space"}, {KeyCode::Delete, "Delete"}, {KeyCode::UpArrow, "UpArrow"},
+    {KeyCode::DownArrow, "DownArrow"}, {KeyCode::RightArrow, "RightArrow"}, {KeyCode::LeftArrow, "LeftArrow"},
+    {KeyCode::LeftShift, "LeftShift"}
+});
 
 const char* KeyCodeName(KeyCode key) {
     static const std::array<std::string, 26> letters = [] {
@@ -21,21 +31,7 @@ const char* KeyCodeName(KeyCode key) {
         return letters[code - static_cast<uint16_t>(KeyCode::A)].c_str();
     if (code >= static_cast<uint16_t>(KeyCode::Alpha0) && code <= static_cast<uint16_t>(KeyCode::Alpha9))
         return digits[code - static_cast<uint16_t>(KeyCode::Alpha0)].c_str();
-    switch (key) {
-        case KeyCode::None: return "None";
-        case KeyCode::Backspace: return "Backspace";
-        case KeyCode::Tab: return "Tab";
-        case KeyCode::Return: return "Return";
-        case KeyCode::Escape: return "Escape";
-        case KeyCode::Space: return "Space";
-        case KeyCode::Delete: return "Delete";
-        case KeyCode::UpArrow: return "UpArrow";
-        case KeyCode::DownArrow: return "DownArrow";
-        case KeyCode::RightArrow: return "RightArrow";
-        case KeyCode::LeftArrow: return "LeftArrow";
-        case KeyCode::LeftShift: return "LeftShift";
-        default: return "Unknown";
-    }
+    return kKeyCodeNames.NameOr(key, "Unknown").data();
 }
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/core/EnumNames.h"
+
 namespace platform {
 namespace {
 
@@ -24,16 +26,12 @@ LogState& State() {
 
 }  // namespace
 
-const char* LogTypeName(LogType type) {
-    switch (type) {
-        case LogType::Error: return "Error";
-        case LogType::Assert: return "Assert";
-        case LogType::Warning: return "Warning";
-        case LogType::Log: return "Log";
-        case LogType::Exception: return "Exception";
-    }
-    return "Log";
-}
+constexpr auto kLogTypeNames = MakeEnumNames<LogType>({
+    {LogType::Error, "Error"}, {LogType::Assert, "Assert"}, {LogType::Warning, "Warning"}, {LogType::Log, "Log"},
+    {LogType::Exception, "Exception"}
+});
+
+const char* LogTypeName(LogType type) { return kLogTypeNames.NameOr(type, "Log").data(); }
 
 void Log::Write(LogType type, std::string_view condition, std::string_view stackTrace) {
     auto& state = State();

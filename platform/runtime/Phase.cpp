@@ -1,17 +1,14 @@
 #include "platform/runtime/Phase.h"
 
+#include "platform/core/EnumNames.h"
+
 namespace platform {
 
-const char* PhaseName(Phase phase) {
-    switch (phase) {
-        case Phase::Begin: return "Begin";
-        case Phase::FixedUpdate: return "FixedUpdate";
-        case Phase::Update: return "Update";
-        case Phase::LateUpdate: return "LateUpdate";
-        case Phase::EndOfFrame: return "EndOfFrame";
-        case Phase::LastEndOfFrame: return "LastEndOfFrame";
-    }
-    return "Update";
-}
+constexpr auto kPhaseNames = MakeEnumNames<Phase>({
+    {Phase::Begin, "Begin"}, {Phase::FixedUpdate, "FixedUpdate"}, {Phase::Update, "Update"},
+    {Phase::LateUpdate, "LateUpdate"}, {Phase::EndOfFrame, "EndOfFrame"}, {Phase::LastEndOfFrame, "LastEndOfFrame"}
+});
+
+const char* PhaseName(Phase phase) { return kPhaseNames.NameOr(phase, "Update").data(); }
 
 }  // namespace platform

@@ -1,19 +1,17 @@
 #include "platform/web/WebTransfer.h"
 
+#include "platform/core/EnumNames.h"
 #include "platform/log/Log.h"
 
 namespace platform {
 
-const char* WebRequestResultName(WebRequestResult result) {
-    switch (result) {
-        case WebRequestResult::InProgress: return "InProgress";
-        case WebRequestResult::Success: return "Success";
-        case WebRequestResult::ConnectionError: return "ConnectionError";
-        case WebRequestResult::ProtocolError: return "ProtocolError";
-        case WebRequestResult::DataProcessingError: return "DataProcessingError";
-    }
-    return "Unknown";
-}
+constexpr auto kWebRequestResultNames = MakeEnumNames<WebRequestResult>({
+    {WebRequestResult::InProgress, "InProgress"}, {WebRequestResult::Success, "Success"},
+    {WebRequestResult::ConnectionError, "ConnectionError"}, {WebRequestResult::ProtocolError, "ProtocolError"},
+    {WebRequestResult::DataProcessingError, "DataProcessingError"}
+});
+
+const char* WebRequestResultName(WebRequestResult result) { return kWebRequestResultNames.NameOr(result, "Unknown").data(); }
 
 void WebTransfer::ReportProgress(uint64_t receivedBytes, uint64_t totalBytes) {
     if (IsDone() || (receivedBytes == received && totalBytes == total)) return;

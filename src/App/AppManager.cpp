@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/compat/Format.h"
+#include "platform/core/EnumNames.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
@@ -12,7 +13,7 @@
 #include "platform/tasks/WhenAny.h"
 
 #include "Constants/ForgetContexts.h"
-#include "Utils/GameLogger.h"
+#include "Utils/Logging/GameLogger.h"
 #include "Utils/TaskExtensions.h"
 
 namespace quorvex {
@@ -21,17 +22,13 @@ using platform::CancellationToken;
 using platform::CancellationTokenSource;
 using platform::Task;
 
-const char* AppManager::AppStateName(AppState state) {
-    switch (state) {
-        case AppState::Initial: return "Initial";
-        case AppState::Loading: return "Loading";
-        case AppState::Playing: return "Playing";
-        case AppState::Restarting: return "Restarting";
-        case AppState::Error: return "Error";
-        case AppState::Shutdown: return "Shutdown";
-    }
-    return "Unknown";
-}
+constexpr auto kAppStateNames = platform::MakeEnumNames<AppManager::AppState>({
+    {AppManager::AppState::Initial, "Initial"}, {AppManager::AppState::Loading, "Loading"},
+    {AppManager::AppState::Playing, "Playing"}, {AppManager::AppState::Restarting, "Restarting"},
+    {AppManager::AppState::Error, "Error"}, {AppManager::AppState::Shutdown, "Shutdown"}
+});
+
+const char* AppManager::AppStateName(AppState state) { return kAppStateNames.NameOr(state, "Unknown").data(); }
 
 AppManager::AppManager(std::shared_ptr<IAppFatalExceptionService> exceptionBuffer,
                        std::shared_ptr<IAppState> initialState, std::shared_ptr<IAppState> loadingState,

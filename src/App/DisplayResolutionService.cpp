@@ -5,7 +5,7 @@
 #include "platform/compat/Format.h"
 #include "platform/runtime/Runtime.h"
 
-#include "Utils/GameLogger.h"
+#include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Data/GearResourceItem.h"
+#include "Resource/GearResourceItem.h"
 #include "platform/core/FunctionChain.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/ObjectRef.h"

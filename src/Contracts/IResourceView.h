@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Contracts/ICompleteHandle.h"
-#include "Data/ResourcePresentationAnimation.h"
+#include "Data/Presentation/ResourcePresentationAnimation.h"
 #include "Data/ResourceType.h"
 #include "platform/math/Vector3.h"
 #include "platform/math/Vector4.h"

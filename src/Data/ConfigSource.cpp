@@ -1,14 +1,13 @@
 #include "Data/ConfigSource.h"
 
+#include "platform/core/EnumNames.h"
+
 namespace quorvex {
 
-std::string ToString(ConfigSource source) {
-    switch (source) {
-        case ConfigSource::Baked: return "Baked";
-        case ConfigSource::Cached: return "Cached";
-        case ConfigSource::Live: return "Live";
-    }
-    return std::to_string(static_cast<int32_t>(source));
-}
+constexpr auto kConfigSourceNames = platform::MakeEnumNames<ConfigSource>({
+    {ConfigSource::Baked, "Baked"}, {ConfigSource::Cached, "Cached"}, {ConfigSource::Live, "Live"}
+});
+
+std::string ToString(ConfigSource source) { return kConfigSourceNames.NameOrNumber(source); }
 
 }  // namespace quorvex

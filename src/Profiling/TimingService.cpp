@@ -12,7 +12,7 @@
 #include "Constants/ForgetContexts.h"
 #include "Profiling/TimingClock.h"
 #include "Profiling/TimingSample.h"
-#include "Utils/GameLogger.h"
+#include "Utils/Logging/GameLogger.h"
 #include "Utils/TaskExtensions.h"
 
 namespace quorvex {

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "platform/compat/Text.h"
-#include "Utils/GameLogger.h"
+#include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {
 

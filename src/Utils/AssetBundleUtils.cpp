@@ -1,25 +1,23 @@
 #include "Utils/AssetBundleUtils.h"
 
 #include "platform/Exceptions.h"
+#include "platform/core/EnumNames.h"
 #include "platform/runtime/Runtime.h"
 
 namespace quorvex {
 
 namespace {
 
+constexpr auto kPlatformNames = platform::MakeEnumNames<platform::RuntimePlatform>({
+    {platform::RuntimePlatform::Android, "Android"}, {platform::RuntimePlatform::IPhonePlayer, "IPhonePlayer"},
+    {platform::RuntimePlatform::WindowsEditor, "WindowsEditor"},
+    {platform::RuntimePlatform::WindowsPlayer, "WindowsPlayer"}, {platform::RuntimePlatform::OSXEditor, "OSXEditor"},
+    {platform::RuntimePlatform::OSXPlayer, "OSXPlayer"}, {platform::RuntimePlatform::WebGLPlayer, "WebGLPlayer"},
+    {platform::RuntimePlatform::LinuxPlayer, "LinuxPlayer"}
+});
+
 const char* PlatformName(platform::RuntimePlatform runtimePlatform) {
-    using P = platform::RuntimePlatform;
-    switch (runtimePlatform) {
-        case P::Android: return "Android";
-        case P::IPhonePlayer: return "IPhonePlayer";
-        case P::WindowsEditor: return "WindowsEditor";
-        case P::WindowsPlayer: return "WindowsPlayer";
-        case P::OSXEditor: return "OSXEditor";
-        case P::OSXPlayer: return "OSXPlayer";
-        case P::WebGLPlayer: return "WebGLPlayer";
-        case P::LinuxPlayer: return "LinuxPlayer";
-    }
-    return "Unknown";
+    return kPlatformNames.NameOr(runtimePlatform, "Unknown").data();
 }
 
 }  // namespace

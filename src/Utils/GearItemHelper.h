@@ -7,11 +7,11 @@
 #include <string_view>
 #include <utility>
 
-#include "Data/BaseGearLevelsData.h"
-#include "Data/ElementType.h"
-#include "Data/Game/Gear/GearData.h"
-#include "Data/GearRarityType.h"
-#include "Data/GearType.h"
+#include "Data/Gear/BaseGearLevelsData.h"
+#include "Data/Gear/ElementType.h"
+#include "Data/Gear/GearData.h"
+#include "Data/Gear/GearRarityType.h"
+#include "Data/Gear/GearType.h"
 #include "DataSource/Player/PlayerStateGearData.h"
 
 namespace quorvex {

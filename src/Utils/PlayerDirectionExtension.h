@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/PlayerDirection.h"
+#include "Data/Player/PlayerDirection.h"
 
 namespace quorvex {
 

@@ -1,5 +1,6 @@
 #include "platform/kits/signin/StandInGamesService.h"
 
+#include "platform/core/EnumNames.h"
 #include "platform/kits/KitDelivery.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/ThreadPool.h"
@@ -17,14 +18,12 @@ SignInStatus StatusFrom(KitScriptReader& reader, const char* member, SignInStatu
 
 }  // namespace
 
-const char* SignInStatusName(SignInStatus status) {
-    switch (status) {
-        case SignInStatus::Success: return "Success";
-        case SignInStatus::InternalError: return "InternalError";
-        case SignInStatus::Canceled: return "Canceled";
-    }
-    return "Unknown";
-}
+constexpr auto kSignInStatusNames = MakeEnumNames<SignInStatus>({
+    {SignInStatus::Success, "Success"}, {SignInStatus::InternalError, "InternalError"},
+    {SignInStatus::Canceled, "Canceled"}
+});
+
+const char* SignInStatusName(SignInStatus status) { return kSignInStatusNames.NameOr(status, "Unknown").data(); }
 
 StandInGamesService::Script StandInGamesService::Script::FromJson(const nlohmann::ordered_json& section) {
     KitScriptReader reader(section, "gamesService");

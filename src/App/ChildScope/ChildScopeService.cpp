@@ -3,7 +3,7 @@
 #include "platform/Exceptions.h"
 #include "platform/scene/GameObject.h"
 
-#include "Utils/GameLogger.h"
+#include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "Constants/ForgetContexts.h"
-#include "Utils/GameLogger.h"
+#include "Utils/Logging/GameLogger.h"
 #include "Utils/TaskExtensions.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"

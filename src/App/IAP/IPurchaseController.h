@@ -5,8 +5,8 @@
 #include <tuple>
 
 #include "Data/AnyMap.h"
-#include "Data/ProductData.h"
-#include "Data/PurchaseServicePurchaseResult.h"
+#include "Data/Purchases/ProductData.h"
+#include "Data/Purchases/PurchaseServicePurchaseResult.h"
 #include "platform/compat/Decimal.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <span>
 
-#include "Data/App/IAP/SKUData.h"
+#include "Data/Purchases/SKUData.h"
 #include "Messages/Game/Time.h"
 #include "platform/messaging/IRequestHandler.h"
 #include "platform/tasks/CancellationToken.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Utils/GameLogger.h"
+#include "Utils/Logging/GameLogger.h"
 #include "platform/compat/Format.h"
 
 namespace quorvex {

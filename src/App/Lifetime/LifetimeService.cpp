@@ -5,7 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 
-#include "Utils/GameLogger.h"
+#include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {
 

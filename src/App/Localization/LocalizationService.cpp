@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "Data/AvailableLanguages.h"
-#include "Utils/GameLogger.h"
+#include "Utils/Logging/GameLogger.h"
 #include "platform/compat/Text.h"
 
 namespace quorvex {

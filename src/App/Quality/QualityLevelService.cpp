@@ -4,22 +4,20 @@
 #include <utility>
 
 #include "platform/compat/Format.h"
+#include "platform/core/EnumNames.h"
 
 #include "App/Quality/AndroidQualitySelector.h"
-#include "Utils/GameLogger.h"
+#include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {
 
 namespace {
 
-const char* LevelName(GameQualityLevel level) {
-    switch (level) {
-        case GameQualityLevel::Low: return "Low";
-        case GameQualityLevel::Medium: return "Medium";
-        case GameQualityLevel::High: return "High";
-    }
-    return "Unknown";
-}
+constexpr auto kLevelNames = platform::MakeEnumNames<GameQualityLevel>({
+    {GameQualityLevel::Low, "Low"}, {GameQualityLevel::Medium, "Medium"}, {GameQualityLevel::High, "High"}
+});
+
+const char* LevelName(GameQualityLevel level) { return kLevelNames.NameOr(level, "Unknown").data(); }
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Data/LevelState.h"
+#include "Data/Level/LevelState.h"
 
 namespace quorvex {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "Data/LevelState.h"
+#include "Data/Level/LevelState.h"
 #include "platform/io/BinaryReader.h"
 #include "platform/io/BinaryWriter.h"
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 
-#include "Data/LevelState.h"
+#include "Data/Level/LevelState.h"
 #include "DataSource/Storage/IStateStorage.h"
 #include "platform/core/Subscription.h"
 #include "platform/di/EntryPoints.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Data/PowerupId.h"
+#include "Data/Powerups/PowerupId.h"
 
 namespace quorvex {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Data/GearResourceItem.h"
+#include "Resource/GearResourceItem.h"
 
 namespace quorvex {
 

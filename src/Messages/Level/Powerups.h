@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Data/PowerupId.h"
-#include "Data/PowerupType.h"
+#include "Data/Powerups/PowerupId.h"
+#include "Data/Powerups/PowerupType.h"
 
 namespace quorvex {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Data/ElementType.h"
+#include "Data/Gear/ElementType.h"
 
 namespace quorvex {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Data/GearRarityType.h"
-#include "Data/GearType.h"
+#include "Data/Gear/GearRarityType.h"
+#include "Data/Gear/GearType.h"
 #include "DataSource/Player/PlayerStateGearData.h"
 
 namespace quorvex {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Data/SocialLoginType.h"
+#include "Data/Login/SocialLoginType.h"
 
 namespace quorvex {
 

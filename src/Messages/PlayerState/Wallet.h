@@ -8,7 +8,7 @@
 
 #include "Contracts/ICompleteHandle.h"
 #include "Data/AnyMap.h"
-#include "Data/PlayerWalletUpdate.h"
+#include "Data/Player/PlayerWalletUpdate.h"
 #include "Data/ResourceType.h"
 #include "Data/TransactionDetails.h"
 

@@ -8,7 +8,7 @@
 
 #include "Contracts/IResourceGroup.h"
 #include "Contracts/IResourceItem.h"
-#include "Data/ResourceFormatType.h"
+#include "Data/Presentation/ResourceFormatType.h"
 
 namespace quorvex {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Data/ResourceFormatType.h"
+#include "Data/Presentation/ResourceFormatType.h"
 #include "Data/ResourceType.h"
 
 namespace quorvex {

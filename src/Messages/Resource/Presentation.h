@@ -11,8 +11,8 @@
 
 #include "Contracts/IResourceGroup.h"
 #include "Contracts/IResourceView.h"
-#include "Data/ResourcePresentationType.h"
-#include "Data/ResourceStyle.h"
+#include "Data/Presentation/ResourcePresentationType.h"
+#include "Data/Presentation/ResourceStyle.h"
 #include "Data/ResourceType.h"
 
 namespace quorvex {

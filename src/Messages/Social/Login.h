@@ -3,8 +3,8 @@
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
-#include "Data/SocialLoginMethod.h"
-#include "Data/SocialLoginType.h"
+#include "Data/Login/SocialLoginMethod.h"
+#include "Data/Login/SocialLoginType.h"
 
 namespace quorvex {
 

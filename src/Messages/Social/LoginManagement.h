@@ -6,9 +6,9 @@
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
-#include "Data/SocialLoginMethod.h"
-#include "Data/SocialLoginResult.h"
-#include "Data/SocialLoginType.h"
+#include "Data/Login/SocialLoginMethod.h"
+#include "Data/Login/SocialLoginResult.h"
+#include "Data/Login/SocialLoginType.h"
 
 namespace quorvex {
 

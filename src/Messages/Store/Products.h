@@ -8,8 +8,8 @@
 #include "platform/tasks/Task.h"
 
 #include "Data/AnyMap.h"
-#include "Data/ProductData.h"
-#include "Data/PurchaseServicePurchaseResult.h"
+#include "Data/Purchases/ProductData.h"
+#include "Data/Purchases/PurchaseServicePurchaseResult.h"
 
 namespace quorvex {
 

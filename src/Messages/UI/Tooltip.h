@@ -13,8 +13,8 @@
 #include "platform/tasks/Task.h"
 
 #include "Contracts/ITooltipRequestData.h"
-#include "Data/TooltipPositionalParams.h"
-#include "Data/TooltipViewInfo.h"
+#include "Data/Tooltips/TooltipPositionalParams.h"
+#include "Data/Tooltips/TooltipViewInfo.h"
 
 namespace quorvex {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/SerializableDictionary.h"
-#include "Data/ElementType.h"
+#include "Data/Gear/ElementType.h"
 #include "Shared/quorvex-templates-shared/SpritesList.h"
 
 namespace quorvex {

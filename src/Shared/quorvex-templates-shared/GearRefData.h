@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/SerializableDictionary.h"
-#include "Data/GearRarityType.h"
+#include "Data/Gear/GearRarityType.h"
 #include "Shared/quorvex-templates-shared/ElementRefData.h"
 
 namespace quorvex {

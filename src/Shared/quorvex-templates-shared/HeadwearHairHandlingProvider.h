@@ -2,7 +2,7 @@
 
 #include "platform/core/SerializableDictionary.h"
 #include "platform/scene/Component.h"
-#include "Data/GearRarityType.h"
+#include "Data/Gear/GearRarityType.h"
 
 namespace quorvex {
 

@@ -26,7 +26,7 @@
 #include "App/Dialog/GenericMessageScreenService.h"
 #include "App/Localization/ExtendedLocalizationScriptableSource.h"
 #include "App/Localization/LocalizationService.h"
-#include "Utils/GameLogger.h"
+#include "Utils/Logging/GameLogger.h"
 #include "src/App/Fakes/FakeHandlers.h"
 #include "src/App/Fakes/FakeUIRootService.h"
 #include "support/RepoContent.h"

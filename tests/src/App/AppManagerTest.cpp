@@ -18,8 +18,8 @@
 #include "App/FatalException/AppFatalExceptionService.h"
 #include "App/FatalException/AppInnerException.h"
 #include "Utils/ForgotTaskException.h"
-#include "Utils/GameLogger.h"
-#include "Utils/GameLoggerCapture.h"
+#include "Utils/Logging/GameLogger.h"
+#include "Utils/Logging/GameLoggerCapture.h"
 #include "Utils/TaskExtensions.h"
 
 using namespace quorvex;

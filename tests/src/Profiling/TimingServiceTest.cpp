@@ -14,7 +14,7 @@
 #include "platform/web/LoopbackServer.h"
 #include "platform/web/WebRequest.h"
 
-#include "Utils/GameLoggerCapture.h"
+#include "Utils/Logging/GameLoggerCapture.h"
 #include "support/RealTimeSteps.h"
 
 using namespace quorvex;

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "Data/SimpleResourceItem.h"
+#include "Resource/SimpleResourceItem.h"
 #include "Utils/DictionaryExtension.h"
 #include "Utils/ListExtension.h"
 #include "Utils/OrderedMap.h"
-#include "Utils/ResourceStringParser.h"
+#include "Resource/Parsing/ResourceStringParser.h"
 #include "Utils/ResourcesExtensions.h"
 
 using namespace quorvex;

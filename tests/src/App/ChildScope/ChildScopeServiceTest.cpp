@@ -12,7 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 
-#include "Utils/GameLoggerCapture.h"
+#include "Utils/Logging/GameLoggerCapture.h"
 
 using namespace quorvex;
 using platform::ObjectRef;

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "App/Haptics/CameraShakeService.h"
-#include "Utils/GameLoggerCapture.h"
+#include "Utils/Logging/GameLoggerCapture.h"
 #include "platform/assets/BuiltinAssets.h"
 #include "platform/kits/device/StandInCameraShaker.h"
 #include "platform/kits/device/StandInHaptics.h"

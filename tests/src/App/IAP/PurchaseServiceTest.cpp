@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Utils/GameLoggerCapture.h"
+#include "Utils/Logging/GameLoggerCapture.h"
 #include "src/App/Fakes/FakeHandlers.h"
 
 using namespace quorvex;

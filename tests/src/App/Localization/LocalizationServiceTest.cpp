@@ -7,7 +7,7 @@
 
 #include "App/Localization/ExtendedLocalizationScriptableSource.h"
 #include "src/App/Fakes/FakeHandlers.h"
-#include "Utils/GameLoggerCapture.h"
+#include "Utils/Logging/GameLoggerCapture.h"
 #include "platform/assets/BuiltinAssets.h"
 #include "platform/runtime/Runtime.h"
 #include "support/RepoContent.h"

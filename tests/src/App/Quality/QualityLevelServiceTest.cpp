@@ -10,7 +10,7 @@
 #include "platform/runtime/Runtime.h"
 
 #include "App/DisplayResolutionService.h"
-#include "Utils/GameLoggerCapture.h"
+#include "Utils/Logging/GameLoggerCapture.h"
 
 using namespace quorvex;
 

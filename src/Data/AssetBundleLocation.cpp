@@ -1,7 +1,0 @@
-#include "Data/AssetBundleLocation.h"
-
-namespace quorvex {
-
-std::string AssetBundleLocation::ToString() const { return quorvex::ToString(group) + "/" + bundleName; }
-
-}  // namespace quorvex

@@ -1,7 +1,0 @@
-#include "Data/AssetLocation.h"
-
-namespace quorvex {
-
-std::string AssetLocation::ToString() const { return quorvex::ToString(type) + "/" + assetName; }
-
-}  // namespace quorvex

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "Data/Assets/AssetLocationGroup.h"
+
+namespace quorvex {
+
+struct AssetsDownloadData {
+    std::string assetId;
+    AssetLocationGroup assetLocationGroup{};
+};
+
+}  // namespace quorvex

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Data/Level/TimeInterval.h"
+
+namespace quorvex {
+
+struct IntervalData {
+    TimeInterval intervalStart;
+    TimeInterval intervalEnd;
+};
+
+}  // namespace quorvex

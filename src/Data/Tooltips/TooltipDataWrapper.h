@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Data/Tooltips/TooltipPositionalParams.h"
+#include "Data/Tooltips/TooltipViewInfo.h"
+
+namespace quorvex {
+
+struct TooltipDataWrapper {
+    TooltipPositionalParams positionalParams;
+    TooltipViewInfo viewInfo;
+    std::string localizationKey;
+    bool shouldAutoClose = false;
+    float delayToAutoClose = 0;
+    bool targetPositionInCanvas = false;
+    bool keepOnTopWhenHiding = false;
+};
+
+}  // namespace quorvex

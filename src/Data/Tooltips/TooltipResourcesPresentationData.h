@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Data/Presentation/ResourceStyle.h"
+
+namespace quorvex {
+
+struct TooltipResourcesPresentationData {
+    ResourceStyle resourceStyle{};
+};
+
+}  // namespace quorvex

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Contracts/IResourceGroup.h"
+#include "Contracts/ITooltipRequestData.h"
+#include "Data/Tooltips/TooltipResourcesPresentationData.h"
+
+namespace quorvex {
+
+struct TooltipTextAndResourcesRequestData : public ITooltipRequestData {
+    std::string localizedText;
+    TooltipResourcesPresentationData resourcesPresentationData;
+    std::shared_ptr<IResourceGroup> resourceGroup;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Data/Weapons/BaseWeaponData.h"
+
+namespace quorvex {
+
+struct MeleeWeaponData : public BaseWeaponData {};
+
+}  // namespace quorvex

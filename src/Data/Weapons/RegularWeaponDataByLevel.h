@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Data/Weapons/SweepData.h"
+
+namespace quorvex {
+
+struct RegularWeaponDataByLevel {
+    SweepData sweepData;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Utils/Logging/LogLevel.h"
+
+namespace quorvex {
+
+// Records every line offered to GameLogger while it lives, whatever the threshold, so that tests
+// can read warning and information lines that production never writes.
+class GameLoggerCapture {
+public:
+    struct Line {
+        LogLevel level;
+        std::string message;
+    };
+
+    GameLoggerCapture();
+    ~GameLoggerCapture();
+    GameLoggerCapture(const GameLoggerCapture&) = delete;
+    GameLoggerCapture& operator=(const GameLoggerCapture&) = delete;
+
+    std::vector<Line> Lines() const;
+    std::vector<std::string> Messages(LogLevel level) const;
+    bool Contains(std::string_view fragment) const;
+    void Clear();
+
+private:
+    friend class GameLogger;
+    void Record(LogLevel level, std::string_view message);
+
+    mutable std::mutex _mutex;
+    std::vector<Line> _lines;
+};
+
+}  // namespace quorvex
