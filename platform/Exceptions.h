@@ -85,6 +85,10 @@ private:
     std::string _fileName;
 };
 
+// A finished download that could not be written to the bundle cache; the write failure is its
+// inner exception. Callers tell a storage problem from other download failures by this type.
+PLATFORM_EXCEPTION_KIND(AssetCachingException, IOException, "Caching Asset Failed");
+
 class ObjectDisposedException : public InvalidOperationException {
 public:
     explicit ObjectDisposedException(std::string objectName = {}, std::string message = "Cannot access a disposed object.")

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "DevOption.h"
+#include "InputScriptCommand.h"
 #include "platform/runtime/Runtime.h"
 
 int PrintScene(const std::string& name);
@@ -12,7 +13,8 @@ namespace {
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: quorvex [--frames N] [--paced] [--dev-option NAME[=VALUE]]... [--dev-options]\n"
+                 "usage: quorvex [--frames N] [--paced] [--input-script FILE] [--dev-option NAME[=VALUE]]...\n"
+                 "               [--dev-options]\n"
                  "       quorvex --print-scene NAME\n");
 }
 
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--paced") {
             paced = true;
         } else if (quorvex::DevOptionCommand::Consume(i, argc, argv)) {
+        } else if (quorvex::InputScriptCommand::Consume(i, argc, argv)) {
         } else if (arg == "--help" || arg == "-h") {
             Usage();
             return 0;
@@ -48,6 +51,7 @@ int main(int argc, char** argv) {
 
     platform::Runtime runtime;
     if (int status = quorvex::DevOptionCommand::Apply(runtime)) return status;
+    if (int status = quorvex::InputScriptCommand::Apply(runtime)) return status;
     if (paced) runtime.RunPaced(frames);
     else
         for (int i = 0; i < frames; ++i) runtime.Step(1.0 / runtime.targetFrameRate);

@@ -9,7 +9,7 @@ namespace platform {
 
 AudioPlayback::AudioPlayback(const AudioPlayback& other)
     : pitch(other.pitch), loop(other.loop), mute(other.mute), playOnCreate(other.playOnCreate),
-      spatialBlend(other.spatialBlend), outputAudioMixerGroup(other.outputAudioMixerGroup), _clip(other._clip),
+      spatialBlend(other.spatialBlend), outputGroup(other.outputGroup), _clip(other._clip),
       _volume(other._volume) {}
 
 void AudioPlayback::Trace(int kind, float value) const {

@@ -32,7 +32,7 @@ public:
     bool mute = false;
     bool playOnCreate = true;
     float spatialBlend = 0.0f;
-    ObjectRef<AudioMixerGroup> outputAudioMixerGroup;
+    ObjectRef<AudioMixerGroup> outputGroup;
 
     float time() const { return static_cast<float>(_time); }
     void SetTime(float time) { _time = time < 0.0f ? 0.0 : time; }

@@ -44,7 +44,7 @@ void AudioSource::DescribeFields(Fields<AudioSource>& fields) {
         .Add("mute", &AudioSource::mute)
         .Add("playOnCreate", &AudioSource::playOnCreate)
         .Add("spatialBlend", &AudioSource::spatialBlend)
-        .Add("outputAudioMixerGroup", &AudioSource::outputAudioMixerGroup);
+        .Add("outputGroup", &AudioSource::outputGroup);
 }
 
 static_assert(DescribedRecord<AudioSource>, "described fields must be public");

@@ -32,8 +32,8 @@ std::shared_ptr<Container> Container::Build(ContainerBuilder builder, std::share
     for (auto& registration : container->_registrations)
         for (auto& service : registration.services) container->_byService[service.type].emplace_back(&registration, &service);
     if (parent) {
-        std::erase_if(parent->_children, [](auto& c) { return c.expired(); });
-        parent->_children.push_back(container);
+        container->_childNumber = parent->_nextChild++;
+        parent->_children.emplace(container->_childNumber, container);
     }
     try {
         for (auto& callback : builder.buildCallbacks()) callback(*container);
@@ -54,22 +54,23 @@ std::shared_ptr<Container> Container::CreateNamedChild(const std::string& name, 
     if (auto existing = FetchNamedChild(name))
         throw InvalidOperationException("A scope named \"" + name + "\" already exists.");
     auto child = CreateChild(configure, name);
-    _named[name] = child;
+    child->_isNamed = true;
+    _namedChildren[name] = child;
     return child;
 }
 
 std::shared_ptr<Container> Container::FetchNamedChild(const std::string& name) const {
-    auto it = _named.find(name);
-    if (it == _named.end()) return nullptr;
+    auto it = _namedChildren.find(name);
+    if (it == _namedChildren.end()) return nullptr;
     auto child = it->second.lock();
     return child && !child->IsDisposed() ? child : nullptr;
 }
 
 bool Container::DisposeNamedChild(const std::string& name) {
-    auto it = _named.find(name);
-    if (it == _named.end()) return false;
+    auto it = _namedChildren.find(name);
+    if (it == _namedChildren.end()) return false;
     auto child = it->second.lock();
-    _named.erase(it);
+    _namedChildren.erase(it);
     if (!child || child->IsDisposed()) return false;
     child->Dispose();
     return true;
@@ -230,17 +231,30 @@ void Container::RunLateTicks() {
     for (size_t i = 0; i < _lateTicks.size() && !_disposed; ++i) RunGuarded([tick = _lateTicks[i]] { tick->LateTick(); });
 }
 
+void Container::LeaveParent() {
+    if (!_parent) return;
+    _parent->_children.erase(_childNumber);
+    if (!_isNamed) return;
+    // A newer child may hold the name by now. Ours points here, or has expired when this runs from
+    // the destructor.
+    auto it = _parent->_namedChildren.find(_name);
+    if (it != _parent->_namedChildren.end() && (it->second.expired() || it->second.lock().get() == this))
+        _parent->_namedChildren.erase(it);
+}
+
 void Container::Dispose() {
     if (_disposed) return;
     _disposed = true;
     _startHook.Dispose();
     _tickHook.Dispose();
     _lateTickHook.Dispose();
+    LeaveParent();
     // Child scopes may still use this scope's services while they dispose.
     auto children = std::move(_children);
+    _children.clear();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (auto child = it->lock()) child->Dispose();
-    _named.clear();
+        if (auto child = it->second.lock()) child->Dispose();
+    _namedChildren.clear();
     auto owned = std::move(_owned);
     for (auto it = owned.rbegin(); it != owned.rend(); ++it)
         if (it->second) RunGuarded([d = it->second] { d->Dispose(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -39,6 +40,8 @@ public:
 
     void Dispose();
     bool IsDisposed() const { return _disposed; }
+    // Child scopes not yet disposed.
+    size_t childCount() const { return _children.size(); }
     const std::string& name() const { return _name; }
     const std::shared_ptr<Container>& parent() const { return _parent; }
 
@@ -67,6 +70,7 @@ private:
     void RunStarts();
     void RunTicks();
     void RunLateTicks();
+    void LeaveParent();
 
     std::shared_ptr<Container> _parent;
     std::string _name;
@@ -75,8 +79,13 @@ private:
     std::map<const Registration*, std::shared_ptr<void>> _scoped;
     // What this scope created and must dispose, in creation order.
     std::vector<std::pair<std::shared_ptr<void>, IDisposable*>> _owned;
-    std::vector<std::weak_ptr<Container>> _children;
-    std::map<std::string, std::weak_ptr<Container>> _named;
+    // Live children by creation number: a child leaves on its own disposal, so building one
+    // never walks its siblings.
+    std::map<uint64_t, std::weak_ptr<Container>> _children;
+    uint64_t _nextChild = 0;
+    uint64_t _childNumber = 0;
+    bool _isNamed = false;
+    std::map<std::string, std::weak_ptr<Container>> _namedChildren;
 
     std::vector<IScopeStart*> _starts;
     std::vector<IFrameTick*> _ticks;

@@ -10,6 +10,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/runtime/DeviceFacts.h"
+#include "platform/runtime/ForcedCrashCategory.h"
 #include "platform/runtime/Phase.h"
 #include "platform/runtime/WaitEntry.h"
 
@@ -111,6 +112,12 @@ public:
     bool IsQuitRequested() const { return _quitRequested; }
     bool HasQuit() const { return _hasQuit; }
     int exitStatus() const { return _exitStatus; }
+
+#ifndef NDEBUG
+    // Debug builds only, for the developer panel: ends the process at once with a native crash of
+    // the category, without quit callbacks or teardown.
+    [[noreturn]] static void ForceCrash(ForcedCrashCategory category = ForcedCrashCategory::AccessViolation);
+#endif
 
     const std::filesystem::path& persistentDataFolder() const { return _options.persistentDataFolder; }
     const std::filesystem::path& temporaryCacheFolder() const { return _options.temporaryCacheFolder; }

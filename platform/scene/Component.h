@@ -28,7 +28,8 @@ class Fields;
 //   OnStart      once, at the start of the first Update after it became active and enabled (one
 //                made during an Update gets it in the next frame);
 //   OnUpdate / OnLateUpdate  every frame after OnStart, pre-order over the roots;
-//   OnAppFocus / OnAppPause / OnAppQuit  while active and enabled, in hierarchy order;
+//   OnAppFocus / OnAppPause / OnAppQuit / OnAppLowMemory  while active and enabled, in hierarchy
+//                order;
 //   OnDestroy    at teardown, post-order, only if OnCreate ran.
 // Components are made with GameObject::AddComponent<T>() or from content. To be readable from
 // content (and copied field by field), a class describes its fields and registers its name once,
@@ -114,6 +115,7 @@ protected:
     virtual void OnAppFocus(bool /*hasFocus*/) {}
     virtual void OnAppPause(bool /*paused*/) {}
     virtual void OnAppQuit() {}
+    virtual void OnAppLowMemory() {}
     // For reference members the described fields do not cover: point those that name objects of
     // the copied hierarchy at their copies (remap.Find). Described fields are remapped already.
     virtual void RemapReferences(const ObjectRemap& /*remap*/) {}

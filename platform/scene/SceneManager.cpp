@@ -42,6 +42,7 @@ SceneManager::SceneManager() {
     _subscriptions.push_back(runtime.focusChanged.Subscribe([this](bool focused) { SendFocus(focused); }));
     _subscriptions.push_back(runtime.pauseChanged.Subscribe([this](bool paused) { SendPause(paused); }));
     _subscriptions.push_back(runtime.quitting.Subscribe([this] { SendQuit(); }));
+    _subscriptions.push_back(runtime.lowMemory.Subscribe([this] { SendLowMemory(); }));
 }
 
 SceneManager::~SceneManager() {
@@ -365,6 +366,10 @@ void SceneManager::SendPause(bool paused) {
 
 void SceneManager::SendQuit() {
     ForEachLiveComponent([](Component& component) { RunGuarded([&] { component.OnAppQuit(); }); });
+}
+
+void SceneManager::SendLowMemory() {
+    ForEachLiveComponent([](Component& component) { RunGuarded([&] { component.OnAppLowMemory(); }); });
 }
 
 }  // namespace platform

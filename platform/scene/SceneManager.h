@@ -77,6 +77,7 @@ private:
     void SendFocus(bool focused);
     void SendPause(bool paused);
     void SendQuit();
+    void SendLowMemory();
     template <typename Call>
     void ForEachLiveComponent(Call&& call);
 

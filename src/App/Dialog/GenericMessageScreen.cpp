@@ -104,8 +104,8 @@ void GenericMessageScreen::Play(platform::AudioSource& player, platform::AudioCl
 PlaySoundResponse GenericMessageScreen::Invoke(const PlaySoundRequest& request) {
     auto player = _buttonClickPlayer.Lock();
     if (request.id == "ui_popup_close") {
-        platform::AudioMixerGroup* group = player ? player->outputAudioMixerGroup.Get() : nullptr;
-        platform::AudioMixer* mixer = group ? group->audioMixer() : nullptr;
+        platform::AudioMixerGroup* group = player ? player->outputGroup.Get() : nullptr;
+        platform::AudioMixer* mixer = group ? group->mixer() : nullptr;
         float volume = 0.0f;
         if (mixer && mixer->GetFloat("VolumeSFX", volume) && platform::FloatMath::Approximately(volume, 0.0f)) {
             platform::AudioSource::PlayAtPosition(_audioClipPopupClose.Get(), platform::Vector3::zero());

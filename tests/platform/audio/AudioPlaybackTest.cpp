@@ -75,7 +75,7 @@ TEST(AudioMixer, FindsGroupsByPathAndSetsOnlyExposedParameters) {
     ASSERT_EQ(sfx.size(), 2u);
     EXPECT_EQ(sfx[0]->path(), "Master/SFX");
     EXPECT_EQ(sfx[1]->name(), "UI");
-    EXPECT_EQ(sfx[0]->audioMixer(), mixer.get());
+    EXPECT_EQ(sfx[0]->mixer(), mixer.get());
     EXPECT_EQ(mixer->FindGroups("Master").size(), 4u);
     EXPECT_TRUE(mixer->FindGroups("SFX").empty());
 

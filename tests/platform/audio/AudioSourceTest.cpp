@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/assets/AssetBundle.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioTrace.h"
+#include "platform/log/LogCapture.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 
@@ -53,4 +59,57 @@ TEST(AudioSource, UnloadedClipStopsTheVoiceAndDisablingStopsIt) {
     EXPECT_EQ(source->clip(), nullptr);
     runtime.Step();
     EXPECT_FALSE(source->isPlaying());
+}
+
+namespace {
+
+ObjectRef<AssetBundle> BundleWithPlayer(const std::string& outputGroup) {
+    const std::string text = R"({"format": "quorvex-bundle", "version": 1, "name": "soundbank_common", "assets": [
+        {"path": "mixer", "type": "AudioMixer", "data": {"kind": "audioMixer", "name": "Main",
+          "groups": ["Master", "Master/SFX/UI", "Master/SFX", "Master/BGM"], "parameters": {"VolumeSFX": 0}}},
+        {"path": "tap", "type": "AudioClip", "data": {"kind": "audioClip", "name": "ui_button_tap", "length": 0.25}},
+        {"path": "Player", "type": "GameObject", "data": {"kind": "prefab", "name": "Player", "root": {"name": "Player",
+          "components": [{"type": "AudioSource", "playOnCreate": false, "outputGroup": )" +
+                             outputGroup + "}]}}}]}";
+    return AssetBundle::LoadFromBytesNow(std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+}  // namespace
+
+TEST(AudioSource, OutputGroupComesFromContentAndSurvivesCopies) {
+    Runtime runtime;
+    auto bundle = BundleWithPlayer(R"({"$asset": "soundbank_common:mixer", "group": "Master/SFX"})");
+    ASSERT_FALSE(bundle.IsNull());
+    auto mixer = bundle->LoadAsset<AudioMixer>("mixer");
+    GameObject* player = Instantiate(bundle->LoadAsset<GameObject>("Player").Get());
+    AudioMixerGroup* group = player->GetComponent<AudioSource>()->outputGroup.Get();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->path(), "Master/SFX") << "the exact path, not the first group below it";
+    EXPECT_EQ(group->mixer(), mixer.Get());
+    float volume = 1.0f;
+    EXPECT_TRUE(group->mixer()->GetFloat("VolumeSFX", volume));
+    EXPECT_EQ(volume, 0.0f);
+
+    auto* none = GameObject::Create("Silent")->AddComponent<AudioSource>();
+    EXPECT_EQ(none->outputGroup.Get(), nullptr) << "a source may have no group";
+}
+
+TEST(AudioSource, OutputGroupThatContentCannotNameFailsTheLoad) {
+    struct Case {
+        const char* reference;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"$asset": "soundbank_common:mixer", "group": "Master/Voice"})", "has no group \"Master/Voice\""},
+        {R"({"$asset": "soundbank_common:mixer"})", "with \"group\""},
+        {R"({"$ref": "x", "group": "Master"})", "with \"group\""},
+        {R"({"$asset": "soundbank_common:mixer", "group": 3})", "the group's path as a text"},
+        {R"({"$asset": "soundbank_common:tap", "group": "Master"})", "is no AudioMixer"},
+    };
+    for (const auto& c : cases) {
+        Runtime runtime;
+        LogCapture capture;
+        EXPECT_TRUE(BundleWithPlayer(c.reference).IsNull()) << c.reference;
+        EXPECT_TRUE(capture.Contains(c.error)) << c.reference;
+    }
 }

@@ -18,6 +18,7 @@ TEST(Exceptions, TypeNamesSurviveRethrowAndClone) {
         {std::make_exception_ptr(ArgumentNullException("p")), "ArgumentNullException"},
         {std::make_exception_ptr(FileNotFoundException("gone", "a.txt")), "FileNotFoundException"},
         {std::make_exception_ptr(ObjectDisposedException("Scope")), "ObjectDisposedException"},
+        {std::make_exception_ptr(AssetCachingException()), "AssetCachingException"},
         {std::make_exception_ptr(std::bad_alloc()), "OutOfMemoryException"},
         {std::make_exception_ptr(std::runtime_error("boom")), "Exception"},
     };
@@ -57,4 +58,20 @@ TEST(Exceptions, InnerChainAndCancellationKind) {
     EXPECT_STREQ(outer.InnerException()->TypeName(), "KeyNotFoundException");
     EXPECT_TRUE(IsCancellation(std::make_exception_ptr(TaskCanceledException())));
     EXPECT_FALSE(IsCancellation(std::make_exception_ptr(TimeoutException())));
+}
+
+TEST(Exceptions, AssetCachingIsAStorageFailureCarryingTheWriteFailure) {
+    auto write = std::make_shared<IOException>("Disk Full: no space left on device");
+    const std::exception_ptr error = std::make_exception_ptr(AssetCachingException("Caching Asset Failed", write));
+    try {
+        std::rethrow_exception(error);
+    } catch (const IOException& e) {
+        EXPECT_EQ(e.ToString(), "AssetCachingException: Caching Asset Failed");
+        ASSERT_TRUE(e.InnerException());
+        EXPECT_EQ(e.InnerException()->ToString(), "IOException: Disk Full: no space left on device");
+    }
+    auto copy = ToException(error);
+    EXPECT_NE(dynamic_cast<const AssetCachingException*>(copy.get()), nullptr);
+    EXPECT_EQ(copy->InnerException(), write);
+    EXPECT_EQ(AssetCachingException().Message(), "Caching Asset Failed");
 }

@@ -228,3 +228,42 @@ TEST(Container, AFailedBuildPropagatesAndRegistersNothing) {
     runtime.Step();
     EXPECT_TRUE(journal->lines.empty());
 }
+
+TEST(Container, DisposedChildrenLeaveTheirParent) {
+    auto root = WithGreeter("root");
+    auto kept = root->CreateChild(nullptr);
+    for (int cycle = 0; cycle < 1000; ++cycle) {
+        root->CreateChild(nullptr)->Dispose();
+        root->CreateChild(nullptr);  // dropped at once: its destructor disposes it
+        auto named = root->CreateNamedChild("Level", nullptr);
+        named->Dispose();
+        EXPECT_EQ(root->FetchNamedChild("Level"), nullptr);
+        EXPECT_FALSE(root->DisposeNamedChild("Level"));
+        ASSERT_EQ(root->childCount(), 1u) << "cycle " << cycle;
+    }
+    EXPECT_EQ(kept->Resolve<IGreeter>()->Greet(), "root");
+    root->Dispose();
+    EXPECT_TRUE(kept->IsDisposed());
+    EXPECT_EQ(root->childCount(), 0u);
+}
+
+TEST(Container, SiblingsDisposeNewestFirstAfterOthersLeft) {
+    auto journal = std::make_shared<Journal>();
+    auto scope = [journal](const std::string& name) {
+        return [journal, name](ContainerBuilder& b) {
+            b.Register<Service>(Lifetime::Singleton, [journal, name](IObjectResolver&) {
+                 return std::make_shared<Service>(journal, name);
+             }).AsSelf();
+        };
+    };
+    auto root = Container::Build(nullptr);
+    std::vector<std::shared_ptr<Container>> children;
+    for (std::string name : {"a", "b", "c", "d"}) {
+        children.push_back(root->CreateChild(scope(name)));
+        children.back()->Resolve<Service>();
+    }
+    children[1]->Dispose();
+    EXPECT_EQ(root->childCount(), 3u);
+    root->Dispose();
+    EXPECT_EQ(journal->lines, (std::vector<std::string>{"dispose b", "dispose d", "dispose c", "dispose a"}));
+}

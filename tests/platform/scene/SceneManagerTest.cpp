@@ -19,6 +19,7 @@ std::vector<std::string> events;
 struct Recorder : Component {
     std::string label = "r";
     bool throwOnStart = false;
+    bool throwOnLowMemory = false;
 
     std::string Who() const { return gameObject()->name + "." + label + ":"; }
     void OnCreate() override { events.push_back(Who() + "Create"); }
@@ -34,6 +35,10 @@ struct Recorder : Component {
     void OnAppFocus(bool focus) override { events.push_back(Who() + (focus ? "Focus" : "Blur")); }
     void OnAppPause(bool paused) override { events.push_back(Who() + (paused ? "Pause" : "Resume")); }
     void OnAppQuit() override { events.push_back(Who() + "Quit"); }
+    void OnAppLowMemory() override {
+        events.push_back(Who() + "LowMemory");
+        if (throwOnLowMemory) throw InvalidOperationException("low memory failed");
+    }
 };
 
 Recorder* AddRecorder(GameObject* object, std::string label, bool enabled = true) {
@@ -209,6 +214,15 @@ TEST_F(SceneManagerTest, ApplicationEventsReachActiveEnabledComponentsInHierarch
     runtime.EnterForeground();
     EXPECT_EQ(Take(), (Events{"Root.r:Blur", "Child.c:Blur", "Root.r:Pause", "Child.c:Pause", "Root.r:Resume",
                               "Child.c:Resume", "Root.r:Focus", "Child.c:Focus"}));
+
+    // Low memory as well, to platform listeners too; a throwing callback is logged and the rest run.
+    int listened = 0;
+    auto listener = runtime.lowMemory.Subscribe([&] { ++listened; });
+    root->GetComponent<Recorder>()->throwOnLowMemory = true;
+    runtime.SendLowMemory();
+    EXPECT_EQ(Take(), (Events{"Root.r:LowMemory", "Child.c:LowMemory"}));
+    EXPECT_EQ(listened, 1);
+    EXPECT_TRUE(capture.Contains("InvalidOperationException: low memory failed"));
 
     // Quit: the quit callbacks, then the teardown of every object.
     runtime.Quit();

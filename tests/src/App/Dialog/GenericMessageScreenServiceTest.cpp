@@ -276,7 +276,7 @@ TEST_F(DialogFixture, OwnSoundsPlayOnTheClickPlayerAndTheCloseSoundOnlyAtFullEff
     Frames(1);
     auto& view = *service->controller();
     auto mixer = platform::AudioMixer::Create("Mixer", {"Master", "Master/SFX"}, {{"VolumeSFX", -80.0f}});
-    view._buttonClickPlayer->outputAudioMixerGroup = mixer->FindGroups("Master/SFX")[0];
+    view._buttonClickPlayer->outputGroup = mixer->FindGroups("Master/SFX")[0];
     view.gameObject()->SetActive(true);
 
     auto response = view.Invoke(PlaySoundRequest{"ui_button_tap", 0, 0, {}});

@@ -1,0 +1,82 @@
+#include "InputScriptCommand.h"
+
+#include <cstdio>
+
+#include "platform/Exceptions.h"
+#include "platform/compat/Format.h"
+#include "platform/core/Subscription.h"
+#include "platform/input/EventSystem.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputPlaybackModule.h"
+#include "platform/io/File.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+
+namespace quorvex {
+namespace {
+
+std::string Point(platform::Vector2 at) {
+    return "(" + platform::ToInvariantString(at.x) + ", " + platform::ToInvariantString(at.y) + ")";
+}
+
+// Runs after the event system has dispatched the frame's input, so the press target is known.
+void Report(const platform::ObjectRef<platform::InputPlaybackModule>& module) {
+    const int frame = platform::Runtime::Current().frameCount();
+    if (platform::Input::PointerDown()) {
+        std::string line = "frame " + std::to_string(frame) + ": pointer down at " + Point(platform::Input::pointerPosition());
+        if (!module.IsNull()) {
+            if (platform::GameObject* pressed = module->pointer().pointerPress.Get()) line += " on " + pressed->name;
+        }
+        std::printf("%s\n", line.c_str());
+    }
+    if (platform::Input::PointerUp())
+        std::printf("frame %d: pointer up at %s\n", frame, Point(platform::Input::pointerPosition()).c_str());
+    for (uint16_t code = 1; code < platform::KeyCodeLimit; ++code) {
+        const auto key = static_cast<platform::KeyCode>(code);
+        if (platform::Input::KeyDown(key)) std::printf("frame %d: key down %s\n", frame, platform::KeyCodeName(key));
+    }
+}
+
+struct Request {
+    bool given = false;
+    std::string file;
+};
+
+Request& request() {
+    static Request r;
+    return r;
+}
+
+}  // namespace
+
+bool InputScriptCommand::Consume(int& index, int argc, char** argv) {
+    if (std::string(argv[index]) != "--input-script") return false;
+    request().given = true;
+    request().file = index + 1 < argc ? argv[++index] : "";
+    return true;
+}
+
+int InputScriptCommand::Apply(platform::Runtime& runtime) {
+    const Request& asked = request();
+    if (!asked.given) return 0;
+    if (asked.file.empty()) {
+        std::fprintf(stderr, "quorvex: --input-script takes a file\n");
+        return 2;
+    }
+    try {
+        platform::InputPlaybackModule::Play(platform::File::ReadAllText(asked.file));
+    } catch (const platform::Exception& e) {
+        std::fprintf(stderr, "quorvex: %s: %s\n", asked.file.c_str(), e.Message().c_str());
+        return 2;
+    }
+    platform::GameObject* object = platform::GameObject::Create("EventSystem");
+    object->AddComponent<platform::EventSystem>();
+    platform::ObjectRef<platform::InputPlaybackModule> module = object->AddComponent<platform::InputPlaybackModule>();
+    platform::SceneManager::Current().MarkPersistent(object);
+    static platform::Subscription report;
+    report = runtime.AddFrameHook(platform::FrameHook::Tick, [module] { Report(module); });
+    return 0;
+}
+
+}  // namespace quorvex

@@ -1,0 +1,57 @@
+#include "platform/runtime/Runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+
+using namespace platform;
+
+namespace {
+
+template <typename R>
+concept CanForceCrash = requires { R::ForceCrash(ForcedCrashCategory::Abort); };
+
+}  // namespace
+
+#ifdef NDEBUG
+static_assert(!CanForceCrash<Runtime>, "release builds cannot crash on request");
+#else
+static_assert(CanForceCrash<Runtime>, "debug builds can crash on request");
+
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer reports the fault and exits; without it the signal ends the process silently.
+constexpr const char* AccessViolationOutput = "Forced crash: AccessViolation\n(.|\n)*SEGV";
+#else
+constexpr const char* AccessViolationOutput = "Forced crash: AccessViolation";
+#endif
+
+TEST(ForceCrashDeathTest, EveryCategoryEndsTheProcessItsOwnWay) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        ForcedCrashCategory category;
+        const char* output;
+    };
+    const Case cases[] = {
+        {ForcedCrashCategory::AccessViolation, AccessViolationOutput},
+        {ForcedCrashCategory::FatalError, "Forced crash: FatalError\nFatal error: the application requested a crash"},
+        {ForcedCrashCategory::Abort, "Forced crash: Abort"},
+        {ForcedCrashCategory::PureVirtualFunction, "Forced crash: PureVirtualFunction\n(.|\n)*pure virtual method called"},
+    };
+    static_assert(std::size(cases) == ForcedCrashCategoryCount);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ForcedCrashCategoryName(c.category));
+        EXPECT_DEATH(
+            {
+                Runtime runtime;
+                runtime.Step();
+                Runtime::ForceCrash(c.category);
+            },
+            c.output);
+    }
+}
+
+TEST(ForceCrashDeathTest, DefaultIsAnAccessViolation) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(Runtime::ForceCrash(), "Forced crash: AccessViolation");
+}
+#endif
