@@ -3,11 +3,11 @@
 // Member names of the animation, particle and timeline enumerations, so content can write them
 // by name. Include it wherever such an enumeration is a described field.
 
-#include "platform/render/AnimationCurve.h"
-#include "platform/render/AnimatorController.h"
-#include "platform/render/AnimatorPlayback.h"
+#include "platform/render/animation/AnimationCurve.h"
+#include "platform/render/animation/AnimatorController.h"
+#include "platform/render/animation/AnimatorPlayback.h"
 #include "platform/render/ParticleSimulation.h"
-#include "platform/render/TimelinePlayback.h"
+#include "platform/render/animation/TimelinePlayback.h"
 #include "platform/scene/EnumText.h"
 
 namespace platform {

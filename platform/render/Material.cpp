@@ -1,6 +1,6 @@
 #include "platform/render/Material.h"
 
-#include "platform/render/AnimatorPlayback.h"
+#include "platform/render/animation/AnimatorPlayback.h"
 #include "platform/render/AssetDocument.h"
 
 namespace platform {

@@ -3,7 +3,7 @@
 #include "platform/scene/Fields.h"
 #include "platform/render/ContentEnums.h"
 #include "platform/log/Log.h"
-#include "platform/render/AnimationStep.h"
+#include "platform/render/animation/AnimationStep.h"
 #include "platform/render/IParticleHitHandler.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"

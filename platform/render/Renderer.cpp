@@ -1,7 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/log/Log.h"
-#include "platform/render/AnimationStep.h"
+#include "platform/render/animation/AnimationStep.h"
 #include "platform/render/Camera.h"
 #include "platform/render/IVisibilityHandler.h"
 #include "platform/scene/GameObject.h"

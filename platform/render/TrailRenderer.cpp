@@ -1,7 +1,7 @@
 #include "platform/render/TrailRenderer.h"
 
 #include "platform/scene/Fields.h"
-#include "platform/render/AnimationStep.h"
+#include "platform/render/animation/AnimationStep.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Transform.h"
 

@@ -3,7 +3,7 @@
 #include "platform/scene/Fields.h"
 #include <cmath>
 
-#include "platform/render/AnimationStep.h"
+#include "platform/render/animation/AnimationStep.h"
 #include "platform/runtime/Runtime.h"
 
 namespace platform {

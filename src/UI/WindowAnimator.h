@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/render/PlayableDirector.h"
-#include "platform/render/TimelineAsset.h"
+#include "platform/render/animation/PlayableDirector.h"
+#include "platform/render/animation/TimelineAsset.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/tasks/CancellationToken.h"

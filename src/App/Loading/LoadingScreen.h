@@ -5,8 +5,8 @@
 
 #include "UI/ProgressBarWidget.h"
 #include "platform/math/Color.h"
-#include "platform/render/Animation.h"
-#include "platform/render/AnimationClip.h"
+#include "platform/render/animation/Animation.h"
+#include "platform/render/animation/AnimationClip.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/tasks/CancellationToken.h"

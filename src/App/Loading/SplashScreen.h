@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Animation.h"
+#include "platform/render/animation/Animation.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/tasks/CancellationToken.h"

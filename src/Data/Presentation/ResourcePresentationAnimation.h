@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Data/Presentation/ResourceAnimationType.h"
-#include "platform/render/AnimationCurve.h"
-#include "platform/render/TimelineAsset.h"
+#include "platform/render/animation/AnimationCurve.h"
+#include "platform/render/animation/TimelineAsset.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
 

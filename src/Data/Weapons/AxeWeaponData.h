@@ -5,7 +5,7 @@
 #include "Data/Gear/GearRarityType.h"
 #include "Data/Weapons/PresentationWeaponLevel.h"
 #include "platform/core/SerializableDictionary.h"
-#include "platform/render/AnimationCurve.h"
+#include "platform/render/animation/AnimationCurve.h"
 
 namespace quorvex {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/render/AnimationCurve.h"
+#include "platform/render/animation/AnimationCurve.h"
 
 namespace quorvex {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Data/Weapons/BaseWeaponData.h"
-#include "platform/render/AnimationCurve.h"
+#include "platform/render/animation/AnimationCurve.h"
 
 namespace quorvex {
 

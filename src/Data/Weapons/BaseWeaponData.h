@@ -3,7 +3,7 @@
 #include "Data/Weapons/BaseDataByRarity.h"
 #include "Data/Gear/GearRarityType.h"
 #include "platform/core/SerializableDictionary.h"
-#include "platform/render/AnimationCurve.h"
+#include "platform/render/animation/AnimationCurve.h"
 
 namespace quorvex {
 

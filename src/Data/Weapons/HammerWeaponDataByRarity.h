@@ -5,7 +5,7 @@
 #include "platform/core/SerializableDictionary.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
-#include "platform/render/AnimationCurve.h"
+#include "platform/render/animation/AnimationCurve.h"
 
 namespace quorvex {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/AnimationCurve.h"
+#include "platform/render/animation/AnimationCurve.h"
 
 namespace quorvex {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Data/Weapons/MeleeWeaponData.h"
-#include "platform/render/AnimationCurve.h"
+#include "platform/render/animation/AnimationCurve.h"
 
 namespace quorvex {
 

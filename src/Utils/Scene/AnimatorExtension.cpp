@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/render/Animator.h"
+#include "platform/render/animation/Animator.h"
 
 namespace quorvex {
 

@@ -1,7 +1,7 @@
 #include "Utils/Scene/TimelineDirectorExtension.h"
 
 #include "platform/compat/FloatMath.h"
-#include "platform/render/PlayableDirector.h"
+#include "platform/render/animation/PlayableDirector.h"
 
 namespace quorvex {
 

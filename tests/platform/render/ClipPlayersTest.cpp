@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/Animation.h"
+#include "platform/render/animation/Animation.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/VideoPlayer.h"
 #include "platform/runtime/Runtime.h"

@@ -6,9 +6,9 @@
 
 #include "platform/Exceptions.h"
 #include "platform/input/Input.h"
-#include "platform/render/Animator.h"
+#include "platform/render/animation/Animator.h"
 #include "platform/render/Camera.h"
-#include "platform/render/PlayableDirector.h"
+#include "platform/render/animation/PlayableDirector.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"

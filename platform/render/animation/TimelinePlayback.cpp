@@ -1,4 +1,4 @@
-#include "platform/render/TimelinePlayback.h"
+#include "platform/render/animation/TimelinePlayback.h"
 
 #include <cmath>
 #include <limits>

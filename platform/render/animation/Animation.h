@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/Subscription.h"
-#include "platform/render/AnimationClip.h"
+#include "platform/render/animation/AnimationClip.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 

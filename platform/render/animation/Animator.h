@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Subscription.h"
-#include "platform/render/AnimatorPlayback.h"
+#include "platform/render/animation/AnimatorPlayback.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 

@@ -1,4 +1,4 @@
-#include "platform/render/AnimationStep.h"
+#include "platform/render/animation/AnimationStep.h"
 
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"

@@ -1,4 +1,4 @@
-#include "platform/render/TimelineAsset.h"
+#include "platform/render/animation/TimelineAsset.h"
 
 #include "platform/render/AssetDocument.h"
 

@@ -1,4 +1,4 @@
-#include "platform/render/PlayableDirector.h"
+#include "platform/render/animation/PlayableDirector.h"
 
 #include <gtest/gtest.h>
 

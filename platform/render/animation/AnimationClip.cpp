@@ -1,4 +1,4 @@
-#include "platform/render/AnimationClip.h"
+#include "platform/render/animation/AnimationClip.h"
 
 #include "platform/render/AssetDocument.h"
 

@@ -1,4 +1,4 @@
-#include "platform/render/AnimatorController.h"
+#include "platform/render/animation/AnimatorController.h"
 
 #include "platform/render/AssetDocument.h"
 #include "platform/render/ContentEnums.h"

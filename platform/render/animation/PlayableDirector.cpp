@@ -1,8 +1,8 @@
-#include "platform/render/PlayableDirector.h"
+#include "platform/render/animation/PlayableDirector.h"
 
 #include "platform/scene/Fields.h"
 #include "platform/render/ContentEnums.h"
-#include "platform/render/AnimationStep.h"
+#include "platform/render/animation/AnimationStep.h"
 #include "platform/runtime/Runtime.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/render/Animator.h"
+#include "platform/render/animation/Animator.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 //   a curve: [key, ...] or {"keys": [key, ...], "preWrapMode"?, "postWrapMode"?}
 //   a key:   [time, value] or [time, value, inTangent, outTangent] or {"time", "value", ...}
 
-#include "platform/render/AnimationCurve.h"
+#include "platform/render/animation/AnimationCurve.h"
 #include "platform/render/ContentEnums.h"
 #include "platform/scene/Fields.h"
 

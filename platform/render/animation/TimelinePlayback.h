@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/core/Event.h"
-#include "platform/render/TimelineAsset.h"
+#include "platform/render/animation/TimelineAsset.h"
 #include "platform/scene/ObjectRef.h"
 
 namespace platform {

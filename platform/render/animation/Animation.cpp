@@ -1,9 +1,9 @@
-#include "platform/render/Animation.h"
+#include "platform/render/animation/Animation.h"
 
 #include "platform/scene/Fields.h"
 #include <cmath>
 
-#include "platform/render/AnimationStep.h"
+#include "platform/render/animation/AnimationStep.h"
 #include "platform/runtime/Runtime.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/render/AnimationCurve.h"
+#include "platform/render/animation/AnimationCurve.h"
 
 #include <algorithm>
 #include <cmath>

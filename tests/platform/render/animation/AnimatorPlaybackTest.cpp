@@ -1,4 +1,4 @@
-#include "platform/render/AnimatorPlayback.h"
+#include "platform/render/animation/AnimatorPlayback.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "platform/render/Keyframe.h"
+#include "platform/render/animation/Keyframe.h"
 
 namespace platform {
 

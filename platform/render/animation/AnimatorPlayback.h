@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/render/AnimatorController.h"
+#include "platform/render/animation/AnimatorController.h"
 
 namespace platform {
 
