@@ -1,6 +1,7 @@
 #include "DataSource/Storage/PlayerStateStorage.h"
 
 #include <exception>
+#include <filesystem>
 #include <string>
 
 #include "DataSource/Serialization/PlayerStateSerializer.h"
@@ -48,6 +49,15 @@ bool PlayerStateStorage::Decodes(const std::filesystem::path& path) {
     return false;
 }
 
+namespace {
+
+bool IsPlainFile(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::regular;
+}
+
+}  // namespace
+
 void PlayerStateStorage::KeepAside(const std::filesystem::path& path) const {
     const std::string extension = path.extension().string();
     std::filesystem::path target = _folder / (std::string(UNREADABLE_STEM) + extension);
@@ -72,6 +82,10 @@ bool PlayerStateStorage::Has() {
         } else {
             KeepAside(swap);
         }
+    } else if (File::EntryExists(swap) && !IsPlainFile(swap)) {
+        // Every save writes the swap and renames it over the profile: a folder there would fail
+        // them all, and a link would put itself in the profile's place.
+        KeepAside(swap);
     }
 
     const bool result = File::Exists(profile);

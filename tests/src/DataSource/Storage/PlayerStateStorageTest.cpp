@@ -164,6 +164,23 @@ TEST(PlayerStateStorage, NonFilesInThePlaceOfTheProfileAreKeptAside) {
     }
 }
 
+TEST(PlayerStateStorage, NonFilesInThePlaceOfTheSwapBesideAWholeProfileAreKeptAside) {
+    platform::LogCapture log;
+    for (auto entry : {OddEntry::Pipe, OddEntry::Folder, OddEntry::LinkToZero, OddEntry::LinkToNothing}) {
+        TempFolder folder;
+        File::WriteAllBytes(folder / "_player.psv", Image("A"));
+        Make(entry, folder / "_player.swp");
+        PlayerStateStorage storage(folder.Path(), true);
+
+        ASSERT_TRUE(storage.Has()) << Name(entry);
+        EXPECT_TRUE(IsStill(entry, folder / "_player.unreadable.swp")) << Name(entry);
+        storage.Store(Profile("B"));
+        EXPECT_EQ(FileNames(folder.Path()), (std::vector<std::string>{"_player.psv", "_player.unreadable.swp"}))
+            << Name(entry);
+        EXPECT_EQ(PlayerStateStorage(folder.Path(), true).Fetch().userId, "B") << Name(entry);
+    }
+}
+
 // A folder in the profile's place fails the save's rename, leaving the newest profile whole in the
 // swap file; the next launch takes it up and both loads and saves again.
 TEST(PlayerStateStorage, AFolderInThePlaceOfTheProfileIsRecoveredAtTheNextLaunch) {
