@@ -12,6 +12,6 @@ bool FloatMath::Approximately(float a, float b) {
     return std::fabs(b - a) < tolerance;
 }
 
-int32_t FloatMath::RoundToInt(float value) { return Math::TruncateToInt32(std::nearbyint(static_cast<double>(value))); }
+int32_t FloatMath::RoundToInt(float value) { return Math::TruncateTo<int32_t>(std::nearbyint(static_cast<double>(value))); }
 
 }  // namespace platform

@@ -22,18 +22,4 @@ double Math::Round(double value, int decimals, MidpointRounding mode) {
     return Round(scaled, mode) / power;
 }
 
-int32_t Math::TruncateToInt32(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 2147483647.0) return INT32_MAX;
-    if (value <= -2147483648.0) return INT32_MIN;
-    return static_cast<int32_t>(value);
-}
-
-int64_t Math::TruncateToInt64(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 9223372036854775807.0) return INT64_MAX;
-    if (value <= -9223372036854775808.0) return INT64_MIN;
-    return static_cast<int64_t>(value);
-}
-
 }  // namespace platform

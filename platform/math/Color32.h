@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/compat/Math.h"
 #include "platform/math/Color.h"
 
 namespace platform {
@@ -24,7 +25,7 @@ struct Color32 {
 private:
     static uint8_t ToByte(float v) {
         float clamped = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
-        return static_cast<uint8_t>(std::lround(clamped * 255.0f));
+        return Math::TruncateTo<uint8_t>(std::round(clamped * 255.0f));
     }
 };
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/compat/Math.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector4.h"
 #include "platform/scene/Object.h"
@@ -31,7 +32,7 @@ public:
     float GetFloat(std::string_view name) const { return GetFloat(PropertyId(name)); }
     float GetFloat(int32_t id) const;
     void SetInt(std::string_view name, int32_t value) { SetFloat(name, static_cast<float>(value)); }
-    int32_t GetInt(std::string_view name) const { return static_cast<int32_t>(GetFloat(name)); }
+    int32_t GetInt(std::string_view name) const { return Math::TruncateTo<int32_t>(GetFloat(name)); }
     void SetColor(std::string_view name, Color value) { SetColor(PropertyId(name), value); }
     void SetColor(int32_t id, Color value);
     Color GetColor(std::string_view name) const { return GetColor(PropertyId(name)); }

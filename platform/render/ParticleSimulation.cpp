@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/compat/Math.h"
+
 namespace platform {
 
 uint32_t ParticleSimulation::NextRandom() {
@@ -125,7 +127,7 @@ void ParticleSimulation::Simulate(float dt) {
     if (_emitting && emission.enabled && emission.rateOverTime > 0.0f) {
         const float window = main.loop ? dt : std::max(0.0f, std::min(dt, main.duration - _time));
         _emitDebt += emission.rateOverTime * window;
-        const auto whole = static_cast<int32_t>(std::floor(_emitDebt));
+        const auto whole = Math::TruncateTo<int32_t>(std::floor(_emitDebt));
         _emitDebt -= static_cast<float>(whole);
         Emit(whole);
     }

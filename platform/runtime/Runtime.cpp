@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/Exceptions.h"
+#include "platform/compat/Math.h"
 #include "platform/log/Guarded.h"
 #include "platform/runtime/MainThread.h"
 #include "platform/runtime/ThreadPool.h"
@@ -139,14 +140,14 @@ void Runtime::RunPhase(Phase phase) {
 
 void Runtime::Step(double dt) {
     if (_hasQuit) return;
-    int64_t dtUs = static_cast<int64_t>(std::llround(dt * 1e6));
+    int64_t dtUs = Math::TruncateTo<int64_t>(std::round(dt * 1e6));
     if (dtUs < 0) dtUs = 0;
     _inPhase = true;
 
     ++_frameCount;
     _unscaledDeltaUs = dtUs;
     const int64_t capped = dtUs < maxDeltaMicros ? dtUs : maxDeltaMicros;
-    _deltaUs = static_cast<int64_t>(std::llround(static_cast<double>(capped) * static_cast<double>(_timeScale)));
+    _deltaUs = Math::TruncateTo<int64_t>(std::round(static_cast<double>(capped) * static_cast<double>(_timeScale)));
     _unscaledTimeUs += _unscaledDeltaUs;
     _realTimeUs += _unscaledDeltaUs;
     _timeUs += _deltaUs;

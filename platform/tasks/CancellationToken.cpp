@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "platform/Exceptions.h"
+#include "platform/compat/Math.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
 
@@ -98,7 +99,7 @@ void CancellationTokenSource::CancelAfter(double seconds) {
     if (_state->cancelled || _state->disposed) return;
     auto& runtime = Runtime::Current();
     uint64_t generation = ++_state->timerGeneration;
-    auto durationUs = static_cast<int64_t>(std::llround(seconds * 1e6));
+    auto durationUs = Math::TruncateTo<int64_t>(std::round(seconds * 1e6));
     runtime.EnqueueWait(Phase::Update, new CancelAfterEntry(_state, generation, durationUs, runtime.frameCount()));
 }
 

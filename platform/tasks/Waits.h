@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/Exceptions.h"
+#include "platform/compat/Math.h"
 #include "platform/runtime/Phase.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/WaitEntry.h"
@@ -149,7 +150,7 @@ inline detail::FrameCountWait DelayFrame(int32_t frames, CancellationToken token
 // Sums the frames' deltas from the next frame on; a duration of 0 or less still takes a frame.
 inline detail::DelayWait Delay(double seconds, DelayType type = DelayType::Scaled, CancellationToken token = {},
                                Phase phase = Phase::Update) {
-    return {static_cast<int64_t>(std::llround(seconds * 1e6)), type, phase, std::move(token)};
+    return {Math::TruncateTo<int64_t>(std::round(seconds * 1e6)), type, phase, std::move(token)};
 }
 inline detail::DelayWait Delay(double seconds, CancellationToken token) {
     return Delay(seconds, DelayType::Scaled, std::move(token));

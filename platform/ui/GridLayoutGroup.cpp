@@ -1,5 +1,6 @@
 #include "platform/ui/GridLayoutGroup.h"
 
+#include "platform/compat/Math.h"
 #include "platform/scene/Fields.h"
 #include "platform/ui/ContentEnums.h"
 #include <algorithm>
@@ -39,7 +40,7 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         minRows = constraintCount;
     } else {
         const float width = rectTransform()->rect().width;
-        const int cellCountX = std::max(1, static_cast<int>(std::floor((width - static_cast<float>(padding.horizontal()) + spacing.x + 0.001f) /
+        const int cellCountX = std::max(1, Math::TruncateTo<int>(std::floor((width - static_cast<float>(padding.horizontal()) + spacing.x + 0.001f) /
                                                                           (cellSize.x + spacing.x))));
         minRows = CeilDiv(n, cellCountX);
     }
@@ -59,7 +60,7 @@ void GridLayoutGroup::CellCounts(int& cellCountX, int& cellCountY) const {
     } else {
         auto fit = [](float size, float pad, float cell, float gap) {
             if (cell + gap <= 0.0f) return INT_MAX;
-            return std::max(1, static_cast<int>(std::floor((size - pad + gap + 0.001f) / (cell + gap))));
+            return std::max(1, Math::TruncateTo<int>(std::floor((size - pad + gap + 0.001f) / (cell + gap))));
         };
         cellCountX = fit(area.width, static_cast<float>(padding.horizontal()), cellSize.x, spacing.x);
         cellCountY = fit(area.height, static_cast<float>(padding.vertical()), cellSize.y, spacing.y);

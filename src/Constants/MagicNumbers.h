@@ -227,6 +227,8 @@ struct MagicNumbers {
     static constexpr int32_t POWERUP_BATTERY_PUDDLE_THROW_FORCE = 40;
     static constexpr int32_t POWERUP_ECHO_BLADES_EVO_DURATION = 2;
     static constexpr float POWERUP_ECHO_BLADES_SCREEN_COLLIDER_ERROR = 0.1f;
+    // Degrees about z.
+    static constexpr int32_t POWERUP_BATTERY_PUDDLE_EVO_Z_ROTATION = -25;
     static constexpr float POWERUP_ABDUCTION_Y_OFFSET = 1.1f;
     static constexpr int32_t POWERUP_ENEMY_MASS_MAX = 1000;
     static constexpr int32_t POWERUP_ENEMY_MASS_MIN = 1;

@@ -2,9 +2,12 @@
 
 #include <utility>
 
+#include "platform/Exceptions.h"
+
 namespace quorvex {
 
 void ChainedCompleteHandle::AddCompleteHandle(std::shared_ptr<ICompleteHandle> completeHandle) {
+    if (!completeHandle) throw platform::ArgumentNullException("completeHandle");
     _completeHandles.push_back(std::move(completeHandle));
 }
 

@@ -11,6 +11,7 @@ namespace quorvex {
 // are kept and completed again.
 class ChainedCompleteHandle final : public IChainedCompleteHandle {
 public:
+    // Null raises ArgumentNullException.
     void AddCompleteHandle(std::shared_ptr<ICompleteHandle> completeHandle) override;
     // A failing handle stops the chain; the failure passes on to the caller.
     void Complete() override;

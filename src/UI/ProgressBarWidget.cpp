@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/compat/Format.h"
+#include "platform/compat/Math.h"
 #include "platform/scene/Fields.h"
 #include "platform/ui/Layout.h"
 
@@ -12,7 +13,7 @@ namespace quorvex {
 void ProgressBarWidget::SetProgress(float currentValue, int32_t maxValue) {
     UpdateProgressText(currentValue, maxValue);
     UpdateProgressBarSize(currentValue / static_cast<float>(maxValue));
-    _currentValue = static_cast<int32_t>(std::trunc(currentValue));
+    _currentValue = platform::Math::TruncateTo<int32_t>(currentValue);
 }
 
 void ProgressBarWidget::UpdateProgressText(float currentValue, int32_t maxValue) {
@@ -24,9 +25,9 @@ void ProgressBarWidget::UpdateProgressText(float currentValue, int32_t maxValue)
             return;
         }
         float percentage = currentValue / static_cast<float>(maxValue) * 100.0f;
-        label->SetText(platform::Format("{0}%", static_cast<int32_t>(std::nearbyint(percentage))));
+        label->SetText(platform::Format("{0}%", platform::Math::TruncateTo<int32_t>(std::nearbyint(percentage))));
     } else {
-        label->SetText(platform::Format("{0}/{1}", static_cast<int32_t>(std::nearbyint(currentValue)), maxValue));
+        label->SetText(platform::Format("{0}/{1}", platform::Math::TruncateTo<int32_t>(std::nearbyint(currentValue)), maxValue));
     }
 }
 

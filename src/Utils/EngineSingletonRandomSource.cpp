@@ -16,7 +16,7 @@ float EngineSingletonRandomSource::NextFloat() { return platform::Random::value(
 float EngineSingletonRandomSource::NextFloat(float min, float max) { return platform::Random::Range(min, max); }
 
 int32_t EngineSingletonRandomSource::NextInt() {
-    return platform::Math::TruncateToInt32(static_cast<double>(platform::Random::value()) * 2147483648.0);
+    return platform::Math::TruncateTo<int32_t>(static_cast<double>(platform::Random::value()) * 2147483648.0);
 }
 
 int32_t EngineSingletonRandomSource::NextInt(int32_t min, int32_t max) { return platform::Random::Range(min, max); }

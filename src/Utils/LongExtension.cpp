@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/compat/FloatMath.h"
 #include "platform/compat/Format.h"
 #include "platform/compat/Math.h"
 #include "platform/compat/Random.h"
@@ -13,7 +12,7 @@ namespace quorvex {
 namespace {
 
 int64_t RoundedUnits(int64_t milliseconds, double millisecondsPerUnit) {
-    return platform::Math::TruncateToInt64(platform::Math::Round(static_cast<double>(milliseconds) / millisecondsPerUnit));
+    return platform::Math::TruncateTo<int64_t>(platform::Math::Round(static_cast<double>(milliseconds) / millisecondsPerUnit));
 }
 
 }  // namespace
@@ -43,20 +42,23 @@ std::string LongExtension::ToPrettyPrintBytesInMegaBytes(int64_t bytes) {
 int64_t LongExtension::RoundToNearest(const RoundingData& roundingData, int64_t amount) {
     if (amount < 1) return 0;
     const double step = static_cast<double>(roundingData.roundToNearest);
-    return platform::Math::TruncateToInt64(platform::Math::Round(static_cast<double>(amount) / step) * step);
+    return platform::Math::TruncateTo<int64_t>(platform::Math::Round(static_cast<double>(amount) / step) * step);
 }
 
 int64_t LongExtension::ConvertRandomRangesToAmount(int64_t min, int64_t max, std::string_view weightKey,
                                                    const RangeFunction& range,
                                                    const RandomRewardDistributionData& distribution) {
     if (weightKey.empty()) {
-        return platform::FloatMath::RoundToInt(platform::Random::Range(static_cast<float>(min), static_cast<float>(max)));
+        const float draw = platform::Random::Range(static_cast<float>(min), static_cast<float>(max));
+        const int64_t amount = platform::Math::TruncateTo<int64_t>(platform::Math::Round(static_cast<double>(draw)));
+        // Above 2^24 the float ends may round outside the range.
+        return min <= max ? std::clamp(amount, min, max) : amount;
     }
     const int32_t index = RandomExtenstion::GetRandomIndexByWeight(distribution.values, range,
                                                                    [](uint16_t weight) { return static_cast<float>(weight); });
     const auto percent = static_cast<int32_t>(static_cast<int64_t>(distribution.step) * index);
     const float share = static_cast<float>(percent) / 100.0f * static_cast<float>(max);
-    const int64_t amount = platform::Math::TruncateToInt64(platform::Math::Round(static_cast<double>(share)));
+    const int64_t amount = platform::Math::TruncateTo<int64_t>(platform::Math::Round(static_cast<double>(share)));
     return std::max(min, amount);
 }
 

@@ -1,5 +1,7 @@
 #include "Utils/SystemRandomSource.h"
 
+#include <cmath>
+
 #include "platform/compat/DateTime.h"
 
 namespace quorvex {
@@ -11,7 +13,9 @@ SystemRandomSource::SystemRandomSource(int32_t seedValue) : _seed(seedValue), _r
 
 float SystemRandomSource::NextFloat() {
     ++_callCounter;
-    return static_cast<float>(_rng.NextDouble());
+    // A double within 2^-25 of 1 rounds up to 1 when narrowed.
+    const float value = static_cast<float>(_rng.NextDouble());
+    return value < 1.0f ? value : std::nextafter(1.0f, 0.0f);
 }
 
 float SystemRandomSource::NextFloat(float min, float max) { return (max - min) * NextFloat() + min; }

@@ -1,8 +1,10 @@
 #include "Utils/TimerHelper.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/compat/Format.h"
+#include "platform/compat/Math.h"
 
 namespace quorvex {
 
@@ -26,10 +28,12 @@ std::pair<std::string, bool> TimerHelper::UpdateTimerWrapper(const platform::Dat
     return {FormatTimeSpan(end - now, hideHours, hideMinutes, localise), false};
 }
 
-std::string TimerHelper::FormatTimeSpan(const platform::TimeSpan& timeSpan, bool hideHours, bool hideMinutes,
+std::string TimerHelper::FormatTimeSpan(const platform::TimeSpan& span, bool hideHours, bool hideMinutes,
                                         const Localise& localise) {
+    // A span already past shows zero rather than negative fields.
+    const platform::TimeSpan timeSpan = std::max(span, platform::TimeSpan::Zero);
     if (timeSpan.TotalHours() < 24) {
-        const auto hours = static_cast<int64_t>(std::floor(timeSpan.TotalHours()));
+        const auto hours = platform::Math::TruncateTo<int64_t>(std::floor(timeSpan.TotalHours()));
         const int minutes = timeSpan.Minutes();
         std::string text;
         if (!(hours <= 0 && hideHours)) text += platform::Format("{0:00}:", hours);
@@ -38,14 +42,14 @@ std::string TimerHelper::FormatTimeSpan(const platform::TimeSpan& timeSpan, bool
         return text;
     }
     const double totalDays = timeSpan.TotalDays();
-    const auto days = static_cast<int64_t>(std::floor(totalDays));
+    const auto days = platform::Math::TruncateTo<int64_t>(std::floor(totalDays));
     if (totalDays < 7) {
         const std::string dayText = Localised(localise, DAY_FORMAT_KEY, days);
         if (timeSpan.Hours() < 1) return dayText;
         return platform::Format("{0} {1}", dayText, Localised(localise, HOUR_FORMAT_KEY, timeSpan.Hours()));
     }
     const int64_t weeks = days / 7;
-    const auto remainingDays = static_cast<int64_t>(std::trunc(totalDays - 7.0 * static_cast<double>(weeks)));
+    const auto remainingDays = platform::Math::TruncateTo<int64_t>(totalDays - 7.0 * static_cast<double>(weeks));
     const std::string weekText = Localised(localise, WEEK_FORMAT_KEY, weeks);
     if (remainingDays == 0) return weekText;
     return platform::Format("{0} {1}", weekText, Localised(localise, DAY_FORMAT_KEY, remainingDays));
@@ -53,7 +57,7 @@ std::string TimerHelper::FormatTimeSpan(const platform::TimeSpan& timeSpan, bool
 
 std::string TimerHelper::FormatIncreasingTimer(int64_t startMilliseconds, int64_t currentMilliseconds, bool hideMinutes) {
     // Kept in 64 bits: a run of more than 24.8 days would wrap a 32-bit count.
-    const int64_t elapsed = currentMilliseconds - startMilliseconds;
+    const int64_t elapsed = std::max<int64_t>(currentMilliseconds - startMilliseconds, 0);
     const int64_t minutes = elapsed / 60'000;
     std::string text;
     if (!(elapsed <= 59'999 && hideMinutes)) text += platform::Format("{0:00}:", minutes);

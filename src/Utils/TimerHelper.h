@@ -24,10 +24,11 @@ public:
     // (text, finished): zeros once now reaches the end, else the remaining time.
     static std::pair<std::string, bool> UpdateTimerWrapper(const platform::DateTime& end, const platform::DateTime& now,
                                                            bool hideHours, bool hideMinutes, const Localise& localise);
-    // "hh:mm:ss" under a day, days and hours under a week, then weeks and days.
+    // "hh:mm:ss" under a day, days and hours under a week, then weeks and days. A negative span
+    // shows as zero.
     static std::string FormatTimeSpan(const platform::TimeSpan& timeSpan, bool hideHours, bool hideMinutes,
                                       const Localise& localise);
-    // "mm:ss" of the time between the two epoch milliseconds.
+    // "mm:ss" of the time between the two epoch milliseconds; zero when current is before start.
     static std::string FormatIncreasingTimer(int64_t startMilliseconds, int64_t currentMilliseconds, bool hideMinutes);
 };
 

@@ -1,5 +1,6 @@
 #include "platform/render/animation/AnimatorPlayback.h"
 
+#include "platform/compat/Math.h"
 #include "platform/compat/Text.h"
 #include "platform/log/Log.h"
 
@@ -93,7 +94,7 @@ void AnimatorPlayback::SetInteger(std::string_view name, int32_t value) {
 
 int32_t AnimatorPlayback::GetInteger(std::string_view name) const {
     const auto* p = FindParameter(StringToHash(name));
-    return p ? static_cast<int32_t>(p->value) : 0;
+    return p ? Math::TruncateTo<int32_t>(p->value) : 0;
 }
 
 bool AnimatorPlayback::IsTriggerSet(std::string_view name) const {

@@ -1,6 +1,7 @@
 #include "App/Loading/LoadingScreen.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/compat/Text.h"
 #include "platform/scene/Fields.h"
@@ -24,7 +25,8 @@ void LoadingScreen::Show(const std::string& message, bool withProgress, float pr
 }
 
 void LoadingScreen::Progress(float v) {
-    if (auto bar = _progressBar.Lock()) bar->SetProgress(std::clamp(v, 0.0f, 1.0f), 1);
+    // NaN passes the clamp; it shows as no progress.
+    if (auto bar = _progressBar.Lock()) bar->SetProgress(std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f), 1);
 }
 
 void LoadingScreen::SetBackground(platform::Object* texture, platform::Color color) {

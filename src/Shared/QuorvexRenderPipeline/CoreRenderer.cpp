@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/compat/Math.h"
 #include "platform/render/GraphicsSettings.h"
 #include "platform/render/Material.h"
 #include "platform/runtime/Runtime.h"
@@ -29,8 +30,8 @@ void CoreRenderer::Render(platform::ScriptableRenderContext& context, platform::
     // A pace of 0 or less has no low-resolution frames (it would divide by zero).
     if (variableResolution.enabled && variableResolution.framePace > 0 && runtime.frameCount() % variableResolution.framePace == 0)
         scale = lowResRenderScale;
-    const int width = static_cast<int>(std::floor(static_cast<float>(reference->pixelWidth()) * scale));
-    const int height = static_cast<int>(std::floor(static_cast<float>(reference->pixelHeight()) * scale));
+    const int width = platform::Math::TruncateTo<int>(std::floor(static_cast<float>(reference->pixelWidth()) * scale));
+    const int height = platform::Math::TruncateTo<int>(std::floor(static_cast<float>(reference->pixelHeight()) * scale));
     if (width < 1 || height < 1) return;
 
     std::vector<const platform::Renderer*> visible;

@@ -1,6 +1,7 @@
 #include "Shared/QuorvexRenderPipeline/QuorvexRenderPipeline.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/Exceptions.h"
@@ -16,7 +17,8 @@ namespace quorvex {
 
 namespace {
 
-float ClampScale(float value) { return std::clamp(value, 0.1f, 1.0f); }
+// NaN would pass the clamp and make every frame empty; it takes the lower bound.
+float ClampScale(float value) { return std::isnan(value) ? 0.1f : std::clamp(value, 0.1f, 1.0f); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/compat/Math.h"
 #include "platform/scene/Fields.h"
 
 namespace quorvex {
@@ -15,13 +16,13 @@ void AchievementProgression::DescribeFields(platform::Fields<AchievementProgress
 
 int32_t AchievementProgression::GetValueForLevel(int32_t level) const {
     const int64_t value = static_cast<int64_t>(startValue) + static_cast<int64_t>(level) * incrementValue;
-    return static_cast<int32_t>(std::min<int64_t>(value, targetValue));
+    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, targetValue));
 }
 
 int32_t AchievementProgression::GetTotalTiers() const {
     if (startValue >= targetValue || incrementValue <= 0) return 1;
     const float steps = static_cast<float>(static_cast<int64_t>(targetValue) - startValue) / static_cast<float>(incrementValue);
-    return static_cast<int32_t>(std::ceil(steps)) + 1;
+    return platform::Math::TruncateTo<int32_t>(static_cast<double>(std::ceil(steps)) + 1.0);
 }
 
 }  // namespace quorvex

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/compat/FloatMath.h"
+#include "platform/compat/Math.h"
 #include "platform/scene/Fields.h"
 
 namespace quorvex {
@@ -39,7 +40,7 @@ platform::Color HsvToRgb(Hsv hsv) {
     const float p = hsv.v * (1.0f - hsv.s);
     const float q = hsv.v * (1.0f - hsv.s * f);
     const float t = hsv.v * (1.0f - hsv.s * (1.0f - f));
-    switch (static_cast<int>(whole) % 6) {
+    switch (platform::Math::TruncateTo<int>(whole) % 6) {
         case 0: return {hsv.v, t, p, 1.0f};
         case 1: return {q, hsv.v, p, 1.0f};
         case 2: return {p, hsv.v, t, 1.0f};

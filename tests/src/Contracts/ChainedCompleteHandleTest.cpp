@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/Exceptions.h"
+
 using namespace quorvex;
 
 namespace {
@@ -59,4 +61,18 @@ TEST(ChainedCompleteHandle, NestedChainsCompleteDepthFirst) {
     outer.AddCompleteHandle(std::make_shared<Recorder>(log, 'p'));
     outer.Complete();
     EXPECT_EQ(log, "oip");
+}
+
+TEST(ChainedCompleteHandle, NullIsRefusedWhenAddedAndTheChainStillCompletes) {
+    std::string log;
+    ChainedCompleteHandle chain;
+    chain.AddCompleteHandle(std::make_shared<Recorder>(log, 'a'));
+    try {
+        chain.AddCompleteHandle(nullptr);
+        FAIL() << "null was accepted";
+    } catch (const platform::ArgumentNullException& e) {
+        EXPECT_EQ(e.ParamName(), "completeHandle");
+    }
+    chain.Complete();
+    EXPECT_EQ(log, "a");
 }

@@ -62,3 +62,18 @@ TEST(LongExtension, RandomRangeDrawsABucketOfTheDistribution) {
         ASSERT_LE(amount, 20);
     }
 }
+
+TEST(LongExtension, RandomRangeBeyond32BitsStaysInside) {
+    const RandomRewardDistributionData distribution{25, {1}};
+    // The last range's ends lie between floats, so a draw at either end rounds outside of it.
+    const int64_t ranges[][2] = {{5'000'000'000, 9'000'000'000}, {-9'000'000'000, -5'000'000'000}, {3'000'000'001, 3'000'000'100}};
+    platform::Random::InitState(11);
+    for (const auto& [min, max] : ranges) {
+        for (int i = 0; i < 200; ++i) {
+            const int64_t amount =
+                LongExtension::ConvertRandomRangesToAmount(min, max, "", [](float, float) -> float { throw 0; }, distribution);
+            ASSERT_GE(amount, min) << max;
+            ASSERT_LE(amount, max) << min;
+        }
+    }
+}

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
+
+#include "platform/compat/SubtractiveRandom.h"
 
 #include "Utils/SystemRandomSource.h"
 
@@ -45,4 +48,12 @@ TEST(SystemRandomSource, DrawsStayInRangeAndEmptyRangeStillCounts) {
         ASSERT_LT(bounded, 4);
         ASSERT_GE(source.NextInt(), 0);
     }
+}
+
+TEST(SystemRandomSource, AUnitDrawJustBelowOneStaysBelowOne) {
+    // This seed's first double is 1 - 4.7e-10, which a plain narrowing makes 1.0f.
+    constexpr int32_t seed = 24917099;
+    ASSERT_EQ(static_cast<float>(platform::SubtractiveRandom(seed).NextDouble()), 1.0f);
+    SystemRandomSource source(seed);
+    EXPECT_EQ(source.NextFloat(), std::nextafter(1.0f, 0.0f));
 }

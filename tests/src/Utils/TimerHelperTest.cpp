@@ -66,3 +66,31 @@ TEST(TimerHelper, ElapsedTimeInMinutesAndSeconds) {
     // Thirty days is beyond a 32-bit count of milliseconds.
     EXPECT_EQ(TimerHelper::FormatIncreasingTimer(start, start + 2'592'000'000, false), "43200:00");
 }
+
+TEST(TimerHelper, NegativeSpansShowZero) {
+    struct Case {
+        TimeSpan span;
+        bool hideHours;
+        bool hideMinutes;
+        const char* text;
+    };
+    const Case cases[] = {
+        {TimeSpan(0, 0, -5), false, false, "00:00:00"},
+        {TimeSpan(-1, 0, -5), false, false, "00:00:00"},
+        {TimeSpan(-1, 0, -5), true, false, "00:00"},
+        {TimeSpan(-1, 0, -5), true, true, "00"},
+        {TimeSpan(-9, 0, 0, 0), false, false, "00:00:00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TimerHelper::FormatTimeSpan(c.span, c.hideHours, c.hideMinutes, Localise), c.text) << c.span.ToString();
+    }
+    const int64_t start = 1'700'000'000'000;
+    const struct {
+        int64_t current;
+        bool hideMinutes;
+        const char* text;
+    } elapsed[] = {{start - 75'000, false, "00:00"}, {start - 75'000, true, "00"}, {start - 1, false, "00:00"}};
+    for (const auto& e : elapsed) {
+        EXPECT_EQ(TimerHelper::FormatIncreasingTimer(start, e.current, e.hideMinutes), e.text) << start - e.current;
+    }
+}

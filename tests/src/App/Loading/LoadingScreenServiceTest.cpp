@@ -1,5 +1,6 @@
 #include "App/Loading/LoadingScreenService.h"
 
+#include <cmath>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -132,7 +133,7 @@ TEST_F(LoadingFixture, ProgressIsClampedToTheBar) {
         float progress;
         const char* text;
         float centreWidth;
-    } cases[] = {{-0.5f, "0%", 0.0f}, {1.7f, "100%", 760.0f}, {0.25f, "25%", 190.0f}};
+    } cases[] = {{-0.5f, "0%", 0.0f}, {1.7f, "100%", 760.0f}, {0.25f, "25%", 190.0f}, {std::nanf(""), "0%", 0.0f}};
     for (const auto& c : cases) {
         Request request;
         request.action = Request::ScreenAction::UpdateProgress;
@@ -142,6 +143,10 @@ TEST_F(LoadingFixture, ProgressIsClampedToTheBar) {
         EXPECT_EQ(Cover()._progressBar->textComponent->text(), c.text) << c.progress;
         EXPECT_FLOAT_EQ(Cover()._progressBar->centerBar->sizeDelta.x, c.centreWidth) << c.progress;
     }
+    // Given NaN directly, the bar still shows a number.
+    Cover()._progressBar->SetProgress(std::nanf(""), 1);
+    EXPECT_EQ(Cover()._progressBar->textComponent->text(), "0%");
+    EXPECT_EQ(Cover()._progressBar->GetCurrentValue(), 0.0f);
 }
 
 TEST_F(LoadingFixture, BackgroundModesSetTextureAndTint) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -78,7 +80,9 @@ TEST_F(Pipeline, RenderScalesStayBetweenATenthAndOne) {
     struct Case {
         float written, stored;
     };
-    const Case cases[] = {{0.05f, 0.1f}, {1.5f, 1.0f}, {0.5f, 0.5f}, {-3.0f, 0.1f}};
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {{0.05f, 0.1f}, {1.5f, 1.0f},           {0.5f, 0.5f}, {-3.0f, 0.1f},
+                          {inf, 1.0f},   {-inf, 0.1f}, {std::nanf(""), 0.1f}};
     auto pipeline = asset.CreatePipeline();
     for (const auto& c : cases) {
         pipeline->SetScaleFactor(c.written);
@@ -88,6 +92,16 @@ TEST_F(Pipeline, RenderScalesStayBetweenATenthAndOne) {
     }
     asset.renderScale = 4.0f;
     EXPECT_FLOAT_EQ(asset.CreatePipeline()->scaleFactor(), 1.0f);
+}
+
+TEST_F(Pipeline, ANaNRenderScaleStillDrawsAtTheLowestScale) {
+    asset.renderScale = std::nanf("");
+    MakeCamera("MainCamera", "Default");
+    platform::RenderPipeline::SetCurrent(asset.CreatePipeline());
+    runtime.Step();
+    const auto& frame = *platform::RenderPipeline::lastContext();
+    EXPECT_EQ(Target(frame), (std::vector<int>{108, 234, 32, 1}));
+    EXPECT_EQ(DrawnCameras(frame), (std::vector<std::string>{"MainCamera", "MainCamera"}));
 }
 
 TEST_F(Pipeline, DrawsGameplayThenInterfaceIntoOneScaledTargetCopiedOnce) {

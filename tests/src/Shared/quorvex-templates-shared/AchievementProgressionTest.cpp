@@ -27,3 +27,26 @@ TEST(AchievementProgression, TiersRunFromStartToTarget) {
         }
     }
 }
+
+TEST(AchievementProgression, ExtremeDesignerValuesSaturateInsteadOfWrapping) {
+    struct Case {
+        AchievementProgression progression;
+        int32_t level;
+        int32_t value;
+        int32_t tiers;
+    };
+    const Case cases[] = {
+        // 2^32 - 1 steps of 1: more tiers than an int32 holds.
+        {{INT32_MIN, 1, INT32_MAX}, 3, INT32_MIN + 3, INT32_MAX},
+        {{0, 1, INT32_MAX}, INT32_MAX, INT32_MAX, INT32_MAX},
+        {{0, INT32_MAX, INT32_MAX}, 2, INT32_MAX, 2},
+        // Negative levels run below the int32 range, which a plain cast wraps (to INT32_MAX, to -5).
+        {{INT32_MIN, 1, 0}, -1, INT32_MIN, INT32_MAX},
+        {{-5, 10, 100}, INT32_MIN, INT32_MIN, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.progression.startValue << " " << c.progression.incrementValue << " " << c.level);
+        EXPECT_EQ(c.progression.GetValueForLevel(c.level), c.value);
+        EXPECT_EQ(c.progression.GetTotalTiers(), c.tiers);
+    }
+}
