@@ -16,8 +16,14 @@
 namespace quorvex {
 namespace {
 
+// Appended piece by piece: g++ 12 at -O3 warns falsely of an overlap in the chained operator+.
 std::string Point(platform::Vector2 at) {
-    return "(" + platform::ToInvariantString(at.x) + ", " + platform::ToInvariantString(at.y) + ")";
+    std::string text = "(";
+    text += platform::ToInvariantString(at.x);
+    text += ", ";
+    text += platform::ToInvariantString(at.y);
+    text += ')';
+    return text;
 }
 
 // Runs after the event system has dispatched the frame's input, so the press target is known.
