@@ -14,7 +14,7 @@
 #include "platform/assets/ContentAssets.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/scene/SceneLoader.h"
+#include "platform/assets/SceneLoader.h"
 
 namespace fs = std::filesystem;
 
