@@ -1,6 +1,6 @@
 // The preference file may be cut off, edited by hand or left by an older build: any bytes must
-// either load every key or start empty with the file kept aside, and what loaded must write and
-// read back to the same values.
+// either load every readable key or start empty with the file kept aside, and what loaded must
+// write and read back to the same values.
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -38,16 +38,22 @@ std::string ReadFile(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The keys and values the file holds, when it is a document the store should take whole.
-bool Expected(const uint8_t* data, size_t size, nlohmann::ordered_json& document) {
+// The keys and values the store should keep from the file, when it reads at all: a JSON object
+// whose members that are neither text nor a whole number are dropped, the rest kept.
+bool Expected(const uint8_t* data, size_t size, nlohmann::ordered_json& document, std::vector<std::string>& dropped) {
     try {
         document = nlohmann::ordered_json::parse(data, data + size);
     } catch (const nlohmann::ordered_json::exception&) {
         return false;
     }
     if (!document.is_object()) return false;
-    for (const auto& [key, value] : document.items()) {
-        if (!value.is_string() && !value.is_number_integer()) return false;
+    for (auto it = document.begin(); it != document.end();) {
+        if (it->is_string() || it->is_number_integer()) {
+            ++it;
+        } else {
+            dropped.push_back(it.key());
+            it = document.erase(it);
+        }
     }
     return true;
 }
@@ -58,7 +64,11 @@ bool IsInt32(const nlohmann::ordered_json& value) {
     return number >= INT32_MIN && number <= INT32_MAX;
 }
 
-void CheckHolds(const platform::PreferenceStore& store, const nlohmann::ordered_json& document) {
+void CheckHolds(const platform::PreferenceStore& store, const nlohmann::ordered_json& document,
+                const std::vector<std::string>& dropped) {
+    for (const auto& key : dropped) {
+        if (!document.contains(key) && store.HasKey(key)) __builtin_trap();
+    }
     for (const auto& [key, value] : document.items()) {
         if (!store.HasKey(key)) __builtin_trap();
         if (value.is_string()) {
@@ -105,7 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     platform::Runtime runtime(std::move(options));
 
     nlohmann::ordered_json document;
-    const bool readable = Expected(data, size, document);
+    std::vector<std::string> dropped;
+    const bool readable = Expected(data, size, document, dropped);
     {
         platform::PreferenceStore store;
         if (!readable) {
@@ -117,14 +128,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             return 0;
         }
         if (fs::exists(aside)) __builtin_trap();
-        CheckHolds(store, document);
+        CheckHolds(store, document, dropped);
         Touch(store, document);
         store.Save();
     }
     const std::string written = ReadFile(file);
     platform::PreferenceStore again;
     if (fs::exists(aside)) __builtin_trap();
-    CheckHolds(again, document);
+    CheckHolds(again, document, dropped);
     Touch(again, document);
     again.Save();
     if (ReadFile(file) != written) __builtin_trap();
