@@ -17,6 +17,13 @@ namespace {
 
 bool IsLayer(int layer) { return layer >= 0 && layer < 32; }
 
+std::string Quoted(const std::string& name) {
+    std::string quoted;
+    quoted.reserve(name.size() + 2);
+    quoted.append(1, '"').append(name).append(1, '"');
+    return quoted;
+}
+
 }  // namespace
 
 CollisionMatrix::CollisionMatrix() { _masks.fill(0xFFFFFFFFu); }
@@ -48,28 +55,28 @@ CollisionMatrix CollisionMatrix::Parse(const nlohmann::ordered_json& rows, const
     for (const auto& [name, row] : rows.items()) {
         FixtureContext::Scope scope(context, name);
         const int layer = LayerMask::NameToLayer(name);
-        if (layer < 0) context.Fail("no layer is named \"" + name + "\"");
+        if (layer < 0) context.Fail("no layer is named " + Quoted(name));
         if (!row.is_array()) context.Fail("expected a list of layer names");
         for (const auto& item : row) {
             if (!item.is_string()) context.Fail("expected a list of layer names");
             const std::string other = item.get<std::string>();
             const int otherLayer = LayerMask::NameToLayer(other);
-            if (otherLayer < 0) context.Fail("no layer is named \"" + other + "\"");
+            if (otherLayer < 0) context.Fail("no layer is named " + Quoted(other));
             matrix._masks[static_cast<size_t>(layer)] |= 1u << otherLayer;
         }
         hasRow[static_cast<size_t>(layer)] = true;
     }
     for (int layer = 0; layer < 32; ++layer) {
         const std::string name = LayerMask::LayerToName(layer);
-        if (!name.empty() && !hasRow[static_cast<size_t>(layer)]) context.Fail("the layer \"" + name + "\" has no row");
+        if (!name.empty() && !hasRow[static_cast<size_t>(layer)]) context.Fail("the layer " + Quoted(name) + " has no row");
     }
     for (int a = 0; a < 32; ++a) {
         for (int b = a + 1; b < 32; ++b) {
             if (matrix.Collides(a, b) != matrix.Collides(b, a)) {
                 const int lists = matrix.Collides(a, b) ? a : b;
-                const int misses = lists == a ? b : a;
-                context.Fail("\"" + LayerMask::LayerToName(lists) + "\" lists \"" + LayerMask::LayerToName(misses) + "\" but \"" +
-                             LayerMask::LayerToName(misses) + "\" does not list \"" + LayerMask::LayerToName(lists) + "\"");
+                const std::string listing = Quoted(LayerMask::LayerToName(lists));
+                const std::string missing = Quoted(LayerMask::LayerToName(lists == a ? b : a));
+                context.Fail(listing + " lists " + missing + " but " + missing + " does not list " + listing);
             }
         }
     }

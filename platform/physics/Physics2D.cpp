@@ -5,6 +5,7 @@
 
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/runtime/RequireMainThread.h"
 #include "platform/scene/GameObject.h"
 
 namespace platform {
@@ -29,6 +30,7 @@ std::vector<GameObject*> ParticleOverlap(Vector2 point, float radius, int32_t la
 }  // namespace
 
 int Physics2D::OverlapCircle(Vector2 point, float radius, const ContactFilter& filter, std::span<Collider2D*> results) {
+    RequireMainThread("Physics");
     auto* world = detail::PhysicsWorld::TryCurrent();
     if (!world) return 0;
     static std::vector<detail::ColliderLink*> found;
