@@ -1,0 +1,583 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log/Log.h"
+#include "platform/physics/ContactHandlers.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/ShapeGeometry.h"
+#include "platform/runtime/RequireMainThread.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/GameObject.h"
+
+namespace platform::detail {
+namespace {
+
+// A fixed step in accumulator units.
+constexpr int64_t stepUnits = 1'000'000;
+constexpr int32 velocityIterations = 8;
+constexpr int32 positionIterations = 3;
+
+b2BodyType ToBox2D(BodyType2D type) {
+    switch (type) {
+        case BodyType2D::Kinematic: return b2_kinematicBody;
+        case BodyType2D::Static: return b2_staticBody;
+        case BodyType2D::Dynamic: break;
+    }
+    return b2_dynamicBody;
+}
+
+ColliderLink* LinkOf(const b2Fixture* fixture) {
+    return reinterpret_cast<ColliderLink*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
+}
+
+float AngleOf(const Quaternion& rotation) {
+    const Vector3 right = rotation * Vector3::right();
+    return std::atan2(right.y, right.x);
+}
+
+Affine2D LocalAffine(const Transform& transform) {
+    const Vector3 p = transform.localPosition();
+    const Vector3 s = transform.localScale();
+    const float angle = AngleOf(transform.localRotation());
+    const float cos = std::cos(angle), sin = std::sin(angle);
+    return {cos * s.x, sin * s.x, -sin * s.y, cos * s.y, p.x, p.y};
+}
+
+class FixtureCollector final : public b2QueryCallback {
+public:
+    explicit FixtureCollector(std::vector<b2Fixture*>& found) : _found(found) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        _found.push_back(fixture);
+        return true;
+    }
+
+private:
+    std::vector<b2Fixture*>& _found;
+};
+
+}  // namespace
+
+Affine2D Affine2D::operator*(const Affine2D& o) const {
+    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
+            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+}
+
+Placement2D PlacementOf(const Transform& transform) {
+    if (!transform.parent()) {
+        const Vector3 p = transform.localPosition();
+        return {p.x, p.y, AngleOf(transform.localRotation())};
+    }
+    const Vector3 p = transform.position();
+    return {p.x, p.y, AngleOf(transform.rotation())};
+}
+
+PhysicsWorld::PhysicsWorld() : _world(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))), _matrix(CollisionMatrix::FromContent()) {
+    _world->SetContactListener(this);
+    _world->SetContactFilter(this);
+    // Bodies moved by their transforms must be tested every step, whatever the solver thinks.
+    _world->SetAllowSleeping(false);
+    _hook = Runtime::Current().AddFrameHook(FrameHook::Physics, [this] { RunFrame(); });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    _hook.Dispose();
+    for (auto& collider : _colliders) collider->component->_link = nullptr;
+    for (auto& body : _bodies) body->component->_link = nullptr;
+    _world->SetContactListener(nullptr);
+    _world.reset();
+}
+
+PhysicsWorld& PhysicsWorld::Current() {
+    RequireMainThread("Physics");
+    return Runtime::Current().Module<PhysicsWorld>();
+}
+
+PhysicsWorld* PhysicsWorld::TryCurrent() {
+    Runtime* runtime = Runtime::TryCurrent();
+    return runtime ? runtime->TryModule<PhysicsWorld>() : nullptr;
+}
+
+void PhysicsWorld::AddCollider(Collider2D& collider) {
+    if (collider._link) return;
+    auto link = std::make_unique<ColliderLink>();
+    link->world = this;
+    link->component = &collider;
+    link->object = collider.gameObject();
+    collider._link = link.get();
+    _colliders.push_back(std::move(link));
+    Attach(*collider._link);
+}
+
+void PhysicsWorld::RemoveCollider(Collider2D& collider) {
+    ColliderLink* link = collider._link;
+    if (!link) return;
+    DestroyFixtures(*link);
+    if (link->ownBody) _world->DestroyBody(link->ownBody);
+    collider._link = nullptr;
+    std::erase_if(_colliders, [link](const auto& entry) { return entry.get() == link; });
+}
+
+BodyLink& PhysicsWorld::LinkOf(Body2D& body) {
+    if (body._link) return *body._link;
+    auto link = std::make_unique<BodyLink>();
+    link->world = this;
+    link->component = &body;
+    link->object = body.gameObject();
+    link->placement = PlacementOf(*link->object->transform());
+    link->type = body.bodyType;
+    link->mass = body.mass;
+    link->gravityScale = body.gravityScale;
+    link->freezeRotation = body.freezeRotation;
+
+    b2BodyDef def;
+    def.type = ToBox2D(link->type);
+    def.position.Set(link->placement.x, link->placement.y);
+    def.angle = link->placement.angle;
+    def.linearVelocity.Set(body._velocity.x, body._velocity.y);
+    def.gravityScale = link->gravityScale;
+    def.fixedRotation = link->freezeRotation;
+    def.allowSleep = false;
+    def.enabled = body.isActiveAndEnabled();
+    def.userData.pointer = reinterpret_cast<uintptr_t>(link.get());
+    link->body = _world->CreateBody(&def);
+
+    body._link = link.get();
+    _bodies.push_back(std::move(link));
+    // Colliders below may have had another body, or one of their own, until now.
+    MarkSubtreeStale(*body._link->object);
+    return *body._link;
+}
+
+void PhysicsWorld::SetBodyEnabled(Body2D& body, bool enabled) {
+    BodyLink& link = LinkOf(body);
+    if (enabled) {
+        link.placement = PlacementOf(*link.object->transform());
+        link.body->SetTransform(b2Vec2(link.placement.x, link.placement.y), link.placement.angle);
+    }
+    if (link.body->IsEnabled() != enabled) link.body->SetEnabled(enabled);
+}
+
+void PhysicsWorld::RemoveBody(Body2D& body) {
+    BodyLink* link = body._link;
+    if (!link) return;
+    const b2Vec2 velocity = link->body->GetLinearVelocity();
+    body._velocity = {velocity.x, velocity.y};
+    // Ends the contacts of the colliders still on it; they find their next body at the next step.
+    _world->DestroyBody(link->body);
+    for (auto& collider : _colliders) {
+        if (collider->body != link) continue;
+        collider->fixtures.clear();
+        collider->body = nullptr;
+        collider->attached = false;
+        collider->attachStale = true;
+    }
+    body._link = nullptr;
+    std::erase_if(_bodies, [link](const auto& entry) { return entry.get() == link; });
+}
+
+void PhysicsWorld::MarkSubtreeStale(GameObject& top) {
+    for (Collider2D* collider : top.FindAllInChildren<Collider2D>(true)) {
+        if (collider->_link) collider->_link->attachStale = true;
+    }
+}
+
+b2Body* PhysicsWorld::MakeOwnBody(const Placement2D& placement) {
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position.Set(placement.x, placement.y);
+    def.angle = placement.angle;
+    return _world->CreateBody(&def);
+}
+
+void PhysicsWorld::Attach(ColliderLink& collider) {
+    std::vector<GameObject*> chain;
+    Body2D* found = nullptr;
+    for (GameObject* at = collider.object; at; at = at->parent()) {
+        chain.push_back(at);
+        if ((found = at->GetComponent<Body2D>())) break;
+    }
+    BodyLink* target = found ? &LinkOf(*found) : nullptr;
+    collider.chain = std::move(chain);
+    collider.attachStale = false;
+    if (collider.attached && target == collider.body) return;
+
+    DestroyFixtures(collider);
+    if (collider.ownBody) {
+        _world->DestroyBody(collider.ownBody);
+        collider.ownBody = nullptr;
+    }
+    collider.body = target;
+    if (!target) {
+        collider.placement = PlacementOf(*collider.object->transform());
+        collider.ownBody = MakeOwnBody(collider.placement);
+    }
+    collider.layer = collider.object->layer();
+    collider.isTrigger = collider.component->isTrigger;
+    collider.attached = true;
+    BuildFixtures(collider);
+}
+
+bool PhysicsWorld::ChainChanged(const ColliderLink& collider) const {
+    const auto& chain = collider.chain;
+    for (size_t i = 0; i + 1 < chain.size(); ++i) {
+        if (chain[i]->parent() != chain[i + 1]) return true;
+    }
+    // Without a body the chain reaches the root; a new parent above it may bring one.
+    return !collider.body && chain.back()->parent() != nullptr;
+}
+
+Affine2D PhysicsWorld::ShapePlacementOf(const ColliderLink& collider) const {
+    // The body's frame has no scale, so the shape takes the scale of the body's object and the
+    // local placements of the objects between it and the collider.
+    const size_t top = collider.body ? collider.chain.size() - 1 : 0;
+    const Vector3 scale = collider.chain[top]->transform()->lossyScale();
+    Affine2D placement{scale.x, 0.0f, 0.0f, scale.y, 0.0f, 0.0f};
+    for (size_t i = top; i-- > 0;) placement = placement * LocalAffine(*collider.chain[i]->transform());
+    return placement;
+}
+
+bool PhysicsWorld::MakeShapes(ColliderLink& collider, const Affine2D& placement) {
+    _outline.circle = false;
+    _outline.points.clear();
+    collider.component->Outline(_outline);
+    _circles.clear();
+    _polygons.clear();
+    if (_outline.circle) {
+        const Vector2 center = placement.Apply(_outline.center);
+        const float scale = std::max(std::hypot(placement.a, placement.b), std::hypot(placement.c, placement.d));
+        const float radius = std::max(_outline.radius, 0.0f) * scale;
+        if (!std::isfinite(radius) || !std::isfinite(center.x) || !std::isfinite(center.y)) return false;
+        b2CircleShape circle;
+        circle.m_p.Set(center.x, center.y);
+        circle.m_radius = radius;
+        _circles.push_back(circle);
+        return true;
+    }
+    for (Vector2& point : _outline.points) point = placement.Apply(point);
+    const auto hull = ConvexHull(_outline.points, 0.5f * b2_linearSlop);
+    b2Vec2 corners[b2_maxPolygonVertices];
+    for (const auto& piece : SplitConvex(hull, b2_maxPolygonVertices)) {
+        for (size_t i = 0; i < piece.size(); ++i) corners[i].Set(piece[i].x, piece[i].y);
+        b2PolygonShape polygon;
+        polygon.Set(corners, static_cast<int32>(piece.size()));
+        _polygons.push_back(polygon);
+    }
+    return !_polygons.empty();
+}
+
+void PhysicsWorld::BuildFixtures(ColliderLink& collider) {
+    collider.shapePlacement = ShapePlacementOf(collider);
+    collider.component->RememberShape();
+    if (!MakeShapes(collider, collider.shapePlacement)) return;
+    b2FixtureDef def;
+    def.isSensor = collider.isTrigger;
+    def.density = 1.0f;
+    def.friction = 0.4f;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
+    b2Body* body = collider.b2body();
+    for (const auto& circle : _circles) {
+        def.shape = &circle;
+        collider.fixtures.push_back(body->CreateFixture(&def));
+    }
+    for (const auto& polygon : _polygons) {
+        def.shape = &polygon;
+        collider.fixtures.push_back(body->CreateFixture(&def));
+    }
+    if (collider.body) collider.body->massStale = true;
+}
+
+void PhysicsWorld::DestroyFixtures(ColliderLink& collider) {
+    if (collider.fixtures.empty()) return;
+    b2Body* body = collider.b2body();
+    // Each destruction ends the fixture's touching contacts through EndContact.
+    for (b2Fixture* fixture : collider.fixtures) body->DestroyFixture(fixture);
+    collider.fixtures.clear();
+    if (collider.body) collider.body->massStale = true;
+}
+
+void PhysicsWorld::Reshape(ColliderLink& collider, const Affine2D& placement) {
+    collider.shapePlacement = placement;
+    collider.component->RememberShape();
+    const bool hasShape = MakeShapes(collider, placement);
+    const size_t count = _circles.size() + _polygons.size();
+    if (!hasShape || count != collider.fixtures.size()) {
+        // A shape that appears, vanishes or changes its number of pieces cannot be kept in place.
+        DestroyFixtures(collider);
+        BuildFixtures(collider);
+        return;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        b2Shape* shape = collider.fixtures[i]->GetShape();
+        if (_outline.circle) *static_cast<b2CircleShape*>(shape) = _circles[i];
+        else *static_cast<b2PolygonShape*>(shape) = _polygons[i];
+    }
+    // Moving the body onto itself refreshes its fixtures' broad-phase boxes; contacts stay.
+    b2Body* body = collider.b2body();
+    body->SetTransform(body->GetPosition(), body->GetAngle());
+    if (collider.body) collider.body->massStale = true;
+}
+
+void PhysicsWorld::ApplyMass(BodyLink& link) {
+    link.massStale = false;
+    if (link.type != BodyType2D::Dynamic) return;
+    b2Body* body = link.body;
+    body->ResetMassData();
+    b2MassData shape;
+    body->GetMassData(&shape);
+    // The mass is the component's whatever the shapes' area; the inertia scales with it.
+    b2MassData mass;
+    mass.mass = std::max(link.mass, 1e-4f);
+    mass.center = shape.center;
+    mass.I = 0.0f;
+    const float offset = b2Dot(shape.center, shape.center);
+    const float centralInertia = shape.I - shape.mass * offset;
+    if (shape.mass > 0.0f && centralInertia > 0.0f) {
+        const float inertia = centralInertia * (mass.mass / shape.mass) + mass.mass * offset;
+        // Box2D refuses an inertia that rounds to nothing about the centre.
+        if (inertia - mass.mass * offset > 0.0f) mass.I = inertia;
+    }
+    body->SetMassData(&mass);
+}
+
+void PhysicsWorld::SetMatrix(const CollisionMatrix& matrix) {
+    _matrix = matrix;
+    for (auto& collider : _colliders) {
+        for (b2Fixture* fixture : collider->fixtures) fixture->Refilter();
+    }
+}
+
+void PhysicsWorld::Overlap(Vector2 point, float radius, const ContactFilter& filter, std::vector<ColliderLink*>& found) {
+    found.clear();
+    radius = std::max(radius, 0.0f);
+    b2AABB box;
+    box.lowerBound.Set(point.x - radius, point.y - radius);
+    box.upperBound.Set(point.x + radius, point.y + radius);
+    _candidates.clear();
+    FixtureCollector collector(_candidates);
+    _world->QueryAABB(&collector, box);
+
+    b2CircleShape circle;
+    circle.m_p.Set(point.x, point.y);
+    circle.m_radius = radius;
+    b2Transform identity;
+    identity.SetIdentity();
+    for (b2Fixture* fixture : _candidates) {
+        ColliderLink* collider = detail::LinkOf(fixture);
+        if (filter.useLayerMask && !filter.layerMask.Contains(collider->object->layer())) continue;
+        if (!filter.useTriggers && collider->component->isTrigger) continue;
+        if (!b2TestOverlap(fixture->GetShape(), 0, &circle, 0, fixture->GetBody()->GetTransform(), identity)) continue;
+        found.push_back(collider);
+    }
+    std::sort(found.begin(), found.end(), [](const ColliderLink* a, const ColliderLink* b) {
+        return a->component->creationOrder() < b->component->creationOrder();
+    });
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+}
+
+void PhysicsWorld::RunFrame() {
+    const Runtime& runtime = Runtime::Current();
+    // Box2D begins contacts even on steps of no length: a stopped clock must not step at all.
+    if (runtime.timeScale() <= 0.0f) return;
+    _accumulator += runtime.deltaMicros() * 60;
+    int64_t steps = _accumulator / stepUnits;
+    if (steps > Physics2D::maxStepsPerFrame) {
+        steps = Physics2D::maxStepsPerFrame;
+        _accumulator %= stepUnits;
+    } else {
+        _accumulator -= steps * stepUnits;
+    }
+    for (int64_t i = 0; i < steps; ++i) Step();
+}
+
+void PhysicsWorld::Step() {
+    Sync();
+    for (auto& body : _bodies) {
+        body->positionBeforeStep = body->body->GetPosition();
+        body->angleBeforeStep = body->body->GetAngle();
+    }
+    _world->Step(Physics2D::fixedDeltaTime, velocityIterations, positionIterations);
+    ++_steps;
+    WriteBack();
+    Deliver();
+}
+
+void PhysicsWorld::Sync() {
+    for (size_t i = 0; i < _bodies.size(); ++i) SyncBody(*_bodies[i]);
+    for (size_t i = 0; i < _colliders.size(); ++i) SyncCollider(*_colliders[i]);
+    for (auto& body : _bodies) {
+        if (body->massStale) ApplyMass(*body);
+    }
+    // Pairs that the moves, re-filters and new fixtures made must have contacts before this step
+    // collides them, or they would begin a step late.
+    const_cast<b2ContactManager&>(_world->GetContactManager()).FindNewContacts();
+}
+
+void PhysicsWorld::SyncBody(BodyLink& link) {
+    if (!link.body->IsEnabled()) return;
+    const Body2D& body = *link.component;
+    if (body.bodyType != link.type) {
+        link.type = body.bodyType;
+        link.body->SetType(ToBox2D(link.type));
+        link.massStale = true;
+    }
+    if (body.gravityScale != link.gravityScale) {
+        link.gravityScale = body.gravityScale;
+        link.body->SetGravityScale(link.gravityScale);
+    }
+    if (body.freezeRotation != link.freezeRotation) {
+        link.freezeRotation = body.freezeRotation;
+        link.body->SetFixedRotation(link.freezeRotation);
+        link.massStale = true;
+    }
+    if (body.mass != link.mass) {
+        link.mass = body.mass;
+        link.massStale = true;
+    }
+    const Placement2D placement = PlacementOf(*link.object->transform());
+    if (placement != link.placement) {
+        link.body->SetTransform(b2Vec2(placement.x, placement.y), placement.angle);
+        link.placement = placement;
+    }
+}
+
+void PhysicsWorld::SyncCollider(ColliderLink& collider) {
+    if (collider.attachStale || !collider.attached || ChainChanged(collider)) Attach(collider);
+    const int layer = collider.object->layer();
+    if (layer != collider.layer) {
+        collider.layer = layer;
+        for (b2Fixture* fixture : collider.fixtures) fixture->Refilter();
+    }
+    if (collider.component->isTrigger != collider.isTrigger) {
+        // Box2D's sensor flag alone would neither end nor begin a contact.
+        DestroyFixtures(collider);
+        collider.isTrigger = collider.component->isTrigger;
+        BuildFixtures(collider);
+    } else {
+        const Affine2D placement = ShapePlacementOf(collider);
+        if (placement != collider.shapePlacement || collider.component->ShapeChanged()) Reshape(collider, placement);
+    }
+    if (collider.ownBody) {
+        const Placement2D placement = PlacementOf(*collider.object->transform());
+        if (placement != collider.placement) {
+            collider.ownBody->SetTransform(b2Vec2(placement.x, placement.y), placement.angle);
+            collider.placement = placement;
+        }
+    }
+}
+
+void PhysicsWorld::WriteBack() {
+    for (auto& link : _bodies) {
+        b2Body* body = link->body;
+        if (link->type == BodyType2D::Static || !body->IsEnabled()) continue;
+        const b2Vec2 position = body->GetPosition();
+        const float angle = body->GetAngle();
+        const bool moved = position.x != link->positionBeforeStep.x || position.y != link->positionBeforeStep.y;
+        const bool turned = angle != link->angleBeforeStep;
+        if (!moved && !turned) continue;
+        Transform* transform = link->object->transform();
+        if (moved) transform->SetPosition(Vector3(position.x, position.y, transform->position().z));
+        if (turned) transform->SetRotation(Quaternion::Euler(0.0f, 0.0f, angle * 57.29578f));
+        // What the transform holds now, rounding included, so the next step does not move the body.
+        link->placement = PlacementOf(*transform);
+    }
+}
+
+bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    return _matrix.Collides(detail::LinkOf(a)->layer, detail::LinkOf(b)->layer);
+}
+
+bool PhysicsWorld::SideOf(const ColliderLink& collider, ContactSide& side) const {
+    side.collider = std::static_pointer_cast<Collider2D>(collider.component->weak_from_this().lock());
+    side.object = std::static_pointer_cast<GameObject>(collider.object->weak_from_this().lock());
+    if (collider.body) {
+        side.body = std::static_pointer_cast<Body2D>(collider.body->component->weak_from_this().lock());
+        side.bodyObject = std::static_pointer_cast<GameObject>(collider.body->object->weak_from_this().lock());
+    }
+    // A collider torn down by its destructor has no one left to tell.
+    return side.collider && side.object;
+}
+
+void PhysicsWorld::Record(b2Contact* contact, bool begin) {
+    const b2Fixture* fixtureA = contact->GetFixtureA();
+    const b2Fixture* fixtureB = contact->GetFixtureB();
+    const ColliderLink* a = detail::LinkOf(fixtureA);
+    const ColliderLink* b = detail::LinkOf(fixtureB);
+    // The side made first hears first, whatever order Box2D keeps the pair in.
+    if (b->component->creationOrder() < a->component->creationOrder()) std::swap(a, b);
+    if (a->fixtures.size() > 1 || b->fixtures.size() > 1) {
+        // A collider of several pieces touches once, however many of its pieces touch.
+        const auto key = std::less<const ColliderLink*>()(a, b) ? std::pair(a, b) : std::pair(b, a);
+        int& count = _pairContacts[key];
+        if (begin) {
+            if (count++ > 0) return;
+        } else {
+            if (--count > 0) return;
+            _pairContacts.erase(key);
+        }
+    }
+    ContactEvent event;
+    event.begin = begin;
+    event.trigger = fixtureA->IsSensor() || fixtureB->IsSensor();
+    if (!SideOf(*a, event.a) || !SideOf(*b, event.b)) return;
+    if (begin && !event.trigger) {
+        b2WorldManifold manifold;
+        contact->GetWorldManifold(&manifold);
+        for (int32 i = 0; i < contact->GetManifold()->pointCount; ++i) {
+            event.points.emplace_back(manifold.points[i].x, manifold.points[i].y);
+        }
+    }
+    _events.push_back(std::move(event));
+}
+
+void PhysicsWorld::Deliver() {
+    auto events = std::move(_events);
+    _events.clear();
+    for (const auto& event : events) {
+        DeliverSide(event, event.a, event.b);
+        DeliverSide(event, event.b, event.a);
+    }
+}
+
+void PhysicsWorld::DeliverSide(const ContactEvent& event, const ContactSide& self, const ContactSide& other) const {
+    if (self.collider->IsDestroyed()) return;
+    Collision collision;
+    if (!event.trigger) {
+        collision.collider = other.collider.get();
+        collision.gameObject = other.bodyObject ? other.bodyObject.get() : other.object.get();
+        collision.rigidbody = other.body.get();
+        collision.otherCollider = self.collider.get();
+        collision.points = event.points;
+    }
+    auto send = [&](GameObject* receiver) {
+        if (!receiver || receiver->IsDestroyed()) return;
+        std::vector<std::shared_ptr<Component>> targets;
+        for (Component* component : receiver->GetComponents<Component>()) {
+            const bool listens = event.trigger ? dynamic_cast<ITriggerHandler*>(component) != nullptr
+                                               : dynamic_cast<ICollisionHandler*>(component) != nullptr;
+            if (listens) targets.push_back(component->KeepAlive());
+        }
+        for (const auto& target : targets) {
+            if (!target->isActiveAndEnabled()) continue;
+            try {
+                if (event.trigger) {
+                    auto* handler = dynamic_cast<ITriggerHandler*>(target.get());
+                    if (event.begin) handler->OnTriggerEnter(other.collider.get());
+                    else handler->OnTriggerExit(other.collider.get());
+                } else {
+                    auto* handler = dynamic_cast<ICollisionHandler*>(target.get());
+                    if (event.begin) handler->OnCollisionEnter(collision);
+                    else handler->OnCollisionExit(collision);
+                }
+            } catch (...) {
+                Log::LogException(std::current_exception());
+            }
+        }
+    };
+    send(self.object.get());
+    if (self.bodyObject && self.bodyObject != self.object) send(self.bodyObject.get());
+}
+
+}  // namespace platform::detail

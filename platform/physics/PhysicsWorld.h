@@ -1,0 +1,165 @@
+#pragma once
+
+// Internal to platform/physics: the Box2D world behind Physics2D, Body2D and the colliders. Code
+// outside this folder includes those headers, none of which shows a Box2D type.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include <box2d/box2d.h>
+
+#include "platform/core/Subscription.h"
+#include "platform/physics/Body2D.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/CollisionMatrix.h"
+#include "platform/physics/ContactFilter.h"
+
+namespace platform {
+
+class GameObject;
+class Transform;
+
+namespace detail {
+
+// Where a transform stands in the plane: world position and the angle of its x axis in radians.
+struct Placement2D {
+    float x = 0.0f, y = 0.0f, angle = 0.0f;
+    bool operator==(const Placement2D&) const = default;
+};
+
+// x' = a x + c y + tx, y' = b x + d y + ty.
+struct Affine2D {
+    float a = 1.0f, b = 0.0f, c = 0.0f, d = 1.0f, tx = 0.0f, ty = 0.0f;
+    Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    Affine2D operator*(const Affine2D& o) const;
+    bool operator==(const Affine2D&) const = default;
+};
+
+class PhysicsWorld;
+
+struct BodyLink {
+    PhysicsWorld* world = nullptr;
+    Body2D* component = nullptr;
+    GameObject* object = nullptr;
+    b2Body* body = nullptr;
+    Placement2D placement;  // the transform's, as the body last took or wrote it
+    BodyType2D type = BodyType2D::Dynamic;
+    float mass = 1.0f;
+    float gravityScale = 0.0f;
+    bool freezeRotation = false;
+    bool massStale = true;
+    b2Vec2 positionBeforeStep{0.0f, 0.0f};
+    float angleBeforeStep = 0.0f;
+};
+
+struct ColliderLink {
+    PhysicsWorld* world = nullptr;
+    Collider2D* component = nullptr;
+    GameObject* object = nullptr;
+    BodyLink* body = nullptr;  // nullptr: the collider has ownBody
+    b2Body* ownBody = nullptr;
+    std::vector<b2Fixture*> fixtures;
+    // The collider's object and its ancestors up to the body's object, or up to the root without
+    // a body: a change of parent anywhere along it may change the body.
+    std::vector<GameObject*> chain;
+    Affine2D shapePlacement;  // from the collider's own space into its body's
+    Placement2D placement;    // of ownBody
+    int layer = 0;
+    bool isTrigger = false;
+    bool attached = false;     // has a body, its own or a Body2D's
+    bool attachStale = false;  // a body above may have come or gone
+    b2Body* b2body() const { return body ? body->body : ownBody; }
+};
+
+// One side of a buffered contact, held strongly so it can be delivered after its collider is gone.
+struct ContactSide {
+    std::shared_ptr<Collider2D> collider;
+    std::shared_ptr<GameObject> object;
+    std::shared_ptr<Body2D> body;
+    std::shared_ptr<GameObject> bodyObject;
+};
+
+struct ContactEvent {
+    bool begin = false;
+    bool trigger = false;
+    ContactSide a, b;
+    std::vector<Vector2> points;
+};
+
+// The runtime module that owns the Box2D world, made when physics is first used.
+class PhysicsWorld final : private b2ContactListener, private b2ContactFilter {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    static PhysicsWorld& Current();
+    static PhysicsWorld* TryCurrent();
+
+    void AddCollider(Collider2D& collider);
+    void RemoveCollider(Collider2D& collider);
+    BodyLink& LinkOf(Body2D& body);
+    void SetBodyEnabled(Body2D& body, bool enabled);
+    void RemoveBody(Body2D& body);
+
+    void Overlap(Vector2 point, float radius, const ContactFilter& filter, std::vector<ColliderLink*>& found);
+
+    const CollisionMatrix& matrix() const { return _matrix; }
+    void SetMatrix(const CollisionMatrix& matrix);
+    int64_t stepCount() const { return _steps; }
+
+    // The frame's Physics step.
+    void RunFrame();
+
+private:
+    void Step();
+    void Sync();
+    void SyncBody(BodyLink& body);
+    void SyncCollider(ColliderLink& collider);
+    void WriteBack();
+    void Deliver();
+
+    void Attach(ColliderLink& collider);
+    bool ChainChanged(const ColliderLink& collider) const;
+    Affine2D ShapePlacementOf(const ColliderLink& collider) const;
+    void BuildFixtures(ColliderLink& collider);
+    void DestroyFixtures(ColliderLink& collider);
+    void Reshape(ColliderLink& collider, const Affine2D& placement);
+    // Box2D shapes of the collider in its body's space; false when it has no area.
+    bool MakeShapes(ColliderLink& collider, const Affine2D& placement);
+    void ApplyMass(BodyLink& body);
+    void MarkSubtreeStale(GameObject& top);
+    b2Body* MakeOwnBody(const Placement2D& placement);
+
+    void BeginContact(b2Contact* contact) override { Record(contact, true); }
+    void EndContact(b2Contact* contact) override { Record(contact, false); }
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void Record(b2Contact* contact, bool begin);
+    bool SideOf(const ColliderLink& collider, ContactSide& side) const;
+    void DeliverSide(const ContactEvent& event, const ContactSide& self, const ContactSide& other) const;
+
+    std::unique_ptr<b2World> _world;
+    CollisionMatrix _matrix;
+    std::vector<std::unique_ptr<BodyLink>> _bodies;
+    std::vector<std::unique_ptr<ColliderLink>> _colliders;
+    std::vector<ContactEvent> _events;
+    // Contacts per collider pair, for colliders made of several fixtures.
+    std::map<std::pair<const ColliderLink*, const ColliderLink*>, int> _pairContacts;
+    int64_t _accumulator = 0;  // scaled time in 1/60 000 000 s, so a fixed step is exactly 1 000 000
+    int64_t _steps = 0;
+    ColliderOutline _outline;
+    std::vector<b2CircleShape> _circles;
+    std::vector<b2PolygonShape> _polygons;
+    std::vector<b2Fixture*> _candidates;
+    Subscription _hook;
+};
+
+Placement2D PlacementOf(const Transform& transform);
+
+}  // namespace detail
+}  // namespace platform

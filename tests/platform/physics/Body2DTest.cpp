@@ -1,0 +1,132 @@
+#include "platform/physics/Body2D.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "PhysicsScene.h"
+#include "platform/physics/Physics2D.h"
+
+using namespace physics_test;
+
+namespace {
+
+// A wall one unit thick whose near face is at x = 2.
+GameObject* Wall(PhysicsScene& scene) {
+    auto* wall = scene.Object("Wall", {2.5f, 0}, "Wall");
+    wall->transform()->SetLocalScale({1, 8, 1});
+    scene.Box(wall, {1, 1});
+    return wall;
+}
+
+GameObject* Player(PhysicsScene& scene, Vector2 at) {
+    auto* player = scene.Object("Player", at);
+    scene.Body(player)->freezeRotation = true;
+    scene.Circle(player, 0.3f);
+    return player;
+}
+
+}  // namespace
+
+TEST(Body2D, ThePlayerMovedByPositionWritesCannotPassAWall) {
+    for (float speed : {3.0f, 6.0f, 12.0f}) {
+        PhysicsScene scene;
+        Wall(scene);
+        auto* player = Player(scene, {0, 0});
+        float farthest = 0.0f;
+        for (int frame = 0; frame < 240; ++frame) {
+            Transform* t = player->transform();
+            t->SetPosition(t->position() + Vector3(speed / 60.0f, 0, 0));
+            scene.runtime.Step();
+            farthest = std::max(farthest, t->position().x);
+        }
+        EXPECT_LT(farthest, 2.0f - 0.3f + 0.01f) << "speed " << speed << ": held at the face, within the solver's slop";
+        EXPECT_GT(player->transform()->position().x, 1.5f) << "speed " << speed << ": walked up to it";
+    }
+}
+
+TEST(Body2D, ABodyTeleportedIntoAWallEndsOutside) {
+    PhysicsScene scene;
+    Wall(scene);
+    auto* player = Player(scene, {0, 0});
+    scene.Frame();
+    PhysicsScene::MoveTo(player, {1.9f, 1.0f});
+    EXPECT_EQ(scene.Frame(), (Lines{"Wall collision-enter Player", "Player collision-enter Wall"}));
+    for (int i = 0; i < 30; ++i) scene.runtime.Step();
+    const Vector3 at = player->transform()->position();
+    EXPECT_NEAR(at.x, 2.0f - 0.3f, 0.01f) << "pushed back out, along the face's normal";
+    EXPECT_FLOAT_EQ(at.y, 1.0f);
+}
+
+TEST(Body2D, AHeavyBodyIsNotShovedByALightOne) {
+    PhysicsScene scene;
+    auto* pigman = scene.Object("Pigman", {0, 0}, "Enemies");
+    auto* heavy = scene.Body(pigman);
+    heavy->freezeRotation = true;
+    heavy->mass = 200000.0f;
+    scene.Circle(pigman, 0.5f);
+    auto* player = Player(scene, {0.7f, 0});
+    for (int i = 0; i < 30; ++i) scene.runtime.Step();
+    EXPECT_NEAR(pigman->transform()->position().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(player->transform()->position().x, 0.8f, 0.01f) << "the light one gives way";
+
+    heavy->mass = 1.0f;
+    PhysicsScene::MoveTo(player, {0.6f, 0});
+    for (int i = 0; i < 30; ++i) scene.runtime.Step();
+    EXPECT_LT(pigman->transform()->position().x, -0.05f) << "a mass set later takes part too";
+}
+
+TEST(Body2D, VelocityMovesTheBodyAndItsTransformFollows) {
+    PhysicsScene scene;
+    auto* root = scene.Object("Bullets", {0, 0});
+    root->transform()->SetLocalScale({2, 2, 1});
+    auto* bullet = scene.Object("Bullet", {1, 1}, "PlayerBullets", root);
+    auto* body = scene.Body(bullet);
+    scene.Circle(bullet, 0.1f);
+    body->SetVelocity({6, 0});
+    for (int i = 0; i < 60; ++i) scene.runtime.Step();
+    EXPECT_NEAR(bullet->transform()->position().x, 7.0f, 1e-3f) << "one second at 6 units a second, under a scaled parent";
+    EXPECT_NEAR(bullet->transform()->position().y, 1.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(body->velocity().x, 6.0f);
+}
+
+TEST(Body2D, AnInactiveObjectDisablesItsBodyAndEndsItsContacts) {
+    PhysicsScene scene;
+    auto* puddle = scene.Object("Puddle", {0, 0}, "Enemies");
+    scene.Circle(puddle, 1.0f, true);
+    auto* player = Player(scene, {0.5f, 0});
+    EXPECT_EQ(scene.Frame(), (Lines{"Puddle trigger-enter Player", "Player trigger-enter Puddle"}));
+
+    player->SetActive(false);
+    EXPECT_EQ(scene.Frame(), Lines{"Puddle trigger-exit Player"}) << "the player's own handlers are inactive";
+    player->SetActive(true);
+    EXPECT_EQ(scene.Frame(), (Lines{"Puddle trigger-enter Player", "Player trigger-enter Puddle"}));
+}
+
+TEST(Body2D, CollidersJoinTheNearestBodyAboveThemAndReattachWhenMoved) {
+    PhysicsScene scene;
+    auto* player = Player(scene, {0, 0});
+    auto* enemy = scene.Object("Enemy", {1.2f, 0}, "Enemies");
+    scene.Body(enemy);
+    scene.Circle(enemy, 0.3f);
+    auto* holder = scene.Object("Holder", {0, 0});
+    auto* effect = scene.Object("Blade", {1.0f, 0}, "Default", player);
+    auto* blade = scene.Box(effect, {0.5f, 0.5f}, true);
+    EXPECT_EQ(blade->attachedRigidbody(), player->GetComponent<Body2D>());
+    EXPECT_EQ(scene.Frame(), (Lines{"Enemy trigger-enter Blade", "Blade trigger-enter Enemy", "Player trigger-enter Enemy"}))
+        << "a collider on the player's body speaks for the player";
+
+    effect->transform()->SetParent(holder->transform(), true);
+    EXPECT_EQ(scene.Frame(), (Lines{"Enemy trigger-exit Blade", "Blade trigger-exit Enemy", "Player trigger-exit Enemy",
+                                    "Enemy trigger-enter Blade", "Blade trigger-enter Enemy"}));
+    EXPECT_EQ(blade->attachedRigidbody(), nullptr);
+
+    PhysicsScene::MoveTo(holder, {5, 0});
+    EXPECT_EQ(scene.Frame(), (Lines{"Enemy trigger-exit Blade", "Blade trigger-exit Enemy"})) << "its own body follows its transform";
+
+    holder->transform()->SetParent(player->transform(), false);
+    PhysicsScene::MoveTo(holder, {0, 0});
+    EXPECT_EQ(scene.Frame(), (Lines{"Enemy trigger-enter Blade", "Blade trigger-enter Enemy", "Player trigger-enter Enemy"}))
+        << "a parent above its root can bring a body";
+    EXPECT_EQ(blade->attachedRigidbody(), player->GetComponent<Body2D>());
+}

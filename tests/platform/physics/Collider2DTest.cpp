@@ -1,0 +1,157 @@
+#include "platform/physics/Collider2D.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "PhysicsScene.h"
+#include "platform/physics/CollisionMatrix.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/PolygonCollider2D.h"
+
+using namespace physics_test;
+
+TEST(Collider2D, PositionWriteIntoATriggerEntersOnceAndExitsOnLeaving) {
+    PhysicsScene scene;
+    auto* chest = scene.Object("Chest", {0, 0});
+    scene.Box(chest, {1, 1}, true);
+    auto* player = scene.Object("Player", {5, 0});
+    scene.Body(player);
+    scene.Circle(player, 0.3f);
+    scene.Frame();
+
+    PhysicsScene::MoveTo(player, {0.2f, 0});
+    EXPECT_EQ(scene.Frame(), (Lines{"Chest trigger-enter Player", "Player trigger-enter Chest"}));
+    PhysicsScene::MoveTo(player, {0.1f, 0.1f});
+    EXPECT_EQ(scene.Frame(), Lines{}) << "moving inside is no new contact";
+    PhysicsScene::MoveTo(player, {5, 0});
+    EXPECT_EQ(scene.Frame(), (Lines{"Chest trigger-exit Player", "Player trigger-exit Chest"}));
+}
+
+TEST(Collider2D, TriggerSwitchEndsWithTheOldKindAndBeginsAsTheNewKindAtTheNextStep) {
+    PhysicsScene scene;
+    auto* slash = scene.Object("Slash", {0, 0}, "BossSlash");
+    auto* slashCollider = scene.Box(slash, {2, 2});
+    auto* player = scene.Object("Player", {0.5f, 0});
+    scene.Body(player);
+    scene.Circle(player, 0.3f);
+    EXPECT_EQ(scene.Frame(), (Lines{"Slash collision-enter Player", "Player collision-enter Slash"}));
+
+    slashCollider->isTrigger = true;
+    EXPECT_EQ(scene.Frame(), (Lines{"Slash collision-exit Player", "Player collision-exit Slash", "Slash trigger-enter Player",
+                                    "Player trigger-enter Slash"}))
+        << "the player never left, yet it enters the trigger";
+    for (int i = 0; i < 3; ++i) {
+        slashCollider->isTrigger = true;
+        EXPECT_EQ(scene.Frame(), Lines{}) << "writing the value it has does nothing";
+    }
+    slashCollider->isTrigger = false;
+    EXPECT_EQ(scene.Frame(), (Lines{"Slash trigger-exit Player", "Player trigger-exit Slash", "Slash collision-enter Player",
+                                    "Player collision-enter Slash"}));
+}
+
+TEST(Collider2D, ResizingKeepsItsContacts) {
+    PhysicsScene scene;
+    auto* player = scene.Object("Player", {0, 0});
+    scene.Body(player);
+    auto* magnet = scene.Circle(player, 0.5f, true);
+    auto* glomite = scene.Object("Glomite", {0.8f, 0});
+    auto* gem = scene.Box(glomite, {0.2f, 0.2f}, true);
+    EXPECT_EQ(scene.Frame(), Lines{}) << "out of reach";
+
+    magnet->radius = 1.0f;
+    EXPECT_EQ(scene.Frame(), (Lines{"Player trigger-enter Glomite", "Glomite trigger-enter Player"}));
+    magnet->radius = 1.2f;
+    gem->size = {0.3f, 0.3f};
+    gem->offset = {0.05f, 0};
+    EXPECT_EQ(scene.Frame(), Lines{}) << "a grown shape that still touches is the same contact";
+    magnet->radius = 0.3f;
+    EXPECT_EQ(scene.Frame(), (Lines{"Player trigger-exit Glomite", "Glomite trigger-exit Player"}));
+}
+
+TEST(Collider2D, DisablingEndsItsContactsAndEnablingEntersAgainAtTheNextStep) {
+    PhysicsScene scene;
+    auto* gas = scene.Object("Gas", {0, 0});
+    auto* cloud = scene.Circle(gas, 1.0f, true);
+    auto* enemy = scene.Object("Enemy", {0.5f, 0}, "Enemies");
+    scene.Body(enemy);
+    scene.Box(enemy, {0.5f, 0.5f});
+    EXPECT_EQ(scene.Frame(), (Lines{"Gas trigger-enter Enemy", "Enemy trigger-enter Gas"}));
+
+    scene.log.clear();
+    cloud->SetEnabled(false);
+    EXPECT_EQ(scene.log, Lines{}) << "exits wait for the next step";
+    int32_t mask = -1;
+    Collider2D* found[4];
+    EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 0.1f, ContactFilter{true, LayerMask(mask), true}, found), 0)
+        << "a disabled collider is out of the world at once";
+    EXPECT_EQ(scene.Frame(), (Lines{"Gas trigger-exit Enemy", "Enemy trigger-exit Gas"}));
+    scene.log.clear();
+    cloud->SetEnabled(true);
+    EXPECT_EQ(scene.log, Lines{});
+    EXPECT_EQ(scene.Frame(), (Lines{"Gas trigger-enter Enemy", "Enemy trigger-enter Gas"})) << "the enemy stood inside all along";
+}
+
+TEST(Collider2D, ALayerChangeRefiltersAtTheNextStep) {
+    PhysicsScene scene;
+    CollisionMatrix matrix;
+    matrix.SetCollides(LayerMask::NameToLayer("Default"), LayerMask::NameToLayer("Default"), false);
+    auto* player = scene.Object("Player", {0, 0});
+    scene.Body(player);
+    scene.Circle(player, 0.5f);
+    Physics2D::SetCollisionMatrix(matrix);
+    auto* enemy = scene.Object("Enemy", {0.6f, 0}, "Enemies");
+    scene.Body(enemy);
+    scene.Circle(enemy, 0.5f);
+    EXPECT_EQ(scene.Frame(), (Lines{"Player collision-enter Enemy", "Enemy collision-enter Player"}));
+
+    enemy->SetLayer(LayerMask::NameToLayer("Enemies"));
+    EXPECT_EQ(scene.Frame(), Lines{}) << "the same layer does nothing";
+    scene.log.clear();
+    enemy->SetLayer(LayerMask::NameToLayer("Default"));
+    Collider2D* found[4];
+    const ContactFilter enemies{true, LayerMask(LayerMask::GetMask({"Enemies"})), true};
+    EXPECT_EQ(Physics2D::OverlapCircle({0.6f, 0}, 0.1f, enemies, found), 0) << "queries see the new layer at once";
+    EXPECT_EQ(scene.log, Lines{});
+    EXPECT_EQ(scene.Frame(), (Lines{"Player collision-exit Enemy", "Enemy collision-exit Player"}));
+    enemy->SetLayer(LayerMask::NameToLayer("Enemies"));
+    EXPECT_EQ(scene.Frame(), (Lines{"Player collision-enter Enemy", "Enemy collision-enter Player"}))
+        << "a newly allowed pair that overlaps begins";
+}
+
+namespace {
+
+std::vector<Vector2> Ring(float radius, int corners) {
+    std::vector<Vector2> ring;
+    for (int i = 0; i < corners; ++i) {
+        const float angle = static_cast<float>(i) * 6.2831853f / static_cast<float>(corners);
+        ring.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+    }
+    return ring;
+}
+
+}  // namespace
+
+TEST(Collider2D, PolygonPointsAreWritableAndAManyCorneredOneTouchesOnce) {
+    PhysicsScene scene;
+    auto* lightning = scene.Object("Lightning", {0, 0});
+    auto* shape = lightning->AddComponent<PolygonCollider2D>();
+    shape->isTrigger = true;
+    shape->points = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    auto* enemy = scene.Object("Enemy", {1.5f, 0}, "Enemies");
+    scene.Body(enemy);
+    scene.Circle(enemy, 0.3f);
+    EXPECT_EQ(scene.Frame(), Lines{});
+    shape->points = {{-0.5f, -0.5f}, {1.5f, -0.5f}, {1.5f, 0.5f}, {-0.5f, 0.5f}};
+    EXPECT_EQ(scene.Frame(), (Lines{"Lightning trigger-enter Enemy", "Enemy trigger-enter Lightning"}));
+
+    shape->points = Ring(0.5f, 12);
+    EXPECT_EQ(scene.Frame(), (Lines{"Lightning trigger-exit Enemy", "Enemy trigger-exit Lightning"}));
+    PhysicsScene::MoveTo(enemy, {0, 0});
+    EXPECT_EQ(scene.Frame(), (Lines{"Lightning trigger-enter Enemy", "Enemy trigger-enter Lightning"}))
+        << "twelve corners are pieces of one collider, touched once";
+    shape->points = Ring(0.8f, 12);
+    EXPECT_EQ(scene.Frame(), Lines{});
+    shape->points = {{0, 0}, {1, 1}, {2, 2}};
+    EXPECT_EQ(scene.Frame(), (Lines{"Lightning trigger-exit Enemy", "Enemy trigger-exit Lightning"})) << "points on a line touch nothing";
+}

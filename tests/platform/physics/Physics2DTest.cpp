@@ -1,0 +1,244 @@
+#include "platform/physics/Physics2D.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "PhysicsScene.h"
+#include "platform/compat/Random.h"
+#include "platform/log/Log.h"
+#include "platform/render/IParticleHitHandler.h"
+#include "platform/render/ParticleSystem.h"
+
+using namespace physics_test;
+
+namespace {
+
+struct Bullet {
+    GameObject* object;
+    Body2D* body;
+};
+
+Bullet MakeBullet(PhysicsScene& scene, Vector2 at, Vector2 velocity) {
+    auto* object = scene.Object("Bullet", at, "PlayerBullets");
+    auto* body = scene.Body(object);
+    scene.Circle(object, 0.1f, true);
+    body->SetVelocity(velocity);
+    return {object, body};
+}
+
+}  // namespace
+
+TEST(Physics2D, NothingStepsAtTimeScaleZero) {
+    PhysicsScene scene;
+    auto* chest = scene.Object("Chest", {0, 0});
+    scene.Box(chest, {1, 1}, true);
+    auto* gas = scene.Object("Gas", {5, 0});
+    auto* cloud = scene.Circle(gas, 1.0f, true);
+    const Bullet bullet = MakeBullet(scene, {5, 0}, {1, 0});
+    EXPECT_EQ(scene.Frame(), (Lines{"Gas trigger-enter Bullet", "Bullet trigger-enter Gas"}));
+    const int64_t steps = Physics2D::stepCount();
+    const float x = bullet.object->transform()->position().x;
+
+    scene.runtime.SetTimeScale(0.0f);
+    PhysicsScene::MoveTo(bullet.object, {0, 0});
+    cloud->SetEnabled(false);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(scene.Frame(), Lines{});
+    EXPECT_EQ(Physics2D::stepCount(), steps);
+    EXPECT_FLOAT_EQ(bullet.object->transform()->position().x, 0.0f) << "nothing moves it either";
+
+    scene.runtime.SetTimeScale(1.0f);
+    EXPECT_EQ(scene.Frame(), (Lines{"Gas trigger-exit Bullet", "Bullet trigger-exit Gas", "Chest trigger-enter Bullet",
+                                    "Bullet trigger-enter Chest"}))
+        << "the exit waited for the next step, ahead of that step's own contacts";
+    EXPECT_NE(x, 0.0f);
+}
+
+TEST(Physics2D, FixedStepsOfASixtiethAtMostEightAFrame) {
+    struct Case {
+        std::vector<double> frames;
+        int64_t steps;
+    };
+    const Case cases[] = {
+        {{1.0 / 60.0}, 1},
+        {{0.01, 0.01}, 1},
+        {{0.1}, 6},
+        {{1.0 / 3.0}, 8},
+        {{1.0}, 8},
+        {{1.0 / 3.0, 1.0 / 60.0}, 10},
+    };
+    for (const auto& c : cases) {
+        PhysicsScene scene;
+        const Bullet bullet = MakeBullet(scene, {0, 0}, {60, 0});
+        for (double dt : c.frames) scene.runtime.Step(dt);
+        EXPECT_EQ(Physics2D::stepCount(), c.steps) << c.frames.size() << " frames, the first of " << c.frames[0];
+        EXPECT_NEAR(bullet.object->transform()->position().x, static_cast<float>(c.steps), 1e-3f);
+    }
+}
+
+TEST(Physics2D, OverlapCircleFillsTheBufferInCreationOrderWithTheFilter) {
+    PhysicsScene scene;
+    std::vector<Collider2D*> enemies;
+    std::vector<Collider2D*> all;
+    for (int i = 0; i < 20; ++i) {
+        // Spread so that neither position nor tree order matches creation order.
+        const float x = 0.05f * static_cast<float>((i * 7) % 20) - 0.5f;
+        const bool wall = i % 5 == 4;
+        auto* object = scene.Object("N" + std::to_string(i), {x, 0.1f * static_cast<float>(i % 3)}, wall ? "Wall" : "Enemies");
+        auto* collider = scene.Circle(object, 0.2f, i == 6);
+        all.push_back(collider);
+        if (!wall) enemies.push_back(collider);
+    }
+    auto* far = scene.Object("Far", {9, 9}, "Enemies");
+    scene.Circle(far, 0.2f);
+    scene.Frame();
+    ASSERT_EQ(enemies.size(), 16u);
+
+    const ContactFilter onlyEnemies{true, LayerMask(LayerMask::GetMask({"Enemies"})), true};
+    Collider2D* slots[12] = {};
+    ASSERT_EQ(Physics2D::OverlapCircle({0, 0}, 1.0f, onlyEnemies, slots), 12);
+    EXPECT_EQ(std::vector<Collider2D*>(slots, slots + 12), std::vector<Collider2D*>(enemies.begin(), enemies.begin() + 12));
+
+    Collider2D* roomy[30] = {};
+    const ContactFilter solidEnemies{true, LayerMask(LayerMask::GetMask({"Enemies"})), false};
+    ASSERT_EQ(Physics2D::OverlapCircle({0, 0}, 1.0f, solidEnemies, roomy), 15) << "without the trigger";
+    EXPECT_EQ(std::count(roomy, roomy + 15, all[6]), 0);
+    EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 1.0f, ContactFilter{}, roomy), 20) << "no filter: walls and triggers too";
+    EXPECT_EQ(Physics2D::OverlapCircle({9, 9.3f}, 0.05f, ContactFilter{}, roomy), 0) << "a near miss is exact, not by boxes";
+}
+
+TEST(Physics2D, AGoneReceiverIsSkippedWhileTheSurvivorStillGetsItsExit) {
+    struct Case {
+        const char* name;
+        void (*end)(GameObject* puddle);
+        Lines expected;
+    };
+    const Case cases[] = {
+        {"deactivated", [](GameObject* puddle) { puddle->SetActive(false); }, {"Player trigger-exit Puddle"}},
+        {"destroyed", [](GameObject* puddle) { Object::Destroy(puddle); }, {"Player trigger-exit (destroyed)"}},
+        {"destroyed at once", [](GameObject* puddle) { Object::DestroyNow(puddle); }, {"Player trigger-exit (destroyed)"}},
+    };
+    for (const auto& c : cases) {
+        PhysicsScene scene;
+        auto* player = scene.Object("Player", {0, 0});
+        scene.Body(player);
+        scene.Circle(player, 0.3f);
+        auto* puddle = scene.Object("Puddle", {0.2f, 0}, "Enemies");
+        scene.Circle(puddle, 1.0f, true);
+        EXPECT_EQ(scene.Frame(), (Lines{"Player trigger-enter Puddle", "Puddle trigger-enter Player"}));
+
+        c.end(puddle);
+        Lines lines = scene.Frame();  // a Destroy takes effect at the end of this frame
+        for (auto& line : scene.Frame()) lines.push_back(line);
+        EXPECT_EQ(lines, c.expected) << c.name;
+        EXPECT_EQ(scene.Frame(), Lines{}) << c.name;
+    }
+}
+
+TEST(Physics2D, ChangesMadeInACallbackActFromTheNextStep) {
+    struct Closer : Component, ITriggerHandler {
+        Collider2D* own = nullptr;
+        void OnTriggerEnter(Collider2D*) override { own->SetEnabled(false); }
+    };
+    struct Thrower : Component, ITriggerHandler {
+        void OnTriggerEnter(Collider2D*) override { throw std::runtime_error("mine failed"); }
+    };
+    PhysicsScene scene;
+    std::vector<std::string> errors;
+    const int sink = Log::AddSink([&](const std::string& condition, const std::string&, LogType type) {
+        if (type == LogType::Exception) errors.push_back(condition);
+    });
+    auto* mine = scene.Object("Mine", {0, 0});
+    mine->AddComponent<Thrower>();
+    auto* fuse = scene.Circle(mine, 0.5f, true);
+    mine->AddComponent<Closer>()->own = fuse;
+    const Bullet enemy = MakeBullet(scene, {3, 0}, {0, 0});
+    scene.Frame();
+    PhysicsScene::MoveTo(enemy.object, {0, 0});
+    const auto lines = scene.Frame(2.0 / 60.0);
+    Log::RemoveSink(sink);
+    EXPECT_EQ(lines, (Lines{"Mine trigger-enter Bullet", "Bullet trigger-enter Mine", "Mine trigger-exit Bullet",
+                            "Bullet trigger-exit Mine"}))
+        << "the second step of the frame ends what the first step's callback switched off";
+    EXPECT_EQ(errors.size(), 1u) << "a throwing handler is logged and the others still hear";
+}
+
+TEST(Physics2D, KinematicBodiesTouchOnlyDynamicOnes) {
+    PhysicsScene scene;
+    auto* spikeA = scene.Object("SpikeA", {0, 0});
+    scene.Body(spikeA, BodyType2D::Kinematic);
+    scene.Box(spikeA, {1, 1});
+    auto* spikeB = scene.Object("SpikeB", {0.3f, 0});
+    scene.Body(spikeB, BodyType2D::Kinematic);
+    scene.Box(spikeB, {1, 1}, true);
+    auto* wall = scene.Object("Wall", {-0.3f, 0}, "Wall");
+    scene.Box(wall, {1, 1});
+    EXPECT_EQ(scene.Frame(), Lines{});
+
+    auto* player = scene.Object("Player", {0.6f, 5});
+    scene.Body(player);
+    scene.Circle(player, 0.3f, true);
+    scene.Frame();
+    PhysicsScene::MoveTo(spikeA, {0.6f, 5});
+    PhysicsScene::MoveTo(spikeB, {0.6f, 5});
+    const auto lines = scene.Frame();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("Player trigger-enter"); }), 2)
+        << "each spike, moved onto the dynamic player, enters it";
+}
+
+TEST(Physics2D, TheSameSeedAndStepsGiveTheSameEvents) {
+    auto run = [] {
+        PhysicsScene scene;
+        Random::InitState(1234);
+        std::vector<GameObject*> movers;
+        for (int i = 0; i < 40; ++i) {
+            auto* object = scene.Object("M" + std::to_string(i), {Random::Range(-4.0f, 4.0f), Random::Range(-4.0f, 4.0f)},
+                                        i % 2 ? "Enemies" : "PlayerBullets");
+            scene.Body(object)->SetVelocity({Random::Range(-2.0f, 2.0f), Random::Range(-2.0f, 2.0f)});
+            if (i % 3) scene.Circle(object, Random::Range(0.1f, 0.5f), i % 4 == 0);
+            else scene.Box(object, {Random::Range(0.2f, 1.0f), Random::Range(0.2f, 1.0f)}, i % 4 == 0);
+            movers.push_back(object);
+        }
+        std::vector<std::string> events;
+        for (int frame = 0; frame < 120; ++frame) {
+            auto* mover = movers[static_cast<size_t>(Random::Range(0, 40))];
+            PhysicsScene::MoveTo(mover, {Random::Range(-4.0f, 4.0f), Random::Range(-4.0f, 4.0f)});
+            for (auto& line : scene.Frame()) events.push_back(std::to_string(frame) + " " + line);
+        }
+        return events;
+    };
+    const auto first = run();
+    EXPECT_GT(first.size(), 50u);
+    EXPECT_EQ(first, run());
+}
+
+TEST(Physics2D, ParticleCollisionsAskTheOverlapQuery) {
+    struct Hits : Component, IParticleHitHandler {
+        std::vector<std::string> names;
+        void OnParticleHit(GameObject* other) override { names.push_back(other->name); }
+    };
+    PhysicsScene scene;
+    auto* enemy = scene.Object("Enemy", {2, 0}, "Enemies");
+    scene.Body(enemy);
+    scene.Circle(enemy, 0.3f);
+    scene.Box(enemy, {0.5f, 0.5f});
+    auto* sensor = scene.Object("Sensor", {2, 0}, "Enemies");
+    scene.Circle(sensor, 0.5f, true);
+    auto* wall = scene.Object("Wall", {2, 0}, "Wall");
+    scene.Box(wall, {1, 1});
+
+    auto* gas = GameObject::Create("Gas");
+    gas->transform()->SetPosition({2, 0, 0});
+    auto* system = gas->AddComponent<ParticleSystem>();
+    system->emission.enabled = false;
+    system->main.startSpeed = 0.0f;
+    system->main.startLifetime = 1.0f;
+    system->collision.enabled = true;
+    system->collision.collidesWith = LayerMask::GetMask({"Enemies"});
+    auto* hits = gas->AddComponent<Hits>();
+    system->Emit(1);
+    scene.runtime.Step();
+    scene.runtime.Step();
+    EXPECT_EQ(hits->names, Lines{"Enemy"}) << "once, solid colliders only, within the mask";
+}
