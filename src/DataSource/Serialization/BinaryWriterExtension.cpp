@@ -2,6 +2,7 @@
 
 #include "platform/compat/RandomFactory.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <mutex>
@@ -31,7 +32,12 @@ void BinaryWriterExtension::WriteObfuscated(platform::BinaryWriter& writer, std:
     const uint8_t mask = GetRandomByte();
     writer.WriteByte(mask);
     writer.WriteInt32(static_cast<int32_t>(text.size()));
-    for (char c : text) writer.WriteByte(static_cast<uint8_t>(c) ^ mask);
+    std::array<uint8_t, 256> chunk;
+    for (size_t at = 0; at < text.size(); at += chunk.size()) {
+        const size_t n = std::min(chunk.size(), text.size() - at);
+        for (size_t i = 0; i < n; ++i) chunk[i] = static_cast<uint8_t>(text[at + i]) ^ mask;
+        writer.WriteBytes({chunk.data(), n});
+    }
 }
 
 }  // namespace quorvex

@@ -1,23 +1,9 @@
 #include "DataSource/Serialization/GearDataSerializer.h"
 
+#include "DataSource/Serialization/NextField.h"
 #include "DataSource/Serialization/PlayerStateSerializer.h"
 
 namespace quorvex {
-namespace {
-
-void ReadItem(platform::BinaryReader& reader, PlayerStateGearData& item, bool withTier) {
-    item.id = reader.ReadString();
-    item.gearAssetId = reader.ReadString();
-    item.gearRarity = reader.ReadString();
-    item.gearType = reader.ReadString();
-    item.gearElementType = reader.ReadString();
-    item.gearLevel = reader.ReadInt32();
-    item.newlyAdded = reader.ReadBoolean();
-    item.gearTier = withTier ? reader.ReadInt32() : 0;
-}
-
-}  // namespace
-
 void GearDataSerializer::WriteGearData(platform::BinaryWriter& writer, const std::vector<PlayerStateGearData>& list) {
     writer.WriteUInt32(MAGIC);
     writer.WriteByte(GEAR_SERIALIZED_VERSION);
@@ -34,6 +20,16 @@ void GearDataSerializer::WriteGearData(platform::BinaryWriter& writer, const std
     }
 }
 
+size_t GearDataSerializer::GearDataSize(const std::vector<PlayerStateGearData>& list) {
+    size_t bytes = 4 + 1 + 4 + list.size() * (4 + 1 + 4);
+    for (const auto& item : list) {
+        for (const auto* text : {&item.id, &item.gearAssetId, &item.gearRarity, &item.gearType, &item.gearElementType}) {
+            bytes += platform::BinaryWriter::StringSize(text->size());
+        }
+    }
+    return bytes;
+}
+
 std::vector<PlayerStateGearData> GearDataSerializer::ReadGearData(platform::BinaryReader& reader) {
     uint8_t format = 1;
     if (reader.ReadUInt32() == MAGIC) {
@@ -46,9 +42,18 @@ std::vector<PlayerStateGearData> GearDataSerializer::ReadGearData(platform::Bina
     // count cannot make the reader build millions of items.
     const size_t minItemBytes = format == 0 ? 1 : format == 1 ? 5 + 4 + 1 : 5 + 4 + 1 + 4;
     const size_t count = PlayerStateSerializer::ReadCount(reader, minItemBytes);
-    std::vector<PlayerStateGearData> list(count);
-    if (format == 0) return list;
-    for (auto& item : list) ReadItem(reader, item, format != 1);
+    if (format == 0) return std::vector<PlayerStateGearData>(count);
+    std::vector<PlayerStateGearData> list;
+    list.reserve(count);
+    // The members are declared in stored order; a format-1 item has no tier.
+    const NextText text{reader};
+    for (size_t i = 0; i < count; ++i) {
+        if (format == 1) {
+            AppendRecord(list, text, text, text, text, text, NextInt32{reader}, NextBoolean{reader}, int32_t{0});
+        } else {
+            AppendRecord(list, text, text, text, text, text, NextInt32{reader}, NextBoolean{reader}, NextInt32{reader});
+        }
+    }
     return list;
 }
 

@@ -397,8 +397,9 @@ TEST(PlayerStateSerializer, TextEncoding) {
         PlayerStateSerializer::WriteGenericValue(c.text, w);
         auto expected = c.prefix;
         expected.insert(expected.end(), c.text.begin(), c.text.end());
-        EXPECT_EQ(w.Buffer(), expected) << c.text.size();
-        BinaryReader r(w.Buffer());
+        const auto bytes = w.TakeBuffer();
+        EXPECT_EQ(bytes, expected) << c.text.size();
+        BinaryReader r(bytes);
         EXPECT_EQ(PlayerStateSerializer::ReadGenericValue<std::string>(r), c.text);
     }
 }
@@ -406,8 +407,9 @@ TEST(PlayerStateSerializer, TextEncoding) {
 TEST(PlayerStateSerializer, ArrayCountsAreHeldToTheBytesLeft) {
     BinaryWriter w;
     PlayerStateSerializer::WriteGenericArray(std::vector<int32_t>{}, w);
-    EXPECT_EQ(w.Buffer(), Bytes({0, 0, 0, 0}));
-    BinaryReader empty(w.Buffer());
+    const auto none = w.TakeBuffer();
+    EXPECT_EQ(none, Bytes({0, 0, 0, 0}));
+    BinaryReader empty(none);
     EXPECT_TRUE(PlayerStateSerializer::ReadGenericArray<int32_t>(empty).empty());
 
     auto withTenBytesLeft = [](std::vector<uint8_t> count) {
