@@ -7,31 +7,6 @@
 namespace platform {
 namespace {
 
-// Text is mostly ASCII: its bytes are OR-ed a word at a time, a tail shorter than a word as a
-// word that overlaps what was already seen.
-bool IsAscii(std::span<const uint8_t> bytes) {
-    const uint8_t* p = bytes.data();
-    const size_t n = bytes.size();
-    uint64_t seen = 0;
-    if (n >= 8) {
-        uint64_t word;
-        for (size_t i = 0; i + 8 <= n; i += 8) {
-            std::memcpy(&word, p + i, 8);
-            seen |= word;
-        }
-        std::memcpy(&word, p + n - 8, 8);
-        seen |= word;
-    } else if (n >= 4) {
-        uint32_t head, tail;
-        std::memcpy(&head, p, 4);
-        std::memcpy(&tail, p + n - 4, 4);
-        seen = head | tail;
-    } else {
-        for (size_t i = 0; i < n; ++i) seen |= p[i];
-    }
-    return (seen & 0x8080808080808080ull) == 0;
-}
-
 // The length of the well-formed sequence that starts at p[i], a byte of 0x80 or more, or minus
 // the length of its maximal ill-formed prefix.
 int SequenceAt(const uint8_t* p, size_t i, size_t n) {
@@ -65,6 +40,10 @@ int SequenceAt(const uint8_t* p, size_t i, size_t n) {
 
 void BinaryReader::ThrowEndOfStream() { throw IOException("Unable to read beyond the end of the stream."); }
 
+void BinaryReader::ThrowNegativeLength(int32_t length) {
+    throw IOException("BinaryReader encountered an invalid string length of " + std::to_string(length) + " characters.");
+}
+
 float BinaryReader::ReadSingle() {
     uint32_t bits = ReadUInt32();
     float value;
@@ -84,12 +63,7 @@ int32_t BinaryReader::ReadMultiByte7BitEncodedInt() {
 }
 
 void BinaryReader::ReadString(std::string& text) {
-    const int32_t length = Read7BitEncodedInt();
-    if (length < 0) {
-        throw IOException("BinaryReader encountered an invalid string length of " + std::to_string(length) +
-                          " characters.");
-    }
-    const auto bytes = ReadBytes(static_cast<size_t>(length));
+    const auto bytes = ReadStringBytes();
     if (IsAscii(bytes)) {
         text.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     } else {

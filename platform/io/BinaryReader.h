@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 
@@ -32,9 +34,10 @@ public:
         return ReadMultiByte7BitEncodedInt();
     }
     std::string ReadString() {
-        std::string text;
-        ReadString(text);
-        return text;
+        // Built fresh rather than assigned, so there is no overlap with the old contents to check.
+        const auto bytes = ReadStringBytes();
+        if (IsAscii(bytes)) return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        return DecodeUtf8(bytes);
     }
     // Reads the next text into text, reusing its storage.
     void ReadString(std::string& text);
@@ -52,6 +55,31 @@ public:
     size_t Remaining() const { return _data.size() - _position; }
 
     static std::string DecodeUtf8(std::span<const uint8_t> bytes);
+    // Text is mostly ASCII and short: the bytes are OR-ed a word at a time, the last word
+    // reaching back over bytes already seen rather than stepping through a tail.
+    static bool IsAscii(std::span<const uint8_t> bytes) {
+        const uint8_t* p = bytes.data();
+        const size_t n = bytes.size();
+        uint64_t seen = 0;
+        if (n >= 8) {
+            uint64_t head, tail;
+            std::memcpy(&head, p, 8);
+            std::memcpy(&tail, p + n - 8, 8);
+            seen = head | tail;
+            for (size_t i = 8; i + 8 < n; i += 8) {
+                std::memcpy(&head, p + i, 8);
+                seen |= head;
+            }
+        } else if (n >= 4) {
+            uint32_t head, tail;
+            std::memcpy(&head, p, 4);
+            std::memcpy(&tail, p + n - 4, 4);
+            seen = head | tail;
+        } else {
+            for (size_t i = 0; i < n; ++i) seen |= p[i];
+        }
+        return (seen & 0x8080808080808080ull) == 0;
+    }
     // Replaces the contents of text with the decoded bytes.
     static void DecodeUtf8(std::span<const uint8_t> bytes, std::string& text);
     // The length of the longest well-formed UTF-8 prefix of bytes; bytes.size() when all of it is.
@@ -63,12 +91,22 @@ private:
     }
     [[noreturn]] static void ThrowEndOfStream();
     int32_t ReadMultiByte7BitEncodedInt();
+    std::span<const uint8_t> ReadStringBytes() {
+        const int32_t length = Read7BitEncodedInt();
+        if (length < 0) [[unlikely]] ThrowNegativeLength(length);
+        return ReadBytes(static_cast<size_t>(length));
+    }
+    [[noreturn]] static void ThrowNegativeLength(int32_t length);
 
     template <typename U>
     U ReadLittleEndian() {
         Require(sizeof(U));
         U value = 0;
-        for (size_t i = 0; i < sizeof(U); ++i) value |= static_cast<U>(static_cast<U>(_data[_position + i]) << (8 * i));
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&value, _data.data() + _position, sizeof(U));
+        } else {
+            for (size_t i = 0; i < sizeof(U); ++i) value |= static_cast<U>(static_cast<U>(_data[_position + i]) << (8 * i));
+        }
         _position += sizeof(U);
         return value;
     }

@@ -4,29 +4,39 @@
 #include "DataSource/Serialization/PlayerStateSerializer.h"
 
 namespace quorvex {
+namespace {
+
+size_t ItemSize(const PlayerStateGearData& item) {
+    using platform::BinaryWriter;
+    return BinaryWriter::StringSize(item.id.size()) + BinaryWriter::StringSize(item.gearAssetId.size()) +
+           BinaryWriter::StringSize(item.gearRarity.size()) + BinaryWriter::StringSize(item.gearType.size()) +
+           BinaryWriter::StringSize(item.gearElementType.size()) + 4 + 1 + 4;
+}
+
+}  // namespace
+
 void GearDataSerializer::WriteGearData(platform::BinaryWriter& writer, const std::vector<PlayerStateGearData>& list) {
+    using platform::BinaryWriter;
     writer.WriteUInt32(MAGIC);
     writer.WriteByte(GEAR_SERIALIZED_VERSION);
     writer.WriteInt32(static_cast<int32_t>(list.size()));
     for (const auto& item : list) {
-        writer.WriteString(item.id);
-        writer.WriteString(item.gearAssetId);
-        writer.WriteString(item.gearRarity);
-        writer.WriteString(item.gearType);
-        writer.WriteString(item.gearElementType);
-        writer.WriteInt32(item.gearLevel);
-        writer.WriteBoolean(item.newlyAdded);
-        writer.WriteInt32(item.gearTier);
+        // One claim per item instead of one per field.
+        uint8_t* at = writer.Claim(ItemSize(item));
+        at = BinaryWriter::PutString(at, item.id);
+        at = BinaryWriter::PutString(at, item.gearAssetId);
+        at = BinaryWriter::PutString(at, item.gearRarity);
+        at = BinaryWriter::PutString(at, item.gearType);
+        at = BinaryWriter::PutString(at, item.gearElementType);
+        at = BinaryWriter::PutInt32(at, item.gearLevel);
+        at = BinaryWriter::PutBoolean(at, item.newlyAdded);
+        BinaryWriter::PutInt32(at, item.gearTier);
     }
 }
 
 size_t GearDataSerializer::GearDataSize(const std::vector<PlayerStateGearData>& list) {
-    size_t bytes = 4 + 1 + 4 + list.size() * (4 + 1 + 4);
-    for (const auto& item : list) {
-        for (const auto* text : {&item.id, &item.gearAssetId, &item.gearRarity, &item.gearType, &item.gearElementType}) {
-            bytes += platform::BinaryWriter::StringSize(text->size());
-        }
-    }
+    size_t bytes = 4 + 1 + 4;
+    for (const auto& item : list) bytes += ItemSize(item);
     return bytes;
 }
 

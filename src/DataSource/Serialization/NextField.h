@@ -13,11 +13,7 @@ namespace quorvex {
 // in stored order, reading them in that order, with no value-initialised record to fill in.
 struct NextText {
     platform::BinaryReader& reader;
-    operator std::string() const {
-        std::string text;
-        reader.ReadString(text);
-        return text;
-    }
+    operator std::string() const { return reader.ReadString(); }
 };
 
 struct NextInt32 {
