@@ -55,6 +55,23 @@ public:
     size_t Remaining() const { return _data.size() - _position; }
 
     static std::string DecodeUtf8(std::span<const uint8_t> bytes);
+    // Replaces the contents of text with the decoded bytes.
+    static void DecodeUtf8(std::span<const uint8_t> bytes, std::string& text);
+    // The length of the longest well-formed UTF-8 prefix of bytes; bytes.size() when all of it is.
+    static size_t WellFormedUtf8Prefix(std::span<const uint8_t> bytes);
+
+private:
+    void Require(size_t count) const {
+        if (count > Remaining()) [[unlikely]] ThrowEndOfStream();
+    }
+    [[noreturn]] static void ThrowEndOfStream();
+    int32_t ReadMultiByte7BitEncodedInt();
+    std::span<const uint8_t> ReadStringBytes() {
+        const int32_t length = Read7BitEncodedInt();
+        if (length < 0) [[unlikely]] ThrowNegativeLength(length);
+        return ReadBytes(static_cast<size_t>(length));
+    }
+    [[noreturn]] static void ThrowNegativeLength(int32_t length);
     // Text is mostly ASCII and short: the bytes are OR-ed a word at a time, the last word
     // reaching back over bytes already seen rather than stepping through a tail.
     static bool IsAscii(std::span<const uint8_t> bytes) {
@@ -80,23 +97,6 @@ public:
         }
         return (seen & 0x8080808080808080ull) == 0;
     }
-    // Replaces the contents of text with the decoded bytes.
-    static void DecodeUtf8(std::span<const uint8_t> bytes, std::string& text);
-    // The length of the longest well-formed UTF-8 prefix of bytes; bytes.size() when all of it is.
-    static size_t WellFormedUtf8Prefix(std::span<const uint8_t> bytes);
-
-private:
-    void Require(size_t count) const {
-        if (count > Remaining()) [[unlikely]] ThrowEndOfStream();
-    }
-    [[noreturn]] static void ThrowEndOfStream();
-    int32_t ReadMultiByte7BitEncodedInt();
-    std::span<const uint8_t> ReadStringBytes() {
-        const int32_t length = Read7BitEncodedInt();
-        if (length < 0) [[unlikely]] ThrowNegativeLength(length);
-        return ReadBytes(static_cast<size_t>(length));
-    }
-    [[noreturn]] static void ThrowNegativeLength(int32_t length);
 
     template <typename U>
     U ReadLittleEndian() {

@@ -2,7 +2,6 @@
 
 #include "platform/compat/RandomFactory.h"
 
-#include <algorithm>
 #include <array>
 #include <atomic>
 #include <mutex>
@@ -29,15 +28,12 @@ uint8_t BinaryWriterExtension::GetRandomByte() {
 }
 
 void BinaryWriterExtension::WriteObfuscated(platform::BinaryWriter& writer, std::string_view text) {
+    using platform::BinaryWriter;
     const uint8_t mask = GetRandomByte();
-    writer.WriteByte(mask);
-    writer.WriteInt32(static_cast<int32_t>(text.size()));
-    std::array<uint8_t, 256> chunk;
-    for (size_t at = 0; at < text.size(); at += chunk.size()) {
-        const size_t n = std::min(chunk.size(), text.size() - at);
-        for (size_t i = 0; i < n; ++i) chunk[i] = static_cast<uint8_t>(text[at + i]) ^ mask;
-        writer.WriteBytes({chunk.data(), n});
-    }
+    uint8_t* at = writer.Claim(1 + 4 + text.size());
+    at = BinaryWriter::PutByte(at, mask);
+    at = BinaryWriter::PutInt32(at, static_cast<int32_t>(text.size()));
+    for (char c : text) *at++ = static_cast<uint8_t>(c) ^ mask;
 }
 
 }  // namespace quorvex
