@@ -434,6 +434,13 @@ TEST(PlayerStateSerializer, ArrayCountsAreHeldToTheBytesLeft) {
     const auto tenNarrow = withTenBytesLeft(Bytes({10, 0, 0, 0}));
     BinaryReader fits(tenNarrow);
     EXPECT_EQ(PlayerStateSerializer::ReadGenericArray<uint8_t>(fits).size(), 10u);
+
+    // Fixed-width arrays are taken as one block; a bool is any non-zero byte.
+    const auto block = Bytes({4, 0, 0, 0, 0, 1, 2, 255, 2, 0, 0, 0, 1, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 0x5A});
+    BinaryReader blocks(block);
+    EXPECT_EQ(PlayerStateSerializer::ReadGenericArray<bool>(blocks), (std::vector<bool>{false, true, true, true}));
+    EXPECT_EQ(PlayerStateSerializer::ReadGenericArray<int32_t>(blocks), (std::vector<int32_t>{1, -2}));
+    EXPECT_EQ(blocks.ReadByte(), 0x5A);
 }
 
 TEST(PlayerStateSerializer, MaskedText) {
