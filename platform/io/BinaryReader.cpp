@@ -5,14 +5,43 @@
 #include "platform/Exceptions.h"
 
 namespace platform {
+namespace {
 
-void BinaryReader::Require(size_t count) const {
-    if (count > Remaining()) throw IOException("Unable to read beyond the end of the stream.");
+// The length of the well-formed sequence that starts at p[i], a byte of 0x80 or more, or minus
+// the length of its maximal ill-formed prefix.
+int SequenceAt(const uint8_t* p, size_t i, size_t n) {
+    const uint8_t lead = p[i];
+    int need = 0;
+    uint8_t lower = 0x80, upper = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        need = 1;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        need = 2;
+        if (lead == 0xE0) lower = 0xA0;
+        if (lead == 0xED) upper = 0x9F;  // no UTF-16 surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        need = 3;
+        if (lead == 0xF0) lower = 0x90;
+        if (lead == 0xF4) upper = 0x8F;  // nothing above U+10FFFF
+    }
+    if (need == 0) return -1;
+    size_t j = i + 1;
+    int got = 0;
+    while (got < need && j < n && p[j] >= lower && p[j] <= upper) {
+        lower = 0x80;
+        upper = 0xBF;
+        ++j;
+        ++got;
+    }
+    return got == need ? 1 + need : -(1 + got);
 }
 
-uint8_t BinaryReader::ReadByte() {
-    Require(1);
-    return _data[_position++];
+}  // namespace
+
+void BinaryReader::ThrowEndOfStream() { throw IOException("Unable to read beyond the end of the stream."); }
+
+void BinaryReader::ThrowNegativeLength(int32_t length) {
+    throw IOException("BinaryReader encountered an invalid string length of " + std::to_string(length) + " characters.");
 }
 
 float BinaryReader::ReadSingle() {
@@ -22,7 +51,7 @@ float BinaryReader::ReadSingle() {
     return value;
 }
 
-int32_t BinaryReader::Read7BitEncodedInt() {
+int32_t BinaryReader::ReadMultiByte7BitEncodedInt() {
     uint32_t value = 0;
     for (int shift = 0; shift < 35; shift += 7) {
         uint8_t byte = ReadByte();
@@ -33,20 +62,13 @@ int32_t BinaryReader::Read7BitEncodedInt() {
     throw FormatException("Too many bytes in what should have been a 7-bit encoded integer.");
 }
 
-std::string BinaryReader::ReadString() {
-    int32_t length = Read7BitEncodedInt();
-    if (length < 0) {
-        throw IOException("BinaryReader encountered an invalid string length of " + std::to_string(length) +
-                          " characters.");
+void BinaryReader::ReadString(std::string& text) {
+    const auto bytes = ReadStringBytes();
+    if (IsAscii(bytes)) {
+        text.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    } else {
+        DecodeUtf8(bytes, text);
     }
-    return DecodeUtf8(ReadBytes(static_cast<size_t>(length)));
-}
-
-std::span<const uint8_t> BinaryReader::ReadBytes(size_t count) {
-    Require(count);
-    auto bytes = _data.subspan(_position, count);
-    _position += count;
-    return bytes;
 }
 
 void BinaryReader::StepBack(size_t count) {
@@ -54,52 +76,51 @@ void BinaryReader::StepBack(size_t count) {
     _position -= count;
 }
 
-std::string BinaryReader::DecodeUtf8(std::span<const uint8_t> bytes) {
-    static constexpr char kReplacement[] = "\xEF\xBF\xBD";
-    std::string text;
-    text.reserve(bytes.size());
+size_t BinaryReader::WellFormedUtf8Prefix(std::span<const uint8_t> bytes) {
+    const uint8_t* p = bytes.data();
     const size_t n = bytes.size();
-    size_t start = 0;  // first byte of the valid run not yet copied
     size_t i = 0;
     while (i < n) {
-        const uint8_t lead = bytes[i];
-        if (lead < 0x80) {
-            ++i;
+        if (p[i] < 0x80) {
+            // Step over ASCII a word at a time.
+            uint64_t word;
+            while (i + sizeof word <= n) {
+                std::memcpy(&word, p + i, sizeof word);
+                if (word & 0x8080808080808080ull) break;
+                i += sizeof word;
+            }
+            while (i < n && p[i] < 0x80) ++i;
             continue;
         }
-        int need = 0;
-        uint8_t lower = 0x80, upper = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            need = 1;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            need = 2;
-            if (lead == 0xE0) lower = 0xA0;
-            if (lead == 0xED) upper = 0x9F;  // no UTF-16 surrogates
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            need = 3;
-            if (lead == 0xF0) lower = 0x90;
-            if (lead == 0xF4) upper = 0x8F;  // nothing above U+10FFFF
-        }
-        size_t j = i + 1;
-        int got = 0;
-        while (got < need && j < n && bytes[j] >= lower && bytes[j] <= upper) {
-            lower = 0x80;
-            upper = 0xBF;
-            ++j;
-            ++got;
-        }
-        if (need > 0 && got == need) {
-            i = j;
-            continue;
-        }
-        // One replacement per maximal ill-formed prefix; the byte that broke it is read again.
-        text.append(reinterpret_cast<const char*>(bytes.data()) + start, i - start);
-        text.append(kReplacement, 3);
-        i = need == 0 ? i + 1 : j;
-        start = i;
+        const int length = SequenceAt(p, i, n);
+        if (length < 0) return i;
+        i += static_cast<size_t>(length);
     }
-    text.append(reinterpret_cast<const char*>(bytes.data()) + start, n - start);
+    return n;
+}
+
+std::string BinaryReader::DecodeUtf8(std::span<const uint8_t> bytes) {
+    std::string text;
+    DecodeUtf8(bytes, text);
     return text;
+}
+
+void BinaryReader::DecodeUtf8(std::span<const uint8_t> bytes, std::string& text) {
+    static constexpr char kReplacement[] = "\xEF\xBF\xBD";
+    const auto* p = reinterpret_cast<const char*>(bytes.data());
+    const size_t n = bytes.size();
+    size_t i = WellFormedUtf8Prefix(bytes);
+    text.assign(p, i);
+    if (i == n) return;
+    text.reserve(n + 2);
+    while (i < n) {
+        // One replacement per maximal ill-formed prefix; the byte that broke it is read again.
+        text.append(kReplacement, 3);
+        i += static_cast<size_t>(-SequenceAt(bytes.data(), i, n));
+        const size_t run = WellFormedUtf8Prefix(bytes.subspan(i));
+        text.append(p + i, run);
+        i += run;
+    }
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 namespace quorvex {
 
 // One owned gear item of the profile.
+// The members are declared in the order the profile image stores them, which its reader relies on.
 struct PlayerStateGearData {
     // Tells two copies of the same gear apart; the equipped-slot fields of the profile hold it.
     std::string id;

@@ -6,6 +6,7 @@
 namespace quorvex {
 
 // The reward of one opened daily case, kept for display.
+// The members are declared in the order the profile image stores them, which its reader relies on.
 struct SavedDailyCaseRewardData {
     std::string resourceType;
     int32_t amount = 0;

@@ -1,6 +1,6 @@
 #include "DataSource/Serialization/BinaryReaderExtension.h"
 
-#include <vector>
+#include <span>
 
 #include "platform/Exceptions.h"
 
@@ -13,10 +13,12 @@ std::string BinaryReaderExtension::ReadObfuscatedString(platform::BinaryReader& 
         throw platform::InvalidDataException("Masked text of " + std::to_string(count) + " bytes with " +
                                              std::to_string(reader.Remaining()) + " bytes left");
     }
-    auto masked = reader.ReadBytes(static_cast<size_t>(count));
-    std::vector<uint8_t> plain(masked.begin(), masked.end());
-    for (auto& byte : plain) byte ^= mask;
-    return platform::BinaryReader::DecodeUtf8(plain);
+    const auto masked = reader.ReadBytes(static_cast<size_t>(count));
+    std::string plain(reinterpret_cast<const char*>(masked.data()), masked.size());
+    for (auto& c : plain) c = static_cast<char>(static_cast<uint8_t>(c) ^ mask);
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(plain.data()), plain.size());
+    if (platform::BinaryReader::WellFormedUtf8Prefix(bytes) == bytes.size()) return plain;
+    return platform::BinaryReader::DecodeUtf8(bytes);
 }
 
 }  // namespace quorvex

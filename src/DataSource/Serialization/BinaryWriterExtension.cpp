@@ -28,10 +28,12 @@ uint8_t BinaryWriterExtension::GetRandomByte() {
 }
 
 void BinaryWriterExtension::WriteObfuscated(platform::BinaryWriter& writer, std::string_view text) {
+    using platform::BinaryWriter;
     const uint8_t mask = GetRandomByte();
-    writer.WriteByte(mask);
-    writer.WriteInt32(static_cast<int32_t>(text.size()));
-    for (char c : text) writer.WriteByte(static_cast<uint8_t>(c) ^ mask);
+    uint8_t* at = writer.Claim(1 + 4 + text.size());
+    at = BinaryWriter::PutByte(at, mask);
+    at = BinaryWriter::PutInt32(at, static_cast<int32_t>(text.size()));
+    for (char c : text) *at++ = static_cast<uint8_t>(c) ^ mask;
 }
 
 }  // namespace quorvex

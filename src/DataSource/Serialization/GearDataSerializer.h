@@ -17,6 +17,8 @@ public:
     static constexpr uint8_t GEAR_SERIALIZED_VERSION = 2;
 
     static void WriteGearData(platform::BinaryWriter& writer, const std::vector<PlayerStateGearData>& list);
+    // The bytes WriteGearData writes for list.
+    static size_t GearDataSize(const std::vector<PlayerStateGearData>& list);
     static std::vector<PlayerStateGearData> ReadGearData(platform::BinaryReader& reader);
 };
 

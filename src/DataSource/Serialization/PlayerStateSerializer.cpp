@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "DataSource/Serialization/GearDataSerializer.h"
+#include "DataSource/Serialization/NextField.h"
 #include "DataSource/Serialization/SaveReadException.h"
 #include "platform/compat/Base64.h"
 
@@ -32,13 +33,52 @@ struct FieldReader {
     BinaryReader& reader;
 
     template <SaveValue T>
-    void operator()(T& value) { value = PlayerStateSerializer::ReadGenericValue<T>(reader); }
+    void operator()(T& value) {
+        if constexpr (std::same_as<T, std::string>) {
+            reader.ReadString(value);
+        } else {
+            value = PlayerStateSerializer::ReadGenericValue<T>(reader);
+        }
+    }
     template <SaveValue T>
     void operator()(std::vector<T>& array) { array = PlayerStateSerializer::ReadGenericArray<T>(reader); }
     void Masked(std::vector<std::string>& array) { array = PlayerStateSerializer::ReadGenericArrayObfuscated(reader); }
     void Gear(std::vector<PlayerStateGearData>& list) { list = GearDataSerializer::ReadGearData(reader); }
     void DailyRewards(std::vector<SavedDailyCaseRewardData>& list) {
         list = PlayerStateSerializer::ReadSavedDailyData(reader);
+    }
+};
+
+// Counts the bytes the writer will emit, so the image is allocated once at its final size.
+struct FieldSizer {
+    size_t bytes = 0;
+
+    static size_t Size(const std::string& text) { return BinaryWriter::StringSize(text.size()); }
+    template <SaveValue T>
+    static constexpr size_t Size(const T&) { return PlayerStateSerializer::MinEncodedSize<T>(); }
+
+    template <SaveValue T>
+    void operator()(const T& value) { bytes += Size(value); }
+    template <SaveValue T>
+    void operator()(const std::vector<T>& array) {
+        bytes += 4;
+        if constexpr (std::same_as<T, std::string>) {
+            for (const auto& text : array) bytes += Size(text);
+        } else {
+            bytes += array.size() * PlayerStateSerializer::MinEncodedSize<T>();
+        }
+    }
+    void Masked(const std::vector<std::string>& array) {
+        bytes += 4;
+        for (const auto& text : array) bytes += 1 + 4 + text.size();
+    }
+    void Gear(const std::vector<PlayerStateGearData>& list) { bytes += GearDataSerializer::GearDataSize(list); }
+    void DailyRewards(const std::vector<SavedDailyCaseRewardData>& list) {
+        bytes += 4 + list.size() * 4;
+        for (const auto& item : list) {
+            bytes += Size(item.resourceType) + Size(item.rarity) + Size(item.assetId) + Size(item.elementType) +
+                     Size(item.gearType);
+        }
     }
 };
 
@@ -324,19 +364,13 @@ void PlayerStateSerializer::WriteSavedDailyData(BinaryWriter& writer, const std:
 std::vector<SavedDailyCaseRewardData> PlayerStateSerializer::ReadSavedDailyData(BinaryReader& reader) {
     // Five texts of at least one byte and an int32.
     constexpr size_t kMinItemBytes = 5 + 4;
-    return ReadGenericArrayWithDelegate<SavedDailyCaseRewardData>(
-        reader,
-        [](BinaryReader& r) {
-            SavedDailyCaseRewardData item;
-            item.resourceType = r.ReadString();
-            item.amount = r.ReadInt32();
-            item.rarity = r.ReadString();
-            item.assetId = r.ReadString();
-            item.elementType = r.ReadString();
-            item.gearType = r.ReadString();
-            return item;
-        },
-        kMinItemBytes);
+    const size_t count = ReadCount(reader, kMinItemBytes);
+    std::vector<SavedDailyCaseRewardData> list;
+    list.reserve(count);
+    // The members are declared in stored order.
+    const NextText text{reader};
+    for (size_t i = 0; i < count; ++i) AppendRecord(list, text, NextInt32{reader}, text, text, text, text);
+    return list;
 }
 
 size_t PlayerStateSerializer::ReadCount(BinaryReader& reader, size_t minElementBytes) {
@@ -349,8 +383,20 @@ size_t PlayerStateSerializer::ReadCount(BinaryReader& reader, size_t minElementB
     return static_cast<size_t>(count);
 }
 
+size_t PlayerStateSerializer::SerializedSize(const PlayerState& state) {
+    FieldSizer sizer;
+    Block1(sizer, state);
+    Block2(sizer, state);
+    Block3(sizer, state);
+    Block4(sizer, state);
+    Block5(sizer, state);
+    Block6(sizer, state);
+    Block7(sizer, state);
+    return 1 + sizer.bytes;
+}
+
 std::vector<uint8_t> PlayerStateSerializer::Serialize(const PlayerState& state) {
-    BinaryWriter writer(4096);
+    BinaryWriter writer(SerializedSize(state));
     writer.WriteByte(SERIALIZED_VERSION);
     WriteVersion1(state, writer);
     WriteVersion2(state, writer);

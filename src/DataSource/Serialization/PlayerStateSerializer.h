@@ -1,7 +1,9 @@
 #pragma once
 
+#include <bit>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <span>
 #include <string>
@@ -35,6 +37,8 @@ public:
     static uint8_t SerializerVersion() { return SERIALIZED_VERSION; }
 
     static std::vector<uint8_t> Serialize(const PlayerState& state);
+    // The length of Serialize(state), counted without writing.
+    static size_t SerializedSize(const PlayerState& state);
     static PlayerState Deserialize(std::span<const uint8_t> bytes);
     static std::vector<uint8_t> AsBytes(const PlayerState& state) { return Serialize(state); }
     // Standard padded Base64 of the image.
@@ -89,20 +93,16 @@ public:
     static void WriteGenericArrayWithDelegate(const std::vector<T>& array, platform::BinaryWriter& writer,
                                               ElementWriter&& elementWriter);
     // Fails before allocating when the count is negative or more elements than the remaining
-    // bytes could hold at minElementBytes each.
+    // bytes could hold at minElementBytes each. The element reader either returns an element or
+    // fills one in place, taking (reader, T&).
     template <typename T, typename ElementReader>
     static std::vector<T> ReadGenericArrayWithDelegate(platform::BinaryReader& reader, ElementReader&& elementReader,
                                                        size_t minElementBytes);
 
     template <SaveValue T>
-    static void WriteGenericArray(const std::vector<T>& array, platform::BinaryWriter& writer) {
-        WriteGenericArrayWithDelegate(array, writer, [](const T& v, platform::BinaryWriter& w) { WriteGenericValue(v, w); });
-    }
+    static void WriteGenericArray(const std::vector<T>& array, platform::BinaryWriter& writer);
     template <SaveValue T>
-    static std::vector<T> ReadGenericArray(platform::BinaryReader& reader) {
-        return ReadGenericArrayWithDelegate<T>(
-            reader, [](platform::BinaryReader& r) { return ReadGenericValue<T>(r); }, MinEncodedSize<T>());
-    }
+    static std::vector<T> ReadGenericArray(platform::BinaryReader& reader);
     static void WriteGenericArrayObfuscated(const std::vector<std::string>& array, platform::BinaryWriter& writer) {
         WriteGenericArrayWithDelegate(array, writer, WriteGenericValueObfuscated);
     }
@@ -141,6 +141,44 @@ T PlayerStateSerializer::ReadGenericValue(platform::BinaryReader& reader) {
     else return reader.ReadString();
 }
 
+// Numbers stored as their little-endian bytes: on a little-endian host an array of them is the
+// image's bytes as they are, copied as one block.
+template <typename T>
+concept BlockCopiedValue = SaveValue<T> && !std::same_as<T, bool> && !std::same_as<T, std::string> &&
+                           std::endian::native == std::endian::little;
+
+template <SaveValue T>
+void PlayerStateSerializer::WriteGenericArray(const std::vector<T>& array, platform::BinaryWriter& writer) {
+    if constexpr (BlockCopiedValue<T>) {
+        writer.WriteInt32(static_cast<int32_t>(array.size()));
+        writer.WriteBytes({reinterpret_cast<const uint8_t*>(array.data()), array.size() * sizeof(T)});
+    } else {
+        WriteGenericArrayWithDelegate(array, writer, [](const T& v, platform::BinaryWriter& w) { WriteGenericValue(v, w); });
+    }
+}
+
+template <SaveValue T>
+std::vector<T> PlayerStateSerializer::ReadGenericArray(platform::BinaryReader& reader) {
+    if constexpr (std::same_as<T, std::string>) {
+        return ReadGenericArrayWithDelegate<T>(
+            reader, [](platform::BinaryReader& r, std::string& text) { r.ReadString(text); }, MinEncodedSize<T>());
+    } else {
+        // Fixed-width values: the count check holds the whole block to the bytes left.
+        const size_t count = ReadCount(reader, MinEncodedSize<T>());
+        const auto bytes = reader.ReadBytes(count * MinEncodedSize<T>());
+        std::vector<T> values(count);
+        if constexpr (BlockCopiedValue<T>) {
+            if (count > 0) std::memcpy(values.data(), bytes.data(), bytes.size());
+        } else if constexpr (std::same_as<T, bool>) {
+            for (size_t i = 0; i < count; ++i) values[i] = bytes[i] != 0;
+        } else {
+            platform::BinaryReader block(bytes);
+            for (auto& value : values) value = ReadGenericValue<T>(block);
+        }
+        return values;
+    }
+}
+
 template <typename T, typename ElementWriter>
 void PlayerStateSerializer::WriteGenericArrayWithDelegate(const std::vector<T>& array, platform::BinaryWriter& writer,
                                                           ElementWriter&& elementWriter) {
@@ -154,8 +192,13 @@ std::vector<T> PlayerStateSerializer::ReadGenericArrayWithDelegate(platform::Bin
                                                                    size_t minElementBytes) {
     const size_t count = ReadCount(reader, minElementBytes);
     std::vector<T> elements;
-    elements.reserve(count);
-    for (size_t i = 0; i < count; ++i) elements.push_back(elementReader(reader));
+    if constexpr (std::invocable<ElementReader&, platform::BinaryReader&, T&>) {
+        elements.resize(count);
+        for (auto& element : elements) elementReader(reader, element);
+    } else {
+        elements.reserve(count);
+        for (size_t i = 0; i < count; ++i) elements.push_back(elementReader(reader));
+    }
     return elements;
 }
 

@@ -20,9 +20,10 @@ TEST(BinaryReader, ScalarsRoundTripLittleEndian) {
     writer.WriteBoolean(true);
     const std::vector<uint8_t> expected = {0x34, 0x12, 0xFE, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0x80,
                                            8, 7, 6, 5, 4, 3, 2, 1, 0x00, 0x00, 0xC0, 0xBF, 0x01};
-    ASSERT_EQ(writer.Buffer(), expected);
+    const auto bytes = writer.TakeBuffer();
+    ASSERT_EQ(bytes, expected);
 
-    BinaryReader reader(writer.Buffer());
+    BinaryReader reader(bytes);
     EXPECT_EQ(reader.ReadUInt16(), 0x1234);
     EXPECT_EQ(reader.ReadInt32(), -2);
     EXPECT_EQ(reader.ReadInt64(), INT64_MIN);
@@ -107,6 +108,39 @@ TEST(BinaryReader, DecodesUtf8ReplacingEachIllFormedSequence) {
         std::vector<uint8_t> bytes(c.bytes.begin(), c.bytes.end());
         EXPECT_EQ(BinaryReader::DecodeUtf8(bytes), c.text) << c.bytes;
     }
+
+    // ASCII is stepped over a word at a time: a bad byte on either side of a word edge, and
+    // texts at the one-byte length limit, go through the reader's own text path too.
+    for (size_t before : {0, 1, 3, 4, 7, 8, 9, 15, 16, 17, 31, 126}) {
+        for (size_t after : {0, 1, 7, 8}) {
+            const std::string bytes = std::string(before, 'a') + "\xFF" + std::string(after, 'b');
+            const std::string text = std::string(before, 'a') + r + std::string(after, 'b');
+            EXPECT_EQ(BinaryReader::DecodeUtf8({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}), text)
+                << before << "+" << after;
+            BinaryWriter writer;
+            writer.WriteString(bytes);
+            writer.WriteString(std::string(before + after, 'c'));
+            const auto image = writer.TakeBuffer();
+            BinaryReader reader(image);
+            EXPECT_EQ(reader.ReadString(), text) << before << "+" << after;
+            EXPECT_EQ(reader.ReadString(), std::string(before + after, 'c'));
+        }
+    }
+}
+
+TEST(BinaryReader, ReadingIntoTextReplacesWhatItHeld) {
+    BinaryWriter writer;
+    for (const char* text : {"short", "", "a text longer than the small-string buffer", "\xC3\xA9t\xC3\xA9", "x"}) {
+        writer.WriteString(text);
+    }
+    const auto image = writer.TakeBuffer();
+    BinaryReader reader(image);
+    std::string text = "what the string held before, long enough to be on the heap";
+    for (const char* expected : {"short", "", "a text longer than the small-string buffer", "\xC3\xA9t\xC3\xA9", "x"}) {
+        reader.ReadString(text);
+        EXPECT_EQ(text, expected);
+    }
+    EXPECT_THROW(reader.ReadString(text), IOException);
 }
 
 TEST(BinaryReader, StepBackReturnsOverReadBytes) {

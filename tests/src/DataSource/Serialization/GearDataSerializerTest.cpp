@@ -22,7 +22,7 @@ void WriteItemFields(BinaryWriter& w, const PlayerStateGearData& g, bool withTie
 TEST(GearDataSerializer, EmptyListIsMarkerFormatAndCount) {
     BinaryWriter w;
     GearDataSerializer::WriteGearData(w, {});
-    EXPECT_EQ(w.Buffer(), (std::vector<uint8_t>{0xBE, 0xBA, 0xFE, 0xCA, 0x02, 0x00, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(w.TakeBuffer(), (std::vector<uint8_t>{0xBE, 0xBA, 0xFE, 0xCA, 0x02, 0x00, 0x00, 0x00, 0x00}));
 }
 
 TEST(GearDataSerializer, ReadsEveryListFormat) {
@@ -87,5 +87,5 @@ TEST(GearDataSerializer, AnUntieredListIsRewrittenWithTheMarker) {
     expected.WriteByte(2);
     expected.WriteInt32(1);
     WriteItemFields(expected, item, true);
-    EXPECT_EQ(rewritten.Buffer(), expected.Buffer());
+    EXPECT_EQ(rewritten.TakeBuffer(), expected.TakeBuffer());
 }

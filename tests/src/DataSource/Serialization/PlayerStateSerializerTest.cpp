@@ -397,8 +397,9 @@ TEST(PlayerStateSerializer, TextEncoding) {
         PlayerStateSerializer::WriteGenericValue(c.text, w);
         auto expected = c.prefix;
         expected.insert(expected.end(), c.text.begin(), c.text.end());
-        EXPECT_EQ(w.Buffer(), expected) << c.text.size();
-        BinaryReader r(w.Buffer());
+        const auto bytes = w.TakeBuffer();
+        EXPECT_EQ(bytes, expected) << c.text.size();
+        BinaryReader r(bytes);
         EXPECT_EQ(PlayerStateSerializer::ReadGenericValue<std::string>(r), c.text);
     }
 }
@@ -406,8 +407,9 @@ TEST(PlayerStateSerializer, TextEncoding) {
 TEST(PlayerStateSerializer, ArrayCountsAreHeldToTheBytesLeft) {
     BinaryWriter w;
     PlayerStateSerializer::WriteGenericArray(std::vector<int32_t>{}, w);
-    EXPECT_EQ(w.Buffer(), Bytes({0, 0, 0, 0}));
-    BinaryReader empty(w.Buffer());
+    const auto none = w.TakeBuffer();
+    EXPECT_EQ(none, Bytes({0, 0, 0, 0}));
+    BinaryReader empty(none);
     EXPECT_TRUE(PlayerStateSerializer::ReadGenericArray<int32_t>(empty).empty());
 
     auto withTenBytesLeft = [](std::vector<uint8_t> count) {
@@ -432,6 +434,13 @@ TEST(PlayerStateSerializer, ArrayCountsAreHeldToTheBytesLeft) {
     const auto tenNarrow = withTenBytesLeft(Bytes({10, 0, 0, 0}));
     BinaryReader fits(tenNarrow);
     EXPECT_EQ(PlayerStateSerializer::ReadGenericArray<uint8_t>(fits).size(), 10u);
+
+    // Fixed-width arrays are taken as one block; a bool is any non-zero byte.
+    const auto block = Bytes({4, 0, 0, 0, 0, 1, 2, 255, 2, 0, 0, 0, 1, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 0x5A});
+    BinaryReader blocks(block);
+    EXPECT_EQ(PlayerStateSerializer::ReadGenericArray<bool>(blocks), (std::vector<bool>{false, true, true, true}));
+    EXPECT_EQ(PlayerStateSerializer::ReadGenericArray<int32_t>(blocks), (std::vector<int32_t>{1, -2}));
+    EXPECT_EQ(blocks.ReadByte(), 0x5A);
 }
 
 TEST(PlayerStateSerializer, MaskedText) {
