@@ -9,7 +9,7 @@
 namespace support {
 
 // Records the samples started and ended ("Category/Name"); a sample's elapsed time is settable.
-class FakeTimingService final : public quorvex::ITimingService {
+class FakeTimingService final : public quorvex::ITimingService, public std::enable_shared_from_this<FakeTimingService> {
 public:
     std::vector<std::string> started;
     std::vector<std::string> ended;
@@ -17,7 +17,7 @@ public:
 
     std::shared_ptr<quorvex::ITimingSample> Trace(const std::string& category, const std::string& name) override {
         started.push_back(category + "/" + name);
-        return std::make_shared<Sample>(*this, category + "/" + name);
+        return std::make_shared<Sample>(weak_from_this(), category + "/" + name);
     }
     void Trace(const quorvex::TimingSampleData&) override {}
     void RecordAppInitializeEnd(double) override {}
@@ -27,16 +27,20 @@ public:
 private:
     class Sample final : public quorvex::ITimingSample {
     public:
-        Sample(FakeTimingService& owner, std::string name) : _owner(owner), _name(std::move(name)) {}
-        double GetElapsed() const override { return _owner.elapsed; }
+        Sample(std::weak_ptr<FakeTimingService> owner, std::string name) : _owner(std::move(owner)), _name(std::move(name)) {}
+        double GetElapsed() const override {
+            auto owner = _owner.lock();
+            return owner ? owner->elapsed : 0.0;
+        }
+        // A sample may end after the service, when a suspended task is torn down with the runtime.
         void Dispose() override {
             if (_done) return;
             _done = true;
-            _owner.ended.push_back(_name);
+            if (auto owner = _owner.lock()) owner->ended.push_back(_name);
         }
 
     private:
-        FakeTimingService& _owner;
+        std::weak_ptr<FakeTimingService> _owner;
         std::string _name;
         bool _done = false;
     };
