@@ -12,7 +12,7 @@ namespace quorvex {
 
 // Published by RemoteXSystem once a document has been applied.
 
-class SellX_Campaign;
+struct SellX_Campaign;
 
 struct DataXConfigAppliedMessage {
     std::string configName;

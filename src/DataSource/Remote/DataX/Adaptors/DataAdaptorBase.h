@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/Event.h"
+
+#include "DataSource/IDataCollectionSource.h"
+#include "DataSource/Remote/DataX/Adaptors/IDataAdaptor.h"
+
+namespace quorvex {
+
+// An adaptor serves its kind while it holds a document's data and has not marked itself failed;
+// otherwise readers fall through to the built-in source below it.
+template <class TKey, class TVal>
+class DataAdaptorBase : public IDataAdaptor, public IDataCollectionSource<TKey, TVal> {
+public:
+    // An update that fails leaves the flags and the served data as they were and reaches the
+    // caller. One that only marks the adaptor failed still counts as received.
+    void PushData(const std::shared_ptr<const IClientData>& configData) override {
+        if (!configData) return;
+        OnConfigUpdated(*configData);
+        _receivedInitialData = true;
+        _onDataChanged.Invoke(*this);
+    }
+
+    void ResetData() override {
+        _receivedInitialData = false;
+        _onDataChanged.Invoke(*this);
+    }
+
+    platform::Subscription SubscribeOnDataChanged(typename IDataCollectionSource<TKey, TVal>::DataChangedHandler handler) override {
+        return _onDataChanged.Subscribe(std::move(handler));
+    }
+
+    bool IsAvailable() override { return _receivedInitialData && !_isFailed; }
+
+protected:
+    virtual void OnConfigUpdated(const IClientData& configData) = 0;
+
+    bool _isFailed = false;
+
+private:
+    platform::Event<IDataCollectionSource<TKey, TVal>&> _onDataChanged;
+    bool _receivedInitialData = false;
+};
+
+}  // namespace quorvex

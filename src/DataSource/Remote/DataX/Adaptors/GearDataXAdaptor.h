@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/core/SerializableDictionary.h"
+
+#include "Data/Game/Gear/GearData.h"
+#include "DataSource/Remote/DataX/Adaptors/DataAdaptorBase.h"
+
+namespace quorvex {
+
+// Serves the "GearData" rows by gear id. A new table is built aside and replaces the old one only when every row
+// converted; a missing or repeated key fails the push.
+class GearDataXAdaptor final : public DataAdaptorBase<std::string, GearData> {
+public:
+    // An absent key raises KeyNotFoundException.
+    GearData GetData(const std::string& key) override { return _data.At(key); }
+    int32_t GetDataCollectionLength() override { return static_cast<int32_t>(_data.Count()); }
+    // The entry at that position in insertion order.
+    GearData GetDataByIndex(int32_t index);
+    std::string_view AdaptorName() const override { return "GearDataXAdaptor"; }
+
+protected:
+    void OnConfigUpdated(const IClientData& configData) override;
+
+private:
+    platform::SerializableDictionary<std::string, GearData> _data;
+};
+
+}  // namespace quorvex

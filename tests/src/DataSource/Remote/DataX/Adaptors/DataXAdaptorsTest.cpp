@@ -1,0 +1,289 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/Exceptions.h"
+#include "platform/compat/Culture.h"
+
+#include "DataSource/Remote/DataX/Adaptors/BaseValuesDataXAdaptor.h"
+#include "DataSource/Remote/DataX/Adaptors/ChapterDataXAdaptor.h"
+#include "DataSource/Remote/DataX/Adaptors/ExtraEnergyPopUpDataXAdaptor.h"
+#include "DataSource/Remote/DataX/Adaptors/GearDataXAdaptor.h"
+#include "DataSource/Remote/DataX/Adaptors/GearWeightsDataXAdaptor.h"
+#include "DataSource/Remote/DataX/Adaptors/GlobalParametersDataXAdaptor.h"
+#include "DataSource/Remote/DataX/Adaptors/LeaderboardDataXAdaptor.h"
+#include "DataSource/Remote/DataX/Adaptors/RandomRewardDistributionDCXAdaptor.h"
+#include "DataSource/Remote/DataX/Adaptors/RateUsDataXAdaptor.h"
+#include "DataSource/Remote/DataX/Adaptors/SKUDataDataXAdaptor.h"
+#include "DataSource/Remote/DataX/Adaptors/StoreDataXAdaptor.h"
+#include "Models/DataX/ClientDataX.h"
+#include "Utils/GameLoggerCapture.h"
+
+using namespace quorvex;
+
+namespace {
+
+std::shared_ptr<const IClientData> Doc(const std::string& text) { return std::make_shared<const ClientDataX>(ClientDataX::FromJson(text)); }
+
+const std::string GlobalsSheet =
+    R"("Globals":{"Is Haptic Function Enabled":" TRUE ","Is Camera Shake Function Enabled":"false",)"
+    R"("Is Lucky Chest Wheel Automatic Swipe On":"True","Is Post Processing Enabled":"false","Is Damage Fly Text Enabled":"true",)"
+    R"("Should Pull Economy From Remote":"false","Android Ads Enabled":"true","iOS Ads Enabled":"false",)"
+    R"("No Ad Timeout Seconds":"0.5","Is Revive Feature Enabled":"true","Revive Tokens Required":" -2 ",)"
+    R"("Silver Crate Ads Per Day":"3","Golden Crate Ads Per Day":"1","Silver Crate Reward":"coins:1",)"
+    R"("Golden Crate Reward":"gems:2","Daily Case One Reward":"c1","Daily Case Two Reward":"c2","Daily Case Two Cost":"k2",)"
+    R"("Daily Case Three Reward":"c3","Daily Case Three Cost":"k3","Daily Case Four Reward":"c4","Daily Case Four Cost":"k4",)"
+    R"("Daily Case Five Reward":"c5","Daily Case Five Cost":"k5","Daily Case Six Reward":"c6","Daily Case Six Cost":"k6"})";
+
+std::string WithGlobal(const std::string& name, const std::string& value) {
+    std::string sheet = GlobalsSheet;
+    const std::string key = "\"" + name + "\":\"";
+    const size_t at = sheet.find(key) + key.size();
+    sheet.replace(at, sheet.find('"', at) - at, value);
+    return "{" + sheet + "}";
+}
+
+// Counts the change notifications of an adaptor.
+template <class TKey, class TVal>
+struct Watch {
+    int changes = 0;
+    platform::Subscription subscription;
+    explicit Watch(IDataCollectionSource<TKey, TVal>& source)
+        : subscription(source.SubscribeOnDataChanged([this](IDataCollectionSource<TKey, TVal>&) { ++changes; })) {}
+};
+
+}  // namespace
+
+TEST(GlobalParametersDataXAdaptor, ConvertsEveryParameterInvariantlyWhateverTheDeviceCulture) {
+    platform::Culture::Scope german(*platform::Culture::ForLanguage("de"));
+    GlobalParametersDataXAdaptor adaptor;
+    GameLoggerCapture log;
+    adaptor.PushData(Doc("{" + GlobalsSheet + "}"));
+    ASSERT_TRUE(adaptor.IsAvailable());
+    const GameGlobalData data = adaptor.GetData(-1);
+    EXPECT_TRUE(data.isHapticFunctionEnabled);
+    EXPECT_FALSE(data.isCameraShakeFunctionEnabled);
+    EXPECT_TRUE(data.isLuckyChestWheelAutomaticSwipeOn);
+    EXPECT_FALSE(data.adsEnablediOS);
+    EXPECT_EQ(data.noAdTimeoutSeconds, 0.5f);
+    EXPECT_EQ(data.reviveTokensRequired, -2);
+    EXPECT_EQ(data.silverCrateAdsPerDay, 3);
+    EXPECT_EQ(data.goldenCrateReward, "gems:2");
+    EXPECT_EQ(data.caseOneReward, "c1");
+    EXPECT_EQ(data.caseSixCost, "k6");
+    EXPECT_EQ(adaptor.GetDataCollectionLength(), 1);
+    EXPECT_TRUE(log.Contains("[GlobalParametersDataXAdaptor] : Updated data from DataX"));
+}
+
+TEST(GlobalParametersDataXAdaptor, BadValuesFailThePushAndKeepThePreviousRecord) {
+    struct Case {
+        const char* name;
+        std::string document;
+    };
+    const Case cases[] = {
+        {"missing later parameter", "{" + GlobalsSheet.substr(0, GlobalsSheet.find(",\"Daily Case Six Cost\"")) + "}}"},
+        {"switch yes", WithGlobal("Is Post Processing Enabled", "yes")},
+        {"integer with a fraction", WithGlobal("Revive Tokens Required", "1.5")},
+        {"integer out of range", WithGlobal("Silver Crate Ads Per Day", "3000000000")},
+        {"float with a comma", WithGlobal("No Ad Timeout Seconds", "0,5x")},
+        {"no Globals", R"({"RateUs":{}})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GlobalParametersDataXAdaptor adaptor;
+        adaptor.PushData(Doc("{" + GlobalsSheet + "}"));
+        Watch<int32_t, GameGlobalData> watch(adaptor);
+        EXPECT_THROW(adaptor.PushData(Doc(c.document)), platform::Exception);
+        EXPECT_EQ(watch.changes, 0);
+        EXPECT_TRUE(adaptor.IsAvailable());
+        EXPECT_EQ(adaptor.GetData(0).caseSixCost, "k6");
+    }
+}
+
+TEST(ParameterSheetAdaptors, AMissingFirstParameterMarksTheAdaptorFailedForGood) {
+    GameLoggerCapture log;
+    GlobalParametersDataXAdaptor globals;
+    Watch<int32_t, GameGlobalData> watch(globals);
+    globals.PushData(Doc(R"({"Globals":{"Silver Crate Ads Per Day":"3"}})"));
+    EXPECT_EQ(watch.changes, 1);
+    EXPECT_FALSE(globals.IsAvailable());
+    EXPECT_TRUE(log.Contains("[GlobalParametersDataXAdaptor] : Could not locate required keys in globals"));
+    globals.PushData(Doc("{" + GlobalsSheet + "}"));
+    globals.ResetData();
+    globals.PushData(Doc("{" + GlobalsSheet + "}"));
+    EXPECT_FALSE(globals.IsAvailable());
+
+    ExtraEnergyPopUpDataXAdaptor energy;
+    energy.PushData(Doc(R"({"ExtraEnergyPopUp":{}})"));
+    EXPECT_FALSE(energy.IsAvailable());
+    EXPECT_TRUE(log.Contains("[ExtraEnergyPopUpDataXAdaptor] : Could not locate required keys in extraEnergyPopUp"));
+    RateUsDataXAdaptor rateUs;
+    rateUs.PushData(Doc(R"({"RateUs":{}})"));
+    EXPECT_FALSE(rateUs.IsAvailable());
+    EXPECT_TRUE(log.Contains("[RateUsDataXAdaptor] : Could not locate required keys in rateUs"));
+
+    log.Clear();
+    LeaderboardDataXAdaptor leaderboard;
+    leaderboard.PushData(Doc(R"({"Leaderboard":{}})"));
+    EXPECT_FALSE(leaderboard.IsAvailable());
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(ParameterSheetAdaptors, SheetsConvertIntoTheirRecords) {
+    ExtraEnergyPopUpDataXAdaptor energy;
+    energy.PushData(Doc(R"({"ExtraEnergyPopUp":{"IsExtraEnergyEnabled":"TRUE","FirstPanelReward":"5","SecondPanelReward":"20",)"
+                        R"("FirstPanelAvailableUses":"3","SecondPanelAvailableUses":"1","FirstPanelFirstTierCost":"10",)"
+                        R"("PlayGameEnergyCost":"+5","MinutesToRefillEnergy":"12","EnergyRefillAmount":"1"}})"));
+    const ExtraEnergyPopUpData e = energy.GetData(0);
+    EXPECT_TRUE(e.IsExtraEnergyEnabled);
+    EXPECT_EQ(e.SecondPanelReward, 20);
+    EXPECT_EQ(e.PlayGameEnergyCost, 5);
+    EXPECT_EQ(e.EnergyRefillAmount, 1);
+
+    RateUsDataXAdaptor rateUs;
+    rateUs.PushData(Doc(R"({"RateUs":{"Is Rate Us Enabled Android":"true","Is Rate Us Enabled IOS":"false",)"
+                        R"("Rate Us Coin Reward Allowance":"50","Cooldown After Main Popup Is Skipped":"72",)"
+                        R"("Cooldown After Positive Popup Is Skipped":"720","Cooldown After Negative Popup is Skipped":"336"}})"));
+    EXPECT_EQ(rateUs.GetData(5).cooldownAfterNegativeRatingSkipped, 336);
+    EXPECT_EQ(rateUs.GetData(5).cooldownAfterPositiveRatingSkipped, 720);
+    EXPECT_EQ(rateUs.GetDataCollectionLength(), 1);
+    EXPECT_THROW(rateUs.PushData(Doc(R"({"RateUs":{"Is Rate Us Enabled Android":"true","Is Rate Us Enabled IOS":"false",)"
+                                     R"("Rate Us Coin Reward Allowance":"50","Cooldown After Main Popup Is Skipped":"72",)"
+                                     R"("Cooldown After Positive Popup Is Skipped":"720","Cooldown After Negative Popup Is Skipped":"336"}})")),
+                 platform::KeyNotFoundException);
+
+    LeaderboardDataXAdaptor leaderboard;
+    leaderboard.PushData(Doc(R"({"Leaderboard":{"Is Leaderboard Enabled":"true","Global Leaderboard Max Entries":"100",)"
+                             R"("Local Leaderboard Max Entries":"50","Is Weekly Rewards Enabled":"false","Weekly Reward Tier 1":"gems:1",)"
+                             R"("Weekly Reward Tier 2":"gems:2","Weekly Reward Tier 3":"gems:3","Weekly Reward Tier 1 Count":"3",)"
+                             R"("Weekly Reward Tier 2 Count":"7","Weekly Reward Tier 3 Count":"40"}})"));
+    EXPECT_EQ(leaderboard.GetData(0).weeklyRewardTier3, "gems:3");
+    EXPECT_EQ(leaderboard.GetData(0).weeklyRewardTier2Count, 7);
+}
+
+TEST(RowAdaptors, RowsConvertInDocumentOrder) {
+    const auto document = Doc(
+        R"({"Store":[{"Internal_ID":"a","SKU":"s","iOS_ID":"i","GPlay_ID":"g","ResourceString":"gems:1","PurchaseValue":"80"}],)"
+        R"("SKU":[{"Sku":"s","AppleSKU":"as","GoogleSKU":"gs","UsdPrice":4.99}],)"
+        R"("Chapters":[{"MapName":"Forest 1","MetaBgAssetId":"m","QuorvexBgAssetId":"q","Req1Reward":"r1","Req2Reward":"r2",)"
+        R"("Req3Reward":"r3","TitleKey":"t","DescriptionKey":"d","NewEnemies":null},{"MapName":"Forest 2"}],)"
+        R"("GearData":[{"GeneralId":"axe","GearType":"Weapon","TitleKeys":["A"],"MythicalTitleKeys":null},{"GeneralId":"cap"}],)"
+        R"("GearWeightsData":[{"CategoryName":"crate","rarities":{"common":2,"epic":1},"elementTypes":{"acid":3}}]})");
+    StoreDataXAdaptor store;
+    store.PushData(document);
+    ASSERT_EQ(store.GetDataCollectionLength(), 1);
+    EXPECT_EQ(store.GetData(0)->purchaseValue, 80);
+    EXPECT_EQ(store.GetData(0)->resourceString, "gems:1");
+    EXPECT_EQ(store.GetData(0), store.GetData(0)) << "one shared entry";
+    EXPECT_THROW(store.GetData(1), platform::IndexOutOfRangeException);
+
+    SKUDataDataXAdaptor sku;
+    sku.PushData(document);
+    EXPECT_EQ(sku.GetData(0).GoogleSKU, "gs");
+    EXPECT_EQ(sku.GetData(0).UsdPrice, 4.99f);
+
+    ChapterDataXAdaptor chapters;
+    chapters.PushData(document);
+    ASSERT_EQ(chapters.GetDataCollectionLength(), 2);
+    EXPECT_EQ(chapters.GetData(0).chapterName, "Forest 1");
+    EXPECT_EQ(chapters.GetData(0).quorvexBgAssetId, "q");
+    EXPECT_EQ(chapters.GetData(0).req3Reward, "r3");
+    EXPECT_EQ(chapters.GetData(1).chapterName, "Forest 2");
+
+    GearDataXAdaptor gear;
+    gear.PushData(document);
+    EXPECT_EQ(gear.GetData("axe").titleKeys, std::vector<std::string>{"A"});
+    EXPECT_EQ(gear.GetDataByIndex(1).generalId, "cap");
+    EXPECT_THROW(gear.GetData("bow"), platform::KeyNotFoundException);
+
+    GearWeightsDataXAdaptor weights;
+    weights.PushData(document);
+    EXPECT_EQ(weights.GetData("crate").rarity.epic, 1.0f);
+    EXPECT_EQ(weights.GetData("crate").element.acid, 3.0f);
+    EXPECT_EQ(weights.GetData("crate").element.fire, 0.0f);
+}
+
+TEST(RowAdaptors, AFailedPushKeepsTheCompleteTableItHad) {
+    const auto good = Doc(R"({"Chapters":[{"MapName":"A"},{"MapName":"B"}],"GearData":[{"GeneralId":"axe"},{"GeneralId":"cap"}],)"
+                          R"("GearWeightsData":[{"CategoryName":"crate"}],"Store":[{"PurchaseValue":1}],"SKU":[{"Sku":"s"}]})");
+    const auto repeated = Doc(R"({"Chapters":[],"GearData":[{"GeneralId":"bow"},{"GeneralId":"bow"}],)"
+                              R"("GearWeightsData":[{"CategoryName":"x"},{"CategoryName":""}]})");
+    ChapterDataXAdaptor chapters;
+    GearDataXAdaptor gear;
+    GearWeightsDataXAdaptor weights;
+    StoreDataXAdaptor store;
+    SKUDataDataXAdaptor sku;
+    for (IDataAdaptor* adaptor : std::initializer_list<IDataAdaptor*>{&chapters, &gear, &weights, &store, &sku}) {
+        adaptor->PushData(good);
+    }
+
+    EXPECT_THROW(gear.PushData(repeated), platform::ArgumentException);
+    EXPECT_EQ(gear.GetDataCollectionLength(), 2);
+    EXPECT_EQ(gear.GetData("axe").generalId, "axe");
+    EXPECT_THROW(weights.PushData(repeated), platform::ArgumentNullException);
+    EXPECT_EQ(weights.GetDataCollectionLength(), 1);
+    EXPECT_THROW(store.PushData(repeated), platform::NullReferenceException);
+    EXPECT_EQ(store.GetDataCollectionLength(), 1);
+    EXPECT_THROW(sku.PushData(repeated), platform::NullReferenceException);
+    EXPECT_EQ(sku.GetDataCollectionLength(), 1);
+    chapters.PushData(repeated);
+    EXPECT_EQ(chapters.GetDataCollectionLength(), 0) << "an empty section is a good, empty table";
+
+    ChapterDataXAdaptor fresh;
+    EXPECT_THROW(fresh.PushData(Doc(R"({"Store":[]})")), platform::NullReferenceException);
+    EXPECT_FALSE(fresh.IsAvailable());
+}
+
+TEST(RandomRewardDistributionDCXAdaptor, ReadsByNameFallsBackToTheFirstAndNeedsItsSection) {
+    GameLoggerCapture log;
+    RandomRewardDistributionDCXAdaptor adaptor;
+    EXPECT_EQ(adaptor.GetDataCollectionLength(), 0);
+    EXPECT_THROW(adaptor.GetData("any"), platform::InvalidOperationException);
+
+    EXPECT_THROW(adaptor.PushData(Doc(R"({"Globals":{}})")), platform::NullReferenceException);
+    EXPECT_FALSE(adaptor.IsAvailable()) << "no section: readers stay on the built-in source";
+
+    adaptor.PushData(Doc(R"({"RandomDistribution":[{"weightName":"a","step":10,"values":[1,2]},{"weightName":"b","step":5,"values":[3]}]})"));
+    EXPECT_TRUE(adaptor.IsAvailable());
+    EXPECT_EQ(adaptor.GetData("b").step, 5);
+    EXPECT_EQ(adaptor.GetData("zzz").values, (std::vector<uint16_t>{1, 2}));
+    EXPECT_EQ(adaptor.GetDataCollectionLength(), 2);
+    EXPECT_TRUE(log.Contains("RandomRewardDistributionDCXAdaptor Updated data from DCX - 2 entries"));
+
+    EXPECT_THROW(adaptor.PushData(Doc(R"({"Store":[]})")), platform::NullReferenceException);
+    EXPECT_EQ(adaptor.GetData("b").step, 5) << "the last good table stays";
+    EXPECT_THROW(adaptor.PushData(Doc(R"({"RandomDistribution":[{"weightName":"a"},{"weightName":"a"}]})")),
+                 platform::ArgumentException);
+}
+
+TEST(BaseValuesDataXAdaptor, FailsWithoutItsSectionUntilADocumentBringsItAgain) {
+    GameLoggerCapture log;
+    BaseValuesDataXAdaptor adaptor;
+    EXPECT_FALSE(adaptor.GetData("1-1").BaseEnemyHealthValues.has_value());
+    const auto with = Doc(R"({"BaseValues":{"1-1":{"BaseEnemyHealthValues":{"slime":10},"BaseEnemyAttackValues":{"slime":2}}}})");
+    adaptor.PushData(with);
+    EXPECT_TRUE(adaptor.IsAvailable());
+    EXPECT_EQ(adaptor.GetData("1-1").BaseEnemyAttackValues->at("slime"), 2.0f);
+    EXPECT_FALSE(adaptor.GetData("9-9").BaseEnemyHealthValues.has_value());
+
+    adaptor.PushData(Doc(R"({"Globals":{}})"));
+    EXPECT_FALSE(adaptor.IsAvailable());
+    EXPECT_TRUE(log.Contains("[BaseValuesDataXAdaptor] : Could not locate BaseValues in remote config"));
+    adaptor.PushData(with);
+    EXPECT_TRUE(adaptor.IsAvailable());
+}
+
+TEST(DataAdaptorBase, PushesAndResetsRaiseTheChangeAndAnAbsentDocumentDoesNothing) {
+    SKUDataDataXAdaptor adaptor;
+    Watch<int32_t, SKUData> watch(adaptor);
+    adaptor.PushData(nullptr);
+    EXPECT_EQ(watch.changes, 0);
+    EXPECT_FALSE(adaptor.IsAvailable());
+    adaptor.PushData(Doc(R"({"SKU":[]})"));
+    EXPECT_TRUE(adaptor.IsAvailable());
+    adaptor.ResetData();
+    EXPECT_FALSE(adaptor.IsAvailable());
+    EXPECT_EQ(watch.changes, 2);
+}

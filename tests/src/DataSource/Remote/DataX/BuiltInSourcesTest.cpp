@@ -1,0 +1,92 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/Exceptions.h"
+#include "platform/assets/ContentAssets.h"
+#include "platform/runtime/Runtime.h"
+
+#include "Game/Configs/Core/DataXConfig/DataXBuiltInSources.h"
+#include "support/RepoContent.h"
+
+using namespace quorvex;
+
+namespace {
+
+struct BuiltInFixture : ::testing::Test {
+    platform::Runtime runtime;
+    DataXBuiltInSources sources = [] {
+        platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
+        return DataXBuiltInSources::Load();
+    }();
+};
+
+}  // namespace
+
+TEST_F(BuiltInFixture, SingleRecordAssetsAnswerTheSameRecordForAnyKey) {
+    for (int32_t key : {0, 7, -1}) {
+        EXPECT_EQ(sources.globalData->GetData(key).silverCrateAdsPerDay, 3);
+        EXPECT_EQ(sources.extraEnergyPopUpData->GetData(key).PlayGameEnergyCost, 5);
+        EXPECT_EQ(sources.rateUsData->GetData(key).rateUsCoinRewardAllowance, 50);
+        EXPECT_EQ(sources.leaderboardData->GetData(key).weeklyRewardTier1Count, 3);
+    }
+    EXPECT_EQ(sources.globalData->GetData().noAdTimeoutSeconds, 7.5f);
+    EXPECT_EQ(sources.leaderboardData->GetData().globalLeaderboardMaxEntries, 100);
+    EXPECT_EQ(sources.globalData->GetDataCollectionLength(), 1);
+    EXPECT_TRUE(sources.globalData->IsAvailable());
+}
+
+TEST_F(BuiltInFixture, CollectionsReadByPositionAndKey) {
+    EXPECT_EQ(sources.storeData->GetData(0), sources.storeData->GetData(0)) << "one shared entry";
+    EXPECT_EQ(sources.storeData->GetData(1)->purchaseValue, 500);
+    EXPECT_THROW(sources.storeData->GetData(sources.storeData->GetDataCollectionLength()), platform::IndexOutOfRangeException);
+    EXPECT_EQ(sources.skuData->GetData(0).UsdPrice, 0.99f);
+    EXPECT_EQ(sources.chapterData->GetDataCollectionLength(), 9);
+    EXPECT_EQ(sources.chapterData->GetData(3).chapterName, "Desert 1");
+    EXPECT_EQ(sources.gearData->GetData("axe").titleKeys.size(), 6u);
+    EXPECT_EQ(sources.gearWeightsData->GetData("golden_crate").rarity.legendary, 1.0f);
+    try {
+        sources.gearData->GetData("bow");
+        ADD_FAILURE() << "found";
+    } catch (const platform::KeyNotFoundException& e) {
+        EXPECT_EQ(e.Message(), "Key bow not found.");
+    }
+}
+
+TEST(RandomRewardDistributionScriptableSource, AnUnknownNameReadsTheFirstEntryAndTheLengthIsOne) {
+    RandomRewardDistributionScriptableSource source;
+    EXPECT_THROW(source.GetData("A"), platform::InvalidOperationException);
+    RandomRewardDistributionDictionary data;
+    data.Set("A", {10, {1}});
+    data.Set("B", {20, {2}});
+    source.SetData(data);
+    EXPECT_EQ(source.GetData("B").step, 20);
+    EXPECT_EQ(source.GetData("C").step, 10);
+    EXPECT_EQ(source.GetDataCollectionLength(), 1);
+}
+
+TEST(EnemyBaseValuesScriptableSource, ReadersGetCopiesAndSetDataNotifies) {
+    EnemyBaseValuesScriptableSource source;
+    EXPECT_EQ(source.GetDataCollectionLength(), 0);
+    int changes = 0;
+    auto subscription = source.SubscribeOnDataChanged([&](IDataCollectionSource<std::string, BaseValuesData>& changed) {
+        EXPECT_EQ(&changed, &source);
+        ++changes;
+    });
+
+    std::vector<std::pair<std::string, BaseValuesData>> data{{"1-1", {std::map<std::string, float>{{"slime", 10}}, std::nullopt}}};
+    source.SetData(&data);
+    EXPECT_EQ(changes, 1);
+    BaseValuesData read = source.GetData("1-1");
+    ASSERT_TRUE(read.BaseEnemyHealthValues && read.BaseEnemyAttackValues);
+    EXPECT_TRUE(read.BaseEnemyAttackValues->empty());
+    (*read.BaseEnemyHealthValues)["slime"] = 99;
+    EXPECT_EQ(source.GetData("1-1").BaseEnemyHealthValues->at("slime"), 10.0f);
+    EXPECT_FALSE(source.GetData("2-1").BaseEnemyHealthValues.has_value());
+
+    source.SetData(nullptr);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(source.GetDataCollectionLength(), 0);
+}

@@ -1,0 +1,180 @@
+#include "Game/Configs/Core/DataXConfig/DataXConfigSystem.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/assets/ContentAssets.h"
+#include "platform/io/File.h"
+#include "platform/json/Json.h"
+#include "platform/kits/remoteconfig/FakeRemoteConfigProvider.h"
+#include "platform/kits/remoteconfig/RemoteConfigService.h"
+#include "platform/runtime/Runtime.h"
+
+#include "DataSource/Remote/Parsing/DataXParser.h"
+#include "Game/Configs/Core/DataXConfig/DataXBuiltInSources.h"
+#include "Utils/GameLoggerCapture.h"
+#include "support/FakeTimingService.h"
+#include "support/RepoContent.h"
+
+using namespace quorvex;
+using platform::Json;
+
+namespace {
+
+struct ConfigFixture : ::testing::Test {
+    platform::Runtime runtime;
+    DataXBuiltInSources builtIn = [] {
+        platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
+        return DataXBuiltInSources::Load();
+    }();
+    std::shared_ptr<support::FakeTimingService> timing = std::make_shared<support::FakeTimingService>();
+    std::shared_ptr<platform::FakeRemoteConfigProvider> provider = std::make_shared<platform::FakeRemoteConfigProvider>();
+    std::shared_ptr<platform::RemoteConfigService> service = platform::RemoteConfigService::Create(provider);
+    std::shared_ptr<DataXConfigSystem> system = builtIn.CreateConfigSystem(timing, service);
+    std::vector<std::string> notified;
+    std::vector<platform::Subscription> subscriptions;
+
+    void WatchAll() {
+        const auto watch = [this](auto source, std::string name) {
+            subscriptions.push_back(source->SubscribeOnDataChanged([this, name](auto&) { notified.push_back(name); }));
+        };
+        watch(system->GlobalDataSource(), "globals");
+        watch(system->StoreDataSource(), "store");
+        watch(system->SKUDataSource(), "sku");
+        watch(system->ExtraEnergyPopUpDataSource(), "energy");
+        watch(system->RateUsDataSource(), "rateUs");
+        watch(system->LeaderboardDataSource(), "leaderboard");
+        watch(system->ChapterDataSource(), "chapters");
+        watch(system->GearDataSource(), "gear");
+        watch(system->GearWeightsDataSource(), "weights");
+        watch(system->RandomRewardDistributionDataSource(), "distribution");
+        watch(system->BaseValuesDataSource(), "baseValues");
+    }
+
+    static ConfigData Live(std::string text) { return {ConfigSource::Live, std::move(text), "assignment"}; }
+    // The built-in document with one parameter of "Globals" and one of "ExtraEnergyPopUp" changed.
+    std::string Tuned() const {
+        auto document = Json::Parse(builtIn.gameConfiguration);
+        document["Globals"]["Silver Crate Ads Per Day"] = "9";
+        document["ExtraEnergyPopUp"]["PlayGameEnergyCost"] = "4";
+        document["Chapters"].erase(document["Chapters"].begin());
+        return Json::Write(document);
+    }
+};
+
+}  // namespace
+
+TEST_F(ConfigFixture, BeforeAnyDocumentEveryKindReadsItsBuiltInSourceAndIsAvailable) {
+    EXPECT_EQ(system->GlobalDataSource()->GetData(0).silverCrateAdsPerDay, 3);
+    EXPECT_EQ(system->ChapterDataSource()->GetDataCollectionLength(), 9);
+    EXPECT_TRUE(system->GlobalDataSource()->IsAvailable());
+    EXPECT_TRUE(system->BaseValuesDataSource()->IsAvailable());
+    EXPECT_EQ(system->activeConfigData().source, ConfigSource::Baked);
+    EXPECT_EQ(system->activeConfigData().data, builtIn.gameConfiguration);
+}
+
+TEST_F(ConfigFixture, TheBuiltInDocumentCarriesTheBuiltInValues) {
+    ASSERT_TRUE(system->UseCachedConfiguration({ConfigSource::Cached, builtIn.gameConfiguration, "c"}).first);
+    EXPECT_EQ(system->GlobalDataSource()->GetData(0).caseSixReward, builtIn.globalData->GetData().caseSixReward);
+    EXPECT_EQ(system->GlobalDataSource()->GetData(0).noAdTimeoutSeconds, builtIn.globalData->GetData().noAdTimeoutSeconds);
+    EXPECT_EQ(system->ExtraEnergyPopUpDataSource()->GetData(0).MinutesToRefillEnergy, builtIn.extraEnergyPopUpData->GetData(0).MinutesToRefillEnergy);
+    EXPECT_EQ(system->LeaderboardDataSource()->GetData(0).weeklyRewardTier2, builtIn.leaderboardData->GetData().weeklyRewardTier2);
+    EXPECT_EQ(system->RateUsDataSource()->GetData(0).cooldownAfterNegativeRatingSkipped,
+              builtIn.rateUsData->GetData(0).cooldownAfterNegativeRatingSkipped);
+    ASSERT_EQ(system->StoreDataSource()->GetDataCollectionLength(), builtIn.storeData->GetDataCollectionLength());
+    EXPECT_EQ(system->StoreDataSource()->GetData(3)->resourceString, builtIn.storeData->GetData(3)->resourceString);
+    EXPECT_EQ(system->SKUDataSource()->GetData(2).UsdPrice, builtIn.skuData->GetData(2).UsdPrice);
+    ASSERT_EQ(system->ChapterDataSource()->GetDataCollectionLength(), builtIn.chapterData->GetDataCollectionLength());
+    EXPECT_EQ(system->ChapterDataSource()->GetData(8).titleKey, builtIn.chapterData->GetData(8).titleKey);
+    EXPECT_EQ(system->GearDataSource()->GetData("boots").mythicalTitleKeys, builtIn.gearData->GetData("boots").mythicalTitleKeys);
+    EXPECT_EQ(system->GearWeightsDataSource()->GetData("daily_case").rarity.rare, builtIn.gearWeightsData->GetData("daily_case").rarity.rare);
+    EXPECT_EQ(system->RandomRewardDistributionDataSource()->GetData("gems_crate").values,
+              builtIn.randomRewardDistributionData->GetData("gems_crate").values);
+    EXPECT_EQ(*system->BaseValuesDataSource()->GetData("3-3").BaseEnemyHealthValues,
+              *builtIn.enemyBaseValuesSource->GetData("3-3").BaseEnemyHealthValues);
+}
+
+TEST_F(ConfigFixture, TheEmbeddedAnswerParsesIntoTheBuiltInDocument) {
+    const auto defaults = Json::Parse(platform::File::ReadAllText(support::RepoContentFolder() / "remoteconfig" / "default.json"));
+    platform::JsonValue answer = platform::JsonValue::object();
+    for (const auto& entry : defaults["entries"]) {
+        if (entry["schemaId"] == "datax_sheet") answer[entry["key"].get<std::string>()] = entry["value"];
+    }
+    const auto [text, document] = DataXParser::ParseRemoteConfigJson(RemoteJsonType::ClientAPI, answer);
+    EXPECT_EQ(*text, Json::Write(Json::Parse(builtIn.gameConfiguration)));
+}
+
+TEST_F(ConfigFixture, ADocumentReachesEveryKindAndNotifiesEachOnceInAdaptorOrder) {
+    WatchAll();
+    ASSERT_EQ(system->UseLiveConfiguration(Live(Tuned())), (IDataXConfigSystem::ApplyResult{true, nullptr}));
+    EXPECT_EQ(notified, (std::vector<std::string>{"globals", "store", "sku", "energy", "rateUs", "leaderboard", "chapters", "gear",
+                                                  "weights", "distribution", "baseValues"}));
+    EXPECT_EQ(system->GlobalDataSource()->GetData(0).silverCrateAdsPerDay, 9);
+    EXPECT_EQ(system->ExtraEnergyPopUpDataSource()->GetData(0).PlayGameEnergyCost, 4);
+    EXPECT_EQ(system->ChapterDataSource()->GetDataCollectionLength(), 8);
+    EXPECT_EQ(system->activeConfigData().data, Tuned());
+
+    notified.clear();
+    system->UseBuiltInConfiguration();
+    EXPECT_EQ(notified.size(), 11u);
+    EXPECT_EQ(system->GlobalDataSource()->GetData(0).silverCrateAdsPerDay, 3);
+    EXPECT_EQ(system->ChapterDataSource()->GetDataCollectionLength(), 9);
+    EXPECT_EQ(timing->started, std::vector<std::string>{"Config System/Apply Builtin Configuration"});
+    EXPECT_EQ(timing->ended, timing->started);
+}
+
+TEST_F(ConfigFixture, AFailingAdaptorIsLoggedAndTheOthersStillUpdate) {
+    GameLoggerCapture log;
+    auto document = Json::Parse(Tuned());
+    document["GearData"].push_back(document["GearData"][0]);
+    document["Globals"].erase("Silver Crate Reward");
+    document.erase("BaseValues");
+    ASSERT_TRUE(system->UseLiveConfiguration(Live(Json::Write(document))).first);
+    EXPECT_TRUE(log.Contains("[DataXConfigSystem] Error in adaptor -> GearDataXAdaptor: ArgumentException - "));
+    EXPECT_TRUE(log.Contains("[DataXConfigSystem] Error in adaptor -> GlobalParametersDataXAdaptor: KeyNotFoundException - "));
+    EXPECT_EQ(system->GlobalDataSource()->GetData(0).silverCrateAdsPerDay, 3) << "the built-in record stays";
+    EXPECT_EQ(system->GearDataSource()->GetData("axe").generalId, "axe") << "the built-in table stays";
+    EXPECT_EQ(system->ExtraEnergyPopUpDataSource()->GetData(0).PlayGameEnergyCost, 4);
+    EXPECT_EQ(system->BaseValuesDataSource()->GetData("1-1").BaseEnemyHealthValues->at("slime"), 10.0f)
+        << "the base values adaptor failed: built-in values";
+}
+
+TEST_F(ConfigFixture, AbsentOrUnreadableDocumentsAreRefused) {
+    GameLoggerCapture log;
+    EXPECT_EQ(system->UseCachedConfiguration({ConfigSource::Cached, "", "c"}), (IDataXConfigSystem::ApplyResult{false, nullptr}));
+    EXPECT_TRUE(log.Contains("[DataXConfigSystem] : Config data is empty. Skipping.."));
+
+    const auto [ok, failure] = system->UseLiveConfiguration(Live("{not json"));
+    EXPECT_FALSE(ok);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->Message().rfind("Adaptor Error Unknown - ", 0), 0u) << failure->Message();
+    EXPECT_TRUE(log.Contains("[DataXConfigSystem] : Error in using live configuration: FormatException - "));
+    EXPECT_FALSE(system->UseCachedConfiguration({ConfigSource::Cached, R"({"Store":[{"PurchaseValue":null}]})", "c"}).first);
+    EXPECT_TRUE(log.Contains("[DataXConfigSystem] : Error in using cached configuration: FormatException - "));
+    EXPECT_EQ(system->activeConfigData().source, ConfigSource::Baked);
+}
+
+TEST_F(ConfigFixture, SettingsReadsAndFetchNotifications) {
+    platform::FakeRemoteConfigProvider::Answer answer;
+    answer.config.config = Json::Parse(R"({"ABTestId":"b","Flag":true,"Count":7,"Big":9000000000,"Ratio":0.5})");
+    provider->Script("ABTestId", answer);
+    GameLoggerCapture log;
+    auto fetch = service->Fetch({}, {}, {std::vector<std::string>{"ABTestId"}, std::nullopt, std::nullopt});
+    runtime.RunUntil([&] { return fetch.IsCompleted(); }, 10);
+    EXPECT_EQ(system->configSource(), ConfigSource::Live);
+    EXPECT_TRUE(log.Contains("[DataXConfigSystem] : New settings loaded this session; update values accordingly."));
+    EXPECT_TRUE(log.Contains("[DataXConfigSystem] : Loaded remote config."));
+
+    EXPECT_TRUE(system->GetData<bool>("Flag"));
+    EXPECT_EQ(system->GetData<int32_t>("Count"), 7);
+    EXPECT_EQ(system->GetData<int64_t>("Big"), 9000000000);
+    EXPECT_EQ(system->GetData<float>("Ratio"), 0.5f);
+    EXPECT_EQ(system->GetData<std::string>("ABTestId"), "b");
+    EXPECT_EQ(system->GetData<int32_t>("Missing"), 0);
+    EXPECT_EQ(system->GetData<std::string>("Missing"), "");
+    EXPECT_THROW(system->GetData<double>("Ratio"), platform::ArgumentOutOfRangeException);
+    EXPECT_TRUE(log.Contains("[DataXConfigSystem] : Could not find key Ratio."));
+}

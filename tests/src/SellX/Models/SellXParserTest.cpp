@@ -1,0 +1,160 @@
+#include "SellX/Models/SellXParser.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/Exceptions.h"
+#include "platform/compat/DateTime.h"
+#include "platform/json/Json.h"
+
+#include "SellX/ClientTemplateUtils.h"
+#include "Utils/GameLoggerCapture.h"
+
+using namespace quorvex;
+using platform::Json;
+using platform::JsonValue;
+
+namespace {
+
+JsonValue Event(const std::string& extra = {}) {
+    std::string text = R"({"IsOverridden":true,"EventId":7,"Order":"2","EventType":"Popup","TemplateAssetId":"tpl",)"
+                       R"("Duration":1.5,"StartTriggers":[{"TriggerType":"ChapterWon","Values":[{"Key":"Value","Value":"3"}]}],)"
+                       R"("EndTriggers":[{"TriggerType":"Time","Values":[{"Key":"Value","Value":"9"}]}],)"
+                       R"("PopupPlacements":[{"Order":1,"Type":"Hub","LimitSession":1,"LimitLifetime":"4","Cooldown":0.5,"Key":"k"}],)"
+                       R"("Badge":{"Position":"Left","ShowTimer":"true","AssetId":"badge","Order":3},)"
+                       R"("EventsData":[{"ComponentKey":"Title","ComponentAttributes":[{"AttributeKey":"Text","AttributeValue":"Hi"}]}],)"
+                       R"("segment data":{"DailyQuestsTemplateId":"d1"})";
+    if (!extra.empty()) text += "," + extra;
+    JsonValue event = Json::Parse(text + "}");
+    return event;
+}
+
+JsonValue Document(JsonValue first, JsonValue second, const std::string& start = "2026-01-02 10:00") {
+    JsonValue document = JsonValue::object();
+    document["Summer"] = Json::Parse(R"({"Id":1,"StartTime":")" + start +
+                                     R"(","EndTime":"2026-02-01 23:59","Events":["first","second"]})");
+    document["first"] = std::move(first);
+    document["second"] = std::move(second);
+    return document;
+}
+
+}  // namespace
+
+TEST(SellXParser, OneCampaignWithTwoEventsNamedAfterTheirEntries) {
+    const auto campaigns = SellXParser::ParseSellXCampaigns(Document(Event(), Event()), "hash-1");
+    ASSERT_TRUE(campaigns.has_value());
+    ASSERT_EQ(campaigns->size(), 1u);
+    const auto& campaign = *campaigns->at("Summer");
+    EXPECT_EQ(campaign.Name, "Summer");
+    EXPECT_EQ(campaign.Hash, "hash-1");
+    EXPECT_EQ(campaign.StartTime, platform::DateTime(2026, 1, 2, 10, 0, 0));
+    EXPECT_EQ(campaign.EndTime, platform::DateTime(2026, 2, 1, 23, 59, 0));
+    ASSERT_EQ(campaign.Events.size(), 2u);
+    EXPECT_EQ(campaign.Events[0].Name, "first");
+    EXPECT_EQ(campaign.Events[1].Name, "second");
+
+    const SellX_Event& event = campaign.Events[0];
+    EXPECT_EQ(event.EventId, 7u);
+    EXPECT_EQ(event.Order, 2);
+    EXPECT_EQ(event.Duration, 1.5f);
+    EXPECT_EQ(event.EventType, "Popup");
+    EXPECT_EQ(event.StartTriggers[0].TriggerName, "ChapterWon");
+    EXPECT_EQ(event.StartTriggers[0].Values.at("Value"), "3");
+    EXPECT_EQ(event.EndTriggers[0].Values.at("Value"), "9");
+    EXPECT_EQ(event.PopupPlacements[0].PlacementType, "Hub");
+    EXPECT_EQ(event.PopupPlacements[0].LimitLifetime, 4);
+    EXPECT_EQ(event.PopupPlacements[0].Cooldown, 0.5f);
+    ASSERT_TRUE(event.Badge.has_value());
+    EXPECT_TRUE(event.Badge->ShowTimer);
+    EXPECT_EQ(event.Badge->BadgeAssetId, "badge");
+    EXPECT_EQ(event.TemplateData[0].Attributes[0].AttributeValue, "Hi");
+    ASSERT_TRUE(event.SegmentData.has_value());
+    EXPECT_EQ((*event.SegmentData)["DailyQuestsTemplateId"], "d1");
+    EXPECT_EQ(SellXParser::GetTemplateData("first"),
+              R"([{"ComponentKey":"Title","ComponentAttributes":[{"AttributeKey":"Text","AttributeValue":"Hi"}]}])");
+    EXPECT_FALSE(SellXParser::GetTemplateData("nobody").has_value());
+}
+
+TEST(SellXParser, SkippedEventsKeepTheirCampaign) {
+    GameLoggerCapture log;
+    JsonValue notOverridden = Event();
+    notOverridden["IsOverridden"] = false;
+    JsonValue withoutBadge = Event();
+    withoutBadge.erase("Badge");
+    JsonValue document = Document(notOverridden, withoutBadge);
+    document["Summer"]["Events"].push_back("missing");
+    document["Summer"]["Events"].push_back("first");
+    document["Loose"] = Json::Parse(R"({"StartTime":"2026-01-01 00:00","Events":[]})");
+
+    const auto campaigns = SellXParser::ParseSellXCampaigns(document, "h");
+    ASSERT_TRUE(campaigns.has_value());
+    ASSERT_EQ(campaigns->size(), 1u);
+    EXPECT_TRUE(campaigns->at("Summer")->Events.empty());
+    const auto errors = log.Messages(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].rfind("[SellXParser] : Could not get Badge from Event {", 0), 0u);
+    EXPECT_EQ(errors[1], "[SellXParser] : Could not get Event with index 2 from Campaign Summer");
+}
+
+TEST(SellXParser, EmptyBadgeAndSegmentDataGiveNoneAndRepeatedNamesRepeat) {
+    JsonValue event = Event();
+    event["Badge"] = JsonValue::object();
+    event["segment data"] = JsonValue::object();
+    JsonValue document = Document(event, Event());
+    document["Summer"]["Events"] = Json::Parse(R"(["first","first"])");
+    const auto campaigns = SellXParser::ParseSellXCampaigns(document, "h");
+    ASSERT_TRUE(campaigns.has_value());
+    const auto& events = campaigns->at("Summer")->Events;
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_FALSE(events[0].Badge.has_value());
+    EXPECT_FALSE(events[0].SegmentData.has_value());
+}
+
+TEST(SellXParser, MalformedDocumentsGiveNone) {
+    struct Case {
+        const char* name;
+        JsonValue document;
+    };
+    JsonValue noOverride = Event();
+    noOverride.erase("IsOverridden");
+    JsonValue twiceKey = Event();
+    twiceKey["StartTriggers"][0]["Values"].push_back(Json::Parse(R"({"Key":"Value","Value":"4"})"));
+    JsonValue badDuration = Event();
+    badDuration.erase("Duration");
+    JsonValue triggersObject = Event();
+    triggersObject["EndTriggers"] = JsonValue::object();
+    const Case cases[] = {
+        {"one-digit month", Document(Event(), Event(), "2026-1-02 10:00")},
+        {"seconds", Document(Event(), Event(), "2026-01-02 10:00:00")},
+        {"one-digit hour", Document(Event(), Event(), "2026-01-02 9:00")},
+        {"IsOverridden absent", Document(noOverride, Event())},
+        {"key twice in one trigger", Document(twiceKey, Event())},
+        {"Duration absent", Document(badDuration, Event())},
+        {"triggers as object", Document(triggersObject, Event())},
+        {"member that is not an object", [] { auto d = Document(Event(), Event()); d["x"] = 3; return d; }()},
+        {"not an object", Json::Parse("[1]")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(SellXParser::ParseSellXCampaigns(c.document, "h").has_value());
+    }
+}
+
+TEST(SellXParser, TwoTriggersMayEachUseTheKeyValue) {
+    const auto triggers = SellXParser::ParseSellXTriggers(Json::Parse(
+        R"([{"TriggerType":"A","Values":[{"Key":"Value","Value":"1"}]},{"TriggerType":"B","Values":[{"Key":"Value","Value":"2"}]}])"));
+    ASSERT_EQ(triggers.size(), 2u);
+    EXPECT_EQ(triggers[0].Values.at("Value"), "1");
+    EXPECT_EQ(triggers[1].Values.at("Value"), "2");
+}
+
+TEST(ClientTemplateUtils, DataToDictionaryKeysEveryAttributeAndRefusesARepeat) {
+    std::vector<SellX_TemplateData> data{{"Title", {{"Text", "Hi"}, {"Color", "red"}}}, {"Empty", {}}, {"Body", {{"Text", "Yo"}}}};
+    const auto join = [](const std::string& component, const std::string& attribute) { return component + "." + attribute; };
+    const auto map = ClientTemplateUtils::DataToDictionary(&data, join);
+    EXPECT_EQ(map, (std::map<std::string, std::string>{{"Title.Text", "Hi"}, {"Title.Color", "red"}, {"Body.Text", "Yo"}}));
+    EXPECT_TRUE(ClientTemplateUtils::DataToDictionary(nullptr, join).empty());
+    const auto attributeOnly = [](const std::string&, const std::string& attribute) { return attribute; };
+    EXPECT_THROW(ClientTemplateUtils::DataToDictionary(&data, attributeOnly), platform::ArgumentException);
+}
