@@ -10,7 +10,7 @@
 #include "Profiling/TimingSampleScope.h"
 #include "SellX/Models/SellXParser.h"
 #include "Utils/AppVersionExtension.h"
-#include "Utils/GameLogger.h"
+#include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {
 

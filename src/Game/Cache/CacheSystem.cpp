@@ -13,7 +13,7 @@
 
 #include "Constants/FileNames.h"
 #include "Profiling/TimingSampleScope.h"
-#include "Utils/GameLogger.h"
+#include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "Data/Game/Gear/GearWeightsData.h"
+#include "Data/Gear/GearWeightsData.h"
 #include "Data/RemoteX/BaseValuesData.h"
 
 namespace quorvex {

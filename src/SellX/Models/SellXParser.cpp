@@ -11,7 +11,7 @@
 #include "platform/compat/Parse.h"
 #include "platform/json/JsonBinder.h"
 
-#include "Utils/GameLogger.h"
+#include "Utils/Logging/GameLogger.h"
 #include "Utils/StringExtension.h"
 
 namespace quorvex {

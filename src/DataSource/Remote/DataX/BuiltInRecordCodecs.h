@@ -5,10 +5,10 @@
 
 #include "platform/scene/Fields.h"
 
-#include "Data/App/IAP/SKUData.h"
-#include "Data/ChapterData.h"
-#include "Data/Game/Gear/GearData.h"
-#include "Data/Game/Gear/GearWeightsData.h"
+#include "Data/Purchases/SKUData.h"
+#include "Data/RemoteX/ChapterData.h"
+#include "Data/Gear/GearData.h"
+#include "Data/Gear/GearWeightsData.h"
 #include "Data/RemoteX/RandomRewardDistributionData.h"
 #include "Data/RemoteX/StoreData.h"
 #include "DataSource/Remote/DataX/EnemyBaseValuesChapterData.h"

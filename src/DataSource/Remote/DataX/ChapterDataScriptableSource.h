@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "Data/ChapterData.h"
+#include "Data/RemoteX/ChapterData.h"
 #include "DataSource/Remote/DataX/ScriptableDataSource.h"
 
 namespace platform {

@@ -5,7 +5,7 @@
 
 #include "platform/core/SerializableDictionary.h"
 
-#include "Data/Game/Gear/GearData.h"
+#include "Data/Gear/GearData.h"
 #include "DataSource/Remote/DataX/ScriptableDataSource.h"
 
 namespace platform {

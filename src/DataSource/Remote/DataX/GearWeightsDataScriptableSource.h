@@ -5,7 +5,7 @@
 
 #include "platform/core/SerializableDictionary.h"
 
-#include "Data/Game/Gear/GearWeightsData.h"
+#include "Data/Gear/GearWeightsData.h"
 #include "DataSource/Remote/DataX/ScriptableDataSource.h"
 
 namespace platform {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "Data/App/IAP/SKUData.h"
+#include "Data/Purchases/SKUData.h"
 #include "DataSource/Remote/DataX/ScriptableDataSource.h"
 
 namespace platform {

@@ -6,7 +6,7 @@
 
 #include "platform/Exceptions.h"
 
-#include "Utils/GameLogger.h"
+#include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {
 

@@ -19,7 +19,7 @@
 #include "Constants/FileNames.h"
 #include "Game/Cache/CacheSystem.h"
 #include "Game/Configs/Core/DataXConfig/DataXBuiltInSources.h"
-#include "Utils/GameLoggerCapture.h"
+#include "Utils/Logging/GameLoggerCapture.h"
 #include "src/App/Fakes/FakeHandlers.h"
 #include "support/FakeTimingService.h"
 #include "support/FileSizeLimit.h"

@@ -10,7 +10,7 @@
 #include "platform/io/BinaryWriter.h"
 #include "platform/io/File.h"
 
-#include "Utils/GameLoggerCapture.h"
+#include "Utils/Logging/GameLoggerCapture.h"
 #include "support/FakeTimingService.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"

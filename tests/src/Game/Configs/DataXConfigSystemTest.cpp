@@ -15,7 +15,7 @@
 
 #include "DataSource/Remote/Parsing/DataXParser.h"
 #include "Game/Configs/Core/DataXConfig/DataXBuiltInSources.h"
-#include "Utils/GameLoggerCapture.h"
+#include "Utils/Logging/GameLoggerCapture.h"
 #include "support/FakeTimingService.h"
 #include "support/RepoContent.h"
 

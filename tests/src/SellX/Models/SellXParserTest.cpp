@@ -9,7 +9,7 @@
 #include "platform/json/Json.h"
 
 #include "SellX/ClientTemplateUtils.h"
-#include "Utils/GameLoggerCapture.h"
+#include "Utils/Logging/GameLoggerCapture.h"
 
 using namespace quorvex;
 using platform::Json;

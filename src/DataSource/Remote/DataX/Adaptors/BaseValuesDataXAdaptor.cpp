@@ -1,7 +1,7 @@
 #include "DataSource/Remote/DataX/Adaptors/BaseValuesDataXAdaptor.h"
 
 #include "Models/DataX/ClientDataX.h"
-#include "Utils/GameLogger.h"
+#include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Data/ChapterData.h"
+#include "Data/RemoteX/ChapterData.h"
 #include "DataSource/Remote/DataX/Adaptors/DataAdaptorBase.h"
 
 namespace quorvex {

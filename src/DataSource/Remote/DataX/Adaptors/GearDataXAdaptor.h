@@ -6,7 +6,7 @@
 
 #include "platform/core/SerializableDictionary.h"
 
-#include "Data/Game/Gear/GearData.h"
+#include "Data/Gear/GearData.h"
 #include "DataSource/Remote/DataX/Adaptors/DataAdaptorBase.h"
 
 namespace quorvex {

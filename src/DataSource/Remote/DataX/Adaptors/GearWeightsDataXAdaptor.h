@@ -6,7 +6,7 @@
 
 #include "platform/core/SerializableDictionary.h"
 
-#include "Data/Game/Gear/GearWeightsData.h"
+#include "Data/Gear/GearWeightsData.h"
 #include "DataSource/Remote/DataX/Adaptors/DataAdaptorBase.h"
 
 namespace quorvex {

@@ -4,7 +4,7 @@
 
 #include "DataSource/Remote/DataX/Adaptors/DataXParameterReader.h"
 #include "Models/DataX/ClientDataX.h"
-#include "Utils/GameLogger.h"
+#include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Data/App/IAP/SKUData.h"
+#include "Data/Purchases/SKUData.h"
 #include "DataSource/Remote/DataX/Adaptors/DataAdaptorBase.h"
 
 namespace quorvex {

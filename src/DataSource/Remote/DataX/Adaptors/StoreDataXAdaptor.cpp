@@ -3,7 +3,7 @@
 #include "platform/Exceptions.h"
 
 #include "Models/DataX/ClientDataX.h"
-#include "Utils/GameLogger.h"
+#include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {
 

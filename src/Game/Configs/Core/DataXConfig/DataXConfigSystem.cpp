@@ -17,7 +17,7 @@
 #include "DataSource/Remote/DataX/Adaptors/StoreDataXAdaptor.h"
 #include "Models/DataX/ClientDataX.h"
 #include "Profiling/TimingSampleScope.h"
-#include "Utils/GameLogger.h"
+#include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {
 

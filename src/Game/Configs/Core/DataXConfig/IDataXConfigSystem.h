@@ -6,11 +6,11 @@
 
 #include "platform/Exceptions.h"
 
-#include "Data/App/IAP/SKUData.h"
-#include "Data/ChapterData.h"
+#include "Data/Purchases/SKUData.h"
+#include "Data/RemoteX/ChapterData.h"
 #include "Data/ConfigData.h"
-#include "Data/Game/Gear/GearData.h"
-#include "Data/Game/Gear/GearWeightsData.h"
+#include "Data/Gear/GearData.h"
+#include "Data/Gear/GearWeightsData.h"
 #include "Data/RemoteX/BaseValuesData.h"
 #include "Data/RemoteX/ExtraEnergyPopUpData.h"
 #include "Data/RemoteX/GameGlobalData.h"

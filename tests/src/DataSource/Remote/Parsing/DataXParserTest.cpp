@@ -7,7 +7,7 @@
 #include "platform/Exceptions.h"
 #include "platform/json/Json.h"
 
-#include "Utils/GameLoggerCapture.h"
+#include "Utils/Logging/GameLoggerCapture.h"
 
 using namespace quorvex;
 using platform::Json;

@@ -19,7 +19,7 @@
 #include "DataSource/Remote/DataX/Adaptors/SKUDataDataXAdaptor.h"
 #include "DataSource/Remote/DataX/Adaptors/StoreDataXAdaptor.h"
 #include "Models/DataX/ClientDataX.h"
-#include "Utils/GameLoggerCapture.h"
+#include "Utils/Logging/GameLoggerCapture.h"
 
 using namespace quorvex;
 
