@@ -12,30 +12,24 @@
 
 #include "platform/Exceptions.h"
 #include "platform/assets/ContentAssets.h"
+#include "platform/assets/SceneLoader.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/assets/SceneLoader.h"
+
+#include "ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A content folder of one input's own, gone when the input is done: libFuzzer ends without
-// running exit handlers. Memory-backed when there is such a folder.
-struct Scratch {
-    fs::path folder;
-    Scratch() {
-        std::error_code error;
-        const fs::path base = fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string pattern = (base / "quorvex-fuzz-content-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) __builtin_trap();
-        folder = pattern;
+// A content folder of one input's own that sees the repository's resources and settings.
+struct Scratch : ScratchFolder {
+    Scratch() : ScratchFolder("content") {
         static const fs::path repository = fs::path(__FILE__).parent_path().parent_path() / "content";
         fs::create_directory_symlink(repository / "Resources", folder / "Resources");
         fs::create_directory_symlink(repository / "Settings", folder / "Settings");
         fs::create_directory(folder / "Scenes");
     }
-    ~Scratch() { fs::remove_all(folder); }
 };
 
 // Failures name the document first, then the part of it being read.

@@ -15,23 +15,12 @@
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
 
+#include "ScratchFolder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-// A folder of one input's own, gone when the input is done: libFuzzer ends without running
-// exit handlers. Memory-backed when there is such a folder, as the store syncs every write.
-struct Scratch {
-    fs::path folder;
-    Scratch() {
-        std::error_code error;
-        const fs::path base = fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string pattern = (base / "quorvex-fuzz-preferences-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) __builtin_trap();
-        folder = pattern;
-    }
-    ~Scratch() { fs::remove_all(folder); }
-};
 
 std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -103,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     }();
     (void)quiet;
-    const Scratch scratch;
+    const ScratchFolder scratch("preferences");
     const fs::path file = scratch.folder / platform::PreferenceStore::fileName;
     const fs::path aside = file.string() + ".unreadable";
     {
