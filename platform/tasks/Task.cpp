@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "platform/log/Log.h"
+#include "platform/runtime/TaskLayerHooks.h"
 #include "platform/tasks/UnobservedExceptions.h"
 
 namespace platform {
@@ -68,6 +69,16 @@ size_t LiveFrameCount() {
 
 bool IsShuttingDown() { return shuttingDown.load(std::memory_order_relaxed); }
 void SetShuttingDown(bool value) { shuttingDown.store(value); }
+
+namespace {
+
+// The runtime's shutdown reaches the frames through these.
+[[maybe_unused]] const bool hooksInstalled = [] {
+    SetTaskLayerHooks({&SetShuttingDown, &DestroyAllFrames});
+    return true;
+}();
+
+}  // namespace
 
 void PublishUnobserved(const std::exception_ptr& error) { UnobservedExceptions::Publish(error); }
 
