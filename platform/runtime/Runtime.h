@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <climits>
 #include <coroutine>
 #include <cstdint>
 #include <filesystem>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -36,6 +37,11 @@ void DestroyAllFrames();
 size_t LiveFrameCount();
 bool IsShuttingDown();
 void SetShuttingDown(bool value);
+
+// Coroutine frames come from blocks of their own, apart from the task states and everything else,
+// so that the frames a phase run resumes one after another lie close together in memory.
+void* AllocateFrame(size_t size);
+void FreeFrame(void* frame, size_t size) noexcept;
 
 void PublishUnobserved(const std::exception_ptr& error);
 void ReportCallbackFailure(const std::exception_ptr& error);
@@ -117,6 +123,9 @@ template <typename T>
 struct PromiseBase {
     std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
     FrameNode node;
+
+    static void* operator new(size_t size) { return AllocateFrame(size); }
+    static void operator delete(void* frame, size_t size) noexcept { FreeFrame(frame, size); }
 
     std::suspend_never initial_suspend() noexcept { return {}; }
 
