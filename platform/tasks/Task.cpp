@@ -76,7 +76,8 @@ void* AllocateFrame(size_t size) {
     }
     if (pool.slabLeft < bytes) {
         // The rest of the old slab, less than one frame, is left unused.
-        pool.slab = static_cast<char*>(::operator new(kSlabBytes));
+        // Cache-line aligned, so that a frame of 64 bytes takes one line.
+        pool.slab = static_cast<char*>(::operator new(kSlabBytes, std::align_val_t{64}));
         pool.slabLeft = kSlabBytes;
         PoisonFrame(pool.slab, kSlabBytes);
     }
