@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <coroutine>
+#include <exception>
 #include <functional>
 #include <vector>
 
@@ -46,5 +48,51 @@ void BM_PlainCallbacks(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kWaiters);
 }
 BENCHMARK(BM_PlainCallbacks);
+
+// What the compiler's coroutines cost without any scheduler: a frame that owns nothing, and an
+// await that only appends its handle to the list the next round resumes.
+struct BareCoroutine {
+    struct promise_type {
+        BareCoroutine get_return_object() { return {}; }
+        std::suspend_never initial_suspend() noexcept { return {}; }
+        std::suspend_never final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { std::terminate(); }
+    };
+};
+
+struct AppendTo {
+    std::vector<std::coroutine_handle<>>* next;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> awaiting) const { next->push_back(awaiting); }
+    void await_resume() const noexcept {}
+};
+
+BareCoroutine EveryRound(std::vector<std::coroutine_handle<>>* next, const bool* stop, long* counter) {
+    while (!*stop) {
+        co_await AppendTo{next};
+        ++*counter;
+    }
+}
+
+void BM_BareCoroutines(benchmark::State& state) {
+    bool stop = false;
+    long counter = 0;
+    std::vector<std::coroutine_handle<>> next, running;
+    next.reserve(kWaiters);
+    running.reserve(kWaiters);
+    for (int i = 0; i < kWaiters; ++i) EveryRound(&next, &stop, &counter);
+    auto round = [&] {
+        running.swap(next);
+        for (auto handle : running) handle.resume();
+        running.clear();
+    };
+    for (auto _ : state) round();
+    stop = true;
+    round();
+    benchmark::DoNotOptimize(counter);
+    state.SetItemsProcessed(state.iterations() * kWaiters);
+}
+BENCHMARK(BM_BareCoroutines);
 
 }  // namespace

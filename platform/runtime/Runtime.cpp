@@ -1,5 +1,6 @@
 #include "platform/runtime/Runtime.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -8,15 +9,27 @@
 #include "platform/compat/Math.h"
 #include "platform/log/Guarded.h"
 #include "platform/runtime/MainThread.h"
+#include "platform/runtime/TaskLayerHooks.h"
 #include "platform/runtime/ThreadPool.h"
-#include "platform/tasks/Task.h"
 
 namespace platform {
+namespace {
+
+TaskLayerHooks taskLayer;
+
+void SetTaskLayerShuttingDown(bool value) {
+    if (taskLayer.setShuttingDown) taskLayer.setShuttingDown(value);
+}
+
+}  // namespace
+
+void SetTaskLayerHooks(const TaskLayerHooks& hooks) { taskLayer = hooks; }
+
 Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)) {
     if (_current) throw InvalidOperationException("A runtime already exists.");
     _current = this;
     MainThread::BindToCurrentThread();
-    detail::SetShuttingDown(false);
+    SetTaskLayerShuttingDown(false);
 }
 
 Runtime::~Runtime() { Shutdown(); }
@@ -35,24 +48,27 @@ void Runtime::DestroyModules() {
 void Runtime::Shutdown() {
     DestroyModules();
     // Suspended work is destroyed, never resumed: its owners may already be gone.
-    detail::SetShuttingDown(true);
+    SetTaskLayerShuttingDown(true);
     if (_pool) _pool->Stop();
     MainThread::Discard();
-    for (auto& list : _waits) {
-        auto entries = std::move(list);
-        list.clear();
-        for (auto* entry : entries) entry->Abandon();
-    }
-    detail::DestroyAllFrames();
-    for (auto& list : _waits) {
-        for (auto* entry : list) entry->Abandon();
-        list.clear();
-    }
+    auto abandonWaits = [this] {
+        for (auto& list : _waits) {
+            auto entries = std::move(list);
+            list.clear();
+            for (auto& wait : entries)
+                if (wait.entry) wait.entry->Abandon();
+        }
+        // Frame waits live in their coroutines' frames and go with them.
+        for (auto& list : _due) list.clear();
+    };
+    abandonWaits();
+    if (taskLayer.destroySuspendedFrames) taskLayer.destroySuspendedFrames();
+    abandonWaits();
     MainThread::Discard();
     for (auto& hooks : _hooks) hooks.clear();
     _pool.reset();
     _current = nullptr;
-    detail::SetShuttingDown(false);
+    SetTaskLayerShuttingDown(false);
 }
 
 ThreadPool& Runtime::threadPool() {
@@ -117,25 +133,59 @@ void Runtime::RunDestruction() {
     std::erase_if(list, [](auto& e) { return !e->alive; });
 }
 
+void detail::ResumeList::Grow() {
+    const size_t count = size();
+    const size_t grown = count < 16 ? 32 : count * 2;
+    auto* items = new std::coroutine_handle<>[grown];
+    std::copy(_begin, _end, items);
+    delete[] _begin;
+    _begin = items;
+    _end = items + count;
+    _capacity = items + grown;
+}
+
+void Runtime::QueueLater(size_t phase, int32_t framesAhead, std::coroutine_handle<> awaiting, const bool* cancelFlag) {
+    const int32_t dueFrame = framesAhead > INT32_MAX - _frameCount ? INT32_MAX : _frameCount + framesAhead;
+    _waits[phase].push_back({nullptr, awaiting, cancelFlag, dueFrame, static_cast<uint32_t>(_due[phase].size())});
+}
+
 void Runtime::RunPhase(Phase phase) {
+    const size_t p = static_cast<size_t>(phase);
     _phase = phase;
-    auto& list = _waits[static_cast<size_t>(phase)];
-    const size_t count = list.size();
-    if (count == 0) return;
-    // Waits added while this runs are appended and first polled in the next frame.
-    size_t kept = 0;
-    for (size_t i = 0; i < count; ++i) {
-        WaitEntry* entry = list[i];
-        std::coroutine_handle<> resume = entry->Poll(*this);
-        if (!resume) {
-            list[kept++] = entry;
-            continue;
+    _lastRunFrame[p] = _frameCount;
+    auto& waits = _waits[p];
+    const size_t count = waits.size();
+    if (count == 0 && _due[p].empty()) return;
+    // From here on, waits queued for this phase belong to the next frame: due ones go to the fresh
+    // list, polled ones are appended past count.
+    detail::ResumeList due = std::move(_dueSpare[p]);
+    due.swap(_due[p]);
+    const size_t dueCount = due.size();
+    size_t next = 0;
+    if (count > 0) {
+        size_t kept = 0;
+        for (size_t i = 0; i < count; ++i) {
+            PendingWait wait = waits[i];
+            for (const size_t before = std::min<size_t>(wait.dueBefore, dueCount); next < before; ++next)
+                due[next].resume();
+            std::coroutine_handle<> resume;
+            if (wait.entry) resume = wait.entry->Poll(*this);
+            else if ((wait.cancelFlag && *wait.cancelFlag) || _frameCount >= wait.dueFrame) resume = wait.awaiting;
+            if (!resume) {
+                // Every coroutine due at a later run is queued after this wait.
+                wait.dueBefore = 0;
+                waits[kept++] = wait;
+                continue;
+            }
+            resume.resume();
         }
-        resume.resume();
+        const size_t total = waits.size();
+        for (size_t i = count; i < total; ++i) waits[kept++] = waits[i];
+        waits.resize(kept);
     }
-    const size_t total = list.size();
-    for (size_t i = count; i < total; ++i) list[kept++] = list[i];
-    list.resize(kept);
+    for (; next < dueCount; ++next) due[next].resume();
+    due.clear();
+    if (due.capacity() > _dueSpare[p].capacity()) _dueSpare[p] = std::move(due);
 }
 
 void Runtime::Step(double dt) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <coroutine>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Event.h"
@@ -17,6 +19,44 @@
 namespace platform {
 
 class ThreadPool;
+
+namespace detail {
+
+// The coroutines a phase run resumes, in queue order. Appending stays small enough to inline into
+// every await; growing is out of line.
+class ResumeList {
+public:
+    ResumeList() = default;
+    ResumeList(ResumeList&& other) noexcept { swap(other); }
+    ResumeList& operator=(ResumeList&& other) noexcept {
+        ResumeList(std::move(other)).swap(*this);
+        return *this;
+    }
+    ~ResumeList() { delete[] _begin; }
+
+    void Push(std::coroutine_handle<> awaiting) {
+        if (_end == _capacity) [[unlikely]] Grow();
+        *_end++ = awaiting;
+    }
+    size_t size() const { return static_cast<size_t>(_end - _begin); }
+    size_t capacity() const { return static_cast<size_t>(_capacity - _begin); }
+    bool empty() const { return _end == _begin; }
+    std::coroutine_handle<> operator[](size_t i) const { return _begin[i]; }
+    void clear() { _end = _begin; }
+    void swap(ResumeList& other) noexcept {
+        std::swap(_begin, other._begin);
+        std::swap(_end, other._end);
+        std::swap(_capacity, other._capacity);
+    }
+
+private:
+    void Grow();
+    std::coroutine_handle<>* _begin = nullptr;
+    std::coroutine_handle<>* _end = nullptr;
+    std::coroutine_handle<>* _capacity = nullptr;
+};
+
+}  // namespace detail
 
 // Places in the frame where other modules plug their per-frame work, in frame order.
 enum class FrameHook : uint8_t {
@@ -90,8 +130,24 @@ public:
     // The phase running now, or none between frames.
     bool InPhase() const { return _inPhase; }
     Phase CurrentPhase() const { return _phase; }
-    void EnqueueWait(Phase phase, WaitEntry* entry) { _waits[static_cast<size_t>(phase)].push_back(entry); }
-    size_t PendingWaitCount(Phase phase) const { return _waits[static_cast<size_t>(phase)].size(); }
+    // Polled through WaitEntry::Poll at every run of the phase, from the next one on.
+    void EnqueueWait(Phase phase, WaitEntry* entry) {
+        const size_t p = static_cast<size_t>(phase);
+        _waits[p].push_back({entry, {}, nullptr, 0, static_cast<uint32_t>(_due[p].size())});
+    }
+    // Resumes the coroutine at the first run of the phase in frame frameCount() + framesAhead or
+    // later, 0 meaning the next run (in this frame if the phase has not run yet); or at an earlier
+    // run once *cancelFlag is raised. The coroutine tests its own token as it resumes. This is the
+    // cheap path of the common waits: no virtual call, no allocation beyond the queue's growth.
+    static void QueueFrameResume(Phase phase, int32_t framesAhead, std::coroutine_handle<> awaiting,
+                                 const bool* cancelFlag) {
+        Runtime* runtime = _current;
+        if (!runtime) ThrowNoRuntime();
+        runtime->QueueResume(static_cast<size_t>(phase), framesAhead, awaiting, cancelFlag);
+    }
+    size_t PendingWaitCount(Phase phase) const {
+        return _waits[static_cast<size_t>(phase)].size() + _due[static_cast<size_t>(phase)].size();
+    }
 
     Subscription AddFrameHook(FrameHook hook, std::function<void()> work);
     Subscription AddDestructionHook(std::function<bool()> work);
@@ -162,6 +218,22 @@ private:
     static inline Runtime* _current = nullptr;
     static float Seconds(int64_t micros) { return static_cast<float>(static_cast<double>(micros) / 1e6); }
     void RunPhase(Phase phase);
+    void QueueResume(size_t phase, int32_t framesAhead, std::coroutine_handle<> awaiting, const bool* cancelFlag) {
+        // Once the phase has run in this frame its next run is in the next frame: the usual case,
+        // a coroutine that the run resumed awaiting the next frame again.
+        if (_lastRunFrame[phase] == _frameCount) [[likely]] {
+            if (framesAhead <= 1) {
+                _due[phase].Push(awaiting);
+                return;
+            }
+        } else if (framesAhead == 0) {
+            _due[phase].Push(awaiting);
+            return;
+        }
+        QueueLater(phase, framesAhead, awaiting, cancelFlag);
+    }
+    // A wait due at a run after the next one: polled at each run until its frame comes.
+    void QueueLater(size_t phase, int32_t framesAhead, std::coroutine_handle<> awaiting, const bool* cancelFlag);
     void RunHooks(FrameHook hook);
     void RunDestruction();
     void FinishQuit();
@@ -174,7 +246,23 @@ private:
     float _timeScale = 1.0f;
     bool _inPhase = false;
     Phase _phase = Phase::Begin;
-    std::array<std::vector<WaitEntry*>, PhaseCount> _waits;
+    // Coroutines whose wait is over at the next run of their phase, in registration order: that
+    // run resumes them all without a test. It swaps the list for the spare first, so that waits
+    // queued meanwhile land in the next frame's list.
+    std::array<detail::ResumeList, PhaseCount> _due;
+    std::array<detail::ResumeList, PhaseCount> _dueSpare;
+    // Every other wait, polled at each run: a WaitEntry, or a coroutine due in a later frame.
+    // dueBefore counts the due coroutines queued before it since the phase last ran, which keeps
+    // the registration order across the two lists.
+    struct PendingWait {
+        WaitEntry* entry;
+        std::coroutine_handle<> awaiting;
+        const bool* cancelFlag;
+        int32_t dueFrame;
+        uint32_t dueBefore;
+    };
+    std::array<std::vector<PendingWait>, PhaseCount> _waits;
+    std::array<int32_t, PhaseCount> _lastRunFrame{};
     struct HookEntry {
         std::function<void()> work;
         std::function<bool()> teardown;

@@ -6,9 +6,10 @@ namespace platform {
 
 class Runtime;
 
-// One pending wait in a phase's queue. The scheduler polls it once per run of its phase; a wait
-// that is over hands back the coroutine to resume (std::noop_coroutine() when it finished its own
-// work), and is dropped from the queue before that coroutine runs, so it may be freed by it.
+// One pending wait that the scheduler polls through a virtual call, once per run of its phase. A
+// wait that is over hands back the coroutine to resume (std::noop_coroutine() when it finished its
+// own work), and is dropped from the queue before that coroutine runs, so it may be freed by it.
+// Frame-count waits skip this: they are queued as a bare coroutine (Runtime::QueueFrameResume).
 class WaitEntry {
 public:
     virtual ~WaitEntry() = default;

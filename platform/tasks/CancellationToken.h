@@ -14,7 +14,7 @@ namespace detail {
 
 // Shared by a source, its tokens and its linked children.
 
-struct CancellationState {
+struct CancellationState : std::enable_shared_from_this<CancellationState> {
     bool cancelled = false;
     bool disposed = false;
     uint64_t nextId = 1;

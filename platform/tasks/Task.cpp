@@ -1,9 +1,16 @@
 #include "platform/tasks/Task.h"
 
+#include <array>
 #include <atomic>
 #include <mutex>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
 
 #include "platform/log/Log.h"
+#include "platform/runtime/TaskLayerHooks.h"
 #include "platform/tasks/UnobservedExceptions.h"
 
 namespace platform {
@@ -24,7 +31,76 @@ FrameList& Frames() {
 
 std::atomic<bool> shuttingDown{false};
 
+// Frames of up to kPooledFrameBytes come from 64 KiB slabs, each size in steps of 16 bytes with a
+// free list of its own; larger ones from the heap. Slabs are kept for reuse, never returned. Under
+// AddressSanitizer a freed frame is poisoned until it is handed out again.
+constexpr size_t kFrameGrain = 16;
+constexpr size_t kPooledFrameBytes = 1024;
+constexpr size_t kSlabBytes = 64 * 1024;
+
+struct FramePool {
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    std::mutex mutex;
+    std::array<FreeBlock*, kPooledFrameBytes / kFrameGrain> free{};
+    char* slab = nullptr;
+    size_t slabLeft = 0;
+};
+
+FramePool& Pool() {
+    static FramePool* pool = new FramePool();  // frames may outlive every static
+    return *pool;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+void PoisonFrame(void* frame, size_t bytes) { ASAN_POISON_MEMORY_REGION(frame, bytes); }
+void UnpoisonFrame(void* frame, size_t bytes) { ASAN_UNPOISON_MEMORY_REGION(frame, bytes); }
+#else
+void PoisonFrame(void*, size_t) {}
+void UnpoisonFrame(void*, size_t) {}
+#endif
+
 }  // namespace
+
+void* AllocateFrame(size_t size) {
+    if (size > kPooledFrameBytes) return ::operator new(size);
+    const size_t index = (size + kFrameGrain - 1) / kFrameGrain - 1;
+    const size_t bytes = (index + 1) * kFrameGrain;
+    auto& pool = Pool();
+    std::lock_guard lock(pool.mutex);
+    if (auto* frame = pool.free[index]) {
+        UnpoisonFrame(frame, bytes);
+        pool.free[index] = frame->next;
+        return frame;
+    }
+    if (pool.slabLeft < bytes) {
+        // The rest of the old slab, less than one frame, is left unused.
+        // Cache-line aligned, so that a frame of 64 bytes takes one line.
+        pool.slab = static_cast<char*>(::operator new(kSlabBytes, std::align_val_t{64}));
+        pool.slabLeft = kSlabBytes;
+        PoisonFrame(pool.slab, kSlabBytes);
+    }
+    void* frame = pool.slab;
+    pool.slab += bytes;
+    pool.slabLeft -= bytes;
+    UnpoisonFrame(frame, bytes);
+    return frame;
+}
+
+void FreeFrame(void* frame, size_t size) noexcept {
+    if (size > kPooledFrameBytes) {
+        ::operator delete(frame);
+        return;
+    }
+    const size_t index = (size + kFrameGrain - 1) / kFrameGrain - 1;
+    auto& pool = Pool();
+    std::lock_guard lock(pool.mutex);
+    auto* freed = static_cast<FramePool::FreeBlock*>(frame);
+    freed->next = pool.free[index];
+    pool.free[index] = freed;
+    PoisonFrame(frame, (index + 1) * kFrameGrain);
+}
 
 void RegisterFrame(FrameNode* node) {
     auto& frames = Frames();
@@ -68,6 +144,16 @@ size_t LiveFrameCount() {
 
 bool IsShuttingDown() { return shuttingDown.load(std::memory_order_relaxed); }
 void SetShuttingDown(bool value) { shuttingDown.store(value); }
+
+namespace {
+
+// The runtime's shutdown reaches the frames through these.
+[[maybe_unused]] const bool hooksInstalled = [] {
+    SetTaskLayerHooks({&SetShuttingDown, &DestroyAllFrames});
+    return true;
+}();
+
+}  // namespace
 
 void PublishUnobserved(const std::exception_ptr& error) { UnobservedExceptions::Publish(error); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -36,6 +37,11 @@ void DestroyAllFrames();
 size_t LiveFrameCount();
 bool IsShuttingDown();
 void SetShuttingDown(bool value);
+
+// Coroutine frames come from blocks of their own, apart from the task states and everything else,
+// so that the frames a phase run resumes one after another lie close together in memory.
+void* AllocateFrame(size_t size);
+void FreeFrame(void* frame, size_t size) noexcept;
 
 void PublishUnobserved(const std::exception_ptr& error);
 void ReportCallbackFailure(const std::exception_ptr& error);
@@ -113,10 +119,31 @@ public:
     void Result() { RethrowIfFailed(); }
 };
 
+// A coroutine's task state, with what it keeps for the frame while the frame lives. Kept out of the
+// frame, whose promise is one pointer: a phase run resumes thousands of frames one after another,
+// and the smaller they are, the more of them stay in the cache.
+template <typename T>
+class CoroutineState final : public TaskState<T> {
+public:
+    // Owns the state for the frame; released when the frame goes.
+    std::shared_ptr<TaskState<T>> self;
+    FrameNode node;
+};
+
 template <typename T>
 struct PromiseBase {
-    std::shared_ptr<TaskState<T>> state = std::make_shared<TaskState<T>>();
-    FrameNode node;
+    CoroutineState<T>* state;
+
+    PromiseBase() {
+        auto made = std::make_shared<CoroutineState<T>>();
+        state = made.get();
+        state->self = std::move(made);
+    }
+    PromiseBase(const PromiseBase&) = delete;
+    PromiseBase& operator=(const PromiseBase&) = delete;
+
+    static void* operator new(size_t size) { return AllocateFrame(size); }
+    static void operator delete(void* frame, size_t size) noexcept { FreeFrame(frame, size); }
 
     std::suspend_never initial_suspend() noexcept { return {}; }
 
@@ -125,7 +152,7 @@ struct PromiseBase {
         template <typename P>
         void await_suspend(std::coroutine_handle<P> frame) noexcept {
             // The frame goes before the awaiters run, so nothing can resume into it.
-            auto state = std::move(frame.promise().state);
+            std::shared_ptr<TaskState<T>> state = std::move(frame.promise().state->self);
             frame.destroy();
             state->RunContinuations();
         }
@@ -135,7 +162,11 @@ struct PromiseBase {
 
     void unhandled_exception() { state->SetFromCurrentException(std::current_exception()); }
 
-    ~PromiseBase() { UnregisterFrame(&node); }
+    ~PromiseBase() {
+        UnregisterFrame(&state->node);
+        // The last owner may be this one: the state goes when the local does.
+        auto release = std::move(state->self);
+    }
 };
 
 template <typename T>
@@ -268,15 +299,15 @@ namespace detail {
 
 template <typename T>
 Task<T> Promise<T>::get_return_object() {
-    this->node.frame = std::coroutine_handle<Promise<T>>::from_promise(*this);
-    RegisterFrame(&this->node);
-    return Task<T>(this->state);
+    this->state->node.frame = std::coroutine_handle<Promise<T>>::from_promise(*this);
+    RegisterFrame(&this->state->node);
+    return Task<T>(this->state->self);
 }
 
 inline Task<void> Promise<void>::get_return_object() {
-    node.frame = std::coroutine_handle<Promise<void>>::from_promise(*this);
-    RegisterFrame(&node);
-    return Task<void>(std::static_pointer_cast<TaskStateBase>(state));
+    state->node.frame = std::coroutine_handle<Promise<void>>::from_promise(*this);
+    RegisterFrame(&state->node);
+    return Task<void>(std::static_pointer_cast<TaskStateBase>(state->self));
 }
 
 }  // namespace detail

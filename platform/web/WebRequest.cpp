@@ -1,9 +1,14 @@
 #include "platform/web/WebRequest.h"
 
+#include <functional>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include "platform/Exceptions.h"
+#include "platform/log/Guarded.h"
 #include "platform/runtime/MainThread.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/web/CurlTransport.h"
 #include "platform/web/WebRequestException.h"
 
@@ -23,12 +28,39 @@ WebTransferOutcome Aborted() {
     return outcome;
 }
 
-void AbortTransfer(const std::shared_ptr<WebTransfer>& transfer) {
-    if (transfer->IsDone()) return;
+// Ends a running transfer as aborted; gives the step that resumes its awaiting caller.
+std::function<void()> AbortTransfer(const std::shared_ptr<WebTransfer>& transfer) {
+    if (transfer->IsDone()) return {};
     if (transfer->state != WebRequestState::Initial) {
         if (auto transport = WebRequest::Transport()) transport->Cancel(transfer);
     }
-    transfer->Complete(Aborted());
+    return transfer->Finish(Aborted());
+}
+
+void AbortTransferNow(const std::shared_ptr<WebTransfer>& transfer) {
+    if (auto resume = AbortTransfer(transfer)) resume();
+}
+
+// Resumptions held back from token callbacks: Cancel() never resumes a coroutine inside its own
+// call (it may stand in its owner's Dispose), so they run at the next Deliveries step.
+class HeldResumptions {
+public:
+    HeldResumptions() : _hook(Runtime::Current().AddFrameHook(FrameHook::Deliveries, [this] { RunAll(); })) {}
+    void Add(std::function<void()> resume) { _held.push_back(std::move(resume)); }
+
+private:
+    void RunAll() {
+        auto held = std::exchange(_held, {});
+        for (auto& resume : held) RunGuarded(resume);
+    }
+    std::vector<std::function<void()>> _held;
+    Subscription _hook;
+};
+
+void ResumeAtNextDelivery(std::function<void()> resume) {
+    // Without a runtime the awaiting frames are gone already.
+    auto* runtime = Runtime::TryCurrent();
+    if (resume && runtime) runtime->Module<HeldResumptions>().Add(std::move(resume));
 }
 
 Task<> Begin(const std::shared_ptr<WebTransfer>& transfer, WebTransfer::ProgressCallback progress,
@@ -54,7 +86,7 @@ Task<> Begin(const std::shared_ptr<WebTransfer>& transfer, WebTransfer::Progress
             auto t = weak.lock();
             if (!t || t->IsDone()) return;
             t->canceledByToken = true;
-            AbortTransfer(t);
+            ResumeAtNextDelivery(AbortTransfer(t));
         });
     }
     WebRequest::Transport()->Start(transfer);
@@ -64,12 +96,16 @@ Task<> Begin(const std::shared_ptr<WebTransfer>& transfer, WebTransfer::Progress
 // Waits for a transfer that another call already sent, aborting it if this caller's token fires.
 Task<> Follow(std::shared_ptr<WebTransfer> transfer, CancellationToken token) {
     if (transfer->IsDone()) co_return;
+    if (token.IsCancellationRequested()) {
+        AbortTransferNow(transfer);
+        throw TaskCanceledException();
+    }
     auto done = std::make_shared<TaskCompletionSource<>>();
     Subscription watch;
     if (token.CanBeCanceled()) {
         watch = token.Register([transfer, done] {
-            done->TrySetCanceled();
-            AbortTransfer(transfer);
+            ResumeAtNextDelivery([done] { done->TrySetCanceled(); });
+            ResumeAtNextDelivery(AbortTransfer(transfer));
         });
     }
     auto previous = transfer->completion;
@@ -200,11 +236,11 @@ Task<std::vector<uint8_t>> WebRequest::AwaitBodyBytes(CancellationToken token) {
 Task<> WebRequest::AwaitResponse(CancellationToken token) { return ResponseOf(_transfer, token); }
 
 void WebRequest::Abort() {
-    if (_transfer) AbortTransfer(_transfer);
+    if (_transfer) AbortTransferNow(_transfer);
 }
 
 void WebRequest::Dispose() {
-    if (_transfer && _transfer->state != WebRequestState::Initial) AbortTransfer(_transfer);
+    if (_transfer && _transfer->state != WebRequestState::Initial) AbortTransferNow(_transfer);
 }
 
 std::optional<std::string> WebRequest::GetResponseHeader(std::string_view name) const {

@@ -26,16 +26,22 @@ void WebTransfer::ReportProgress(uint64_t receivedBytes, uint64_t totalBytes) {
 }
 
 void WebTransfer::Complete(WebTransferOutcome result) {
-    if (IsDone()) return;
+    if (auto resume = Finish(std::move(result))) resume();
+}
+
+std::function<void()> WebTransfer::Finish(WebTransferOutcome result) {
+    if (IsDone()) return {};
     if (!keepBody) result.body.clear();
     outcome = std::move(result);
     state = WebRequestState::Done;
     cancelRegistration.Dispose();
     onProgress = nullptr;
     auto source = std::move(completion);
-    if (!source) return;
-    if (canceledByToken) source->TrySetCanceled();
-    else source->TrySetResult();
+    if (!source) return {};
+    return [source, canceled = canceledByToken] {
+        if (canceled) source->TrySetCanceled();
+        else source->TrySetResult();
+    };
 }
 
 void WebTransfer::Abandon() {

@@ -55,6 +55,9 @@ public:
     void ReportProgress(uint64_t receivedBytes, uint64_t totalBytes);
     // Ends the transfer once; later calls do nothing. Resumes the awaiting caller inside the call.
     void Complete(WebTransferOutcome result);
+    // Ends the transfer as Complete does, but hands back the step that resumes the awaiting caller
+    // (empty when nobody awaits), for a caller that must not resume it from where it stands.
+    std::function<void()> Finish(WebTransferOutcome result);
     // The runtime that would have resumed the caller is gone: forget the caller without a word.
     void Abandon();
 

@@ -118,6 +118,40 @@ TEST_F(WaitsTest, WaitUntilIsFirstTestedAtTheNextRunAndPollsInStartOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"a@2:Update", "b@2:Update"}));
 }
 
+TEST_F(WaitsTest, PollOrderIsRegistrationOrderAcrossEveryKindOfWait) {
+    bool open = false;
+    Mark(log, "until-kept", WaitUntil([&] { return open; }));
+    runtime.Step();  // polled once and kept: it now stands before everything queued below
+    Mark(log, "next", NextFrame());
+    Mark(log, "until", WaitUntil([] { return true; }));
+    Mark(log, "yield", Yield());
+    Mark(log, "delay1", DelayFrame(1));
+    Mark(log, "delay0", Delay(0));
+    Mark(log, "frame1", DelayFrame(1, Phase::Update, CancellationTokenSource().Token()));
+    open = true;
+    runtime.Step();
+    const std::vector<std::string> expected = {"until-kept@2:Update", "next@2:Update",   "until@2:Update",
+                                               "yield@2:Update",      "delay1@2:Update", "delay0@2:Update",
+                                               "frame1@2:Update"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(WaitsTest, AWaitTurnedIntoATaskHoldsTheTokenItWasGiven) {
+    CancellationTokenSource parent;
+    Task<> task;
+    {
+        // The linked source and its token variable go; only the task keeps the token alive.
+        auto linked = CancellationTokenSource::CreateLinkedTokenSource({parent.Token()});
+        CancellationToken token = linked.Token();
+        task = AsTask(Never(token));
+    }
+    runtime.Step();
+    parent.Cancel();
+    EXPECT_EQ(task.Status(), TaskStatus::Pending);
+    runtime.Step();
+    EXPECT_EQ(task.Status(), TaskStatus::Canceled);
+}
+
 TEST_F(WaitsTest, PhaseOrderWithinAFrame) {
     std::vector<std::string> order;
     Subscription hooks[] = {

@@ -198,9 +198,12 @@ TEST_F(WebRequestTest, CancellationAbortsWithinTheFrame) {
     auto task = request.SendWebRequest(source.Token());
     ASSERT_TRUE(StepUntil(runtime, [&] { return server.ReceivedCount() == 1; }));
     source.Cancel();
-    EXPECT_EQ(task.Status(), TaskStatus::Canceled);
+    // Aborted at once, but the awaiting side hears of it at the next delivery step, not inside Cancel.
     EXPECT_EQ(request.result(), WebRequestResult::ConnectionError);
     EXPECT_EQ(request.error(), "Request aborted");
+    EXPECT_EQ(task.Status(), TaskStatus::Pending);
+    runtime.Step();
+    EXPECT_EQ(task.Status(), TaskStatus::Canceled);
 
     // An abort without a token ends the await normally, with the same result.
     auto other = WebRequest::Get(server.Url("/slow"));
