@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace quorvex {
@@ -13,8 +14,13 @@ public:
     virtual void MonitorFrameTime() = 0;
     // Starts a named stopwatch, replacing one of the same name.
     virtual void StartTimer(const std::string& name) = 0;
+    virtual void TickTimer(const std::string& name, const std::string& context, bool restart) = 0;
+    virtual void StopTimer(const std::string& name, const std::string& context) = 0;
     // Stops and logs every running named timer with the context.
     virtual void StopAllTimers(const std::string& context) = 0;
+    virtual void LogContainerTime(bool reset) = 0;
+    // The engine's frame on the main thread; -1 elsewhere and before the first monitor call.
+    virtual int32_t GetFrameCount() const = 0;
 };
 
 }  // namespace quorvex

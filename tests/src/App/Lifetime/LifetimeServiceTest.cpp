@@ -38,6 +38,10 @@ struct FakeTimeWatcher : ITimeWatcher {
     void MonitorFrameTime() override { journal->push_back("monitor frame time"); }
     void StartTimer(const std::string& name) override { journal->push_back("start " + name); }
     void StopAllTimers(const std::string& context) override { journal->push_back("stop all " + context); }
+    void TickTimer(const std::string&, const std::string&, bool) override {}
+    void StopTimer(const std::string&, const std::string&) override {}
+    void LogContainerTime(bool) override {}
+    int32_t GetFrameCount() const override { return -1; }
 };
 
 const char* Name(AppLifetimeEvent evt) {

@@ -1,0 +1,297 @@
+#include "Game/GameManager/GameManager.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/Exceptions.h"
+#include "platform/messaging/Broker.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/tasks/Tasks.h"
+
+#include "Game/GameManager/GameStateBase.h"
+#include "Utils/Logging/GameLoggerCapture.h"
+
+using namespace quorvex;
+using platform::CancellationToken;
+using platform::CancellationTokenSource;
+using platform::Task;
+using platform::TaskStatus;
+
+namespace {
+
+struct Ctx {
+    int value = 0;
+};
+
+using Body = std::function<Task<>(IGameManager&, CancellationToken)>;
+
+struct Journal {
+    std::vector<std::string> events;
+    std::map<std::string, Body> bodies;
+    std::map<std::string, int> constructed;
+    std::map<std::string, bool> endsCancelled;  // the state lets its own cancellation escape
+    IGameManager* manager = nullptr;
+};
+
+Task<> WaitForCancel(CancellationToken token) { co_await platform::Never(token); }
+
+template <typename Self>
+class Scripted : public GameStateBase<Ctx> {
+public:
+    explicit Scripted(Journal& journal) : _journal(journal) { ++_journal.constructed[Name()]; }
+
+protected:
+    static std::string Name() { return SimpleTypeNameOf<Self>(); }
+
+    Task<> OnRun(CancellationToken token) override {
+        _journal.events.push_back(Name() + " run");
+        _cancelled = token.Register([this] { _journal.events.push_back(Name() + " cancelled"); });
+        auto found = _journal.bodies.find(Name());
+        Task<> body = found == _journal.bodies.end() ? WaitForCancel(token) : found->second(*_journal.manager, token);
+        if (_journal.endsCancelled[Name()]) return body;
+        return EndOnCancellation(std::move(body), token);
+    }
+    void OnSuspend() override { _journal.events.push_back(Name() + " suspend"); }
+    void OnResume() override { _journal.events.push_back(Name() + " resume"); }
+
+private:
+    Journal& _journal;
+    platform::Subscription _cancelled;
+};
+
+struct A final : Scripted<A> { using Scripted::Scripted; };
+struct B final : Scripted<B> { using Scripted::Scripted; };
+struct C final : Scripted<C> { using Scripted::Scripted; };
+struct D final : Scripted<D> { using Scripted::Scripted; };
+struct Unregistered final : Scripted<Unregistered> { using Scripted::Scripted; };
+
+// Builds a fresh state object per resolve, as the game scope does; unknown classes give none.
+class StateResolver final : public platform::IObjectResolver {
+public:
+    explicit StateResolver(Journal& journal) : _journal(journal) {
+        Add<A>();
+        Add<B>();
+        Add<C>();
+        Add<D>();
+    }
+
+protected:
+    std::shared_ptr<void> ResolveService(std::type_index type, const std::string&, bool) override {
+        auto found = _factories.find(type);
+        return found == _factories.end() ? nullptr : found->second();
+    }
+    std::vector<std::shared_ptr<void>> ResolveAllServices(std::type_index, const std::string&) override { return {}; }
+
+private:
+    template <typename T>
+    void Add() {
+        _factories[typeid(T)] = [this] { return std::make_shared<T>(_journal); };
+    }
+    Journal& _journal;
+    std::map<std::type_index, std::function<std::shared_ptr<void>()>> _factories;
+};
+
+class GameManagerTest : public ::testing::Test {
+protected:
+    GameManagerTest() {
+        journal.manager = manager.get();
+        subscription = broker->Subscribe([this](const GameStateChangedMessage& message) {
+            published.push_back(message.currentState);
+        });
+    }
+    ~GameManagerTest() override { manager->Dispose(); }
+
+    void Steps(int frames) {
+        for (int i = 0; i < frames; ++i) runtime.Step();
+    }
+    Task<> Start() { return manager->StartWithState<A, Ctx>(Ctx{}, runSource.Token()); }
+
+    platform::Runtime runtime;
+    GameLoggerCapture log;
+    Journal journal;
+    std::shared_ptr<platform::Broker<GameStateChangedMessage>> broker = std::make_shared<platform::Broker<GameStateChangedMessage>>();
+    std::shared_ptr<GameManager> manager = std::make_shared<GameManager>(std::make_shared<StateResolver>(journal), broker);
+    CancellationTokenSource runSource;
+    std::vector<std::string> published;
+    platform::Subscription subscription;
+};
+
+TEST_F(GameManagerTest, PushThenSwitchLeavesTheNewStateAlone) {
+    journal.bodies["A"] = [](IGameManager& gm, CancellationToken token) -> Task<> {
+        co_await gm.EnqueuePushState<B, Ctx>(Ctx{}, token);
+        co_await platform::Never(token);
+    };
+    journal.bodies["B"] = [](IGameManager& gm, CancellationToken) -> Task<> {
+        gm.EnqueueSwitchState<C, Ctx>(Ctx{});
+        co_return;
+    };
+    Task<> run = Start();
+    Steps(4);
+
+    EXPECT_EQ(published, (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(manager->GetBreadcrumbs(), "C");
+    EXPECT_EQ(manager->GetCurrentState(), "C");
+    EXPECT_FALSE(manager->IsCurrentOriginatingFromState<A>());
+    EXPECT_TRUE(manager->Invoke(IsStateInHierarchyRequest{"C"}).result);
+    EXPECT_FALSE(run.IsCompleted());
+}
+
+TEST_F(GameManagerTest, SecondPushInOneFrameReplacesTheFirstWhichEndsCancelled) {
+    Task<> first, second;
+    journal.bodies["A"] = [&](IGameManager& gm, CancellationToken token) -> Task<> {
+        first = gm.EnqueuePushState<B, Ctx>(Ctx{}, token);
+        second = gm.EnqueuePushState<D, Ctx>(Ctx{}, token);
+        co_await platform::Never(token);
+    };
+    Task<> run = Start();
+    Steps(3);
+
+    EXPECT_EQ(first.Status(), TaskStatus::Canceled);
+    EXPECT_EQ(journal.constructed["B"], 1);
+    EXPECT_EQ(journal.events, (std::vector<std::string>{"A run", "A suspend", "D run"}));
+    EXPECT_EQ(manager->GetBreadcrumbs(), "A > D");
+    EXPECT_FALSE(second.IsCompleted());
+}
+
+TEST_F(GameManagerTest, TopResumesAndIsPublishedAgainWhenThePushedStateEnds) {
+    Task<> push;
+    journal.bodies["B"] = [](IGameManager&, CancellationToken token) -> Task<> { co_await platform::NextFrame(token); };
+    Task<> run = Start();
+    Steps(1);
+    push = manager->EnqueuePushState<B, Ctx>(Ctx{}, {});
+    Steps(4);
+
+    EXPECT_EQ(push.Status(), TaskStatus::Succeeded);
+    EXPECT_EQ(published, (std::vector<std::string>{"A", "B", "A"}));
+    EXPECT_EQ(journal.events, (std::vector<std::string>{"A run", "A suspend", "B run", "A resume"}));
+    EXPECT_EQ(manager->GetBreadcrumbs(), "A");
+}
+
+TEST_F(GameManagerTest, PushRequestedAsTheTopEndsLandsOnTheStateBelow) {
+    journal.bodies["A"] = [](IGameManager& gm, CancellationToken token) -> Task<> {
+        co_await gm.EnqueuePushState<B, Ctx>(Ctx{}, token);
+        co_await gm.EnqueuePushState<D, Ctx>(Ctx{}, token);
+    };
+    journal.bodies["B"] = [](IGameManager&, CancellationToken token) -> Task<> { co_await platform::NextFrame(token); };
+    Task<> run = Start();
+    Steps(6);
+
+    EXPECT_EQ(manager->GetBreadcrumbs(), "A > D");
+    EXPECT_EQ(journal.events,
+              (std::vector<std::string>{"A run", "A suspend", "B run", "A resume", "A suspend", "D run"}));
+}
+
+TEST_F(GameManagerTest, SwitchCancelsEveryStackedStateTopFirstAndWaitsForThem) {
+    journal.bodies["A"] = [](IGameManager& gm, CancellationToken token) -> Task<> {
+        co_await gm.EnqueuePushState<B, Ctx>(Ctx{}, token);
+    };
+    journal.bodies["B"] = [](IGameManager& gm, CancellationToken token) -> Task<> {
+        co_await gm.EnqueuePushState<D, Ctx>(Ctx{}, token);
+    };
+    // D takes a frame to wind down after its cancellation.
+    journal.bodies["D"] = [](IGameManager&, CancellationToken token) -> Task<> {
+        try {
+            co_await platform::Never(token);
+        } catch (const platform::OperationCanceledException&) {
+        }
+        co_await platform::NextFrame();
+    };
+    Task<> run = Start();
+    Steps(4);
+    ASSERT_EQ(manager->GetBreadcrumbs(), "A > B > D");
+
+    manager->EnqueueSwitchState<C, Ctx>(Ctx{});
+    Steps(1);
+    EXPECT_EQ(manager->GetBreadcrumbs(), "A > B > D");
+    Steps(3);
+
+    std::vector<std::string> tail(journal.events.end() - 4, journal.events.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"D cancelled", "B cancelled", "A cancelled", "C run"}));
+    EXPECT_EQ(manager->GetBreadcrumbs(), "C");
+    EXPECT_FALSE(run.IsCompleted());
+}
+
+TEST_F(GameManagerTest, RunFailsWhenAStateEndsCancelledDuringASwitch) {
+    journal.endsCancelled["A"] = true;
+    Task<> run = Start();
+    Steps(1);
+    manager->EnqueueSwitchState<C, Ctx>(Ctx{});
+    Steps(2);
+
+    EXPECT_EQ(run.Status(), TaskStatus::Canceled);
+    EXPECT_TRUE(manager->IsCurrentOriginatingFromState<A>());
+}
+
+TEST_F(GameManagerTest, FailureOfAPushedStateReachesItsCaller) {
+    journal.bodies["B"] = [](IGameManager&, CancellationToken) -> Task<> {
+        throw platform::InvalidOperationException("boom");
+        co_return;
+    };
+    Task<> run = Start();
+    Steps(1);
+    Task<> push = manager->EnqueuePushState<B, Ctx>(Ctx{}, {});
+    Steps(2);
+
+    ASSERT_EQ(push.Status(), TaskStatus::Faulted);
+    EXPECT_THROW(push.GetResult(), platform::InvalidOperationException);
+    EXPECT_EQ(run.Status(), TaskStatus::Faulted);
+}
+
+TEST_F(GameManagerTest, UnknownStateClassFailsAtRequestTime) {
+    Task<> run = Start();
+    Steps(1);
+    try {
+        manager->EnqueuePushState<Unregistered, Ctx>(Ctx{}, {});
+        FAIL() << "no error";
+    } catch (const platform::InvalidOperationException& error) {
+        EXPECT_STREQ(error.what(), "Failed to create state instance");
+    }
+    Task<> failedStart = std::make_shared<GameManager>(std::make_shared<StateResolver>(journal), broker)
+                             ->StartWithState<Unregistered, Ctx>(Ctx{}, {});
+    EXPECT_EQ(failedStart.Status(), TaskStatus::Faulted);
+}
+
+TEST_F(GameManagerTest, DisposingCompletesAPendingPushAsCancelledAndRefusesLaterOnes) {
+    Task<> run = Start();
+    Steps(1);
+    Task<> pending = manager->EnqueuePushState<B, Ctx>(Ctx{}, {});
+    manager->Dispose();
+
+    EXPECT_EQ(pending.Status(), TaskStatus::Canceled);
+    EXPECT_TRUE(log.Contains("[GameManager] Cancelling Queued State Change (B)"));
+    Task<> refused = manager->EnqueuePushState<C, Ctx>(Ctx{}, {});
+    EXPECT_EQ(refused.Status(), TaskStatus::Canceled);
+    EXPECT_TRUE(run.IsCompleted());
+    Steps(2);
+}
+
+TEST_F(GameManagerTest, CancellingTheRunEndsItAndRefusesSwitchesUntilItHasEnded) {
+    Task<> run = Start();
+    Steps(1);
+    runSource.Cancel();
+    manager->EnqueueSwitchState<C, Ctx>(Ctx{});
+    EXPECT_TRUE(log.Contains("[GameManager] Switch state rejected - run is aborted, (C, Ctx)"));
+    Steps(2);
+
+    ASSERT_EQ(run.Status(), TaskStatus::Succeeded);
+    EXPECT_TRUE(log.Contains("[GameManager] Completed run with initial state (A, Ctx)"));
+    EXPECT_EQ(manager->GetCurrentState(), "");
+    EXPECT_EQ(manager->GetBreadcrumbs(), "");
+
+    // Stored while idle, then dropped by the next run.
+    manager->EnqueueSwitchState<C, Ctx>(Ctx{});
+    CancellationTokenSource second;
+    Task<> rerun = manager->StartWithState<D, Ctx>(Ctx{}, second.Token());
+    Steps(3);
+    EXPECT_EQ(manager->GetBreadcrumbs(), "D");
+    EXPECT_EQ(journal.constructed["C"], 1);
+    EXPECT_EQ(journal.events.back(), "D run");
+}
+
+}  // namespace

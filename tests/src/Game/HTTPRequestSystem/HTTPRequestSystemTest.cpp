@@ -1,0 +1,104 @@
+#include "Game/HTTPRequestSystem/HTTPRequestSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/runtime/Runtime.h"
+#include "platform/web/LoopbackServer.h"
+
+#include "Utils/Logging/GameLoggerCapture.h"
+
+using namespace quorvex;
+using platform::LoopbackRequest;
+using platform::LoopbackResponse;
+
+namespace {
+
+class HTTPRequestSystemTest : public ::testing::Test {
+protected:
+    // Steps a fixed 50 ms frame until the task ends, noting the unscaled time at which each new
+    // request reached the server.
+    void RunUntilDone(const platform::Task<IHTTPRequestSystem::Answer>& task) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        size_t seen = 0;
+        while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
+            runtime.Step(0.05);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            for (; seen < server.ReceivedCount(); ++seen) arrivals.push_back(runtime.unscaledTime());
+        }
+        ASSERT_TRUE(task.IsCompleted());
+    }
+
+    platform::Runtime runtime;
+    platform::LoopbackServer server;
+    HTTPRequestSystem system;
+    GameLoggerCapture log;
+    std::vector<float> arrivals;
+};
+
+TEST_F(HTTPRequestSystemTest, RetriesAServerErrorWithGrowingWaitsThenReturnsTheBody) {
+    std::atomic<int> calls{0};
+    server.Route("POST", "/track", [&](const LoopbackRequest&) {
+        return ++calls <= 4 ? LoopbackResponse::Of(500, "busy") : LoopbackResponse::Of(200, "accepted");
+    });
+    auto task = system.SendRequest(server.Url("/track"), "{\"event\":1}", "Reporter", {});
+    RunUntilDone(task);
+
+    EXPECT_EQ(task.GetResult(), (IHTTPRequestSystem::Answer{true, "accepted"}));
+    ASSERT_EQ(arrivals.size(), 5u);
+    const float expected[] = {1, 2, 4, 8};
+    for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(arrivals[i + 1] - arrivals[i], expected[i], 0.3) << i;
+
+    std::vector<std::string> retries;
+    for (const auto& line : log.Messages(LogLevel::Warning))
+        if (line.find("Failed request") != std::string::npos) retries.push_back(line);
+    ASSERT_EQ(retries.size(), 4u);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(retries[i], "[Reporter] Failed request " + server.Url("/track") + " - retry in " +
+                                  std::to_string(static_cast<int>(expected[i])) + " seconds:\n{\"event\":1}.");
+    const auto received = server.Received();
+    EXPECT_EQ(received.back().body, "{\"event\":1}");
+    EXPECT_EQ(received.back().Header("Content-Type"), "application/json; charset=UTF-8");
+    EXPECT_TRUE(log.Contains("Request sent " + server.Url("/track") + "\n{\"event\":1}."));
+}
+
+TEST_F(HTTPRequestSystemTest, NoContentAndNotModifiedSucceedAtOnce) {
+    for (int status : {204, 304}) {
+        const std::string path = "/s" + std::to_string(status);
+        server.Route("POST", path, LoopbackResponse::Of(status));
+        auto task = system.SendRequest(server.Url(path), "x", "Owner", false, IHTTPRequestSystem::Headers{{"X-Key", "k"}}, {});
+        RunUntilDone(task);
+        EXPECT_EQ(task.GetResult(), (IHTTPRequestSystem::Answer{true, ""})) << status;
+    }
+    const auto received = server.Received();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].Header("X-Key"), "k");
+    EXPECT_FALSE(received[0].Header("Content-Type").has_value());
+}
+
+TEST_F(HTTPRequestSystemTest, FiveClientErrorsEndWithoutTheErrorBody) {
+    server.Route("POST", "/bad", LoopbackResponse::Of(400, "bad request"));
+    IHTTPRequest request{server.Url("/bad"), "body", "Owner", true, {}, {}};
+    auto task = system.Invoke(request).task;
+    RunUntilDone(task);
+
+    EXPECT_EQ(task.GetResult(), (IHTTPRequestSystem::Answer{false, ""}));
+    EXPECT_EQ(server.ReceivedCount(), 5u);
+    EXPECT_TRUE(log.Contains("[Owner] Failed request " + server.Url("/bad") + " - retry in 16 seconds:\nbody."));
+}
+
+TEST_F(HTTPRequestSystemTest, CancelledBeforeTheFirstTrySendsNothing) {
+    platform::CancellationTokenSource source;
+    source.Cancel();
+    auto task = system.SendRequest(server.Url("/none"), "x", "Owner", source.Token());
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(task.GetResult(), (IHTTPRequestSystem::Answer{false, ""}));
+    EXPECT_EQ(server.ReceivedCount(), 0u);
+}
+
+}  // namespace
