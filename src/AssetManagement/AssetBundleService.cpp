@@ -9,6 +9,7 @@
 #include "Utils/TaskExtensions.h"
 #include "platform/Exceptions.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/tasks/Waits.h"
 
 namespace quorvex {
@@ -50,6 +51,23 @@ AssetBundleService::AssetBundleService(std::shared_ptr<ITimingService> timingSer
     _core->remoteProvider = std::move(remoteProvider);
     _core->timingService = std::move(timingService);
     GameLogger::LogInformation("[AssetBundleService] Initializing asset service");
+}
+
+std::unique_ptr<AssetBundleService> AssetBundleService::Create(std::shared_ptr<ITimingService> timingService,
+                                                              std::shared_ptr<AnalyticsReportHandler> analyticsHandler,
+                                                              BackendEnvironment environment, RemoteBundleRoots roots,
+                                                              BundleCacheBuiltin builtin) {
+    platform::CancellationTokenSource disposeCancellation;
+    auto cache = std::make_shared<CacheAssetBundleProvider>();
+    auto remote = std::make_shared<RemoteAssetBundleProvider>(environment, std::move(roots), cache, std::move(analyticsHandler),
+                                                              disposeCancellation.Token());
+    auto service = std::make_unique<AssetBundleService>(
+        std::move(timingService), std::make_shared<BuiltinAssetBundleProvider>(std::move(builtin)), cache, remote,
+        disposeCancellation);
+    auto& runtime = platform::Runtime::Current();
+    GameLogger::LogTrace("[AssetBundleService] Streaming Assets - " + runtime.packageDataFolder().string());
+    GameLogger::LogTrace("[AssetBundleService] Temporary Cache - " + runtime.temporaryCacheFolder().string());
+    return service;
 }
 
 AssetBundleService::~AssetBundleService() { Dispose(); }

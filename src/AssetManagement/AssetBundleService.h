@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "AssetManagement/BundleProviders.h"
 #include "AssetManagement/IAssetBundleService.h"
 #include "Profiling/ITimingService.h"
 #include "platform/tasks/CancellationToken.h"
@@ -15,6 +16,11 @@ public:
     AssetBundleService(std::shared_ptr<ITimingService> timingService, std::shared_ptr<IAssetBundleProvider> builtinProvider,
                        std::shared_ptr<IAssetBundleCache> cacheProvider, std::shared_ptr<IAssetBundleRemote> remoteProvider,
                        platform::CancellationTokenSource disposeCancellation = {});
+    // The service over the package, the device cache and the remote store of the environment.
+    static std::unique_ptr<AssetBundleService> Create(std::shared_ptr<ITimingService> timingService,
+                                                      std::shared_ptr<AnalyticsReportHandler> analyticsHandler,
+                                                      BackendEnvironment environment, RemoteBundleRoots roots,
+                                                      BundleCacheBuiltin builtin = {});
     ~AssetBundleService() override;
     AssetBundleService(const AssetBundleService&) = delete;
     AssetBundleService& operator=(const AssetBundleService&) = delete;
