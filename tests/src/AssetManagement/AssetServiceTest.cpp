@@ -11,7 +11,11 @@
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "platform/Exceptions.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/RawImage.h"
 #include "platform/tasks/Tasks.h"
 #include "support/FakeTimingService.h"
 
@@ -196,6 +200,36 @@ TEST_F(AssetServiceTest, FailuresReachTheCallerAsResults) {
     EXPECT_TRUE(service->GetAllAssets().empty());
     EXPECT_EQ(bundles->held["offer"], 0);
     EXPECT_EQ(bundles->held["absent"], 0);
+}
+
+TEST(AssetServiceRenderTextures, FreesTheTargetsOfCamerasAndClearsTheirImages) {
+    platform::Runtime runtime;
+    auto texture = std::make_shared<platform::RenderTexture>("preview", 64, 64);
+    texture->Create();
+    auto* root = GameObject::Create("template");
+    auto* child = GameObject::Create("camera");
+    child->transform()->SetParent(root->transform());
+    child->SetActive(false);
+    child->AddComponent<platform::Camera>()->targetTexture = texture;
+    auto* imageObject = GameObject::Create("image", platform::TransformKind::Rect);
+    imageObject->transform()->SetParent(root->transform());
+    auto* image = imageObject->AddComponent<platform::RawImage>();
+    image->texture = ObjectRef<platform::Object>(std::static_pointer_cast<platform::Object>(texture));
+
+    AssetService::TryReleaseRenderTextures(root);
+    EXPECT_FALSE(texture->IsCreated());
+    EXPECT_EQ(texture->discardCount(), 1);
+    EXPECT_EQ(texture->releaseCount(), 1);
+    EXPECT_FALSE(child->FindInChildren<platform::Camera>(true)->targetTexture);
+    EXPECT_FALSE(image->texture);
+
+    // Without a camera target no image is touched.
+    auto* other = GameObject::Create("plain");
+    auto* plainImage = other->AddComponent<platform::RawImage>();
+    plainImage->texture = ObjectRef<platform::Object>(std::static_pointer_cast<platform::Object>(texture));
+    AssetService::TryReleaseRenderTextures(other);
+    EXPECT_TRUE(plainImage->texture);
+    AssetService::TryReleaseRenderTextures(nullptr);
 }
 
 }  // namespace
