@@ -9,6 +9,7 @@
 #include "DataSource/Player/DefaultPlayerState.h"
 #include "DataSource/Storage/PlayerStateStorage.h"
 #include "DataSource/Storage/SaveProfileException.h"
+#include "src/Game/Player/PlayerStateHarness.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "platform/io/File.h"
 #include "platform/log/LogCapture.h"
@@ -20,98 +21,11 @@
 
 using namespace quorvex;
 
-namespace {
+struct PlayerStateSystemTest : ::testing::Test, quorvex::test_support::PlayerStateHarness {};
 
-constexpr int64_t LOCAL_NOW_MS = 1'700'000'000'000;
-constexpr int64_t UTC_NOW_MS = 1'700'000'360'000;
+using quorvex::test_support::LOCAL_NOW_MS;
+using quorvex::test_support::UTC_NOW_MS;
 
-// The real profile store, counting writes and failing them on demand.
-class CountingStorage final : public IStateStorage<PlayerState> {
-public:
-    explicit CountingStorage(const std::filesystem::path& folder) : inner(folder, true) {}
-    bool Has() override { return inner.Has(); }
-    void Store(const PlayerState& record) override {
-        if (failWrites) throw SaveProfileException("write refused");
-        ++writes;
-        inner.Store(record);
-    }
-    void Clear() override { inner.Clear(); }
-    PlayerState Fetch() override { return inner.Fetch(); }
-
-    PlayerStateStorage inner;
-    int writes = 0;
-    bool failWrites = false;
-};
-
-struct Services final : platform::IRequestHandler<LocalizationGetActiveLanguageRequest, LocalizationGetActiveLanguageResponse>,
-                        platform::IRequestHandler<GetTimeRequest, GetTimeResponse>,
-                        platform::IRequestHandler<GenerateIdStringRequest, GenerateIdStringResponse>,
-                        ITimeSystem {
-    int64_t localNowMs = LOCAL_NOW_MS;
-    LocalizationGetActiveLanguageResponse Invoke(const LocalizationGetActiveLanguageRequest&) override {
-        return {static_cast<int32_t>(platform::SystemLanguage::German), 10};
-    }
-    GetTimeResponse Invoke(const GetTimeRequest&) override {
-        return {platform::DateTime::FromUnixMilliseconds(localNowMs, platform::DateTimeKind::Unspecified)};
-    }
-    GenerateIdStringResponse Invoke(const GenerateIdStringRequest&) override { return {"abcd1234"}; }
-    platform::DateTime GetUtTimeNow() override { return platform::DateTime::FromUnixMilliseconds(UTC_NOW_MS); }
-};
-
-class Chapters final : public IDataCollectionSource<int32_t, ChapterData> {
-public:
-    explicit Chapters(int32_t count) : _count(count) {}
-    platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
-    ChapterData GetData(const int32_t&) override { return {}; }
-    int32_t GetDataCollectionLength() override { return _count; }
-    bool IsAvailable() override { return true; }
-
-private:
-    int32_t _count;
-};
-
-struct Upload {
-    std::string socialId;
-    std::vector<uint8_t> bytes;
-};
-
-struct PlayerStateSystemTest : ::testing::Test {
-    TempFolder folder;
-    platform::Runtime runtime{platform::RuntimeOptions{folder.Path(), folder.Path(), {}, {}, {}}};
-    std::shared_ptr<CountingStorage> storage = std::make_shared<CountingStorage>(folder.Path());
-    std::shared_ptr<Services> services = std::make_shared<Services>();
-    std::shared_ptr<platform::Broker<PlayerStateChangedMessage>> changed =
-        std::make_shared<platform::Broker<PlayerStateChangedMessage>>();
-    std::shared_ptr<platform::Broker<AppLifetimeEventMessage>> lifetime =
-        std::make_shared<platform::Broker<AppLifetimeEventMessage>>();
-    int changes = 0;
-    platform::Subscription changeCount = changed->Subscribe([this](const PlayerStateChangedMessage&) { ++changes; });
-    std::vector<Upload> uploads;
-    bool uploadAnswer = true;
-
-    std::unique_ptr<PlayerStateSystem> Make(int32_t chapterCount = 9) {
-        return std::make_unique<PlayerStateSystem>(PlayerStateSystemDependencies{
-            storage, services, services, services, changed, lifetime, services, std::make_shared<Chapters>(chapterCount),
-            folder.Path()});
-    }
-
-    RemoteFlushMethod Recorder() {
-        return [this](std::string socialId, std::vector<uint8_t> bytes, platform::CancellationToken) {
-            uploads.push_back({std::move(socialId), std::move(bytes)});
-            return platform::Task<bool>::FromResult(uploadAnswer);
-        };
-    }
-
-    void StoreProfile(const PlayerState& state) {
-        storage->inner.Store(state);
-    }
-
-    void Run(double seconds) {
-        for (double t = 0; t < seconds; t += 0.5) runtime.Step(0.5);
-    }
-};
-
-}  // namespace
 
 TEST_F(PlayerStateSystemTest, FirstStartWritesTheNewProfileDuringConstruction) {
     auto system = Make();
@@ -146,10 +60,10 @@ TEST_F(PlayerStateSystemTest, SecondStartLoadsAndWritesNothingUntilAChange) {
     const int writesBefore = storage->writes;
     auto system = Make();
     EXPECT_FALSE(system->GetIsNewProfile());
-    Run(2);
+    RunFor(2);
     EXPECT_EQ(storage->writes, writesBefore);
     system->StoreSellX("[]");
-    Run(0.5);
+    RunFor(0.5);
     EXPECT_EQ(storage->writes, writesBefore + 1);
     EXPECT_EQ(storage->inner.Fetch().sellXState, "[]");
 }
@@ -217,15 +131,15 @@ TEST_F(PlayerStateSystemTest, NewProfileUploadsOnlyChangesMadeAfterConstruction)
     auto state = system->State();
     state.googleId = "g-1";
     system->SetRemoteFlushEndpoint(Recorder());
-    Run(61);
+    RunFor(61);
     EXPECT_TRUE(uploads.empty());
     system->Invoke(PlayerStateOverwriteRequest{state});
-    Run(60);
+    RunFor(60);
     ASSERT_EQ(uploads.size(), 1u);
     EXPECT_EQ(uploads[0].socialId, "g-1");
     EXPECT_EQ(uploads[0].bytes, platform::File::ReadAllBytes(folder / "_player.psv"));
     EXPECT_EQ(system->LastSyncedRevision(), system->InternalRevision());
-    Run(60);
+    RunFor(60);
     EXPECT_EQ(uploads.size(), 1u);
 }
 
@@ -235,7 +149,7 @@ TEST_F(PlayerStateSystemTest, UploadWaitsForAnIdentityAndRetriesARefusedOrFailed
     GameLoggerCapture log;
     platform::LogCapture errors;
     system->StoreSellX("a");
-    Run(60);
+    RunFor(60);
     EXPECT_TRUE(uploads.empty());
     EXPECT_TRUE(log.Contains("[PlayerStateSystem] Flushing state to backend"));
 
@@ -244,7 +158,7 @@ TEST_F(PlayerStateSystemTest, UploadWaitsForAnIdentityAndRetriesARefusedOrFailed
     state.googleId = "g-1";
     uploadAnswer = false;
     system->Invoke(PlayerStateOverwriteRequest{state});
-    Run(60);
+    RunFor(60);
     ASSERT_EQ(uploads.size(), 1u);
     EXPECT_EQ(uploads[0].socialId, "f-1");
     EXPECT_NE(system->LastSyncedRevision(), system->InternalRevision());
@@ -252,12 +166,12 @@ TEST_F(PlayerStateSystemTest, UploadWaitsForAnIdentityAndRetriesARefusedOrFailed
     system->SetRemoteFlushEndpoint([](std::string, std::vector<uint8_t>, platform::CancellationToken) -> platform::Task<bool> {
         throw platform::InvalidOperationException("network down");
     });
-    Run(60);
+    RunFor(60);
     EXPECT_TRUE(errors.Contains("network down"));
 
     uploadAnswer = true;
     system->SetRemoteFlushEndpoint(Recorder());
-    Run(60);
+    RunFor(60);
     EXPECT_EQ(uploads.size(), 2u);
     EXPECT_EQ(system->LastSyncedRevision(), system->InternalRevision());
 }
@@ -286,6 +200,6 @@ TEST_F(PlayerStateSystemTest, DisposeWritesAChangedRecordAndStopsTheLoops) {
     system->StoreSellX("last");
     system->Dispose();
     EXPECT_EQ(storage->inner.Fetch().sellXState, "last");
-    Run(120);
+    RunFor(120);
     EXPECT_TRUE(uploads.empty());
 }
