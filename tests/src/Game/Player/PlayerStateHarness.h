@@ -51,6 +51,14 @@ struct Services final : platform::IRequestHandler<LocalizationGetActiveLanguageR
     }
     GenerateIdStringResponse Invoke(const GenerateIdStringRequest&) override { return {"abcd1234"}; }
     platform::DateTime GetUtTimeNow() override { return platform::DateTime::FromUnixMilliseconds(UTC_NOW_MS); }
+    platform::DateTime GetTimeNow() override { return GetUtTimeNow(); }
+    platform::Task<platform::DateTime> GetOnlineUtcTime(platform::CancellationToken) override {
+        return platform::Task<platform::DateTime>::FromResult(GetUtTimeNow());
+    }
+    void SetDebugTimeOffset(int32_t, int32_t, int32_t, int32_t) override {}
+    std::tuple<int32_t, int32_t, int32_t, int32_t> GetDebugTimeOffset() override { return {}; }
+    void SetDebugTimeOffsetActive(bool) override {}
+    bool GetIsDebugTimeOffsetActive() override { return false; }
 };
 
 class Chapters final : public IDataCollectionSource<int32_t, ChapterData> {
