@@ -82,13 +82,14 @@ public:
     // The record for the request handlers of its parts, which mark it changed after editing.
     PlayerState& MutableState() { return _state; }
     void MarkDirty();
+    // Marks the record when it moves either index.
+    void ClampChapterIndexesToPlayableRange();
 
 private:
     PlayerState CreateInitialState();
     int64_t LocalNowMilliseconds();
     // Writes when changed; a failed write is reported and keeps the record marked for the next try.
     void FlushProfile();
-    void ClampChapterIndexesToPlayableRange();
     std::string GetConnectedSocialId() const;
     platform::Task<> FlushToBackend(platform::CancellationToken token);
     platform::Task<> AutoFlushOnFrameEnd(platform::CancellationToken token);
