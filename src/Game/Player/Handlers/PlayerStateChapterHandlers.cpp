@@ -22,6 +22,50 @@ bool PlayerStateChapterHandlers::IsLiveChapter() const {
     return State().currentLiveChapter == State().currentSelectedChapter;
 }
 
+void PlayerStateChapterHandlers::SetCurrentSelectedChapter(int32_t index) {
+    State().currentSelectedChapter = index;
+    _system.MarkDirty();
+}
+
+void PlayerStateChapterHandlers::SetIsLastChapterCompleted(bool isCompleted) {
+    State().isLastChapterCompleted = isCompleted;
+    _system.MarkDirty();
+}
+
+void PlayerStateChapterHandlers::UpdatePlayerLevelProgress(int32_t progress) {
+    State().playerLevelProgress = progress;
+    _system.MarkDirty();
+}
+
+void PlayerStateChapterHandlers::SetLastReportedChapterCounter(int32_t count) {
+    State().lastReportedChapterCounter = count;
+    _system.MarkDirty();
+}
+
+void PlayerStateChapterHandlers::SetChapterRewardAsClaimed(int32_t rewardIndex) {
+    auto& state = State();
+    if (rewardIndex == 1) state.wasChapterMapFirstRewardClaimed = true;
+    if (rewardIndex == 2) state.wasChapterMapSecondRewardClaimed = true;
+    if (rewardIndex == 3) state.wasChapterMapThirdRewardClaimed = true;
+    _system.MarkDirty();
+}
+
+bool PlayerStateChapterHandlers::WasChapterRewardClaimed(int32_t rewardIndex) const {
+    const auto& state = State();
+    if (rewardIndex == 1) return state.wasChapterMapFirstRewardClaimed;
+    if (rewardIndex == 2) return state.wasChapterMapSecondRewardClaimed;
+    if (rewardIndex == 3) return state.wasChapterMapThirdRewardClaimed;
+    return false;
+}
+
+void PlayerStateChapterHandlers::ResetChapterRewards() {
+    auto& state = State();
+    state.wasChapterMapFirstRewardClaimed = false;
+    state.wasChapterMapSecondRewardClaimed = false;
+    state.wasChapterMapThirdRewardClaimed = false;
+    _system.MarkDirty();
+}
+
 void PlayerStateChapterHandlers::TryIncrementChapterAttempts() {
     auto& state = State();
     if (IsLiveChapter()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "Game/Player/PlayerStateSystem.h"
 #include "Messages/PlayerState/Chapter.h"
@@ -52,6 +53,22 @@ public:
           _chapterScorePublisher(std::move(chapterScorePublisher)) {}
 
     bool IsLiveChapter() const;
+    int32_t GetTotalChapterAttempts() const { return State().totalChaptersAttempts; }
+    int32_t GetCurrentChapterAttempts() const { return State().currentChapterAttempts; }
+    int32_t GetLifetimeNetTries() const { return State().lifetimeNetTries; }
+    void SetCurrentSelectedChapter(int32_t index);
+    bool GetIsLastChapterCompleted() const { return State().isLastChapterCompleted; }
+    void SetIsLastChapterCompleted(bool isCompleted);
+    std::vector<int32_t> GetChapterHighscores() const { return State().chapterHighscores; }
+    int32_t GetPlayerLevel() const { return State().playerLevel; }
+    int32_t GetPlayerLevelProgress() const { return State().playerLevelProgress; }
+    void UpdatePlayerLevelProgress(int32_t progress);
+    int32_t GetLastReportedChapterCounter() const { return State().lastReportedChapterCounter; }
+    void SetLastReportedChapterCounter(int32_t count);
+    // Reward indexes are 1 to 3; any other index sets and reads nothing.
+    void SetChapterRewardAsClaimed(int32_t rewardIndex);
+    bool WasChapterRewardClaimed(int32_t rewardIndex) const;
+    void ResetChapterRewards();
     void TryIncrementChapterAttempts();
     void TryMoveToNextChapter(int32_t totalChapters);
     int32_t GetCurrentSelectedChapter();

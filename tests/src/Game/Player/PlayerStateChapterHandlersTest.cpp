@@ -144,6 +144,24 @@ TEST_F(PlayerStateChapterHandlersTest, SimpleFieldRequests) {
          }},
         {"revive times", [](auto& h) { h.Invoke(PlayerStateUpdateReviveTimesRequest{4}); },
          [](auto& h) { return h.Invoke(PlayerStateGetReviveTimesRequest{}).reviveTimes == 4; }},
+        {"reward claimed by index",
+         [](auto& h) {
+             h.ResetChapterRewards();
+             h.SetChapterRewardAsClaimed(2);
+             h.SetChapterRewardAsClaimed(4);
+         },
+         [](auto& h) {
+             return !h.WasChapterRewardClaimed(1) && h.WasChapterRewardClaimed(2) && !h.WasChapterRewardClaimed(3) &&
+                    !h.WasChapterRewardClaimed(4);
+         }},
+        {"level progress", [](auto& h) { h.UpdatePlayerLevelProgress(40); },
+         [](auto& h) { return h.GetPlayerLevelProgress() == 40; }},
+        {"reported chapter counter", [](auto& h) { h.SetLastReportedChapterCounter(6); },
+         [](auto& h) { return h.GetLastReportedChapterCounter() == 6; }},
+        {"last chapter flag", [](auto& h) { h.SetIsLastChapterCompleted(true); },
+         [](auto& h) { return h.GetIsLastChapterCompleted(); }},
+        {"selected chapter without range check", [](auto& h) { h.SetCurrentSelectedChapter(30); },
+         [](auto& h) { return h.Invoke(PlayerStateGetCurrentSelectedMapAndChapterRequest{}).chapterId == "11-1"; }},
         {"secret added once",
          [](auto& h) {
              h.Invoke(PlayerStateSetSecretsRequest{7, true});
