@@ -1,0 +1,205 @@
+#include "Game/Player/PlayerStateSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DataSource/Player/DefaultPlayerState.h"
+#include "DataSource/Storage/PlayerStateStorage.h"
+#include "DataSource/Storage/SaveProfileException.h"
+#include "src/Game/Player/PlayerStateHarness.h"
+#include "Utils/Logging/GameLoggerCapture.h"
+#include "platform/io/File.h"
+#include "platform/log/LogCapture.h"
+#include "platform/messaging/Broker.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/SystemLanguage.h"
+#include "platform/tasks/Tasks.h"
+#include "support/TempFolder.h"
+
+using namespace quorvex;
+
+struct PlayerStateSystemTest : ::testing::Test, quorvex::test_support::PlayerStateHarness {};
+
+using quorvex::test_support::LOCAL_NOW_MS;
+using quorvex::test_support::UTC_NOW_MS;
+
+
+TEST_F(PlayerStateSystemTest, FirstStartWritesTheNewProfileDuringConstruction) {
+    auto system = Make();
+    EXPECT_TRUE(system->GetIsNewProfile());
+    EXPECT_EQ(storage->writes, 1);
+    EXPECT_EQ(system->InternalRevision(), 0u);
+    const auto stored = storage->inner.Fetch();
+    EXPECT_EQ(stored.userId, "abcd1234");
+    EXPECT_EQ(stored.playerName, "Playerabcd");
+    EXPECT_EQ(stored.currentSelectedLanguage, "German");
+    EXPECT_EQ(stored.creationTime, LOCAL_NOW_MS);
+    EXPECT_EQ(stored.modifiedTime, LOCAL_NOW_MS);
+    EXPECT_EQ(stored.lastEnergyRefillTimeSpan, UTC_NOW_MS);
+    EXPECT_EQ(stored.lastDailyBonusTime, 1999);
+    EXPECT_EQ(stored.coins, 999);
+    EXPECT_EQ(stored.gems, 5);
+    EXPECT_EQ(stored.energy, 100);
+    EXPECT_EQ(stored.silverCrateKeys, 1);
+    EXPECT_EQ(stored.playerLevel, 1);
+    EXPECT_EQ(stored.reviveTimesAllowed, 1);
+    EXPECT_TRUE(stored.enableMusic && stored.enableSfx && stored.enableHaptics && stored.enableShake);
+    EXPECT_TRUE(stored.isTutorialFeatureEnabled);
+    EXPECT_EQ(stored.equippedWeaponId, "none");
+    EXPECT_EQ(stored.equippedEyewearId, "none");
+    EXPECT_EQ(stored.trialsCompletionStatus, std::vector<uint8_t>(188, 0));
+    EXPECT_EQ(stored.trialRewardsClaimed, std::vector<uint8_t>(188, 0));
+    EXPECT_EQ(stored.gearData.size(), 0u);
+}
+
+TEST_F(PlayerStateSystemTest, SecondStartLoadsAndWritesNothingUntilAChange) {
+    Make().reset();
+    const int writesBefore = storage->writes;
+    auto system = Make();
+    EXPECT_FALSE(system->GetIsNewProfile());
+    RunFor(2);
+    EXPECT_EQ(storage->writes, writesBefore);
+    system->StoreSellX("[]");
+    RunFor(0.5);
+    EXPECT_EQ(storage->writes, writesBefore + 1);
+    EXPECT_EQ(storage->inner.Fetch().sellXState, "[]");
+}
+
+TEST_F(PlayerStateSystemTest, ManyChangesInOneFrameCostOneWrite) {
+    auto system = Make();
+    const int writesBefore = storage->writes;
+    changes = 0;
+    for (int i = 0; i < 10; ++i) system->StoreSellX(std::to_string(i));
+    EXPECT_EQ(changes, 10);
+    EXPECT_EQ(system->InternalRevision(), 10u);
+    runtime.Step();
+    EXPECT_EQ(storage->writes, writesBefore + 1);
+    EXPECT_FALSE(system->IsDirty());
+    runtime.Step();
+    EXPECT_EQ(storage->writes, writesBefore + 1);
+}
+
+TEST_F(PlayerStateSystemTest, ChapterIndexesPastThePlayableRangeAreClampedAndWritten) {
+    auto stored = DefaultPlayerState::GetDefault();
+    stored.currentSelectedChapter = 12;
+    stored.currentLiveChapter = -3;
+    StoreProfile(stored);
+    auto system = Make(9);
+    EXPECT_EQ(system->GetMaxPlayableChapterIndex(), 8);
+    EXPECT_EQ(system->State().currentSelectedChapter, 8);
+    EXPECT_EQ(system->State().currentLiveChapter, 0);
+    EXPECT_TRUE(system->IsDirty());
+    runtime.Step();
+    EXPECT_EQ(storage->inner.Fetch().currentSelectedChapter, 8);
+}
+
+TEST_F(PlayerStateSystemTest, PauseEventWritesAtOnce) {
+    auto system = Make();
+    system->StoreSellX("x");
+    const int writesBefore = storage->writes;
+    lifetime->Publish(AppLifetimeEventMessage{AppLifetimeEvent::Paused});
+    EXPECT_EQ(storage->writes, writesBefore + 1);
+    EXPECT_FALSE(system->IsDirty());
+}
+
+TEST_F(PlayerStateSystemTest, FailedWriteIsRetriedNextFrame) {
+    auto system = Make();
+    platform::LogCapture log;
+    storage->failWrites = true;
+    system->StoreSellX("x");
+    runtime.Step();
+    EXPECT_TRUE(system->IsDirty());
+    EXPECT_TRUE(log.Contains("write refused"));
+    storage->failWrites = false;
+    runtime.Step();
+    EXPECT_FALSE(system->IsDirty());
+    EXPECT_EQ(storage->inner.Fetch().sellXState, "x");
+}
+
+TEST_F(PlayerStateSystemTest, UnreadableProfileIsKeptAsideAndANewOneStarted) {
+    platform::File::WriteAllBytes(folder / "_player.psv", std::vector<uint8_t>{1, 2, 3});
+    auto system = Make();
+    EXPECT_TRUE(system->GetIsNewProfile());
+    EXPECT_EQ(platform::File::ReadAllBytes(folder / "_player.unreadable.psv"), (std::vector<uint8_t>{1, 2, 3}));
+}
+
+TEST_F(PlayerStateSystemTest, NewProfileUploadsOnlyChangesMadeAfterConstruction) {
+    auto system = Make();
+    auto state = system->State();
+    state.googleId = "g-1";
+    system->SetRemoteFlushEndpoint(Recorder());
+    RunFor(61);
+    EXPECT_TRUE(uploads.empty());
+    system->Invoke(PlayerStateOverwriteRequest{state});
+    RunFor(60);
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(uploads[0].socialId, "g-1");
+    EXPECT_EQ(uploads[0].bytes, platform::File::ReadAllBytes(folder / "_player.psv"));
+    EXPECT_EQ(system->LastSyncedRevision(), system->InternalRevision());
+    RunFor(60);
+    EXPECT_EQ(uploads.size(), 1u);
+}
+
+TEST_F(PlayerStateSystemTest, UploadWaitsForAnIdentityAndRetriesARefusedOrFailedUpload) {
+    auto system = Make();
+    system->SetRemoteFlushEndpoint(Recorder());
+    GameLoggerCapture log;
+    platform::LogCapture errors;
+    system->StoreSellX("a");
+    RunFor(60);
+    EXPECT_TRUE(uploads.empty());
+    EXPECT_TRUE(log.Contains("[PlayerStateSystem] Flushing state to backend"));
+
+    auto state = system->State();
+    state.facebookId = "f-1";
+    state.googleId = "g-1";
+    uploadAnswer = false;
+    system->Invoke(PlayerStateOverwriteRequest{state});
+    RunFor(60);
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(uploads[0].socialId, "f-1");
+    EXPECT_NE(system->LastSyncedRevision(), system->InternalRevision());
+
+    system->SetRemoteFlushEndpoint([](std::string, std::vector<uint8_t>, platform::CancellationToken) -> platform::Task<bool> {
+        throw platform::InvalidOperationException("network down");
+    });
+    RunFor(60);
+    EXPECT_TRUE(errors.Contains("network down"));
+
+    uploadAnswer = true;
+    system->SetRemoteFlushEndpoint(Recorder());
+    RunFor(60);
+    EXPECT_EQ(uploads.size(), 2u);
+    EXPECT_EQ(system->LastSyncedRevision(), system->InternalRevision());
+}
+
+TEST_F(PlayerStateSystemTest, WholeRecordRequests) {
+    auto system = Make();
+    auto replacement = system->State();
+    replacement.coins = 42;
+    system->Invoke(PlayerStateOverwriteRequest{replacement});
+    EXPECT_EQ(system->Invoke(FetchPlayerStateRequest{}).state.coins, 42);
+    EXPECT_EQ(system->Invoke(PlayerStateGetStateRequest{}).playerState.coins, 42);
+    EXPECT_EQ(system->Invoke(PlayerStateGetPlayerIdRequest{}).userId, "abcd1234");
+    services->localNowMs = LOCAL_NOW_MS + 5;
+    system->StoreSellX("s");
+    EXPECT_EQ(system->State().modifiedTime, LOCAL_NOW_MS + 5);
+    const int writesBefore = storage->writes;
+    system->Invoke(PlayerStateFlushRequest{});
+    EXPECT_EQ(storage->writes, writesBefore + 1);
+    EXPECT_EQ(storage->inner.Fetch().coins, 42);
+    EXPECT_EQ(system->FetchSellX(), "s");
+}
+
+TEST_F(PlayerStateSystemTest, DisposeWritesAChangedRecordAndStopsTheLoops) {
+    auto system = Make();
+    system->SetRemoteFlushEndpoint(Recorder());
+    system->StoreSellX("last");
+    system->Dispose();
+    EXPECT_EQ(storage->inner.Fetch().sellXState, "last");
+    RunFor(120);
+    EXPECT_TRUE(uploads.empty());
+}
