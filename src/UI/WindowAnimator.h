@@ -9,7 +9,8 @@
 
 namespace quorvex {
 
-// Plays a window's show timeline on its timeline player.
+// Plays a window's show and hide timelines on its timeline player. Which one is current, and
+// whether it still plays, is read back from the player.
 class WindowAnimator : public platform::Component {
 public:
     WindowAnimator() = default;
@@ -22,8 +23,17 @@ public:
     // Ends when the show timeline has stopped playing, at once without a player; cancellation
     // ends the wait and leaves the timeline playing.
     platform::Task<> Show(platform::CancellationToken cancellationToken);
+    // The same with the hide timeline.
+    platform::Task<> Hide(platform::CancellationToken cancellationToken);
+    // Put the timeline at its end at once, only while it is the player's current one.
+    void SkipShowAnimation();
+    void SkipHideAnimation();
 
     static void DescribeFields(platform::Fields<WindowAnimator>& fields);
+
+private:
+    platform::Task<> PlayTimeline(platform::TimelineAsset* timeline, platform::CancellationToken cancellationToken);
+    void SkipTimeline(const platform::TimelineAsset* timeline);
 };
 
 }  // namespace quorvex
