@@ -14,8 +14,24 @@ void ScrollComponent::SetScrollMode(bool isCentered) {
     platform::RectTransform* view = scroll->viewport.Get();
     if (!view) view = scroll->gameObject()->rectTransform();
     bool fits = view && container->rect().height <= view->rect().height;
-    container->pivot.y = fits && isCentered ? 0.5f : 1.0f;
+    container->pivot = platform::Vector2(0.5f, fits && isCentered ? 0.5f : 1.0f);
     scroll->movementType = fits ? platform::ScrollRect::MovementType::Clamped : platform::ScrollRect::MovementType::Elastic;
+}
+
+void ScrollComponent::EnableScroll() {
+    if (platform::ScrollRect* scroll = _scrollRect.Get()) scroll->SetEnabled(true);
+}
+
+void ScrollComponent::DisableScroll() {
+    if (platform::ScrollRect* scroll = _scrollRect.Get()) scroll->SetEnabled(false);
+}
+
+void ScrollComponent::SetVerticalNormalizedPosition(float value) {
+    if (platform::ScrollRect* scroll = _scrollRect.Get()) scroll->SetVerticalNormalizedPosition(value);
+}
+
+void ScrollComponent::SetHorizontalNormalizedPosition(float value) {
+    if (platform::ScrollRect* scroll = _scrollRect.Get()) scroll->SetHorizontalNormalizedPosition(value);
 }
 
 void ScrollComponent::DescribeFields(platform::Fields<ScrollComponent>& fields) {
