@@ -1,5 +1,7 @@
 #include "platform/scene/HideFlags.h"
 
+#include <algorithm>
+#include <memory>
 #include <unordered_map>
 
 #include "platform/runtime/Runtime.h"
@@ -9,7 +11,19 @@ namespace platform {
 namespace {
 
 struct HideFlagTable {
-    std::unordered_map<int64_t, HideFlags> flags;
+    struct Entry {
+        std::weak_ptr<const Object> object;
+        HideFlags flags;
+    };
+    std::unordered_map<int64_t, Entry> entries;
+    size_t pruneAt = 64;
+
+    // Entries of objects that are gone go once the table has doubled since the last sweep.
+    void PruneIfGrown() {
+        if (entries.size() < pruneAt) return;
+        std::erase_if(entries, [](const auto& entry) { return entry.second.object.expired(); });
+        pruneAt = std::max<size_t>(64, entries.size() * 2);
+    }
 };
 
 }  // namespace
@@ -17,12 +31,14 @@ struct HideFlagTable {
 HideFlags GetHideFlags(const Object& object) {
     const auto* table = Runtime::Current().TryModule<HideFlagTable>();
     if (!table) return HideFlags::None;
-    const auto found = table->flags.find(object.GetInstanceID());
-    return found == table->flags.end() ? HideFlags::None : found->second;
+    const auto found = table->entries.find(object.GetInstanceID());
+    return found == table->entries.end() ? HideFlags::None : found->second.flags;
 }
 
 void SetHideFlags(const Object& object, HideFlags flags) {
-    Runtime::Current().Module<HideFlagTable>().flags[object.GetInstanceID()] = flags;
+    auto& table = Runtime::Current().Module<HideFlagTable>();
+    table.entries[object.GetInstanceID()] = {object.weak_from_this(), flags};
+    table.PruneIfGrown();
 }
 
 }  // namespace platform
