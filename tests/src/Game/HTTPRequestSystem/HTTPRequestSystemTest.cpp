@@ -4,12 +4,15 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/runtime/Runtime.h"
+#include "platform/web/IWebTransport.h"
 #include "platform/web/LoopbackServer.h"
+#include "platform/web/WebRequest.h"
 
 #include "Utils/Logging/GameLoggerCapture.h"
 
@@ -19,21 +22,47 @@ using platform::LoopbackResponse;
 
 namespace {
 
+// Hands transfers to the real transport and remembers them, so the test can hold the simulated
+// clock while one is on the wire: a loaded machine then cannot stretch the measured waits.
+class WatchedTransport : public platform::IWebTransport {
+public:
+    explicit WatchedTransport(std::shared_ptr<platform::IWebTransport> inner) : _inner(std::move(inner)) {}
+    void Start(std::shared_ptr<platform::WebTransfer> transfer) override {
+        _started.push_back(transfer);
+        _inner->Start(std::move(transfer));
+    }
+    void Cancel(const std::shared_ptr<platform::WebTransfer>& transfer) override { _inner->Cancel(transfer); }
+    bool AnyOnTheWire() const {
+        for (const auto& weak : _started)
+            if (auto transfer = weak.lock(); transfer && !transfer->IsDone()) return true;
+        return false;
+    }
+
+private:
+    std::shared_ptr<platform::IWebTransport> _inner;
+    std::vector<std::weak_ptr<platform::WebTransfer>> _started;
+};
+
 class HTTPRequestSystemTest : public ::testing::Test {
 protected:
-    // Steps a fixed 50 ms frame until the task ends, noting the unscaled time at which each new
-    // request reached the server.
+    HTTPRequestSystemTest() { platform::WebRequest::SetTransport(transport); }
+    ~HTTPRequestSystemTest() override { platform::WebRequest::SetTransport(previous); }
+
+    // Steps a fixed 50 ms frame until the task ends (a zero frame while a transfer is on the wire),
+    // noting the unscaled time at which each new request reached the server.
     void RunUntilDone(const platform::Task<IHTTPRequestSystem::Answer>& task) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         size_t seen = 0;
         while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
-            runtime.Step(0.05);
+            runtime.Step(transport->AnyOnTheWire() ? 0.0 : 0.05);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             for (; seen < server.ReceivedCount(); ++seen) arrivals.push_back(runtime.unscaledTime());
         }
         ASSERT_TRUE(task.IsCompleted());
     }
 
+    std::shared_ptr<platform::IWebTransport> previous = platform::WebRequest::Transport();
+    std::shared_ptr<WatchedTransport> transport = std::make_shared<WatchedTransport>(previous);
     platform::Runtime runtime;
     platform::LoopbackServer server;
     HTTPRequestSystem system;
