@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace quorvex {
 
@@ -23,5 +24,8 @@ enum class TutorialType : int32_t {
     EvolveToMeta = 16,
     None = 255,
 };
+
+// The member name; a number outside the enumeration gives its decimal text.
+std::string ToString(TutorialType value);
 
 }  // namespace quorvex

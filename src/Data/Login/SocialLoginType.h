@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace quorvex {
 
@@ -11,5 +12,8 @@ enum class SocialLoginType : int32_t {
     Apple = 3,
     None = 255,
 };
+
+// The member name; a number outside the enumeration gives its decimal text.
+std::string ToString(SocialLoginType value);
 
 }  // namespace quorvex

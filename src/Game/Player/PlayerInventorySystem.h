@@ -14,6 +14,7 @@
 #include "Messages/Quests/Tracking.h"
 #include "platform/compat/Decimal.h"
 #include "platform/core/Subscription.h"
+#include "platform/di/EntryPoints.h"
 #include "platform/messaging/IPublisher.h"
 #include "platform/messaging/IRequestHandler.h"
 #include "platform/messaging/ISubscriber.h"
@@ -42,6 +43,7 @@ struct PlayerInventorySystemDependencies {
 // profile.
 class PlayerInventorySystem final
     : public IPlayerInventorySystem,
+      public platform::IDisposable,
       public platform::IRequestHandler<CurrencyBalanceRequest, CurrencyBalanceResponse>,
       public platform::IRequestHandler<CurrencyBeginTransactionRequest, CurrencyBeginTransactionResponse>,
       public platform::IRequestHandler<AddPlayerWalletRequest, AddPlayerWalletResponse>,

@@ -6,11 +6,19 @@
 
 #include "Constants/FileNames.h"
 #include "DataSource/Player/DefaultPlayerState.h"
+#include "Game/Player/Handlers/PlayerStateChapterHandlers.h"
+#include "Game/Player/Handlers/PlayerStateGearHandlers.h"
+#include "Game/Player/Handlers/PlayerStateProfileHandlers.h"
+#include "Game/Player/Handlers/PlayerStateRateUsHandlers.h"
+#include "Game/Player/Handlers/PlayerStateResourceHandlers.h"
+#include "Game/Player/Handlers/PlayerStateStoreHandlers.h"
+#include "Game/Player/Handlers/PlayerStateTrialHandlers.h"
 #include "Utils/DateTimeExtension.h"
 #include "Utils/Logging/GameLogger.h"
 #include "Utils/TaskExtensions.h"
 #include "platform/Exceptions.h"
 #include "platform/io/File.h"
+#include "platform/messaging/Broker.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/SystemLanguage.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
@@ -23,9 +31,25 @@ namespace {
 constexpr const char* CLASS_NAME = "PlayerStateSystem";
 constexpr size_t TRIAL_BYTES = 188;
 
+template <typename Message>
+std::shared_ptr<platform::IPublisher<Message>> OrSilent(std::shared_ptr<platform::IPublisher<Message>> publisher) {
+    if (publisher) return publisher;
+    return std::make_shared<platform::Broker<Message>>();
+}
+
 }  // namespace
 
-PlayerStateSystem::PlayerStateSystem(PlayerStateSystemDependencies dependencies) : _deps(std::move(dependencies)) {
+PlayerStateSystem::PlayerStateSystem(PlayerStateSystemDependencies dependencies, PlayerStateSystemPublishers publishers)
+    : _deps(std::move(dependencies)) {
+    const auto questTracking = OrSilent(std::move(publishers.questTrackingPublisher));
+    _chapters = std::make_unique<PlayerStateChapterHandlers>(*this, questTracking, std::move(publishers.chapterScorePublisher));
+    _gear = std::make_unique<PlayerStateGearHandlers>(*this, questTracking);
+    _profile = std::make_unique<PlayerStateProfileHandlers>(
+        *this, OrSilent(std::move(publishers.tutorialStepCompletePublisher)), _deps.activeLanguageHandler);
+    _rateUs = std::make_unique<PlayerStateRateUsHandlers>(*this);
+    _resources = std::make_unique<PlayerStateResourceHandlers>(*this, _deps.timeSystem);
+    _store = std::make_unique<PlayerStateStoreHandlers>(*this, _deps.timeSystem);
+    _trials = std::make_unique<PlayerStateTrialHandlers>(*this);
     if (_deps.storage->Has()) {
         GameLogger::LogInformation("[PlayerStateSystem] Existing state found, loading");
         _state = _deps.storage->Fetch();
@@ -65,10 +89,11 @@ void PlayerStateSystem::Dispose() {
     FlushProfile();
 }
 
-int64_t PlayerStateSystem::LocalNowMilliseconds() {
-    const auto response = _deps.timeRequestHandler->Invoke(GetTimeRequest{platform::DateTimeKind::Unspecified});
-    return DateTimeExtension::AsMillisecondsFromEpoch(response.time);
+platform::DateTime PlayerStateSystem::LocalNow() {
+    return _deps.timeRequestHandler->Invoke(GetTimeRequest{platform::DateTimeKind::Unspecified}).time;
 }
+
+int64_t PlayerStateSystem::LocalNowMilliseconds() { return DateTimeExtension::AsMillisecondsFromEpoch(LocalNow()); }
 
 PlayerState PlayerStateSystem::CreateInitialState() {
     auto state = DefaultPlayerState::GetDefault();
@@ -205,5 +230,221 @@ PlayerStateFlushResponse PlayerStateSystem::Invoke(const PlayerStateFlushRequest
 }
 
 PlayerStateGetPlayerIdResponse PlayerStateSystem::Invoke(const PlayerStateGetPlayerIdRequest&) { return {_state.userId}; }
+
+platform::SystemLanguage PlayerStateSystem::GetActiveLanguage() { return _profile->GetActiveLanguage(); }
+
+void PlayerStateSystem::SetVolumeSettings(bool music, bool sfx) { _profile->SetVolumeSettings(music, sfx); }
+
+std::pair<bool, bool> PlayerStateSystem::GetVolumeSettings() { return _profile->GetVolumeSettings(); }
+
+void PlayerStateSystem::SetIsTutorialFeatureEnabled(bool value) { _profile->SetIsTutorialFeatureEnabled(value); }
+
+bool PlayerStateSystem::GetIsTutorialFeatureEnabled() { return _profile->GetIsTutorialFeatureEnabled(); }
+
+bool PlayerStateSystem::IsLiveChapter() { return _chapters->IsLiveChapter(); }
+
+void PlayerStateSystem::TryIncrementChapterAttempts() { _chapters->TryIncrementChapterAttempts(); }
+
+int32_t PlayerStateSystem::GetTotalChapterAttempts() { return _chapters->GetTotalChapterAttempts(); }
+
+int32_t PlayerStateSystem::GetCurrentChapterAttempts() { return _chapters->GetCurrentChapterAttempts(); }
+
+int32_t PlayerStateSystem::GetLifetimeNetTries() { return _chapters->GetLifetimeNetTries(); }
+
+void PlayerStateSystem::SetCurrentSelectedChapter(int32_t index) { _chapters->SetCurrentSelectedChapter(index); }
+
+int32_t PlayerStateSystem::GetCurrentSelectedChapter() { return _chapters->GetCurrentSelectedChapter(); }
+
+int32_t PlayerStateSystem::GetCurrentLiveChapter() { return _chapters->GetCurrentLiveChapter(); }
+
+void PlayerStateSystem::TryMoveToNextChapter(int32_t totalChapters) { _chapters->TryMoveToNextChapter(totalChapters); }
+
+std::vector<PlayerStateGearData> PlayerStateSystem::GetGearData() { return _gear->GetGearData(); }
+
+PlayerStateGearData PlayerStateSystem::GetSpecificGear(const std::string& id) { return _gear->GetSpecificGear(id); }
+
+PlayerStateGearData PlayerStateSystem::AddGearData(PlayerStateGearData gearData) {
+    return _gear->AddGearData(std::move(gearData));
+}
+
+void PlayerStateSystem::RemoveBananaGunData(const std::string& gearAssetId) { _gear->RemoveBananaGunData(gearAssetId); }
+
+void PlayerStateSystem::UpdateGearLevel(const PlayerStateGearData& gearData) { _gear->UpdateGearLevel(gearData); }
+
+void PlayerStateSystem::ResetGearLevel(const PlayerStateGearData& gearData) { _gear->ResetGearLevel(gearData); }
+
+int32_t PlayerStateSystem::GetPlayerLevel() { return _chapters->GetPlayerLevel(); }
+
+void PlayerStateSystem::UpdatePlayerLevel(int32_t level, int32_t levelsCompleted) {
+    _chapters->UpdatePlayerLevel(level, levelsCompleted);
+}
+
+int32_t PlayerStateSystem::GetPlayerLevelProgress() { return _chapters->GetPlayerLevelProgress(); }
+
+void PlayerStateSystem::UpdatePlayerLevelProgress(int32_t progress) { _chapters->UpdatePlayerLevelProgress(progress); }
+
+bool PlayerStateSystem::GetTermsAndPrivacyStatus() { return _profile->GetTermsAndPrivacyStatus(); }
+
+void PlayerStateSystem::SetTermsAndPrivacyAsAccepted() { _profile->SetTermsAndPrivacyAsAccepted(); }
+
+bool PlayerStateSystem::GetIntroCutsceneStatus() { return _profile->GetIntroCutsceneStatus(); }
+
+void PlayerStateSystem::SetIntroCutsceneAsSeen() { _profile->SetIntroCutsceneAsSeen(); }
+
+bool PlayerStateSystem::GetIsLastChapterCompleted() { return _chapters->GetIsLastChapterCompleted(); }
+
+void PlayerStateSystem::SetIsLastChapterCompleted(bool isCompleted) {
+    _chapters->SetIsLastChapterCompleted(isCompleted);
+}
+
+int64_t PlayerStateSystem::GetCurrentXp() { return _resources->GetCurrentXp(); }
+
+std::string PlayerStateSystem::GetPlayerName() { return _profile->GetPlayerName(); }
+
+void PlayerStateSystem::SetPlayerName(const std::string& name) { _profile->SetPlayerName(name); }
+
+int32_t PlayerStateSystem::GetProfilePictureId() { return _profile->GetProfilePictureId(); }
+
+void PlayerStateSystem::SetProfilePictureId(int32_t id) { _profile->SetProfilePictureId(id); }
+
+int32_t PlayerStateSystem::GetProfileFrameId() { return _profile->GetProfileFrameId(); }
+
+void PlayerStateSystem::SetProfileFrameId(int32_t id) { _profile->SetProfileFrameId(id); }
+
+std::vector<int32_t> PlayerStateSystem::GetChapterHighscores() { return _chapters->GetChapterHighscores(); }
+
+int32_t PlayerStateSystem::GetLastPlaceKnownLeaderboard() { return _profile->GetLastPlaceKnownLeaderboard(); }
+
+void PlayerStateSystem::SetLastPlaceKnownLeaderboard(int32_t rank) { _profile->SetLastPlaceKnownLeaderboard(rank); }
+
+int32_t PlayerStateSystem::GetLastWeekRewardChecked() { return _profile->GetLastWeekRewardChecked(); }
+
+void PlayerStateSystem::SetLastWeekRewardChecked(int32_t week) { _profile->SetLastWeekRewardChecked(week); }
+
+void PlayerStateSystem::ResetCrateAdsWatched() { _store->ResetCrateAdsWatched(); }
+
+void PlayerStateSystem::IncrementCrateAdsWatched(bool isGoldenCrate) {
+    _store->IncrementCrateAdsWatched(isGoldenCrate);
+}
+
+int32_t PlayerStateSystem::GetCrateAdsWatched(bool isGoldenCrate) { return _store->GetCrateAdsWatched(isGoldenCrate); }
+
+void PlayerStateSystem::SetLastCrateAdsResetTime(int64_t timestamp) { _store->SetLastCrateAdsResetTime(timestamp); }
+
+int64_t PlayerStateSystem::GetLastCrateAdsResetTime() { return _store->GetLastCrateAdsResetTime(); }
+
+int32_t PlayerStateSystem::GetGoldenCrateOpenCount() { return _store->GetGoldenCrateOpenCount(); }
+
+void PlayerStateSystem::IncrementGoldenCrateOpenCount() { _store->IncrementGoldenCrateOpenCount(); }
+
+bool PlayerStateSystem::HasPlayerChosenFileSave() { return _profile->HasPlayerChosenFileSave(); }
+
+void PlayerStateSystem::SetPlayerChosenFileSave(bool hasChosen) { _profile->SetPlayerChosenFileSave(hasChosen); }
+
+int32_t PlayerStateSystem::GetDailyCaseSpecialSlotChargesUsed() { return _store->GetDailyCaseSpecialSlotChargesUsed(); }
+
+void PlayerStateSystem::SetDailyCaseSpecialSlotChargesUsed(int32_t charges) {
+    _store->SetDailyCaseSpecialSlotChargesUsed(charges);
+}
+
+int64_t PlayerStateSystem::GetDailyCaseSpecialSlotTimerStart() { return _store->GetDailyCaseSpecialSlotTimerStart(); }
+
+void PlayerStateSystem::SetDailyCaseSpecialSlotTimerStart(int64_t timestamp) {
+    _store->SetDailyCaseSpecialSlotTimerStart(timestamp);
+}
+
+int64_t PlayerStateSystem::GetDailyCaseLastResetTime() { return _store->GetDailyCaseLastResetTime(); }
+
+void PlayerStateSystem::SetDailyCaseLastResetTime(int64_t timestamp) { _store->SetDailyCaseLastResetTime(timestamp); }
+
+std::vector<std::string> PlayerStateSystem::GetDailyCaseRewards() { return _store->GetDailyCaseRewards(); }
+
+void PlayerStateSystem::SetDailyCaseRewards(std::vector<std::string> rewards) {
+    _store->SetDailyCaseRewards(std::move(rewards));
+}
+
+std::vector<bool> PlayerStateSystem::GetDailyCaseOpenStates() { return _store->GetDailyCaseOpenStates(); }
+
+void PlayerStateSystem::SetDailyCaseOpenStates(std::vector<bool> openStates) {
+    _store->SetDailyCaseOpenStates(std::move(openStates));
+}
+
+bool PlayerStateSystem::IsDailyCaseOpen(int32_t index) { return _store->IsDailyCaseOpen(index); }
+
+void PlayerStateSystem::SetDailyCaseOpen(int32_t index, bool isOpen) { _store->SetDailyCaseOpen(index, isOpen); }
+
+std::string PlayerStateSystem::GetDailyCaseReward(int32_t index) { return _store->GetDailyCaseReward(index); }
+
+void PlayerStateSystem::SetDailyCaseReward(int32_t index, const std::string& reward) {
+    _store->SetDailyCaseReward(index, reward);
+}
+
+void PlayerStateSystem::ResetDailyCase() { _store->ResetDailyCase(); }
+
+std::vector<bool> PlayerStateSystem::GetDailyCaseAcquiredStates() { return _store->GetDailyCaseAcquiredStates(); }
+
+void PlayerStateSystem::SetDailyCaseAcquiredStates(std::vector<bool> acquiredStates) {
+    _store->SetDailyCaseAcquiredStates(std::move(acquiredStates));
+}
+
+bool PlayerStateSystem::IsDailyCaseAcquired(int32_t index) { return _store->IsDailyCaseAcquired(index); }
+
+void PlayerStateSystem::SetDailyCaseAcquired(int32_t index, bool isAcquired) {
+    _store->SetDailyCaseAcquired(index, isAcquired);
+}
+
+void PlayerStateSystem::AddSavedDailyData(const SavedDailyCaseRewardData& savedDailyCaseRewardData) {
+    _store->AddSavedDailyData(savedDailyCaseRewardData);
+}
+
+std::vector<SavedDailyCaseRewardData> PlayerStateSystem::GetSavedDailyData() { return _store->GetSavedDailyData(); }
+
+std::vector<int32_t> PlayerStateSystem::GetDailyCaseShuffledIndices() { return _store->GetDailyCaseShuffledIndices(); }
+
+void PlayerStateSystem::SetDailyCaseShuffledIndices(std::vector<int32_t> shuffledIndices) {
+    _store->SetDailyCaseShuffledIndices(std::move(shuffledIndices));
+}
+
+void PlayerStateSystem::SetTrialCompleted(int32_t trial, TrialDifficulty difficulty) {
+    _trials->SetTrialCompleted(trial, difficulty);
+}
+
+bool PlayerStateSystem::IsTrialCompleted(int32_t trial, TrialDifficulty difficulty) {
+    return _trials->IsTrialCompleted(trial, difficulty);
+}
+
+bool PlayerStateSystem::IsTrialRewardAvailable(int32_t trial, TrialDifficulty difficulty) {
+    return _trials->IsTrialRewardAvailable(trial, difficulty);
+}
+
+void PlayerStateSystem::MarkTrialRewardAsClaimed(int32_t trial, TrialDifficulty difficulty) {
+    _trials->MarkTrialRewardAsClaimed(trial, difficulty);
+}
+
+bool PlayerStateSystem::IsTrialRewardClaimed(int32_t trial, TrialDifficulty difficulty) {
+    return _trials->IsTrialRewardClaimed(trial, difficulty);
+}
+
+void PlayerStateSystem::ResetTrialRewards() { _trials->ResetTrialRewards(); }
+
+bool PlayerStateSystem::GetFirstMatchTutorialCompleted() { return _profile->GetFirstMatchTutorialCompleted(); }
+
+void PlayerStateSystem::SetFirstMatchTutorialCompleted(bool value) { _profile->SetFirstMatchTutorialCompleted(value); }
+
+bool PlayerStateSystem::GetSecondMatchTutorialCompleted() { return _profile->GetSecondMatchTutorialCompleted(); }
+
+void PlayerStateSystem::SetSecondMatchTutorialCompleted(bool value) {
+    _profile->SetSecondMatchTutorialCompleted(value);
+}
+
+bool PlayerStateSystem::GetThirdMatchTutorialCompleted() { return _profile->GetThirdMatchTutorialCompleted(); }
+
+void PlayerStateSystem::SetThirdMatchTutorialCompleted(bool value) { _profile->SetThirdMatchTutorialCompleted(value); }
+
+int32_t PlayerStateSystem::GetLastReportedChapterCounter() { return _chapters->GetLastReportedChapterCounter(); }
+
+void PlayerStateSystem::SetLastReportedChapterCounter(int32_t count) {
+    _chapters->SetLastReportedChapterCounter(count);
+}
 
 }  // namespace quorvex

@@ -10,14 +10,19 @@
 #include "DataSource/IDataCollectionSource.h"
 #include "DataSource/Player/PlayerState.h"
 #include "DataSource/Storage/IStateStorage.h"
+#include "Game/Player/IAnalyticsStateSystem.h"
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Game/TimeSystem/ITimeSystem.h"
 #include "Messages/App/DeviceIdentification.h"
 #include "Messages/App/Lifetime.h"
 #include "Messages/App/Localization.h"
 #include "Messages/Game/Time.h"
+#include "Messages/PlayerState/Chapter.h"
 #include "Messages/PlayerState/State.h"
+#include "Messages/PlayerState/Tutorial.h"
+#include "Messages/Quests/Tracking.h"
 #include "platform/core/Subscription.h"
+#include "platform/di/EntryPoints.h"
 #include "platform/messaging/IPublisher.h"
 #include "platform/messaging/IRequestHandler.h"
 #include "platform/messaging/ISubscriber.h"
@@ -25,6 +30,14 @@
 #include "platform/tasks/Task.h"
 
 namespace quorvex {
+
+class PlayerStateChapterHandlers;
+class PlayerStateGearHandlers;
+class PlayerStateProfileHandlers;
+class PlayerStateRateUsHandlers;
+class PlayerStateResourceHandlers;
+class PlayerStateStoreHandlers;
+class PlayerStateTrialHandlers;
 
 struct PlayerStateSystemDependencies {
     std::shared_ptr<IStateStorage<PlayerState>> storage;
@@ -41,11 +54,20 @@ struct PlayerStateSystemDependencies {
     std::filesystem::path persistentDataFolder;
 };
 
+// What the operations on the record's parts announce; an absent one publishes to nobody.
+struct PlayerStateSystemPublishers {
+    std::shared_ptr<platform::IPublisher<TutorialStepCompleteMessage>> tutorialStepCompletePublisher;
+    std::shared_ptr<platform::IPublisher<QuestTrackingMessage>> questTrackingPublisher;
+    std::shared_ptr<platform::IPublisher<ChapterScoreUpdatedMessage>> chapterScorePublisher;
+};
+
 // Owns the live profile. Changes are answered at once, written at the end of the frame they
 // happened in (once however many there were) and uploaded at most once per 60 s.
 class PlayerStateSystem final
     : public IPlayerStateSystem,
       public ISellXStorage,
+      public IAnalyticsStateSystem,
+      public platform::IDisposable,
       public platform::IRequestHandler<FetchPlayerStateRequest, FetchPlayerStateResponse>,
       public platform::IRequestHandler<PlayerStateGetStateRequest, PlayerStateGetStateResponse>,
       public platform::IRequestHandler<PlayerStateOverwriteRequest, PlayerStateOverwriteResponse>,
@@ -54,7 +76,7 @@ class PlayerStateSystem final
 public:
     static constexpr double BACKEND_FLUSH_INTERVAL_SECONDS = 60.0;
 
-    explicit PlayerStateSystem(PlayerStateSystemDependencies dependencies);
+    explicit PlayerStateSystem(PlayerStateSystemDependencies dependencies, PlayerStateSystemPublishers publishers = {});
     ~PlayerStateSystem() override;
     PlayerStateSystem(const PlayerStateSystem&) = delete;
     PlayerStateSystem& operator=(const PlayerStateSystem&) = delete;
@@ -69,6 +91,103 @@ public:
     int32_t GetMaxPlayableChapterIndex() override;
     void SetRemoteFlushEndpoint(RemoteFlushMethod flushMethod) override;
     void Dispose() override;
+    platform::SystemLanguage GetActiveLanguage() override;
+    void SetVolumeSettings(bool music, bool sfx) override;
+    std::pair<bool, bool> GetVolumeSettings() override;
+    void SetIsTutorialFeatureEnabled(bool value) override;
+    bool GetIsTutorialFeatureEnabled() override;
+    bool IsLiveChapter() override;
+    void TryIncrementChapterAttempts() override;
+    int32_t GetTotalChapterAttempts() override;
+    int32_t GetCurrentChapterAttempts() override;
+    int32_t GetLifetimeNetTries() override;
+    void SetCurrentSelectedChapter(int32_t index) override;
+    int32_t GetCurrentSelectedChapter() override;
+    int32_t GetCurrentLiveChapter() override;
+    void TryMoveToNextChapter(int32_t totalChapters) override;
+    std::vector<PlayerStateGearData> GetGearData() override;
+    PlayerStateGearData GetSpecificGear(const std::string& id) override;
+    PlayerStateGearData AddGearData(PlayerStateGearData gearData) override;
+    void RemoveBananaGunData(const std::string& gearAssetId) override;
+    void UpdateGearLevel(const PlayerStateGearData& gearData) override;
+    void ResetGearLevel(const PlayerStateGearData& gearData) override;
+    int32_t GetPlayerLevel() override;
+    void UpdatePlayerLevel(int32_t level, int32_t levelsCompleted) override;
+    int32_t GetPlayerLevelProgress() override;
+    void UpdatePlayerLevelProgress(int32_t progress) override;
+    bool GetTermsAndPrivacyStatus() override;
+    void SetTermsAndPrivacyAsAccepted() override;
+    bool GetIntroCutsceneStatus() override;
+    void SetIntroCutsceneAsSeen() override;
+    bool GetIsLastChapterCompleted() override;
+    void SetIsLastChapterCompleted(bool isCompleted) override;
+    int64_t GetCurrentXp() override;
+    std::string GetPlayerName() override;
+    void SetPlayerName(const std::string& name) override;
+    int32_t GetProfilePictureId() override;
+    void SetProfilePictureId(int32_t id) override;
+    int32_t GetProfileFrameId() override;
+    void SetProfileFrameId(int32_t id) override;
+    std::vector<int32_t> GetChapterHighscores() override;
+    int32_t GetLastPlaceKnownLeaderboard() override;
+    void SetLastPlaceKnownLeaderboard(int32_t rank) override;
+    int32_t GetLastWeekRewardChecked() override;
+    void SetLastWeekRewardChecked(int32_t week) override;
+    void ResetCrateAdsWatched() override;
+    void IncrementCrateAdsWatched(bool isGoldenCrate) override;
+    int32_t GetCrateAdsWatched(bool isGoldenCrate) override;
+    void SetLastCrateAdsResetTime(int64_t timestamp) override;
+    int64_t GetLastCrateAdsResetTime() override;
+    int32_t GetGoldenCrateOpenCount() override;
+    void IncrementGoldenCrateOpenCount() override;
+    bool HasPlayerChosenFileSave() override;
+    void SetPlayerChosenFileSave(bool hasChosen) override;
+    int32_t GetDailyCaseSpecialSlotChargesUsed() override;
+    void SetDailyCaseSpecialSlotChargesUsed(int32_t charges) override;
+    int64_t GetDailyCaseSpecialSlotTimerStart() override;
+    void SetDailyCaseSpecialSlotTimerStart(int64_t timestamp) override;
+    int64_t GetDailyCaseLastResetTime() override;
+    void SetDailyCaseLastResetTime(int64_t timestamp) override;
+    std::vector<std::string> GetDailyCaseRewards() override;
+    void SetDailyCaseRewards(std::vector<std::string> rewards) override;
+    std::vector<bool> GetDailyCaseOpenStates() override;
+    void SetDailyCaseOpenStates(std::vector<bool> openStates) override;
+    bool IsDailyCaseOpen(int32_t index) override;
+    void SetDailyCaseOpen(int32_t index, bool isOpen) override;
+    std::string GetDailyCaseReward(int32_t index) override;
+    void SetDailyCaseReward(int32_t index, const std::string& reward) override;
+    void ResetDailyCase() override;
+    std::vector<bool> GetDailyCaseAcquiredStates() override;
+    void SetDailyCaseAcquiredStates(std::vector<bool> acquiredStates) override;
+    bool IsDailyCaseAcquired(int32_t index) override;
+    void SetDailyCaseAcquired(int32_t index, bool isAcquired) override;
+    void AddSavedDailyData(const SavedDailyCaseRewardData& savedDailyCaseRewardData) override;
+    std::vector<SavedDailyCaseRewardData> GetSavedDailyData() override;
+    std::vector<int32_t> GetDailyCaseShuffledIndices() override;
+    void SetDailyCaseShuffledIndices(std::vector<int32_t> shuffledIndices) override;
+    void SetTrialCompleted(int32_t trial, TrialDifficulty difficulty) override;
+    bool IsTrialCompleted(int32_t trial, TrialDifficulty difficulty) override;
+    bool IsTrialRewardAvailable(int32_t trial, TrialDifficulty difficulty) override;
+    void MarkTrialRewardAsClaimed(int32_t trial, TrialDifficulty difficulty) override;
+    bool IsTrialRewardClaimed(int32_t trial, TrialDifficulty difficulty) override;
+    void ResetTrialRewards() override;
+    bool GetFirstMatchTutorialCompleted() override;
+    void SetFirstMatchTutorialCompleted(bool value) override;
+    bool GetSecondMatchTutorialCompleted() override;
+    void SetSecondMatchTutorialCompleted(bool value) override;
+    bool GetThirdMatchTutorialCompleted() override;
+    void SetThirdMatchTutorialCompleted(bool value) override;
+    int32_t GetLastReportedChapterCounter() override;
+    void SetLastReportedChapterCounter(int32_t count) override;
+
+    // The request handlers of the record's parts; they live as long as the system.
+    PlayerStateChapterHandlers& Chapters() { return *_chapters; }
+    PlayerStateGearHandlers& Gear() { return *_gear; }
+    PlayerStateProfileHandlers& Profile() { return *_profile; }
+    PlayerStateRateUsHandlers& RateUs() { return *_rateUs; }
+    PlayerStateResourceHandlers& Resources() { return *_resources; }
+    PlayerStateStoreHandlers& Store() { return *_store; }
+    PlayerStateTrialHandlers& Trials() { return *_trials; }
 
     void StoreSellX(const std::string& sellX) override;
     std::string FetchSellX() override { return _state.sellXState; }
@@ -84,6 +203,8 @@ public:
     void MarkDirty();
     // Marks the record when it moves either index.
     void ClampChapterIndexesToPlayableRange();
+    // The time service's local wall-clock time, which the profile's own time stamps use.
+    platform::DateTime LocalNow();
 
 private:
     PlayerState CreateInitialState();
@@ -96,6 +217,13 @@ private:
     platform::Task<> AutoFlushToBackend(platform::CancellationToken token);
 
     PlayerStateSystemDependencies _deps;
+    std::unique_ptr<PlayerStateChapterHandlers> _chapters;
+    std::unique_ptr<PlayerStateGearHandlers> _gear;
+    std::unique_ptr<PlayerStateProfileHandlers> _profile;
+    std::unique_ptr<PlayerStateRateUsHandlers> _rateUs;
+    std::unique_ptr<PlayerStateResourceHandlers> _resources;
+    std::unique_ptr<PlayerStateStoreHandlers> _store;
+    std::unique_ptr<PlayerStateTrialHandlers> _trials;
     PlayerState _state;
     bool _isDirty = false;
     uint32_t _internalRevision = 0;

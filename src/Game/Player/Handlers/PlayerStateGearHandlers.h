@@ -28,7 +28,7 @@ public:
                             std::shared_ptr<platform::IPublisher<QuestTrackingMessage>> questTrackingPublisher)
         : _system(system), _questTrackingPublisher(std::move(questTrackingPublisher)) {}
 
-    std::vector<PlayerStateGearData> GetGearData() const { return _system.State().gearData; }
+    std::vector<PlayerStateGearData> GetGearData() const { return _system.MutableState().gearData; }
     PlayerStateGearData GetSpecificGear(const std::string& id) const;
     PlayerStateGearData AddGearData(PlayerStateGearData gearData);
     void RemoveBananaGunData(const std::string& gearAssetId);

@@ -87,20 +87,20 @@ PlayerStateIncrementLifetimeResponse PlayerStateResourceHandlers::Invoke(const P
 }
 
 PlayerStateGetResourcesResponse PlayerStateResourceHandlers::Invoke(const PlayerStateGetResourcesRequest&) {
-    const auto state = _system.State();
+    const auto& state = _system.MutableState();
     return {state.coins,  state.energy,         state.gems,            state.experience,
             state.remnant, state.gearDuplicates, state.silverCrateKeys, state.goldCrateKeys};
 }
 
 PlayerStateGetGearDuplicatesResponse PlayerStateResourceHandlers::Invoke(const PlayerStateGetGearDuplicatesRequest& request) {
-    auto state = _system.State();
+    auto& state = _system.MutableState();
     if (request.rarity == GearRarityType::Common) return {state.gearDuplicates};
     const auto* field = RarityField(state, request.rarity);
     return {field ? *field : 0};
 }
 
 PlayerStateGetAllGearDuplicatesResponse PlayerStateResourceHandlers::Invoke(const PlayerStateGetAllGearDuplicatesRequest&) {
-    const auto state = _system.State();
+    const auto& state = _system.MutableState();
     return {state.gearDuplicates,         state.uncommonGearDuplicates,  state.rareGearDuplicates,
             state.epicGearDuplicates,     state.legendaryGearDuplicates, state.mythicalGearDuplicates};
 }
@@ -177,7 +177,7 @@ PlayerStateRefillEnergyResponse PlayerStateResourceHandlers::Invoke(const Player
 }
 
 PlayerStateGetLastEnergyRefillResponse PlayerStateResourceHandlers::Invoke(const PlayerStateGetLastEnergyRefillRequest&) {
-    return {_system.State().lastEnergyRefillTimeSpan};
+    return {_system.MutableState().lastEnergyRefillTimeSpan};
 }
 
 PlayerStateEnergyResetTimerResponse PlayerStateResourceHandlers::Invoke(const PlayerStateEnergyResetTimerRequest&) {

@@ -32,7 +32,7 @@ public:
     PlayerStateResourceHandlers(PlayerStateSystem& system, std::shared_ptr<ITimeSystem> timeSystem)
         : _system(system), _timeSystem(std::move(timeSystem)) {}
 
-    int64_t GetCurrentXp() const { return _system.State().experience; }
+    int64_t GetCurrentXp() const { return _system.MutableState().experience; }
 
     PlayerStateUpdateWalletsResponse Invoke(const PlayerStateUpdateWalletsRequest& request) override;
     PlayerStateUpdateResourcesResponse Invoke(const PlayerStateUpdateResourcesRequest& request) override;
