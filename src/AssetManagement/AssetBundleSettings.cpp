@@ -12,7 +12,7 @@ namespace quorvex {
 namespace {
 
 [[noreturn]] void Refuse(const std::string& reason) {
-    throw platform::InvalidDataException(std::string(AssetBundleSettings::FILE_NAME) + ": " + reason);
+    throw platform::FormatException(std::string(AssetBundleSettings::FILE_NAME) + ": " + reason);
 }
 
 std::string ReadRoot(const platform::JsonValue& member, const std::string& name) {

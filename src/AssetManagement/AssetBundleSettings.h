@@ -10,7 +10,8 @@ namespace quorvex {
 //   {"developmentRoot": "https://...", "qualityAssuranceRoot": "", "productionRoot": ""}
 // A missing file, member or empty root means no remote bundles for those environments. A root is
 // an "https://" address (plain "http://" only towards this machine) without a trailing slash.
-// Anything else raises InvalidDataException "AssetBundles.json: ..." naming the member at fault.
+// Anything else raises FormatException "AssetBundles.json: ..." naming the member at fault, as the
+// other settings readers do.
 class AssetBundleSettings {
 public:
     static constexpr const char* FILE_NAME = "AssetBundles.json";

@@ -70,13 +70,18 @@ TEST(AssetBundleSettings, ReadsTheRootsAndRefusesWhatCannotBeOne) {
         folder.Write("AssetBundles.json", c.text);
         try {
             AssetBundleSettings::Load(folder.Path());
-            ADD_FAILURE() << "expected InvalidDataException";
-        } catch (const platform::InvalidDataException& e) {
+            ADD_FAILURE() << "expected FormatException";
+        } catch (const platform::FormatException& e) {
             EXPECT_EQ(e.Message(), c.message);
         }
     }
     folder.Write("AssetBundles.json", "{\"developmentRoot\": ");
-    EXPECT_THROW(AssetBundleSettings::Load(folder.Path()), platform::InvalidDataException);
+    try {
+        AssetBundleSettings::Load(folder.Path());
+        ADD_FAILURE() << "expected FormatException for broken JSON";
+    } catch (const platform::FormatException& e) {
+        EXPECT_TRUE(e.Message().starts_with("AssetBundles.json: ")) << e.Message();
+    }
 }
 
 TEST(AssetBundleSettings, TheShippedFileHasNoRemoteBundles) {
@@ -135,7 +140,7 @@ TEST(AssetManagementRegistration, ABadSettingsFileFailsTheRegistration) {
     folder.Write("AssetBundles.json", R"({"productionRoot": "ftp://bundles"})");
     platform::ContainerBuilder builder;
     EXPECT_THROW(RegisterAssetBundleService(builder, std::make_shared<BackendConfiguration>(), folder.Path()),
-                 platform::InvalidDataException);
+                 platform::FormatException);
     EXPECT_TRUE(builder.registrations().empty());
     EXPECT_THROW(RegisterAssetBundleService(builder, nullptr, folder.Path()), platform::ArgumentNullException);
 }
