@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 
@@ -21,7 +22,9 @@ struct CurlTransport::Active {
     size_t uploadOffset = 0;
     uint64_t received = 0;
     uint64_t total = 0;
+    uint64_t written = 0;
     bool finished = false;
+    bool overLimit = false;
 };
 
 namespace {
@@ -29,8 +32,39 @@ namespace {
 size_t OnWrite(char* data, size_t size, size_t count, void* user) {
     auto* active = static_cast<CurlTransport::Active*>(user);
     const size_t bytes = size * count;
+    const uint64_t limit = active->transfer->maxBodyBytes;
+    if (limit > 0 && active->written + bytes > limit) {
+        // Any count but the one given makes libcurl stop the transfer here.
+        active->overLimit = true;
+        return 0;
+    }
+    active->written += bytes;
     if (active->transfer->keepBody) active->body.insert(active->body.end(), data, data + bytes);
     return bytes;
+}
+
+int64_t StatusOf(std::string_view statusLine) {
+    auto space = statusLine.find(' ');
+    if (space == std::string_view::npos) return 0;
+    int64_t code = 0;
+    for (size_t i = space + 1; i < statusLine.size() && statusLine[i] >= '0' && statusLine[i] <= '9'; ++i)
+        code = code * 10 + (statusLine[i] - '0');
+    return code;
+}
+
+// A redirect or an interim answer carries no body of its own, so only the final one is held to the limit.
+bool DeclaresTooLong(const CurlTransport::Active& active, std::string_view name, std::string_view value) {
+    const uint64_t limit = active.transfer->maxBodyBytes;
+    if (limit == 0 || active.transfer->method == "HEAD" || !HeaderNameEquals(name, "Content-Length")) return false;
+    const int64_t status = StatusOf(active.statusLine);
+    if (status < 200 || (status >= 300 && status < 400)) return false;
+    uint64_t length = 0;
+    for (char c : value) {
+        if (c < '0' || c > '9') return false;
+        if (length > (UINT64_MAX - 9) / 10) return true;
+        length = length * 10 + static_cast<uint64_t>(c - '0');
+    }
+    return length > limit;
 }
 
 std::string Trimmed(std::string_view text) {
@@ -51,8 +85,14 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
         return bytes;
     }
     auto colon = line.find(':');
-    if (colon != std::string_view::npos)
-        active->responseHeaders.push_back({Trimmed(line.substr(0, colon)), Trimmed(line.substr(colon + 1))});
+    if (colon != std::string_view::npos) {
+        WebHeader header{Trimmed(line.substr(0, colon)), Trimmed(line.substr(colon + 1))};
+        if (DeclaresTooLong(*active, header.name, header.value)) {
+            active->overLimit = true;
+            return 0;
+        }
+        active->responseHeaders.push_back(std::move(header));
+    }
     return bytes;
 }
 
@@ -244,7 +284,11 @@ void CurlTransport::Finish(Active& active, int codeValue) {
     outcome.responseCode = status;
     outcome.responseHeaders = std::move(active.responseHeaders);
     outcome.body = std::move(active.body);
-    if (code == CURLE_OK) {
+    if (active.overLimit) {
+        outcome = BodyLimitExceeded(active.transfer->maxBodyBytes, status, std::move(outcome.responseHeaders));
+        Log::Warning("[Web] " + active.transfer->method + " " + LoggableAddress(active.transfer->url) + " stopped: " +
+                     outcome.error);
+    } else if (code == CURLE_OK) {
         outcome.result = status >= 400 ? WebRequestResult::ProtocolError : WebRequestResult::Success;
         if (status >= 400) outcome.error = active.statusLine.empty() ? "HTTP " + std::to_string(status) : active.statusLine;
     } else {

@@ -72,6 +72,8 @@ void FakeTransport::Poll() {
             outcome.result = WebRequestResult::ConnectionError;
             outcome.error = r.connectionError;
             outcome.isTimeout = r.isTimeout;
+        } else if (const uint64_t limit = p.transfer->maxBodyBytes; limit > 0 && r.body.size() > limit) {
+            outcome = BodyLimitExceeded(limit, r.status, r.headers);
         } else {
             outcome.responseCode = r.status;
             outcome.responseHeaders = r.headers;

@@ -204,6 +204,11 @@ void WebRequest::SetDownloadHandler(bool present) {
     _transfer->keepBody = present;
 }
 
+void WebRequest::SetMaxBodyBytes(uint64_t bytes) {
+    RequireUnsent();
+    _transfer->maxBodyBytes = bytes;
+}
+
 void WebRequest::SetUploadBody(std::vector<uint8_t> body) {
     RequireUnsent();
     _transfer->body = std::move(body);

@@ -46,6 +46,10 @@ public:
     // Without a download handler the body is not kept (progress still counts it).
     bool hasDownloadHandler() const { return _transfer->keepBody; }
     void SetDownloadHandler(bool present);
+    // 0 (the default) for no limit. A larger body fails the request with DataProcessingError as
+    // soon as it is known to be larger, so its bytes are never all held.
+    uint64_t maxBodyBytes() const { return _transfer->maxBodyBytes; }
+    void SetMaxBodyBytes(uint64_t bytes);
     // A later value for the same name (any case) replaces the earlier one.
     void SetRequestHeader(std::string name, std::string value);
     std::optional<std::string> GetRequestHeader(std::string_view name) const;

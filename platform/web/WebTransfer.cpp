@@ -13,6 +13,15 @@ constexpr auto kWebRequestResultNames = MakeEnumNames<WebRequestResult>({
 
 const char* WebRequestResultName(WebRequestResult result) { return kWebRequestResultNames.NameOr(result, "Unknown").data(); }
 
+WebTransferOutcome BodyLimitExceeded(uint64_t limit, int64_t responseCode, std::vector<WebHeader> responseHeaders) {
+    WebTransferOutcome outcome;
+    outcome.result = WebRequestResult::DataProcessingError;
+    outcome.responseCode = responseCode;
+    outcome.error = "Response body exceeds the limit of " + std::to_string(limit) + " bytes";
+    outcome.responseHeaders = std::move(responseHeaders);
+    return outcome;
+}
+
 void WebTransfer::ReportProgress(uint64_t receivedBytes, uint64_t totalBytes) {
     if (IsDone() || (receivedBytes == received && totalBytes == total)) return;
     received = receivedBytes;

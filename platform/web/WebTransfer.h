@@ -28,6 +28,10 @@ struct WebTransferOutcome {
     std::vector<uint8_t> body;
 };
 
+// How a transport ends a transfer whose body passed maxBodyBytes: DataProcessingError
+// "Response body exceeds the limit of {limit} bytes", with no body.
+WebTransferOutcome BodyLimitExceeded(uint64_t limit, int64_t responseCode, std::vector<WebHeader> responseHeaders);
+
 // One request as the transport sees it: what to send, and what came back so far. Shared by the
 // request object and the transport, touched only on the main thread.
 class WebTransfer {
@@ -41,6 +45,9 @@ public:
     int32_t timeoutSeconds = 0;
     bool disableCache = false;
     bool keepBody = true;
+    // 0 for none. A body that grows past it ends the transfer there, and a declared length above
+    // it is refused before any of the body is read; see BodyLimitExceeded.
+    uint64_t maxBodyBytes = 0;
 
     WebRequestState state = WebRequestState::Initial;
     uint64_t received = 0;

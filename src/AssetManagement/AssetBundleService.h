@@ -7,11 +7,12 @@
 #include "AssetManagement/BundleProviders.h"
 #include "AssetManagement/IAssetBundleService.h"
 #include "Profiling/ITimingService.h"
+#include "platform/di/EntryPoints.h"
 #include "platform/tasks/CancellationToken.h"
 
 namespace quorvex {
 
-class AssetBundleService final : public IAssetBundleService {
+class AssetBundleService final : public IAssetBundleService, public platform::IDisposable {
 public:
     AssetBundleService(std::shared_ptr<ITimingService> timingService, std::shared_ptr<IAssetBundleProvider> builtinProvider,
                        std::shared_ptr<IAssetBundleCache> cacheProvider, std::shared_ptr<IAssetBundleRemote> remoteProvider,
@@ -36,7 +37,7 @@ public:
     const AssetBundleMap& GetAllBundles() const override { return _core->bundles; }
     DownloadQueues GetDownloadQueues() const override { return _core->remoteProvider->GetDownloadQueues(); }
 
-    void Dispose();
+    void Dispose() override;
 
 private:
     // Outlives the service while monitors still hold it, so a monitor ending after disposal touches

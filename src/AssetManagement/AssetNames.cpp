@@ -12,6 +12,15 @@ bool IsSafeAssetName(std::string_view name) {
     return true;
 }
 
+bool IsLoopbackAddress(std::string_view url) {
+    for (std::string_view prefix : {"http://127.0.0.1", "http://localhost"}) {
+        if (!url.starts_with(prefix)) continue;
+        const auto rest = url.substr(prefix.size());
+        if (rest.empty() || rest.front() == ':' || rest.front() == '/') return true;
+    }
+    return false;
+}
+
 }  // namespace quorvex
 
 #include <string>

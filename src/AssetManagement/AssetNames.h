@@ -8,6 +8,9 @@ namespace quorvex {
 // letters, digits, "_" and "-" are let through.
 bool IsSafeAssetName(std::string_view name);
 
+// Plain "http://" is let through only towards this machine, for local runs and tests.
+bool IsLoopbackAddress(std::string_view url);
+
 }  // namespace quorvex
 
 #include "Data/Assets/AssetBundleLocation.h"

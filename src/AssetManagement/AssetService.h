@@ -10,6 +10,7 @@
 #include "Data/Assets/AssetLocation.h"
 #include "Profiling/ITimingService.h"
 #include "platform/Exceptions.h"
+#include "platform/di/EntryPoints.h"
 #include "platform/scene/Object.h"
 
 namespace quorvex {
@@ -94,7 +95,7 @@ platform::Task<Result<platform::ObjectRef<T>>> IAssetService::LoadAsset(AssetLoc
     co_return reference->template ToTypedResult<T>();
 }
 
-class AssetService final : public IAssetService {
+class AssetService final : public IAssetService, public platform::IDisposable {
 public:
     AssetService(std::shared_ptr<IAssetBundleService> assetBundleService, std::shared_ptr<ITimingService> timingService);
     ~AssetService() override;
@@ -105,7 +106,7 @@ public:
     void Preload(const AssetLocation& location) override;
     platform::Task<> Reset(platform::CancellationToken token) override;
     const AssetMap& GetAllAssets() const override { return _core->assets; }
-    void Dispose();
+    void Dispose() override;
 
     // Frees the render textures that the cameras of the asset draw into.
     static void TryReleaseRenderTextures(platform::Object* asset);

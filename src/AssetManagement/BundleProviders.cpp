@@ -61,13 +61,6 @@ const std::vector<std::string>& AndroidBuiltinBundles() {
     return entries;
 }
 
-bool IsLoopbackUrl(const std::string& url) {
-    for (const char* prefix : {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:", "http://localhost/"}) {
-        if (url.starts_with(prefix)) return true;
-    }
-    return false;
-}
-
 std::string LeafName(const platform::Exception* error, const std::exception& fallback) {
     return error ? error->TypeName() : typeid(fallback).name();
 }
@@ -333,11 +326,14 @@ Task<> RemoteAssetBundleProvider::ExecuteDownload(std::shared_ptr<Queues> queues
         }
 
         const std::string url = status->url;
-        if (!url.starts_with("https://") && !IsLoopbackUrl(url)) {
+        if (!url.starts_with("https://") && !IsLoopbackAddress(url)) {
             throw platform::NotSupportedException("Remote bundles are fetched over HTTPS only: " + url);
         }
         auto request = platform::WebRequest::Get(url);
         request.SetDisableCache(true);
+        // Untrusted bytes: the transfer stops once it passes the cap, so an oversized or endless
+        // answer is never held whole.
+        request.SetMaxBodyBytes(AssetBundle::maxBytes);
         bool reported = false;
         std::weak_ptr<Queues> weakQueues = queues;
         auto progress = [status, weakQueues, reported](uint64_t received, uint64_t total) mutable {
@@ -355,10 +351,6 @@ Task<> RemoteAssetBundleProvider::ExecuteDownload(std::shared_ptr<Queues> queues
         GameLogger::LogInformation("[RemoteAssetBundleProvider] Downloading bundle from " + url);
         co_await sending;
         auto bytes = co_await request.AwaitBodyBytes(token);
-        if (bytes.size() > AssetBundle::maxBytes) {
-            throw platform::InvalidDataException("Downloaded asset bundle is larger than " +
-                                                 std::to_string(AssetBundle::maxBytes) + " bytes");
-        }
         GameLogger::LogInformation("[RemoteAssetBundleProvider] Downloaded bundle from " + url + " - size " +
                                    std::to_string(bytes.size()) + "b");
         try {

@@ -58,3 +58,18 @@ TEST_F(FakeTransportTest, AnswersInTheScriptedFrameAndRecordsTheRequest) {
     EXPECT_EQ(fake->sent()[0].timeoutSeconds, 5);
     EXPECT_EQ(FindHeader(fake->sent()[0].headers, "content-type"), "text/plain");
 }
+
+TEST_F(FakeTransportTest, HoldsScriptedBodiesToTheRequestsLimit) {
+    FakeTransport::Response response;
+    response.body = std::string(10, 'b');
+    fake->Script("GET", "http://svc/b", response);
+    for (const uint64_t limit : {9u, 10u}) {
+        auto request = WebRequest::Get("http://svc/b");
+        request.SetMaxBodyBytes(limit);
+        auto task = request.SendWebRequest();
+        runtime.Step();
+        ASSERT_TRUE(task.IsCompleted());
+        EXPECT_EQ(request.result(), limit < 10 ? WebRequestResult::DataProcessingError : WebRequestResult::Success);
+        EXPECT_EQ(request.bodyBytes().size(), limit < 10 ? 0u : 10u);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 
 #include "platform/log/LogCapture.h"
@@ -279,4 +280,48 @@ TEST_F(WebRequestTest, AnEmptyPostSendsAnEmptyBody) {
     Send(request);
     EXPECT_EQ(request.bodyText(), "0");
     EXPECT_FALSE(server.Received().back().Header("Content-Type").has_value());
+}
+
+TEST_F(WebRequestTest, ABodyLimitCutsTheTransferOffWhileItRuns) {
+    auto chunked = [](size_t pieces) {
+        auto response = LoopbackResponse::Of(200);
+        response.chunks.assign(pieces, std::string(1000, 'c'));
+        response.chunkPause = std::chrono::milliseconds(30);
+        return response;
+    };
+    server.Route("GET", "/declared", LoopbackResponse::Of(200, std::string(8 * 1024 * 1024, 'd')));
+    server.Route("GET", "/exact", LoopbackResponse::Of(200, std::string(4000, 'e')));
+    server.Route("GET", "/growing", chunked(30));
+    server.Route("GET", "/short", chunked(3));
+    server.Route("GET", "/moved", [&](const LoopbackRequest&) {
+        // A redirect's own declared length is not the body's.
+        return LoopbackResponse::Of(302, std::string(5000, 'r')).WithHeader("Location", server.Url("/exact"));
+    });
+    struct Case {
+        const char* path;
+        uint64_t limit;
+        size_t bodySize;  // 0: the limit ends the request
+        uint64_t receivedBelow;
+    };
+    const Case cases[] = {{"/declared", 4000, 0, 1u << 20}, {"/growing", 2500, 0, 10000}, {"/exact", 4000, 4000, 0},
+                          {"/short", 4000, 3000, 0},        {"/moved", 4000, 4000, 0},    {"/growing", 0, 30000, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " limit " + std::to_string(c.limit));
+        auto request = WebRequest::Get(server.Url(c.path));
+        request.SetMaxBodyBytes(c.limit);
+        uint64_t mostReceived = 0;
+        auto task = request.SendWebRequest([&](uint64_t received, uint64_t) { mostReceived = std::max(mostReceived, received); });
+        ASSERT_TRUE(StepUntil(runtime, [&] { return task.IsCompleted(); }));
+        if (c.bodySize > 0) {
+            EXPECT_EQ(request.result(), WebRequestResult::Success);
+            EXPECT_EQ(request.bodyBytes().size(), c.bodySize);
+            continue;
+        }
+        EXPECT_EQ(request.result(), WebRequestResult::DataProcessingError);
+        EXPECT_EQ(request.error(), "Response body exceeds the limit of " + std::to_string(c.limit) + " bytes");
+        EXPECT_EQ(request.responseCode(), 200);
+        EXPECT_TRUE(request.bodyBytes().empty());
+        // Stopped near the limit, not after the whole body had come in.
+        EXPECT_LT(std::max(mostReceived, request.downloadedBytes()), c.receivedBelow);
+    }
 }

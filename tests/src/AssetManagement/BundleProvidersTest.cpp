@@ -217,4 +217,21 @@ TEST_F(ProviderFixture, RemoteRefusesPlainHttpAndMissingRoots) {
     EXPECT_THROW(plain.GetAssetRootForEnvironment(static_cast<BackendEnvironment>(9)), platform::NotImplementedException);
 }
 
+TEST_F(ProviderFixture, ABundleDeclaredAboveTheCapIsRefusedBeforeItsBodyIsRead) {
+    server.Route("GET", RemotePath("huge"), [](const LoopbackRequest&) {
+        return LoopbackResponse::Of(200, std::string(AssetBundle::maxBytes + 1, ' '));
+    });
+    auto cache = std::make_shared<CacheAssetBundleProvider>();
+    RemoteAssetBundleProvider remote(BackendEnvironment::Dev, Roots(), cache, analytics, dispose.Token());
+    auto status = remote.PreloadInForeground(Chapter("huge"), false);
+    ASSERT_TRUE(testsupport::StepUntil(runtime, [&] { return status->state == DownloadStatus::State::Complete; }));
+    ASSERT_FALSE(status->result.IsSuccess());
+    EXPECT_LT(status->downloaded, static_cast<int64_t>(AssetBundle::maxBytes / 2));
+    const auto* failed = analytics->Find("asset download failed");
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(std::any_cast<std::string>(failed->properties.at("error_message")),
+              "Response body exceeds the limit of " + std::to_string(AssetBundle::maxBytes) + " bytes");
+    EXPECT_FALSE(cache->IsAvailable(Chapter("huge")));
+}
+
 }  // namespace

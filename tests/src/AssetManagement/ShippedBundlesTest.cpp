@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "AssetManagement/AssetLocationResolver.h"
+#include "AssetManagement/BundleProviders.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tasks/Tasks.h"
+#include "support/RepoContent.h"
+
+using namespace quorvex;
+using platform::AssetBundle;
+
+namespace {
+
+struct Shipped {
+    AssetLocationGroup group;
+    const char* name;
+    // An asset the game reads from the bundle, empty when it is read by nothing yet.
+    std::string assetPath;
+};
+
+std::string Enemy(const std::string& id) { return "Assets/Export/Enemies/" + id + ".prefab"; }
+std::string Gear(const std::string& folder, const std::string& id) {
+    return AssetLocationResolver::GetFullPathForAsset({AssetLocationGroup::GearAssets, id, AssetType::GearAsset, {folder, id}});
+}
+
+const Shipped kShipped[] = {
+    {AssetLocationGroup::ChapterAssets, "antrax", Enemy("antrax")},
+    {AssetLocationGroup::ChapterAssets, "bossgladiatorboar", Enemy("bossgladiatorboar")},
+    {AssetLocationGroup::ChapterAssets, "bossgoo", Enemy("bossgoo")},
+    {AssetLocationGroup::ChapterAssets, "bossrat", Enemy("bossrat")},
+    {AssetLocationGroup::ChapterAssets, "dog", Enemy("dog")},
+    {AssetLocationGroup::ChapterAssets, "pigman", Enemy("pigman")},
+    {AssetLocationGroup::ChapterAssets, "pigman_elite", Enemy("pigman_elite")},
+    {AssetLocationGroup::ChapterAssets, "tetanos", Enemy("tetanos")},
+    {AssetLocationGroup::ChapterAssets, "tetanos_elite", Enemy("tetanos_elite")},
+    {AssetLocationGroup::ChapterAssets, "zombiebasic", Enemy("zombiebasic")},
+    {AssetLocationGroup::ChapterAssets, "forest_endless_quorvex", "Assets/Export/Chapters/Quorvex/forest_endless_quorvex.prefab"},
+    {AssetLocationGroup::ChapterAssets, "ruins_contained_quorvex", "Assets/Export/Chapters/Quorvex/ruins_contained_quorvex.prefab"},
+    {AssetLocationGroup::ChapterAssets, "swamp_endless_quorvex", "Assets/Export/Chapters/Quorvex/swamp_endless_quorvex.prefab"},
+    {AssetLocationGroup::ChapterAssets, "forest_endless_meta", "Assets/Export/Chapters/Meta/forest_endless_meta.prefab"},
+    {AssetLocationGroup::ChapterAssets, "ruins_contained_meta", "Assets/Export/Chapters/Meta/ruins_contained_meta.prefab"},
+    {AssetLocationGroup::ChapterAssets, "swamp_endless_meta", "Assets/Export/Chapters/Meta/swamp_endless_meta.prefab"},
+    {AssetLocationGroup::ClientAssets, "sellx_common", ""},
+    {AssetLocationGroup::ClientAssets, "soundbank_common", "Assets/Export/Audio/ui_button_tap.asset"},
+    {AssetLocationGroup::ClientAssets, "soundbank_quorvex", "Assets/Export/Audio/player_hit.asset"},
+    {AssetLocationGroup::GearAssets, "greychestwear", Gear("Chestwear", "greychestwear")},
+    {AssetLocationGroup::GearAssets, "greyeyewear", Gear("Eyewear", "greyeyewear")},
+    {AssetLocationGroup::GearAssets, "greyfootwear", Gear("Footwear", "greyfootwear")},
+    {AssetLocationGroup::GearAssets, "greyhandwear", Gear("Handwear", "greyhandwear")},
+    {AssetLocationGroup::GearAssets, "greyheadwear", Gear("Headwear", "greyheadwear")},
+    {AssetLocationGroup::GearAssets, "greylegwear", Gear("Legwear", "greylegwear")},
+    {AssetLocationGroup::GearAssets, "handgun", Gear("Weapons", "handgun")},
+    {AssetLocationGroup::SellX, "sellx_common", ""},
+};
+
+}  // namespace
+
+TEST(ShippedBundles, EveryListedBundleLoadsFromThePackageWithTheAssetsTheGameReads) {
+    platform::Runtime runtime{[] {
+        platform::RuntimeOptions options;
+        options.packageDataFolder = support::RepoContentFolder();
+        return options;
+    }()};
+    BuiltinAssetBundleProvider provider;
+    std::set<std::string> listed;
+    for (const auto& shipped : kShipped) {
+        const AssetBundleLocation location{shipped.name, shipped.group};
+        SCOPED_TRACE(location.ToString());
+        listed.insert(AssetBundlePaths::GetLocalPathFromLocation(location));
+        ASSERT_TRUE(provider.IsAvailable(location));
+        auto load = provider.GetAssetBundle(location, {});
+        runtime.Step(1.0 / 60);
+        ASSERT_TRUE(load.IsCompleted());
+        auto bundle = load.GetResult();
+        ASSERT_TRUE(bundle);
+        // Named after the location, so that the two "sellx_common" bundles can be loaded together.
+        EXPECT_EQ(bundle->name(), location.ToString());
+        const bool sounds = std::string(shipped.name).starts_with("soundbank_");
+        if (sounds) {
+            EXPECT_TRUE(bundle->LoadAsset<platform::AudioClip>(shipped.assetPath));
+            EXPECT_EQ(bundle->LoadAllAssets<platform::AudioClip>().size(), bundle->AssetNames().size());
+        } else if (!shipped.assetPath.empty()) {
+            auto asset = bundle->LoadAsset<platform::GameObject>(shipped.assetPath);
+            ASSERT_TRUE(asset);
+            EXPECT_EQ(asset->name, shipped.name);
+        }
+    }
+    EXPECT_EQ(listed.size(), static_cast<size_t>(BundleCacheBuiltin().GetCacheSize()));
+    EXPECT_EQ(platform::AssetBundle::GetAllLoadedAssetBundles().size(), listed.size());
+
+    // Nothing is shipped that the package list does not name, since it would never be read.
+    const auto folder = support::RepoContentFolder();
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder / "Bundles")) {
+        if (!file.is_regular_file()) continue;
+        const auto relative = std::filesystem::relative(file.path(), folder).generic_string();
+        EXPECT_TRUE(listed.contains(relative)) << relative;
+    }
+}
