@@ -270,6 +270,14 @@ std::shared_ptr<DownloadStatus> RemoteAssetBundleProvider::EnqueueAssetDownload(
     if (mode == DownloadMode::Background) status->retry.emplace(ExponentialBackout::DefaultForDownload());
     status->createAppTime = status->startAppTime = AppSeconds();
     status->failOnCacheError = failOnCacheError;
+    if (GetAssetRootForEnvironment(_backendEnvironment).empty()) {
+        // No remote root is set: the answer is final, so nothing is queued or retried.
+        status->retry.reset();
+        status->result = Result<std::vector<uint8_t>>::FromException(std::make_exception_ptr(
+            platform::NotSupportedException("No remote bundle root is set for " + location.ToString())));
+        status->state = DownloadStatus::State::Complete;
+        return status;
+    }
     status->url = GetNetworkPathFromLocation(location);
     (mode == DownloadMode::Background ? q.downloadQueue : q.forceStartDownloads).push_back(status);
     return status;

@@ -213,6 +213,11 @@ TEST_F(ProviderFixture, RemoteRefusesPlainHttpAndMissingRoots) {
         ASSERT_TRUE(testsupport::StepUntil(runtime, [&] { return status->state == DownloadStatus::State::Complete; }));
         EXPECT_THROW(std::rethrow_exception(status->result.exception), platform::NotSupportedException);
     }
+    // Without a root a background request ends at once too, instead of backing off for ever.
+    unset.Preload(Chapter("antrax"));
+    auto queues = unset.GetDownloadQueues();
+    EXPECT_TRUE(queues.queued.empty());
+    EXPECT_TRUE(queues.active.empty());
     EXPECT_EQ(server.ReceivedCount(), 0u);
     EXPECT_THROW(plain.GetAssetRootForEnvironment(static_cast<BackendEnvironment>(9)), platform::NotImplementedException);
 }
