@@ -358,7 +358,8 @@ TEST_F(ScreenSystemFixture, DisposeDestroysEveryScreenAndLaterDisposalsAreIgnore
     EXPECT_EQ(system->GetScreen<FixtureScreen>(), second.Get());
     system->Dispose();
     EXPECT_EQ(system->spawnedCount(), 0u);
-    system->DisposeScreen(second.Get());
+    // A handle of the concrete class serves as well.
+    system->DisposeScreen(second);
     Frames(1);
     EXPECT_TRUE(second.IsNull());
 }
