@@ -117,6 +117,9 @@ TEST_F(UIRootFixture, DisposeDestroysTheRootItMadeOrWarnsWhenItIsGone) {
         EXPECT_TRUE(log.Contains("[UIRootService] Disposing UIRootController"));
         runtime.Step();
         EXPECT_TRUE(root.IsNull());
+        log.Clear();
+        service.Dispose();
+        EXPECT_TRUE(log.Lines().empty());
     }
     log.Clear();
     UIRootService service(rootTemplate);

@@ -9,9 +9,12 @@
 #include "Game/Screens/GameScreenRegistration.h"
 #include "UI/UIRootService.h"
 #include "platform/Exceptions.h"
+#include "platform/assets/BuiltinAssets.h"
+#include "platform/assets/ContentAssets.h"
 #include "platform/di/Container.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
+#include "support/RepoContent.h"
 
 namespace fixtures {
 
@@ -123,4 +126,15 @@ TEST_F(GameScreenFixture, TheGameScopeRegistrationBuildsOneSystemDisposedWithThe
     EXPECT_THROW(system->DisposeScreen(stray), platform::InvalidOperationException);
     root->DisposeNamedChild("GameScope");
     EXPECT_NO_THROW(system->DisposeScreen(stray));
+}
+
+TEST_F(GameScreenFixture, TheContentConfigurationNamesEveryTemplateField) {
+    platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
+    auto loaded = platform::BuiltinAssets::Load<GameScreenConfiguration>("Game/GameScreenConfiguration");
+    ASSERT_FALSE(loaded.IsNull());
+    EXPECT_EQ(loaded->name, "GameScreenConfiguration");
+    GameScreenSystem system(loaded, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                            std::make_shared<UIRootService>(nullptr));
+    // No screen template is authored yet.
+    for (const Row& row : Rows) EXPECT_EQ(system.TemplateOf(row.screenClass), nullptr) << row.screenClass;
 }
