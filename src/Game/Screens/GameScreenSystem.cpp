@@ -75,8 +75,7 @@ const platform::GameObject* GameScreenSystem::TemplateOf(std::string_view screen
 }
 
 const platform::GameObject* GameScreenSystem::GetPrefabFromConfig(const ScreenClass& screenClass) {
-    const platform::GameObject* prefab = TemplateOf(screenClass.fullName);
-    return prefab && screenClass.findOn(*prefab) ? prefab : nullptr;
+    return TemplateOf(screenClass.fullName);
 }
 
 }  // namespace quorvex

@@ -27,6 +27,8 @@ ScreenSystem::ScreenSystem(std::shared_ptr<MenuScreen::ClickPublisher> clickPubl
 
 MenuScreen* ScreenSystem::CreateScreen(const ScreenClass& screenClass) {
     const platform::GameObject* prefab = GetPrefabFromConfig(screenClass);
+    // A template without the class is no template for it.
+    if (prefab && !screenClass.findOn(*prefab)) prefab = nullptr;
     platform::Transform* root = _uiRootService ? _uiRootService->GetRootTransform() : nullptr;
     // Instantiate refuses a missing template with the engine's own error.
     platform::GameObject* copy = platform::Instantiate(prefab, root, false);

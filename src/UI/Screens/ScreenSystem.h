@@ -35,8 +35,8 @@ protected:
     MenuScreen* CreateScreen(const ScreenClass& screenClass) override;
     MenuScreen* GetScreen(std::type_index screenClass) override;
 
-    // The template whose root carries the screen class; null when the configured object is not
-    // one. Throws for a class the system does not know.
+    // The template configured for the screen class (one whose root does not carry the class
+    // counts as none). Throws for a class the system does not know.
     virtual const platform::GameObject* GetPrefabFromConfig(const ScreenClass& screenClass) = 0;
 
 private:

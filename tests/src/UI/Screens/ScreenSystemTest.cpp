@@ -367,8 +367,11 @@ TEST_F(ScreenSystemFixture, DisposeDestroysEveryScreenAndLaterDisposalsAreIgnore
 TEST_F(ScreenSystemFixture, AClassWithoutTemplateCreatesNothing) {
     auto system = MakeSystem();
     EXPECT_THROW(system->CreateScreen<DerivedFixtureScreen>(), platform::KeyNotFoundException);
-    system->fixture = nullptr;
-    EXPECT_THROW(system->CreateScreen<FixtureScreen>(), platform::ArgumentException);
+    const std::vector<const platform::GameObject*> withoutTheClass{nullptr, uiRoot->GetRootTransform()->gameObject()};
+    for (const platform::GameObject* fixture : withoutTheClass) {
+        system->fixture = fixture;
+        EXPECT_THROW(system->CreateScreen<FixtureScreen>(), platform::ArgumentException);
+    }
     EXPECT_EQ(system->spawnedCount(), 0u);
     EXPECT_EQ(uiRoot->GetRootTransform()->childCount(), 0);
 }
