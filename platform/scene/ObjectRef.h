@@ -26,7 +26,7 @@ public:
     ObjectRef(const std::shared_ptr<T>& object) : _weak(object), _raw(object.get()) {}
     template <typename U>
         requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    ObjectRef(const ObjectRef<U>& other) : _weak(other.weak()), _raw(other.raw()) {}
+    ObjectRef(const ObjectRef<U>& other) : _weak(other.weak()), _raw(const_cast<U*>(other.raw())) {}
 
     // The object, or nullptr when there is none or it has been destroyed.
     T* Get() const {

@@ -14,6 +14,12 @@ public:
         ++asked;
         return overlay;
     }
+    void SetActive(bool) override {}
+    bool GetActive() override { return overlay != nullptr; }
+    platform::RectTransform* GetRootTransform() override { return nullptr; }
+    platform::RectTransform* GetScreenSpaceRootTransform() override { return nullptr; }
+    platform::EventSystem* GetEventSystem() override { return nullptr; }
+    platform::Camera* GetUICamera() override { return nullptr; }
 };
 
 }  // namespace fakes
