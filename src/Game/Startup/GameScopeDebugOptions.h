@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/devpanel/OptionContainer.h"
+#include "platform/di/Container.h"
+#include "platform/tasks/Task.h"
+
+#include "Data/Login/SocialLoginType.h"
+
+namespace quorvex {
+
+// The game layer's page of the developer panel. Every option resolves what it needs from the game
+// scope when it is used, so it acts on the live instances.
+class GameScopeDebugOptions final : public platform::OptionContainer {
+public:
+    explicit GameScopeDebugOptions(std::shared_ptr<platform::Container> container);
+
+    void DeleteSaveFiles();
+    void UnlockSecret();
+    void QuerySocialLogIn();
+    // Signs in with CustomSocialId for the selected type, in the background.
+    platform::Task<> LoginWithCustomId();
+    void SkipTutorial();
+    void GoToMeta();
+
+    int32_t SetSecretId = 0;
+    SocialLoginType _socialLoginType = SocialLoginType::Facebook;
+    std::string _customSocialId;
+
+private:
+    void ResetApp();
+
+    std::shared_ptr<platform::Container> _container;
+};
+
+}  // namespace quorvex
