@@ -28,6 +28,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A start-up left waiting (an error dialog nobody answers) still ends.
+constexpr int MaxStartUpFrames = 100000;
+
 void Usage() {
     std::fprintf(stderr,
                  "usage: quorvex [--data DIR] [--content DIR] [--offline] [--frames N] [--paced]\n"
@@ -124,13 +127,14 @@ int main(int argc, char** argv) {
     std::printf("profile: %s\ncaches: %s\n", returningPlayer ? "found (returning start)" : "none (first start)",
                 cachesFound ? "found" : "none");
 
+    Summary summary;
     platform::RuntimeOptions options;
     options.persistentDataFolder = folders.persistentData;
     options.temporaryCacheFolder = folders.temporaryCache;
     options.packageDataFolder = folders.content;
+    // Declared after the summary: the shutdown state, run when the runtime tears down, still reports into it.
     platform::Runtime runtime(std::move(options));
 
-    Summary summary;
     auto probe = std::make_shared<platform::InternetProbe>(platform::InternetProbeSettings{"", offline});
     auto remoteConfig = platform::RemoteConfigService::Create(
         std::make_shared<platform::EmbeddedRemoteConfigProvider>(folders.content / "remoteconfig", probe));
@@ -165,8 +169,10 @@ int main(int argc, char** argv) {
     });
     boot.Play(0.0f);
 
-    // The app adds its developer options at start-up; the requests go after it.
-    runtime.RunUntil([&] { return summary.appStates > 0; }, 300);
+    // The start-up first runs until its first game state (the live documents parse on a worker
+    // thread, so how many frames that takes depends on the machine); the root and game scopes
+    // have added their developer options by then. The requests and the frames follow.
+    runtime.RunUntil([&] { return summary.gameStates > 0 || runtime.HasQuit(); }, MaxStartUpFrames);
     if (int status = quorvex::DevOptionCommand::Apply(runtime)) return status;
     if (int status = quorvex::InputScriptCommand::Apply(runtime)) return status;
     if (paced) runtime.RunPaced(frames);

@@ -132,13 +132,13 @@ Task<> AppStateLoading::Execute(CancellationToken token) {
 
     auto status = scope->Resolve<platform::IRequestHandler<QuerySocialAPIStatusRequest, QuerySocialAPIStatusResponse>>()->Invoke(
         QuerySocialAPIStatusRequest{SocialLoginType::Google});
-    if (status.isLoggedIn) {
-        // A restart during sign-in cancels the flow; like the other background steps it must not
-        // turn into a fatal error.
-        TaskExtensions::Forget(platform::SuppressCancellationThrow(
-                                   IgnoreLogin(socialLogin->LogInFlow(SocialLoginType::Google, SocialLoginMethod::AUTO_LOGIN, token))),
-                               ForgetContexts::AppStateLoading3);
-    }
+    if (status.isLoggedIn) StartBackgroundLogin(*socialLogin, token);
+}
+
+void AppStateLoading::StartBackgroundLogin(ISocialLoginSystem& socialLogin, CancellationToken token) {
+    TaskExtensions::Forget(platform::SuppressCancellationThrow(
+                               IgnoreLogin(socialLogin.LogInFlow(SocialLoginType::Google, SocialLoginMethod::AUTO_LOGIN, token))),
+                           ForgetContexts::AppStateLoading3);
 }
 
 }  // namespace quorvex

@@ -12,6 +12,7 @@
 #include "App/Localization/ILocalizationService.h"
 #include "AssetManagement/IAssetBundleService.h"
 #include "Contracts/IDeviceStateRequests.h"
+#include "Game/Startup/StandIns/StartupServices.h"
 #include "Game/TimeSystem/ITimeSystem.h"
 #include "Messages/Analytics/Reporting.h"
 #include "Messages/App/ChildScopes.h"
@@ -38,6 +39,10 @@ public:
 
     explicit AppStateLoading(Dependencies dependencies) : _deps(std::move(dependencies)) {}
     platform::Task<> Execute(platform::CancellationToken cancellationToken) override;
+
+    // Lets the automatic sign-in run in the background. A restart cancels it; like the other
+    // background steps that must not become a fatal error.
+    static void StartBackgroundLogin(ISocialLoginSystem& socialLogin, platform::CancellationToken token);
 
     // Publishes one daily-login quest event when the stored login is a day old or unreadable.
     static void TrackDailyLogin(platform::IPublisher<QuestTrackingMessage>& questTracking, IDeviceStateRequests& deviceState,

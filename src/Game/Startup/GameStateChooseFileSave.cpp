@@ -14,7 +14,9 @@ namespace quorvex {
 using platform::CancellationToken;
 using platform::Task;
 
-Task<> GameStateChooseFileSave::OnRun(CancellationToken token) {
+Task<> GameStateChooseFileSave::OnRun(CancellationToken token) { return EndOnCancellation(Choose(token), token); }
+
+Task<> GameStateChooseFileSave::Choose(CancellationToken token) {
     _clickSubscription = _deps.clicks->Subscribe([this](const ButtonClickedMessage& click) { _lastClick = click; });
     _isManuallyCreated = context().spawnInMain;
     _chooseFileSaveScreen = _deps.screens->CreateScreen(ScreenName, _isManuallyCreated);

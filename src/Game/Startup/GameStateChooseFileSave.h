@@ -50,6 +50,7 @@ protected:
     void OnResume() override {}
 
 private:
+    platform::Task<> Choose(platform::CancellationToken token);
     void ReportChoice(const char* which, int64_t level, int64_t coins, int64_t gems, int32_t chapter);
     void Release();
 

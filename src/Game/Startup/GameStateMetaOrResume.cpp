@@ -26,7 +26,9 @@ GameStateMetaOrResume::GameStateMetaOrResume(Dependencies dependencies) : _deps(
     if (_deps.tutorialFeature) _isTutorialFeatureEnabled = _deps.tutorialFeature->Invoke({}).isEnabled;
 }
 
-Task<> GameStateMetaOrResume::OnRun(CancellationToken token) {
+Task<> GameStateMetaOrResume::OnRun(CancellationToken token) { return EndOnCancellation(Decide(token), token); }
+
+Task<> GameStateMetaOrResume::Decide(CancellationToken token) {
     if (!_deps.internet->Check()) {
         _deps.gameManager->EnqueueSwitchState<GameStateNoInternet>(GameStateNoInternetContext{true});
         co_return;

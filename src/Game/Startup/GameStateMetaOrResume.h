@@ -67,6 +67,7 @@ protected:
     void OnResume() override {}
 
 private:
+    platform::Task<> Decide(platform::CancellationToken token);
     std::filesystem::path DownloadedSavePath() const { return _deps.persistentDataFolder / DownloadedSaveFileName; }
     // True when the run switched to the stored level.
     bool TryResumeStoredLevel();

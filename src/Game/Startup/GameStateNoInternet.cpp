@@ -10,7 +10,9 @@ namespace quorvex {
 using platform::CancellationToken;
 using platform::Task;
 
-Task<> GameStateNoInternet::OnRun(CancellationToken token) {
+Task<> GameStateNoInternet::OnRun(CancellationToken token) { return EndOnCancellation(WaitForRestart(token), token); }
+
+Task<> GameStateNoInternet::WaitForRestart(CancellationToken token) {
     _clickSubscription = _deps.clicks->Subscribe([this](const ButtonClickedMessage& click) { _lastClick = click; });
     _isManuallyCreated = context().spawnInMain;
     _noInternetScreen = _deps.screens->CreateScreen(ScreenName, _isManuallyCreated);

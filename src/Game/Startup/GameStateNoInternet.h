@@ -39,6 +39,7 @@ protected:
     void OnResume() override {}
 
 private:
+    platform::Task<> WaitForRestart(platform::CancellationToken token);
     Dependencies _deps;
     std::shared_ptr<IStartupScreen> _noInternetScreen;
     bool _isManuallyCreated = false;

@@ -100,8 +100,9 @@ public:
         platform::UnobservedExceptions::Reset();
     }
 
-    // Steps until the journal holds the line, at most maxFrames; true when it does.
-    bool RunUntilSeen(const std::string& line, int maxFrames = 600) {
+    // Steps until the journal holds the line, at most maxFrames; true when it does. The live
+    // documents parse on a worker thread, so on a busy machine many frames can pass meanwhile.
+    bool RunUntilSeen(const std::string& line, int maxFrames = 20000) {
         return _runtime.RunUntil([&] { return Saw(line); }, maxFrames);
     }
     void Frames(int count) {
