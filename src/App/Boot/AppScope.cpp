@@ -277,4 +277,10 @@ Task<> AppScope::StartUp() {
     timing->FlushStartupData();
 }
 
+void AppScope::OnDestroy() {
+    if (!_debugOptions) return;
+    if (auto* panel = platform::DeveloperPanel::Instance()) panel->RemoveOptionContainer(_debugOptions);
+    _debugOptions.reset();
+}
+
 }  // namespace quorvex

@@ -44,6 +44,7 @@ public:
 
 protected:
     void Configure(platform::ContainerBuilder& builder) override;
+    void OnDestroy() override;
 };
 
 }  // namespace quorvex

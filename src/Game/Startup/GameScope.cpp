@@ -19,6 +19,8 @@
 #include "Game/GameManager/GameManager.h"
 #include "Game/Player/Handlers/PlayerStateChapterHandlers.h"
 #include "Game/Player/Handlers/PlayerStateGearHandlers.h"
+#include "Game/Player/Handlers/PlayerStateResourceHandlers.h"
+#include "Game/Player/PlayerInventorySystem.h"
 #include "Game/Player/PlayerStateSystem.h"
 #include "Game/Startup/GameScopeDebugOptions.h"
 #include "Game/Startup/GameStateChooseFileSave.h"
@@ -190,6 +192,31 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
             platform::IRequestHandler<PlayerStateGetPlayerLevelRequest, PlayerStateGetPlayerLevelResponse>,
             platform::IRequestHandler<PlayerStateSetPlayerLevelRequest, PlayerStateSetPlayerLevelResponse>,
             platform::IRequestHandler<PlayerStateSetSecretsRequest, PlayerStateSetSecretsResponse>>();
+    builder.Register<PlayerStateResourceHandlers>(Lifetime::Singleton, [](IObjectResolver& r) {
+               return OverSystem<PlayerStateResourceHandlers>(r.Resolve<PlayerStateSystem>(), r.Resolve<ITimeSystem>());
+           })
+        .As<platform::IRequestHandler<PlayerStateUpdateWalletsRequest, PlayerStateUpdateWalletsResponse>,
+            platform::IRequestHandler<PlayerStateIncrementLifetimeRequest, PlayerStateIncrementLifetimeResponse>,
+            platform::IRequestHandler<PlayerStateGetResourcesRequest, PlayerStateGetResourcesResponse>,
+            platform::IRequestHandler<PlayerStateUpdateAllGearDuplicatesRequest, PlayerStateUpdateAllGearDuplicatesResponse>>();
+    builder.Register<PlayerInventorySystem>(Lifetime::Singleton, [](IObjectResolver& r) {
+               PlayerInventorySystemDependencies deps;
+               deps.currencyChangedPublisher = r.Resolve<platform::IPublisher<CurrencyChangedMessage>>();
+               deps.currencyChangedSubscriber = r.Resolve<platform::ISubscriber<CurrencyChangedMessage>>();
+               deps.walletAddedPublisher = r.Resolve<platform::IPublisher<PlayerWalletAddedMessage>>();
+               deps.resourcesUpdatedPublisher = r.Resolve<platform::IPublisher<PlayerStateResourcesUpdatedMessage>>();
+               deps.questTrackingPublisher = r.Resolve<platform::IPublisher<QuestTrackingMessage>>();
+               deps.fetchPlayerState = HandlerOf<FetchPlayerStateRequest, FetchPlayerStateResponse>(r);
+               deps.incrementLifetime = HandlerOf<PlayerStateIncrementLifetimeRequest, PlayerStateIncrementLifetimeResponse>(r);
+               deps.updateWallets = HandlerOf<PlayerStateUpdateWalletsRequest, PlayerStateUpdateWalletsResponse>(r);
+               deps.updateAllGearDuplicates =
+                   HandlerOf<PlayerStateUpdateAllGearDuplicatesRequest, PlayerStateUpdateAllGearDuplicatesResponse>(r);
+               return std::make_shared<PlayerInventorySystem>(std::move(deps));
+           })
+        .As<IPlayerInventorySystem, platform::IRequestHandler<CurrencyBalanceRequest, CurrencyBalanceResponse>,
+            platform::IRequestHandler<CurrencyBeginTransactionRequest, CurrencyBeginTransactionResponse>,
+            platform::IRequestHandler<AddPlayerWalletRequest, AddPlayerWalletResponse>,
+            platform::IRequestHandler<RemovePlayerWalletRequest, RemovePlayerWalletResponse>>();
     builder.Register<LevelStateStorage>(Lifetime::Singleton, [config](IObjectResolver& r) {
                return std::make_shared<LevelStateStorage>(config->persistentDataFolder, true,
                                                           *r.Resolve<platform::ISubscriber<AppRestartRequestedMessage>>());

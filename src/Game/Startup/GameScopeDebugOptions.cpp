@@ -9,7 +9,9 @@
 
 #include "Data/Level/LevelState.h"
 #include "DataSource/Storage/IStateStorage.h"
+#include "Game/Player/IPlayerInventorySystem.h"
 #include "Game/Startup/StandIns/StartupServices.h"
+#include "platform/compat/Math.h"
 #include "Messages/App/Reset.h"
 #include "Messages/PlayerState/Gear.h"
 #include "Messages/PlayerState/PlayerLevel.h"
@@ -42,6 +44,28 @@ Resp Ask(platform::Container& container, const Req& request) {
 GameScopeDebugOptions::GameScopeDebugOptions(std::shared_ptr<platform::Container> container)
     : platform::OptionContainer("GameScopeDebugOptions"), _container(std::move(container)) {
     Add(DevOption::Button("Player Profile", "DeleteSaveFiles", [this] { DeleteSaveFiles(); }));
+    const std::pair<const char*, ResourceType> resources[] = {
+        {"Coins", ResourceType::Coins},           {"Gems", ResourceType::Gems},
+        {"Energy", ResourceType::Energy},         {"Experience", ResourceType::Experience},
+        {"Remnant", ResourceType::Remnant},       {"QuestToken", ResourceType::QuestToken},
+        {"ReviveTokens", ResourceType::ReviveTokens}, {"SilverKeycards", ResourceType::SilverKeycard},
+        {"GoldenKeycards", ResourceType::GoldenKeycard}};
+    for (const auto& [name, type] : resources) {
+        const ResourceType resource = type;
+        AddWalletOption("Player Resources", name, [this, resource] {
+            return _container->Resolve<IPlayerInventorySystem>()->GetWallet(resource);
+        });
+    }
+    const std::pair<const char*, GearRarityType> duplicates[] = {
+        {"CommonGearDuplicates", GearRarityType::Common}, {"UncommonGearDuplicates", GearRarityType::Uncommon},
+        {"RareGearDuplicates", GearRarityType::Rare},     {"EpicGearDuplicates", GearRarityType::Epic},
+        {"LegendaryGearDuplicates", GearRarityType::Legendary}, {"MythicalGearDuplicates", GearRarityType::Mythical}};
+    for (const auto& [name, rarity] : duplicates) {
+        const GearRarityType gearRarity = rarity;
+        AddWalletOption("Gear Duplicates", name, [this, gearRarity] {
+            return _container->Resolve<IPlayerInventorySystem>()->GetGearDuplicateWallet(gearRarity);
+        });
+    }
     Add(DevOption::Int(
         "Player Level", "PlayerLevel",
         [this] { return Ask<PlayerStateGetPlayerLevelRequest, PlayerStateGetPlayerLevelResponse>(*_container, {}).playerLevel; },
@@ -62,6 +86,19 @@ GameScopeDebugOptions::GameScopeDebugOptions(std::shared_ptr<platform::Container
     Add(DevOption::Action("Social", "LoginWithCustomId", [this] { return LoginWithCustomId(); }));
     Add(DevOption::Button("Tutorial", "SkipTutorial", [this] { SkipTutorial(); }));
     Add(DevOption::Button("Navigation", "GoToMeta", [this] { GoToMeta(); }).WithDisplayName("Go To Meta"));
+}
+
+void GameScopeDebugOptions::AddWalletOption(const char* category, const char* name, WalletLookup wallet) {
+    Add(DevOption::Int(
+        category, name, [wallet] { return platform::Math::TruncateTo<int32_t>(static_cast<double>(wallet()->GetTotalAmount())); },
+        [wallet](int32_t value) { SetWalletTotal(*wallet(), value); }));
+}
+
+void GameScopeDebugOptions::SetWalletTotal(IPlayerWallet& wallet, int64_t value) {
+    TransactionDetails details;
+    details.amount = value - wallet.GetTotalAmount();
+    details.amountBeforeRounding = details.amount;
+    wallet.PerformTransactionImmediate(details);
 }
 
 void GameScopeDebugOptions::ResetApp() { Ask<AppResetRequest, AppResetResponse>(*_container, {}); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "platform/tasks/Task.h"
 
 #include "Data/Login/SocialLoginType.h"
+#include "Game/Player/IPlayerWallet.h"
 
 namespace quorvex {
 
@@ -16,6 +18,9 @@ namespace quorvex {
 class GameScopeDebugOptions final : public platform::OptionContainer {
 public:
     explicit GameScopeDebugOptions(std::shared_ptr<platform::Container> container);
+
+    // One transaction of the difference, so the wallet's history shows the edit.
+    static void SetWalletTotal(IPlayerWallet& wallet, int64_t value);
 
     void DeleteSaveFiles();
     void UnlockSecret();
@@ -30,6 +35,8 @@ public:
     std::string _customSocialId;
 
 private:
+    using WalletLookup = std::function<std::shared_ptr<IPlayerWallet>()>;
+    void AddWalletOption(const char* category, const char* name, WalletLookup wallet);
     void ResetApp();
 
     std::shared_ptr<platform::Container> _container;

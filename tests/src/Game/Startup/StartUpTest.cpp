@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Exceptions.h"
+#include "platform/devpanel/DeveloperPanel.h"
 #include "platform/input/EventSystem.h"
 #include "platform/io/File.h"
 #include "platform/kits/remoteconfig/EmbeddedRemoteConfigProvider.h"
@@ -371,4 +372,31 @@ TEST_F(StartUp, AFatalErrorDuringInitialQuitsWithMinusOne) {
     app.Frames(10);
     EXPECT_EQ(app.quitCodes, std::vector<int>{-1});
     EXPECT_FALSE(app.Saw("app Loading"));
+}
+
+TEST_F(StartUp, TheDeveloperOptionsActOnTheLiveGameScope) {
+    if (!platform::DeveloperPanel::available) GTEST_SKIP() << "no developer panel in this build";
+    StoreProfile(Profile(3, 1200));
+    HeadlessApp app(data, cache, {});
+    ASSERT_TRUE(app.RunUntilSeen("game GameStateMetagame"));
+    auto& panel = *platform::DeveloperPanel::Instance();
+    EXPECT_EQ(panel.Invoke("Player Resources/Coins"), "1200");
+    EXPECT_EQ(panel.Invoke("Player Resources/Coins=500"), "500");
+    EXPECT_EQ(app.GameContainer()->Resolve<PlayerStateSystem>()->State().coins, 500);
+
+    // A player with no chapter played and the tutorial skipped lands in the hub, with a handgun.
+    // The edit above is saved at the end of the frame; the new profile goes on disk after it.
+    app.Frames(2);
+    StoreProfile(Profile(0, 0));
+    panel.Invoke("Navigation/GoToMeta");
+    app.journal.clear();
+    ASSERT_TRUE(app.RunUntilSeen("game GameStateQuorvex"));
+    panel.Invoke("Tutorial/SkipTutorial");
+    app.journal.clear();
+    ASSERT_TRUE(app.RunUntilSeen("game GameStateMetagame"));
+    const PlayerState state = app.GameContainer()->Resolve<PlayerStateSystem>()->State();
+    EXPECT_FALSE(state.isTutorialFeatureEnabled);
+    ASSERT_EQ(state.gearData.size(), 2u);
+    EXPECT_EQ(state.gearData[1].gearAssetId, "handgun");
+    EXPECT_EQ(state.gearData[1].gearLevel, 1);
 }
