@@ -50,7 +50,7 @@ int DevOptionCommand::Apply(platform::Runtime& runtime) {
     if (requests().empty() && !listRequested()) return 0;
     platform::DeveloperPanel* panel = platform::DeveloperPanel::Instance();
     if (!panel) {
-        std::fprintf(stderr, "quorvex: the developer panel exists only in debug builds\n");
+        std::fprintf(stderr, "quorvex: the developer panel exists only in debug builds; run scripts/run --debug\n");
         return 2;
     }
     panel->Init();

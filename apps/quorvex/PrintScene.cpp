@@ -17,16 +17,6 @@
 namespace {
 
 // The content folder: ./content, else the nearest "content" above the executable.
-std::filesystem::path FindContentFolder() {
-    std::error_code error;
-    if (std::filesystem::is_directory("content", error)) return std::filesystem::absolute("content", error);
-    auto at = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-    for (; !at.empty() && at != at.root_path(); at = at.parent_path()) {
-        if (std::filesystem::is_directory(at / "content", error)) return at / "content";
-    }
-    return {};
-}
-
 std::string Triple(platform::Vector3 v) {
     std::string text = "(";
     text += platform::ToInvariantString(v.x);
@@ -72,12 +62,7 @@ void PrintObject(const platform::GameObject& object, int depth) {
 }  // namespace
 
 // Loads a scene of the content folder and prints its object tree.
-int PrintScene(const std::string& name) {
-    auto content = FindContentFolder();
-    if (content.empty()) {
-        std::fprintf(stderr, "quorvex: no content folder found\n");
-        return 2;
-    }
+int PrintScene(const std::string& name, const std::filesystem::path& content) {
     platform::RuntimeOptions options;
     options.packageDataFolder = content;
     platform::Runtime runtime(std::move(options));

@@ -123,6 +123,7 @@ Task<> AppManager::RunState(AppState state, CancellationToken token) {
     if (token.IsCancellationRequested()) co_return;
     _exception->store(nullptr);
     GameLogger::LogInformation(platform::Format("[{0}] : Entering State {1}", "AppManager", AppStateName(state)));
+    if (_stateObserver) _stateObserver(state);
 
     CancellationTokenSource stateSource;
     CancellationTokenSource exceptionSource;

@@ -46,6 +46,9 @@ public:
     AppManager(const AppManager&) = delete;
     AppManager& operator=(const AppManager&) = delete;
 
+    // Told of every state as it is entered, after its log line.
+    void SetStateObserver(std::function<void(AppState)> observer) { _stateObserver = std::move(observer); }
+
     // Begins the application flow and returns at once.
     void Start();
     void Restart();
@@ -83,6 +86,7 @@ private:
     std::shared_ptr<PendingException> _exception;
     platform::CancellationTokenSource _disposeCancellation;
     QuitFunction _quit;
+    std::function<void(AppState)> _stateObserver;
     bool _hooked = false;
     bool _disposed = false;
 };

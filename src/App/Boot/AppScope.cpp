@@ -1,0 +1,286 @@
+#include "App/Boot/AppScope.h"
+
+#include "platform/Exceptions.h"
+#include "platform/assets/BuiltinAssets.h"
+#include "platform/devpanel/DeveloperPanel.h"
+#include "platform/kits/device/StandInCameraShaker.h"
+#include "platform/kits/device/StandInHaptics.h"
+#include "platform/messaging/AddBroker.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tasks/Waits.h"
+
+#include "App/BackButtonService.h"
+#include "App/ChildScope/ChildScopeService.h"
+#include "App/Debug/AppScopeDebugOptions.h"
+#include "App/Device/MemoryProfilingService.h"
+#include "App/DeviceIdentificationService.h"
+#include "App/Dialog/GenericMessageScreenService.h"
+#include "App/DisplayResolutionService.h"
+#include "App/FatalException/AppFatalExceptionService.h"
+#include "App/Haptics/CameraShakeService.h"
+#include "App/Haptics/HapticService.h"
+#include "App/Lifetime/LifetimeService.h"
+#include "App/Loading/LoadingScreenService.h"
+#include "App/Localization/ExtendedLocalizationScriptableSource.h"
+#include "App/Localization/LocalizationService.h"
+#include "App/PreferencesDeviceStateService.h"
+#include "App/Quality/QualityLevelService.h"
+#include "App/SessionTimeService.h"
+#include "App/States/AppStateError.h"
+#include "App/States/AppStateInitial.h"
+#include "App/States/AppStateLoading.h"
+#include "App/States/AppStatePlaying.h"
+#include "App/States/AppStateRestarting.h"
+#include "App/States/AppStateShutdown.h"
+#include "AssetManagement/AssetBundleService.h"
+#include "Constants/Rules.h"
+#include "DataSource/Remote/BackendConfiguration.h"
+#include "Game/HTTPRequestSystem/HTTPRequestSystem.h"
+#include "Game/Startup/StandIns/StandInServices.h"
+#include "Messages/Analytics/Attribution.h"
+#include "Messages/App/DisplayResolution.h"
+#include "Messages/Game/States.h"
+#include "Messages/Quests/Tracking.h"
+#include "Messages/Social/Login.h"
+#include "Messages/Store/Products.h"
+#include "Profiling/TimingService.h"
+
+namespace quorvex {
+
+using platform::IObjectResolver;
+using platform::Lifetime;
+using platform::ObjectRef;
+using platform::Task;
+
+namespace {
+
+template <typename Req, typename Resp>
+std::shared_ptr<platform::IRequestHandler<Req, Resp>> HandlerOf(IObjectResolver& r) {
+    return r.Resolve<platform::IRequestHandler<Req, Resp>>();
+}
+
+template <typename T>
+ObjectRef<T> TemplateOf(const char* name) {
+    auto object = platform::BuiltinAssets::Load<platform::GameObject>(name);
+    if (object.IsNull()) throw platform::InvalidOperationException(std::string("The template ") + name + " is missing");
+    return object->GetComponent<T>();
+}
+
+void RegisterRootBrokers(platform::ContainerBuilder& builder) {
+    platform::AddBroker<AppLifetimeEventMessage>(builder);
+    platform::AddBroker<GameStateChangedMessage>(builder);
+    platform::AddBroker<ButtonClickedMessage>(builder);
+    platform::AddBroker<ToggleSwitchedMessage>(builder);
+    platform::AddBroker<AppRestartRequestedMessage>(builder);
+    platform::AddBroker<LanguageChangedMessage>(builder);
+    platform::AddBroker<DisplayResolutionChangedMessage>(builder);
+    platform::AddBroker<AttributionDataMessage>(builder);
+    platform::AddBroker<ConversionDataMessage>(builder);
+    platform::AddBroker<ProductPurchasedMessage>(builder);
+    platform::AddBroker<TrackingStatusUpdatedMessage>(builder);
+    platform::AddBroker<SocialLoginStateChangedMessage>(builder);
+    platform::AddBroker<UnexpectedSocialLoginStateChange>(builder);
+    platform::AddBroker<QuestTrackingMessage>(builder);
+}
+
+}  // namespace
+
+void AppScope::Configure(platform::ContainerBuilder& builder) {
+    platform::Runtime::Current().targetFrameRate = 60;
+    const AppScopeConfiguration config = _config;
+
+    builder.Register<LifetimeService>(Lifetime::Singleton, [](IObjectResolver& r) {
+               return std::make_shared<LifetimeService>(r.Resolve<ITimingService>(),
+                                                        r.Resolve<platform::IPublisher<AppLifetimeEventMessage>>());
+           })
+        .As<ILifetimeService>();
+    builder.Register<SessionTimeService>(Lifetime::Singleton, [](IObjectResolver&) { return std::make_shared<SessionTimeService>(); })
+        .As<ISessionTimeService>();
+    builder.Register<AppFatalExceptionService>(Lifetime::Singleton, [](IObjectResolver&) {
+               return std::make_shared<AppFatalExceptionService>();
+           })
+        .As<IAppFatalExceptionService>();
+    builder.Register<DisplayResolutionService>(Lifetime::Singleton, [](IObjectResolver& r) {
+               return std::make_shared<DisplayResolutionService>(r.Resolve<platform::IPublisher<DisplayResolutionChangedMessage>>());
+           })
+        .As<IDisplayResolutionService, platform::IFrameTick, platform::IRequestHandler<DisplayResolutionRequest, DisplayResolutionResponse>>()
+        .Eager();
+    builder.Register<AssetBundleService>(Lifetime::Singleton, [](IObjectResolver& r) {
+               auto backend = platform::BuiltinAssets::Load<BackendConfiguration>("RemoteX/BackendConfiguration");
+               const BackendEnvironment environment = backend.IsNull() ? BackendEnvironment::Prod : backend->environment;
+               auto service = AssetBundleService::Create(r.Resolve<ITimingService>(),
+                                                         HandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r),
+                                                         environment, RemoteBundleRoots{});
+               return std::shared_ptr<AssetBundleService>(std::move(service));
+           })
+        .As<IAssetBundleService>();
+    builder.Register<QualityLevelService>(Lifetime::Singleton, [](IObjectResolver& r) {
+               return std::make_shared<QualityLevelService>(QualityLevelConfiguration{}, r.Resolve<IDisplayResolutionService>(),
+                                                            r.Resolve<platform::ISubscriber<DisplayResolutionChangedMessage>>());
+           })
+        .As<IQualityLevelService, platform::IRequestHandler<GetQualityLevelRequest, GetQualityLevelResponse>,
+            platform::IRequestHandler<SetQualityLevelRequest, SetQualityLevelResponse>>();
+    builder.Register<LoadingScreenService>(Lifetime::Singleton, [](IObjectResolver& r) {
+               return std::make_shared<LoadingScreenService>(TemplateOf<LoadingScreen>("App/LoadingScreen"), ObjectRef<SplashScreen>(),
+                                                             r.Resolve<IUIRootService>());
+           })
+        .As<ILoadingScreenService, platform::IRequestHandler<LoadingScreenRequest, LoadingScreenResponse>>();
+    builder.Register<TimingService>(Lifetime::Singleton, [](IObjectResolver& r) {
+               return std::make_shared<TimingService>(ProfilingConfiguration{}, HandlerOf<SessionIdRequest, SessionIdResponse>(r),
+                                                      HandlerOf<DeviceInfoRequest, DeviceInfoResponse>(r));
+           })
+        .As<ITimingService>();
+    builder.Register<MemoryProfilingService>(Lifetime::Singleton, [](IObjectResolver&) {
+               return std::make_shared<MemoryProfilingService>();
+           })
+        .As<platform::IRequestHandler<GetMemoryProfileRequest, GetMemoryProfileResponse>>();
+    builder.Register<PreferencesDeviceStateService>(Lifetime::Singleton, [](IObjectResolver&) {
+               return std::make_shared<PreferencesDeviceStateService>();
+           })
+        .As<IDeviceStateService, IDeviceStateRequests, platform::IRequestHandler<DeviceHasKeyRequest, DeviceHasKeyResponse>,
+            platform::IRequestHandler<DeviceGetKeyRequest, DeviceGetKeyResponse>,
+            platform::IRequestHandler<DeviceSetKeyRequest, DeviceSetKeyResponse>>();
+    builder.Register<GenericMessageScreenService>(Lifetime::Singleton, [](IObjectResolver& r) {
+               return std::make_shared<GenericMessageScreenService>(TemplateOf<GenericMessageScreen>("App/GenericMessageScreen"),
+                                                                    r.Resolve<IUIRootService>(),
+                                                                    r.Resolve<platform::ISubscriber<ButtonClickedMessage>>());
+           })
+        .As<GenericMessageScreenService, platform::IRequestHandler<ShowDialogRequest, ShowDialogResponse>>();
+    builder.Register<DeviceIdentificationService>(Lifetime::Singleton, [](IObjectResolver&) {
+               return std::make_shared<DeviceIdentificationService>(BuildRuntimeConfiguration{});
+           })
+        .As<IDeviceIdentificationService, platform::IRequestHandler<SessionIdRequest, SessionIdResponse>,
+            platform::IRequestHandler<DeviceInfoRequest, DeviceInfoResponse>,
+            platform::IRequestHandler<GenerateIdStringRequest, GenerateIdStringResponse>>();
+    builder.Register<StandInUIRootService>(Lifetime::Singleton, [](IObjectResolver&) {
+               return std::make_shared<StandInUIRootService>();
+           })
+        .As<IUIRootService>();
+    builder.Register<BackButtonService>(Lifetime::Singleton, [](IObjectResolver& r) {
+               return std::make_shared<BackButtonService>(r.Resolve<platform::IPublisher<ButtonClickedMessage>>());
+           })
+        .As<IBackButtonService, platform::IFrameTick>()
+        .Eager();
+    const auto childScopes = config.childScopeConfiguration;
+    builder.Register<ChildScopeService>(Lifetime::Singleton, [childScopes](IObjectResolver&) {
+               return std::make_shared<ChildScopeService>(childScopes);
+           })
+        .As<IChildScopeService, platform::IRequestHandler<CreateScopeRequest, CreateScopeResponse>,
+            platform::IRequestHandler<FetchScopeRequest, FetchScopeResponse>,
+            platform::IRequestHandler<DisposeScopeRequest, DisposeScopeResponse>>();
+    builder.Register<LocalizationService>(Lifetime::Singleton, [](IObjectResolver& r) {
+               auto table = platform::BuiltinAssets::Load<ExtendedLocalizationScriptableSource>("App/ExtendedLocalizationScriptableSource");
+               if (table.IsNull()) throw platform::InvalidOperationException("The localisation table is missing");
+               return std::make_shared<LocalizationService>(table->GetDictionary(), HandlerOf<DeviceInfoRequest, DeviceInfoResponse>(r),
+                                                            r.Resolve<platform::IPublisher<LanguageChangedMessage>>(),
+                                                            HandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r));
+           })
+        .As<ILocalizationService, platform::IRequestHandler<LocalizedStringRequest, LocalizedStringResponse>,
+            platform::IRequestHandler<LocalizedBatchRequest, LocalizedBatchResponse>,
+            platform::IRequestHandler<LocalizationGetActiveLanguageRequest, LocalizationGetActiveLanguageResponse>,
+            platform::IRequestHandler<LocalizationSetActiveLanguageRequest, LocalizationSetActiveLanguageResponse>,
+            platform::IRequestHandler<PatchLocalizationDictionaryRequest, PatchLocalizationDictionaryResponse>>();
+    builder.Register<HTTPRequestSystem>(Lifetime::Singleton, [](IObjectResolver&) { return std::make_shared<HTTPRequestSystem>(); })
+        .As<IHTTPRequestSystem, platform::IRequestHandler<IHTTPRequest, IHTTPResponse>>();
+    builder.Register<HapticService>(Lifetime::Singleton, [](IObjectResolver&) {
+               return std::make_shared<HapticService>(
+                   platform::BuiltinAssets::Load<HapticServiceConfiguration>("App/HapticServiceConfiguration"),
+                   std::make_shared<platform::StandInHaptics>());
+           })
+        .As<IHapticService, platform::IRequestHandler<HapticServiceActivateRequest, HapticServiceActivateResponse>>();
+    builder.Register<CameraShakeService>(Lifetime::Singleton, [](IObjectResolver&) {
+               return std::make_shared<CameraShakeService>(
+                   platform::BuiltinAssets::Load<CameraShakeConfiguration>("App/CameraShakeConfiguration"),
+                   std::make_shared<platform::StandInCameraShaker>());
+           })
+        .As<ICameraShakeService, platform::IRequestHandler<CameraShakeServiceActivateRequest, CameraShakeServiceActivateResponse>>();
+    RegisterRootStandIns(builder, config.cloudFolder);
+    builder.RegisterInstance(config.remoteConfig).As<platform::IRemoteConfigService>();
+    builder.RegisterInstance(config.internet).As<platform::IInternetProbe>();
+
+    RegisterRootBrokers(builder);
+
+    ObjectRef<platform::ScopeComponent> self = this;
+    builder.Register<AppStateInitial>(Lifetime::Transient, [](IObjectResolver& r) {
+               return std::make_shared<AppStateInitial>(AppStateInitial::Dependencies{
+                   r.Resolve<ILifetimeService>(), r.Resolve<ISessionTimeService>(),
+                   HandlerOf<LoginWithSocialLoginManagerServiceRequest, LoginWithSocialLoginManagerServiceResponse>(r),
+                   r.Resolve<IDisplayResolutionService>(), r.Resolve<IQualityLevelService>(),
+                   HandlerOf<AnalyticsIdentifyRequest, AnalyticsIdentifyResponse>(r),
+                   HandlerOf<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>(r),
+                   HandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r), r.Resolve<IDeviceIdentificationService>(),
+                   HandlerOf<GetMemoryProfileRequest, GetMemoryProfileResponse>(r)});
+           })
+        .AsSelf();
+    builder.Register<AppStateLoading>(Lifetime::Transient, [self](IObjectResolver& r) {
+               return std::make_shared<AppStateLoading>(AppStateLoading::Dependencies{
+                   self, HandlerOf<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>(r),
+                   HandlerOf<CreateScopeRequest, CreateScopeResponse>(r), r.Resolve<ILocalizationService>(),
+                   r.Resolve<IDeviceIdentificationService>(), r.Resolve<IAssetBundleService>(), r.Resolve<IDeviceStateRequests>()});
+           })
+        .AsSelf();
+    builder.Register<AppStatePlaying>(Lifetime::Transient, [](IObjectResolver& r) {
+               return std::make_shared<AppStatePlaying>(HandlerOf<FetchScopeRequest, FetchScopeResponse>(r));
+           })
+        .AsSelf();
+    builder.Register<AppStateError>(Lifetime::Transient, [](IObjectResolver& r) {
+               return std::make_shared<AppStateError>(AppStateError::Dependencies{
+                   r.Resolve<IAppFatalExceptionService>(), HandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r),
+                   r.Resolve<ILoadingScreenService>(), HandlerOf<ShowDialogRequest, ShowDialogResponse>(r),
+                   HandlerOf<LocalizedBatchRequest, LocalizedBatchResponse>(r)});
+           })
+        .AsSelf();
+    builder.Register<AppStateRestarting>(Lifetime::Transient, [](IObjectResolver& r) {
+               return std::make_shared<AppStateRestarting>(r.Resolve<ILoadingScreenService>(),
+                                                           HandlerOf<DisposeScopeRequest, DisposeScopeResponse>(r));
+           })
+        .AsSelf();
+    builder.Register<AppStateShutdown>(Lifetime::Transient, [](IObjectResolver& r) {
+               return std::make_shared<AppStateShutdown>(r.Resolve<ISessionTimeService>(),
+                                                         HandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r));
+           })
+        .AsSelf();
+
+    auto quit = config.quit;
+    auto observer = config.onAppStateEntered;
+    builder.Register<AppManager>(Lifetime::Singleton, [quit, observer](IObjectResolver& r) {
+               auto manager = std::make_shared<AppManager>(
+                   r.Resolve<IAppFatalExceptionService>(), r.Resolve<AppStateInitial>(), r.Resolve<AppStateLoading>(),
+                   r.Resolve<AppStatePlaying>(), r.Resolve<AppStateError>(), r.Resolve<AppStateRestarting>(),
+                   r.Resolve<AppStateShutdown>(), r.Resolve<platform::IPublisher<AppRestartRequestedMessage>>(), quit);
+               if (observer) manager->SetStateObserver(observer);
+               return manager;
+           })
+        .As<AppManager, platform::IRequestHandler<AppResetRequest, AppResetResponse>>();
+}
+
+Task<> AppScope::StartUp() {
+    const double initializeStartTime = TimingService::GetTime();
+    Build();
+    co_await platform::NextFrame(DestroyToken());
+    auto& root = *container();
+    root.Resolve<IQualityLevelService>();
+    root.Resolve<IUIRootService>();
+    root.Resolve<IAssetBundleService>();
+    if (Rules::shouldEnableDebugger) {
+        if (auto* panel = platform::DeveloperPanel::Instance()) {
+            panel->Init();
+            _debugOptions = std::make_shared<AppScopeDebugOptions>(container());
+            panel->AddOptionContainer(_debugOptions);
+            co_await platform::NextFrame(DestroyToken());
+        }
+    }
+    root.Resolve<AppManager>()->Start();
+    auto timing = root.Resolve<ITimingService>();
+    timing->RecordAppInitializeEnd(initializeStartTime);
+    timing->FlushStartupData();
+}
+
+void AppScope::OnDestroy() {
+    if (!_debugOptions) return;
+    if (auto* panel = platform::DeveloperPanel::Instance()) panel->RemoveOptionContainer(_debugOptions);
+    _debugOptions.reset();
+}
+
+}  // namespace quorvex

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/Subscription.h"
+#include "platform/messaging/IRequestHandler.h"
+
+#include "App/IAppState.h"
+#include "App/IDeviceIdentificationService.h"
+#include "App/IDisplayResolutionService.h"
+#include "App/ISessionTimeService.h"
+#include "App/Lifetime/ILifetimeService.h"
+#include "App/Quality/IQualityLevelService.h"
+#include "Messages/Analytics/Reporting.h"
+#include "Messages/App/MemoryProfile.h"
+#include "Messages/Social/LoginManagement.h"
+
+namespace quorvex {
+
+// Once per process: lifetime and session, sign-in, resolution and quality, device identity and the
+// analytics session with its initial user properties.
+class AppStateInitial final : public IAppState {
+public:
+    struct Dependencies {
+        std::shared_ptr<ILifetimeService> lifetimeService;
+        std::shared_ptr<ISessionTimeService> sessionTimeService;
+        std::shared_ptr<platform::IRequestHandler<LoginWithSocialLoginManagerServiceRequest, LoginWithSocialLoginManagerServiceResponse>>
+            socialLoginHandler;
+        std::shared_ptr<IDisplayResolutionService> resolutionService;
+        std::shared_ptr<IQualityLevelService> qualityLevelService;
+        std::shared_ptr<platform::IRequestHandler<AnalyticsIdentifyRequest, AnalyticsIdentifyResponse>> identify;
+        std::shared_ptr<platform::IRequestHandler<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>> setProperty;
+        std::shared_ptr<platform::IRequestHandler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>> reportEvent;
+        std::shared_ptr<IDeviceIdentificationService> identificationService;
+        // May be absent: the low-memory report then carries no properties.
+        std::shared_ptr<platform::IRequestHandler<GetMemoryProfileRequest, GetMemoryProfileResponse>> memoryProfileHandler;
+    };
+
+    explicit AppStateInitial(Dependencies dependencies) : _deps(std::move(dependencies)) {}
+    platform::Task<> Execute(platform::CancellationToken cancellationToken) override;
+
+private:
+    void OnLowMemory();
+
+    Dependencies _deps;
+    platform::Subscription _lowMemory;
+};
+
+}  // namespace quorvex

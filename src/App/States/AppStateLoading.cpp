@@ -1,0 +1,144 @@
+#include "App/States/AppStateLoading.h"
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "platform/di/Container.h"
+#include "platform/tasks/SuppressCancellationThrow.h"
+#include "platform/tasks/Waits.h"
+#include "platform/tasks/WhenAll.h"
+
+#include "Constants/ForgetContexts.h"
+#include "Constants/Rules.h"
+#include "DataSource/Remote/IRemoteXSystem.h"
+#include "Game/AudioService/IAudioSystem.h"
+#include "Game/Cache/ICacheSystem.h"
+#include "Game/Configs/Core/DataXConfig/IDataXConfigSystem.h"
+#include "Game/Player/IPlayerStateSystem.h"
+#include "Game/Startup/GameScope.h"
+#include "Game/Startup/StandIns/StartupServices.h"
+#include "Messages/App/DeviceIdentification.h"
+#include "Messages/Social/LoginManagement.h"
+#include "Utils/AppVersionExtension.h"
+#include "Utils/DateTimeExtension.h"
+#include "Utils/LanguageUtils.h"
+#include "Utils/TaskExtensions.h"
+
+namespace quorvex {
+
+using platform::CancellationToken;
+using platform::Task;
+
+namespace {
+
+// A login flow whose result nobody reads; a restart during sign-in cancels it quietly.
+Task<> IgnoreLogin(Task<bool> flow) { co_await flow; }
+
+}  // namespace
+
+void AppStateLoading::TrackDailyLogin(platform::IPublisher<QuestTrackingMessage>& questTracking, IDeviceStateRequests& deviceState,
+                                      ITimeSystem& timeSystem) {
+    const int64_t now = DateTimeExtension::AsMillisecondsFromEpoch(timeSystem.GetUtTimeNow());
+    auto& has = static_cast<platform::IRequestHandler<DeviceHasKeyRequest, DeviceHasKeyResponse>&>(deviceState);
+    if (has.Invoke(DeviceHasKeyRequest{LastDailyLoginKey}).hasKey) {
+        auto& get = static_cast<platform::IRequestHandler<DeviceGetKeyRequest, DeviceGetKeyResponse>&>(deviceState);
+        const std::string stored = get.Invoke(DeviceGetKeyRequest{LastDailyLoginKey}).val;
+        int64_t last = 0;
+        const auto [end, error] = std::from_chars(stored.data(), stored.data() + stored.size(), last);
+        if (error == std::errc() && end == stored.data() + stored.size() && !stored.empty() && now - last < 86400000) return;
+    }
+    questTracking.Publish(QuestTrackingMessage{QuestTrackingMessage::QuestEventType::DailyLogin, 1, 0});
+    auto& set = static_cast<platform::IRequestHandler<DeviceSetKeyRequest, DeviceSetKeyResponse>&>(deviceState);
+    set.Invoke(DeviceSetKeyRequest{LastDailyLoginKey, std::to_string(now)});
+}
+
+Task<> AppStateLoading::Execute(CancellationToken token) {
+    co_await platform::NextFrame(token);
+    auto created = _deps.scopeCreator->Invoke(CreateScopeRequest{_deps.currentScope, "GameScope", nullptr, nullptr});
+    auto scope = created.childScope->container();
+    co_await platform::NextFrame(token);
+
+    scope->Resolve<ICacheSystem>()->InitializeCache(AppVersionExtension::GetFullVersion(_deps.deviceIdService->GetVersion()));
+    co_await platform::NextFrame(token);
+    auto sellX = scope->Resolve<ISellXSystem>();
+    co_await platform::NextFrame(token);
+    scope->Resolve<IDataXConfigSystem>()->UseBuiltInConfiguration();
+    co_await platform::NextFrame(token);
+
+    if (Rules::shouldEnableDebugger) {
+        if (auto* gameScope = dynamic_cast<GameScope*>(created.childScope.Get())) gameScope->InitDebugger();
+    }
+
+    auto remoteX = scope->Resolve<IRemoteXSystem>();
+    remoteX->InitializeGenericAttributes();
+    remoteX->InitializeDataXFilterAttributes();
+    remoteX->InitializeSellXFilterAttributes();
+    remoteX->InitializeLocXFilterAttributes();
+
+    // An initializer list inside the await trips g++ 12, so the list is built first.
+    std::vector<Task<>> cached;
+    cached.push_back(remoteX->ApplyDataX(ConfigSource::Cached, token));
+    cached.push_back(remoteX->ApplyLocX(ConfigSource::Cached, token));
+    cached.push_back(remoteX->ApplySellX(ConfigSource::Cached, token));
+    co_await platform::WhenAll(std::move(cached));
+    auto sellXBundle = _deps.assetBundleService->LoadBundle(AssetBundleLocation{"sellx_common", AssetLocationGroup::SellX}, token);
+    co_await remoteX->ApplyDataX(ConfigSource::Live, token);
+    co_await platform::NextFrame(token);
+    co_await remoteX->ApplyLocX(ConfigSource::Live, token);
+    co_await platform::NextFrame(token);
+    co_await remoteX->ApplySellX(ConfigSource::Live, token);
+    co_await platform::NextFrame(token);
+
+    const std::optional<std::string> abTest = co_await remoteX->TryGetABTestingId();
+    AnalyticsSetPropertyRequest abTestProperty;
+    abTestProperty.mode = AnalyticsSetPropertyRequest::PropertyMode::UserProperty;
+    abTestProperty.properties["ab_test_id"] = abTest ? *abTest : std::string("none");
+    _deps.setProperty->Invoke(abTestProperty);
+
+    auto playerState = scope->Resolve<IPlayerStateSystem>();
+    auto profile = scope->Resolve<IStartupProfile>();
+    auto timeSystem = scope->Resolve<ITimeSystem>();
+    TrackDailyLogin(*scope->Resolve<platform::IPublisher<QuestTrackingMessage>>(), *_deps.deviceState, *timeSystem);
+
+    const std::string language = profile->GetActiveLanguage();
+    if (!language.empty())
+        _deps.localizationService->SetActiveLanguage(static_cast<int32_t>(LanguageUtils::ISOToEngineLanguage(language)));
+    co_await platform::NextFrame(token);
+
+    auto audio = scope->Resolve<IAudioSystem>();
+    auto soundbank = audio->LoadSoundbank("soundbank_common", token);
+    co_await soundbank;
+    co_await sellXBundle;
+
+    auto gearAssets = scope->Resolve<IGearAssetsSystem>();
+    TaskExtensions::Forget(platform::SuppressCancellationThrow(gearAssets->LoadOwnedRewardGearBundles(token)),
+                           ForgetContexts::AppStateLoading1);
+
+    const std::string deviceModel =
+        scope->Resolve<platform::IRequestHandler<DeviceInfoRequest, DeviceInfoResponse>>()->Invoke({}).deviceModel;
+    scope->Resolve<IAdSystem>()->Initialize(deviceModel, playerState->GetUserId());
+
+    auto socialLogin = scope->Resolve<ISocialLoginSystem>();
+    auto cloudSave = scope->Resolve<ICloudSaveSystem>();
+    socialLogin->InjectDownloadSaveTask([cloudSave](std::string id, std::filesystem::path target, CancellationToken t) {
+        return cloudSave->DownloadSave(std::move(id), std::move(target), std::move(t));
+    });
+    UploadSaveMethod upload = [cloudSave](std::string id, std::vector<uint8_t> bytes, CancellationToken t) {
+        return cloudSave->UploadSave(std::move(id), std::move(bytes), std::move(t));
+    };
+    socialLogin->InjectUploadSaveTask(upload);
+    playerState->SetRemoteFlushEndpoint(upload);
+
+    auto status = scope->Resolve<platform::IRequestHandler<QuerySocialAPIStatusRequest, QuerySocialAPIStatusResponse>>()->Invoke(
+        QuerySocialAPIStatusRequest{SocialLoginType::Google});
+    if (status.isLoggedIn) StartBackgroundLogin(*socialLogin, token);
+}
+
+void AppStateLoading::StartBackgroundLogin(ISocialLoginSystem& socialLogin, CancellationToken token) {
+    TaskExtensions::Forget(platform::SuppressCancellationThrow(
+                               IgnoreLogin(socialLogin.LogInFlow(SocialLoginType::Google, SocialLoginMethod::AUTO_LOGIN, token))),
+                           ForgetContexts::AppStateLoading3);
+}
+
+}  // namespace quorvex

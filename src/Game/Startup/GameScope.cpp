@@ -1,0 +1,330 @@
+#include "Game/Startup/GameScope.h"
+
+#include "platform/Exceptions.h"
+#include "platform/assets/BuiltinAssets.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/devpanel/DeveloperPanel.h"
+#include "platform/messaging/AddBroker.h"
+
+#include "App/IDeviceIdentificationService.h"
+#include "AssetManagement/IAssetBundleService.h"
+#include "Data/Assets/AssetBundleLocation.h"
+#include "DataSource/Remote/BackendConfiguration.h"
+#include "DataSource/Remote/RemoteXSystem.h"
+#include "DataSource/Storage/LevelStateStorage.h"
+#include "DataSource/Storage/PlayerStateStorage.h"
+#include "Game/AudioService/AudioSystem.h"
+#include "Game/Cache/CacheSystem.h"
+#include "Game/Configs/Core/DataXConfig/DataXBuiltInSources.h"
+#include "Game/GameManager/GameManager.h"
+#include "Game/Player/Handlers/PlayerStateChapterHandlers.h"
+#include "Game/Player/Handlers/PlayerStateGearHandlers.h"
+#include "Game/Player/Handlers/PlayerStateResourceHandlers.h"
+#include "Game/Player/PlayerInventorySystem.h"
+#include "Game/Player/PlayerStateSystem.h"
+#include "Game/Startup/GameScopeDebugOptions.h"
+#include "Game/Startup/GameStateChooseFileSave.h"
+#include "Game/Startup/GameStateMetaOrResume.h"
+#include "Game/Startup/GameStateNoInternet.h"
+#include "Game/Startup/StandIns/StandInServices.h"
+#include "Game/Startup/StandIns/StandInStates.h"
+#include "Game/TimeSystem/TimeSystem.h"
+#include "Messages/Analytics/GameAnalytics.h"
+#include "Messages/App/Reset.h"
+#include "Messages/Level/Collecting.h"
+#include "Messages/Level/Gameplay.h"
+#include "Messages/PlayerState/PlayerLevel.h"
+#include "Messages/PlayerState/Secrets.h"
+#include "Messages/PlayerState/Wallet.h"
+#include "Messages/Quests/Tracking.h"
+#include "Messages/Resource/Dispensing.h"
+#include "Messages/Social/Profile.h"
+#include "Profiling/ITimingService.h"
+
+namespace quorvex {
+
+using platform::IObjectResolver;
+using platform::Lifetime;
+
+namespace {
+
+template <typename Req, typename Resp>
+std::shared_ptr<platform::IRequestHandler<Req, Resp>> HandlerOf(IObjectResolver& r) {
+    return r.Resolve<platform::IRequestHandler<Req, Resp>>();
+}
+
+// The music and effect switches of the profile.
+class ProfileVolumeSettings final : public IAudioVolumeSettings {
+public:
+    explicit ProfileVolumeSettings(std::shared_ptr<PlayerStateSystem> system) : _system(std::move(system)) {}
+    std::pair<bool, bool> GetVolumeSettings() const override { return {_system->State().enableMusic, _system->State().enableSfx}; }
+    void SetVolumeSettings(bool enableMusic, bool enableSfx) override {
+        _system->MutableState().enableMusic = enableMusic;
+        _system->MutableState().enableSfx = enableSfx;
+        _system->MarkDirty();
+    }
+
+private:
+    std::shared_ptr<PlayerStateSystem> _system;
+};
+
+// Sound banks are client-asset bundles.
+class SoundbankBundles final : public ISoundbankBundles {
+public:
+    explicit SoundbankBundles(std::shared_ptr<IAssetBundleService> bundles) : _bundles(std::move(bundles)) {}
+    platform::Task<Result<platform::ObjectRef<platform::AssetBundle>>> LoadBundle(const std::string& id,
+                                                                                  platform::CancellationToken token) override {
+        return _bundles->LoadBundle(AssetBundleLocation{id, AssetLocationGroup::ClientAssets}, std::move(token));
+    }
+    void FreeBundle(const std::string& id) override { _bundles->FreeBundle(AssetBundleLocation{id, AssetLocationGroup::ClientAssets}); }
+
+private:
+    std::shared_ptr<IAssetBundleService> _bundles;
+};
+
+// A handler family object that borrows the player-state system keeps it alive.
+template <typename T, typename... Args>
+std::shared_ptr<T> OverSystem(std::shared_ptr<PlayerStateSystem> system, Args&&... args) {
+    T* handlers = new T(*system, std::forward<Args>(args)...);
+    return std::shared_ptr<T>(handlers, [system](T* p) { delete p; });
+}
+
+// Tells an observer outside the game layer of every state that becomes the top of the stack.
+class GameStateChangeRelay {
+public:
+    GameStateChangeRelay(platform::ISubscriber<GameStateChangedMessage>& changes, std::function<void(const std::string&)> observer)
+        : _subscription(changes.Subscribe([observer](const GameStateChangedMessage& m) { observer(m.currentState); })) {}
+
+private:
+    platform::Subscription _subscription;
+};
+
+void RegisterBrokers(platform::ContainerBuilder& builder) {
+    platform::AddBroker<CurrencyChangedMessage>(builder);
+    platform::AddBroker<PlayerWalletAddedMessage>(builder);
+    platform::AddBroker<PlayerStateResourcesUpdatedMessage>(builder);
+    platform::AddBroker<PlayerStateChangedMessage>(builder);
+    platform::AddBroker<GameStateChangedMessage>(builder);
+    platform::AddBroker<GameAnalyticsMessage>(builder);
+    platform::AddBroker<DataXConfigAppliedMessage>(builder);
+    platform::AddBroker<SellXConfigAppliedMessage>(builder);
+    platform::AddBroker<LocXConfigAppliedMessage>(builder);
+    platform::AddBroker<TutorialStepCompleteMessage>(builder);
+    platform::AddBroker<SellXEventLifetimeMessage>(builder);
+    platform::AddBroker<ResourceTriggerConsumedMessage>(builder);
+    platform::AddBroker<GameResumedMessage>(builder);
+    platform::AddBroker<GamePausedMessage>(builder);
+    platform::AddBroker<GameFrozenMessage>(builder);
+    platform::AddBroker<GameUnfrozenMessage>(builder);
+    platform::AddBroker<GlomiteTierCompletedMessage>(builder);
+    platform::AddBroker<PlayerNameChangedMessage>(builder);
+    platform::AddBroker<ProfileUpdatedMessage>(builder);
+    platform::AddBroker<ChapterScoreUpdatedMessage>(builder);
+}
+
+}  // namespace
+
+void GameScope::Configure(platform::ContainerBuilder& builder) {
+    if (!_config) throw platform::InvalidOperationException("GameScope has no configuration");
+    auto config = _config;
+
+    builder.Register<AudioSystem>(Lifetime::Singleton, [](IObjectResolver& r) {
+               AudioConfiguration audio;
+               audio.mixer = platform::AudioMixer::Create("Mixer", {"Master", "Master/SFX", "Master/BGM"},
+                                                          {{"VolumeSFX", 0.0f}, {"VolumeBGM", 0.0f}});
+               return std::make_shared<AudioSystem>(std::move(audio),
+                                                    std::make_shared<ProfileVolumeSettings>(r.Resolve<PlayerStateSystem>()),
+                                                    std::make_shared<SoundbankBundles>(r.Resolve<IAssetBundleService>()));
+           })
+        .As<IAudioSystem>();
+    builder.Register<RemoteXSystem>(Lifetime::Singleton, [config](IObjectResolver& r) {
+               auto backend = platform::BuiltinAssets::Load<BackendConfiguration>("RemoteX/BackendConfiguration");
+               if (backend.IsNull()) throw platform::InvalidOperationException("The backend configuration is missing");
+               auto players = r.Resolve<PlayerStateSystem>();
+               return std::make_shared<RemoteXSystem>(
+                   std::make_shared<BackendConfiguration>(*backend.Get()), r.Resolve<ITimingService>(),
+                   r.Resolve<IDataXConfigSystem>(), r.Resolve<ICacheSystem>(), [players] { return players->GetUserId(); },
+                   r.Resolve<ILoadingAnalyticsRequests>(), HandlerOf<DeviceInfoRequest, DeviceInfoResponse>(r),
+                   HandlerOf<PatchLocalizationDictionaryRequest, PatchLocalizationDictionaryResponse>(r),
+                   r.Resolve<platform::IPublisher<DataXConfigAppliedMessage>>(),
+                   r.Resolve<platform::IPublisher<SellXConfigAppliedMessage>>(),
+                   r.Resolve<platform::IPublisher<LocXConfigAppliedMessage>>(),
+                   *r.Resolve<platform::ISubscriber<SellXEventLifetimeMessage>>(), config->remoteConfig);
+           })
+        .As<IRemoteXSystem>();
+    builder.Register<DataXConfigSystem>(Lifetime::Singleton, [config](IObjectResolver& r) {
+               return DataXBuiltInSources::Load().CreateConfigSystem(r.Resolve<ITimingService>(), config->remoteConfig);
+           })
+        .As<IDataXConfigSystem>();
+
+    builder.Register<PlayerStateSystem>(Lifetime::Singleton, [config](IObjectResolver& r) {
+               PlayerStateSystemDependencies deps;
+               deps.storage = r.Resolve<IStateStorage<PlayerState>>();
+               deps.activeLanguageHandler = HandlerOf<LocalizationGetActiveLanguageRequest, LocalizationGetActiveLanguageResponse>(r);
+               deps.timeRequestHandler = HandlerOf<GetTimeRequest, GetTimeResponse>(r);
+               deps.userIdGenerator = HandlerOf<GenerateIdStringRequest, GenerateIdStringResponse>(r);
+               deps.stateChangePublisher = r.Resolve<platform::IPublisher<PlayerStateChangedMessage>>();
+               deps.appLifetimeSubscriber = r.Resolve<platform::ISubscriber<AppLifetimeEventMessage>>();
+               deps.timeSystem = r.Resolve<ITimeSystem>();
+               deps.persistentDataFolder = config->persistentDataFolder;
+               return std::make_shared<PlayerStateSystem>(std::move(deps));
+           })
+        .As<PlayerStateSystem, IPlayerStateSystem, ISellXStorage,
+            platform::IRequestHandler<FetchPlayerStateRequest, FetchPlayerStateResponse>,
+            platform::IRequestHandler<PlayerStateGetStateRequest, PlayerStateGetStateResponse>,
+            platform::IRequestHandler<PlayerStateOverwriteRequest, PlayerStateOverwriteResponse>,
+            platform::IRequestHandler<PlayerStateFlushRequest, PlayerStateFlushResponse>,
+            platform::IRequestHandler<PlayerStateGetPlayerIdRequest, PlayerStateGetPlayerIdResponse>>();
+    builder.Register<PlayerStateGearHandlers>(Lifetime::Singleton, [](IObjectResolver& r) {
+               return OverSystem<PlayerStateGearHandlers>(r.Resolve<PlayerStateSystem>(),
+                                                          r.Resolve<platform::IPublisher<QuestTrackingMessage>>());
+           })
+        .As<platform::IRequestHandler<PlayerStateAddGearDataRequest, PlayerStateAddGearDataResponse>,
+            platform::IRequestHandler<PlayerStateUpdateEquippedGearRequest, PlayerStateUpdateEquippedGearResponse>,
+            platform::IRequestHandler<PlayerStateGetAllGearsRequest, PlayerStateGetAllGearsResponse>>();
+    builder.Register<PlayerStateChapterHandlers>(Lifetime::Singleton, [](IObjectResolver& r) {
+               return OverSystem<PlayerStateChapterHandlers>(r.Resolve<PlayerStateSystem>(),
+                                                             r.Resolve<platform::IPublisher<QuestTrackingMessage>>(),
+                                                             r.Resolve<platform::IPublisher<ChapterScoreUpdatedMessage>>());
+           })
+        .As<platform::IRequestHandler<PlayerStateUpdateReviveTimesRequest, PlayerStateUpdateReviveTimesResponse>,
+            platform::IRequestHandler<PlayerStateGetReviveTimesRequest, PlayerStateGetReviveTimesResponse>,
+            platform::IRequestHandler<PlayerStateGetPlayerLevelRequest, PlayerStateGetPlayerLevelResponse>,
+            platform::IRequestHandler<PlayerStateSetPlayerLevelRequest, PlayerStateSetPlayerLevelResponse>,
+            platform::IRequestHandler<PlayerStateSetSecretsRequest, PlayerStateSetSecretsResponse>>();
+    builder.Register<PlayerStateResourceHandlers>(Lifetime::Singleton, [](IObjectResolver& r) {
+               return OverSystem<PlayerStateResourceHandlers>(r.Resolve<PlayerStateSystem>(), r.Resolve<ITimeSystem>());
+           })
+        .As<platform::IRequestHandler<PlayerStateUpdateWalletsRequest, PlayerStateUpdateWalletsResponse>,
+            platform::IRequestHandler<PlayerStateIncrementLifetimeRequest, PlayerStateIncrementLifetimeResponse>,
+            platform::IRequestHandler<PlayerStateGetResourcesRequest, PlayerStateGetResourcesResponse>,
+            platform::IRequestHandler<PlayerStateUpdateAllGearDuplicatesRequest, PlayerStateUpdateAllGearDuplicatesResponse>>();
+    builder.Register<PlayerInventorySystem>(Lifetime::Singleton, [](IObjectResolver& r) {
+               PlayerInventorySystemDependencies deps;
+               deps.currencyChangedPublisher = r.Resolve<platform::IPublisher<CurrencyChangedMessage>>();
+               deps.currencyChangedSubscriber = r.Resolve<platform::ISubscriber<CurrencyChangedMessage>>();
+               deps.walletAddedPublisher = r.Resolve<platform::IPublisher<PlayerWalletAddedMessage>>();
+               deps.resourcesUpdatedPublisher = r.Resolve<platform::IPublisher<PlayerStateResourcesUpdatedMessage>>();
+               deps.questTrackingPublisher = r.Resolve<platform::IPublisher<QuestTrackingMessage>>();
+               deps.fetchPlayerState = HandlerOf<FetchPlayerStateRequest, FetchPlayerStateResponse>(r);
+               deps.incrementLifetime = HandlerOf<PlayerStateIncrementLifetimeRequest, PlayerStateIncrementLifetimeResponse>(r);
+               deps.updateWallets = HandlerOf<PlayerStateUpdateWalletsRequest, PlayerStateUpdateWalletsResponse>(r);
+               deps.updateAllGearDuplicates =
+                   HandlerOf<PlayerStateUpdateAllGearDuplicatesRequest, PlayerStateUpdateAllGearDuplicatesResponse>(r);
+               return std::make_shared<PlayerInventorySystem>(std::move(deps));
+           })
+        .As<IPlayerInventorySystem, platform::IRequestHandler<CurrencyBalanceRequest, CurrencyBalanceResponse>,
+            platform::IRequestHandler<CurrencyBeginTransactionRequest, CurrencyBeginTransactionResponse>,
+            platform::IRequestHandler<AddPlayerWalletRequest, AddPlayerWalletResponse>,
+            platform::IRequestHandler<RemovePlayerWalletRequest, RemovePlayerWalletResponse>>();
+    builder.Register<LevelStateStorage>(Lifetime::Singleton, [config](IObjectResolver& r) {
+               return std::make_shared<LevelStateStorage>(config->persistentDataFolder, true,
+                                                          *r.Resolve<platform::ISubscriber<AppRestartRequestedMessage>>());
+           })
+        .As<IStateStorage<LevelState>>();
+    builder.Register<PlayerStateStorage>(Lifetime::Singleton, [config](IObjectResolver&) {
+               return std::make_shared<PlayerStateStorage>(config->persistentDataFolder, true);
+           })
+        .As<IStateStorage<PlayerState>>();
+    builder.Register<TimeSystem>(Lifetime::Singleton, [](IObjectResolver&) { return std::make_shared<TimeSystem>(); })
+        .As<ITimeSystem, platform::IRequestHandler<GetTimeRequest, GetTimeResponse>>();
+    builder.Register<CacheSystem>(Lifetime::Singleton, [config](IObjectResolver& r) {
+               return std::make_shared<CacheSystem>(HandlerOf<GetTimeRequest, GetTimeResponse>(r), r.Resolve<ITimingService>(),
+                                                    config->temporaryCacheFolder);
+           })
+        .As<ICacheSystem>();
+    builder.Register<InitialAssetsDownloadSystem>(Lifetime::Singleton, [config](IObjectResolver& r) {
+               InitialAssetsDownloadSystem::Dependencies deps;
+               deps.firstLoadItems = config->firstLoadItems;
+               deps.assetBundleService = r.Resolve<IAssetBundleService>();
+               deps.localization = HandlerOf<LocalizedBatchRequest, LocalizedBatchResponse>(r);
+               deps.loadingScreen = HandlerOf<LoadingScreenRequest, LoadingScreenResponse>(r);
+               deps.dialog = HandlerOf<ShowDialogRequest, ShowDialogResponse>(r);
+               deps.appReset = HandlerOf<AppResetRequest, AppResetResponse>(r);
+               deps.remoteConfig = config->remoteConfig;
+               return std::make_shared<InitialAssetsDownloadSystem>(std::move(deps));
+           })
+        .As<IInitialAssetsDownloadSystem>();
+
+    RegisterGameStandIns(builder, StandInSettings{config->persistentDataFolder});
+
+    builder.Register<GameStateMetaOrResume>(Lifetime::Transient, [config](IObjectResolver& r) {
+               GameStateMetaOrResume::Dependencies deps;
+               deps.gameManager = r.Resolve<IGameManager>();
+               deps.levelStateStorage = r.Resolve<IStateStorage<LevelState>>();
+               deps.reportEvent = HandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r);
+               deps.setProperty = HandlerOf<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>(r);
+               deps.resourceConverter = r.Resolve<IResourceConverterSystem>();
+               deps.sellXSystem = r.Resolve<ISellXSystem>();
+               deps.profile = r.Resolve<IStartupProfile>();
+               deps.initialAssetsDownload = r.Resolve<IInitialAssetsDownloadSystem>();
+               deps.gearAssets = r.Resolve<IGearAssetsSystem>();
+               deps.socialLogin = r.Resolve<ISocialLoginSystem>();
+               deps.tutorialFeature = HandlerOf<GetIsTutorialFeatureEnabledRequest, GetIsTutorialFeatureEnabledResponse>(r);
+               deps.updateEquippedGear = HandlerOf<PlayerStateUpdateEquippedGearRequest, PlayerStateUpdateEquippedGearResponse>(r);
+               deps.updateReviveTimes = HandlerOf<PlayerStateUpdateReviveTimesRequest, PlayerStateUpdateReviveTimesResponse>(r);
+               deps.getState = HandlerOf<PlayerStateGetStateRequest, PlayerStateGetStateResponse>(r);
+               deps.addGearData = HandlerOf<PlayerStateAddGearDataRequest, PlayerStateAddGearDataResponse>(r);
+               deps.internet = config->internet;
+               deps.appVersion = r.Resolve<IDeviceIdentificationService>()->GetVersion().version;
+               deps.persistentDataFolder = config->persistentDataFolder;
+               return std::make_shared<GameStateMetaOrResume>(std::move(deps));
+           })
+        .AsSelf();
+    builder.Register<GameStateNoInternet>(Lifetime::Transient, [](IObjectResolver& r) {
+               return std::make_shared<GameStateNoInternet>(GameStateNoInternet::Dependencies{
+                   r.Resolve<IStartupScreenFactory>(), r.Resolve<platform::ISubscriber<ButtonClickedMessage>>(),
+                   HandlerOf<HapticServiceActivateRequest, HapticServiceActivateResponse>(r),
+                   HandlerOf<AppResetRequest, AppResetResponse>(r)});
+           })
+        .AsSelf();
+    builder.Register<GameStateChooseFileSave>(Lifetime::Transient, [](IObjectResolver& r) {
+               return std::make_shared<GameStateChooseFileSave>(GameStateChooseFileSave::Dependencies{
+                   r.Resolve<IStartupScreenFactory>(), r.Resolve<platform::ISubscriber<ButtonClickedMessage>>(),
+                   HandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r),
+                   HandlerOf<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>(r),
+                   HandlerOf<HapticServiceActivateRequest, HapticServiceActivateResponse>(r),
+                   HandlerOf<AppResetRequest, AppResetResponse>(r), HandlerOf<LoadingScreenRequest, LoadingScreenResponse>(r),
+                   r.Resolve<ISocialLoginSystem>()});
+           })
+        .AsSelf();
+    builder.Register<GameStateQuorvex>(Lifetime::Transient, [](IObjectResolver&) { return std::make_shared<GameStateQuorvex>(); })
+        .AsSelf();
+    builder.Register<GameStateMetagame>(Lifetime::Transient, [](IObjectResolver&) { return std::make_shared<GameStateMetagame>(); })
+        .AsSelf();
+
+    RegisterBrokers(builder);
+
+    if (config->onGameStateEntered) {
+        auto observer = config->onGameStateEntered;
+        builder.Register<GameStateChangeRelay>(Lifetime::Singleton, [observer](IObjectResolver& r) {
+                   return std::make_shared<GameStateChangeRelay>(*r.Resolve<platform::ISubscriber<GameStateChangedMessage>>(), observer);
+               })
+            .AsSelf()
+            .Eager();
+    }
+
+    builder.Register<GameManager>(Lifetime::Singleton, [](IObjectResolver& r) {
+               // The manager lives and is disposed inside this scope, so it borrows the scope's resolver.
+               std::shared_ptr<IObjectResolver> scope(std::shared_ptr<void>(), &r);
+               return std::make_shared<GameManager>(scope, r.Resolve<platform::IPublisher<GameStateChangedMessage>>());
+           })
+        .As<IGameManager, platform::IRequestHandler<IsStateInHierarchyRequest, IsStateInHierarchyResponse>>();
+}
+
+void GameScope::InitDebugger() {
+    auto* panel = platform::DeveloperPanel::Instance();
+    if (!panel) return;
+    panel->Init();
+    if (!container()) return;
+    _debugOptions = std::make_shared<GameScopeDebugOptions>(container());
+    panel->AddOptionContainer(_debugOptions);
+}
+
+void GameScope::OnDestroy() {
+    if (!_debugOptions) return;
+    if (auto* panel = platform::DeveloperPanel::Instance()) panel->RemoveOptionContainer(_debugOptions);
+    _debugOptions.reset();
+}
+
+}  // namespace quorvex

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <memory>
+
+#include "platform/di/ScopeComponent.h"
+#include "platform/kits/remoteconfig/IRemoteConfigService.h"
+#include "platform/web/IInternetProbe.h"
+
+#include "Game/Startup/InitialAssetsDownloadSystem.h"
+
+namespace quorvex {
+
+class GameScopeDebugOptions;
+
+// What the game scope's template is set up with.
+struct GameScopeConfiguration {
+    std::filesystem::path persistentDataFolder;
+    std::filesystem::path temporaryCacheFolder;
+    std::shared_ptr<platform::IRemoteConfigService> remoteConfig;
+    std::shared_ptr<platform::IInternetProbe> internet;
+    FirstLoadItems firstLoadItems;
+    // Told of the class name of every game state that becomes the top of the stack.
+    std::function<void(const std::string&)> onGameStateEntered;
+};
+
+// The game layer's scope, a child of the root scope named "GameScope": every game-wide system,
+// the start-up states, the game layer's brokers and the game manager.
+class GameScope : public platform::ScopeComponent {
+public:
+    static constexpr const char* ScopeName = "GameScope";
+
+    GameScope() = default;
+    GameScope(const GameScope& other) = default;
+
+    std::shared_ptr<const GameScopeConfiguration> _config;
+    // Present only after InitDebugger.
+    std::shared_ptr<GameScopeDebugOptions> _debugOptions;
+
+    // Adds the game layer's developer options to the panel, in builds that have one.
+    void InitDebugger();
+
+protected:
+    void Configure(platform::ContainerBuilder& builder) override;
+    void OnDestroy() override;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,165 @@
+#include "Game/Startup/GameScopeDebugOptions.h"
+
+#include "platform/Exceptions.h"
+#include "platform/compat/Format.h"
+#include "platform/compat/Guid.h"
+#include "platform/core/EnumNames.h"
+#include "platform/messaging/IRequestHandler.h"
+#include "platform/tasks/SuppressCancellationThrow.h"
+
+#include "Data/Level/LevelState.h"
+#include "DataSource/Storage/IStateStorage.h"
+#include "Game/Player/IPlayerInventorySystem.h"
+#include "Game/Startup/StandIns/StartupServices.h"
+#include "platform/compat/Math.h"
+#include "Messages/App/Reset.h"
+#include "Messages/PlayerState/Gear.h"
+#include "Messages/PlayerState/PlayerLevel.h"
+#include "Messages/PlayerState/Secrets.h"
+#include "Messages/PlayerState/State.h"
+#include "Messages/Social/LoginManagement.h"
+#include "Utils/Logging/GameLogger.h"
+
+namespace quorvex {
+
+using platform::DevOption;
+using platform::Task;
+
+namespace {
+
+constexpr auto kSocialLoginTypeNames = platform::MakeEnumNames<SocialLoginType>({
+    {SocialLoginType::Facebook, "Facebook"}, {SocialLoginType::Google, "Google"},
+    {SocialLoginType::GameCenter, "GameCenter"}, {SocialLoginType::Apple, "Apple"}, {SocialLoginType::None, "None"}
+});
+
+const std::vector<std::string> SocialLoginTypeNames{"Facebook", "Google", "GameCenter", "Apple", "None"};
+
+template <typename Req, typename Resp>
+Resp Ask(platform::Container& container, const Req& request) {
+    return container.Resolve<platform::IRequestHandler<Req, Resp>>()->Invoke(request);
+}
+
+}  // namespace
+
+GameScopeDebugOptions::GameScopeDebugOptions(std::shared_ptr<platform::Container> container)
+    : platform::OptionContainer("GameScopeDebugOptions"), _container(std::move(container)) {
+    Add(DevOption::Button("Player Profile", "DeleteSaveFiles", [this] { DeleteSaveFiles(); }));
+    const std::pair<const char*, ResourceType> resources[] = {
+        {"Coins", ResourceType::Coins},           {"Gems", ResourceType::Gems},
+        {"Energy", ResourceType::Energy},         {"Experience", ResourceType::Experience},
+        {"Remnant", ResourceType::Remnant},       {"QuestToken", ResourceType::QuestToken},
+        {"ReviveTokens", ResourceType::ReviveTokens}, {"SilverKeycards", ResourceType::SilverKeycard},
+        {"GoldenKeycards", ResourceType::GoldenKeycard}};
+    for (const auto& [name, type] : resources) {
+        const ResourceType resource = type;
+        AddWalletOption("Player Resources", name, [this, resource] {
+            return _container->Resolve<IPlayerInventorySystem>()->GetWallet(resource);
+        });
+    }
+    const std::pair<const char*, GearRarityType> duplicates[] = {
+        {"CommonGearDuplicates", GearRarityType::Common}, {"UncommonGearDuplicates", GearRarityType::Uncommon},
+        {"RareGearDuplicates", GearRarityType::Rare},     {"EpicGearDuplicates", GearRarityType::Epic},
+        {"LegendaryGearDuplicates", GearRarityType::Legendary}, {"MythicalGearDuplicates", GearRarityType::Mythical}};
+    for (const auto& [name, rarity] : duplicates) {
+        const GearRarityType gearRarity = rarity;
+        AddWalletOption("Gear Duplicates", name, [this, gearRarity] {
+            return _container->Resolve<IPlayerInventorySystem>()->GetGearDuplicateWallet(gearRarity);
+        });
+    }
+    Add(DevOption::Int(
+        "Player Level", "PlayerLevel",
+        [this] { return Ask<PlayerStateGetPlayerLevelRequest, PlayerStateGetPlayerLevelResponse>(*_container, {}).playerLevel; },
+        [this](int32_t level) {
+            Ask<PlayerStateSetPlayerLevelRequest, PlayerStateSetPlayerLevelResponse>(*_container, PlayerStateSetPlayerLevelRequest{level});
+        }));
+    Add(DevOption::Int("Secrets", "SetSecretId", [this] { return SetSecretId; }, [this](int32_t id) { SetSecretId = id; }));
+    Add(DevOption::Button("Secrets", "UnlockSecret", [this] { UnlockSecret(); }));
+    Add(DevOption::Enum(
+        "Social", "SetSocialLoginType", SocialLoginTypeNames,
+        [this] { return std::string(kSocialLoginTypeNames.NameOr(_socialLoginType, "None")); },
+        [this](std::string name) {
+            if (auto type = kSocialLoginTypeNames.Parse(name)) _socialLoginType = *type;
+        }));
+    Add(DevOption::Text("Social", "CustomSocialId", [this] { return _customSocialId; },
+                        [this](std::string id) { _customSocialId = std::move(id); }));
+    Add(DevOption::Button("Social", "QuerySocialLogIn", [this] { QuerySocialLogIn(); }));
+    Add(DevOption::Action("Social", "LoginWithCustomId", [this] { return LoginWithCustomId(); }));
+    Add(DevOption::Button("Tutorial", "SkipTutorial", [this] { SkipTutorial(); }));
+    Add(DevOption::Button("Navigation", "GoToMeta", [this] { GoToMeta(); }).WithDisplayName("Go To Meta"));
+}
+
+void GameScopeDebugOptions::AddWalletOption(const char* category, const char* name, WalletLookup wallet) {
+    Add(DevOption::Int(
+        category, name, [wallet] { return platform::Math::TruncateTo<int32_t>(static_cast<double>(wallet()->GetTotalAmount())); },
+        [wallet](int32_t value) { SetWalletTotal(*wallet(), value); }));
+}
+
+void GameScopeDebugOptions::SetWalletTotal(IPlayerWallet& wallet, int64_t value) {
+    TransactionDetails details;
+    details.amount = value - wallet.GetTotalAmount();
+    details.amountBeforeRounding = details.amount;
+    wallet.PerformTransactionImmediate(details);
+}
+
+void GameScopeDebugOptions::ResetApp() { Ask<AppResetRequest, AppResetResponse>(*_container, {}); }
+
+void GameScopeDebugOptions::DeleteSaveFiles() {
+    auto level = _container->Resolve<IStateStorage<LevelState>>();
+    if (level->Has()) level->Clear();
+    auto player = _container->Resolve<IStateStorage<PlayerState>>();
+    if (player->Has()) player->Clear();
+    ResetApp();
+}
+
+void GameScopeDebugOptions::UnlockSecret() {
+    Ask<PlayerStateSetSecretsRequest, PlayerStateSetSecretsResponse>(*_container, PlayerStateSetSecretsRequest{SetSecretId, true});
+}
+
+void GameScopeDebugOptions::QuerySocialLogIn() {
+    auto status = Ask<QuerySocialAPIStatusRequest, QuerySocialAPIStatusResponse>(*_container, QuerySocialAPIStatusRequest{_socialLoginType});
+    GameLogger::LogInformation(platform::Format("[{0}] QuerySocialLogIn isLoggedIn: {1}, socialId: {2}, socialLoginType: {3}",
+                                                "GameScopeDebugOptions", status.isLoggedIn ? "True" : "False", status.socialId,
+                                                std::string(kSocialLoginTypeNames.NameOr(_socialLoginType, "None"))));
+}
+
+Task<> GameScopeDebugOptions::LoginWithCustomId() {
+    auto socialLogin = _container->Resolve<ISocialLoginSystem>();
+    socialLogin->SetDebugSocialId(_customSocialId);
+    Task<bool> flow = socialLogin->LogInFlow(_socialLoginType, SocialLoginMethod::MANUAL_LOGIN, platform::CancellationToken::None());
+    co_await platform::SuppressCancellationThrow(std::move(flow));
+}
+
+void GameScopeDebugOptions::SkipTutorial() {
+    GameLogger::LogInformation("[GameScopeDebugOptions] Skipping tutorial");
+    auto profile = _container->Resolve<IStartupProfile>();
+    PlayerState state = profile->GetState();
+    state.isTutorialFeatureEnabled = false;
+    profile->OverwriteState(state);
+    PlayerStateGearData handgun;
+    handgun.id = platform::Guid::NewGuid().ToString();
+    handgun.gearAssetId = "handgun";
+    handgun.gearRarity = "common";
+    handgun.gearType = "Weapon";
+    handgun.gearElementType = "plant";
+    handgun.gearLevel = 0;
+    handgun.newlyAdded = true;
+    handgun.gearTier = 0;
+    Ask<PlayerStateAddGearDataRequest, PlayerStateAddGearDataResponse>(*_container, PlayerStateAddGearDataRequest{handgun});
+    _container->Resolve<IGearAssetsSystem>()->PopulateOwnedGearAssets();
+    ResetApp();
+}
+
+void GameScopeDebugOptions::GoToMeta() {
+    try {
+        auto level = _container->Resolve<IStateStorage<LevelState>>();
+        if (level->Has()) {
+            level->Clear();
+            GameLogger::LogInformation("[GameScopeDebugOptions] Cleared gameplay state");
+        }
+        ResetApp();
+    } catch (const platform::Exception& error) {
+        GameLogger::LogError("[GameScopeDebugOptions] Error going to Meta: " + error.Message());
+    }
+}
+
+}  // namespace quorvex

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/devpanel/OptionContainer.h"
+#include "platform/di/Container.h"
+#include "platform/tasks/Task.h"
+
+#include "Data/Login/SocialLoginType.h"
+#include "Game/Player/IPlayerWallet.h"
+
+namespace quorvex {
+
+// The game layer's page of the developer panel. Every option resolves what it needs from the game
+// scope when it is used, so it acts on the live instances.
+class GameScopeDebugOptions final : public platform::OptionContainer {
+public:
+    explicit GameScopeDebugOptions(std::shared_ptr<platform::Container> container);
+
+    // One transaction of the difference, so the wallet's history shows the edit.
+    static void SetWalletTotal(IPlayerWallet& wallet, int64_t value);
+
+    void DeleteSaveFiles();
+    void UnlockSecret();
+    void QuerySocialLogIn();
+    // Signs in with CustomSocialId for the selected type, in the background.
+    platform::Task<> LoginWithCustomId();
+    void SkipTutorial();
+    void GoToMeta();
+
+    int32_t SetSecretId = 0;
+    SocialLoginType _socialLoginType = SocialLoginType::Facebook;
+    std::string _customSocialId;
+
+private:
+    using WalletLookup = std::function<std::shared_ptr<IPlayerWallet>()>;
+    void AddWalletOption(const char* category, const char* name, WalletLookup wallet);
+    void ResetApp();
+
+    std::shared_ptr<platform::Container> _container;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,147 @@
+#include "Game/Startup/GameStateChooseFileSave.h"
+
+#include <functional>
+#include <string>
+
+#include "platform/Exceptions.h"
+#include "platform/tasks/SuppressCancellationThrow.h"
+#include "platform/tasks/Waits.h"
+
+#include "Utils/Logging/GameLogger.h"
+
+namespace quorvex {
+
+using platform::CancellationToken;
+using platform::Task;
+
+Task<> GameStateChooseFileSave::OnRun(CancellationToken token) { return EndOnCancellation(Choose(token), token); }
+
+Task<> GameStateChooseFileSave::Choose(CancellationToken token) {
+    _clickSubscription = _deps.clicks->Subscribe([this](const ButtonClickedMessage& click) { _lastClick = click; });
+    _isManuallyCreated = context().spawnInMain;
+    _chooseFileSaveScreen = _deps.screens->CreateScreen(ScreenName, _isManuallyCreated);
+    if (!_chooseFileSaveScreen) {
+        _fileSaveChosen = 1;
+        _clickSubscription.Dispose();
+        co_return;
+    }
+    const auto& c = context();
+    _chooseFileSaveScreen->SetFileSaveValues(c.levels.first, c.coins.first, c.gems.first, c.chapters.first, c.levels.second,
+                                             c.coins.second, c.gems.second, c.chapters.second);
+    _deps.haptics->Invoke(HapticServiceActivateRequest{HapticFeedbackData::ActionsUsingHaptic::ButtonTap, 0, {}});
+    LoadingScreenRequest hideSplash;
+    hideSplash.action = LoadingScreenRequest::ScreenAction::HideSplashScreen;
+    _deps.loadingScreen->Invoke(hideSplash);
+    _chooseFileSaveScreen->Show();
+
+    std::function<bool()> clicked = [this] { return _lastClick.has_value(); };
+    while (!token.IsCancellationRequested()) {
+        auto wait = platform::WaitUntil(clicked, token);
+        const bool cancelled = co_await platform::SuppressCancellationThrow(std::move(wait));
+        if (cancelled) break;
+        const bool done = co_await ProcessUserInput(*_lastClick);
+        _lastClick.reset();
+        if (done) break;
+    }
+    Release();
+}
+
+void GameStateChooseFileSave::Release() {
+    _clickSubscription.Dispose();
+    if (!_chooseFileSaveScreen) return;
+    _chooseFileSaveScreen->Hide();
+    _chooseFileSaveScreen->Destroy();
+    _chooseFileSaveScreen.reset();
+}
+
+void GameStateChooseFileSave::ReportChoice(const char* which, int64_t level, int64_t coins, int64_t gems, int32_t chapter) {
+    AnalyticsReportEventRequest report;
+    report.eventName = "file_save_chosen";
+    report.properties["file_save"] = std::string(which);
+    report.properties["levels"] = std::to_string(level);
+    report.properties["coins"] = std::to_string(coins);
+    report.properties["gems"] = std::to_string(gems);
+    report.properties["chapter"] = std::to_string(chapter);
+    _deps.reportEvent->Invoke(report);
+}
+
+Task<bool> GameStateChooseFileSave::ProcessUserInput(ButtonClickedMessage click) {
+    const auto& c = context();
+    if (click.buttonName == "FileSaveButton1") {
+        _fileSaveChosen = 1;
+        _chooseFileSaveScreen->Hide();
+        ReportChoice("1", c.levels.first, c.coins.first, c.gems.first, c.chapters.first);
+        if (c.shouldRestartOnLocalChoice) co_await RestartGameWithoutConflictScreen();
+        else co_await UploadLocalSaveWithoutRestart();
+        co_return true;
+    }
+    if (click.buttonName == "FileSaveButton2") {
+        _fileSaveChosen = 2;
+        _chooseFileSaveScreen->Hide();
+        ReportChoice("2", c.levels.second, c.coins.second, c.gems.second, c.chapters.second);
+        AnalyticsSetPropertyRequest switched;
+        switched.mode = AnalyticsSetPropertyRequest::PropertyMode::UserProperty;
+        switched.properties["switched_account"] = std::string("True");
+        _deps.setProperty->Invoke(switched);
+        co_await OverwriteLocalStateAndRestart();
+        co_return true;
+    }
+    co_return false;
+}
+
+namespace {
+
+std::string MessageOf(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const platform::Exception& e) {
+        return e.Message();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
+}  // namespace
+
+Task<> GameStateChooseFileSave::RestartGameWithoutConflictScreen() {
+    std::exception_ptr failure;
+    try {
+        GameLogger::LogInformation("[GameStateChooseFileSave] Starting upload local save to server...");
+        co_await _deps.socialLogin->UploadLocalSaveToServerAsync();
+        co_await platform::Delay(2.0);
+        GameLogger::LogInformation("[GameStateChooseFileSave] Restarting app...");
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) GameLogger::LogError("[GameStateChooseFileSave] Error during restart process: " + MessageOf(failure));
+    _deps.appReset->Invoke({});
+}
+
+Task<> GameStateChooseFileSave::OverwriteLocalStateAndRestart() {
+    std::exception_ptr failure;
+    try {
+        GameLogger::LogInformation("[GameStateChooseFileSave] Starting overwrite local save with remote...");
+        co_await _deps.socialLogin->OverwriteLocalSaveWithRemoteAsync();
+        co_await platform::Delay(2.0);
+        GameLogger::LogInformation("[GameStateChooseFileSave] Restarting app...");
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) GameLogger::LogError("[GameStateChooseFileSave] Error during restart process: " + MessageOf(failure));
+    _deps.appReset->Invoke({});
+}
+
+Task<> GameStateChooseFileSave::UploadLocalSaveWithoutRestart() {
+    std::exception_ptr failure;
+    try {
+        GameLogger::LogInformation("[GameStateChooseFileSave] Starting upload local save to server (no restart)...");
+        co_await _deps.socialLogin->UploadLocalSaveToServerAsync();
+        co_await platform::Delay(1.0);
+        GameLogger::LogInformation("[GameStateChooseFileSave] Local save uploaded successfully, continuing game...");
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) GameLogger::LogError("[GameStateChooseFileSave] Error uploading local save: " + MessageOf(failure));
+}
+
+}  // namespace quorvex

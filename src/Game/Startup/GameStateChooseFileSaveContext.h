@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace quorvex {
+
+// The two saves side by side, the local one first in every pair.
+struct GameStateChooseFileSaveContext {
+    std::pair<int64_t, int64_t> levels;
+    std::pair<int64_t, int64_t> coins;
+    std::pair<int64_t, int64_t> gems;
+    std::pair<int32_t, int32_t> chapters;
+    // 0 no choice yet, 1 the local save kept, 2 the cloud save taken.
+    int32_t fileSaveChosen = 0;
+    bool spawnInMain = false;
+    bool shouldRestartOnLocalChoice = false;
+
+    std::string ToString() const {
+        return "local level " + std::to_string(levels.first) + " coins " + std::to_string(coins.first) + " gems " +
+               std::to_string(gems.first) + " chapter " + std::to_string(chapters.first) + " | cloud level " +
+               std::to_string(levels.second) + " coins " + std::to_string(coins.second) + " gems " +
+               std::to_string(gems.second) + " chapter " + std::to_string(chapters.second);
+    }
+};
+
+struct GameStateNoInternetContext {
+    bool spawnInMain = false;
+    std::string ToString() const { return spawnInMain ? "spawnInMain" : "through the screen system"; }
+};
+
+struct GameStateMetaOrResumeContext {
+    bool isFirstBoot = false;
+    std::string ToString() const { return isFirstBoot ? "first boot" : "later boot"; }
+};
+
+}  // namespace quorvex

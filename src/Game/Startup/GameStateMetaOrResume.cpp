@@ -1,0 +1,179 @@
+#include "Game/Startup/GameStateMetaOrResume.h"
+
+#include <utility>
+#include <vector>
+
+#include "platform/Exceptions.h"
+#include "platform/compat/Guid.h"
+#include "platform/io/File.h"
+
+#include "Constants/Rules.h"
+#include "DataSource/Serialization/PlayerStateSerializer.h"
+#include "Game/Startup/GameStateChooseFileSave.h"
+#include "Game/Startup/GameStateNoInternet.h"
+#include "Game/Startup/StandIns/StandInStates.h"
+#include "Utils/AnalyticString.h"
+#include "Utils/Logging/GameLogger.h"
+
+namespace quorvex {
+
+using platform::CancellationToken;
+using platform::File;
+using platform::Task;
+using PropertyMode = AnalyticsSetPropertyRequest::PropertyMode;
+
+GameStateMetaOrResume::GameStateMetaOrResume(Dependencies dependencies) : _deps(std::move(dependencies)) {
+    if (_deps.tutorialFeature) _isTutorialFeatureEnabled = _deps.tutorialFeature->Invoke({}).isEnabled;
+}
+
+Task<> GameStateMetaOrResume::OnRun(CancellationToken token) { return EndOnCancellation(Decide(token), token); }
+
+Task<> GameStateMetaOrResume::Decide(CancellationToken token) {
+    if (!_deps.internet->Check()) {
+        _deps.gameManager->EnqueueSwitchState<GameStateNoInternet>(GameStateNoInternetContext{true});
+        co_return;
+    }
+    co_await _deps.sellXSystem->WaitForAvailableSellXEventsProcessing({}, token);
+    co_await _deps.sellXSystem->ProcessTransitions({}, token);
+    if (context().isFirstBoot) SendAnalyticsOnBoot();
+    co_await _deps.initialAssetsDownload->TryDownloadInitialAssets(token);
+
+    if (_deps.levelStateStorage->Has() && TryResumeStoredLevel()) co_return;
+
+    const bool hasRemoteSaveConflict = co_await CheckForRemoteSaveConflict(CancellationToken::None());
+    if (hasRemoteSaveConflict && !_deps.profile->HasPlayerChosenFileSave()) {
+        if (auto choice = CreateRemoteSaveContext()) {
+            choice->spawnInMain = true;
+            _deps.profile->SetPlayerChosenFileSave(true);
+            _deps.gameManager->EnqueueSwitchState<GameStateChooseFileSave>(*choice);
+            co_return;
+        }
+    }
+    if (!hasRemoteSaveConflict && context().isFirstBoot) _deps.profile->SetPlayerChosenFileSave(true);
+
+    if (_deps.profile->GetTotalChapterAttempts() != 0 || !_isTutorialFeatureEnabled) {
+        _deps.updateReviveTimes->Invoke(PlayerStateUpdateReviveTimesRequest{1});
+        _deps.gameManager->EnqueueSwitchState<GameStateMetagame>(GameStateMetagameContext{});
+        co_return;
+    }
+
+    PlayerStateGearData starter;
+    starter.id = platform::Guid::NewGuid().ToString();
+    starter.gearAssetId = "bananagun";
+    starter.gearRarity = "common";
+    starter.gearType = "Weapon";
+    starter.gearElementType = "plant";
+    starter.gearLevel = 0;
+    starter.newlyAdded = true;
+    starter.gearTier = 0;
+    _deps.updateEquippedGear->Invoke(PlayerStateUpdateEquippedGearRequest{GearType::Weapon, starter.id});
+    _deps.addGearData->Invoke(PlayerStateAddGearDataRequest{starter});
+    _deps.gearAssets->PopulateOwnedGearAssets();
+    co_await _deps.gearAssets->LoadOwnedRewardGearBundles(token);
+
+    GameStateQuorvexContext tutorial;
+    tutorial.runMode = QuorvexRunMode::FromChainedTutorialLevel;
+    tutorial.cameFromQuorvex = false;
+    tutorial.isTutorialFlow = true;
+    _deps.gameManager->EnqueueSwitchState<GameStateQuorvex>(std::move(tutorial));
+}
+
+bool GameStateMetaOrResume::TryResumeStoredLevel() {
+    try {
+        LevelState stored = _deps.levelStateStorage->Fetch();
+        stored.context = "Existing Game";
+        if (Rules::DiscardOldVersionStates && stored.gameVersion != _deps.appVersion) {
+            _deps.levelStateStorage->Clear();
+            return false;
+        }
+        GameStateQuorvexContext resume;
+        resume.runMode = QuorvexRunMode::FromSavedGameState;
+        resume.cameFromQuorvex = false;
+        resume.isTrial = stored.levelRelatedData->isTrial;
+        resume.currentChapter = stored.levelRelatedData->currentChapter;
+        resume.existingState = std::move(stored);
+        _deps.gameManager->EnqueueSwitchState<GameStateQuorvex>(std::move(resume));
+        return true;
+    } catch (const platform::Exception& error) {
+        GameLogger::LogWarning(std::string("[GameStateMetaOrResume] : Found existing save state, but could not resume from it:\n") +
+                               error.TypeName() + ":" + error.Message());
+        AnalyticsReportEventRequest report;
+        report.eventName = "loading chapter state error";
+        report.properties["error_type"] = std::string(error.TypeName());
+        report.properties["error_message"] = error.Message();
+        report.properties["stacktrace"] = AnalyticString::SplitString(error.StackTrace());
+        _deps.reportEvent->Invoke(report);
+        return false;
+    }
+}
+
+Task<bool> GameStateMetaOrResume::CheckForRemoteSaveConflict(CancellationToken token) {
+    try {
+        bool conflict = false;
+        const auto path = DownloadedSavePath();
+        if (File::Exists(path)) {
+            GameLogger::LogInformation("[GameStateMetaOrResume] Remote save file found locally at: " + path.string());
+            try {
+                if (std::filesystem::file_size(path) >= 1) {
+                    token.ThrowIfCancellationRequested();
+                    PlayerStateSerializer::Deserialize(File::ReadAllBytes(path));
+                    conflict = true;
+                    GameLogger::LogInformation("[GameStateMetaOrResume] Valid remote save file found, conflict detected");
+                }
+            } catch (const platform::Exception& error) {
+                GameLogger::LogWarning("[GameStateMetaOrResume] Error validating local remote save file: " + error.Message());
+            } catch (const std::exception& error) {
+                GameLogger::LogWarning(std::string("[GameStateMetaOrResume] Error validating local remote save file: ") + error.what());
+            }
+        }
+        if (conflict) co_return true;
+        GameLogger::LogInformation("[GameStateMetaOrResume] No local remote save file found, checking via download...");
+        co_return co_await _deps.socialLogin->CheckForRemoteSaveConflict(token);
+    } catch (const platform::Exception& error) {
+        GameLogger::LogError("[GameStateMetaOrResume] Error checking for remote save conflict: " + error.Message());
+    }
+    co_return false;
+}
+
+std::optional<GameStateChooseFileSaveContext> GameStateMetaOrResume::CreateRemoteSaveContext() {
+    const PlayerState local = _deps.getState->Invoke({}).playerState;
+    const auto path = DownloadedSavePath();
+    if (!File::Exists(path)) return std::nullopt;
+    PlayerState remote;
+    try {
+        remote = PlayerStateSerializer::Deserialize(File::ReadAllBytes(path));
+    } catch (const platform::Exception& error) {
+        // A file that does not decode would offer the player a save that cannot be taken.
+        GameLogger::LogWarning("[GameStateMetaOrResume] Downloaded save does not decode and is deleted: " + error.Message());
+        File::Delete(path);
+        return std::nullopt;
+    }
+    GameStateChooseFileSaveContext choice;
+    choice.levels = {local.playerLevel, remote.playerLevel};
+    choice.coins = {local.coins, remote.coins};
+    choice.gems = {local.gems, remote.gems};
+    choice.chapters = {local.currentLiveChapter, remote.currentLiveChapter};
+    choice.fileSaveChosen = 0;
+    choice.spawnInMain = true;
+    choice.shouldRestartOnLocalChoice = true;
+    return choice;
+}
+
+void GameStateMetaOrResume::SetUserProperty(const std::string& key, const std::string& value, PropertyMode mode) {
+    AnalyticsSetPropertyRequest request;
+    request.mode = mode;
+    request.properties[key] = value;
+    _deps.setProperty->Invoke(request);
+}
+
+void GameStateMetaOrResume::SendAnalyticsOnBoot() {
+    SetUserProperty("deactivated", "False", PropertyMode::UserProperty);
+    const int32_t chapter = _deps.profile->GetCurrentLiveChapter();
+    SetUserProperty("live_map_index", std::to_string(chapter / 3 + 1), PropertyMode::UserProperty);
+    SetUserProperty("live_chapter_index", std::to_string(chapter % 3 + 1), PropertyMode::UserProperty);
+    _deps.socialLogin->UpdateAnalyticsProperties();
+    SetUserProperty("coins_allowance", std::to_string(_deps.resourceConverter->GetAllowanceValue("default")),
+                    PropertyMode::SuperProperty);
+}
+
+}  // namespace quorvex

@@ -1,0 +1,47 @@
+#include "Game/Startup/GameStateNoInternet.h"
+
+#include <functional>
+
+#include "platform/tasks/SuppressCancellationThrow.h"
+#include "platform/tasks/Waits.h"
+
+namespace quorvex {
+
+using platform::CancellationToken;
+using platform::Task;
+
+Task<> GameStateNoInternet::OnRun(CancellationToken token) { return EndOnCancellation(WaitForRestart(token), token); }
+
+Task<> GameStateNoInternet::WaitForRestart(CancellationToken token) {
+    _clickSubscription = _deps.clicks->Subscribe([this](const ButtonClickedMessage& click) { _lastClick = click; });
+    _isManuallyCreated = context().spawnInMain;
+    _noInternetScreen = _deps.screens->CreateScreen(ScreenName, _isManuallyCreated);
+    if (!_noInternetScreen) {
+        _clickSubscription.Dispose();
+        co_return;
+    }
+    _deps.haptics->Invoke(HapticServiceActivateRequest{HapticFeedbackData::ActionsUsingHaptic::ActionDenied, 0, {}});
+    _noInternetScreen->Show();
+
+    std::function<bool()> clicked = [this] { return _lastClick.has_value(); };
+    while (!token.IsCancellationRequested()) {
+        auto wait = platform::WaitUntil(clicked, token);
+        const bool cancelled = co_await platform::SuppressCancellationThrow(std::move(wait));
+        if (cancelled) break;
+        const bool done = co_await ProcessUserInput(*_lastClick);
+        _lastClick.reset();
+        if (done) break;
+    }
+    _clickSubscription.Dispose();
+    _noInternetScreen->Hide();
+    _noInternetScreen->Destroy();
+    _noInternetScreen.reset();
+}
+
+Task<bool> GameStateNoInternet::ProcessUserInput(ButtonClickedMessage click) {
+    if (click.buttonName != "RestartButton") co_return false;
+    _deps.appReset->Invoke({});
+    co_return true;
+}
+
+}  // namespace quorvex

@@ -1,0 +1,201 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/di/ContainerBuilder.h"
+#include "platform/messaging/IRequestHandler.h"
+
+#include "Contracts/ILoadingAnalyticsRequests.h"
+#include "Game/Player/PlayerStateSystem.h"
+#include "Game/Startup/StandIns/StartupServices.h"
+#include "Messages/Analytics/Reporting.h"
+#include "Messages/PlayerState/State.h"
+#include "Messages/PlayerState/Tutorial.h"
+#include "Messages/Social/LoginManagement.h"
+#include "UI/IUIRootService.h"
+
+// Stand-ins for the services of subsystems that are not built yet: each does the least that
+// start-up needs of it, for real, and logs what it did. A subsystem that lands registers its own
+// service in their place; RegisterRootStandIns and RegisterGameStandIns are the only places that
+// name them.
+namespace quorvex {
+
+// Analytics: every event and property goes to the log and is kept, in order.
+class StandInAnalyticsService final
+    : public platform::IRequestHandler<AnalyticsIdentifyRequest, AnalyticsIdentifyResponse>,
+      public platform::IRequestHandler<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>,
+      public platform::IRequestHandler<AnalyticsReportEventRequest, AnalyticsReportEventResponse> {
+public:
+    AnalyticsIdentifyResponse Invoke(const AnalyticsIdentifyRequest& request) override;
+    AnalyticsSetPropertyResponse Invoke(const AnalyticsSetPropertyRequest& request) override;
+    AnalyticsReportEventResponse Invoke(const AnalyticsReportEventRequest& request) override;
+    // "event NAME", "user property KEY=VALUE", "super property KEY=VALUE", "identify ID".
+    const std::vector<std::string>& records() const { return _records; }
+
+private:
+    void Record(std::string line);
+    std::vector<std::string> _records;
+};
+
+// The configuration-load reports: one line per applied or failed document, in order.
+class StandInLoadingAnalytics final : public ILoadingAnalyticsRequests {
+public:
+    LoadingAnalyticsTrackDataXResponse Invoke(const LoadingAnalyticsTrackDataXRequest& request) override;
+    LoadingAnalyticsTrackDataXErrorResponse Invoke(const LoadingAnalyticsTrackDataXErrorRequest& request) override;
+    LoadingAnalyticsTrackLocXResponse Invoke(const LoadingAnalyticsTrackLocXRequest& request) override;
+    LoadingAnalyticsTrackLocXErrorResponse Invoke(const LoadingAnalyticsTrackLocXErrorRequest& request) override;
+    LoadingAnalyticsTrackSellXResponse Invoke(const LoadingAnalyticsTrackSellXRequest& request) override;
+    LoadingAnalyticsTrackSellXErrorResponse Invoke(const LoadingAnalyticsTrackSellXErrorRequest& request) override;
+    // "cached datax loaded", "load live locx error: MESSAGE", ...
+    const std::vector<std::string>& records() const { return _records; }
+
+private:
+    void Record(std::string line);
+    std::vector<std::string> _records;
+};
+
+// The device's sign-in services: no provider is signed in.
+class StandInSocialLoginManagement final
+    : public platform::IRequestHandler<QuerySocialAPIStatusRequest, QuerySocialAPIStatusResponse>,
+      public platform::IRequestHandler<LoginWithSocialLoginManagerServiceRequest, LoginWithSocialLoginManagerServiceResponse> {
+public:
+    QuerySocialAPIStatusResponse Invoke(const QuerySocialAPIStatusRequest& request) override;
+    LoginWithSocialLoginManagerServiceResponse Invoke(const LoginWithSocialLoginManagerServiceRequest& request) override;
+};
+
+// Cloud storage kept in a folder of the device: one file per file id.
+class StandInCloudSaveSystem final : public ICloudSaveSystem {
+public:
+    explicit StandInCloudSaveSystem(std::filesystem::path folder) : _folder(std::move(folder)) {}
+    platform::Task<bool> DownloadSave(std::string fileId, std::filesystem::path target, platform::CancellationToken token) override;
+    platform::Task<bool> UploadSave(std::string fileId, std::vector<uint8_t> bytes, platform::CancellationToken token) override;
+    const std::filesystem::path& folder() const { return _folder; }
+
+private:
+    std::filesystem::path _folder;
+};
+
+class StandInSellXSystem final : public ISellXSystem {
+public:
+    platform::Task<> WaitForAvailableSellXEventsProcessing(std::vector<std::string>, platform::CancellationToken token) override;
+    platform::Task<> ProcessTransitions(std::vector<std::string>, platform::CancellationToken token) override;
+};
+
+class StandInGearAssetsSystem final : public IGearAssetsSystem {
+public:
+    explicit StandInGearAssetsSystem(std::shared_ptr<IStartupProfile> profile) : _profile(std::move(profile)) {}
+    void PopulateOwnedGearAssets() override;
+    platform::Task<> LoadOwnedRewardGearBundles(platform::CancellationToken token) override;
+
+private:
+    std::shared_ptr<IStartupProfile> _profile;
+};
+
+// The allowance is the profile's own coin allowance.
+class StandInResourceConverterSystem final : public IResourceConverterSystem {
+public:
+    explicit StandInResourceConverterSystem(std::shared_ptr<IStartupProfile> profile) : _profile(std::move(profile)) {}
+    int64_t GetAllowanceValue(const std::string& allowanceId) override;
+
+private:
+    std::shared_ptr<IStartupProfile> _profile;
+};
+
+// No advertisement is ever available.
+class StandInAdSystem final : public IAdSystem {
+public:
+    void Initialize(std::string deviceModel, std::string userId) override;
+    bool IsRewardedAdAvailable() override { return false; }
+};
+
+// The profile queries answered from the player-state system's live record.
+class StandInStartupProfile final : public IStartupProfile,
+                                    public platform::IRequestHandler<GetIsTutorialFeatureEnabledRequest, GetIsTutorialFeatureEnabledResponse> {
+public:
+    explicit StandInStartupProfile(std::shared_ptr<PlayerStateSystem> system) : _system(std::move(system)) {}
+    bool HasPlayerChosenFileSave() override { return _system->State().hasPlayerChosenFileToSave; }
+    void SetPlayerChosenFileSave(bool chosen) override;
+    int32_t GetTotalChapterAttempts() override { return _system->State().totalChaptersAttempts; }
+    int32_t GetCurrentLiveChapter() override { return _system->State().currentLiveChapter; }
+    std::string GetActiveLanguage() override { return _system->State().currentSelectedLanguage; }
+    PlayerState GetState() override { return _system->State(); }
+    void OverwriteState(const PlayerState& state) override;
+    GetIsTutorialFeatureEnabledResponse Invoke(const GetIsTutorialFeatureEnabledRequest&) override {
+        return {_system->State().isTutorialFeatureEnabled};
+    }
+
+private:
+    std::shared_ptr<PlayerStateSystem> _system;
+};
+
+// Sign-in and cloud saves over the cloud-save operations handed in by the loading state. The
+// identities are the profile's social ids; a debug id stands in for the provider's answer.
+class StandInSocialLoginSystem final : public ISocialLoginSystem {
+public:
+    StandInSocialLoginSystem(std::shared_ptr<IStartupProfile> profile, std::filesystem::path persistentDataFolder,
+                             std::shared_ptr<platform::IRequestHandler<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>> analytics);
+
+    void InjectDownloadSaveTask(DownloadSaveMethod download) override { _download = std::move(download); }
+    void InjectUploadSaveTask(UploadSaveMethod upload) override { _upload = std::move(upload); }
+    platform::Task<bool> CheckForRemoteSaveConflict(platform::CancellationToken token) override;
+    platform::Task<> UploadLocalSaveToServerAsync() override;
+    platform::Task<> OverwriteLocalSaveWithRemoteAsync() override;
+    void UpdateAnalyticsProperties() override;
+    void SetDebugSocialId(std::string socialId) override { _debugSocialId = std::move(socialId); }
+    platform::Task<bool> LogInFlow(SocialLoginType type, SocialLoginMethod method, platform::CancellationToken token) override;
+
+private:
+    // The connected identities, in login-type order.
+    std::vector<std::string> ConnectedIds();
+    std::filesystem::path DownloadedSavePath() const;
+
+    std::shared_ptr<IStartupProfile> _profile;
+    std::filesystem::path _persistentDataFolder;
+    std::shared_ptr<platform::IRequestHandler<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>> _analytics;
+    DownloadSaveMethod _download;
+    UploadSaveMethod _upload;
+    std::string _debugSocialId;
+};
+
+// Headless start-up screens: they log what they show; their buttons are pressed by publishing
+// ButtonClickedMessage with the screen's name.
+class StandInStartupScreenFactory final : public IStartupScreenFactory {
+public:
+    std::shared_ptr<IStartupScreen> CreateScreen(const std::string& templateName, bool spawnInMain) override;
+    // The screens made so far, by template name, and whether each is showing.
+    struct Made {
+        std::string name;
+        bool shown = false;
+        bool destroyed = false;
+        std::string values;
+    };
+    const std::vector<std::shared_ptr<Made>>& made() const { return _made; }
+
+private:
+    std::vector<std::shared_ptr<Made>> _made;
+};
+
+// The interface root: one overlay canvas with an event system, made on first use.
+class StandInUIRootService final : public IUIRootService {
+public:
+    platform::RectTransform* GetOverlayRootTransform() override;
+
+private:
+    platform::RectTransform* _overlay = nullptr;
+};
+
+struct StandInSettings {
+    std::filesystem::path persistentDataFolder;
+};
+
+// The root scope's stand-ins: analytics, loading analytics, the device's sign-in services and the
+// cloud saves, kept in the cloud folder.
+void RegisterRootStandIns(platform::ContainerBuilder& builder, const std::filesystem::path& cloudFolder);
+// The game scope's stand-ins: live operations, sign-in and cloud saves, gear assets, the resource
+// converter, ads, the profile queries and the start-up screens.
+void RegisterGameStandIns(platform::ContainerBuilder& builder, const StandInSettings& settings);
+
+}  // namespace quorvex

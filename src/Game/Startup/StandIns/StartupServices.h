@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/Task.h"
+
+#include "Data/Login/SocialLoginMethod.h"
+#include "Data/Login/SocialLoginType.h"
+#include "DataSource/Player/PlayerState.h"
+
+// The services that start-up needs from subsystems that are not built yet. Each interface holds
+// only what start-up calls; the stand-ins behind them live in StandInServices and go when their
+// own subsystem registers the real service.
+namespace quorvex {
+
+// Live-operations events: start-up waits for their first processing and transitions.
+class ISellXSystem {
+public:
+    virtual ~ISellXSystem() = default;
+    virtual platform::Task<> WaitForAvailableSellXEventsProcessing(std::vector<std::string> eventTypeFilter,
+                                                                   platform::CancellationToken token) = 0;
+    virtual platform::Task<> ProcessTransitions(std::vector<std::string> eventTypeFilter, platform::CancellationToken token) = 0;
+};
+
+// Downloads and uploads of the profile in cloud storage under a file id.
+using DownloadSaveMethod = std::function<platform::Task<bool>(std::string fileId, std::filesystem::path target,
+                                                              platform::CancellationToken)>;
+using UploadSaveMethod =
+    std::function<platform::Task<bool>(std::string fileId, std::vector<uint8_t> bytes, platform::CancellationToken)>;
+
+class ICloudSaveSystem {
+public:
+    virtual ~ICloudSaveSystem() = default;
+    virtual platform::Task<bool> DownloadSave(std::string fileId, std::filesystem::path target, platform::CancellationToken token) = 0;
+    virtual platform::Task<bool> UploadSave(std::string fileId, std::vector<uint8_t> bytes, platform::CancellationToken token) = 0;
+};
+
+// The game side of sign-in and cloud saves.
+class ISocialLoginSystem {
+public:
+    virtual ~ISocialLoginSystem() = default;
+    virtual void InjectDownloadSaveTask(DownloadSaveMethod download) = 0;
+    virtual void InjectUploadSaveTask(UploadSaveMethod upload) = 0;
+    virtual platform::Task<bool> CheckForRemoteSaveConflict(platform::CancellationToken token) = 0;
+    virtual platform::Task<> UploadLocalSaveToServerAsync() = 0;
+    virtual platform::Task<> OverwriteLocalSaveWithRemoteAsync() = 0;
+    virtual void UpdateAnalyticsProperties() = 0;
+    // A non-empty debug id is taken as the player's social id instead of asking the provider.
+    virtual void SetDebugSocialId(std::string socialId) = 0;
+    virtual platform::Task<bool> LogInFlow(SocialLoginType type, SocialLoginMethod method, platform::CancellationToken token) = 0;
+};
+
+// The owned gear's asset bundles.
+class IGearAssetsSystem {
+public:
+    virtual ~IGearAssetsSystem() = default;
+    virtual void PopulateOwnedGearAssets() = 0;
+    virtual platform::Task<> LoadOwnedRewardGearBundles(platform::CancellationToken token) = 0;
+};
+
+// The coin allowance that analytics reports as a super property.
+class IResourceConverterSystem {
+public:
+    virtual ~IResourceConverterSystem() = default;
+    virtual int64_t GetAllowanceValue(const std::string& allowanceId) = 0;
+};
+
+// Rewarded advertisements: start-up only initialises them.
+class IAdSystem {
+public:
+    virtual ~IAdSystem() = default;
+    virtual void Initialize(std::string deviceModel, std::string userId) = 0;
+    virtual bool IsRewardedAdAvailable() = 0;
+};
+
+// The profile queries of start-up that the player-state system does not answer yet.
+class IStartupProfile {
+public:
+    virtual ~IStartupProfile() = default;
+    virtual bool HasPlayerChosenFileSave() = 0;
+    virtual void SetPlayerChosenFileSave(bool chosen) = 0;
+    virtual int32_t GetTotalChapterAttempts() = 0;
+    virtual int32_t GetCurrentLiveChapter() = 0;
+    virtual std::string GetActiveLanguage() = 0;
+    virtual PlayerState GetState() = 0;
+    // Replaces the whole live record, as a downloaded profile taken as current does.
+    virtual void OverwriteState(const PlayerState& state) = 0;
+};
+
+// The two start-up screens, until the screen system makes them from its templates: the
+// save-conflict choice ("FileSaveButton1", "FileSaveButton2") and the no-connection screen
+// ("RestartButton"). Their buttons publish ButtonClickedMessage as any screen's do.
+class IStartupScreen {
+public:
+    virtual ~IStartupScreen() = default;
+    virtual void SetFileSaveValues(int64_t level1, int64_t coins1, int64_t gems1, int32_t chapter1, int64_t level2,
+                                   int64_t coins2, int64_t gems2, int32_t chapter2) = 0;
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    virtual void Destroy() = 0;
+};
+
+class IStartupScreenFactory {
+public:
+    virtual ~IStartupScreenFactory() = default;
+    // Null when there is no template of the name.
+    virtual std::shared_ptr<IStartupScreen> CreateScreen(const std::string& templateName, bool spawnInMain) = 0;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,50 @@
+#include "Game/Startup/GameScopeDebugOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/runtime/Runtime.h"
+
+#include "Game/Startup/StandIns/StandInServices.h"
+#include "src/App/Fakes/FakeHandlers.h"
+#include "support/TempFolder.h"
+
+using namespace quorvex;
+
+namespace {
+
+struct Profile final : IStartupProfile {
+    PlayerState state;
+    bool HasPlayerChosenFileSave() override { return state.hasPlayerChosenFileToSave; }
+    void SetPlayerChosenFileSave(bool chosen) override { state.hasPlayerChosenFileToSave = chosen; }
+    int32_t GetTotalChapterAttempts() override { return state.totalChaptersAttempts; }
+    int32_t GetCurrentLiveChapter() override { return state.currentLiveChapter; }
+    std::string GetActiveLanguage() override { return state.currentSelectedLanguage; }
+    PlayerState GetState() override { return state; }
+    void OverwriteState(const PlayerState& replacement) override { state = replacement; }
+};
+
+}  // namespace
+
+TEST(GameScopeDebugOptions, ACustomSocialIdSignsInWhateverTheBuild) {
+    TempFolder folder;
+    platform::Runtime runtime;
+    auto profile = std::make_shared<Profile>();
+    auto analytics = std::make_shared<fakes::Handler<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>>();
+    auto container = platform::Container::Build([&](platform::ContainerBuilder& builder) {
+        builder.RegisterInstance(std::make_shared<StandInSocialLoginSystem>(profile, folder.Path(), analytics)).As<ISocialLoginSystem>();
+    });
+    GameScopeDebugOptions options(container);
+    options._socialLoginType = SocialLoginType::Google;
+
+    auto withoutId = options.LoginWithCustomId();
+    ASSERT_TRUE(withoutId.IsCompleted());
+    EXPECT_EQ(profile->state.googleId, "");
+
+    options._customSocialId = "dev-42";
+    auto withId = options.LoginWithCustomId();
+    ASSERT_TRUE(withId.IsCompleted());
+    EXPECT_EQ(profile->state.googleId, "dev-42");
+    EXPECT_EQ(profile->state.facebookId, "");
+}

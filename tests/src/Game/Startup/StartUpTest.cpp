@@ -1,0 +1,402 @@
+// Headless start-ups of the whole app from fixture folders: the root scope with its services, the
+// app states, "GameScope" and the start-up root state, each ending in one switch.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Exceptions.h"
+#include "platform/devpanel/DeveloperPanel.h"
+#include "platform/input/EventSystem.h"
+#include "platform/io/File.h"
+#include "platform/kits/remoteconfig/EmbeddedRemoteConfigProvider.h"
+#include "platform/kits/remoteconfig/RemoteConfigService.h"
+#include "platform/log/LogCapture.h"
+#include "platform/messaging/IPublisher.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tasks/UnobservedExceptions.h"
+#include "platform/web/InternetProbe.h"
+
+#include "App/Boot/AppScope.h"
+#include "App/Dialog/GenericMessageScreenService.h"
+#include "Data/Level/LevelState.h"
+#include "DataSource/Serialization/LevelStateSerializer.h"
+#include "DataSource/Serialization/PlayerStateSerializer.h"
+#include "DataSource/Storage/LevelStateStorage.h"
+#include "DataSource/Storage/PlayerStateStorage.h"
+#include "Game/Player/PlayerStateSystem.h"
+#include "Game/Startup/GameScope.h"
+#include "Game/Startup/GameStateChooseFileSave.h"
+#include "Game/Startup/GameStateNoInternet.h"
+#include "Messages/App/ChildScopes.h"
+#include "Game/Startup/StandIns/StandInServices.h"
+#include "Messages/UI/Screens.h"
+#include "Utils/Logging/GameLogger.h"
+#include "support/RepoContent.h"
+#include "support/TempFolder.h"
+
+using namespace quorvex;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* AppVersionText = "1.0.0";
+
+// One process of the app over the fixture's folders: built in the constructor, torn down with it.
+class HeadlessApp {
+public:
+    struct Options {
+        bool offline = false;
+        // Runs inside the first frame of Loading, before the game scope exists.
+        std::function<void()> duringLoading;
+        std::function<void()> duringInitial;
+    };
+
+    HeadlessApp(const fs::path& data, const fs::path& cache, Options options)
+        : _runtime([&] {
+              platform::RuntimeOptions runtime;
+              runtime.persistentDataFolder = data;
+              runtime.temporaryCacheFolder = cache;
+              runtime.packageDataFolder = support::RepoContentFolder();
+              runtime.device.version = AppVersionText;
+              runtime.exitFunction = [this](int code) { quitCodes.push_back(code); };
+              return runtime;
+          }()) {
+        auto probe = std::make_shared<platform::InternetProbe>(platform::InternetProbeSettings{"", options.offline});
+        auto remoteConfig = platform::RemoteConfigService::Create(
+            std::make_shared<platform::EmbeddedRemoteConfigProvider>(support::RepoContentFolder() / "remoteconfig", probe));
+        auto gameConfig = std::make_shared<GameScopeConfiguration>();
+        gameConfig->persistentDataFolder = data;
+        gameConfig->temporaryCacheFolder = cache;
+        gameConfig->remoteConfig = remoteConfig;
+        gameConfig->internet = probe;
+        gameConfig->onGameStateEntered = [this](const std::string& state) { journal.push_back("game " + state); };
+        _gameScopeTemplate = platform::GameObject::CreateDetached(GameScope::ScopeName);
+        auto* gameScope = _gameScopeTemplate->AddComponent<GameScope>();
+        gameScope->_config = gameConfig;
+
+        app = platform::GameObject::Create("AppScope")->AddComponent<AppScope>();
+        app->_config.childScopeConfiguration.scopes.push_back(gameScope);
+        app->_config.remoteConfig = remoteConfig;
+        app->_config.internet = probe;
+        app->_config.cloudFolder = data / "cloud";
+        app->_config.quit = [this](int code) { quitCodes.push_back(code); };
+        app->_config.onAppStateEntered = [this, options](AppManager::AppState state) {
+            journal.push_back(std::string("app ") + AppManager::AppStateName(state));
+            if (state == AppManager::AppState::Loading && options.duringLoading && !_loadingHookRan) {
+                _loadingHookRan = true;
+                options.duringLoading();
+            }
+            if (state == AppManager::AppState::Initial && options.duringInitial) options.duringInitial();
+        };
+        _startUp = app->StartUp();
+    }
+    ~HeadlessApp() {
+        if (auto manager = app->container() ? app->container()->TryResolve<AppManager>() : nullptr) manager->Dispose();
+        platform::UnobservedExceptions::Reset();
+    }
+
+    // Steps until the journal holds the line, at most maxFrames; true when it does. The live
+    // documents parse on a worker thread, so on a busy machine many frames can pass meanwhile.
+    bool RunUntilSeen(const std::string& line, int maxFrames = 20000) {
+        return _runtime.RunUntil([&] { return Saw(line); }, maxFrames);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) _runtime.Step();
+    }
+    bool Saw(const std::string& line) const { return std::find(journal.begin(), journal.end(), line) != journal.end(); }
+    std::vector<std::string> GameStates() const {
+        std::vector<std::string> states;
+        for (const auto& line : journal)
+            if (line.rfind("game ", 0) == 0) states.push_back(line.substr(5));
+        return states;
+    }
+
+    std::shared_ptr<platform::Container> GameContainer() {
+        auto fetched = app->container()->Resolve<platform::IRequestHandler<FetchScopeRequest, FetchScopeResponse>>()->Invoke({"GameScope"});
+        return fetched.scope->container();
+    }
+    void Click(const std::string& screen, const std::string& button) {
+        app->container()->Resolve<platform::IPublisher<ButtonClickedMessage>>()->Publish(ButtonClickedMessage{screen, button});
+    }
+    const std::vector<std::string>& LoadingReports() { return app->container()->Resolve<StandInLoadingAnalytics>()->records(); }
+    const std::vector<std::string>& AnalyticsRecords() { return app->container()->Resolve<StandInAnalyticsService>()->records(); }
+    std::string ScreenShown() {
+        for (const auto& made : GameContainer()->Resolve<StandInStartupScreenFactory>()->made())
+            if (made->shown) return made->name + (made->values.empty() ? "" : ": " + made->values);
+        return "";
+    }
+
+    platform::LogCapture log;
+    std::vector<std::string> journal;
+    std::vector<int> quitCodes;
+    AppScope* app = nullptr;
+
+private:
+    platform::Runtime _runtime;
+    std::shared_ptr<platform::GameObject> _gameScopeTemplate;
+    platform::Task<> _startUp;
+    bool _loadingHookRan = false;
+};
+
+HeadlessApp::Options Offline() {
+    HeadlessApp::Options options;
+    options.offline = true;
+    return options;
+}
+
+struct StartUp : ::testing::Test {
+    TempFolder folder;
+    fs::path data = folder.Path() / "data";
+    fs::path cache = folder.Path() / "cache";
+
+    void SetUp() override {
+        fs::create_directories(data);
+        fs::create_directories(cache);
+    }
+
+    void StoreProfile(const PlayerState& state) const {
+        platform::File::WriteAllBytes(data / PlayerStateStorage::FILE_NAME, PlayerStateSerializer::Serialize(state));
+    }
+    static PlayerState Profile(int32_t attempts, int64_t coins) {
+        PlayerState state;
+        state.userId = "player-7";
+        state.isTutorialFeatureEnabled = true;
+        state.totalChaptersAttempts = attempts;
+        state.coins = coins;
+        state.playerLevel = 4;
+        // Without chapter data the profile keeps only chapter 0 playable, so a local profile reads 0.
+        state.currentLiveChapter = 2;
+        return state;
+    }
+    void StoreLevel(const std::string& version, int32_t chapter) const {
+        LevelState level(std::make_shared<PlayerRelatedData>(), std::make_shared<LevelRelatedData>(),
+                         std::make_shared<PowerupRelatedData>());
+        level.levelRelatedData->currentChapter = chapter;
+        level.gameVersion = version;
+        platform::File::WriteAllBytes(data / LevelStateStorage::FILE_NAME, LevelStateSerializer::Serialize(level));
+    }
+    void StoreDownloadedSave(const PlayerState& state) const {
+        platform::File::WriteAllBytes(data / "_playerServerDownloaded.psv", PlayerStateSerializer::Serialize(state));
+    }
+    PlayerState StoredProfile() const { return PlayerStateSerializer::Deserialize(platform::File::ReadAllBytes(data / PlayerStateStorage::FILE_NAME)); }
+};
+
+}  // namespace
+
+TEST_F(StartUp, WithoutAConnectionOnlyTheNoConnectionScreenShowsAndItsButtonRunsTheStartUpAgain) {
+    HeadlessApp app(data, cache, Offline());
+    ASSERT_TRUE(app.RunUntilSeen("game GameStateNoInternet"));
+    EXPECT_EQ(app.GameStates(), (std::vector<std::string>{"GameStateMetaOrResume", "GameStateNoInternet"}));
+    EXPECT_EQ(app.ScreenShown(), "NoInternetScreen");
+    // Nothing of the rest of the start-up ran: no boot analytics.
+    for (const auto& record : app.AnalyticsRecords()) EXPECT_EQ(record.find("deactivated"), std::string::npos) << record;
+
+    app.Click("SomeScreen", "OtherButton");
+    app.Frames(5);
+    EXPECT_FALSE(app.Saw("app Restarting"));
+    app.Click(GameStateNoInternet::ScreenName, "RestartButton");
+    ASSERT_TRUE(app.RunUntilSeen("app Restarting"));
+    ASSERT_TRUE(app.RunUntilSeen("app Playing"));
+    app.Frames(10);
+    const auto restart = std::find(app.journal.begin(), app.journal.end(), "app Restarting");
+    EXPECT_EQ(std::vector<std::string>(restart, app.journal.end()),
+              (std::vector<std::string>{"app Restarting", "app Loading", "app Playing", "game GameStateMetaOrResume",
+                                        "game GameStateNoInternet"}));
+}
+
+TEST_F(StartUp, FirstStartWithoutCachesOrInternetFallsBackToTheBuiltInConfigurationInOrder) {
+    HeadlessApp app(data, cache, Offline());
+    ASSERT_TRUE(app.RunUntilSeen("game GameStateNoInternet"));
+    std::vector<std::string> remoteX;
+    for (const auto& line : app.log.Conditions(platform::LogType::Error))
+        if (line.find("[RemoteXSystem]") != std::string::npos) remoteX.push_back(line);
+    // Live DataX, LocX and SellX one after another, then the A/B test id; no cache was there to apply.
+    EXPECT_EQ(remoteX, (std::vector<std::string>{"[E] [RemoteXSystem] : No internet. Not fetching remote DataX.",
+                                                 "[E] [RemoteXSystem] : No internet. Not fetching remote LocX.",
+                                                 "[E] [RemoteXSystem] : No internet. Not fetching remote SellX.",
+                                                 "[E] [RemoteXSystem] : No internet. Not fetching remote DataX."}));
+    EXPECT_TRUE(app.LoadingReports().empty());
+    bool noAbTest = false;
+    for (const auto& record : app.AnalyticsRecords()) noAbTest |= record == "user property ab_test_id=none";
+    EXPECT_TRUE(noAbTest);
+    EXPECT_FALSE(fs::exists(cache / "_halvo.datax"));
+}
+
+TEST_F(StartUp, ANewPlayerGetsTheStarterWeaponAndTheTutorialLevelAndTheNextRunIsAReturningStart) {
+    {
+        HeadlessApp app(data, cache, {});
+        ASSERT_TRUE(app.RunUntilSeen("game GameStateQuorvex"));
+        EXPECT_EQ(app.GameStates(), (std::vector<std::string>{"GameStateMetaOrResume", "GameStateQuorvex"}));
+        EXPECT_TRUE(app.GameContainer()->Resolve<PlayerStateSystem>()->GetIsNewProfile());
+        app.Frames(2);
+        const PlayerState saved = StoredProfile();
+        ASSERT_EQ(saved.gearData.size(), 1u);
+        EXPECT_EQ(saved.gearData[0].gearAssetId, "bananagun");
+        EXPECT_EQ(saved.gearData[0].gearLevel, 1);
+        EXPECT_EQ(saved.equippedWeaponId, saved.gearData[0].id);
+        EXPECT_TRUE(saved.hasPlayerChosenFileToSave);
+        EXPECT_TRUE(app.Saw("app Initial"));
+    }
+    EXPECT_TRUE(fs::exists(cache / "_halvo.datax"));
+    HeadlessApp second(data, cache, {});
+    ASSERT_TRUE(second.RunUntilSeen("game GameStateQuorvex"));
+    EXPECT_FALSE(second.GameContainer()->Resolve<PlayerStateSystem>()->GetIsNewProfile());
+    const auto reports = second.LoadingReports();
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.front(), "cached datax loaded");
+}
+
+TEST_F(StartUp, APlayerWhoPlayedAChapterLandsInTheHubWithOneRevive) {
+    StoreProfile(Profile(3, 120));
+    HeadlessApp app(data, cache, {});
+    ASSERT_TRUE(app.RunUntilSeen("game GameStateMetagame"));
+    EXPECT_EQ(app.GameStates(), (std::vector<std::string>{"GameStateMetaOrResume", "GameStateMetagame"}));
+    EXPECT_EQ(app.GameContainer()->Resolve<PlayerStateSystem>()->State().reviveTimesAllowed, 1);
+    std::vector<std::string> boot;
+    for (const auto& record : app.AnalyticsRecords())
+        if (record.find("deactivated") != std::string::npos || record.find("live_") != std::string::npos) boot.push_back(record);
+    EXPECT_EQ(boot, (std::vector<std::string>{"user property deactivated=False", "user property live_map_index=1",
+                                              "user property live_chapter_index=1"}));
+}
+
+TEST_F(StartUp, AStoredLevelResumesOnlyWhenItsAppVersionIsTheRunningOne) {
+    struct Case {
+        std::string storedVersion;
+        // After a discarded level the start-up goes on to the conflict check.
+        std::string landing;
+        bool levelKept;
+    };
+    for (const Case& c : {Case{AppVersionText, "GameStateQuorvex", true}, Case{"0.9.0", "GameStateChooseFileSave", false}}) {
+        SCOPED_TRACE(c.storedVersion);
+        StoreProfile(Profile(1, 0));
+        StoreLevel(c.storedVersion, 5);
+        StoreDownloadedSave(Profile(9, 999));
+        HeadlessApp app(data, cache, {});
+        ASSERT_TRUE(app.RunUntilSeen("game " + c.landing));
+        EXPECT_EQ(app.GameStates(), (std::vector<std::string>{"GameStateMetaOrResume", c.landing}));
+        EXPECT_EQ(fs::exists(data / LevelStateStorage::FILE_NAME), c.levelKept);
+        fs::remove(data / LevelStateStorage::FILE_NAME);
+        fs::remove(data / "_playerServerDownloaded.psv");
+    }
+}
+
+TEST_F(StartUp, ACorruptLevelFileIsReportedKeptAndTheStartUpGoesOn) {
+    StoreProfile(Profile(2, 0));
+    platform::File::WriteAllText(data / LevelStateStorage::FILE_NAME, "not a level");
+    HeadlessApp app(data, cache, {});
+    ASSERT_TRUE(app.RunUntilSeen("game GameStateMetagame"));
+    EXPECT_TRUE(fs::exists(data / LevelStateStorage::FILE_NAME));
+    bool reported = false;
+    for (const auto& record : app.AnalyticsRecords()) reported |= record.rfind("event loading chapter state error", 0) == 0;
+    EXPECT_TRUE(reported);
+}
+
+TEST_F(StartUp, AConflictingCloudSaveOffersTheChoiceAndEachChoiceRestarts) {
+    struct Case {
+        const char* button;
+        int64_t coinsAfter;
+    };
+    for (const Case& c : {Case{"FileSaveButton2", 999}, Case{"FileSaveButton1", 120}}) {
+        SCOPED_TRACE(c.button);
+        StoreProfile(Profile(3, 120));
+        StoreDownloadedSave(Profile(9, 999));
+        HeadlessApp app(data, cache, {});
+        ASSERT_TRUE(app.RunUntilSeen("game GameStateChooseFileSave"));
+        EXPECT_EQ(app.ScreenShown(),
+                  "ChooseFileSaveScreen: local level 4 coins 120 gems 0 chapter 0 | cloud level 4 coins 999 gems 0 chapter 2");
+        app.Click(GameStateChooseFileSave::ScreenName, c.button);
+        app.journal.clear();
+        ASSERT_TRUE(app.RunUntilSeen("game GameStateMetagame"));
+        EXPECT_EQ(app.journal, (std::vector<std::string>{"app Restarting", "app Loading", "app Playing",
+                                                         "game GameStateMetaOrResume", "game GameStateMetagame"}));
+        EXPECT_EQ(app.GameContainer()->Resolve<PlayerStateSystem>()->State().coins, c.coinsAfter);
+        EXPECT_TRUE(app.GameContainer()->Resolve<PlayerStateSystem>()->State().hasPlayerChosenFileToSave);
+        fs::remove(data / "_playerServerDownloaded.psv");
+    }
+}
+
+TEST_F(StartUp, ADownloadedSaveThatDoesNotDecodeIsNoConflict) {
+    StoreProfile(Profile(3, 120));
+    platform::File::WriteAllText(data / "_playerServerDownloaded.psv", "garbage");
+    HeadlessApp app(data, cache, {});
+    ASSERT_TRUE(app.RunUntilSeen("game GameStateMetagame"));
+    EXPECT_FALSE(app.Saw("game GameStateChooseFileSave"));
+}
+
+TEST_F(StartUp, AFatalErrorDuringLoadingShowsTheDialogAndRestartsIntoAFreshGameScope) {
+    HeadlessApp::Options failing;
+    failing.duringLoading = [] { GameLogger::LogException(platform::InvalidOperationException("the data would not load")); };
+    HeadlessApp app(data, cache, failing);
+    ASSERT_TRUE(app.RunUntilSeen("app Error"));
+    auto dialogs = app.app->container()->Resolve<GenericMessageScreenService>();
+    app.Frames(5);
+    auto* dialog = dialogs->controller();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->gameObject()->activeSelf());
+    EXPECT_FALSE(app.Saw("app Restarting"));
+
+    auto* buttons = dialog->_buttonsContainer.Get();
+    platform::GameObject* restart = nullptr;
+    for (int i = 0; i < buttons->childCount(); ++i) {
+        auto* child = buttons->GetChild(i)->gameObject();
+        if (child->name == GenericMessageScreen::AnswerButtonName && child->activeSelf()) restart = child;
+    }
+    ASSERT_NE(restart, nullptr);
+    ASSERT_TRUE(platform::EventSystem::Click(restart));
+    ASSERT_TRUE(app.RunUntilSeen("game GameStateQuorvex"));
+    EXPECT_EQ(std::count(app.journal.begin(), app.journal.end(), "app Loading"), 2);
+    EXPECT_TRUE(app.Saw("app Restarting"));
+    EXPECT_TRUE(app.quitCodes.empty());
+    EXPECT_NE(app.GameContainer(), nullptr);
+}
+
+TEST_F(StartUp, AFatalErrorDuringInitialQuitsWithMinusOne) {
+    HeadlessApp::Options failing;
+    failing.duringInitial = [] { GameLogger::LogException(platform::InvalidOperationException("no device")); };
+    HeadlessApp app(data, cache, failing);
+    ASSERT_TRUE(app.RunUntilSeen("app Error"));
+    auto dialogs = app.app->container()->Resolve<GenericMessageScreenService>();
+    app.Frames(5);
+    ASSERT_NE(dialogs->controller(), nullptr);
+    auto* buttons = dialogs->controller()->_buttonsContainer.Get();
+    for (int i = 0; i < buttons->childCount(); ++i) {
+        auto* child = buttons->GetChild(i)->gameObject();
+        if (child->name == GenericMessageScreen::AnswerButtonName && child->activeSelf()) platform::EventSystem::Click(child);
+    }
+    app.Frames(10);
+    EXPECT_EQ(app.quitCodes, std::vector<int>{-1});
+    EXPECT_FALSE(app.Saw("app Loading"));
+}
+
+TEST_F(StartUp, TheDeveloperOptionsActOnTheLiveGameScope) {
+    if (!platform::DeveloperPanel::available) GTEST_SKIP() << "no developer panel in this build";
+    StoreProfile(Profile(3, 1200));
+    HeadlessApp app(data, cache, {});
+    ASSERT_TRUE(app.RunUntilSeen("game GameStateMetagame"));
+    auto& panel = *platform::DeveloperPanel::Instance();
+    EXPECT_EQ(panel.Invoke("Player Resources/Coins"), "1200");
+    EXPECT_EQ(panel.Invoke("Player Resources/Coins=500"), "500");
+    EXPECT_EQ(app.GameContainer()->Resolve<PlayerStateSystem>()->State().coins, 500);
+
+    // A player with no chapter played and the tutorial skipped lands in the hub, with a handgun.
+    // The edit above is saved at the end of the frame; the new profile goes on disk after it.
+    app.Frames(2);
+    StoreProfile(Profile(0, 0));
+    panel.Invoke("Navigation/GoToMeta");
+    app.journal.clear();
+    ASSERT_TRUE(app.RunUntilSeen("game GameStateQuorvex"));
+    panel.Invoke("Tutorial/SkipTutorial");
+    app.journal.clear();
+    ASSERT_TRUE(app.RunUntilSeen("game GameStateMetagame"));
+    const PlayerState state = app.GameContainer()->Resolve<PlayerStateSystem>()->State();
+    EXPECT_FALSE(state.isTutorialFeatureEnabled);
+    ASSERT_EQ(state.gearData.size(), 2u);
+    EXPECT_EQ(state.gearData[1].gearAssetId, "handgun");
+    EXPECT_EQ(state.gearData[1].gearLevel, 1);
+}
