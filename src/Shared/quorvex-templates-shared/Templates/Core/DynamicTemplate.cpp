@@ -35,8 +35,11 @@ void DynamicTemplate::Inject(ITemplateBindToFXAudioChannelProvider* bindToFXAudi
                              TemplateDataBag& dataBag, StateBag* stateBag) {
     if (!_isInitialized) throw platform::InvalidOperationException(notInitialized);
     _bindToFXAudioChannelProvider = bindToFXAudioChannelProvider;
-    _providers = {nullptr,         priceProvider,   localizationProvider, timeProvider, rewardsProvider,
-                  publishButtonClickProvider, inputBlockerProvider, sellXEventProvider};
+    // The resource provider is handed on to the components, not kept.
+    _providers = {nullptr,         priceProvider,
+                  localizationProvider, timeProvider,
+                  rewardsProvider, publishButtonClickProvider,
+                  inputBlockerProvider, sellXEventProvider};
     _dataBag = &dataBag;
     _stateBag = stateBag;
     for (TemplateVariable& variable : _variables) variable.Inject(&dataBag);

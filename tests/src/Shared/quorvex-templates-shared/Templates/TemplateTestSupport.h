@@ -59,6 +59,8 @@ struct FakeResources : ITemplateResourceProvider {
     std::vector<std::string> viewRequests;
     std::vector<std::shared_ptr<platform::TaskCompletionSource<platform::ObjectRef<platform::Sprite>>>> pendingGear;
     bool emptyTexts = false;
+    // Given for gems, to be cloned in place of the icon image.
+    platform::GameObject* gemsIconTemplate = nullptr;
 
     std::shared_ptr<IResourceGroup> ParseAndConvert(const std::string& resourceString) override {
         if (resourceString.find_first_not_of(' ') == std::string::npos) return std::make_shared<SimpleResourceGroup>();
@@ -78,7 +80,8 @@ struct FakeResources : ITemplateResourceProvider {
     ResourceViewData GetViewDataForResource(ResourceType type, const std::string& id, int64_t amount,
                                             TextFormatType) override {
         viewRequests.push_back(ToString(type) + ":" + id + ":" + std::to_string(amount));
-        return {emptyTexts ? "" : std::to_string(amount), nullptr, nullptr, nullptr};
+        platform::GameObject* iconTemplate = type == ResourceType::Gems ? gemsIconTemplate : nullptr;
+        return {emptyTexts ? "" : std::to_string(amount), nullptr, iconTemplate, nullptr};
     }
     std::string Format(ResourceType, int64_t value, TextFormatType) override { return std::to_string(value); }
 };

@@ -19,16 +19,13 @@ void ResourceGroupItem::SetViewData(const std::string& resourceId, platform::Spr
         _instantiatedIconObject = nullptr;
         _instantiatedIconParent = nullptr;
     }
-    platform::Image& icon = *[this] {
-        platform::Image* image = _icon.Get();
-        if (!image) throw platform::NullReferenceException();
-        return image;
-    }();
+    platform::Image* icon = _icon.Get();
+    if (!icon) throw platform::NullReferenceException();
     if (iconTemplate) {
-        ReplaceResourceIconWithObject(icon.gameObject(), iconTemplate, iconParentTemplate);
+        ReplaceResourceIconWithObject(icon->gameObject(), iconTemplate, iconParentTemplate);
     } else {
-        icon.sprite = iconSprite;
-        icon.SetEnabled(true);
+        icon->sprite = iconSprite;
+        icon->SetEnabled(true);
     }
     if (valueText.empty()) _hideAmount = true;
     UpdateText(valueText);

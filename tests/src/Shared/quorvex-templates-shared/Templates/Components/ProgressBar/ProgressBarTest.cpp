@@ -115,6 +115,49 @@ TEST_F(ProgressBarTest, PercentLabelsRoundUpButNeverShowAFullBarEarly) {
     EXPECT_FLOAT_EQ(bar->Value(), 0.0f);
 }
 
+TEST_F(ProgressBarTest, TheFillEffectTurnsWithTheRatioAndShowsOnlyWhileAnimating) {
+    auto* effect = platform::GameObject::Create("Vfx", platform::TransformKind::Rect);
+    effect->transform()->SetParent(object->transform(), false);
+    bar->_fillVfxRect = effect->rectTransform();
+    bar->_animationCurve = platform::AnimationCurve::Linear(0, 0, 1, 1);
+    bar->SetValue(0.5f);
+    EXPECT_NEAR(effect->transform()->localEulerAngles().z, 180.0f, 0.01f);
+
+    int completed = 0;
+    bar->SetValueAnimated(0, 1, 1, [&] { ++completed; }, {});
+    runtime.Step();
+    EXPECT_TRUE(effect->activeSelf());
+    EXPECT_NEAR(effect->transform()->localEulerAngles().z, 87.0f, 0.01f);
+    object->SetActive(false);
+    EXPECT_EQ(completed, 1) << "disabling a running bar completes it";
+    EXPECT_FALSE(effect->activeSelf());
+    EXPECT_EQ(bar->state(), ProgressBarBehaviour::State::Idle);
+}
+
+TEST_F(ProgressBarTest, CheckpointsSitAlongTheParentAndClearByNameAndIdentity) {
+    auto* parent = platform::GameObject::Create("Checkpoints", platform::TransformKind::Rect);
+    parent->rectTransform()->sizeDelta = {400, 20};
+    bar->_checkPointsParent = parent->rectTransform();
+    auto marker = platform::GameObject::CreateDetached("Marker", platform::TransformKind::Rect);
+    platform::GameObject* quarter = bar->CreateCheckPoint(marker.get(), "c1", 0.25f);
+    platform::GameObject* half = bar->CreateCheckPoint(marker.get(), "c2", 0.5f);
+    EXPECT_EQ(quarter->name, "c1");
+    EXPECT_FLOAT_EQ(quarter->rectTransform()->anchoredPosition.x, 100.0f);
+    EXPECT_FLOAT_EQ(half->rectTransform()->anchoredPosition.x, 200.0f);
+
+    auto* stranger = platform::GameObject::Create("c1");
+    auto keepStranger = stranger->KeepAlive();
+    auto keepQuarter = quarter->KeepAlive();
+    bar->ClearCheckpoint(stranger);
+    bar->ClearCheckpoint(quarter);
+    runtime.Step();
+    EXPECT_FALSE(stranger->IsDestroyed()) << "only the parent's own child of that name goes";
+    EXPECT_TRUE(quarter->IsDestroyed());
+    bar->ClearCheckpoints();
+    runtime.Step();
+    EXPECT_EQ(parent->childCount(), 0);
+}
+
 TEST(ProgressBarVariants, HeightAndWidthFollowTheClampedRatio) {
     platform::Runtime runtime;
     auto* object = platform::GameObject::Create("Bar", platform::TransformKind::Rect);

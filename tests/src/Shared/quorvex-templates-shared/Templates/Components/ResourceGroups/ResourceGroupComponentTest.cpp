@@ -117,6 +117,27 @@ TEST_F(ResourceGroupComponentTest, ALateGearSpriteLeavesAReusedSlotAlone) {
     EXPECT_FALSE(Slot("Single/ExtraSlot")->gameObject()->activeInHierarchy()) << "a freed slot stays hidden";
 }
 
+TEST_F(ResourceGroupComponentTest, AnIconTemplateReplacesTheIconUntilAnItemWithAnIconComes) {
+    auto gemIcon = platform::GameObject::CreateDetached("GemIcon", platform::TransformKind::Rect);
+    world.resources.gemsIconTemplate = gemIcon.get();
+    Show("gems:5");
+    platform::GameObject* slot = Child(rewardsObject, "Single/ExtraSlot");
+    ASSERT_EQ(slot->childCount(), 4);
+    ASSERT_NE(slot->transform()->Find("GemIcon(Clone)"), nullptr);
+    EXPECT_EQ(slot->transform()->Find("GemIcon(Clone)")->GetSiblingIndex(), slot->transform()->GetSiblingIndex())
+        << "the clone takes its parent's place among siblings";
+    EXPECT_FALSE(slot->GetComponent<platform::Image>()->enabled());
+
+    world.resources.gemsIconTemplate = nullptr;
+    Show("energy:2");
+    world.runtime.Step();
+    EXPECT_EQ(slot->childCount(), 4) << "an item without an icon keeps the clone";
+    world.resources.gemsIconTemplate = gemIcon.get();
+    Show("gems:1");
+    world.runtime.Step();
+    EXPECT_EQ(slot->childCount(), 4) << "a new template replaces the old clone";
+}
+
 TEST_F(ResourceGroupComponentTest, CurrentStringAndLocators) {
     Show("coins:1+gems:2");
     EXPECT_EQ(rewards->GetCurrentString(), "coins:1+gems:2");
