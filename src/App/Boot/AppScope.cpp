@@ -1,5 +1,7 @@
 #include "App/Boot/AppScope.h"
 
+#include "UI/UIRootService.h"
+
 #include "platform/Exceptions.h"
 #include "platform/assets/BuiltinAssets.h"
 #include "platform/devpanel/DeveloperPanel.h"
@@ -45,6 +47,7 @@
 #include "Messages/Social/Login.h"
 #include "Messages/Store/Products.h"
 #include "Profiling/TimingService.h"
+#include "UI/UIRootService.h"
 
 namespace quorvex {
 
@@ -153,10 +156,7 @@ void AppScope::Configure(platform::ContainerBuilder& builder) {
         .As<IDeviceIdentificationService, platform::IRequestHandler<SessionIdRequest, SessionIdResponse>,
             platform::IRequestHandler<DeviceInfoRequest, DeviceInfoResponse>,
             platform::IRequestHandler<GenerateIdStringRequest, GenerateIdStringResponse>>();
-    builder.Register<StandInUIRootService>(Lifetime::Singleton, [](IObjectResolver&) {
-               return std::make_shared<StandInUIRootService>();
-           })
-        .As<IUIRootService>();
+    RegisterUIRootService(builder, TemplateOf<UIRootController>("UI/UIRoot"));
     builder.Register<BackButtonService>(Lifetime::Singleton, [](IObjectResolver& r) {
                return std::make_shared<BackButtonService>(r.Resolve<platform::IPublisher<ButtonClickedMessage>>());
            })

@@ -279,17 +279,6 @@ std::shared_ptr<IStartupScreen> StandInStartupScreenFactory::CreateScreen(const 
     return std::make_shared<StandInScreen>(made);
 }
 
-platform::RectTransform* StandInUIRootService::GetOverlayRootTransform() {
-    if (_overlay) return _overlay;
-    if (!platform::EventSystem::current()) platform::GameObject::Create("EventSystem")->AddComponent<platform::EventSystem>();
-    auto* object = platform::GameObject::Create("Overlay", platform::TransformKind::Rect);
-    auto* canvas = object->AddComponent<platform::Canvas>();
-    object->AddComponent<platform::GraphicRaycaster>();
-    canvas->UpdateRootPlacement();
-    _overlay = object->rectTransform();
-    return _overlay;
-}
-
 void RegisterRootStandIns(platform::ContainerBuilder& builder, const std::filesystem::path& cloudFolder) {
     builder.Register<StandInAnalyticsService>(Lifetime::Singleton, [](IObjectResolver&) {
                return std::make_shared<StandInAnalyticsService>();

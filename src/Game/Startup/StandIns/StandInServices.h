@@ -178,15 +178,6 @@ private:
     std::vector<std::shared_ptr<Made>> _made;
 };
 
-// The interface root: one overlay canvas with an event system, made on first use.
-class StandInUIRootService final : public IUIRootService {
-public:
-    platform::RectTransform* GetOverlayRootTransform() override;
-
-private:
-    platform::RectTransform* _overlay = nullptr;
-};
-
 struct StandInSettings {
     std::filesystem::path persistentDataFolder;
 };
