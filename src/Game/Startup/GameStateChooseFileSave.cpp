@@ -103,45 +103,37 @@ std::string MessageOf(const std::exception_ptr& error) {
 
 }  // namespace
 
-Task<> GameStateChooseFileSave::RestartGameWithoutConflictScreen() {
+Task<> GameStateChooseFileSave::RunSaveStep(Task<> (ISocialLoginSystem::*transfer)(), std::string startLine,
+                                            double pause, std::string doneLine, std::string errorLine) {
     std::exception_ptr failure;
     try {
-        GameLogger::LogInformation("[GameStateChooseFileSave] Starting upload local save to server...");
-        co_await _deps.socialLogin->UploadLocalSaveToServerAsync();
-        co_await platform::Delay(2.0);
-        GameLogger::LogInformation("[GameStateChooseFileSave] Restarting app...");
+        GameLogger::LogInformation("[GameStateChooseFileSave] " + startLine);
+        co_await ((*_deps.socialLogin).*transfer)();
+        co_await platform::Delay(pause);
+        GameLogger::LogInformation("[GameStateChooseFileSave] " + doneLine);
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure) GameLogger::LogError("[GameStateChooseFileSave] Error during restart process: " + MessageOf(failure));
+    if (failure) GameLogger::LogError("[GameStateChooseFileSave] " + errorLine + ": " + MessageOf(failure));
+}
+
+Task<> GameStateChooseFileSave::RestartGameWithoutConflictScreen() {
+    co_await RunSaveStep(&ISocialLoginSystem::UploadLocalSaveToServerAsync, "Starting upload local save to server...", 2.0,
+                         "Restarting app...", "Error during restart process");
     _deps.appReset->Invoke({});
 }
 
 Task<> GameStateChooseFileSave::OverwriteLocalStateAndRestart() {
-    std::exception_ptr failure;
-    try {
-        GameLogger::LogInformation("[GameStateChooseFileSave] Starting overwrite local save with remote...");
-        co_await _deps.socialLogin->OverwriteLocalSaveWithRemoteAsync();
-        co_await platform::Delay(2.0);
-        GameLogger::LogInformation("[GameStateChooseFileSave] Restarting app...");
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) GameLogger::LogError("[GameStateChooseFileSave] Error during restart process: " + MessageOf(failure));
+    co_await RunSaveStep(&ISocialLoginSystem::OverwriteLocalSaveWithRemoteAsync,
+                         "Starting overwrite local save with remote...", 2.0, "Restarting app...",
+                         "Error during restart process");
     _deps.appReset->Invoke({});
 }
 
 Task<> GameStateChooseFileSave::UploadLocalSaveWithoutRestart() {
-    std::exception_ptr failure;
-    try {
-        GameLogger::LogInformation("[GameStateChooseFileSave] Starting upload local save to server (no restart)...");
-        co_await _deps.socialLogin->UploadLocalSaveToServerAsync();
-        co_await platform::Delay(1.0);
-        GameLogger::LogInformation("[GameStateChooseFileSave] Local save uploaded successfully, continuing game...");
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) GameLogger::LogError("[GameStateChooseFileSave] Error uploading local save: " + MessageOf(failure));
+    co_await RunSaveStep(&ISocialLoginSystem::UploadLocalSaveToServerAsync,
+                         "Starting upload local save to server (no restart)...", 1.0,
+                         "Local save uploaded successfully, continuing game...", "Error uploading local save");
 }
 
 }  // namespace quorvex

@@ -51,6 +51,9 @@ protected:
 
 private:
     platform::Task<> Choose(platform::CancellationToken token);
+    // Runs one save transfer and its pause between two log lines; a failure is logged, not thrown.
+    platform::Task<> RunSaveStep(platform::Task<> (ISocialLoginSystem::*transfer)(), std::string startLine, double pause,
+                                 std::string doneLine, std::string errorLine);
     void ReportChoice(const char* which, int64_t level, int64_t coins, int64_t gems, int32_t chapter);
     void Release();
 
