@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -5,6 +6,7 @@
 
 #include "DevOption.h"
 #include "InputScriptCommand.h"
+#include "platform/compat/Random.h"
 #include "platform/runtime/Runtime.h"
 
 int PrintScene(const std::string& name);
@@ -13,7 +15,7 @@ namespace {
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: quorvex [--frames N] [--paced] [--input-script FILE] [--dev-option NAME[=VALUE]]...\n"
+                 "usage: quorvex [--frames N] [--seed N] [--paced] [--input-script FILE] [--dev-option NAME[=VALUE]]...\n"
                  "               [--dev-options]\n"
                  "       quorvex --print-scene NAME\n");
 }
@@ -33,6 +35,16 @@ int main(int argc, char** argv) {
                 return 2;
             }
             frames = static_cast<int>(value);
+        } else if (arg == "--seed" && i + 1 < argc) {
+            // Fixes the global generator so two runs, or two machines, draw the same numbers.
+            const char* text = argv[++i];
+            char* end = nullptr;
+            long long value = std::strtoll(text, &end, 10);
+            if (end == text || *end != '\0' || value < INT32_MIN || value > INT32_MAX) {
+                std::fprintf(stderr, "quorvex: --seed takes a whole number from %d to %d\n", INT32_MIN, INT32_MAX);
+                return 2;
+            }
+            platform::Random::InitState(static_cast<int32_t>(value));
         } else if (arg == "--print-scene" && i + 1 < argc) {
             return PrintScene(argv[++i]);
         } else if (arg == "--paced") {
