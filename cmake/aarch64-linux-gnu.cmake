@@ -21,6 +21,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(ENV{PKG_CONFIG_LIBDIR} "/usr/lib/aarch64-linux-gnu/pkgconfig:/usr/share/pkgconfig")
 set(ENV{PKG_CONFIG_PATH} "")
 
-# The sysroot gives qemu the arm64 loader; the loader then finds the multiarch libraries under
-# /usr/lib/aarch64-linux-gnu on its own.
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu)
+# qemu's library prefix is /, where multiarch keeps the arm64 loader and libraries
+# (/lib/ld-linux-aarch64.so.1, /usr/lib/aarch64-linux-gnu) of the same release as the -dev
+# packages. The cross sysroot /usr/aarch64-linux-gnu serves the compiler only: its older glibc
+# spins forever in the first pthread_create under Debian 12's qemu-user.
+set(QUORVEX_ARM64_LIBRARY_PREFIX / CACHE PATH "qemu-aarch64's library prefix (-L) for the arm64 executables")
+# QUORVEX_EMULATED tells the tests that a child process cannot exec the binary again.
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L ${QUORVEX_ARM64_LIBRARY_PREFIX} -E QUORVEX_EMULATED=1)

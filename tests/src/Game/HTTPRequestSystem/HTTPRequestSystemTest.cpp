@@ -22,13 +22,14 @@ namespace {
 class HTTPRequestSystemTest : public ::testing::Test {
 protected:
     // Steps a fixed 50 ms frame until the task ends, noting the unscaled time at which each new
-    // request reached the server.
+    // request reached the server. Each frame also lets 5 ms of real time pass, so a loopback round
+    // trip costs a frame or two even on a slow or emulated host.
     void RunUntilDone(const platform::Task<IHTTPRequestSystem::Answer>& task) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         size_t seen = 0;
         while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
             runtime.Step(0.05);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
             for (; seen < server.ReceivedCount(); ++seen) arrivals.push_back(runtime.unscaledTime());
         }
         ASSERT_TRUE(task.IsCompleted());
