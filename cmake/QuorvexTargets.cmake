@@ -13,6 +13,10 @@ endfunction()
 # through content, so every executable takes the layers whole: a shared layer is whole by nature,
 # a static one is linked with --whole-archive.
 function(quorvex_link_layers target)
+  if(QUORVEX_LIBRARY)
+    target_link_libraries(${target} PRIVATE quorvex_library)
+    return()
+  endif()
   target_link_libraries(${target} PRIVATE quorvex_game)
   if(QUORVEX_SHARED_LAYERS)
     target_link_options(${target} PRIVATE "LINKER:--no-as-needed")
@@ -42,6 +46,21 @@ function(quorvex_layer name folder)
   endif()
 endfunction()
 
+# libquorvex.so: both static layers whole, every symbol resolved at link time so a loader finds
+# nothing missing. Its users get the layers' include folders and the libraries the layers use.
+function(quorvex_library)
+  set(deps ${ARGN})
+  set(source ${CMAKE_BINARY_DIR}/quorvex_library.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// The layers come in whole through the linker; this unit is only the library's anchor.\n")
+  add_library(quorvex_library SHARED ${source})
+  set_target_properties(quorvex_library PROPERTIES OUTPUT_NAME quorvex)
+  target_link_libraries(quorvex_library PRIVATE quorvex_game)
+  target_link_options(quorvex_library PRIVATE "LINKER:--no-undefined"
+    "LINKER:--whole-archive" "$<TARGET_FILE:quorvex_game>" "$<TARGET_FILE:quorvex_platform>" "LINKER:--no-whole-archive")
+  target_include_directories(quorvex_library INTERFACE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/platform ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(quorvex_library INTERFACE ${deps})
+endfunction()
+
 # One test executable per folder directly below tests/<layer>/, holding every .cpp under it.
 function(quorvex_test_dirs layer)
   file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${layer}/*)
@@ -60,8 +79,9 @@ function(quorvex_test_dirs layer)
     target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     quorvex_warnings(${target})
+    # The folder's label lets a run pick whole folders: ctest -L 'platform_json|src_Resource'.
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QUORVEX_TEST=1")
+      PROPERTIES ENVIRONMENT "QUORVEX_TEST=1" LABELS "${layer}_${leaf}")
   endforeach()
 endfunction()
 

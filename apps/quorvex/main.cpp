@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "DevOption.h"
 #include "InputScriptCommand.h"
 #include "platform/Exceptions.h"
+#include "platform/compat/Random.h"
 #include "platform/kits/remoteconfig/EmbeddedRemoteConfigProvider.h"
 #include "platform/kits/remoteconfig/RemoteConfigService.h"
 #include "platform/runtime/Runtime.h"
@@ -33,7 +35,7 @@ constexpr int MaxStartUpFrames = 100000;
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: quorvex [--data DIR] [--content DIR] [--offline] [--frames N] [--paced]\n"
+                 "usage: quorvex [--data DIR] [--content DIR] [--offline] [--frames N] [--seed N] [--paced]\n"
                  "               [--input-script FILE] [--dev-option NAME[=VALUE]]... [--dev-options]\n"
                  "       quorvex [--content DIR] --print-scene NAME\n");
 }
@@ -77,6 +79,16 @@ int main(int argc, char** argv) {
                 return 2;
             }
             frames = static_cast<int>(value);
+        } else if (arg == "--seed" && i + 1 < argc) {
+            // Fixes the global generator so two runs, or two machines, draw the same numbers.
+            const char* text = argv[++i];
+            char* end = nullptr;
+            long long value = std::strtoll(text, &end, 10);
+            if (end == text || *end != '\0' || value < INT32_MIN || value > INT32_MAX) {
+                std::fprintf(stderr, "quorvex: --seed takes a whole number from %d to %d\n", INT32_MIN, INT32_MAX);
+                return 2;
+            }
+            platform::Random::InitState(static_cast<int32_t>(value));
         } else if (arg == "--print-scene" && i + 1 < argc) {
             printScene = argv[++i];
         } else if (arg == "--data" && i + 1 < argc) {

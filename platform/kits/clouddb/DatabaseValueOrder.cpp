@@ -1,5 +1,7 @@
 #include "platform/kits/clouddb/DatabaseValueOrder.h"
 
+#include <limits>
+
 namespace platform {
 namespace {
 
@@ -11,7 +13,9 @@ int Rank(const nlohmann::ordered_json* v) {
     return 4;
 }
 
-// Exact for every 64-bit integer and every double, on both targets.
+// Exact for every 64-bit integer and every double, on both targets: x86-64's 80-bit and
+// aarch64's 128-bit long double both carry 64 bits of mantissa or more.
+static_assert(std::numeric_limits<long double>::digits >= 64, "long double must hold every 64-bit integer exactly");
 long double Number(const nlohmann::ordered_json& v) {
     if (v.is_number_unsigned()) return static_cast<long double>(v.get<uint64_t>());
     if (v.is_number_integer()) return static_cast<long double>(v.get<int64_t>());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <iterator>
 
 using namespace platform;
@@ -18,6 +19,10 @@ static_assert(!CanForceCrash<Runtime>, "release builds cannot crash on request")
 #else
 static_assert(CanForceCrash<Runtime>, "debug builds can crash on request");
 
+// The threadsafe style runs the test binary again for the child; under qemu-user the host cannot
+// exec an arm64 binary, so emulated runs fork the child instead.
+static const char* DeathTestStyle() { return std::getenv("QUORVEX_EMULATED") ? "fast" : "threadsafe"; }
+
 #ifdef __SANITIZE_ADDRESS__
 // The sanitizer reports the fault and exits; without it the signal ends the process silently.
 constexpr const char* AccessViolationOutput = "Forced crash: AccessViolation\n(.|\n)*SEGV";
@@ -26,7 +31,7 @@ constexpr const char* AccessViolationOutput = "Forced crash: AccessViolation";
 #endif
 
 TEST(ForceCrashDeathTest, EveryCategoryEndsTheProcessItsOwnWay) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GTEST_FLAG_SET(death_test_style, DeathTestStyle());
     struct Case {
         ForcedCrashCategory category;
         const char* output;
@@ -51,7 +56,7 @@ TEST(ForceCrashDeathTest, EveryCategoryEndsTheProcessItsOwnWay) {
 }
 
 TEST(ForceCrashDeathTest, DefaultIsAnAccessViolation) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GTEST_FLAG_SET(death_test_style, DeathTestStyle());
     EXPECT_DEATH(Runtime::ForceCrash(), "Forced crash: AccessViolation");
 }
 #endif

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <random>
 
 #include <fcntl.h>
@@ -43,6 +44,8 @@ TEST(PlayerStateStorageCrash, AKilledSaveNeverLosesTheLastCompletedOne) {
     platform::LogCapture log;
     TempFolder folder;
     std::mt19937 random(20240611);
+    // A save takes several times longer under emulation: the kill window grows to match.
+    const uint32_t windowMicros = std::getenv("QUORVEX_EMULATED") ? 400000 : 40000;
     int64_t lastCompleted = -1;
 
     for (int round = 0; round < 60; ++round) {
@@ -55,7 +58,7 @@ TEST(PlayerStateStorageCrash, AKilledSaveNeverLosesTheLastCompletedOne) {
             SaveUntilKilled(folder.Path(), lastCompleted + 1, fds[1]);
         }
         ::close(fds[1]);
-        ::usleep(static_cast<useconds_t>(random() % 40000));
+        ::usleep(static_cast<useconds_t>(random() % windowMicros));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
