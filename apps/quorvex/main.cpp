@@ -144,6 +144,8 @@ int main(int argc, char** argv) {
     options.persistentDataFolder = folders.persistentData;
     options.temporaryCacheFolder = folders.temporaryCache;
     options.packageDataFolder = folders.content;
+    // Unpaced runs are simulations: the same frames on every machine, so outputs can be compared.
+    options.lockstepWorkers = !paced;
     // Declared after the summary: the shutdown state, run when the runtime tears down, still reports into it.
     platform::Runtime runtime(std::move(options));
 
@@ -182,7 +184,7 @@ int main(int argc, char** argv) {
     boot.Play(0.0f);
 
     // The start-up first runs until its first game state (the live documents parse on a worker
-    // thread, so how many frames that takes depends on the machine); the root and game scopes
+    // thread; unpaced, frames wait for it); the root and game scopes
     // have added their developer options by then. The requests and the frames follow.
     runtime.RunUntil([&] { return summary.gameStates > 0 || runtime.HasQuit(); }, MaxStartUpFrames);
     if (int status = quorvex::DevOptionCommand::Apply(runtime)) return status;

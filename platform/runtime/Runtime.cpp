@@ -190,6 +190,7 @@ void Runtime::RunPhase(Phase phase) {
 
 void Runtime::Step(double dt) {
     if (_hasQuit) return;
+    if (_options.lockstepWorkers && _pool) _pool->WaitIdle();
     int64_t dtUs = Math::TruncateTo<int64_t>(std::round(dt * 1e6));
     if (dtUs < 0) dtUs = 0;
     _inPhase = true;

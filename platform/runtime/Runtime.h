@@ -84,6 +84,9 @@ struct RuntimeOptions {
     DeviceFacts device;
     // Receives the process status on quit; -1 arrives as 255. Defaults to recording only.
     std::function<void(int)> exitFunction;
+    // Each frame starts only once the worker pool is idle, so a headless run takes the same frames
+    // on any machine, as if workers were instant.
+    bool lockstepWorkers = false;
 };
 
 // The frame loop, its clocks and phases, application events, folders and device facts. One

@@ -15,6 +15,7 @@ void ThreadPool::Post(std::function<void()> work) {
         std::lock_guard lock(_mutex);
         if (_stopping) return;
         _queue.push_back(std::move(work));
+        ++_busy;
     }
     _wake.notify_one();
 }
@@ -27,9 +28,15 @@ void ThreadPool::Stop() {
         dropped.swap(_queue);
     }
     _wake.notify_all();
+    _idle.notify_all();
     for (auto& thread : _threads)
         if (thread.joinable()) thread.join();
     _threads.clear();
+}
+
+void ThreadPool::WaitIdle() {
+    std::unique_lock lock(_mutex);
+    _idle.wait(lock, [this] { return _stopping || _busy == 0; });
 }
 
 void ThreadPool::Work() {
@@ -47,6 +54,9 @@ void ThreadPool::Work() {
         } catch (...) {
             Log::LogException(std::current_exception());
         }
+        work = nullptr;  // its captures go before the pool counts the job as done
+        std::lock_guard lock(_mutex);
+        if (--_busy == 0) _idle.notify_all();
     }
 }
 

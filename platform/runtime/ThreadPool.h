@@ -18,6 +18,8 @@ public:
     ThreadPool& operator=(const ThreadPool&) = delete;
 
     void Post(std::function<void()> work);
+    // Blocks until nothing is queued or running (or the pool stops).
+    void WaitIdle();
     // Lets the running jobs finish, drops the queued ones and joins the workers.
     void Stop();
 
@@ -26,6 +28,8 @@ private:
 
     std::mutex _mutex;
     std::condition_variable _wake;
+    std::condition_variable _idle;
+    size_t _busy = 0;  // queued plus running
     std::deque<std::function<void()>> _queue;
     std::vector<std::thread> _threads;
     bool _stopping = false;
