@@ -12,6 +12,7 @@
 #include "Utils/LongExtension.h"
 #include "Utils/TaskExtensions.h"
 #include "platform/Exceptions.h"
+#include "platform/compat/Math.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
@@ -324,7 +325,7 @@ Task<> RemoteAssetBundleProvider::ExecuteDownload(std::shared_ptr<Queues> queues
             status->result.exception = nullptr;
             status->state = DownloadStatus::State::Cooldown;
             const float cooldown = status->retry->GetRetryCooldown();
-            const int64_t ticks = std::isinf(cooldown) ? 0 : static_cast<int64_t>(cooldown) * 10;
+            const int64_t ticks = std::isinf(cooldown) ? 0 : int64_t{platform::Math::TruncateTo<int32_t>(cooldown)} * 10;
             for (int64_t tick = 0; tick < ticks && status->retry; ++tick) {
                 co_await platform::Delay(0.1, platform::DelayType::Unscaled, token);
             }
