@@ -1,0 +1,18 @@
+#pragma once
+
+namespace quorvex {
+
+// Scene components of the level that the interfaces hand around by handle; each is defined with
+// the system that owns it.
+class QuorvexHudScreen;
+class QuorvexEnemyIntroScreen;
+class Joystick;
+class PlayerView;
+class PlayerCollectingView;
+class GlomitesProgressBarWidget;
+class BakedDropComponent;
+class QuorvexDamageFlyTextController;
+class QuorvexPickupFlyTextController;
+struct TrialsConfiguration;
+
+}  // namespace quorvex
