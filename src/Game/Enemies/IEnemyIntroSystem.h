@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/scene/ObjectRef.h"
@@ -7,6 +8,7 @@
 #include "Data/Enemies/EnemyStyle.h"
 #include "Data/Enemies/EnemyType.h"
 #include "Data/Gear/ElementType.h"
+#include "Game/Level/IQuorvexHudScreen.h"
 #include "Game/Level/LevelSceneTypes.h"
 
 namespace quorvex {
@@ -18,7 +20,7 @@ public:
                                 ElementType elementType) = 0;
     virtual bool IsReadyForIntroNewEnemy() = 0;
     virtual void SetReadyForNewIntro() = 0;
-    virtual void InitializeEnemyIntroduction(platform::ObjectRef<QuorvexEnemyIntroScreen> introScreen) = 0;
+    virtual void InitializeEnemyIntroduction(std::shared_ptr<IQuorvexEnemyIntroScreen> introScreen) = 0;
     virtual void DisableFeature() = 0;
 };
 

@@ -15,6 +15,7 @@
 #include "Data/Enemies/InstantiatedEnemyData.h"
 #include "Data/Enemies/SwarmSpawnData.h"
 #include "Data/Level/LevelState.h"
+#include "Game/Level/IQuorvexHudScreen.h"
 #include "Game/Level/LevelSceneTypes.h"
 #include "Messages/Gear/CharacterStats.h"
 #include "Messages/Level/Enemies.h"
@@ -50,7 +51,7 @@ public:
     virtual void StopEnemySpawning() = 0;
     virtual void RestartEnemySpawning(platform::CancellationToken cancellationToken) = 0;
     virtual void SetLevelBoundaries() = 0;
-    virtual void Inject(platform::ObjectRef<QuorvexHudScreen> hudScreen, std::shared_ptr<LevelState> levelState) = 0;
+    virtual void Inject(std::shared_ptr<IQuorvexHudScreen> hudScreen, std::shared_ptr<LevelState> levelState) = 0;
     virtual void InjectMapReferences(platform::ObjectRef<MapBorderReferencesProvider> mapReferences) = 0;
     virtual void InjectBombEffectPrefab(platform::ObjectRef<platform::GameObject> bombEffectPrefab) = 0;
     virtual bool IsBossFightActive() = 0;

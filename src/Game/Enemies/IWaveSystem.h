@@ -7,6 +7,7 @@
 #include "platform/scene/ObjectRef.h"
 #include "platform/tasks/CancellationToken.h"
 
+#include "Game/Level/IQuorvexHudScreen.h"
 #include "Game/Level/LevelSceneTypes.h"
 
 namespace quorvex {
@@ -29,11 +30,11 @@ public:
     virtual bool IsWaveUnrewardable(int32_t waveNumber) = 0;
     virtual bool IsBossWave() = 0;
     virtual bool IsWaveComplete() = 0;
-    virtual void StartWave(int32_t waveNumber, platform::ObjectRef<QuorvexHudScreen> hudScreen,
+    virtual void StartWave(int32_t waveNumber, std::shared_ptr<IQuorvexHudScreen> hudScreen,
                            platform::CancellationToken cancellationToken) = 0;
     virtual void CompleteCurrentWave() = 0;
-    virtual void OnEnemyKilled(platform::ObjectRef<QuorvexHudScreen> hudScreen) = 0;
-    virtual void ResetWaveProgress(platform::ObjectRef<QuorvexHudScreen> hudScreen) = 0;
+    virtual void OnEnemyKilled(std::shared_ptr<IQuorvexHudScreen> hudScreen) = 0;
+    virtual void ResetWaveProgress(std::shared_ptr<IQuorvexHudScreen> hudScreen) = 0;
     virtual void AddEnemyInWave(int32_t numberOfEnemies) = 0;
     virtual void SetFtueInvincibilityModeWave3(bool enabled) = 0;
     virtual void SetFtueInvincibilityModeWave5(bool enabled) = 0;

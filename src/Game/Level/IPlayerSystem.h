@@ -11,6 +11,7 @@
 
 #include "Data/Level/LevelState.h"
 #include "Data/Weapons/BaseWeaponData.h"
+#include "Game/Level/IQuorvexHudScreen.h"
 #include "Game/Level/LevelSceneTypes.h"
 
 namespace quorvex {
@@ -19,7 +20,7 @@ class IPlayerSystem {
 public:
     virtual ~IPlayerSystem() = default;
     virtual void Inject(platform::ObjectRef<Joystick> joystick, std::shared_ptr<LevelState> levelState,
-                        const std::string& weaponName, platform::ObjectRef<QuorvexHudScreen> hudScreen) = 0;
+                        const std::string& weaponName, std::shared_ptr<IQuorvexHudScreen> hudScreen) = 0;
     virtual void Initialize(const std::string& levelContext) = 0;
     virtual platform::Task<> StartPlayerCombat(std::shared_ptr<const BaseWeaponData> weaponData,
                                                platform::ObjectRef<platform::GameObject> weaponPrefab,

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/scene/ObjectRef.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
+#include "Game/Level/IQuorvexHudScreen.h"
 #include "Game/Level/LevelSceneTypes.h"
 
 namespace quorvex {
@@ -14,7 +16,7 @@ namespace quorvex {
 class ITimerSystem {
 public:
     virtual ~ITimerSystem() = default;
-    virtual void Inject(platform::ObjectRef<QuorvexHudScreen> hudScreen) = 0;
+    virtual void Inject(std::shared_ptr<IQuorvexHudScreen> hudScreen) = 0;
     virtual int64_t GetCurrentTime() = 0;
     virtual int32_t GetCurrentTimeInSeconds() = 0;
     virtual std::string GetTimerText() = 0;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/render/Sprite.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/Task.h"
+
+#include "Data/Enemies/EnemyType.h"
+#include "Data/Gear/ElementType.h"
+#include "Game/Level/LevelSceneTypes.h"
+
+namespace quorvex {
+
+// What the level's systems use of the level's heads-up display; the display component implements it.
+class IQuorvexHudScreen {
+public:
+    virtual ~IQuorvexHudScreen() = default;
+    virtual platform::Task<> ShowAllAnimated(platform::CancellationToken cancellationToken) = 0;
+    // Showing is refused while the hidden lock is set.
+    virtual void SetHudContentVisible(bool visible) = 0;
+    virtual void SetLockHudHidden(bool locked) = 0;
+    virtual platform::ObjectRef<Joystick> GetJoystick() = 0;
+    virtual void SetTimerText(const std::string& text) = 0;
+    virtual void SetWaveText(const std::string& localizedWavesText, int32_t currentWave, int32_t totalWaves) = 0;
+    virtual void SetBossHealthProgressBar(float currentHealth, float maxHealth) = 0;
+    virtual platform::Task<> ShowBossFightTextAnimation(platform::CancellationToken cancellationToken,
+                                                        const std::string& bossName) = 0;
+    virtual platform::Task<> HideBossFightTextAnimation(platform::CancellationToken cancellationToken) = 0;
+    virtual platform::Task<> ShowDeathScreenAnimation(platform::CancellationToken cancellationToken) = 0;
+    virtual void HideDeathScreen() = 0;
+    // May be absent.
+    virtual platform::ObjectRef<GlomitesProgressBarWidget> GetWaveProgressBar() = 0;
+    virtual platform::ObjectRef<PlayerCollectingView> GetPlayerCollectingView() = 0;
+};
+
+// The enemy introduction overlay.
+class IQuorvexEnemyIntroScreen {
+public:
+    virtual ~IQuorvexEnemyIntroScreen() = default;
+    virtual void SetEnemyIntro(const std::string& enemyName, const std::string& enemyDescription, EnemyType enemyType,
+                               ElementType elementType, platform::ObjectRef<platform::Sprite> enemyPicture,
+                               const std::string& introEnemyTypeText) = 0;
+};
+
+}  // namespace quorvex
