@@ -30,7 +30,15 @@ struct SwarmSpawnData {
     // 2 is used when not above 0.
     float swarmSpeed = 0;
 
-    bool operator==(const SwarmSpawnData&) const = default;
+    template <typename Fields>
+    static void DescribeFields(Fields& fields) {
+        fields.Add("swarmSpawnType", &SwarmSpawnData::swarmSpawnType)
+            .Add("spawnTime", &SwarmSpawnData::spawnTime)
+            .Add("enemyId", &SwarmSpawnData::enemyId)
+            .Add("swarmSize", &SwarmSpawnData::swarmSize)
+            .Add("swarmSpacing", &SwarmSpawnData::swarmSpacing)
+            .Add("swarmSpeed", &SwarmSpawnData::swarmSpeed);
+    }
 };
 
 }  // namespace quorvex

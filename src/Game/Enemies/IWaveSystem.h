@@ -12,14 +12,14 @@
 
 namespace quorvex {
 
-struct EnemySpawnConfiguration;
+class EnemySpawnConfiguration;
 
 class IWaveSystem {
 public:
     using BossFightQuery = std::function<bool()>;
 
     virtual ~IWaveSystem() = default;
-    virtual void InitializeChapterWaves(std::shared_ptr<const EnemySpawnConfiguration> configuration,
+    virtual void InitializeChapterWaves(platform::ObjectRef<EnemySpawnConfiguration> configuration,
                                         BossFightQuery isBossFightActive) = 0;
     virtual int32_t GetCurrentWave() = 0;
     virtual int32_t GetTotalWaves() = 0;

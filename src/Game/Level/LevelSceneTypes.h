@@ -11,6 +11,6 @@ class GlomitesProgressBarWidget;
 class BakedDropComponent;
 class QuorvexDamageFlyTextController;
 class QuorvexPickupFlyTextController;
-struct TrialsConfiguration;
+class TrialsConfiguration;
 
 }  // namespace quorvex
