@@ -22,6 +22,7 @@ public:
     virtual void SetReadyForNewIntro() = 0;
     virtual void InitializeEnemyIntroduction(std::shared_ptr<IQuorvexEnemyIntroScreen> introScreen) = 0;
     virtual void DisableFeature() = 0;
+    virtual void Dispose() = 0;
 };
 
 // Registered in the level scope; it declares nothing.

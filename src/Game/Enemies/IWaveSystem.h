@@ -38,6 +38,7 @@ public:
     virtual void AddEnemyInWave(int32_t numberOfEnemies) = 0;
     virtual void SetFtueInvincibilityModeWave3(bool enabled) = 0;
     virtual void SetFtueInvincibilityModeWave5(bool enabled) = 0;
+    virtual void Dispose() = 0;
 };
 
 }  // namespace quorvex

@@ -7,6 +7,7 @@
 
 #include "Data/BakedDropType.h"
 #include "Data/Level/LevelState.h"
+#include "Game/Level/IQuorvexHudScreen.h"
 #include "Game/Level/LevelSceneTypes.h"
 
 namespace quorvex {
@@ -15,7 +16,7 @@ class IPlayerCollectingSystem {
 public:
     virtual ~IPlayerCollectingSystem() = default;
     virtual void Inject(std::shared_ptr<LevelState> levelState, platform::ObjectRef<PlayerView> playerView,
-                        platform::ObjectRef<GlomitesProgressBarWidget> progressBar,
+                        std::shared_ptr<IGlomitesProgressBar> progressBar,
                         platform::ObjectRef<PlayerCollectingView> playerCollectingView) = 0;
     virtual void AddGlomites(BakedDropType dropType) = 0;
     virtual void ClearQueue() = 0;

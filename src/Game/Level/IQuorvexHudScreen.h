@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/render/Sprite.h"
@@ -13,6 +14,22 @@
 #include "Game/Level/LevelSceneTypes.h"
 
 namespace quorvex {
+
+// What the level uses of the display's bar that shows wave progress and experience; the bar
+// widget implements it.
+class IGlomitesProgressBar {
+public:
+    virtual ~IGlomitesProgressBar() = default;
+    virtual void SetProgress(float currentValue, int32_t maxValue) = 0;
+    // Ends when the animation ends or the token is cancelled.
+    virtual platform::Task<> SetProgressAnimated(float startValue, float targetValue, float maxValue,
+                                                 platform::CancellationToken cancellationToken) = 0;
+    virtual void UpdateAnimationEnd(float targetValue, float maxValue) = 0;
+    virtual void SetAnimationToZero(float maxValue) = 0;
+    virtual bool IsProgressBarActive() = 0;
+    // The fill as a fraction of the bar.
+    virtual float GetCurrentFill() = 0;
+};
 
 // What the level's systems use of the level's heads-up display; the display component implements it.
 class IQuorvexHudScreen {
@@ -32,7 +49,7 @@ public:
     virtual platform::Task<> ShowDeathScreenAnimation(platform::CancellationToken cancellationToken) = 0;
     virtual void HideDeathScreen() = 0;
     // May be absent.
-    virtual platform::ObjectRef<GlomitesProgressBarWidget> GetWaveProgressBar() = 0;
+    virtual std::shared_ptr<IGlomitesProgressBar> GetWaveProgressBar() = 0;
     virtual platform::ObjectRef<PlayerCollectingView> GetPlayerCollectingView() = 0;
 };
 

@@ -7,7 +7,6 @@ namespace quorvex {
 class Joystick;
 class PlayerView;
 class PlayerCollectingView;
-class GlomitesProgressBarWidget;
 class BakedDropComponent;
 class QuorvexDamageFlyTextController;
 class QuorvexPickupFlyTextController;

@@ -1,12 +1,58 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/messaging/IRequestHandler.h"
+
 #include "Game/Level/IQuorvexHudScreen.h"
+#include "Messages/App/Localization.h"
 
 namespace quorvex::levelfakes {
+
+// Answers every key with "<key>" so that a test sees which key was asked.
+class FakeLocalization : public platform::IRequestHandler<LocalizedStringRequest, LocalizedStringResponse> {
+public:
+    LocalizedStringResponse Invoke(const LocalizedStringRequest& request) override {
+        keys.push_back(request.key);
+        return {"<" + request.key + ">"};
+    }
+    std::vector<std::string> keys;
+};
+
+// A bar whose animations run until the test ends them.
+class FakeProgressBar : public IGlomitesProgressBar {
+public:
+    void SetProgress(float currentValue, int32_t maxValue) override { fill = currentValue / static_cast<float>(maxValue); }
+    platform::Task<> SetProgressAnimated(float startValue, float targetValue, float maxValue,
+                                         platform::CancellationToken) override {
+        animations.push_back({startValue, targetValue, maxValue});
+        active = true;
+        fill = targetValue / maxValue;
+        co_return;
+    }
+    void UpdateAnimationEnd(float targetValue, float maxValue) override {
+        ++movedEnds;
+        fill = targetValue / maxValue;
+    }
+    void SetAnimationToZero(float) override {
+        ++zeroed;
+        fill = 0;
+    }
+    bool IsProgressBarActive() override { return active; }
+    float GetCurrentFill() override { return fill; }
+
+    struct Animation {
+        float start, target, max;
+    };
+    std::vector<Animation> animations;
+    bool active = false;
+    float fill = 0;
+    int movedEnds = 0;
+    int zeroed = 0;
+};
 
 // Records what the level writes to its display.
 class FakeHudScreen : public IQuorvexHudScreen {
@@ -29,11 +75,12 @@ public:
     platform::Task<> HideBossFightTextAnimation(platform::CancellationToken) override { co_return; }
     platform::Task<> ShowDeathScreenAnimation(platform::CancellationToken) override { co_return; }
     void HideDeathScreen() override {}
-    platform::ObjectRef<GlomitesProgressBarWidget> GetWaveProgressBar() override { return nullptr; }
+    std::shared_ptr<IGlomitesProgressBar> GetWaveProgressBar() override { return progressBar; }
     platform::ObjectRef<PlayerCollectingView> GetPlayerCollectingView() override { return nullptr; }
 
     std::string LastTimerText() const { return timerTexts.empty() ? std::string() : timerTexts.back(); }
 
+    std::shared_ptr<IGlomitesProgressBar> progressBar;
     int showAllAnimatedCalls = 0;
     bool contentVisible = false;
     bool lockHudHidden = false;
