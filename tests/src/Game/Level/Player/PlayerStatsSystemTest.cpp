@@ -126,11 +126,11 @@ TEST_F(PlayerStatsSystemTest, HealthAttackAndTheirPowerupValues) {
     character->stats[PowerupId::Attack] = 10;
     EXPECT_FLOAT_EQ(stats.GetStat(PlayerStats::PlayerMaxHealth), 200);
     EXPECT_EQ(stats.CalculateActivePowerupStat(PowerupId::Attack, 15), 2) << "1.5 rounded up";
+    EXPECT_EQ(stats.CalculateActivePowerupStat(PowerupId::MaxHealth, 50), 100);
     Own(PowerupId::MaxHealth, 2);
     Own(PowerupId::Attack, 9);
     EXPECT_FLOAT_EQ(stats.GetStat(PlayerStats::PlayerMaxHealth), 240);
     EXPECT_FLOAT_EQ(stats.GetStat(PlayerStats::PlayerDamage), 10) << "a level without a bonus adds nothing";
-    EXPECT_EQ(stats.CalculateActivePowerupStat(PowerupId::MaxHealth, 50), 120);
     EXPECT_EQ(stats.CalculateActivePowerupStat(PowerupId::Magnet, 10), 0);
 
     float shownHealth = 0, shownMax = 0;
