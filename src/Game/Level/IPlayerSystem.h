@@ -19,7 +19,7 @@ namespace quorvex {
 class IPlayerSystem {
 public:
     virtual ~IPlayerSystem() = default;
-    virtual void Inject(platform::ObjectRef<Joystick> joystick, std::shared_ptr<LevelState> levelState,
+    virtual void Inject(std::shared_ptr<IJoystick> joystick, std::shared_ptr<LevelState> levelState,
                         const std::string& weaponName, std::shared_ptr<IQuorvexHudScreen> hudScreen) = 0;
     virtual void Initialize(const std::string& levelContext) = 0;
     virtual platform::Task<> StartPlayerCombat(std::shared_ptr<const BaseWeaponData> weaponData,

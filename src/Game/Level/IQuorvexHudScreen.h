@@ -15,6 +15,15 @@
 
 namespace quorvex {
 
+// The on-screen joystick as the run loop and the player use it.
+class IJoystick {
+public:
+    virtual ~IJoystick() = default;
+    virtual void StopJoystick() = 0;
+    // Activates or deactivates the joystick's object.
+    virtual void SetActive(bool active) = 0;
+};
+
 // What the level uses of the display's bar that shows wave progress and experience; the bar
 // widget implements it.
 class IGlomitesProgressBar {
@@ -39,7 +48,8 @@ public:
     // Showing is refused while the hidden lock is set.
     virtual void SetHudContentVisible(bool visible) = 0;
     virtual void SetLockHudHidden(bool locked) = 0;
-    virtual platform::ObjectRef<Joystick> GetJoystick() = 0;
+    // The joystick among the display's children, inactive ones included.
+    virtual std::shared_ptr<IJoystick> GetJoystick() = 0;
     virtual void SetTimerText(const std::string& text) = 0;
     virtual void SetWaveText(const std::string& localizedWavesText, int32_t currentWave, int32_t totalWaves) = 0;
     virtual void SetBossHealthProgressBar(float currentHealth, float maxHealth) = 0;

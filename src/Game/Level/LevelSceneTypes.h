@@ -4,7 +4,6 @@ namespace quorvex {
 
 // Scene components of the level that the interfaces hand around by handle; each is defined with
 // the system that owns it.
-class Joystick;
 class PlayerView;
 class PlayerCollectingView;
 class BakedDropComponent;

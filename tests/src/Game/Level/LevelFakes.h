@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/messaging/IRequestHandler.h"
+#include "platform/tasks/Waits.h"
 
 #include "Game/Level/IQuorvexHudScreen.h"
 #include "Messages/App/Localization.h"
@@ -57,13 +58,17 @@ public:
 // Records what the level writes to its display.
 class FakeHudScreen : public IQuorvexHudScreen {
 public:
-    platform::Task<> ShowAllAnimated(platform::CancellationToken) override {
+    // Holds while holdShow is set, like a show animation still playing.
+    platform::Task<> ShowAllAnimated(platform::CancellationToken token) override {
         ++showAllAnimatedCalls;
-        co_return;
+        if (holdShow) {
+            auto played = platform::WaitUntil([this] { return !holdShow; }, token);
+            co_await played;
+        }
     }
     void SetHudContentVisible(bool visible) override { contentVisible = visible && !lockHudHidden; }
     void SetLockHudHidden(bool locked) override { lockHudHidden = locked; }
-    platform::ObjectRef<Joystick> GetJoystick() override { return nullptr; }
+    std::shared_ptr<IJoystick> GetJoystick() override { return joystick; }
     void SetTimerText(const std::string& text) override { timerTexts.push_back(text); }
     void SetWaveText(const std::string& text, int32_t currentWave, int32_t totalWaves) override {
         waveText = text;
@@ -81,6 +86,8 @@ public:
     std::string LastTimerText() const { return timerTexts.empty() ? std::string() : timerTexts.back(); }
 
     std::shared_ptr<IGlomitesProgressBar> progressBar;
+    std::shared_ptr<IJoystick> joystick;
+    bool holdShow = false;
     int showAllAnimatedCalls = 0;
     bool contentVisible = false;
     bool lockHudHidden = false;
