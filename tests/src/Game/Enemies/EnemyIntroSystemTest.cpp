@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/BuiltinAssets.h"
+#include "platform/assets/ContentAssets.h"
 #include "platform/runtime/Runtime.h"
+#include "support/RepoContent.h"
 
 #include "../Level/LevelFakes.h"
+#include "Game/Level/Chapter/ChapterConfiguration.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 
 using namespace quorvex;
@@ -191,6 +195,26 @@ TEST_F(EnemyIntroSystemTest, DisposalEndsAWaitingQueue) {
     intro = std::make_shared<EnemyIntroSystem>(localization, config, profile, profile, profile, profile);
     runtime.Step();
     EXPECT_TRUE(watched.expired()) << "the cancelled queue lets go of the old system";
+}
+
+TEST(EnemyIntroContent, EveryEnemyOfTheChaptersHasAnIntroInEveryElement) {
+    platform::Runtime runtime;
+    platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
+    auto intro = platform::BuiltinAssets::Load<EnemyIntroConfiguration>("Level/EnemyIntroConfiguration");
+    auto chapters = platform::BuiltinAssets::Load<ChapterConfiguration>("Level/ChapterConfiguration");
+    ASSERT_FALSE(intro.IsNull());
+    ASSERT_FALSE(chapters.IsNull());
+    for (const auto& chapter : chapters->chapters.Values()) {
+        for (const auto& wave : chapter.enemySpawnConfiguration->chapterWaves) {
+            std::vector<std::string> ids;
+            for (const auto& group : wave.enemyGroups) ids.insert(ids.end(), group.enemyIds.Keys().begin(), group.enemyIds.Keys().end());
+            for (const auto& boss : wave.bossSpawnList) ids.push_back(boss.bossId);
+            for (const auto& id : ids) {
+                ASSERT_TRUE(intro->enemyIntroDic.ContainsKey(id)) << id;
+                EXPECT_TRUE(intro->enemyIntroDic.At(id).enemyDataByElement.ContainsKey(chapter.elementType)) << id;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 
 #include <memory>
 
+#include "platform/assets/BuiltinAssets.h"
+#include "platform/assets/ContentAssets.h"
 #include "platform/compat/Random.h"
 #include "platform/runtime/Runtime.h"
+#include "support/RepoContent.h"
 
 #include "../LevelFakes.h"
 #include "Game/Enemies/WaveSystem.h"
@@ -106,6 +109,31 @@ TEST(TrialRewardConfiguration, RewardsByIndexAndDifficultyAndTheMultiplierTable)
     EXPECT_EQ(TrialsConfiguration::GetMapTierKey(4, TrialDifficulty::Medium), "2-silver");
     EXPECT_EQ(TrialsConfiguration::GetMapTierKey(0, TrialDifficulty::Easy), "1-wood");
     EXPECT_EQ(TrialsConfiguration::GetMapTierKey(8, TrialDifficulty::Hard), "3-gold");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelRewardContent, ScoreTrialAndIntroTablesCoverTheNineChapters) {
+    platform::Runtime runtime;
+    platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
+    auto score = platform::BuiltinAssets::Load<ScoreConfiguration>("Level/ScoreConfiguration");
+    auto trialRewards = platform::BuiltinAssets::Load<TrialRewardConfiguration>("Level/TrialRewardConfiguration");
+    auto trials = platform::BuiltinAssets::Load<TrialsConfiguration>("Level/TrialsConfiguration");
+    ASSERT_FALSE(score.IsNull());
+    ASSERT_FALSE(trialRewards.IsNull());
+    ASSERT_FALSE(trials.IsNull());
+    EXPECT_EQ(score->chapterMultipliers.size(), 9u);
+    for (int32_t index = 0; index < 9; ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_GE(score->GetChapterMultiplier(index), 1.0f);
+        EXPECT_GT(trialRewards->GetTrialReward(index, TrialDifficulty::Hard).gems,
+                  trialRewards->GetTrialReward(index, TrialDifficulty::Easy).gems);
+        for (auto difficulty : {TrialDifficulty::Easy, TrialDifficulty::Medium, TrialDifficulty::Hard}) {
+            EXPECT_TRUE(trials->mapTierModifiers.ContainsKey(TrialsConfiguration::GetMapTierKey(index, difficulty)));
+        }
+    }
 }
 
 }  // namespace
