@@ -11,6 +11,11 @@ struct TimeInterval {
 
     platform::TimeSpan ToTimeSpan() const { return platform::TimeSpan(0, 0, seconds); }
     int64_t ToTotalSeconds() const { return seconds; }
+
+    template <typename Fields>
+    static void DescribeFields(Fields& fields) {
+        fields.Add("seconds", &TimeInterval::seconds);
+    }
 };
 
 }  // namespace quorvex

@@ -11,6 +11,11 @@ struct TimeIntervalTemplates {
 
     platform::TimeSpan ToTimeSpan() const { return platform::TimeSpan(0, 0, 0, seconds); }
     int64_t ToTotalSeconds() const { return seconds; }
+
+    template <typename Fields>
+    static void DescribeFields(Fields& fields) {
+        fields.Add("seconds", &TimeIntervalTemplates::seconds);
+    }
 };
 
 }  // namespace quorvex

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "platform/math/Vector3.h"
+
+#include "Data/Enemies/EnemySpawnType.h"
+#include "Data/Enemies/SwarmSpawnData.h"
+
+namespace quorvex {
+
+// One spawn request, built by every spawn path and handed to the enemy registry.
+struct InstantiatedEnemyData {
+    // Also the name of the enemy's bundle.
+    std::string enemyId;
+    bool isFromWave = false;
+    EnemySpawnType enemySpawnType = EnemySpawnType::CircleAroundScreen;
+    SwarmSpawnData swarmData;
+    bool shouldForcePrecomputedPosition = false;
+    platform::Vector3 precomputedPosition;
+    platform::Vector3 swarmAnchorStartPosition;
+    platform::Vector3 swarmLocalOffset;
+    // Adds 1 to the wave's required total when the enemy is added.
+    bool shouldAddInWave = false;
+};
+
+}  // namespace quorvex

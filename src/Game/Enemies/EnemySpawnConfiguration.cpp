@@ -1,0 +1,32 @@
+#include "Game/Enemies/EnemySpawnConfiguration.h"
+
+#include "platform/scene/Fields.h"
+
+namespace quorvex {
+
+void EnemyGroupData::DescribeFields(platform::Fields<EnemyGroupData>& fields) {
+    fields.Add("spawnType", &EnemyGroupData::spawnType)
+        .Add("spawnTime", &EnemyGroupData::spawnTime)
+        .Add("enemyIds", &EnemyGroupData::enemyIds);
+}
+
+void BossSpawnData::DescribeFields(platform::Fields<BossSpawnData>& fields) {
+    fields.Add("bossId", &BossSpawnData::bossId).Add("spawnTime", &BossSpawnData::spawnTime);
+}
+
+void ChapterWaveData::DescribeFields(platform::Fields<ChapterWaveData>& fields) {
+    fields.Add("enemyGroups", &ChapterWaveData::enemyGroups)
+        .Add("bossSpawnList", &ChapterWaveData::bossSpawnList)
+        .Add("swarmSpawnList", &ChapterWaveData::swarmSpawnList)
+        .Add("unrewardableWave", &ChapterWaveData::unrewardableWave);
+}
+
+void EnemySpawnConfiguration::DescribeFields(platform::Fields<EnemySpawnConfiguration>& fields) {
+    fields.Add("chapterId", &EnemySpawnConfiguration::chapterId)
+        .Add("baseValuesConfiguration", &EnemySpawnConfiguration::baseValuesConfiguration)
+        .Add("chapterWaves", &EnemySpawnConfiguration::chapterWaves);
+}
+
+PLATFORM_REGISTER_TYPE(EnemySpawnConfiguration)
+
+}  // namespace quorvex
