@@ -35,7 +35,8 @@
 #include "App/States/AppStatePlaying.h"
 #include "App/States/AppStateRestarting.h"
 #include "App/States/AppStateShutdown.h"
-#include "AssetManagement/AssetBundleService.h"
+#include "AssetManagement/AssetManagementRegistration.h"
+#include "AssetManagement/AssetService.h"
 #include "Constants/Rules.h"
 #include "DataSource/Remote/BackendConfiguration.h"
 #include "Game/HTTPRequestSystem/HTTPRequestSystem.h"
@@ -109,15 +110,15 @@ void AppScope::Configure(platform::ContainerBuilder& builder) {
            })
         .As<IDisplayResolutionService, platform::IFrameTick, platform::IRequestHandler<DisplayResolutionRequest, DisplayResolutionResponse>>()
         .Eager();
-    builder.Register<AssetBundleService>(Lifetime::Singleton, [](IObjectResolver& r) {
-               auto backend = platform::BuiltinAssets::Load<BackendConfiguration>("RemoteX/BackendConfiguration");
-               const BackendEnvironment environment = backend.IsNull() ? BackendEnvironment::Prod : backend->environment;
-               auto service = AssetBundleService::Create(r.Resolve<ITimingService>(),
-                                                         HandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r),
-                                                         environment, RemoteBundleRoots{});
-               return std::shared_ptr<AssetBundleService>(std::move(service));
-           })
-        .As<IAssetBundleService>();
+    {
+        auto backend = platform::BuiltinAssets::Load<BackendConfiguration>("RemoteX/BackendConfiguration");
+        auto backendConfiguration = backend.IsNull() ? std::make_shared<BackendConfiguration>()
+                                                     : std::make_shared<BackendConfiguration>(*backend.Get());
+        if (backend.IsNull()) backendConfiguration->environment = BackendEnvironment::Prod;
+        RegisterAssetBundleService(builder, std::move(backendConfiguration),
+                                   platform::Runtime::Current().packageDataFolder() / "Settings");
+    }
+    RegisterAssetService(builder);
     builder.Register<QualityLevelService>(Lifetime::Singleton, [](IObjectResolver& r) {
                return std::make_shared<QualityLevelService>(QualityLevelConfiguration{}, r.Resolve<IDisplayResolutionService>(),
                                                             r.Resolve<platform::ISubscriber<DisplayResolutionChangedMessage>>());
@@ -263,6 +264,7 @@ Task<> AppScope::StartUp() {
     root.Resolve<IQualityLevelService>();
     root.Resolve<IUIRootService>();
     root.Resolve<IAssetBundleService>();
+    root.Resolve<IAssetService>();
     if (Rules::shouldEnableDebugger) {
         if (auto* panel = platform::DeveloperPanel::Instance()) {
             panel->Init();

@@ -12,16 +12,14 @@
 #include "DataSource/Remote/BackendConfiguration.h"
 #include "DataSource/Remote/RemoteXSystem.h"
 #include "DataSource/Storage/LevelStateStorage.h"
-#include "DataSource/Storage/PlayerStateStorage.h"
 #include "Game/AudioService/AudioSystem.h"
 #include "Game/Cache/CacheSystem.h"
 #include "Game/Configs/Core/DataXConfig/DataXBuiltInSources.h"
 #include "Game/GameManager/GameManager.h"
-#include "Game/Player/Handlers/PlayerStateChapterHandlers.h"
-#include "Game/Player/Handlers/PlayerStateGearHandlers.h"
-#include "Game/Player/Handlers/PlayerStateResourceHandlers.h"
-#include "Game/Player/PlayerInventorySystem.h"
+#include "Game/Player/IPlayerStateSystem.h"
+#include "Game/Player/PlayerStateRegistration.h"
 #include "Game/Player/PlayerStateSystem.h"
+#include "Game/Screens/GameScreenRegistration.h"
 #include "Game/Startup/GameScopeDebugOptions.h"
 #include "Game/Startup/GameStateChooseFileSave.h"
 #include "Game/Startup/GameStateMetaOrResume.h"
@@ -56,16 +54,12 @@ std::shared_ptr<platform::IRequestHandler<Req, Resp>> HandlerOf(IObjectResolver&
 // The music and effect switches of the profile.
 class ProfileVolumeSettings final : public IAudioVolumeSettings {
 public:
-    explicit ProfileVolumeSettings(std::shared_ptr<PlayerStateSystem> system) : _system(std::move(system)) {}
-    std::pair<bool, bool> GetVolumeSettings() const override { return {_system->State().enableMusic, _system->State().enableSfx}; }
-    void SetVolumeSettings(bool enableMusic, bool enableSfx) override {
-        _system->MutableState().enableMusic = enableMusic;
-        _system->MutableState().enableSfx = enableSfx;
-        _system->MarkDirty();
-    }
+    explicit ProfileVolumeSettings(std::shared_ptr<IPlayerStateSystem> system) : _system(std::move(system)) {}
+    std::pair<bool, bool> GetVolumeSettings() const override { return _system->GetVolumeSettings(); }
+    void SetVolumeSettings(bool enableMusic, bool enableSfx) override { _system->SetVolumeSettings(enableMusic, enableSfx); }
 
 private:
-    std::shared_ptr<PlayerStateSystem> _system;
+    std::shared_ptr<IPlayerStateSystem> _system;
 };
 
 // Sound banks are client-asset bundles.
@@ -81,13 +75,6 @@ public:
 private:
     std::shared_ptr<IAssetBundleService> _bundles;
 };
-
-// A handler family object that borrows the player-state system keeps it alive.
-template <typename T, typename... Args>
-std::shared_ptr<T> OverSystem(std::shared_ptr<PlayerStateSystem> system, Args&&... args) {
-    T* handlers = new T(*system, std::forward<Args>(args)...);
-    return std::shared_ptr<T>(handlers, [system](T* p) { delete p; });
-}
 
 // Tells an observer outside the game layer of every state that becomes the top of the stack.
 class GameStateChangeRelay {
@@ -133,10 +120,11 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
                audio.mixer = platform::AudioMixer::Create("Mixer", {"Master", "Master/SFX", "Master/BGM"},
                                                           {{"VolumeSFX", 0.0f}, {"VolumeBGM", 0.0f}});
                return std::make_shared<AudioSystem>(std::move(audio),
-                                                    std::make_shared<ProfileVolumeSettings>(r.Resolve<PlayerStateSystem>()),
+                                                    std::make_shared<ProfileVolumeSettings>(r.Resolve<IPlayerStateSystem>()),
                                                     std::make_shared<SoundbankBundles>(r.Resolve<IAssetBundleService>()));
            })
         .As<IAudioSystem>();
+    RegisterGameScreenSystem(builder, platform::BuiltinAssets::Load<GameScreenConfiguration>("Game/GameScreenConfiguration"));
     builder.Register<RemoteXSystem>(Lifetime::Singleton, [config](IObjectResolver& r) {
                auto backend = platform::BuiltinAssets::Load<BackendConfiguration>("RemoteX/BackendConfiguration");
                if (backend.IsNull()) throw platform::InvalidOperationException("The backend configuration is missing");
@@ -157,77 +145,12 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
            })
         .As<IDataXConfigSystem>();
 
-    builder.Register<PlayerStateSystem>(Lifetime::Singleton, [config](IObjectResolver& r) {
-               PlayerStateSystemDependencies deps;
-               deps.storage = r.Resolve<IStateStorage<PlayerState>>();
-               deps.activeLanguageHandler = HandlerOf<LocalizationGetActiveLanguageRequest, LocalizationGetActiveLanguageResponse>(r);
-               deps.timeRequestHandler = HandlerOf<GetTimeRequest, GetTimeResponse>(r);
-               deps.userIdGenerator = HandlerOf<GenerateIdStringRequest, GenerateIdStringResponse>(r);
-               deps.stateChangePublisher = r.Resolve<platform::IPublisher<PlayerStateChangedMessage>>();
-               deps.appLifetimeSubscriber = r.Resolve<platform::ISubscriber<AppLifetimeEventMessage>>();
-               deps.timeSystem = r.Resolve<ITimeSystem>();
-               deps.persistentDataFolder = config->persistentDataFolder;
-               return std::make_shared<PlayerStateSystem>(std::move(deps));
-           })
-        .As<PlayerStateSystem, IPlayerStateSystem, ISellXStorage,
-            platform::IRequestHandler<FetchPlayerStateRequest, FetchPlayerStateResponse>,
-            platform::IRequestHandler<PlayerStateGetStateRequest, PlayerStateGetStateResponse>,
-            platform::IRequestHandler<PlayerStateOverwriteRequest, PlayerStateOverwriteResponse>,
-            platform::IRequestHandler<PlayerStateFlushRequest, PlayerStateFlushResponse>,
-            platform::IRequestHandler<PlayerStateGetPlayerIdRequest, PlayerStateGetPlayerIdResponse>>();
-    builder.Register<PlayerStateGearHandlers>(Lifetime::Singleton, [](IObjectResolver& r) {
-               return OverSystem<PlayerStateGearHandlers>(r.Resolve<PlayerStateSystem>(),
-                                                          r.Resolve<platform::IPublisher<QuestTrackingMessage>>());
-           })
-        .As<platform::IRequestHandler<PlayerStateAddGearDataRequest, PlayerStateAddGearDataResponse>,
-            platform::IRequestHandler<PlayerStateUpdateEquippedGearRequest, PlayerStateUpdateEquippedGearResponse>,
-            platform::IRequestHandler<PlayerStateGetAllGearsRequest, PlayerStateGetAllGearsResponse>>();
-    builder.Register<PlayerStateChapterHandlers>(Lifetime::Singleton, [](IObjectResolver& r) {
-               return OverSystem<PlayerStateChapterHandlers>(r.Resolve<PlayerStateSystem>(),
-                                                             r.Resolve<platform::IPublisher<QuestTrackingMessage>>(),
-                                                             r.Resolve<platform::IPublisher<ChapterScoreUpdatedMessage>>());
-           })
-        .As<platform::IRequestHandler<PlayerStateUpdateReviveTimesRequest, PlayerStateUpdateReviveTimesResponse>,
-            platform::IRequestHandler<PlayerStateGetReviveTimesRequest, PlayerStateGetReviveTimesResponse>,
-            platform::IRequestHandler<PlayerStateGetPlayerLevelRequest, PlayerStateGetPlayerLevelResponse>,
-            platform::IRequestHandler<PlayerStateSetPlayerLevelRequest, PlayerStateSetPlayerLevelResponse>,
-            platform::IRequestHandler<PlayerStateSetSecretsRequest, PlayerStateSetSecretsResponse>>();
-    builder.Register<PlayerStateResourceHandlers>(Lifetime::Singleton, [](IObjectResolver& r) {
-               return OverSystem<PlayerStateResourceHandlers>(r.Resolve<PlayerStateSystem>(), r.Resolve<ITimeSystem>());
-           })
-        .As<platform::IRequestHandler<PlayerStateUpdateWalletsRequest, PlayerStateUpdateWalletsResponse>,
-            platform::IRequestHandler<PlayerStateIncrementLifetimeRequest, PlayerStateIncrementLifetimeResponse>,
-            platform::IRequestHandler<PlayerStateGetResourcesRequest, PlayerStateGetResourcesResponse>,
-            platform::IRequestHandler<PlayerStateUpdateAllGearDuplicatesRequest, PlayerStateUpdateAllGearDuplicatesResponse>>();
-    builder.Register<PlayerInventorySystem>(Lifetime::Singleton, [](IObjectResolver& r) {
-               PlayerInventorySystemDependencies deps;
-               deps.currencyChangedPublisher = r.Resolve<platform::IPublisher<CurrencyChangedMessage>>();
-               deps.currencyChangedSubscriber = r.Resolve<platform::ISubscriber<CurrencyChangedMessage>>();
-               deps.walletAddedPublisher = r.Resolve<platform::IPublisher<PlayerWalletAddedMessage>>();
-               deps.resourcesUpdatedPublisher = r.Resolve<platform::IPublisher<PlayerStateResourcesUpdatedMessage>>();
-               deps.questTrackingPublisher = r.Resolve<platform::IPublisher<QuestTrackingMessage>>();
-               deps.fetchPlayerState = HandlerOf<FetchPlayerStateRequest, FetchPlayerStateResponse>(r);
-               deps.incrementLifetime = HandlerOf<PlayerStateIncrementLifetimeRequest, PlayerStateIncrementLifetimeResponse>(r);
-               deps.updateWallets = HandlerOf<PlayerStateUpdateWalletsRequest, PlayerStateUpdateWalletsResponse>(r);
-               deps.updateAllGearDuplicates =
-                   HandlerOf<PlayerStateUpdateAllGearDuplicatesRequest, PlayerStateUpdateAllGearDuplicatesResponse>(r);
-               return std::make_shared<PlayerInventorySystem>(std::move(deps));
-           })
-        .As<IPlayerInventorySystem, platform::IRequestHandler<CurrencyBalanceRequest, CurrencyBalanceResponse>,
-            platform::IRequestHandler<CurrencyBeginTransactionRequest, CurrencyBeginTransactionResponse>,
-            platform::IRequestHandler<AddPlayerWalletRequest, AddPlayerWalletResponse>,
-            platform::IRequestHandler<RemovePlayerWalletRequest, RemovePlayerWalletResponse>>();
+    RegisterPlayerState(builder);
     builder.Register<LevelStateStorage>(Lifetime::Singleton, [config](IObjectResolver& r) {
                return std::make_shared<LevelStateStorage>(config->persistentDataFolder, true,
                                                           *r.Resolve<platform::ISubscriber<AppRestartRequestedMessage>>());
            })
         .As<IStateStorage<LevelState>>();
-    builder.Register<PlayerStateStorage>(Lifetime::Singleton, [config](IObjectResolver&) {
-               return std::make_shared<PlayerStateStorage>(config->persistentDataFolder, true);
-           })
-        .As<IStateStorage<PlayerState>>();
-    builder.Register<TimeSystem>(Lifetime::Singleton, [](IObjectResolver&) { return std::make_shared<TimeSystem>(); })
-        .As<ITimeSystem, platform::IRequestHandler<GetTimeRequest, GetTimeResponse>>();
     builder.Register<CacheSystem>(Lifetime::Singleton, [config](IObjectResolver& r) {
                return std::make_shared<CacheSystem>(HandlerOf<GetTimeRequest, GetTimeResponse>(r), r.Resolve<ITimingService>(),
                                                     config->temporaryCacheFolder);

@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "UI/Widgets/ButtonClickAudioPlayer.h"
+#include "UI/Widgets/HapticFeedbackComponent.h"
+#include "UI/Widgets/LocalizeLabelHelper.h"
+#include "UI/Widgets/LocalizedLabel.h"
 #include "platform/scene/GameObject.h"
 
 namespace quorvex {
@@ -53,6 +57,13 @@ void MenuScreen::RegisterButton(platform::Button* button, bool forceCleanRegistr
         if (!self || !source || !self->_clickPublisher) return;
         self->_clickPublisher->Publish(ButtonClickedMessage{self->gameObject()->name, source->gameObject()->name});
     });
+    // At creation nothing is injected yet; the screen system's set-up reaches these buttons then.
+    if (_playSoundHandler) {
+        if (auto* player = button->GetComponent<ButtonClickAudioPlayer>()) player->Initialize(_playSoundHandler);
+    }
+    if (_hapticFeedbackHandler) {
+        if (auto* haptic = button->GetComponent<HapticFeedbackComponent>()) haptic->Initialize(_hapticFeedbackHandler);
+    }
 }
 
 void MenuScreen::RegisterAllToggles() {
@@ -95,6 +106,28 @@ std::string MenuScreen::LocalizeString(const std::string& text) {
     return _localizationHandler->Invoke(LocalizedStringRequest(text)).localizedText;
 }
 
+void MenuScreen::LocalizeLabel(LocalizedLabel* label) {
+    if (_localizationHandler) LocalizeLabelHelper::LocalizeLabel(*_localizationHandler, label);
+}
+
+void MenuScreen::Localize() {
+    for (LocalizedLabel* label : FindAllInChildren<LocalizedLabel>(true)) {
+        if (!label->GetKey().empty()) LocalizeLabel(label);
+    }
+}
+
+void MenuScreen::RegisterAudioPlayers() {
+    for (platform::Button* button : FindAllInChildren<platform::Button>(true)) {
+        if (auto* player = button->GetComponent<ButtonClickAudioPlayer>()) player->Initialize(_playSoundHandler);
+    }
+}
+
+void MenuScreen::RegisterHapticFeedback() {
+    for (platform::Button* button : FindAllInChildren<platform::Button>(true)) {
+        if (auto* haptic = button->GetComponent<HapticFeedbackComponent>()) haptic->Initialize(_hapticFeedbackHandler);
+    }
+}
+
 void MenuScreen::StretchScreen(platform::RectTransform* rect) {
     rect->anchoredPosition = platform::Vector2(0, 0);
     rect->anchorMin = platform::Vector2(0, 0);
@@ -108,7 +141,10 @@ void MenuScreen::RegisterLanguageChangeListener() {
     if (_languageChangedSubscription || !_languageChangedSubscriber) return;
     platform::ObjectRef<MenuScreen> screen(this);
     _languageChangedSubscription = _languageChangedSubscriber->Subscribe([screen](const LanguageChangedMessage&) {
-        if (auto self = screen.Lock()) self->OnAfterLanguageChange();
+        auto self = screen.Lock();
+        if (!self) return;
+        self->Localize();
+        self->OnAfterLanguageChange();
     });
 }
 

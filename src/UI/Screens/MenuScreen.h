@@ -20,6 +20,8 @@
 
 namespace quorvex {
 
+class LocalizedLabel;
+
 // The base of every screen. Each tap on a button below it is published as ButtonClickedMessage
 // {the screen object's name, the button object's name} and each switched toggle as
 // ToggleSwitchedMessage plus its toggle sound; both names are read at the moment of the tap.
@@ -58,11 +60,19 @@ public:
                                      platform::CancellationToken token);
     // The localised text of the key; empty while no localisation handler is injected.
     std::string LocalizeString(const std::string& text);
+    void LocalizeLabel(LocalizedLabel* label);
+    // Every label below the screen with a key, inactive ones included.
+    void Localize();
+
+    // Hand the injected handlers to the tap sound and haptic tap of every button below the screen.
+    void RegisterAudioPlayers();
+    void RegisterHapticFeedback();
 
     // Makes the rectangle fill its parent.
     static void StretchScreen(platform::RectTransform* rect);
 
-    // Subscribes once: every later LanguageChangedMessage calls OnAfterLanguageChange.
+    // Subscribes once: every later LanguageChangedMessage re-localises the labels, then calls
+    // OnAfterLanguageChange.
     void RegisterLanguageChangeListener();
     bool HasLanguageSubscription() const { return _languageChangedSubscription.has_value(); }
 

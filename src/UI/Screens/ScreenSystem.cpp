@@ -36,7 +36,10 @@ MenuScreen* ScreenSystem::CreateScreen(const ScreenClass& screenClass) {
     MenuScreen* screen = screenClass.findOn(*copy);
     screen->Inject(_clickPublisher, _togglePublisher, _playSoundHandler, _stopSoundHandler, _localizationHandler,
                    _languageChangedSubscriber, _hapticFeedbackHandler);
+    screen->RegisterAudioPlayers();
+    screen->Localize();
     screen->RegisterLanguageChangeListener();
+    screen->RegisterHapticFeedback();
     // Screens destroyed with their parent leave only a dead handle behind.
     std::erase_if(_spawnedInstances, [](const auto& spawned) { return spawned.IsNull(); });
     _spawnedInstances.emplace_back(screen);

@@ -152,12 +152,6 @@ void StandInAdSystem::Initialize(std::string deviceModel, std::string userId) {
     GameLogger::LogInformation("[AdSystem] No ad network on " + deviceModel + " for " + userId + ": rewarded ads are not available");
 }
 
-void StandInStartupProfile::SetPlayerChosenFileSave(bool chosen) {
-    if (_system->State().hasPlayerChosenFileToSave == chosen) return;
-    _system->MutableState().hasPlayerChosenFileToSave = chosen;
-    _system->MarkDirty();
-}
-
 void StandInStartupProfile::OverwriteState(const PlayerState& state) {
     _system->Invoke(PlayerStateOverwriteRequest{state});
     _system->Invoke(PlayerStateFlushRequest{});
@@ -307,7 +301,7 @@ void RegisterGameStandIns(platform::ContainerBuilder& builder, const StandInSett
     builder.Register<StandInStartupProfile>(Lifetime::Singleton, [](IObjectResolver& r) {
                return std::make_shared<StandInStartupProfile>(r.Resolve<PlayerStateSystem>());
            })
-        .As<IStartupProfile, platform::IRequestHandler<GetIsTutorialFeatureEnabledRequest, GetIsTutorialFeatureEnabledResponse>>();
+        .As<IStartupProfile>();
     const auto data = settings.persistentDataFolder;
     builder.Register<StandInSocialLoginSystem>(Lifetime::Singleton, [data](IObjectResolver& r) {
                return std::make_shared<StandInSocialLoginSystem>(

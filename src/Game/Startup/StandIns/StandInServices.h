@@ -111,21 +111,18 @@ public:
     bool IsRewardedAdAvailable() override { return false; }
 };
 
-// The profile queries answered from the player-state system's live record.
-class StandInStartupProfile final : public IStartupProfile,
-                                    public platform::IRequestHandler<GetIsTutorialFeatureEnabledRequest, GetIsTutorialFeatureEnabledResponse> {
+// The start-up's profile queries over the player-state system; the language stays an ISO code
+// and the whole record is read and replaced through the system's own requests.
+class StandInStartupProfile final : public IStartupProfile {
 public:
     explicit StandInStartupProfile(std::shared_ptr<PlayerStateSystem> system) : _system(std::move(system)) {}
-    bool HasPlayerChosenFileSave() override { return _system->State().hasPlayerChosenFileToSave; }
-    void SetPlayerChosenFileSave(bool chosen) override;
-    int32_t GetTotalChapterAttempts() override { return _system->State().totalChaptersAttempts; }
-    int32_t GetCurrentLiveChapter() override { return _system->State().currentLiveChapter; }
+    bool HasPlayerChosenFileSave() override { return _system->HasPlayerChosenFileSave(); }
+    void SetPlayerChosenFileSave(bool chosen) override { _system->SetPlayerChosenFileSave(chosen); }
+    int32_t GetTotalChapterAttempts() override { return _system->GetTotalChapterAttempts(); }
+    int32_t GetCurrentLiveChapter() override { return _system->GetCurrentLiveChapter(); }
     std::string GetActiveLanguage() override { return _system->State().currentSelectedLanguage; }
     PlayerState GetState() override { return _system->State(); }
     void OverwriteState(const PlayerState& state) override;
-    GetIsTutorialFeatureEnabledResponse Invoke(const GetIsTutorialFeatureEnabledRequest&) override {
-        return {_system->State().isTutorialFeatureEnabled};
-    }
 
 private:
     std::shared_ptr<PlayerStateSystem> _system;

@@ -24,6 +24,7 @@
 
 #include "App/Boot/AppScope.h"
 #include "App/Dialog/GenericMessageScreenService.h"
+#include "AssetManagement/IAssetBundleService.h"
 #include "Data/Level/LevelState.h"
 #include "DataSource/Serialization/LevelStateSerializer.h"
 #include "DataSource/Serialization/PlayerStateSerializer.h"
@@ -37,6 +38,7 @@
 #include "Game/Startup/StandIns/StandInServices.h"
 #include "Messages/UI/Screens.h"
 #include "Utils/Logging/GameLogger.h"
+#include "Utils/Logging/GameLoggerCapture.h"
 #include "support/RepoContent.h"
 #include "support/TempFolder.h"
 
@@ -250,6 +252,21 @@ TEST_F(StartUp, ANewPlayerGetsTheStarterWeaponAndTheTutorialLevelAndTheNextRunIs
     const auto reports = second.LoadingReports();
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(reports.front(), "cached datax loaded");
+}
+
+TEST_F(StartUp, TheCommonSoundBankAndLiveOpsBundleLoadFromThePackage) {
+    GameLoggerCapture lines;
+    HeadlessApp app(data, cache, {});
+    ASSERT_TRUE(app.RunUntilSeen("game GameStateQuorvex"));
+    const auto& bundles = app.app->container()->Resolve<IAssetBundleService>()->GetAllBundles();
+    for (const AssetBundleLocation& location : {AssetBundleLocation{"sellx_common", AssetLocationGroup::SellX},
+                                                AssetBundleLocation{"soundbank_common", AssetLocationGroup::ClientAssets}}) {
+        auto it = bundles.find(location);
+        ASSERT_NE(it, bundles.end()) << location.bundleName;
+        EXPECT_TRUE(it->second->result.IsSuccess()) << location.bundleName;
+    }
+    EXPECT_FALSE(app.log.Contains("cannot be read"));
+    EXPECT_FALSE(lines.Contains("Failed loading soundbank"));
 }
 
 TEST_F(StartUp, APlayerWhoPlayedAChapterLandsInTheHubWithOneRevive) {

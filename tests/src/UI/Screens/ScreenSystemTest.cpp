@@ -8,11 +8,15 @@
 #include <gtest/gtest.h>
 
 #include "UI/UIRootService.h"
+#include "UI/Widgets/ButtonClickAudioPlayer.h"
+#include "UI/Widgets/HapticFeedbackComponent.h"
+#include "platform/text/TextLabel.h"
 #include "platform/Exceptions.h"
 #include "platform/assets/BuiltinAssets.h"
 #include "platform/assets/ContentAssets.h"
 #include "platform/di/Container.h"
 #include "platform/input/EventSystem.h"
+#include "platform/input/PointerEventData.h"
 #include "platform/messaging/AddBroker.h"
 #include "platform/messaging/Broker.h"
 #include "platform/runtime/Runtime.h"
@@ -32,6 +36,8 @@ public:
     int awakened = 0;
     int destroyed = 0;
     int languageChanges = 0;
+    // The title's text as OnAfterLanguageChange finds it.
+    std::string titleAtLanguageChange;
     int* destroyedCounter = nullptr;
     platform::CancellationToken Token() const { return ViewToken(); }
 
@@ -41,7 +47,11 @@ protected:
         ++destroyed;
         if (destroyedCounter) ++*destroyedCounter;
     }
-    void OnAfterLanguageChange() override { ++languageChanges; }
+    void OnAfterLanguageChange() override {
+        ++languageChanges;
+        for (auto* label : FindAllInChildren<platform::TextLabel>(true))
+            if (label->gameObject()->name == "Title_Label") titleAtLanguageChange = label->text();
+    }
 };
 
 class DerivedFixtureScreen final : public FixtureScreen {
@@ -122,6 +132,9 @@ struct ScreenSystemFixture : ::testing::Test {
             if (screen->gameObject()->GetChild(i)->name == name) return screen->gameObject()->GetChild(i);
         }
         return nullptr;
+    }
+    static std::string TextOf(MenuScreen* screen, const std::string& name) {
+        return Child(screen, name)->GetComponent<platform::TextLabel>()->text();
     }
     static platform::Button* ButtonOf(MenuScreen* screen, const std::string& name) {
         return Child(screen, name)->GetComponent<platform::Button>();
@@ -249,6 +262,9 @@ TEST_F(ScreenSystemFixture, NothingIsPublishedOrRequestedBeforeInjection) {
     auto* screen = copy->GetComponent<FixtureScreen>();
     EXPECT_EQ(screen->awakened, 1);
     ButtonOf(screen, "Play_Button")->Press();
+    platform::PointerEventData tap;
+    Child(screen, "Play_Button")->GetComponent<ButtonClickAudioPlayer>()->OnPointerClick(tap);
+    Child(screen, "Play_Button")->GetComponent<HapticFeedbackComponent>()->OnPointerClick(tap);
     Child(screen, "Music_Toggle")->GetComponent<platform::Toggle>()->SetIsOn(false);
     screen->PlaySound("x");
     screen->StopSound("x");
@@ -286,6 +302,7 @@ TEST_F(ScreenSystemFixture, SoundHapticAndTextHelpersSendTheirRequests) {
     EXPECT_EQ(haptics->requests[0].delay, 0.25f);
     EXPECT_TRUE(haptics->requests[0].cancellationToken.IsCancellationRequested());
 
+    localizations->requests.clear();  // the creation localised the labels
     EXPECT_EQ(screen->LocalizeString("menu_play"), "<menu_play>");
     ASSERT_EQ(localizations->requests.size(), 1u);
     EXPECT_FALSE(localizations->requests[0].fallbackKey.has_value());
@@ -310,6 +327,62 @@ TEST_F(ScreenSystemFixture, EveryLiveScreenHearsALanguageChangeOnceAndStopsWhenD
     EXPECT_EQ(languages->SubscriberCount(), 1u);
     languages->Publish({});
     EXPECT_EQ(first->languageChanges, 2);
+}
+
+TEST_F(ScreenSystemFixture, CreationLocalisesEveryKeyedLabelAndALanguageChangeDoesItAgainFirst) {
+    auto system = MakeSystem();
+    auto* screen = system->CreateScreen<FixtureScreen>();
+    EXPECT_EQ(TextOf(screen, "Title_Label"), "<menu_title>");
+    EXPECT_EQ(TextOf(screen, "Hidden_Label"), "<menu_footer>");
+    EXPECT_EQ(TextOf(screen, "Keyless_Label"), "as authored");
+    ASSERT_EQ(localizations->requests.size(), 2u);
+    for (const auto& request : localizations->requests) EXPECT_FALSE(request.fallbackKey.has_value());
+
+    localizations->answer = [](const LocalizedStringRequest& r) { return LocalizedStringResponse{"[" + r.key + "]"}; };
+    languages->Publish({});
+    EXPECT_EQ(TextOf(screen, "Title_Label"), "[menu_title]");
+    EXPECT_EQ(TextOf(screen, "Hidden_Label"), "[menu_footer]");
+    EXPECT_EQ(TextOf(screen, "Keyless_Label"), "as authored");
+    EXPECT_EQ(screen->titleAtLanguageChange, "[menu_title]");
+    EXPECT_EQ(screen->languageChanges, 1);
+}
+
+TEST_F(ScreenSystemFixture, ButtonsGiveTheirTapSoundAndHapticOnceSetUpAndButtonsAddedLaterOnRegistration) {
+    auto system = MakeSystem();
+    auto* screen = system->CreateScreen<FixtureScreen>();
+    // The hidden button was set up while inactive.
+    Child(screen, "Hidden_Button")->SetActive(true);
+    auto* added = platform::GameObject::Create("Added_Button", platform::TransformKind::Rect);
+    added->transform()->SetParent(screen->transform(), false);
+    added->AddComponent<platform::Button>();
+    added->AddComponent<ButtonClickAudioPlayer>()->SetSoundId("ui_reward");
+    added->AddComponent<HapticFeedbackComponent>();
+
+    struct Case {
+        const char* button;
+        bool registerFirst;
+        const char* sound;
+    };
+    for (const Case& c : {Case{"Play_Button", false, "ui_button_tap"}, Case{"Hidden_Button", false, "ui_popup_open"},
+                          Case{"Added_Button", false, nullptr}, Case{"Added_Button", true, "ui_reward"}}) {
+        SCOPED_TRACE(std::string(c.button) + (c.registerFirst ? " registered" : ""));
+        playSounds->requests.clear();
+        haptics->requests.clear();
+        auto* object = Child(screen, c.button);
+        if (c.registerFirst) screen->RegisterButton(object->GetComponent<platform::Button>(), false);
+        platform::PointerEventData tap;
+        object->GetComponent<ButtonClickAudioPlayer>()->OnPointerClick(tap);
+        object->GetComponent<HapticFeedbackComponent>()->OnPointerClick(tap);
+        if (!c.sound) {
+            EXPECT_TRUE(playSounds->requests.empty());
+            EXPECT_TRUE(haptics->requests.empty());
+            continue;
+        }
+        ASSERT_EQ(playSounds->requests.size(), 1u);
+        EXPECT_EQ(playSounds->requests[0].id, c.sound);
+        ASSERT_EQ(haptics->requests.size(), 1u);
+        EXPECT_EQ(haptics->requests[0].action, HapticFeedbackData::ActionsUsingHaptic::ButtonTap);
+    }
 }
 
 TEST_F(ScreenSystemFixture, GetScreenMatchesTheExactClassOfALiveScreen) {
