@@ -7,8 +7,15 @@
 #include "platform/compat/Math.h"
 #include "platform/math/Quaternion.h"
 #include "platform/render/animation/AnimationCurveCodec.h"
+#include "platform/scene/EnumText.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/Waits.h"
+
+namespace platform {
+
+PLATFORM_ENUM_TEXT(quorvex::TitleTextAnimation::AnimationStyle, "Start", "Middle", "End");
+
+}  // namespace platform
 
 namespace quorvex {
 namespace {
@@ -196,6 +203,7 @@ void TitleTextAnimation::DescribeFields(platform::Fields<TitleTextAnimation>& fi
         .Add("_characterParticle", &TitleTextAnimation::_characterParticle)
         .Add("_effectTrigger", &TitleTextAnimation::_effectTrigger)
         .Add("_isVfxEnabled", &TitleTextAnimation::_isVfxEnabled)
+        .Add("animStyle", &TitleTextAnimation::animStyle)
         .Add("timeline", &TitleTextAnimation::timeline)
         .Add("delay", &TitleTextAnimation::delay);
 }
