@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "UI/Toggles/ToggleComponent.h"
 #include "UI/Widgets/ButtonClickAudioPlayer.h"
 #include "UI/Widgets/HapticFeedbackComponent.h"
 #include "UI/Widgets/LocalizeLabelHelper.h"
@@ -67,7 +68,11 @@ void MenuScreen::RegisterButton(platform::Button* button, bool forceCleanRegistr
 }
 
 void MenuScreen::RegisterAllToggles() {
-    for (platform::Toggle* toggle : FindAllInChildren<platform::Toggle>(true)) RegisterToggle(toggle);
+    // The screen's listener goes on first, so a switch is published before the widget follows it.
+    for (platform::Toggle* toggle : FindAllInChildren<platform::Toggle>(true)) {
+        RegisterToggle(toggle);
+        if (auto* widget = toggle->GetComponent<ToggleComponent>()) widget->SetInteractable(true);
+    }
 }
 
 void MenuScreen::RegisterToggle(platform::Toggle* toggle) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "UI/Toggles/ToggleComponent.h"
 #include "UI/UIRootService.h"
 #include "UI/Widgets/ButtonClickAudioPlayer.h"
 #include "UI/Widgets/HapticFeedbackComponent.h"
@@ -255,6 +256,32 @@ TEST_F(ScreenSystemFixture, TogglesPublishTheirStateAndRequestTheirSound) {
         EXPECT_EQ(playSounds->requests.back().delay, 0.0f);
     }
     EXPECT_EQ(switched.size(), 2u);
+}
+
+TEST_F(ScreenSystemFixture, AToggleWidgetIsInteractableFromCreationAndFollowsAfterThePublish) {
+    auto system = MakeSystem();
+    auto* screen = system->CreateScreen<FixtureScreen>();
+    Frames(1);
+    auto* widget = Child(screen, "Sound_Toggle")->GetComponent<ToggleComponent>();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(widget->isInteractable());
+    // The widget's state as the published message finds it.
+    std::vector<bool> widgetAtPublish;
+    auto order = toggles->Subscribe([&](const ToggleSwitchedMessage&) { widgetAtPublish.push_back(widget->isOn()); });
+    auto* toggle = Child(screen, "Sound_Toggle")->GetComponent<platform::Toggle>();
+    for (bool on : {false, true}) {
+        toggle->SetIsOn(on);
+        EXPECT_EQ(widget->isOn(), on);
+        EXPECT_EQ(widget->_onSprite.Get()->gameObject()->activeSelf(), on);
+        EXPECT_EQ(widget->_offSprite.Get()->gameObject()->activeSelf(), !on);
+        ASSERT_FALSE(switched.empty());
+        EXPECT_EQ(switched.back().toggleName, "Sound_Toggle");
+        EXPECT_EQ(switched.back().state, on ? 1 : 0);
+    }
+    EXPECT_EQ(switched.size(), 2u);
+    EXPECT_EQ(widgetAtPublish, (std::vector<bool>{true, false}));
+    // A plain toggle on the same screen carries no widget and still publishes.
+    EXPECT_EQ(Child(screen, "Music_Toggle")->GetComponent<ToggleComponent>(), nullptr);
 }
 
 TEST_F(ScreenSystemFixture, NothingIsPublishedOrRequestedBeforeInjection) {
