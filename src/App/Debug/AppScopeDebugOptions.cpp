@@ -39,7 +39,7 @@ AppScopeDebugOptions::AppScopeDebugOptions(std::shared_ptr<platform::Container> 
     Add(DevOption::Button(Page, "ThrowException", [] { throw platform::Exception("Test Exception"); }));
     Add(DevOption::Button(Page, "LogException", [] { GameLogger::LogException(platform::Exception("Test Exception")); }));
     Add(DevOption::Float(Page, "TimeScaleValue", [] { return platform::Runtime::Current().timeScale(); },
-                         [this](float value) { platform::Runtime::Current().SetTimeScale(value); }));
+                         [](float value) { platform::Runtime::Current().SetTimeScale(value); }));
     Add(DevOption::Button(Page, "Stop", [this] { SetTimeScale(0); }));
     Add(DevOption::Button(Page, "SuperSlow", [this] { SetTimeScale(0.1f); }));
     Add(DevOption::Button(Page, "Normal", [this] { SetTimeScale(1); }));
