@@ -1,24 +1,15 @@
 #include "Game/Screens/GameScreenSystem.h"
 
 #include <array>
-#include <string>
-#include <utility>
-
-#include "platform/Exceptions.h"
 
 namespace quorvex {
 
 namespace {
 
-struct ScreenTemplateField {
-    std::string_view screenClass;
-    GameScreenConfiguration::Template GameScreenConfiguration::*field;
-};
-
 using C = GameScreenConfiguration;
 
 // Matched by the exact class: a subclass of a listed class is not listed.
-constexpr std::array<ScreenTemplateField, 28> ScreenTemplates{{
+constexpr std::array<GameScreenSystem::Row, 28> ScreenTemplates{{
     {"quorvex::SettingsScreen", &C::settingScreenPrefab},
     {"quorvex::StoreScreen", &C::storeScreenPrefab},
     {"quorvex::GenericRewardScreen", &C::gameScreenResourceHud},
@@ -51,31 +42,6 @@ constexpr std::array<ScreenTemplateField, 28> ScreenTemplates{{
 
 }  // namespace
 
-GameScreenSystem::GameScreenSystem(platform::ObjectRef<GameScreenConfiguration> configuration,
-                                   std::shared_ptr<MenuScreen::ClickPublisher> clickPublisher,
-                                   std::shared_ptr<MenuScreen::TogglePublisher> togglePublisher,
-                                   std::shared_ptr<MenuScreen::PlaySoundHandler> playSoundHandler,
-                                   std::shared_ptr<MenuScreen::StopSoundHandler> stopSoundHandler,
-                                   std::shared_ptr<MenuScreen::HapticHandler> hapticFeedbackHandler,
-                                   std::shared_ptr<MenuScreen::LocalizationHandler> localizationHandler,
-                                   std::shared_ptr<MenuScreen::LanguageChangedSubscriber> languageChangedSubscriber,
-                                   std::shared_ptr<IUIRootService> uiRootService)
-    : ScreenSystem(std::move(clickPublisher), std::move(togglePublisher), std::move(playSoundHandler),
-                   std::move(stopSoundHandler), std::move(uiRootService), std::move(localizationHandler),
-                   std::move(languageChangedSubscriber), std::move(hapticFeedbackHandler)),
-      _configuration(std::move(configuration)) {}
-
-const platform::GameObject* GameScreenSystem::TemplateOf(std::string_view screenClassFullName) const {
-    for (const auto& entry : ScreenTemplates) {
-        if (entry.screenClass != screenClassFullName) continue;
-        const GameScreenConfiguration* configuration = _configuration.Get();
-        return configuration ? (configuration->*entry.field).Get() : nullptr;
-    }
-    throw platform::KeyNotFoundException("Undefined game screen of type " + std::string(screenClassFullName));
-}
-
-const platform::GameObject* GameScreenSystem::GetPrefabFromConfig(const ScreenClass& screenClass) {
-    return TemplateOf(screenClass.fullName);
-}
+std::span<const GameScreenSystem::Row> GameScreenSystem::Rows() { return ScreenTemplates; }
 
 }  // namespace quorvex
