@@ -7,6 +7,8 @@
 #include "platform/devpanel/DeveloperPanel.h"
 #include "platform/kits/device/StandInCameraShaker.h"
 #include "platform/kits/device/StandInHaptics.h"
+#include "platform/kits/device/StandInNotifications.h"
+#include "platform/kits/device/StandInReview.h"
 #include "platform/messaging/AddBroker.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
@@ -16,12 +18,15 @@
 #include "App/ChildScope/ChildScopeService.h"
 #include "App/Debug/AppScopeDebugOptions.h"
 #include "App/Device/MemoryProfilingService.h"
+#include "App/Device/NotificationOSService.h"
+#include "App/Device/StoreRateService.h"
 #include "App/DeviceIdentificationService.h"
 #include "App/Dialog/GenericMessageScreenService.h"
 #include "App/DisplayResolutionService.h"
 #include "App/FatalException/AppFatalExceptionService.h"
 #include "App/Haptics/CameraShakeService.h"
 #include "App/Haptics/HapticService.h"
+#include "App/IAP/PurchaseService.h"
 #include "App/Lifetime/LifetimeService.h"
 #include "App/Loading/LoadingScreenService.h"
 #include "App/Localization/ExtendedLocalizationScriptableSource.h"
@@ -139,6 +144,13 @@ void AppScope::Configure(platform::ContainerBuilder& builder) {
                return std::make_shared<MemoryProfilingService>();
            })
         .As<platform::IRequestHandler<GetMemoryProfileRequest, GetMemoryProfileResponse>>();
+    builder.Register<PurchaseService>(Lifetime::Singleton, [](IObjectResolver& r) {
+               return std::make_shared<PurchaseService>(HandlerOf<LocalizedStringRequest, LocalizedStringResponse>(r));
+           })
+        .As<IPurchaseService, IPurchaseServiceRequests, platform::IRequestHandler<IAPHasItemRequest, IAPHasItemResponse>,
+            platform::IRequestHandler<IAPLocalizedPriceRequest, IAPLocalizedPriceResponse>,
+            platform::IRequestHandler<IAPGetPurchaseTaskRequest, IAPGetPurchaseTaskResponse>,
+            platform::IRequestHandler<IAPConsumeRequest, IAPConsumeResponse>>();
     builder.Register<PreferencesDeviceStateService>(Lifetime::Singleton, [](IObjectResolver&) {
                return std::make_shared<PreferencesDeviceStateService>();
            })
@@ -151,6 +163,10 @@ void AppScope::Configure(platform::ContainerBuilder& builder) {
                                                                     r.Resolve<platform::ISubscriber<ButtonClickedMessage>>());
            })
         .As<GenericMessageScreenService, platform::IRequestHandler<ShowDialogRequest, ShowDialogResponse>>();
+    builder.Register<StoreRateService>(Lifetime::Singleton, [](IObjectResolver&) {
+               return std::make_shared<StoreRateService>(std::make_shared<platform::StandInReview>());
+           })
+        .As<IStoreRateService, platform::IRequestHandler<RateUsRequest, RateUsResponse>>();
     builder.Register<DeviceIdentificationService>(Lifetime::Singleton, [](IObjectResolver&) {
                return std::make_shared<DeviceIdentificationService>(BuildRuntimeConfiguration{});
            })
@@ -196,6 +212,10 @@ void AppScope::Configure(platform::ContainerBuilder& builder) {
                    std::make_shared<platform::StandInCameraShaker>());
            })
         .As<ICameraShakeService, platform::IRequestHandler<CameraShakeServiceActivateRequest, CameraShakeServiceActivateResponse>>();
+    builder.Register<NotificationOSService>(Lifetime::Singleton, [](IObjectResolver&) {
+               return std::make_shared<NotificationOSService>(std::make_shared<platform::StandInNotifications>());
+           })
+        .As<INotificationOSService, platform::IRequestHandler<LocalNotificationOSRequest, LocalNotificationOSResponse>>();
     RegisterRootStandIns(builder, config.cloudFolder);
     builder.RegisterInstance(config.remoteConfig).As<platform::IRemoteConfigService>();
     builder.RegisterInstance(config.internet).As<platform::IInternetProbe>();
@@ -205,18 +225,19 @@ void AppScope::Configure(platform::ContainerBuilder& builder) {
     ObjectRef<platform::ScopeComponent> self = this;
     builder.Register<AppStateInitial>(Lifetime::Transient, [](IObjectResolver& r) {
                return std::make_shared<AppStateInitial>(AppStateInitial::Dependencies{
-                   r.Resolve<ILifetimeService>(), r.Resolve<ISessionTimeService>(),
+                   r.Resolve<ILifetimeService>(), r.Resolve<ISessionTimeService>(), r.Resolve<ISocialLoginManagementService>(),
                    HandlerOf<LoginWithSocialLoginManagerServiceRequest, LoginWithSocialLoginManagerServiceResponse>(r),
                    r.Resolve<IDisplayResolutionService>(), r.Resolve<IQualityLevelService>(),
                    HandlerOf<AnalyticsIdentifyRequest, AnalyticsIdentifyResponse>(r),
                    HandlerOf<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>(r),
                    HandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r), r.Resolve<IDeviceIdentificationService>(),
-                   HandlerOf<GetMemoryProfileRequest, GetMemoryProfileResponse>(r)});
+                   r.Resolve<IAdvertisingIDService>(), HandlerOf<GetMemoryProfileRequest, GetMemoryProfileResponse>(r)});
            })
         .AsSelf();
     builder.Register<AppStateLoading>(Lifetime::Transient, [self](IObjectResolver& r) {
                return std::make_shared<AppStateLoading>(AppStateLoading::Dependencies{
-                   self, HandlerOf<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>(r),
+                   self, r.Resolve<IPurchaseService>(), r.Resolve<IAttributionService>(),
+                   HandlerOf<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>(r),
                    HandlerOf<CreateScopeRequest, CreateScopeResponse>(r), r.Resolve<ILocalizationService>(),
                    r.Resolve<IDeviceIdentificationService>(), r.Resolve<IAssetBundleService>(), r.Resolve<IDeviceStateRequests>()});
            })

@@ -4,12 +4,14 @@
 #include "platform/compat/Format.h"
 #include "platform/io/File.h"
 #include "platform/messaging/IRequestHandler.h"
+#include "platform/render/RenderPipeline.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/tasks/Waits.h"
 
 #include "DataSource/Serialization/PlayerStateSerializer.h"
 #include "Game/Startup/StandIns/StartupServices.h"
 #include "Messages/App/Reset.h"
+#include "Shared/QuorvexRenderPipeline/QuorvexRenderPipeline.h"
 #include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {
@@ -29,6 +31,18 @@ std::string MessageOf(const std::exception& error) {
     return error.what();
 }
 
+// The running pipeline when it is the game's own; the pipeline entries read defaults and write
+// nothing otherwise.
+QuorvexRenderPipeline* GamePipeline() { return dynamic_cast<QuorvexRenderPipeline*>(platform::RenderPipeline::current()); }
+
+DevOption PipelineSwitch(const char* name, bool& (*field)(QuorvexRenderPipeline&)) {
+    return DevOption::Bool(
+        Page, name, [field] { return GamePipeline() ? field(*GamePipeline()) : false; },
+        [field](bool on) {
+            if (auto* pipeline = GamePipeline()) field(*pipeline) = on;
+        });
+}
+
 }  // namespace
 
 AppScopeDebugOptions::AppScopeDebugOptions(std::shared_ptr<platform::Container> container)
@@ -38,6 +52,25 @@ AppScopeDebugOptions::AppScopeDebugOptions(std::shared_ptr<platform::Container> 
     Add(DevOption::Button(Page, "Restart", [this] { Restart(); }));
     Add(DevOption::Button(Page, "ThrowException", [] { throw platform::Exception("Test Exception"); }));
     Add(DevOption::Button(Page, "LogException", [] { GameLogger::LogException(platform::Exception("Test Exception")); }));
+    std::vector<std::string> crashNames;
+    for (int i = 0; i < platform::ForcedCrashCategoryCount; ++i)
+        crashNames.emplace_back(platform::ForcedCrashCategoryName(static_cast<platform::ForcedCrashCategory>(i)));
+    Add(DevOption::Enum(
+        Page, "CrashMode", crashNames, [this] { return std::string(platform::ForcedCrashCategoryName(CrashMode)); },
+        [this](std::string name) {
+            for (int i = 0; i < platform::ForcedCrashCategoryCount; ++i) {
+                const auto category = static_cast<platform::ForcedCrashCategory>(i);
+                if (name == platform::ForcedCrashCategoryName(category)) CrashMode = category;
+            }
+        }));
+    Add(DevOption::Button(Page, "Crash", [this] {
+#ifndef NDEBUG
+        platform::Runtime::ForceCrash(CrashMode);
+#else
+        GameLogger::LogError(std::string("[AppScopeDebugOptions] No forced crash (") + platform::ForcedCrashCategoryName(CrashMode) +
+                             ") outside debug builds.");
+#endif
+    }));
     Add(DevOption::Float(Page, "TimeScaleValue", [] { return platform::Runtime::Current().timeScale(); },
                          [](float value) { platform::Runtime::Current().SetTimeScale(value); }));
     Add(DevOption::Button(Page, "Stop", [this] { SetTimeScale(0); }));
@@ -51,6 +84,29 @@ AppScopeDebugOptions::AppScopeDebugOptions(std::shared_ptr<platform::Container> 
             for (size_t i = 0; i < QualityNames.size(); ++i)
                 if (QualityNames[i] == name) _qualityLevelService->ApplyQualityLevel(static_cast<GameQualityLevel>(i), "DEBUG");
         }));
+    Add(DevOption::Float(
+        Page, "RenderScale", [] { return GamePipeline() ? GamePipeline()->scaleFactor() : 1.0f; },
+        [](float value) {
+            if (auto* pipeline = GamePipeline()) pipeline->SetScaleFactor(value);
+        }));
+    Add(PipelineSwitch("EnableMSAA", [](QuorvexRenderPipeline& p) -> bool& { return p.enableMSAA; }));
+    Add(PipelineSwitch("EnableVariableResolution",
+                       [](QuorvexRenderPipeline& p) -> bool& { return p.variableResolutionSettings.enabled; }));
+    Add(DevOption::Float(
+        Page, "LowResRenderScale", [] { return GamePipeline() ? GamePipeline()->lowResScaleFactor() : 1.0f; },
+        [](float value) {
+            if (auto* pipeline = GamePipeline()) pipeline->SetLowResScaleFactor(value);
+        }));
+    Add(DevOption::Int(
+        Page, "VariableResolutionPace",
+        [] { return GamePipeline() ? GamePipeline()->variableResolutionSettings.framePace : 2; },
+        [](int32_t pace) {
+            if (auto* pipeline = GamePipeline()) pipeline->variableResolutionSettings.framePace = pace;
+        }));
+    Add(PipelineSwitch("EnableInstancing", [](QuorvexRenderPipeline& p) -> bool& { return p.batchingSettings.instancing; }));
+    Add(PipelineSwitch("EnableDynamicBatching",
+                       [](QuorvexRenderPipeline& p) -> bool& { return p.batchingSettings.dynamicBatching; }));
+    Add(PipelineSwitch("EnableSRPBatching", [](QuorvexRenderPipeline& p) -> bool& { return p.batchingSettings.SRPBatching; }));
     Add(DevOption::Text(Page, "FileIdToDownload", [this] { return FileIdToDownload; },
                         [this](std::string id) { FileIdToDownload = std::move(id); }));
     Add(DevOption::Action(Page, "DownloadSpecificFileFromCloud", [this] { return DownloadSpecificFileFromCloud(); }));

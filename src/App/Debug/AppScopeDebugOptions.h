@@ -6,14 +6,15 @@
 
 #include "platform/devpanel/OptionContainer.h"
 #include "platform/di/Container.h"
+#include "platform/runtime/ForcedCrashCategory.h"
 #include "platform/tasks/Task.h"
 
 #include "App/Quality/IQualityLevelService.h"
 
 namespace quorvex {
 
-// The root scope's page of the developer panel: restart and failure tests, the time scale, the
-// quality level and the exchange of a profile file with cloud storage by file id.
+// The root scope's page of the developer panel: restart, failure and crash tests, the time scale,
+// the quality level, the render pipeline's switches and the exchange of a profile file with cloud storage by file id.
 class AppScopeDebugOptions final : public platform::OptionContainer {
 public:
     static constexpr const char* DownloadedFileName = "_playerServerDownloaded.psv";
@@ -29,6 +30,7 @@ public:
     void LoadDownloadedFileAsCurrent();
     platform::Task<> UploadSpecificFileToCloud();
 
+    platform::ForcedCrashCategory CrashMode = platform::ForcedCrashCategory::AccessViolation;
     std::string FileIdToDownload;
     std::string FileIdToUpload;
 

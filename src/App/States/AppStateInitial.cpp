@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "platform/kits/OnlineServices.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
 
+#include "Constants/ForgetContexts.h"
 #include "Utils/AppVersionExtension.h"
+#include "Utils/TaskExtensions.h"
 
 namespace quorvex {
 
@@ -27,6 +31,9 @@ Task<> AppStateInitial::Execute(CancellationToken token) {
     _deps.sessionTimeService->Initialize();
     co_await platform::NextFrame(token);
 
+    co_await platform::OnlineServices::InitializeAsync();
+    token.ThrowIfCancellationRequested();
+    TaskExtensions::Forget(_deps.socialLoginManagementService->Initialize(), "");
     LoginWithSocialLoginManagerServiceRequest login;
     login.loginMethod = SocialLoginMethod::AUTO_LOGIN;
     login.socialLoginType = SocialLoginType::Google;
@@ -68,6 +75,9 @@ Task<> AppStateInitial::Execute(CancellationToken token) {
     initial.properties["install_mode"] = installMode;
     _deps.setProperty->Invoke(initial);
     co_await platform::NextFrame(token);
+
+    TaskExtensions::Forget(platform::SuppressCancellationThrow(_deps.advertisingIDService->RequestAdvertisingID()),
+                           ForgetContexts::AppStateInitial1);
 }
 
 }  // namespace quorvex

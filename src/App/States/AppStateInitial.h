@@ -11,19 +11,22 @@
 #include "App/ISessionTimeService.h"
 #include "App/Lifetime/ILifetimeService.h"
 #include "App/Quality/IQualityLevelService.h"
+#include "Game/Startup/StandIns/StartupServices.h"
 #include "Messages/Analytics/Reporting.h"
 #include "Messages/App/MemoryProfile.h"
 #include "Messages/Social/LoginManagement.h"
 
 namespace quorvex {
 
-// Once per process: lifetime and session, sign-in, resolution and quality, device identity and the
-// analytics session with its initial user properties.
+// Once per process: lifetime and session, the online services and sign-in, resolution and quality,
+// device identity, the analytics session with its initial user properties and, in the background,
+// the advertising id.
 class AppStateInitial final : public IAppState {
 public:
     struct Dependencies {
         std::shared_ptr<ILifetimeService> lifetimeService;
         std::shared_ptr<ISessionTimeService> sessionTimeService;
+        std::shared_ptr<ISocialLoginManagementService> socialLoginManagementService;
         std::shared_ptr<platform::IRequestHandler<LoginWithSocialLoginManagerServiceRequest, LoginWithSocialLoginManagerServiceResponse>>
             socialLoginHandler;
         std::shared_ptr<IDisplayResolutionService> resolutionService;
@@ -32,6 +35,7 @@ public:
         std::shared_ptr<platform::IRequestHandler<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>> setProperty;
         std::shared_ptr<platform::IRequestHandler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>> reportEvent;
         std::shared_ptr<IDeviceIdentificationService> identificationService;
+        std::shared_ptr<IAdvertisingIDService> advertisingIDService;
         // May be absent: the low-memory report then carries no properties.
         std::shared_ptr<platform::IRequestHandler<GetMemoryProfileRequest, GetMemoryProfileResponse>> memoryProfileHandler;
     };

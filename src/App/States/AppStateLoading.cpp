@@ -9,6 +9,8 @@
 #include "platform/tasks/Waits.h"
 #include "platform/tasks/WhenAll.h"
 
+#include "App/Haptics/ICameraShakeService.h"
+#include "App/Haptics/IHapticService.h"
 #include "Constants/ForgetContexts.h"
 #include "Constants/Rules.h"
 #include "DataSource/Remote/IRemoteXSystem.h"
@@ -61,6 +63,10 @@ Task<> AppStateLoading::Execute(CancellationToken token) {
 
     scope->Resolve<ICacheSystem>()->InitializeCache(AppVersionExtension::GetFullVersion(_deps.deviceIdService->GetVersion()));
     co_await platform::NextFrame(token);
+    auto gameAnalytics = scope->Resolve<IGameAnalyticsSystem>();
+    co_await platform::NextFrame(token);
+    scope->Resolve<ISellXStateSystem>();
+    co_await platform::NextFrame(token);
     auto sellX = scope->Resolve<ISellXSystem>();
     co_await platform::NextFrame(token);
     scope->Resolve<IDataXConfigSystem>()->UseBuiltInConfiguration();
@@ -75,6 +81,8 @@ Task<> AppStateLoading::Execute(CancellationToken token) {
     remoteX->InitializeDataXFilterAttributes();
     remoteX->InitializeSellXFilterAttributes();
     remoteX->InitializeLocXFilterAttributes();
+    TaskExtensions::Forget(platform::SuppressCancellationThrow(_deps.attributionService->Initialize(token)),
+                           ForgetContexts::AppStateLoading2);
 
     // An initializer list inside the await trips g++ 12, so the list is built first.
     std::vector<Task<>> cached;
@@ -101,6 +109,15 @@ Task<> AppStateLoading::Execute(CancellationToken token) {
     auto timeSystem = scope->Resolve<ITimeSystem>();
     TrackDailyLogin(*scope->Resolve<platform::IPublisher<QuestTrackingMessage>>(), *_deps.deviceState, *timeSystem);
 
+    auto skuSource = scope->Resolve<IDataXConfigSystem>()->SKUDataSource();
+    std::vector<SKUData> skus;
+    const int32_t skuCount = skuSource->GetDataCollectionLength();
+    skus.reserve(static_cast<size_t>(skuCount));
+    for (int32_t key = 0; key < skuCount; ++key) skus.push_back(skuSource->GetData(key));
+    // The store system is not part of the game scope yet; the product service keeps it only.
+    _deps.purchaseService->Initialize(playerState, gameAnalytics, nullptr,
+                                      scope->Resolve<platform::IRequestHandler<GetTimeRequest, GetTimeResponse>>(), skus, token);
+
     const std::string language = profile->GetActiveLanguage();
     if (!language.empty())
         _deps.localizationService->SetActiveLanguage(static_cast<int32_t>(LanguageUtils::ISOToEngineLanguage(language)));
@@ -118,6 +135,10 @@ Task<> AppStateLoading::Execute(CancellationToken token) {
     const std::string deviceModel =
         scope->Resolve<platform::IRequestHandler<DeviceInfoRequest, DeviceInfoResponse>>()->Invoke({}).deviceModel;
     scope->Resolve<IAdSystem>()->Initialize(deviceModel, playerState->GetUserId());
+
+    auto settings = scope->Resolve<platform::IRequestHandler<PlayerStateGetSettingsReqRes, PlayerStateGetSettingsResponse>>();
+    scope->Resolve<IHapticService>()->Initialize(settings);
+    scope->Resolve<ICameraShakeService>()->Initialize(settings);
 
     auto socialLogin = scope->Resolve<ISocialLoginSystem>();
     auto cloudSave = scope->Resolve<ICloudSaveSystem>();

@@ -7,6 +7,7 @@
 #include "platform/messaging/IRequestHandler.h"
 #include "platform/scene/ObjectRef.h"
 
+#include "App/IAP/IPurchaseService.h"
 #include "App/IAppState.h"
 #include "App/IDeviceIdentificationService.h"
 #include "App/Localization/ILocalizationService.h"
@@ -20,15 +21,18 @@
 
 namespace quorvex {
 
-// Builds the game layer for every run: "GameScope" under the root scope, the caches, the built-in,
-// cached and live configuration, the daily login, the language, the common sound bank, ads and
-// the cloud-save wiring, and a background sign-in when the player is signed in already.
+// Builds the game layer for every run: "GameScope" under the root scope, the caches, game analytics
+// and live operations, the built-in, cached and live configuration, attribution, the daily login,
+// the products, the language, the common sound bank, ads, haptics and camera shake, the cloud-save
+// wiring, and a background sign-in when the player is signed in already.
 class AppStateLoading final : public IAppState {
 public:
     static constexpr const char* LastDailyLoginKey = "last_daily_login_timestamp";
 
     struct Dependencies {
         platform::ObjectRef<platform::ScopeComponent> currentScope;
+        std::shared_ptr<IPurchaseService> purchaseService;
+        std::shared_ptr<IAttributionService> attributionService;
         std::shared_ptr<platform::IRequestHandler<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>> setProperty;
         std::shared_ptr<platform::IRequestHandler<CreateScopeRequest, CreateScopeResponse>> scopeCreator;
         std::shared_ptr<ILocalizationService> localizationService;

@@ -6,6 +6,8 @@
 #include "platform/Exceptions.h"
 #include "platform/io/File.h"
 #include "platform/input/EventSystem.h"
+#include "platform/kits/ads/StandInAdvertisingId.h"
+#include "platform/kits/attribution/StandInAttribution.h"
 #include "platform/messaging/AddBroker.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -13,6 +15,7 @@
 
 #include "DataSource/Serialization/PlayerStateSerializer.h"
 #include "DataSource/Storage/PlayerStateStorage.h"
+#include "Game/Startup/StandIns/StandInAnalyticsAndAds.h"
 #include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {
@@ -102,6 +105,12 @@ LoadingAnalyticsTrackSellXResponse StandInLoadingAnalytics::Invoke(const Loading
 LoadingAnalyticsTrackSellXErrorResponse StandInLoadingAnalytics::Invoke(const LoadingAnalyticsTrackSellXErrorRequest& request) {
     Record("load " + Lower(request.source) + " sellx error: " + request.errorMessage);
     return {};
+}
+
+Task<> StandInSocialLoginManagement::Initialize() {
+    _initialized = true;
+    GameLogger::LogInformation("[SocialLoginManagementService] No sign-in provider on this device.");
+    co_return;
 }
 
 QuerySocialAPIStatusResponse StandInSocialLoginManagement::Invoke(const QuerySocialAPIStatusRequest&) { return {false, {}}; }
@@ -287,15 +296,46 @@ void RegisterRootStandIns(platform::ContainerBuilder& builder, const std::filesy
     builder.Register<StandInSocialLoginManagement>(Lifetime::Singleton, [](IObjectResolver&) {
                return std::make_shared<StandInSocialLoginManagement>();
            })
-        .As<platform::IRequestHandler<QuerySocialAPIStatusRequest, QuerySocialAPIStatusResponse>,
+        .As<StandInSocialLoginManagement, ISocialLoginManagementService,
+            platform::IRequestHandler<QuerySocialAPIStatusRequest, QuerySocialAPIStatusResponse>,
             platform::IRequestHandler<LoginWithSocialLoginManagerServiceRequest, LoginWithSocialLoginManagerServiceResponse>>();
     builder.Register<StandInCloudSaveSystem>(Lifetime::Singleton, [cloudFolder](IObjectResolver&) {
                return std::make_shared<StandInCloudSaveSystem>(cloudFolder);
            })
         .As<ICloudSaveSystem>();
+    builder.Register<StandInAttributionService>(Lifetime::Singleton, [](IObjectResolver&) {
+               return std::make_shared<StandInAttributionService>(std::make_shared<platform::StandInAttribution>());
+           })
+        .As<platform::IRequestHandler<AttributionIdentifyRequest, AttributionIdentifyResponse>,
+            platform::IRequestHandler<AttributionReportEventRequest, AttributionReportEventResponse>,
+            platform::IRequestHandler<AttributionReportRevenueRequest, AttributionReportRevenueResponse>, IAttributionService>();
+    builder.Register<StandInAdConsentSystem>(Lifetime::Singleton, [](IObjectResolver&) {
+               return std::make_shared<StandInAdConsentSystem>();
+           })
+        .As<IAdConsentSystemRequests, platform::IRequestHandler<GatherAdConsentRequest, GatherAdConsentResponse>,
+            platform::IRequestHandler<CanRequestConsentedAdsRequest, CanRequestConsentedAdsResponse>,
+            platform::IRequestHandler<IsAdConsentRequiredRequest, IsAdConsentRequiredResponse>,
+            platform::IRequestHandler<HasCollectedAdConsentRequest, HasCollectedAdConsentResponse>, IAdConsentSystem>();
+    builder.Register<StandInAdvertisingIDService>(Lifetime::Singleton, [](IObjectResolver& r) {
+               return std::make_shared<StandInAdvertisingIDService>(
+                   std::make_shared<platform::StandInAdvertisingId>(),
+                   r.Resolve<platform::IRequestHandler<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>>());
+           })
+        .As<IAdvertisingIDService>();
 }
 
 void RegisterGameStandIns(platform::ContainerBuilder& builder, const StandInSettings& settings) {
+    builder.Register<StandInGameAnalyticsSystem>(Lifetime::Singleton, [](IObjectResolver& r) {
+               return std::make_shared<StandInGameAnalyticsSystem>(
+                   r.Resolve<platform::IRequestHandler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>>(),
+                   r.Resolve<platform::IRequestHandler<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>>(),
+                   *r.Resolve<platform::ISubscriber<GameAnalyticsMessage>>());
+           })
+        .As<platform::IRequestHandler<GameAnalyticsRequest, GameAnalyticsResponse>, IGameAnalyticsSystem>();
+    builder.Register<StandInSellXStateSystem>(Lifetime::Singleton, [](IObjectResolver& r) {
+               return std::make_shared<StandInSellXStateSystem>(r.Resolve<ISellXStorage>());
+           })
+        .As<StandInSellXStateSystem, ISellXStateSystem>();
     builder.Register<StandInSellXSystem>(Lifetime::Singleton, [](IObjectResolver&) { return std::make_shared<StandInSellXSystem>(); })
         .As<ISellXSystem>();
     builder.Register<StandInStartupProfile>(Lifetime::Singleton, [](IObjectResolver& r) {

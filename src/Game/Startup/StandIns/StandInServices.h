@@ -57,13 +57,20 @@ private:
     std::vector<std::string> _records;
 };
 
-// The device's sign-in services: no provider is signed in.
+// The device's sign-in services: there is no provider, so initialisation finds none and no
+// provider is signed in.
 class StandInSocialLoginManagement final
-    : public platform::IRequestHandler<QuerySocialAPIStatusRequest, QuerySocialAPIStatusResponse>,
+    : public ISocialLoginManagementService,
+      public platform::IRequestHandler<QuerySocialAPIStatusRequest, QuerySocialAPIStatusResponse>,
       public platform::IRequestHandler<LoginWithSocialLoginManagerServiceRequest, LoginWithSocialLoginManagerServiceResponse> {
 public:
+    platform::Task<> Initialize() override;
+    bool initialized() const { return _initialized; }
     QuerySocialAPIStatusResponse Invoke(const QuerySocialAPIStatusRequest& request) override;
     LoginWithSocialLoginManagerServiceResponse Invoke(const LoginWithSocialLoginManagerServiceRequest& request) override;
+
+private:
+    bool _initialized = false;
 };
 
 // Cloud storage kept in a folder of the device: one file per file id.
@@ -179,10 +186,10 @@ struct StandInSettings {
     std::filesystem::path persistentDataFolder;
 };
 
-// The root scope's stand-ins: analytics, loading analytics, the device's sign-in services and the
-// cloud saves, kept in the cloud folder.
+// The root scope's stand-ins: analytics, loading analytics, attribution, ad consent, the
+// advertising id, the device's sign-in services and the cloud saves, kept in the cloud folder.
 void RegisterRootStandIns(platform::ContainerBuilder& builder, const std::filesystem::path& cloudFolder);
-// The game scope's stand-ins: live operations, sign-in and cloud saves, gear assets, the resource
+// The game scope's stand-ins: game analytics, live operations and their stored states, sign-in and cloud saves, gear assets, the resource
 // converter, ads, the profile queries and the start-up screens.
 void RegisterGameStandIns(platform::ContainerBuilder& builder, const StandInSettings& settings);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
+#include "Data/AnyMap.h"
 #include "Data/Login/SocialLoginMethod.h"
 #include "Data/Login/SocialLoginType.h"
 #include "DataSource/Player/PlayerState.h"
@@ -27,6 +29,56 @@ public:
     virtual platform::Task<> WaitForAvailableSellXEventsProcessing(std::vector<std::string> eventTypeFilter,
                                                                    platform::CancellationToken token) = 0;
     virtual platform::Task<> ProcessTransitions(std::vector<std::string> eventTypeFilter, platform::CancellationToken token) = 0;
+};
+
+// The stored states of the live-operations campaigns, read once when the system is created.
+class ISellXStateSystem {
+public:
+    virtual ~ISellXStateSystem() = default;
+    virtual void Clear() = 0;
+};
+
+// The device's sign-in services by provider; start-up starts their initialisation and does not
+// wait for it.
+class ISocialLoginManagementService {
+public:
+    virtual ~ISocialLoginManagementService() = default;
+    virtual platform::Task<> Initialize() = 0;
+};
+
+// The attribution kit behind the game's attribution events; the loading state starts it in the
+// background.
+class IAttributionService {
+public:
+    virtual ~IAttributionService() = default;
+    virtual platform::Task<> Initialize(platform::CancellationToken token) = 0;
+};
+
+// Reads the device's advertising identifier into the analytics properties "GAID" and "GAID_status".
+class IAdvertisingIDService {
+public:
+    virtual ~IAdvertisingIDService() = default;
+    virtual platform::Task<> RequestAdvertisingID() = 0;
+};
+
+// Consent for personalised advertisements.
+class IAdConsentSystem {
+public:
+    virtual ~IAdConsentSystem() = default;
+    virtual bool CanRequestAds() = 0;
+    // Calls onComplete once, with an error text or an empty one.
+    virtual void GetConsent(std::function<void(const std::string&)> onComplete) = 0;
+    virtual bool IsConsentRequired() = 0;
+};
+
+// The game layer's analytics funnel over the root analytics service.
+class IGameAnalyticsSystem {
+public:
+    virtual ~IGameAnalyticsSystem() = default;
+    // Queued for the next batch, not sent at once.
+    virtual void Report(const std::string& eventName, const AnyMap& properties) = 0;
+    virtual void UpdateUserProperty(const std::string& name, std::any value) = 0;
+    virtual void UpdateSuperProperty(const std::string& name, std::any value) = 0;
 };
 
 // Downloads and uploads of the profile in cloud storage under a file id.

@@ -2,16 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/io/File.h"
+#include "platform/render/RenderPipeline.h"
 #include "platform/runtime/Runtime.h"
 
 #include "DataSource/Serialization/PlayerStateSerializer.h"
 #include "Game/Startup/StandIns/StandInServices.h"
 #include "Messages/App/Reset.h"
+#include "Shared/QuorvexRenderPipeline/QuorvexRenderPipelineAsset.h"
 #include "src/App/Fakes/FakeHandlers.h"
 #include "support/TempFolder.h"
 
@@ -108,3 +113,71 @@ TEST_F(DebugOptions, AProfileGoesToTheCloudAndBackByFileId) {
     ASSERT_TRUE(download.IsCompleted());
     EXPECT_EQ(PlayerStateSerializer::Deserialize(File::ReadAllBytes(Downloaded())).coins, 77);
 }
+
+TEST_F(DebugOptions, PipelineEntriesActOnTheGamePipelineOnlyAndShowDefaultsWithoutIt) {
+    auto find = [this](const std::string& name) -> platform::DevOption& {
+        for (auto& option : options.options())
+            if (option.name() == name) return option;
+        throw std::runtime_error("no option " + name);
+    };
+    EXPECT_EQ(find("RenderScale").GetText(), platform::DevOption::Float("", "x", [] { return 1.0f; }).GetText());
+    EXPECT_EQ(find("VariableResolutionPace").GetText(), "2");
+    find("EnableMSAA").SetText("true");
+    EXPECT_EQ(find("EnableMSAA").GetText(), platform::DevOption::Bool("", "x", [] { return false; }).GetText());
+
+    auto pipeline = QuorvexRenderPipelineAsset{}.CreatePipeline();
+    platform::RenderPipeline::SetCurrent(pipeline);
+    find("RenderScale").SetText("0.05");
+    find("LowResRenderScale").SetText("0.25");
+    find("EnableMSAA").SetText("true");
+    find("EnableVariableResolution").SetText("true");
+    find("VariableResolutionPace").SetText("4");
+    find("EnableInstancing").SetText("true");
+    find("EnableSRPBatching").SetText("true");
+    EXPECT_FLOAT_EQ(pipeline->scaleFactor(), 0.1f);
+    EXPECT_FLOAT_EQ(pipeline->lowResScaleFactor(), 0.25f);
+    EXPECT_TRUE(pipeline->enableMSAA);
+    EXPECT_TRUE(pipeline->variableResolutionSettings.enabled);
+    EXPECT_EQ(pipeline->variableResolutionSettings.framePace, 4);
+    EXPECT_TRUE(pipeline->batchingSettings.instancing);
+    EXPECT_FALSE(pipeline->batchingSettings.dynamicBatching);
+    EXPECT_TRUE(pipeline->batchingSettings.SRPBatching);
+    EXPECT_EQ(find("EnableMSAA").GetText(), platform::DevOption::Bool("", "x", [] { return true; }).GetText());
+    platform::RenderPipeline::SetCurrent(nullptr);
+}
+
+TEST_F(DebugOptions, TheCrashModeChoosesAmongTheEngineCategoriesBeforeTheTimeScale) {
+    std::vector<std::string> names;
+    for (auto& option : options.options()) names.push_back(option.name());
+    const auto at = [&names](const char* name) { return std::find(names.begin(), names.end(), name) - names.begin(); };
+    EXPECT_EQ(at("CrashMode"), at("LogException") + 1);
+    EXPECT_EQ(at("Crash"), at("CrashMode") + 1);
+    EXPECT_EQ(at("TimeScaleValue"), at("Crash") + 1);
+    EXPECT_EQ(at("RenderScale"), at("QualityLevel") + 1);
+    EXPECT_EQ(at("FileIdToDownload"), at("EnableSRPBatching") + 1);
+
+    auto& mode = options.options()[static_cast<size_t>(at("CrashMode"))];
+    EXPECT_EQ(mode.GetText(), "AccessViolation");
+    mode.SetText("Abort");
+    EXPECT_EQ(options.CrashMode, platform::ForcedCrashCategory::Abort);
+    EXPECT_EQ(mode.enumNames().size(), static_cast<size_t>(platform::ForcedCrashCategoryCount));
+}
+
+#ifndef NDEBUG
+TEST(DebugOptionsCrashDeathTest, TheCrashButtonEndsTheProcessWithTheChosenCategory) {
+    // Under qemu-user the child cannot exec the binary again, so emulated runs fork it.
+    GTEST_FLAG_SET(death_test_style, std::getenv("QUORVEX_EMULATED") ? "fast" : "threadsafe");
+    EXPECT_DEATH(
+        {
+            platform::Runtime runtime{platform::RuntimeOptions{}};
+            auto container = platform::Container::Build([](platform::ContainerBuilder& builder) {
+                builder.RegisterInstance(std::make_shared<Quality>()).As<IQualityLevelService>();
+            });
+            AppScopeDebugOptions options{container};
+            options.CrashMode = platform::ForcedCrashCategory::Abort;
+            for (auto& option : options.options())
+                if (option.name() == "Crash") option.Press();
+        },
+        "Forced crash: Abort");
+}
+#endif

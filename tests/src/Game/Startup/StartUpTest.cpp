@@ -13,6 +13,7 @@
 #include "platform/devpanel/DeveloperPanel.h"
 #include "platform/input/EventSystem.h"
 #include "platform/io/File.h"
+#include "platform/kits/OnlineServices.h"
 #include "platform/kits/remoteconfig/EmbeddedRemoteConfigProvider.h"
 #include "platform/kits/remoteconfig/RemoteConfigService.h"
 #include "platform/log/LogCapture.h"
@@ -23,7 +24,10 @@
 #include "platform/web/InternetProbe.h"
 
 #include "App/Boot/AppScope.h"
+#include "App/Device/INotificationOSService.h"
+#include "App/Device/IStoreRateService.h"
 #include "App/Dialog/GenericMessageScreenService.h"
+#include "App/Haptics/HapticService.h"
 #include "AssetManagement/IAssetBundleService.h"
 #include "Data/Level/LevelState.h"
 #include "DataSource/Serialization/LevelStateSerializer.h"
@@ -35,6 +39,7 @@
 #include "Game/Startup/GameStateChooseFileSave.h"
 #include "Game/Startup/GameStateNoInternet.h"
 #include "Messages/App/ChildScopes.h"
+#include "Game/Startup/StandIns/StandInAnalyticsAndAds.h"
 #include "Game/Startup/StandIns/StandInServices.h"
 #include "Messages/UI/Screens.h"
 #include "Utils/Logging/GameLogger.h"
@@ -107,6 +112,9 @@ public:
     // documents parse on a worker thread, so on a busy machine many frames can pass meanwhile.
     bool RunUntilSeen(const std::string& line, int maxFrames = 20000) {
         return _runtime.RunUntil([&] { return Saw(line); }, maxFrames);
+    }
+    bool RunUntilGameStates(size_t count, int maxFrames = 20000) {
+        return _runtime.RunUntil([&] { return GameStates().size() >= count; }, maxFrames);
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) _runtime.Step();
@@ -204,12 +212,46 @@ TEST_F(StartUp, WithoutAConnectionOnlyTheNoConnectionScreenShowsAndItsButtonRuns
     EXPECT_FALSE(app.Saw("app Restarting"));
     app.Click(GameStateNoInternet::ScreenName, "RestartButton");
     ASSERT_TRUE(app.RunUntilSeen("app Restarting"));
-    ASSERT_TRUE(app.RunUntilSeen("app Playing"));
+    ASSERT_TRUE(app.RunUntilGameStates(4));
     app.Frames(10);
     const auto restart = std::find(app.journal.begin(), app.journal.end(), "app Restarting");
     EXPECT_EQ(std::vector<std::string>(restart, app.journal.end()),
               (std::vector<std::string>{"app Restarting", "app Loading", "app Playing", "game GameStateMetaOrResume",
                                         "game GameStateNoInternet"}));
+}
+
+TEST_F(StartUp, TheStartUpBringsUpOnlineServicesAdsAttributionProductsAndHaptics) {
+    PlayerState profile = Profile(0, 10);
+    profile.enableHaptics = true;
+    StoreProfile(profile);
+    platform::OnlineServices::ResetForTests();
+    GameLoggerCapture lines;
+    HeadlessApp app(data, cache, Offline());
+    ASSERT_TRUE(app.RunUntilSeen("game GameStateNoInternet"));
+    app.Frames(5);
+    auto root = app.app->container();
+
+    EXPECT_TRUE(platform::OnlineServices::IsInitialized());
+    EXPECT_EQ(platform::OnlineServices::initializationCount(), 1);
+    EXPECT_TRUE(root->Resolve<StandInSocialLoginManagement>()->initialized());
+    const auto& records = app.AnalyticsRecords();
+    EXPECT_NE(std::find(records.begin(), records.end(), "user property GAID=00000000-0000-4000-8000-000000000000"), records.end());
+    EXPECT_NE(std::find(records.begin(), records.end(), "super property GAID_status=AUTHORIZED"), records.end());
+
+    EXPECT_TRUE(lines.Contains("[PurchaseService] Initializing Purchase System with"));
+    EXPECT_NE(root->TryResolve<IStoreRateService>(), nullptr);
+    EXPECT_NE(root->TryResolve<INotificationOSService>(), nullptr);
+    EXPECT_TRUE(root->Resolve<IAdConsentSystem>()->CanRequestAds());
+
+    auto game = app.GameContainer();
+    EXPECT_NE(game->TryResolve<StandInSellXStateSystem>(), nullptr);
+    game->Resolve<platform::IRequestHandler<GameAnalyticsRequest, GameAnalyticsResponse>>()->Invoke({"tutorial step start", {}, false});
+    EXPECT_EQ(app.AnalyticsRecords().back(), "event tutorial step start");
+    auto haptics = std::dynamic_pointer_cast<HapticService>(game->Resolve<IHapticService>());
+    ASSERT_NE(haptics, nullptr);
+    game->Resolve<platform::IRequestHandler<HapticServiceActivateRequest, HapticServiceActivateResponse>>()->Invoke(
+        {HapticFeedbackData::ActionsUsingHaptic::ButtonTap, 0, {}});
+    EXPECT_EQ(haptics->hapticFeedbackData().vibration, HapticFeedbackData::Vibrations::Light);
 }
 
 TEST_F(StartUp, FirstStartWithoutCachesOrInternetFallsBackToTheBuiltInConfigurationInOrder) {
