@@ -15,6 +15,7 @@
 #include "Messages/App/DisplayResolution.h"
 #include "Messages/Game/Scene.h"
 #include "platform/core/Subscription.h"
+#include "platform/di/EntryPoints.h"
 #include "platform/messaging/IRequestHandler.h"
 #include "platform/messaging/ISubscriber.h"
 #include "platform/scene/GameObject.h"
@@ -30,7 +31,8 @@ struct GameSceneConfiguration {
 // Owns "GameScene" with the gameplay camera rig under it and the "QuorvexBackground" node; both
 // outlive single levels and go with the game scope.
 class GameSceneSystem final : public IGameSceneSystem,
-                              public platform::IRequestHandler<GetQuorvexCameraRequest, GetQuorvexCameraResponse> {
+                              public platform::IRequestHandler<GetQuorvexCameraRequest, GetQuorvexCameraResponse>,
+                              public platform::IDisposable {
 public:
     // Adds the background controller component to the background node's object.
     using BackgroundControllerFactory = std::function<IQuorvexBackgroundController*(platform::GameObject& node)>;
@@ -60,7 +62,7 @@ public:
     GetQuorvexCameraResponse Invoke(const GetQuorvexCameraRequest& request) override;
 
     platform::Transform* AllocateChildRootNode(const std::string& name);
-    void Dispose();
+    void Dispose() override;
 
 private:
     IQuorvexCameraController* CameraController() const;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Data/Level/LevelType.h"
 #include "platform/render/PostProcessing.h"
 #include "platform/scene/ObjectRef.h"
 
@@ -17,6 +18,8 @@ public:
     virtual std::string GetChapterIdFromZeroBasedIndex(int32_t index) const = 0;
     // Throws KeyNotFoundException for an id the table lacks.
     virtual platform::ObjectRef<platform::PostProcessProfile> GetPostProcessProfile(const std::string& chapterId) const = 0;
+    // Throws KeyNotFoundException for an id the table lacks.
+    virtual LevelType GetLevelType(const std::string& chapterId) const = 0;
 };
 
 }  // namespace quorvex

@@ -72,6 +72,7 @@ public:
         if (it == profiles.end()) throw platform::KeyNotFoundException("The chapter " + chapterId + " is not in the table");
         return it->second;
     }
+    LevelType GetLevelType(const std::string&) const override { return LevelType::Infinite; }
 };
 
 class FakeGlobalData final : public IDataSource<GameGlobalData> {
