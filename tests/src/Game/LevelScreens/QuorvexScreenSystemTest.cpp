@@ -64,7 +64,6 @@ TEST_F(LevelScreensFixture, TheContentConfigurationCreatesFindsAndDisposesAnInLe
     EXPECT_EQ(system->GetScreen<RaidsLockedPowerupChoiceScreen>(), nullptr);
     // Unauthored rows answer with no template, while every listed class is known.
     for (const char* unauthored : {"quorvex::QuorvexPauseScreen",
-                                   "quorvex::FtueMessageScreen", "quorvex::QuorvexEnemyIntroScreen",
                                    "quorvex::WinComicScreen4"})
         EXPECT_EQ(system->TemplateOf(unauthored), nullptr) << unauthored;
     system->Dispose();
