@@ -106,3 +106,15 @@ TEST_F(HudInTheLevelRunTest, ALevelWithoutItsDisplayLocksTheContentHiddenAndStil
     hud->SetHudContentVisible(true);
     EXPECT_FALSE(hud->_timerText->gameObject()->activeSelf());
 }
+
+TEST_F(HudInTheLevelRunTest, TheWaveSystemWritesTheWaveLabelsAndALockedTotalWins) {
+    system->PlayNewLevel(playerData, levelData, powerupData, "forest", {});
+    ASSERT_NE(hud, nullptr);
+    waves->StartWave(2, system->GetHudScreen(), {});
+    EXPECT_EQ(hud->_currentWaveText->text(), "<QUORVEX_WAVES.TEXT> 2");
+    EXPECT_EQ(hud->_totalWavesText->text(), "/5");
+    hud->LockTotalWavesDisplay(QuorvexHudScreen::UnlimitedTotalWaves);
+    waves->StartWave(3, system->GetHudScreen(), {});
+    EXPECT_EQ(hud->_currentWaveText->text(), "<QUORVEX_WAVES.TEXT> 3");
+    EXPECT_EQ(hud->_totalWavesText->text(), "/\u221E");
+}
