@@ -282,6 +282,7 @@ struct ForgetContexts {
     static constexpr const char* EvolveScreen1 = "EvolveScreen1";
     static constexpr const char* EvolveScreen2 = "EvolveScreen2";
     static constexpr const char* EvolveScreen3 = "EvolveScreen3";
+    static constexpr const char* GameStateEnemyIntro1 = "GameStateEnemyIntro1";
 };
 
 }  // namespace quorvex

@@ -7,6 +7,8 @@ struct LocXKeys {
     static constexpr const char* GENERIC_CONTINUE = "GENERIC.CONTINUE";
     static constexpr const char* REWARDS_ENERGY_ADDED = "REWARDS.ENERGY_ADDED";
     static constexpr const char* PICKUP_TEXT_FREEZE = "PICKUP.TEXT_FREEZE";
+    // The wave label of the level display.
+    static constexpr const char* QUORVEX_WAVES_TEXT = "QUORVEX_WAVES.TEXT";
 };
 
 }  // namespace quorvex

@@ -63,8 +63,7 @@ TEST_F(LevelScreensFixture, TheContentConfigurationCreatesFindsAndDisposesAnInLe
     runtime.Step();
     EXPECT_EQ(system->GetScreen<RaidsLockedPowerupChoiceScreen>(), nullptr);
     // Unauthored rows answer with no template, while every listed class is known.
-    for (const char* unauthored : {"quorvex::QuorvexPauseScreen", "quorvex::QuorvexHudScreen",
-                                   "quorvex::FtueMessageScreen", "quorvex::QuorvexEnemyIntroScreen",
+    for (const char* unauthored : {"quorvex::QuorvexPauseScreen",
                                    "quorvex::WinComicScreen4"})
         EXPECT_EQ(system->TemplateOf(unauthored), nullptr) << unauthored;
     system->Dispose();

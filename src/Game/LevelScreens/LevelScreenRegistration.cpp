@@ -1,0 +1,66 @@
+#include "Game/LevelScreens/LevelScreenRegistration.h"
+
+#include <memory>
+
+#include "Game/LevelScreens/QuorvexScreenLocators.h"
+#include "Game/LevelScreens/QuorvexScreenSystem.h"
+#include "Game/LevelScreens/States/GameStateEnemyIntro.h"
+#include "Game/LevelScreens/States/GameStateFtueMessage.h"
+#include "Game/LevelScreens/States/GameStateRaidsLockedPowerupChoice.h"
+#include "Game/LevelScreens/SwipeDetection/SwipeDetectionController.h"
+#include "UI/IUIRootService.h"
+#include "platform/di/IObjectResolver.h"
+
+namespace quorvex {
+
+void RegisterQuorvexScreenSystem(platform::ContainerBuilder& builder,
+                                 platform::ObjectRef<QuorvexScreenConfiguration> configuration) {
+    builder
+        .Register<QuorvexScreenSystem>(
+            platform::Lifetime::Singleton,
+            [configuration](platform::IObjectResolver& resolver) {
+                return std::make_shared<QuorvexScreenSystem>(
+                    configuration, resolver.TryResolve<MenuScreen::ClickPublisher>(),
+                    resolver.TryResolve<MenuScreen::TogglePublisher>(),
+                    resolver.TryResolve<MenuScreen::PlaySoundHandler>(),
+                    resolver.TryResolve<MenuScreen::StopSoundHandler>(), resolver.TryResolve<MenuScreen::HapticHandler>(),
+                    resolver.TryResolve<MenuScreen::LocalizationHandler>(),
+                    resolver.TryResolve<MenuScreen::LanguageChangedSubscriber>(), resolver.Resolve<IUIRootService>());
+            })
+        .As<IScreenSystem, QuorvexScreenSystem>();
+    builder
+        .Register<QuorvexScreenLocatorsSystem>(
+            platform::Lifetime::Singleton,
+            [configuration](platform::IObjectResolver& resolver) {
+                return std::make_shared<QuorvexScreenLocatorsSystem>(configuration->quorvexScreenLocatorsController,
+                                                                     resolver.Resolve<IUIRootService>());
+            })
+        .As<platform::IRequestHandler<GetScreenLocatorRequest, GetScreenLocatorResponse>, QuorvexScreenLocatorsSystem>();
+}
+
+void RegisterLevelScreenGameServices(platform::ContainerBuilder& builder) {
+    builder
+        .Register<SwipeDetectionController>(platform::Lifetime::Singleton,
+                                            [](platform::IObjectResolver&) {
+                                                return std::make_shared<SwipeDetectionController>();
+                                            })
+        .As<ISwipeDetectionController, SwipeDetectionController>();
+    builder
+        .Register<GameStateRaidsLockedPowerupChoice>(
+            platform::Lifetime::Transient,
+            [](platform::IObjectResolver&) { return std::make_shared<GameStateRaidsLockedPowerupChoice>(); })
+        .AsSelf();
+    builder
+        .Register<GameStateEnemyIntro>(platform::Lifetime::Transient,
+                                       [](platform::IObjectResolver&) { return std::make_shared<GameStateEnemyIntro>(); })
+        .AsSelf();
+    builder
+        .Register<GameStateFtueMessage>(platform::Lifetime::Transient,
+                                        [](platform::IObjectResolver& resolver) {
+                                            return std::make_shared<GameStateFtueMessage>(
+                                                resolver.Resolve<platform::ISubscriber<ButtonClickedMessage>>());
+                                        })
+        .AsSelf();
+}
+
+}  // namespace quorvex

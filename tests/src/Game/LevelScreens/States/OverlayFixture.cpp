@@ -1,0 +1,28 @@
+#include "OverlayFixture.h"
+
+#include "Game/LevelScreens/LevelScreenRegistration.h"
+
+namespace overlayfixtures {
+
+void OverlayFixture::SetUp() {
+    platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
+    auto configuration =
+        platform::BuiltinAssets::Load<quorvex::QuorvexScreenConfiguration>("Level/QuorvexScreenConfiguration");
+    ASSERT_FALSE(configuration.IsNull());
+    scope = platform::Container::Build([this](platform::ContainerBuilder& builder) {
+        builder.RegisterInstance<platform::ISubscriber<quorvex::ButtonClickedMessage>>(clicks).AsSelf();
+        builder.Register<StandInRootState>(platform::Lifetime::Transient,
+                                           [](platform::IObjectResolver&) { return std::make_shared<StandInRootState>(); })
+            .AsSelf();
+        quorvex::RegisterLevelScreenGameServices(builder);
+    });
+    manager = std::make_shared<quorvex::GameManager>(
+        scope, std::make_shared<platform::Broker<quorvex::GameStateChangedMessage>>());
+    screens = std::make_shared<quorvex::QuorvexScreenSystem>(configuration, nullptr, nullptr, sounds, nullptr, nullptr,
+                                                              nullptr, nullptr,
+                                                              std::make_shared<quorvex::UIRootService>(nullptr));
+    root = manager->StartWithState<StandInRootState, int>(0, {});
+    runtime.Step();
+}
+
+}  // namespace overlayfixtures

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Game/GameManager/GameManager.h"
+#include "Game/GameManager/GameStateBase.h"
+#include "Game/LevelScreens/QuorvexScreenSystem.h"
+#include "UI/UIRootService.h"
+#include "platform/assets/BuiltinAssets.h"
+#include "platform/assets/ContentAssets.h"
+#include "platform/di/Container.h"
+#include "platform/messaging/Broker.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/tasks/Tasks.h"
+#include "support/RepoContent.h"
+
+namespace overlayfixtures {
+
+// The level state's place at the bottom of the stack.
+class StandInRootState final : public quorvex::GameStateBase<int> {
+protected:
+    platform::Task<> OnRun(platform::CancellationToken token) override {
+        return EndOnCancellation(platform::AsTask(platform::Never(token)), token);
+    }
+    void OnSuspend() override {}
+    void OnResume() override {}
+};
+
+class RecordingSounds final : public quorvex::MenuScreen::PlaySoundHandler {
+public:
+    quorvex::PlaySoundResponse Invoke(const quorvex::PlaySoundRequest& request) override {
+        played.push_back(request.id);
+        return {};
+    }
+    std::vector<std::string> played;
+};
+
+// A GameManager over a stand-in root state and the level's screen system from content, with
+// the overlay states registered the way the game scope registers them.
+struct OverlayFixture : ::testing::Test {
+    platform::Runtime runtime;
+    std::shared_ptr<platform::Broker<quorvex::ButtonClickedMessage>> clicks =
+        std::make_shared<platform::Broker<quorvex::ButtonClickedMessage>>();
+    std::shared_ptr<RecordingSounds> sounds = std::make_shared<RecordingSounds>();
+    std::shared_ptr<platform::IObjectResolver> scope;
+    std::shared_ptr<quorvex::GameManager> manager;
+    std::shared_ptr<quorvex::QuorvexScreenSystem> screens;
+    platform::Task<> root;
+
+    void SetUp() override;
+    void TearDown() override {
+        manager->Dispose();
+        screens->Dispose();
+    }
+    void Frames(int count, double dt = 1.0 / 60) {
+        for (int i = 0; i < count; ++i) runtime.Step(dt);
+    }
+};
+
+}  // namespace overlayfixtures
