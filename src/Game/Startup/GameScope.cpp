@@ -19,6 +19,7 @@
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Game/Player/PlayerStateRegistration.h"
 #include "Game/Player/PlayerStateSystem.h"
+#include "Game/LevelScreens/LevelScreenRegistration.h"
 #include "Game/Scenes/GameSceneRegistration.h"
 #include "Game/Screens/GameScreenRegistration.h"
 #include "Game/Startup/GameScopeDebugOptions.h"
@@ -128,6 +129,7 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
     RegisterGameScreenSystem(builder, platform::BuiltinAssets::Load<GameScreenConfiguration>("Game/GameScreenConfiguration"));
     RegisterGameSceneSystem(builder, platform::BuiltinAssets::Load<platform::GameObject>("Level/Camera/QuorvexCameraController"),
                             platform::BuiltinAssets::Load<ChapterConfiguration>("Level/ChapterConfiguration"));
+    RegisterLevelScreenGameServices(builder);
     builder.Register<RemoteXSystem>(Lifetime::Singleton, [config](IObjectResolver& r) {
                auto backend = platform::BuiltinAssets::Load<BackendConfiguration>("RemoteX/BackendConfiguration");
                if (backend.IsNull()) throw platform::InvalidOperationException("The backend configuration is missing");
