@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/di/EntryPoints.h"
 #include "platform/core/Subscription.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
@@ -51,7 +52,7 @@ struct PlayerContactAttack {
 
 // The player character of one level: creates the player object, wires its companion systems,
 // moves it with the joystick, applies hits, and runs death and revive.
-class PlayerSystem final : public IPlayerSystem {
+class PlayerSystem final : public IPlayerSystem, public platform::IDisposable {
 public:
     static constexpr const char* PLAYER_PREFAB_NAME = "Player";
     static constexpr const char* PLAYER_DEATH = "player_death";
@@ -164,7 +165,7 @@ public:
 
     platform::Task<> DoPlayerDeath(platform::CancellationToken cancellationToken);
     platform::Task<> DoDeathCameraShake(platform::CancellationToken cancellationToken);
-    void Dispose();
+    void Dispose() override;
 
 private:
     void InstantiatePlayer();

@@ -272,3 +272,28 @@ TEST_F(PlayerSystemTest, DisposalEndsARunningDeathWithoutFinishingIt) {
     EXPECT_FALSE(player->DidPlayerDeathAnimationFinish());
     EXPECT_EQ(shakes->requests.size(), 0u);
 }
+
+TEST_F(PlayerSystemTest, TheTutorialFloorKeepsFivePercentOfTheMaximum) {
+    player->Initialize("New Game");
+    player->EnableFtueInvincibility(true);
+    struct Case {
+        float health, attack, after;
+    };
+    for (const Case& c : {Case{6, 20, 5}, Case{4, 1, 5}, Case{50, 20, 30}}) {
+        levelState->playerRelatedData->playerCurrentHp = c.health;
+        player->TryToDealDamage(c.attack, false);
+        EXPECT_FLOAT_EQ(Health(), c.after) << c.health << " hit by " << c.attack;
+    }
+}
+
+TEST_F(PlayerSystemTest, DeveloperInvincibilityStopsEvenABuffedEnemy) {
+    player->Initialize("New Game");
+    player->ToggleInvincibility();
+    player->TryToDealDamage(500, true);
+    EXPECT_EQ(Health(), 100.0f);
+    EXPECT_EQ(hud->deathScreens, 0);
+    EXPECT_TRUE(haptics->requests.empty());
+    player->ToggleInvincibility();
+    player->TryToDealDamage(500, true);
+    EXPECT_EQ(hud->deathScreens, 1);
+}
