@@ -9,7 +9,9 @@
 #include "platform/render/animation/AnimatorController.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
 
+#include "Game/Level/Player/Joystick.h"
 #include "Game/Level/Player/PlayerSweepComponent.h"
 #include "Game/Level/Player/PlayerView.h"
 #include "Game/Level/SceneRoots/QuorvexSceneSystem.h"
@@ -296,4 +298,41 @@ TEST_F(PlayerSystemTest, DeveloperInvincibilityStopsEvenABuffedEnemy) {
     player->ToggleInvincibility();
     player->TryToDealDamage(500, true);
     EXPECT_EQ(hud->deathScreens, 1);
+}
+
+TEST_F(PlayerSystemTest, ADragToHalfTheRadiusWalksRightAtSpeedOverAHundredPerFrame) {
+    auto* canvas = platform::GameObject::Create("Canvas", platform::TransformKind::Rect);
+    canvas->AddComponent<platform::Canvas>();
+    auto* control = platform::GameObject::Create("Joystick", platform::TransformKind::Rect);
+    control->transform()->SetParent(canvas->transform(), false);
+    auto* background = platform::GameObject::Create("Background", platform::TransformKind::Rect);
+    background->transform()->SetParent(control->transform(), false);
+    background->rectTransform()->sizeDelta = {200, 200};
+    auto* stick = control->AddComponent<Joystick>();
+    stick->background = background->rectTransform();
+    stick->deadZone = 0.2f;
+    player->Inject(stick->KeepAlive<Joystick>(), levelState, "weapon_gun", hud);
+    player->Initialize("New Game");
+    runtime.Step(Frame);
+
+    platform::PointerEventData drag;
+    auto centre = background->transform()->position();
+    drag.position = {centre.x + 50, centre.y};
+    stick->OnPointerDown(drag);
+    auto* body = player->GetPlayerPrefab()->transform();
+    auto* animator = View()->_animator.Get();
+    for (int frame = 1; frame <= 3; ++frame) {
+        player->UpdatePlayerMovement();
+        EXPECT_NEAR(body->localPosition().x, 0.01f * frame, 1e-6);
+        if (frame == 1) animator->SetFloat("Speed", 7.0f);
+        runtime.Step(Frame);
+    }
+    EXPECT_EQ(animator->GetFloat("Speed"), 7.0f) << "Speed 1 is sent once";
+    EXPECT_TRUE(View()->GetPlayerBase()->localRotation() == PlayerController::R_ROTATION);
+    EXPECT_FALSE(View()->IsPlayerTurnedToLeft());
+
+    stick->OnPointerUp(drag);
+    player->UpdatePlayerMovement();
+    EXPECT_EQ(animator->GetFloat("Speed"), 0.0f);
+    EXPECT_NEAR(body->localPosition().x, 0.03f, 1e-6);
 }
