@@ -9,6 +9,7 @@
 #include "Data/Tooltips/TooltipTextOnlyRequestData.h"
 #include "Data/Tooltips/TutorialTooltipType.h"
 #include "src/UI/Tooltips/TooltipTestScene.h"
+#include "Utils/Scene/UiRectExtension.h"
 #include "platform/Exceptions.h"
 #include "platform/input/Input.h"
 #include "platform/messaging/Broker.h"
@@ -277,4 +278,56 @@ TEST_F(TooltipSystemTest, DisposingEndsEveryWaitAndDestroysTheViews) {
     EXPECT_TRUE(second.appearTask.IsCompleted());
     EXPECT_EQ(root->main->childCount(), 0);
     EXPECT_TRUE(system->controllers().empty());
+}
+
+TEST_F(TooltipSystemTest, TheScreenGridPicksTheFirstCellHoldingTheTargetAndTheTopRowHangsBelowIt) {
+    auto cell = [](platform::Vector2 min, platform::Vector2 max, float pivotX, float arrowHeight) {
+        TooltipGridCellParameters parameters;
+        parameters.minPositionNormalized = min;
+        parameters.maxPositionNormalized = max;
+        parameters.tooltipPivots = {pivotX, 0.5f};
+        parameters.arrowParams.height = arrowHeight;
+        return parameters;
+    };
+    config->genericTooltipGridData = {cell({0, 0.5f}, {0.5f, 1}, 0.1f, 20), cell({0.5f, 0.5f}, {1, 1}, 0.2f, 20),
+                                      cell({2, 2}, {3, 3}, 0.3f, 20), cell({0, 0}, {1, 0.5f}, 0.4f, 20)};
+    const auto at = [&](float x, float y) { return root->camera->ViewportToWorldPoint({x, y, 10}); };
+
+    const auto [edgePivots, edgeArrow, edgeCell] = system->GetTooltipLocationDataOnGrid(at(0.5f, 0.75f));
+    EXPECT_EQ(edgeCell, TooltipGridPosition::TopLeft) << "the first cell in array order";
+    EXPECT_FLOAT_EQ(edgePivots.pivotX, 0.1f);
+    EXPECT_EQ(std::get<2>(system->GetTooltipLocationDataOnGrid(at(0.75f, 0.75f))), TooltipGridPosition::TopCenter);
+    EXPECT_EQ(std::get<2>(system->GetTooltipLocationDataOnGrid(at(0.25f, 0.25f))), TooltipGridPosition::BottomLeft);
+    config->genericTooltipGridData.pop_back();
+    const auto [nonePivots, noneArrow, noneCell] = system->GetTooltipLocationDataOnGrid(at(0.25f, 0.25f));
+    EXPECT_EQ(noneCell, TooltipGridPosition::TopLeft);
+    EXPECT_FLOAT_EQ(nonePivots.pivotX, 0);
+    EXPECT_FLOAT_EQ(noneArrow.height, 0);
+    config->genericTooltipGridData.push_back(cell({0, 0}, {1, 0.5f}, 0.4f, 20));
+
+    // A target with a rectangle 100 high: half the arrow and half the target apart, below it in
+    // the top row and above it elsewhere; a target without a rectangle gets no offset.
+    auto* rectTarget = platform::GameObject::Create("Button", platform::TransformKind::Rect)->rectTransform();
+    rectTarget->sizeDelta = {100, 100};
+    auto* plainTarget = platform::GameObject::Create("Enemy")->transform();
+    struct Case {
+        platform::Transform* target;
+        float x, y;
+        float offset;
+    };
+    const Case cases[] = {{rectTarget, 0.25f, 0.75f, -60}, {rectTarget, 0.25f, 0.25f, 60}, {plainTarget, 0.25f, 0.75f, 0}};
+    int index = 0;
+    for (const auto& c : cases) {
+        c.target->SetPosition(at(c.x, c.y));
+        auto request = Request(std::string("grid") + std::to_string(index++));
+        request.shouldPositionOnGrid = true;
+        request.targetPositionInCanvas = true;
+        request.locator = c.target;
+        auto response = system->Invoke(request);
+        auto* view = View(response);
+        const platform::Vector2 placed = UiRectExtension::TransformWorldPosToUIPos(
+            *root->main->rectTransform(), c.target->position(), *root->camera, true, 1);
+        EXPECT_NEAR(view->_bubbleAnchor->localPosition().y - placed.y, c.offset, 1e-3) << c.x << "," << c.y;
+        EXPECT_FLOAT_EQ(view->_arrowEdge->sizeDelta.y, 20);
+    }
 }
