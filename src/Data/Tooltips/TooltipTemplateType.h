@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace quorvex {
 
@@ -10,5 +11,7 @@ enum class TooltipTemplateType : int32_t {
     MetaGoodLuck = 2,
     RookieCalendar = 3,
 };
+
+std::string ToString(TooltipTemplateType value);
 
 }  // namespace quorvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace quorvex {
 
@@ -12,5 +13,7 @@ enum class TutorialTooltipType : int32_t {
     TutorialRookieCalendarEvent = 4,
     None = 255,
 };
+
+std::string ToString(TutorialTooltipType value);
 
 }  // namespace quorvex
