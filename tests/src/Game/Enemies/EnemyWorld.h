@@ -30,6 +30,8 @@ using platform::Vector3;
 struct Calls {
     std::vector<std::string> sounds;
     std::vector<std::string> texts;
+    // Engine time of each damage number.
+    std::vector<float> textTimes;
     std::vector<int32_t> removals;
     int loots = 0;
 };
@@ -62,6 +64,7 @@ struct EnemyWorld {
                           [c](EnemyBehaviourBase*) { ++c->loots; }, [](EnemyBehaviourBase*) {},
                           [c](Vector3, const std::string& text, bool) {
                               c->texts.push_back(text);
+                              c->textTimes.push_back(platform::Runtime::Current().time());
                               return platform::ObjectRef<platform::GameObject>();
                           },
                           [c](const std::string& id, float, platform::CancellationToken) { c->sounds.push_back(id); },
@@ -111,6 +114,10 @@ struct EnemyWorld {
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) runtime.Step(Dt);
+    }
+    // Steps until the enemy is in the state, at most maxFrames.
+    bool RunUntilState(EnemyBehaviourRegular* enemy, EnemyBehaviourRegular::State state, int maxFrames) {
+        return runtime.RunUntil([&] { return enemy->GetCurrentState() == state; }, maxFrames, Dt);
     }
     void Seconds(double seconds) { Frames(static_cast<int>(seconds / Dt + 0.5)); }
     static float Flash(EnemyBehaviourBase* enemy) {
