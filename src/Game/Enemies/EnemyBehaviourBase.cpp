@@ -179,6 +179,7 @@ void EnemyBehaviourBase::SetEnemyData(float atk, float health) {
     _calculatedEnemyHealth = health;
     _calculatedEnemyAtk = atk;
     _maxEnemyHealth = platform::Math::TruncateTo<int32_t>(health);
+    OnEnemyDataSet();
 }
 
 void EnemyBehaviourBase::SetEnemySpeed(float speed) {
