@@ -53,6 +53,12 @@ void EnemyBehaviourPigManElite::OnUpdate() {
     if (_despawnEnemy) FlipSpike();
 }
 
+// A thrust cut short by the end of the last life would otherwise block every later one.
+void EnemyBehaviourPigManElite::ResetForReuse(ElementType elementType) {
+    EnemyBehaviourMelee::ResetForReuse(elementType);
+    CancelSpikeAnimation();
+}
+
 void EnemyBehaviourPigManElite::FlipSpike() {
     auto* spike = _pigManSpike.Get();
     if (!spike) return;

@@ -40,6 +40,7 @@ public:
     platform::ObjectRef<PigManSpike> _pigManSpike;
 
     void DoEnemyCombat(platform::PlayableDirector* director, platform::CancellationToken token) override;
+    void ResetForReuse(ElementType elementType) override;
     void FlipSpike();
     void RotateSpikeTowardPlayer();
     platform::Task<> PlaySpikeAnimation(platform::CancellationToken token);

@@ -87,6 +87,13 @@ void EnemyBehaviourRange::DoEnemyCombat(platform::PlayableDirector* director, pl
     ForgetQuietly(StartAttackCooldown(_rangedEnemyData.projectileCooldown, std::move(token)), "EnemyBehaviourRange1");
 }
 
+// The last life's cooldown and fire hold ended with it, possibly before clearing their flags.
+void EnemyBehaviourRange::ResetForReuse(ElementType elementType) {
+    EnemyBehaviourRegular::ResetForReuse(elementType);
+    _hasCooldown = false;
+    _shouldStopMachineState = false;
+}
+
 platform::Task<> EnemyBehaviourRange::StartAttackCooldown(float waitingTime, platform::CancellationToken token) {
     _hasCooldown = true;
     co_await DelayGameplaySeconds(waitingTime, token);

@@ -67,6 +67,7 @@ public:
     void Initialize();
     using EnemyBehaviourBase::Initialize;
     void DoEnemyCombat(platform::PlayableDirector* director, platform::CancellationToken token) override;
+    void ResetForReuse(ElementType elementType) override;
     platform::Task<> StartAttackCooldown(float waitingTime, platform::CancellationToken token);
     void HandleMachineState(bool shouldStopMachineState) { _shouldStopMachineState = shouldStopMachineState; }
     void ActivateProjectile(EnemyProjectile* projectile);

@@ -78,4 +78,15 @@ TEST_F(EnemyBehaviourRangeTest, ProjectilesFlyTowardsThePlayerAndStandStillWhile
     EXPECT_FALSE(projectile->gameObject()->activeSelf());
 }
 
+TEST_F(EnemyBehaviourRangeTest, ReusedMidCooldownItFiresAgain) {
+    world.player->transform()->SetPosition({1.5f, 0, 0});
+    auto* enemy = Ranged(0.5f);
+    EXPECT_EQ(Shots(enemy, 0.2), 1);
+    enemy->gameObject()->SetActive(false);
+    enemy->ResetForReuse(ElementType::Plant);
+    world.Initialize(enemy);
+    enemy->gameObject()->SetActive(true);
+    EXPECT_EQ(Shots(enemy, 0.2), 1) << "the cut cooldown of the last life does not hold it";
+}
+
 }  // namespace
