@@ -462,7 +462,9 @@ void EnemyBehaviourBase::ResetForReuse(ElementType elementType) {
 
 void EnemyBehaviourBase::DescribeFields(platform::Fields<EnemyBehaviourBase>& fields) {
     using C = EnemyBehaviourBase;
-    fields.Add("_playableDirector", &C::_playableDirector)
+    fields.Add("_enemyType", &C::_enemyType)
+        .Add("_enemyStyle", &C::_enemyStyle)
+        .Add("_playableDirector", &C::_playableDirector)
         .Add("_baseTransform", &C::_baseTransform)
         .Add("_deathParticleSystem", &C::_deathParticleSystem)
         .Add("_shockParticleSystem", &C::_shockParticleSystem)

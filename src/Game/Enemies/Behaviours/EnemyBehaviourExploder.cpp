@@ -52,7 +52,8 @@ platform::Task<> EnemyBehaviourExploder::DoEnemyDyingAnimation(platform::Cancell
 }
 
 void EnemyBehaviourExploder::DescribeFields(platform::Fields<EnemyBehaviourExploder>& fields) {
-    fields.Inherit<EnemyBehaviourRegular>();
+    fields.Inherit<EnemyBehaviourRegular>().Add("_explosionTimelineAsset",
+                                                &EnemyBehaviourExploder::_explosionTimelineAsset);
 }
 
 PLATFORM_REGISTER_TYPE(EnemyBehaviourExploder)

@@ -211,7 +211,9 @@ void EnemyProjectile::OnDestroy() {
 }
 
 void EnemyProjectile::DescribeFields(platform::Fields<EnemyProjectile>& fields) {
-    fields.Add("_playableDirector", &EnemyProjectile::_playableDirector);
+    fields.Add("_playableDirector", &EnemyProjectile::_playableDirector)
+        .Add("_fireProjectileTimelines", &EnemyProjectile::_fireProjectileTimelines)
+        .Add("_traverseProjectileTimelines", &EnemyProjectile::_traverseProjectileTimelines);
 }
 
 void EnemyBehaviourRange::DescribeFields(platform::Fields<EnemyBehaviourRange>& fields) {

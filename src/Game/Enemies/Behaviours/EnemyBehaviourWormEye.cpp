@@ -168,7 +168,11 @@ void EnemyBehaviourWormEye::StopAllLoops() {
 }
 
 void EnemyBehaviourWormEye::DescribeFields(platform::Fields<EnemyBehaviourWormEye>& fields) {
-    fields.Inherit<EnemyBehaviourBase>();
+    using C = EnemyBehaviourWormEye;
+    fields.Inherit<EnemyBehaviourBase>()
+        .Add("_eyeAppearAnimation", &C::_eyeAppearAnimation)
+        .Add("_eyeBlinkAnimation", &C::_eyeBlinkAnimation)
+        .Add("_attackAnimation", &C::_attackAnimation);
 }
 
 PLATFORM_REGISTER_TYPE(EnemyBehaviourWormEye)
