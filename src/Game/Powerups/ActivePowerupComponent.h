@@ -29,6 +29,10 @@ public:
 
     PowerupLevel GetPowerupLevel() const { return _powerupLevel; }
 
+    // The live enemy an object carries, or nullptr.
+    static EnemyBehaviourBase* EnemyOf(platform::GameObject* object);
+    static bool IsOnSkyEnemiesLayer(platform::GameObject* object);
+
     // Editor settings of the effect template.
     platform::ObjectRef<platform::ParticleSystem> _particleSystem;
 
@@ -41,8 +45,6 @@ protected:
     // The contact rule: a fresh roll on the enemy of the object, then, when asked, damage over
     // time forgotten under the label. False when the object carries no live enemy.
     bool DealContactDamage(platform::GameObject* contacted, bool isElectrical, const char* damageOverTimeLabel = nullptr);
-    static EnemyBehaviourBase* EnemyOf(platform::GameObject* object);
-    static bool IsOnSkyEnemiesLayer(platform::GameObject* object);
     platform::CancellationToken EffectToken() const;
 
     std::shared_ptr<GetEnemyListHandler> _getEnemyListHandler;

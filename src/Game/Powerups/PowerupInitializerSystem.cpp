@@ -12,6 +12,7 @@
 #include "Game/Level/IPlayerCameraSystem.h"
 #include "Game/Powerups/ActivePowerupComponent.h"
 #include "Game/Powerups/Controllers/PowerupFieldControllers.h"
+#include "Game/Powerups/Controllers/PowerupMineController.h"
 #include "Game/Powerups/Controllers/PowerupSpikesController.h"
 #include "Game/Powerups/PowerupConfiguration.h"
 #include "Game/Powerups/PowerupSystemConfiguration.h"
@@ -62,6 +63,7 @@ const std::map<PowerupId, PowerupInitializerSystem::ControllerFinder>& PowerupIn
         {PowerupId::SpikeTrap, &FindController<PowerupSpikesController>},
         {PowerupId::PoisonGas, &FindController<PowerupPoisonGasController>},
         {PowerupId::ElectricField, &FindController<PowerupElectroFieldController>},
+        {PowerupId::Bomb, &FindController<PowerupMineController>},
         {PowerupId::MotherDrone, &FindController<PowerupMamaDroneController>},
     };
     return types;
