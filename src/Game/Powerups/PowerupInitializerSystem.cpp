@@ -11,8 +11,10 @@
 #include "Constants/ForgetContexts.h"
 #include "Game/Level/IPlayerCameraSystem.h"
 #include "Game/Powerups/ActivePowerupComponent.h"
+#include "Game/Powerups/Controllers/PowerupEchoBladesController.h"
 #include "Game/Powerups/Controllers/PowerupFieldControllers.h"
 #include "Game/Powerups/Controllers/PowerupMineController.h"
+#include "Game/Powerups/Controllers/PowerupRocketsController.h"
 #include "Game/Powerups/Controllers/PowerupSpikesController.h"
 #include "Game/Powerups/PowerupConfiguration.h"
 #include "Game/Powerups/PowerupSystemConfiguration.h"
@@ -64,6 +66,8 @@ const std::map<PowerupId, PowerupInitializerSystem::ControllerFinder>& PowerupIn
         {PowerupId::PoisonGas, &FindController<PowerupPoisonGasController>},
         {PowerupId::ElectricField, &FindController<PowerupElectroFieldController>},
         {PowerupId::Bomb, &FindController<PowerupMineController>},
+        {PowerupId::EchoGlaive, &FindController<PowerupEchoBladesController>},
+        {PowerupId::Rockets, &FindController<PowerupRocketsController>},
         {PowerupId::MotherDrone, &FindController<PowerupMamaDroneController>},
     };
     return types;
@@ -140,6 +144,9 @@ void PowerupInitializerSystem::InitializePowerup(PowerupId powerupId, PowerupLev
     controller->SetParameters(MakePowerupParameters(levelData.parameters));
     TaskExtensions::Forget(platform::SuppressCancellationThrow(controller->DisplayPowerUpEffect({})),
                            ForgetContexts::PowerupControllerBase);
+    if (auto* blades = dynamic_cast<PowerupEchoBladesController*>(controller); blades && _playerCameraSystem) {
+        blades->SetCamera(_playerCameraSystem->GetCamera());
+    }
 }
 
 platform::GameObject* PowerupInitializerSystem::GetPowerupObject(PowerupId powerupId) const {
