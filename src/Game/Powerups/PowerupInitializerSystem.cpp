@@ -11,6 +11,7 @@
 #include "Constants/ForgetContexts.h"
 #include "Game/Level/IPlayerCameraSystem.h"
 #include "Game/Powerups/ActivePowerupComponent.h"
+#include "Game/Powerups/Controllers/PowerupAbductionController.h"
 #include "Game/Powerups/Controllers/PowerupEchoBladesController.h"
 #include "Game/Powerups/Controllers/PowerupFieldControllers.h"
 #include "Game/Powerups/Controllers/PowerupMineController.h"
@@ -68,6 +69,7 @@ const std::map<PowerupId, PowerupInitializerSystem::ControllerFinder>& PowerupIn
         {PowerupId::Bomb, &FindController<PowerupMineController>},
         {PowerupId::EchoGlaive, &FindController<PowerupEchoBladesController>},
         {PowerupId::Rockets, &FindController<PowerupRocketsController>},
+        {PowerupId::Abduction, &FindController<PowerupAbductionController>},
         {PowerupId::MotherDrone, &FindController<PowerupMamaDroneController>},
     };
     return types;

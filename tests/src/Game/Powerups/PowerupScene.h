@@ -60,6 +60,12 @@ protected:
     void OnStart() override { gameObject()->SetLayer(layerOnStart); }
 };
 
+class FakeEnemyList : public GetEnemyListHandler {
+public:
+    GetEnemyListResponse Invoke(const GetEnemyListRequest&) override { return {enemies}; }
+    std::shared_ptr<SpatialList<EnemyBehaviourBase>> enemies = std::make_shared<SpatialList<EnemyBehaviourBase>>(false);
+};
+
 // A player at the origin with a power-up root, the services every controller gets, and enemies.
 class PowerupScene {
 public:
@@ -68,6 +74,7 @@ public:
         player->transform()->SetParent(levelNode->transform(), false);
         root = platform::GameObject::Create("PowerupRoot");
         root->transform()->SetParent(player->transform(), false);
+        services.getEnemyListHandler = enemyList;
         services.parentOverriderHandler = overrider;
         services.reparentOverriderHandler = overrider;
         services.playerStatsSystem = stats;
@@ -89,6 +96,7 @@ public:
         enemy->_enemyType = type;
         enemy->SetEnemyData(1, health);
         object->SetLayer(layer);
+        enemyList->enemies->Add(enemy);
         return enemy;
     }
 
@@ -117,6 +125,7 @@ public:
     std::shared_ptr<FakeTimer> timer = std::make_shared<FakeTimer>();
     std::shared_ptr<FakeDrops> drops = std::make_shared<FakeDrops>();
     std::shared_ptr<FakeSounds> sounds = std::make_shared<FakeSounds>();
+    std::shared_ptr<FakeEnemyList> enemyList = std::make_shared<FakeEnemyList>();
     std::shared_ptr<FakeOverrider> overrider = std::make_shared<FakeOverrider>();
     std::shared_ptr<SlowDownConfiguration> slowDown = std::make_shared<SlowDownConfiguration>();
     std::shared_ptr<QueuedRandom> random = std::make_shared<QueuedRandom>();
