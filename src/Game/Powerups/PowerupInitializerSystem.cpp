@@ -16,6 +16,7 @@
 #include "Game/Powerups/Controllers/PowerupFieldControllers.h"
 #include "Game/Powerups/Controllers/PowerupMineController.h"
 #include "Game/Powerups/Controllers/PowerupRocketsController.h"
+#include "Game/Powerups/Controllers/PowerupSlowDownController.h"
 #include "Game/Powerups/Controllers/PowerupSpikesController.h"
 #include "Game/Powerups/PowerupConfiguration.h"
 #include "Game/Powerups/PowerupSystemConfiguration.h"
@@ -68,6 +69,7 @@ const std::map<PowerupId, PowerupInitializerSystem::ControllerFinder>& PowerupIn
         {PowerupId::ElectricField, &FindController<PowerupElectroFieldController>},
         {PowerupId::Bomb, &FindController<PowerupMineController>},
         {PowerupId::EchoGlaive, &FindController<PowerupEchoBladesController>},
+        {PowerupId::SlowDown, &FindController<PowerupSlowDownController>},
         {PowerupId::Rockets, &FindController<PowerupRocketsController>},
         {PowerupId::Abduction, &FindController<PowerupAbductionController>},
         {PowerupId::MotherDrone, &FindController<PowerupMamaDroneController>},
