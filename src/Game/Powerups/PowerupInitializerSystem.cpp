@@ -12,6 +12,7 @@
 #include "Game/Level/IPlayerCameraSystem.h"
 #include "Game/Powerups/ActivePowerupComponent.h"
 #include "Game/Powerups/Controllers/PowerupAbductionController.h"
+#include "Game/Powerups/Controllers/PowerupBatteryPuddleController.h"
 #include "Game/Powerups/Controllers/PowerupEchoBladesController.h"
 #include "Game/Powerups/Controllers/PowerupFieldControllers.h"
 #include "Game/Powerups/Controllers/PowerupMineController.h"
@@ -69,6 +70,7 @@ const std::map<PowerupId, PowerupInitializerSystem::ControllerFinder>& PowerupIn
         {PowerupId::ElectricField, &FindController<PowerupElectroFieldController>},
         {PowerupId::Bomb, &FindController<PowerupMineController>},
         {PowerupId::EchoGlaive, &FindController<PowerupEchoBladesController>},
+        {PowerupId::BatteryPuddle, &FindController<PowerupBatteryPuddleController>},
         {PowerupId::SlowDown, &FindController<PowerupSlowDownController>},
         {PowerupId::Rockets, &FindController<PowerupRocketsController>},
         {PowerupId::Abduction, &FindController<PowerupAbductionController>},
