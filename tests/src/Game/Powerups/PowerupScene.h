@@ -113,6 +113,12 @@ public:
         return controller;
     }
 
+    // Destroys the effect and lets its waits see the cancellation and end.
+    void Finish(platform::GameObject* effect) {
+        platform::Object::Destroy(effect);
+        for (int frame = 0; frame < 3; ++frame) runtime.Step();
+    }
+
     void Advance(double seconds, double dt = 0.05) {
         for (double t = 0; t < seconds - 1e-9; t += dt) runtime.Step(dt);
     }

@@ -61,8 +61,7 @@ TEST_F(AbductionTest, FourRaysWithATwoSecondCooldownStartHalfASecondApart) {
     Advance(0.5);
     EXPECT_EQ(overrider->detached, 1);
     EXPECT_EQ(Strikes(), 5u);
-    platform::Object::Destroy(rays->gameObject());
-    runtime.Step();
+    Finish(rays->gameObject());
 }
 
 TEST_F(AbductionTest, AnEnemyTheStrikeWouldKillIsAbductedOthersAndBossesGetTheBeam) {
@@ -85,8 +84,7 @@ TEST_F(AbductionTest, AnEnemyTheStrikeWouldKillIsAbductedOthersAndBossesGetTheBe
         EXPECT_EQ(enemy->hits.size(), 1u) << c.health;
         EXPECT_FLOAT_EQ(enemy->transform()->localScale().x, 1) << c.health;
         platform::Object::Destroy(rays->gameObject());
-        platform::Object::Destroy(enemy->gameObject());
-        runtime.Step();
+        Finish(enemy->gameObject());
         runtime.Step();
     }
 }
@@ -99,8 +97,7 @@ TEST_F(AbductionTest, ACancelledAbductionLeavesTheEnemyHittableAtItsOldScale) {
     Advance(0.5);
     EXPECT_LT(std::abs(enemy->transform()->localScale().x), 2);
     EXPECT_FALSE(enemy->GetComponent<platform::Collider2D>()->enabled());
-    platform::Object::Destroy(rays->gameObject());
-    runtime.Step();
+    Finish(rays->gameObject());
     runtime.Step();
     EXPECT_TRUE(enemy->GetComponent<platform::Collider2D>()->enabled());
     EXPECT_FLOAT_EQ(enemy->transform()->localScale().x, -2);

@@ -65,8 +65,7 @@ TEST_F(PuddleTest, BatteriesLandOneUnitLeftAndOnlyALandedPuddleShocks) {
     EXPECT_EQ(enemy->dotDamage.size(), 2u);
     EXPECT_TRUE(flying->hits.empty());
     EXPECT_EQ(sounds->played, std::vector<std::string>{"batterypuddle_levels-1-4_spawn"});
-    platform::Object::Destroy(puddles->gameObject());
-    runtime.Step();
+    Finish(puddles->gameObject());
 }
 
 TEST_F(PuddleTest, TheEvolutionBlinksItsCollidersFourTimesThenLeavesThemOff) {
@@ -93,8 +92,7 @@ TEST_F(PuddleTest, TheEvolutionBlinksItsCollidersFourTimesThenLeavesThemOff) {
     }
     EXPECT_FALSE(collider->enabled());
     EXPECT_EQ(sounds->played, std::vector<std::string>{"batterypuddle_evo_spawn"});
-    platform::Object::Destroy(puddles->gameObject());
-    runtime.Step();
+    Finish(puddles->gameObject());
 }
 
 }  // namespace

@@ -73,8 +73,7 @@ TEST_F(MinesTest, MiddleLevelsLayBurstsOfThreeThenWaitTheCooldown) {
 TEST_F(MinesTest, OneBlastPerMineByContactOrFuseAndSkyEnemiesAreIgnored) {
     auto* mines = MakeMines(PowerupLevel::Level1);
     auto effect = mines->DisplayPowerUpEffect({});
-    platform::Object::Destroy(mines->gameObject());
-    runtime.Step();
+    Finish(mines->gameObject());
     ASSERT_EQ(Mines().size(), 1u);
 
     auto* flying = MakeEnemy({0, 0, 0}, 100, 8);
@@ -102,8 +101,7 @@ TEST_F(MinesTest, GoldRushDropsCoinsAfterTheBlastWithTheOldLevelsParameters) {
     auto* mines = MakeMines(PowerupLevel::Evolution);
     player->transform()->SetPosition({2, 3, 0});
     auto effect = mines->DisplayPowerUpEffect({});
-    platform::Object::Destroy(mines->gameObject());
-    runtime.Step();
+    Finish(mines->gameObject());
     stats->attack = 20;
     auto* enemy = MakeEnemy({2, 3, 0});
     Advance(0.3);

@@ -55,8 +55,7 @@ TEST_F(RocketsTest, EvolutionFlamesBurnOnlyAndRocketsHitInBossFightsAsTriggers) 
     EXPECT_TRUE(burnt->hits.empty());
     EXPECT_EQ(burnt->dotDamage, std::vector<int32_t>{3});
     EXPECT_EQ(sounds->played, std::vector<std::string>{"rockets_evo"});
-    platform::Object::Destroy(rockets->gameObject());
-    runtime.Step();
+    Finish(rockets->gameObject());
 }
 
 TEST_F(RocketsTest, HalfTheCooldownReductionHalvesTheSalvoInterval) {
@@ -68,8 +67,7 @@ TEST_F(RocketsTest, HalfTheCooldownReductionHalvesTheSalvoInterval) {
     EXPECT_EQ(overrider->reattached, 1);
     Advance(1.0);
     EXPECT_EQ(sounds->played, (std::vector<std::string>(3, "rockets_levels_1-2")));
-    platform::Object::Destroy(rockets->gameObject());
-    runtime.Step();
+    Finish(rockets->gameObject());
 }
 
 class BladesTest : public ::testing::Test, public PowerupScene {
@@ -120,8 +118,7 @@ TEST_F(BladesTest, WithoutXSpeedABladeBouncesVerticallyAndAZoomMovesTheBoundsNex
     camera->orthographicSize = 1;
     runtime.Step(0.05);
     EXPECT_LE(std::abs(blade->localPosition().y), 0.9f + 1e-5f);
-    platform::Object::Destroy(blades->gameObject());
-    runtime.Step();
+    Finish(blades->gameObject());
 }
 
 TEST_F(BladesTest, AtTheEvolutionThreeBladesSplitOffAfterTwoSeconds) {
@@ -146,8 +143,7 @@ TEST_F(BladesTest, AtTheEvolutionThreeBladesSplitOffAfterTwoSeconds) {
         EXPECT_NEAR((now.y - before[i].y) / 0.1f, expected[i].y, 1e-4) << i;
     }
     EXPECT_EQ(blades->transform()->GetChild(0), first);
-    platform::Object::Destroy(blades->gameObject());
-    runtime.Step();
+    Finish(blades->gameObject());
 }
 
 }  // namespace

@@ -52,8 +52,7 @@ TEST_F(GlueTest, BouncesRoundToEvenAndNoEnemyIsHitTwice) {
         EXPECT_EQ(sounds->played.back(), "gluetrap_spawn");
         EXPECT_TRUE(glue->IsThrown());
         platform::Object::Destroy(glue->gameObject());
-        for (auto* enemy : enemies) platform::Object::Destroy(enemy->gameObject());
-        runtime.Step();
+        for (auto* enemy : enemies) Finish(enemy->gameObject());
         runtime.Step();
     }
 }
@@ -83,8 +82,7 @@ TEST_F(GlueTest, TheTrapLandsOneUnitLeftAndEnemiesOnItAreHeavyAndSlowUntilTheyLe
     EXPECT_FLOAT_EQ(walker->GetComponent<platform::Body2D>()->mass, 1);
 
     EXPECT_TRUE(stayer->undoneSlowdowns.empty());
-    platform::Object::Destroy(glue->gameObject());
-    runtime.Step();
+    Finish(glue->gameObject());
     EXPECT_EQ(stayer->undoneSlowdowns.size(), 1u);
     EXPECT_FLOAT_EQ(stayer->GetComponent<platform::Body2D>()->mass, 1);
     EXPECT_EQ(walker->undoneSlowdowns.size(), 1u);

@@ -51,8 +51,7 @@ TEST_F(SpikesTest, GroundEnemiesTakeAHitAndDamageOverTimeThatEndsWithTheObject) 
     EXPECT_EQ(overrider->detached, 1);
 
     EXPECT_FALSE(ground->dotTokens[0].IsCancellationRequested());
-    platform::Object::Destroy(spikes->gameObject());
-    runtime.Step();
+    Finish(spikes->gameObject());
     EXPECT_TRUE(ground->dotTokens[0].IsCancellationRequested());
     runtime.Step();
     EXPECT_TRUE(effect.IsCompleted());
@@ -69,8 +68,7 @@ TEST_F(SpikesTest, EvolutionPlaysItsSoundAndEveryStrikeRejoinsThePlayerAfterTheC
     EXPECT_EQ(overrider->reattached, 1);
     EXPECT_EQ(sounds->played.size(), 2u);
     EXPECT_FLOAT_EQ(spikes->transform()->position().x, 5);
-    platform::Object::Destroy(spikes->gameObject());
-    runtime.Step();
+    Finish(spikes->gameObject());
 }
 
 TEST_F(SpikesTest, AFullCooldownReductionWaitsOneFramePerCycleAndNeverHangs) {
@@ -80,8 +78,7 @@ TEST_F(SpikesTest, AFullCooldownReductionWaitsOneFramePerCycleAndNeverHangs) {
     EXPECT_EQ(sounds->played.size(), 1u);
     for (int frame = 0; frame < 5; ++frame) runtime.Step();
     EXPECT_EQ(sounds->played.size(), 6u);
-    platform::Object::Destroy(spikes->gameObject());
-    runtime.Step();
+    Finish(spikes->gameObject());
 }
 
 class FieldsTest : public ::testing::Test, public PowerupScene {};
@@ -103,8 +100,7 @@ TEST_F(FieldsTest, ElectroFieldBecomesATriggerAtItsFirstCycleAfterABossFightStar
     runtime.Step();
     ASSERT_EQ(enemy->hits.size(), 1u);
     EXPECT_TRUE(enemy->hits[0].electrical);
-    platform::Object::Destroy(field->gameObject());
-    runtime.Step();
+    Finish(field->gameObject());
 }
 
 TEST_F(FieldsTest, MotherDroneAttacksHealsAndAttacksOnePerCooldown) {
@@ -114,8 +110,7 @@ TEST_F(FieldsTest, MotherDroneAttacksHealsAndAttacksOnePerCooldown) {
     Advance(3.05);
     EXPECT_EQ(sounds->played,
               (std::vector<std::string>{"motherdrone_levels1-2", "motherdrone_levels_1-5_Heal", "motherdrone_levels1-2"}));
-    platform::Object::Destroy(drone->gameObject());
-    runtime.Step();
+    Finish(drone->gameObject());
 }
 
 TEST_F(FieldsTest, AnEnemyInsideThePoisonGasIsHitEverySixTenthsOfASecond) {
@@ -133,8 +128,7 @@ TEST_F(FieldsTest, AnEnemyInsideThePoisonGasIsHitEverySixTenthsOfASecond) {
     }
     EXPECT_EQ(enemy->hits.size(), first + 5);
     EXPECT_EQ(enemy->dotDamage.size(), enemy->hits.size());
-    platform::Object::Destroy(gas->gameObject());
-    runtime.Step();
+    Finish(gas->gameObject());
 }
 
 TEST_F(FieldsTest, MiniDronesHurtOnlyThroughTriggers) {
