@@ -8,6 +8,11 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/ObjectRef.h"
 
+namespace platform {
+template <typename Owner>
+class Fields;
+}  // namespace platform
+
 namespace quorvex {
 
 struct PowerupData {
@@ -15,6 +20,8 @@ struct PowerupData {
     platform::ObjectRef<platform::Sprite> powerupSprite;
     std::string powerupNameLocXKey;
     platform::SerializableDictionary<PowerupLevel, std::string> powerupDescriptionLocXKeys;
+
+    static void DescribeFields(platform::Fields<PowerupData>& fields);
 };
 
 }  // namespace quorvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace quorvex {
 
@@ -45,5 +46,14 @@ enum class PowerupId : int32_t {
     WeaponEvolutionPowerup = 36,
     HpRestore = 37,
 };
+
+// Ids 21 to 32, the evolutions of the actives 0 to 11.
+constexpr bool IsEvolutionRange(PowerupId id) {
+    return static_cast<int32_t>(id) >= static_cast<int32_t>(PowerupId::WindWhirl) &&
+           static_cast<int32_t>(id) <= static_cast<int32_t>(PowerupId::Rapture);
+}
+
+// The member name; a number outside the enumeration gives its decimal text.
+std::string ToString(PowerupId value);
 
 }  // namespace quorvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace quorvex {
 
@@ -29,5 +30,8 @@ enum class PowerupStats : int32_t {
     SlowdownBounces = 41,
     GlueSpeed = 42,
 };
+
+// The member name; a number outside the enumeration gives its decimal text.
+std::string ToString(PowerupStats value);
 
 }  // namespace quorvex

@@ -6,6 +6,10 @@
 
 namespace quorvex {
 
+void PowerupEntry::DescribeFields(platform::Fields<PowerupEntry>& fields) {
+    fields.Add("powerupPrefabsDict", &PowerupEntry::powerupPrefabsDict);
+}
+
 void PassivePowerupEntry::DescribeFields(platform::Fields<PassivePowerupEntry>& fields) {
     fields.Add("passivePrefabsDict", &PassivePowerupEntry::passivePrefabsDict);
 }
@@ -30,7 +34,8 @@ void PowerupSystemConfiguration::CheckCriticalBonuses() const {
 }
 
 void PowerupSystemConfiguration::DescribeFields(platform::Fields<PowerupSystemConfiguration>& fields) {
-    fields.Add("passivePowerupsDict", &PowerupSystemConfiguration::passivePowerupsDict);
+    fields.Add("powerupsDict", &PowerupSystemConfiguration::powerupsDict)
+        .Add("passivePowerupsDict", &PowerupSystemConfiguration::passivePowerupsDict);
 }
 
 PLATFORM_REGISTER_TYPE(PowerupSystemConfiguration)

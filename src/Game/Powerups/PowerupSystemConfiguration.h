@@ -5,6 +5,7 @@
 
 #include "Data/Powerups/PowerupId.h"
 #include "Data/Powerups/PowerupLevel.h"
+#include "Data/Powerups/PowerupLevelData.h"
 
 namespace platform {
 template <typename Owner>
@@ -21,8 +22,17 @@ struct PassivePowerupEntry {
     static void DescribeFields(platform::Fields<PassivePowerupEntry>& fields);
 };
 
+// What the effect of an active or an evolution is made of at each of its levels.
+struct PowerupEntry {
+    platform::SerializableDictionary<PowerupLevel, PowerupLevelData> powerupPrefabsDict;
+
+    static void DescribeFields(platform::Fields<PowerupEntry>& fields);
+};
+
 class PowerupSystemConfiguration : public platform::DataAsset {
 public:
+    // Only power-ups with an effect object have an entry.
+    platform::SerializableDictionary<PowerupId, PowerupEntry> powerupsDict;
     platform::SerializableDictionary<PowerupId, PassivePowerupEntry> passivePowerupsDict;
 
     // The bonus of a passive at a level; 0 when either is not configured.
