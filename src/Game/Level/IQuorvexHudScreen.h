@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/math/Vector2.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/tasks/CancellationToken.h"
@@ -22,6 +23,8 @@ public:
     virtual void StopJoystick() = 0;
     // Activates or deactivates the joystick's object.
     virtual void SetActive(bool active) = 0;
+    // The input, magnitude at most 1; a joystick that reads no input stays centred.
+    virtual platform::Vector2 Direction() const { return platform::Vector2::zero(); }
 };
 
 // What the level uses of the display's bar that shows wave progress and experience; the bar
