@@ -77,6 +77,7 @@ int32_t EnemyBehaviourBase::EnemyShockShaderSliderId() {
 
 void EnemyBehaviourBase::OnCreate() {
     _destroyCts.emplace();
+    RenewLife();
     _neighborBuffer.fill(nullptr);
     _enemiesLayer = platform::LayerMask::NameToLayer(EnemiesLayerName);
     _enemyContactFilter = platform::ContactFilter{};
@@ -90,7 +91,32 @@ void EnemyBehaviourBase::OnStart() {
     UpdateBounds();
 }
 
+void EnemyBehaviourBase::OnEnable() {
+    if (!_lifeCts || _lifeCts->IsCancellationRequested()) RenewLife();
+}
+
+// Removal deactivates a pooled enemy: that ends its life.
+void EnemyBehaviourBase::OnDisable() {
+    if (_lifeCts) _lifeCts->Cancel();
+}
+
 void EnemyBehaviourBase::OnDestroy() { DestroyEnemy(); }
+
+void EnemyBehaviourBase::RenewLife() {
+    if (_lifeCts) _lifeCts->Cancel();
+    if (_destroyCts) _lifeCts = platform::CancellationTokenSource::CreateLinkedTokenSource({_destroyCts->Token()});
+    else _lifeCts.reset();
+}
+
+platform::CancellationToken EnemyBehaviourBase::GetLifeToken() const {
+    return _lifeCts ? _lifeCts->Token() : platform::CancellationToken::None();
+}
+
+void EnemyBehaviourBase::StartDying() {
+    if (_isDyingStarted) return;
+    _isDyingStarted = true;
+    ForgetQuietly(DoEnemyDying(GetLifeToken()), "EnemyBehaviourBase5");
+}
 
 void EnemyBehaviourBase::SetLayer(const char* layerName) {
     const int layer = platform::LayerMask::NameToLayer(layerName);
@@ -283,7 +309,7 @@ platform::Task<> EnemyBehaviourBase::DelayGameplaySecondsOn(float seconds, platf
 void EnemyBehaviourBase::DealEnemyDamage(int32_t damage, bool isCriticalHit, bool isElectricalHit,
                                          platform::CancellationToken token) {
     if (!_destroyCts) return;
-    auto linked = platform::CancellationTokenSource::CreateLinkedTokenSource({token, _destroyCts->Token()});
+    auto linked = platform::CancellationTokenSource::CreateLinkedTokenSource({token, GetLifeToken()});
     const platform::Vector3 position = GetPosition();
     if (_spawnFlyTextFunc) _spawnFlyTextFunc(position, std::to_string(damage), isCriticalHit);
     StartEnemyShaderAnimation(isElectricalHit, linked.Token());
@@ -396,11 +422,13 @@ platform::Task<> EnemyBehaviourBase::DoEnemyPushBack(platform::AnimationCurve, f
 }
 
 platform::Task<> EnemyBehaviourBase::DoEnemyDying(platform::CancellationToken token) {
+    // The index of this life: a reuse during the animation must not remove the next one.
+    const int32_t index = _enemyIndex;
     if (_tryDropLoot) _tryDropLoot(this);
     _didDropLoot = true;
     if (auto* collider = _boxCollider2D.Get()) collider->SetEnabled(false);
     co_await DoEnemyDyingAnimation(token);
-    if (_removeEnemy) _removeEnemy(_enemyIndex);
+    if (_removeEnemy) _removeEnemy(index);
 }
 
 platform::Task<> EnemyBehaviourBase::DoEnemyDyingAnimation(platform::CancellationToken token) {
@@ -418,6 +446,8 @@ void EnemyBehaviourBase::ResetForReuse(ElementType elementType) {
     _isInvincibleTemporary = false;
     _isTargetableByAutoAim = true;
     if (!_destroyCts || _destroyCts->IsCancellationRequested()) _destroyCts.emplace();
+    _isDyingStarted = false;
+    RenewLife();
     if (auto* visuals = _baseTransform.Get()) visuals->gameObject()->SetActive(true);
     if (auto* collider = _boxCollider2D.Get()) collider->SetEnabled(true);
     SetLayer(EnemiesLayerName);

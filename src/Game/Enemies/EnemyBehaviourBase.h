@@ -156,6 +156,12 @@ public:
     platform::Vector3 GetCurrentPlayerPosition() const { return _currentPlayerPosition; }
     // Cancelled by DestroyEnemy; empty once the enemy is destroyed.
     platform::CancellationToken GetDestroyToken() const;
+    // Cancelled when this life ends (deactivation, reuse) or with the enemy's destruction; every
+    // task of a life runs on it, so nothing of one life reaches into the next.
+    platform::CancellationToken GetLifeToken() const;
+    // Starts the dying sequence as a task, at most once per life.
+    void StartDying();
+    bool HasStartedDying() const { return _isDyingStarted; }
 
     platform::Vector3 GetPlayerPosition();
     void ForcePlayerPositionUpdate();
@@ -192,6 +198,8 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     // Sets the object's layer by name.
@@ -238,6 +246,12 @@ protected:
     platform::ContactFilter _enemyContactFilter;
     std::array<platform::Collider2D*, NeighborBufferSize> _neighborBuffer{};
     int _enemiesLayer = 0;
+
+private:
+    void RenewLife();
+
+    std::optional<platform::CancellationTokenSource> _lifeCts;
+    bool _isDyingStarted = false;
 };
 
 }  // namespace quorvex
