@@ -69,7 +69,6 @@ PLATFORM_EXCEPTION_KIND(InvalidEnumArgumentException, Exception, "The value of a
 PLATFORM_EXCEPTION_KIND(MissingReferenceException, Exception, "The object of type has been destroyed but you are still trying to access it.");
 PLATFORM_EXCEPTION_KIND(TimeoutException, Exception, "The operation has timed out.");
 PLATFORM_EXCEPTION_KIND(OutOfMemoryException, Exception, "Insufficient memory to continue the execution of the program.");
-PLATFORM_EXCEPTION_KIND(MissingFieldException, Exception, "Attempted to access a non-existing field.");
 
 class FileNotFoundException : public IOException {
 public:

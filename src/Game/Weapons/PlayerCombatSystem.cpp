@@ -121,7 +121,7 @@ platform::ObjectRef<WeaponComponentBase> PlayerCombatSystem::InstantiateAndSetup
     auto* weapon = copy->GetComponent<WeaponComponentBase>();
     if (!weapon) {
         platform::Object::Destroy(copy);
-        throw platform::MissingFieldException(WeaponErrors::WeaponPrefabWithoutBase());
+        throw platform::MissingReferenceException(WeaponErrors::WeaponPrefabWithoutBase());
     }
     weapon->SetRarity(rarity);
     std::weak_ptr<PlayerCombatSystem> weak = weak_from_this();

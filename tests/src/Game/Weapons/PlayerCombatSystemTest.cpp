@@ -120,7 +120,7 @@ TEST(PlayerCombatSystem, TheSetUpOfATemplateWithoutAWeaponFailsWithItsText) {
         rig.combat->InstantiateAndSetupWeapon(platform::ObjectRef<platform::GameObject>(prefab), GearRarityType::Common,
                                               nullptr, data, platform::CancellationToken::None());
         FAIL() << "no exception";
-    } catch (const platform::MissingFieldException& e) {
+    } catch (const platform::MissingReferenceException& e) {
         EXPECT_STREQ(e.what(), "[PlayerCombatSystem] : Weapon prefab does not have a WeaponComponentBase.");
     }
 }
