@@ -179,6 +179,7 @@ void EnemyBehaviourBase::SetEnemyData(float atk, float health) {
     _calculatedEnemyHealth = health;
     _calculatedEnemyAtk = atk;
     _maxEnemyHealth = platform::Math::TruncateTo<int32_t>(health);
+    OnEnemyDataSet();
 }
 
 void EnemyBehaviourBase::SetEnemySpeed(float speed) {
@@ -461,7 +462,9 @@ void EnemyBehaviourBase::ResetForReuse(ElementType elementType) {
 
 void EnemyBehaviourBase::DescribeFields(platform::Fields<EnemyBehaviourBase>& fields) {
     using C = EnemyBehaviourBase;
-    fields.Add("_playableDirector", &C::_playableDirector)
+    fields.Add("_enemyType", &C::_enemyType)
+        .Add("_enemyStyle", &C::_enemyStyle)
+        .Add("_playableDirector", &C::_playableDirector)
         .Add("_baseTransform", &C::_baseTransform)
         .Add("_deathParticleSystem", &C::_deathParticleSystem)
         .Add("_shockParticleSystem", &C::_shockParticleSystem)

@@ -202,6 +202,8 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
 
+    // After SetEnemyData: subclasses that hand the attack on (to a spike, a trap) take it here.
+    virtual void OnEnemyDataSet() {}
     // Sets the object's layer by name.
     void SetLayer(const char* layerName);
     platform::Task<> DelayGameplaySecondsOn(float seconds, platform::CancellationToken token);

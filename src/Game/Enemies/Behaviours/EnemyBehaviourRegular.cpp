@@ -345,7 +345,10 @@ void EnemyBehaviourRegular::DescribeFields(platform::Fields<EnemyBehaviourRegula
         .Add("_xAbductionCurve", &C::_xAbductionCurve)
         .Add("_yAbductionCurve", &C::_yAbductionCurve)
         .Add("_attackRange", &C::_attackRange)
-        .Add("_attackLimits", &C::_attackLimits);
+        .Add("_glomiteDropChances", &C::_glomiteDropChances)
+        .Add("_attackLimits", &C::_attackLimits)
+        .Add("_regularAnimationData", &C::_regularAnimationData)
+        .Add("_enemyDeathAnimation", &C::_enemyDeathAnimation);
 }
 
 void EnemyBehaviourMelee::DescribeFields(platform::Fields<EnemyBehaviourMelee>& fields) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,6 +119,9 @@ struct EnemyWorld {
     // Steps until the enemy is in the state, at most maxFrames.
     bool RunUntilState(EnemyBehaviourRegular* enemy, EnemyBehaviourRegular::State state, int maxFrames) {
         return runtime.RunUntil([&] { return enemy->GetCurrentState() == state; }, maxFrames, Dt);
+    }
+    bool RunUntilPredicate(const std::function<bool()>& predicate, int maxFrames) {
+        return runtime.RunUntil(predicate, maxFrames, Dt);
     }
     void Seconds(double seconds) { Frames(static_cast<int>(seconds / Dt + 0.5)); }
     static float Flash(EnemyBehaviourBase* enemy) {

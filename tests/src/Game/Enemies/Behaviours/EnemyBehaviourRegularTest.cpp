@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/render/ParticleSystem.h"
+
 #include "../EnemyWorld.h"
 
 using namespace enemy_test;
@@ -116,6 +118,29 @@ TEST_F(EnemyBehaviourRegularTest, AbductionDeathDiesOnceAndRemovesTheIndexOfItsL
     world.Seconds(1);
     EXPECT_EQ(world.calls.loots, 1);
     EXPECT_EQ(world.calls.removals, (std::vector<int32_t>{7}));
+}
+
+TEST_F(EnemyBehaviourRegularTest, DeathParticlesEndingDoNotStartASecondDeath) {
+    auto* enemy = world.Regular({0, 0, 0}, 10);
+    auto* effect = platform::GameObject::Create("Death");
+    effect->transform()->SetParent(enemy->transform(), false);
+    auto* particles = effect->AddComponent<platform::ParticleSystem>();
+    particles->main.playOnCreate = false;
+    particles->main.loop = false;
+    particles->main.duration = 0.3f;
+    particles->main.startLifetime = 0.1f;
+    // It began playing as it was made, before the settings above.
+    particles->Stop(true, platform::ParticleStopBehavior::StopEmittingAndClear);
+    enemy->_deathParticleSystem = particles;
+    world.Frames(1);
+    enemy->DealEnemyDamage(20, false, false, {});
+    world.Frames(2);
+    EXPECT_EQ(world.calls.loots, 1);
+    EXPECT_TRUE(particles->isPlaying());
+    world.Seconds(2);
+    EXPECT_FALSE(particles->isPlaying());
+    EXPECT_EQ(world.calls.loots, 1);
+    EXPECT_EQ(world.calls.removals.size(), 1u) << "one removal: the kill is counted once";
 }
 
 TEST_F(EnemyBehaviourRegularTest, ReusedEnemyWalksAgainWithNothingOfItsLastLife) {
