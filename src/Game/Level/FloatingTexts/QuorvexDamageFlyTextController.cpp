@@ -58,7 +58,8 @@ platform::ObjectRef<platform::GameObject> QuorvexDamageFlyTextController::GetFly
         int32_t nearby = FindNearbyDamageText(position);
         if (nearby >= 0) {
             MergeDamageText(nearby, damage);
-            return _activeTexts[static_cast<size_t>(nearby)].Get()->gameObject();
+            auto* merged = _activeTexts[static_cast<size_t>(nearby)].Get();
+            return merged ? merged->gameObject() : nullptr;
         }
     }
     if (performance.enableActiveLimit && static_cast<int32_t>(_activeTexts.size()) >= performance.maxActiveTexts) {

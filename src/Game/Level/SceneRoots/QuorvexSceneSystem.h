@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/di/EntryPoints.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Transform.h"
@@ -19,7 +20,7 @@ struct QuorvexSceneConfiguration {
 
 // The level's scene hierarchy: the root "QuorvexScene", the named child roots handed out to the
 // level's systems, and the level's player view once it exists.
-class QuorvexSceneSystem final : public IQuorvexSceneSystem {
+class QuorvexSceneSystem final : public IQuorvexSceneSystem, public platform::IDisposable {
 public:
     static constexpr const char* RootNodeName = "QuorvexScene";
 
@@ -40,7 +41,7 @@ public:
     void DisposeChildRootNode(platform::ObjectRef<platform::Transform> node);
     bool GetNodeActive(const std::string& name) const;
     void SetNodeActive(const std::string& name, bool state);
-    void Dispose();
+    void Dispose() override;
 
 private:
     platform::GameObject* FindChildRoot(const std::string& name) const;

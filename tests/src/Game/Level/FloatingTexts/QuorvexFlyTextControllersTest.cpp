@@ -8,6 +8,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 
 using namespace quorvex;
 
@@ -23,6 +24,10 @@ std::shared_ptr<platform::GameObject> MakeTextTemplate() {
     auto text = platform::GameObject::CreateDetached("Text");
     auto* view = text->AddComponent<DamageFlyTextUIComponent>();
     view->_textLabel = text->AddComponent<platform::TextLabel>();
+    auto critical = platform::GameObject::CreateDetached("Critical", platform::TransformKind::Rect);
+    critical->transform()->SetParent(text->transform(), false);
+    view->_image = critical->AddComponent<platform::Image>();
+    view->_image->color = {0.5f, 0.5f, 0.5f, 0.0f};
     return text;
 }
 
@@ -189,4 +194,16 @@ TEST(PickupFlyText, ShowsInItsColourAboveThePointAndFadesEveryFrame) {
     runtime.RunUntil([&] { return controller->ActiveTexts().empty(); }, 30, 0.1);
     EXPECT_TRUE(controller->ActiveTexts().empty());
     EXPECT_EQ(controller->PooledCount(), 2);
+}
+
+TEST_F(DamageFlyTextTest, OnlyACriticalHitShowsItsImageAndItFadesWithTheText) {
+    auto critical = controller->GetFlyText({0, 0, 0}, "9", true);
+    auto* image = critical->GetComponent<FlyTextUIComponent>()->Image();
+    EXPECT_TRUE(image->gameObject()->activeSelf());
+    EXPECT_EQ(image->color.r, 0.5f);
+    runtime.Step(0.1);
+    runtime.Step(0.1);
+    EXPECT_NEAR(image->color.a, 0.8f, 1e-4);
+    auto plain = controller->GetFlyText({5, 0, 0}, "9", false);
+    EXPECT_FALSE(plain->GetComponent<FlyTextUIComponent>()->Image()->gameObject()->activeSelf());
 }

@@ -1,0 +1,370 @@
+#include "Game/Level/Player/PlayerSystem.h"
+
+#include <algorithm>
+
+#include "platform/Exceptions.h"
+#include "platform/compat/Random.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/tasks/SuppressCancellationThrow.h"
+#include "platform/tasks/Waits.h"
+
+#include "Constants/ForgetContexts.h"
+#include "Constants/Texts.h"
+#include "Game/Level/Player/PlayerSweepComponent.h"
+#include "Game/Level/Player/PlayerView.h"
+#include "Utils/TaskExtensions.h"
+
+namespace quorvex {
+
+namespace {
+
+constexpr int32_t CHAPTER_FTUE = 0;
+constexpr int32_t PLAYER_DAMAGE_CHANCE_OUT_OF = 3;
+
+}  // namespace
+
+PlayerSystem::PlayerSystem(Dependencies dependencies)
+    : _deps(std::move(dependencies)), _systemCts(std::make_shared<platform::CancellationTokenSource>()) {}
+
+PlayerSystem::~PlayerSystem() { Dispose(); }
+
+void PlayerSystem::Inject(std::shared_ptr<IJoystick> joystick, std::shared_ptr<LevelState> levelState,
+                          const std::string& weaponName, std::shared_ptr<IQuorvexHudScreen> hudScreen) {
+    _joystick = std::move(joystick);
+    _levelState = std::move(levelState);
+    _weaponName = weaponName;
+    _quorvexHudScreen = std::move(hudScreen);
+    _playSoundSubscription = _playSound.Subscribe(
+        [this](const std::string& soundId, platform::CancellationToken token) { PlaySound(soundId, std::move(token)); });
+}
+
+void PlayerSystem::Initialize(const std::string& levelContext) {
+    auto& stats = *_deps.playerStatsSystem;
+    stats.Inject(_levelState);
+    stats.SetPlayerHealth(levelContext == Texts::NEW_GAME_LEVEL_CONTEXT);
+
+    InstantiatePlayer();
+
+    _deps.playerCollectingSystem->Inject(_levelState, _playerView, _quorvexHudScreen->GetWaveProgressBar(),
+                                         _quorvexHudScreen->GetPlayerCollectingView());
+    _deps.playerCombatSystem->Inject(
+        _joystick, _playerView, _playerController, _deps.playerPowerupSystem, _levelState, _playerSweepComponent,
+        [this](float maximumDistance) { return FindTheNearestEnemy(maximumDistance); },
+        [this](int32_t count, float maximumDistance, platform::Vector3 position) {
+            return FindTheNearestEnemies(count, maximumDistance, position);
+        },
+        [this](float maximumDistance, platform::Vector3 position) {
+            return FindTheNearestEnemiesWithinDistance(maximumDistance, position);
+        },
+        _weaponName);
+    _deps.playerPowerupSystem->InjectFromPlayerSystem(_levelState, _deps.powerupInitializerSystem,
+                                                      [this] { return GetCurrentWeapon(); }, _systemCts->Token());
+    _deps.playerCameraSystem->InjectPlayerTransform(GetPlayerTransform());
+    _deps.powerupInitializerSystem->Inject(GetPlayerTransform(), _playerController, _levelState);
+    _powerupRoot = _deps.powerupInitializerSystem->Initialize();
+    _deps.pickupDropChestSystem->InjectLevelState(_levelState);
+    _deps.pickupDropChestSystem->Initialize();
+
+    auto* controller = _playerController.Get();
+    controller->SetPlayerBase(_playerView->GetPlayerBase());
+    controller->SetPlayerStatsSystem(_deps.playerStatsSystem);
+    controller->SetSpeedMultiplier(1.0f);
+    _controllerSubscriptions.push_back(controller->OnPlayerUpdateMovement.Subscribe(
+        [this](PlayerDirection direction, platform::Vector2 position, bool left) {
+            OnPlayerUpdateMovement(direction, position, left);
+        }));
+
+    _playerView->UpdateHealthBar(CurrentHealth(), stats.GetStat(PlayerStats::PlayerMaxHealth));
+
+    _controllerSubscriptions.push_back(controller->OnPlayerCollisionEnter.Subscribe(
+        [this](const platform::Collision& collision) { OnPlayerGetHit(collision); }));
+    _controllerSubscriptions.push_back(
+        controller->OnPlayerTriggerEnter.Subscribe([this](platform::Collider2D* other) { OnPlayerTriggerEnter(other); }));
+    _controllerSubscriptions.push_back(
+        controller->OnPlayerTriggerExit.Subscribe([this](platform::Collider2D* other) { OnPlayerTriggerExit(other); }));
+
+    if (IsPlayerDeadLogically()) StartDeathSequence(ForgetContexts::PlayerSystem2);
+}
+
+void PlayerSystem::InstantiatePlayer() {
+    auto* prefab = _deps.playerPrefab.Get();
+    if (!prefab) throw platform::NullReferenceException("[PlayerSystem]: the player template is missing");
+    auto* player = platform::Instantiate(prefab, _deps.sceneSystem->GetRootNode().Get());
+    player->name = PLAYER_PREFAB_NAME;
+    _instantiatedPlayerPrefab = player;
+    auto* view = player->GetComponent<PlayerView>();
+    if (!view) throw platform::NullReferenceException("[PlayerSystem]: the player template has no PlayerView");
+    _playerView = view;
+    _playerController = view->GetPlayerController();
+    _playerSweepComponent = view->GetSweepComponent();
+    const auto& level = _levelState->levelRelatedData;
+    if (level && level->isTrial && level->raidVignette) view->ActivateVignetteEffect();
+    _deps.sceneSystem->SetPlayerView(_playerView);
+}
+
+platform::Task<> PlayerSystem::StartPlayerCombat(std::shared_ptr<const BaseWeaponData> /*weaponData*/,
+                                                 platform::ObjectRef<platform::GameObject> /*weaponPrefab*/,
+                                                 platform::ObjectRef<platform::Sprite> /*weaponSprite*/,
+                                                 const std::string& /*weaponName*/, const std::string& /*weaponRarity*/,
+                                                 platform::CancellationToken /*cancellationToken*/) {
+    throw platform::NotSupportedException("[PlayerSystem]: automatic combat is not available yet");
+}
+
+bool PlayerSystem::IsPlayerDeadLogically() { return CurrentHealth() <= 0.0f; }
+
+bool PlayerSystem::DidPlayerDeathAnimationFinish() {
+    bool finished = _didPlayerDeathAnimationFinished;
+    _didPlayerDeathAnimationFinished = false;
+    return finished;
+}
+
+float PlayerSystem::GetMaxHealth() { return _deps.playerStatsSystem->GetStat(PlayerStats::PlayerMaxHealth); }
+
+float PlayerSystem::GetCurrentHealthPercentage() { return CurrentHealth() / GetMaxHealth(); }
+
+void PlayerSystem::RevivePlayer(float healthPercentage) {
+    _isGameLost = false;
+    _levelState->playerRelatedData->hasTakenDamageThisRun = true;
+    float maxHealth = GetMaxHealth();
+    if (auto* root = _powerupRoot.Get()) root->gameObject()->SetActive(true);
+    _shouldStopPlayerCombat = false;
+    ToggleOverrider(true);
+    float health = healthPercentage / 100.0f * maxHealth;
+    SetCurrentHealth(health);
+    _deps.playerStatsSystem->TriggerHealthChanged(health, maxHealth);
+    if (auto* view = _playerView.Get()) {
+        view->UpdateHealthBar(health, maxHealth);
+        view->ResetPlayerCharacterAfterRevive();
+        view->SetGearVisibility(true);
+    }
+    SetWeaponState(true);
+    if (_joystick) _joystick->SetActive(true);
+    _deps.playerCollectingSystem->DisableGlomiteProgress(false);
+    _quorvexHudScreen->HideDeathScreen();
+    _isDeathSequenceRunning = false;
+    StoreLevelState();
+}
+
+void PlayerSystem::KillPlayer() {
+    DealDamage(GetMaxHealth());
+    StartDeathSequence(ForgetContexts::PlayerSystem4);
+}
+
+void PlayerSystem::SetWeaponState(bool state) {
+    if (auto* weapon = _instantiatedWeaponObject.Get()) weapon->SetActive(state);
+}
+
+void PlayerSystem::ToggleInvincibility() {
+    _isDebugInvincible = !_isDebugInvincible;
+    if (!_isDebugInvincible) return;
+    if (auto* view = _playerView.Get()) view->PlayInvincibleParticle();
+}
+
+void PlayerSystem::ApplySpeedSlowdown(float percentage) { _deps.playerStatsSystem->ApplySpeedModifier(percentage); }
+void PlayerSystem::RemoveSpeedSlowdown() { _deps.playerStatsSystem->RemoveSpeedModifier(); }
+
+platform::Transform* PlayerSystem::GetPlayerTransform() const {
+    auto* player = _instantiatedPlayerPrefab.Get();
+    return player ? player->transform() : nullptr;
+}
+
+void PlayerSystem::PlaySound(const std::string& soundId, platform::CancellationToken cancellationToken) {
+    if (!_deps.playSoundHandler) return;
+    PlaySoundRequest request;
+    request.id = soundId;
+    request.cancellationToken = std::move(cancellationToken);
+    _deps.playSoundHandler->Invoke(request);
+}
+
+void PlayerSystem::OnPlayerGetHit(const platform::Collision& collision) {
+    if (IsPlayerDeadLogically() || !_contactAttackResolver) return;
+    auto attack = _contactAttackResolver(collision.gameObject);
+    if (!attack) return;
+    TryToDealDamage(attack->attack, attack->isFtueBuffed);
+    PlayHitSound();
+    if (IsPlayerDeadLogically()) StartDeathSequence(ForgetContexts::PlayerSystem1);
+}
+
+void PlayerSystem::OnPlayerTriggerEnter(platform::Collider2D* other) {
+    if (IsPlayerDeadLogically() || !_contactAttackResolver || !other) return;
+    auto attack = _contactAttackResolver(other->gameObject());
+    if (!attack) return;
+    TryToDealDamage(attack->attack, attack->isFtueBuffed);
+    PlayHitSound();
+    if (IsPlayerDeadLogically()) StartDeathSequence(ForgetContexts::PlayerSystem6);
+}
+
+void PlayerSystem::OnPlayerTriggerExit(platform::Collider2D* /*other*/) {}
+
+void PlayerSystem::TryToDealDamage(float attack, bool isFtueBuffed) {
+    if (_isDebugInvincible) return;
+    if (isFtueBuffed) {
+        KillPlayer();
+        return;
+    }
+    if (_isInvincible) return;
+    float damage = _hasArmorDamageReduction ? attack * 0.5f : attack;
+    if (_isFtueInvincibilityEnabled) {
+        float health = CurrentHealth();
+        float floor = _ftueMinHealthPercentage * GetMaxHealth();
+        DealDamage(health - std::max(floor, health - std::min(damage, health - floor)));
+        return;
+    }
+    if (GetLiveChapter() == CHAPTER_FTUE && platform::Random::Range(0, PLAYER_DAMAGE_CHANCE_OUT_OF) != 0) {
+        DealDamage(0.0f);
+        return;
+    }
+    DealDamage(damage);
+}
+
+void PlayerSystem::DealDamage(float damage) {
+    if (damage > 0.0f && _isDebugInvincible) return;
+    _deps.playerStatsSystem->DealDamageToPlayer(damage);
+    if (damage > 0.0f) _levelState->playerRelatedData->hasTakenDamageThisRun = true;
+    SendHaptics(HapticFeedbackData::ActionsUsingHaptic::PlayerHit);
+    auto* view = _playerView.Get();
+    if (view) {
+        view->DoPlayerHitVisual();
+        view->UpdateHealthBar(CurrentHealth(), GetMaxHealth());
+    }
+    if (!_isFtueInvincibilityEnabled) return;
+    float floor = _ftueMinHealthPercentage * GetMaxHealth();
+    if (CurrentHealth() < floor) {
+        SetCurrentHealth(floor);
+        if (view) view->UpdateHealthBar(CurrentHealth(), GetMaxHealth());
+    }
+}
+
+platform::ObjectRef<EnemyBehaviourBase> PlayerSystem::FindTheNearestEnemy(float maximumDistance) {
+    return _enemyQueries.findTheNearestEnemy ? _enemyQueries.findTheNearestEnemy(maximumDistance) : nullptr;
+}
+
+std::vector<platform::ObjectRef<EnemyBehaviourBase>> PlayerSystem::FindTheNearestEnemies(int32_t count, float maximumDistance,
+                                                                                         platform::Vector3 searchPosition) {
+    if (!_enemyQueries.findTheNearestEnemies) return {};
+    return _enemyQueries.findTheNearestEnemies(count, maximumDistance, searchPosition);
+}
+
+std::vector<platform::ObjectRef<EnemyBehaviourBase>> PlayerSystem::FindTheNearestEnemiesWithinDistance(
+    float maximumDistance, platform::Vector3 searchPosition) {
+    if (!_enemyQueries.findTheNearestEnemiesWithinDistance) return {};
+    return _enemyQueries.findTheNearestEnemiesWithinDistance(maximumDistance, searchPosition);
+}
+
+void PlayerSystem::UpdatePlayerMovement() {
+    auto direction = _joystick ? _joystick->Direction() : platform::Vector2::zero();
+    if (direction.sqrMagnitude() < 1e-10f) {
+        TrySetAnimatorSpeedParam(PlayerAnimation::Idle);
+    } else {
+        DoJoystickMovement(direction);
+        TrySetAnimatorSpeedParam(PlayerAnimation::Run);
+    }
+    HandleWalkingDustParticle();
+}
+
+void PlayerSystem::DoJoystickMovement(platform::Vector2 direction) {
+    if (auto* controller = _playerController.Get()) controller->UpdatePlayerMovement(PlayerDirection::None, direction);
+}
+
+void PlayerSystem::DoKeyboardMovement(PlayerDirection direction) {
+    static constexpr platform::Vector2 vectors[] = {{-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}};
+    auto index = static_cast<int32_t>(direction);
+    platform::Vector2 vector = index >= 0 && index < 8 ? vectors[index] : platform::Vector2::zero();
+    if (auto* controller = _playerController.Get()) controller->UpdatePlayerMovement(PlayerDirection::None, vector);
+}
+
+void PlayerSystem::HandleWalkingDustParticle() {
+    auto* controller = _playerController.Get();
+    auto* dust = controller ? controller->GetDustWalkingParticle() : nullptr;
+    if (!dust) return;
+    auto direction = _joystick ? _joystick->Direction() : platform::Vector2::zero();
+    if (direction.sqrMagnitude() < 1e-10f) dust->Stop();
+    else dust->Play();
+}
+
+void PlayerSystem::TrySetAnimatorSpeedParam(PlayerAnimation animation) {
+    if (animation == _cachedPlayerAnimation) return;
+    _cachedPlayerAnimation = animation;
+    if (auto* view = _playerView.Get()) {
+        view->SetAnimatorSpeedParam(animation == PlayerAnimation::Run ? PlayerController::RUN_ANIMATOR_SPEED_VALUE
+                                                                      : PlayerController::IDLE_ANIMATOR_SPEED_VALUE);
+    }
+}
+
+void PlayerSystem::OnPlayerUpdateMovement(PlayerDirection /*direction*/, platform::Vector2 /*position*/, bool isTurnedLeft) {
+    if (auto* view = _playerView.Get()) view->UpdatePlayerDirection(isTurnedLeft);
+}
+
+void PlayerSystem::StartDeathSequence(const char* context) {
+    if (_isDeathSequenceRunning) return;
+    _isDeathSequenceRunning = true;
+    TaskExtensions::Forget(platform::SuppressCancellationThrow(DoPlayerDeath(_systemCts->Token())), context);
+}
+
+platform::Task<> PlayerSystem::DoPlayerDeath(platform::CancellationToken cancellationToken) {
+    auto systemCts = _systemCts;
+    int32_t liveChapter = GetLiveChapter();
+    StoreLevelState();
+    _deps.playerCollectingSystem->DisableGlomiteProgress(true);
+    _deps.playerCollectingSystem->ClearQueue();
+    SetWeaponState(false);
+    auto view = _playerView;
+    if (auto* live = view.Get()) live->SetGearVisibility(false);
+    if (auto* root = _powerupRoot.Get()) root->gameObject()->SetActive(false);
+    PlaySound(PLAYER_DEATH, cancellationToken);
+    ToggleOverrider(false);
+    SendHaptics(HapticFeedbackData::ActionsUsingHaptic::PlayerDead);
+    if (liveChapter > CHAPTER_FTUE) {
+        TaskExtensions::Forget(platform::SuppressCancellationThrow(DoDeathCameraShake(cancellationToken)),
+                               ForgetContexts::PlayerSystem9);
+        co_await _quorvexHudScreen->ShowDeathScreenAnimation(cancellationToken);
+    }
+    if (auto* live = view.Get()) co_await live->DoDeathVisual(cancellationToken);
+    cancellationToken.ThrowIfCancellationRequested();
+    _didPlayerDeathAnimationFinished = true;
+}
+
+platform::Task<> PlayerSystem::DoDeathCameraShake(platform::CancellationToken cancellationToken) {
+    auto handler = _deps.cameraShakeServiceActivateHandler;
+    co_await platform::Delay(PLAYER_DEATH_CAMERA_SHAKE_1_DELAY, cancellationToken);
+    if (handler) handler->Invoke({CameraShakeData::ActionsUsingCameraShake::PlayerDeathAnimation});
+    co_await platform::Delay(PLAYER_DEATH_CAMERA_SHAKE_2_DELAY, cancellationToken);
+    if (handler) handler->Invoke({CameraShakeData::ActionsUsingCameraShake::PlayerDeathAnimation});
+}
+
+void PlayerSystem::Dispose() {
+    if (_isDisposed) return;
+    _isDisposed = true;
+    _controllerSubscriptions.clear();
+    _systemCts->Cancel();
+    _playSoundSubscription = {};
+}
+
+int32_t PlayerSystem::GetLiveChapter() {
+    return _deps.getLiveChapterHandler ? _deps.getLiveChapterHandler->Invoke({}).currentLiveChapter : 0;
+}
+
+float PlayerSystem::CurrentHealth() const { return _levelState->playerRelatedData->playerCurrentHp; }
+void PlayerSystem::SetCurrentHealth(float health) { _levelState->playerRelatedData->playerCurrentHp = health; }
+
+void PlayerSystem::StoreLevelState() {
+    if (_deps.stateStorage) _deps.stateStorage->Store(*_levelState);
+}
+
+void PlayerSystem::SendHaptics(HapticFeedbackData::ActionsUsingHaptic action) {
+    if (_deps.hapticServiceActivateHandler) _deps.hapticServiceActivateHandler->Invoke({action, 0.0f, {}});
+}
+
+void PlayerSystem::ToggleOverrider(bool shouldEnable) {
+    if (_deps.parentOverriderHandler) _deps.parentOverriderHandler->Invoke({shouldEnable});
+}
+
+void PlayerSystem::PlayHitSound() {
+    if (!_deps.playSoundHandler) return;
+    PlaySoundRequest request;
+    request.id = PLAYER_HIT;
+    request.randomPitchVariation = PLAYER_HIT_PITCH_VARIATION;
+    _deps.playSoundHandler->Invoke(request);
+}
+
+}  // namespace quorvex

@@ -1,0 +1,214 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Event.h"
+#include "platform/di/EntryPoints.h"
+#include "platform/core/Subscription.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+#include "platform/messaging/IRequestHandler.h"
+#include "platform/physics/Collision.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/Transform.h"
+#include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/Task.h"
+
+#include "Data/Level/LevelState.h"
+#include "DataSource/Storage/IStateStorage.h"
+#include "Game/Level/IPickupDropChestSystem.h"
+#include "Game/Level/IPlayerCameraSystem.h"
+#include "Game/Level/IPlayerCollectingSystem.h"
+#include "Game/Level/IPlayerStatsSystem.h"
+#include "Game/Level/IPlayerSystem.h"
+#include "Game/Level/IQuorvexSceneSystem.h"
+#include "Game/Level/Player/PlayerController.h"
+#include "Game/Powerups/IPlayerPowerupSystem.h"
+#include "Game/Powerups/IPowerupInitializerSystem.h"
+#include "Game/Weapons/IPlayerCombatSystem.h"
+#include "Messages/App/CameraShake.h"
+#include "Messages/App/Haptics.h"
+#include "Messages/Audio/Sound.h"
+#include "Messages/Level/Enemies.h"
+#include "Messages/PlayerState/Chapter.h"
+#include "Messages/UI/ParentOverrider.h"
+
+namespace quorvex {
+
+class PlayerSweepComponent;
+
+// What a contact with the player hurts with: the attacker's attack and whether it is a buffed
+// tutorial enemy. The enemy side tells it from the other object; none means the contact does not hurt.
+struct PlayerContactAttack {
+    float attack = 0.0f;
+    bool isFtueBuffed = false;
+};
+
+// The player character of one level: creates the player object, wires its companion systems,
+// moves it with the joystick, applies hits, and runs death and revive.
+class PlayerSystem final : public IPlayerSystem, public platform::IDisposable {
+public:
+    static constexpr const char* PLAYER_PREFAB_NAME = "Player";
+    static constexpr const char* PLAYER_DEATH = "player_death";
+    static constexpr const char* PLAYER_HIT = "player_hit";
+    static constexpr float PLAYER_HIT_PITCH_VARIATION = 0.3f;
+    static constexpr float PLAYER_DEATH_CAMERA_SHAKE_1_DELAY = 1.0f;
+    static constexpr float PLAYER_DEATH_CAMERA_SHAKE_2_DELAY = 1.6f;
+
+    using GetEnemyListHandler = platform::IRequestHandler<GetEnemyListRequest, GetEnemyListResponse>;
+    using HapticHandler = platform::IRequestHandler<HapticServiceActivateRequest, HapticServiceActivateResponse>;
+    using CameraShakeHandler = platform::IRequestHandler<CameraShakeServiceActivateRequest, CameraShakeServiceActivateResponse>;
+    using ParentOverriderHandler = platform::IRequestHandler<ToggleOverriderRequest, ToggleOverriderResponse>;
+    using LiveChapterHandler =
+        platform::IRequestHandler<PlayerStateGetCurrentLiveChapterRequest, PlayerStateGetCurrentLiveChapterResponse>;
+    using PlaySoundHandler = platform::IRequestHandler<PlaySoundRequest, PlaySoundResponse>;
+    using ContactAttackResolver = std::function<std::optional<PlayerContactAttack>(platform::GameObject* other)>;
+    // The enemy queries handed to the combat system; the enemy side, which knows its enemies'
+    // positions and whether they can be targeted, answers them. Unset, they find none.
+    struct EnemyQueries {
+        FindTheNearestEnemyCallback findTheNearestEnemy;
+        FindTheNearestEnemiesCallback findTheNearestEnemies;
+        FindTheNearestEnemiesWithinDistanceCallback findTheNearestEnemiesWithinDistance;
+    };
+
+    // In the order the level scope hands them over.
+    struct Dependencies {
+        platform::ObjectRef<platform::GameObject> playerPrefab;
+        std::shared_ptr<IQuorvexSceneSystem> sceneSystem;
+        std::shared_ptr<IPlayerCombatSystem> playerCombatSystem;
+        std::shared_ptr<IPlayerCollectingSystem> playerCollectingSystem;
+        std::shared_ptr<IPlayerCameraSystem> playerCameraSystem;
+        std::shared_ptr<IPlayerPowerupSystem> playerPowerupSystem;
+        std::shared_ptr<GetEnemyListHandler> getEnemyListHandler;
+        std::shared_ptr<IPowerupInitializerSystem> powerupInitializerSystem;
+        std::shared_ptr<IPlayerStatsSystem> playerStatsSystem;
+        std::shared_ptr<IPickupDropChestSystem> pickupDropChestSystem;
+        std::shared_ptr<HapticHandler> hapticServiceActivateHandler;
+        std::shared_ptr<CameraShakeHandler> cameraShakeServiceActivateHandler;
+        std::shared_ptr<ParentOverriderHandler> parentOverriderHandler;
+        std::shared_ptr<LiveChapterHandler> getLiveChapterHandler;
+        std::shared_ptr<IStateStorage<LevelState>> stateStorage;
+        std::shared_ptr<PlaySoundHandler> playSoundHandler;
+    };
+
+    explicit PlayerSystem(Dependencies dependencies);
+    ~PlayerSystem() override;
+    PlayerSystem(const PlayerSystem&) = delete;
+    PlayerSystem& operator=(const PlayerSystem&) = delete;
+
+    void Inject(std::shared_ptr<IJoystick> joystick, std::shared_ptr<LevelState> levelState,
+                const std::string& weaponName, std::shared_ptr<IQuorvexHudScreen> hudScreen) override;
+    void Initialize(const std::string& levelContext) override;
+    platform::Task<> StartPlayerCombat(std::shared_ptr<const BaseWeaponData> weaponData,
+                                       platform::ObjectRef<platform::GameObject> weaponPrefab,
+                                       platform::ObjectRef<platform::Sprite> weaponSprite, const std::string& weaponName,
+                                       const std::string& weaponRarity,
+                                       platform::CancellationToken cancellationToken) override;
+    platform::ObjectRef<platform::GameObject> GetPlayerPrefab() override { return _instantiatedPlayerPrefab; }
+    void UpdatePlayerMovement() override;
+    void StopPlayerCombat() override { _shouldStopPlayerCombat = true; }
+    void OnPause() override { _isPaused = true; }
+    void OnResume() override { _isPaused = false; }
+    bool IsGameLost() override { return _isGameLost; }
+    void SetGameLost(bool value) override { _isGameLost = value; }
+    bool IsPlayerDeadLogically() override;
+    bool DidPlayerDeathAnimationFinish() override;
+    float GetMaxHealth() override;
+    float GetCurrentHealthPercentage() override;
+    void RevivePlayer(float healthPercentage) override;
+    // Starts the death sequence even when armor or the tutorial floor keeps health above 0.
+    void KillPlayer() override;
+    void SetWeaponState(bool state) override;
+    void EnableFtueInvincibility(bool enable) override { _isFtueInvincibilityEnabled = enable; }
+    void ToggleInvincibility() override;
+    void ApplySpeedSlowdown(float percentage) override;
+    void RemoveSpeedSlowdown() override;
+
+    platform::ObjectRef<WeaponComponentBase> GetCurrentWeapon() const { return _instantiatedWeapon; }
+    platform::Transform* GetPlayerTransform() const;
+    platform::ObjectRef<PlayerController> GetPlayerController() const { return _playerController; }
+    void StartPlayerCombat() { _shouldStopPlayerCombat = false; }
+    void PlaySound(const std::string& soundId, platform::CancellationToken cancellationToken);
+    bool IsPaused() const { return _isPaused; }
+    bool ShouldStopPlayerCombat() const { return _shouldStopPlayerCombat; }
+    bool IsDeathSequenceRunning() const { return _isDeathSequenceRunning; }
+    // The callback handed to the banana weapon: plays a sound while this system lives.
+    platform::Event<const std::string&, platform::CancellationToken>& PlaySoundCallback() { return _playSound; }
+
+    // The enemy side decides which contacts hurt and by how much.
+    void SetContactAttackResolver(ContactAttackResolver resolver) { _contactAttackResolver = std::move(resolver); }
+    void SetEnemyQueries(EnemyQueries queries) { _enemyQueries = std::move(queries); }
+
+    void OnPlayerGetHit(const platform::Collision& collision);
+    void OnPlayerTriggerEnter(platform::Collider2D* other);
+    void OnPlayerTriggerExit(platform::Collider2D* other);
+    void TryToDealDamage(float attack, bool isFtueBuffed);
+    void DealDamage(float damage);
+
+    platform::ObjectRef<EnemyBehaviourBase> FindTheNearestEnemy(float maximumDistance);
+    std::vector<platform::ObjectRef<EnemyBehaviourBase>> FindTheNearestEnemies(int32_t count, float maximumDistance,
+                                                                               platform::Vector3 searchPosition);
+    std::vector<platform::ObjectRef<EnemyBehaviourBase>> FindTheNearestEnemiesWithinDistance(
+        float maximumDistance, platform::Vector3 searchPosition);
+
+    void DoJoystickMovement(platform::Vector2 direction);
+    void DoKeyboardMovement(PlayerDirection direction);
+    void HandleWalkingDustParticle();
+    void TrySetAnimatorSpeedParam(PlayerAnimation animation);
+    void OnPlayerUpdateMovement(PlayerDirection direction, platform::Vector2 position, bool isTurnedLeft);
+
+    platform::Task<> DoPlayerDeath(platform::CancellationToken cancellationToken);
+    platform::Task<> DoDeathCameraShake(platform::CancellationToken cancellationToken);
+    void Dispose() override;
+
+private:
+    void InstantiatePlayer();
+    // One death sequence at a time: a second start while one runs or has run is ignored until revive.
+    void StartDeathSequence(const char* context);
+    int32_t GetLiveChapter();
+    float CurrentHealth() const;
+    void SetCurrentHealth(float health);
+    void StoreLevelState();
+    void SendHaptics(HapticFeedbackData::ActionsUsingHaptic action);
+    void ToggleOverrider(bool shouldEnable);
+    void PlayHitSound();
+
+    Dependencies _deps;
+    std::shared_ptr<platform::CancellationTokenSource> _systemCts;
+    platform::ObjectRef<platform::GameObject> _instantiatedPlayerPrefab;
+    platform::ObjectRef<PlayerController> _playerController;
+    platform::ObjectRef<PlayerView> _playerView;
+    platform::ObjectRef<PlayerSweepComponent> _playerSweepComponent;
+    std::shared_ptr<IJoystick> _joystick;
+    std::shared_ptr<LevelState> _levelState;
+    std::shared_ptr<IQuorvexHudScreen> _quorvexHudScreen;
+    PlayerAnimation _cachedPlayerAnimation = PlayerAnimation::Idle;
+    platform::ObjectRef<WeaponComponentBase> _instantiatedWeapon;
+    platform::ObjectRef<platform::GameObject> _instantiatedWeaponObject;
+    platform::ObjectRef<platform::Transform> _powerupRoot;
+    platform::Event<const std::string&, platform::CancellationToken> _playSound;
+    platform::Subscription _playSoundSubscription;
+    bool _shouldStopPlayerCombat = false;
+    bool _isPaused = false;
+    bool _isGameLost = false;
+    bool _didPlayerDeathAnimationFinished = false;
+    bool _isDeathSequenceRunning = false;
+    std::string _weaponName;
+    bool _isInvincible = false;
+    bool _hasArmorDamageReduction = false;
+    bool _isDebugInvincible = false;
+    bool _isFtueInvincibilityEnabled = false;
+    float _ftueMinHealthPercentage = 0.05f;
+    std::vector<platform::Subscription> _controllerSubscriptions;
+    ContactAttackResolver _contactAttackResolver;
+    EnemyQueries _enemyQueries;
+    bool _isDisposed = false;
+};
+
+}  // namespace quorvex
