@@ -8,6 +8,7 @@
 #include "Data/Powerups/PowerupRelatedData.h"
 #include "Game/Level/Player/PlayerView.h"
 #include "Game/Weapons/GearPresentationConfiguration.h"
+#include "Game/Weapons/WeaponBatController.h"
 #include "Game/Weapons/WeaponComponentMelee.h"
 #include "Game/Weapons/WeaponPistolController.h"
 #include "Game/Weapons/WeaponShotgunController.h"
@@ -205,4 +206,43 @@ TEST(PlayerCombatSystem, DeadZonesIncludeTheirBounds) {
     EXPECT_TRUE(PlayerCombatSystem::ArmAngleForTarget(20, 5, false).second);
     EXPECT_TRUE(PlayerCombatSystem::ArmAngleForTarget(-210, 5, false).second);
     EXPECT_FALSE(PlayerCombatSystem::ArmAngleForTarget(-28.9f, 5, true).second);
+}
+
+TEST(PlayerCombatSystem, AMeleeAttackPlaysTheSwingOrTheBatHitAndAnAxeWithoutTargetNothing) {
+    CombatRig rig;
+    MeleeWeaponConfigurationData data;
+    MeleeWeapon melee;
+    melee.weaponParameters.Set(PresentationWeaponLevel::Level1, MeleeWeaponParameters{});
+    data.meleeWeaponsDict.Set(GearRarityType::Common, melee);
+    rig.config->meleeWeaponsDict.Set("bat", data);
+    auto batData = std::make_shared<BatWeaponData>();
+    batData->dataByLevel.Set(PresentationWeaponLevel::Level1, {});
+    rig.gear->batWeaponData = batData;
+    auto regular = std::make_shared<RegularMeleeData>();
+    regular->baseDataByRarity.Set(GearRarityType::Common, {});
+    rig.prefabs.push_back(platform::GameObject::CreateDetached("Flames"));
+    auto flames = rig.prefabs.back();
+    rig.prefabs.push_back(platform::GameObject::CreateDetached("Bat"));
+    rig.prefabs.back()->AddComponent<WeaponBatController>()->_evolutionFlamesPrefab = flames->transform();
+    rig.combat->Inject(nullptr, platform::ObjectRef<PlayerView>(rig.view->GetComponent<PlayerView>()), nullptr, nullptr,
+                       nullptr, nullptr, [](float) { return EnemyRef(); }, nullptr, nullptr, "bat");
+    auto weapon = rig.combat->InstantiateAndSetupWeapon(platform::ObjectRef<platform::GameObject>(rig.prefabs.back()),
+                                                        GearRarityType::Common, nullptr, regular,
+                                                        platform::CancellationToken::None());
+    platform::ObjectRef<WeaponComponentMelee> bat = weapon.As<WeaponComponentMelee>();
+    ASSERT_FALSE(bat.IsNull());
+    auto swing = rig.combat->StartMeleeCombat(bat, regular, 1, nullptr, nullptr, platform::CancellationToken::None());
+    EXPECT_EQ(rig.sounds->ids, (std::vector<std::string>{"melee_swing"}));
+    auto* enemy = MakeEnemy("Enemy", {1, 0, 0});
+    rig.combat->OnEnemyEnterMeleeRange(enemy->transform());
+    auto hit = rig.combat->StartMeleeCombat(bat, regular, 1, nullptr, nullptr, platform::CancellationToken::None());
+    EXPECT_EQ(rig.sounds->ids, (std::vector<std::string>{"melee_swing", "enemy_hit_by_bat"}));
+    EXPECT_EQ(enemy->damage.size(), 1u);
+    EXPECT_EQ(enemy->pushBacks, 1);
+
+    auto axeData = std::make_shared<RangedMeleeData>();
+    axeData->maximumDistanceForAiming = 5;
+    auto noTarget = rig.combat->StartMeleeCombat(bat, axeData, 1, nullptr, nullptr, platform::CancellationToken::None());
+    EXPECT_TRUE(noTarget.IsCompleted());
+    EXPECT_EQ(rig.sounds->ids.size(), 2u) << "no target, not even a sound";
 }
