@@ -15,6 +15,8 @@ class PhysicsWorld;
 // Dynamic bodies move by their velocity and are pushed by the solver; kinematic ones move only by
 // their velocity and their transform, and touch only dynamic bodies; static ones stay put unless
 // their transform moves. A contact needs a dynamic body on at least one side.
+// So projectiles that must touch enemies moved the same way (bullets, slashes, lightnings, peels)
+// are dynamic bodies with gravityScale 0 placed by transform writes, never kinematic ones.
 enum class BodyType2D : uint8_t { Dynamic, Kinematic, Static };
 
 // A 2D rigid body for the colliders on its object and below it (down to the next Body2D). Before
