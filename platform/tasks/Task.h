@@ -82,6 +82,13 @@ public:
     // Records the failure that ended a coroutine: a cancellation is an outcome of its own.
     void SetFromCurrentException(std::exception_ptr e);
 
+    // For a frame destroyed before it ended: its awaiters will never run, and callbacks that
+    // hold this state (a join holds its inputs) would otherwise keep it alive forever.
+    void DropContinuations() {
+        _first = {};
+        _more.clear();
+    }
+
 private:
     Continuation _first;
     std::vector<Continuation> _more;
@@ -164,6 +171,7 @@ struct PromiseBase {
 
     ~PromiseBase() {
         UnregisterFrame(&state->node);
+        if (!state->IsDone()) state->DropContinuations();
         // The last owner may be this one: the state goes when the local does.
         auto release = std::move(state->self);
     }

@@ -138,6 +138,35 @@ TEST(TaskLifetime, DroppedTasksRunOnAndPendingFramesDieAtShutdownWithoutResuming
     EXPECT_EQ(detail::LiveFrameCount(), 0u);
 }
 
+namespace {
+
+Task<> AwaitsAllOf(Task<> first, Task<> second, bool* resumed) {
+    co_await WhenAll(std::move(first), std::move(second));
+    *resumed = true;
+}
+
+}  // namespace
+
+TEST(TaskLifetime, AJoinWhoseInputsNeverEndIsFreedAtShutdown) {
+    // The join's callbacks on its inputs hold the inputs themselves: unless a frame destroyed
+    // without ending drops its awaiters, that cycle outlives the runtime.
+    bool destroyed = false, resumed = false, innerResumed = false;
+    std::weak_ptr<detail::TaskStateBase> input;
+    {
+        Runtime runtime;
+        auto first = HoldsOwnerForever(&destroyed, &innerResumed);
+        input = first.state();
+        AwaitsAllOf(std::move(first), HoldsOwnerForever(&destroyed, &innerResumed), &resumed);
+        runtime.Step();
+        EXPECT_FALSE(input.expired());
+    }
+    EXPECT_TRUE(destroyed);
+    EXPECT_FALSE(resumed);
+    EXPECT_FALSE(innerResumed);
+    EXPECT_TRUE(input.expired());
+    EXPECT_EQ(detail::LiveFrameCount(), 0u);
+}
+
 TEST_F(TasksTest, UnobservedFailureChannel) {
     std::vector<std::string> seen;
     UnobservedExceptions::SetListener([&](const std::exception_ptr& e) { seen.push_back(GetTypeName(e)); });
