@@ -2,6 +2,11 @@
 
 #include <cstdint>
 
+namespace platform {
+template <typename Owner>
+class Fields;
+}  // namespace platform
+
 namespace quorvex {
 
 struct TooltipArrowParams {
@@ -13,6 +18,8 @@ struct TooltipArrowParams {
     float width = 0;
     float height = 0;
     bool flipY = false;
+
+    static void DescribeFields(platform::Fields<TooltipArrowParams>& fields);
 };
 
 }  // namespace quorvex

@@ -4,6 +4,11 @@
 
 #include "Data/AnchorPresets.h"
 
+namespace platform {
+template <typename Owner>
+class Fields;
+}  // namespace platform
+
 namespace quorvex {
 
 struct TooltipTapToContinueParams {
@@ -12,6 +17,8 @@ struct TooltipTapToContinueParams {
     float positionY = 0;
     float pivotX = 0;
     float pivotY = 0;
+
+    static void DescribeFields(platform::Fields<TooltipTapToContinueParams>& fields);
 };
 
 }  // namespace quorvex

@@ -4,6 +4,11 @@
 #include "Data/Tooltips/TooltipTapToContinueParams.h"
 #include "Data/Tooltips/TooltipTemplateType.h"
 
+namespace platform {
+template <typename Owner>
+class Fields;
+}  // namespace platform
+
 namespace quorvex {
 
 struct TooltipViewInfo {
@@ -11,6 +16,8 @@ struct TooltipViewInfo {
     TooltipArrowParams arrowParams;
     bool enableTapToContinue = false;
     TooltipTapToContinueParams tapToContinueParams;
+
+    static void DescribeFields(platform::Fields<TooltipViewInfo>& fields);
 };
 
 }  // namespace quorvex

@@ -40,6 +40,9 @@
 #include "Messages/Resource/Dispensing.h"
 #include "Messages/Social/Profile.h"
 #include "Profiling/ITimingService.h"
+#include "UI/PointerHints/GamePointerHintRegistration.h"
+#include "UI/Tooltips/GameTooltipRegistration.h"
+#include "UI/Transitions/ScopeTransitionRegistration.h"
 
 namespace quorvex {
 
@@ -127,6 +130,11 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
            })
         .As<IAudioSystem>();
     RegisterGameScreenSystem(builder, platform::BuiltinAssets::Load<GameScreenConfiguration>("Game/GameScreenConfiguration"));
+    RegisterGameTooltipSystem(builder, platform::BuiltinAssets::Load<GameTooltipConfiguration>("UI/Tooltips/GameTooltipConfiguration"));
+    RegisterGamePointerHintSystem(
+        builder, platform::BuiltinAssets::Load<GamePointerHintConfiguration>("UI/PointerHints/GamePointerHintConfiguration"));
+    RegisterScopeTransitionService(
+        builder, platform::BuiltinAssets::Load<ScopeTransitionScreenConfiguration>("UI/Transitions/ScopeTransitionScreenConfiguration"));
     RegisterGameSceneSystem(builder, platform::BuiltinAssets::Load<platform::GameObject>("Level/Camera/QuorvexCameraController"),
                             platform::BuiltinAssets::Load<ChapterConfiguration>("Level/ChapterConfiguration"));
     RegisterLevelScreenGameServices(builder);

@@ -32,14 +32,20 @@ public:
         platform::ObjectRef<platform::TimelineAsset> appearTimeline;
         platform::ObjectRef<platform::TimelineAsset> idleTimeline;
         platform::ObjectRef<platform::TimelineAsset> disappearTimeline;
+
+        static void DescribeFields(platform::Fields<PointerHintInfo>& fields);
     };
 
     struct PointerHintData {
         platform::ObjectRef<GamePointerHintView> pointerHintTemplate;
         platform::SerializableDictionary<PointerHintType, PointerHintInfo> hintViewInfoList;
+
+        static void DescribeFields(platform::Fields<PointerHintData>& fields);
     };
 
     PointerHintData pointerHintData;
+
+    static void DescribeFields(platform::Fields<GamePointerHintConfiguration>& fields);
 };
 
 }  // namespace quorvex

@@ -20,12 +20,16 @@ struct TooltipGridCellParameters {
     platform::Vector2 maxPositionNormalized;
     TooltipPositionalParams tooltipPivots;
     TooltipArrowParams arrowParams;
+
+    static void DescribeFields(platform::Fields<TooltipGridCellParameters>& fields);
 };
 
 class GameTooltipConfiguration : public platform::DataAsset {
 public:
     platform::SerializableDictionary<TooltipTemplateType, platform::ObjectRef<GameTooltipViewBase>> _templatesDictionary;
     std::vector<TooltipGridCellParameters> genericTooltipGridData;
+
+    static void DescribeFields(platform::Fields<GameTooltipConfiguration>& fields);
 };
 
 }  // namespace quorvex

@@ -2,6 +2,7 @@
 
 #include "Utils/Logging/GameLogger.h"
 #include "platform/Exceptions.h"
+#include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 
 namespace quorvex {
@@ -91,5 +92,12 @@ void ScopeTransitionService::Dispose() {
     _serviceCts.Cancel();
     _lifetimeSubscription.Dispose();
 }
+
+void ScopeTransitionScreenConfiguration::DescribeFields(platform::Fields<ScopeTransitionScreenConfiguration>& fields) {
+    fields.Add("blackTransitionScreen", &ScopeTransitionScreenConfiguration::blackTransitionScreen)
+        .Add("ftueFadeTransitionScreen", &ScopeTransitionScreenConfiguration::ftueFadeTransitionScreen);
+}
+
+PLATFORM_REGISTER_TYPE(ScopeTransitionScreenConfiguration)
 
 }  // namespace quorvex

@@ -22,6 +22,8 @@ class ScopeTransitionScreenConfiguration : public platform::DataAsset {
 public:
     platform::ObjectRef<BlackTransitionScreen> blackTransitionScreen;
     platform::ObjectRef<FadeTransitionScreen> ftueFadeTransitionScreen;
+
+    static void DescribeFields(platform::Fields<ScopeTransitionScreenConfiguration>& fields);
 };
 
 // Covers the interface while the game changes scope, and times the change.

@@ -41,7 +41,11 @@
 #include "Messages/App/ChildScopes.h"
 #include "Game/Startup/StandIns/StandInAnalyticsAndAds.h"
 #include "Game/Startup/StandIns/StandInServices.h"
+#include "Messages/UI/PointerHint.h"
 #include "Messages/UI/Screens.h"
+#include "Messages/UI/Tooltip.h"
+#include "Messages/UI/Transition.h"
+#include "UI/IUIRootService.h"
 #include "Utils/Logging/GameLogger.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "support/RepoContent.h"
@@ -218,6 +222,34 @@ TEST_F(StartUp, WithoutAConnectionOnlyTheNoConnectionScreenShowsAndItsButtonRuns
     EXPECT_EQ(std::vector<std::string>(restart, app.journal.end()),
               (std::vector<std::string>{"app Restarting", "app Loading", "app Playing", "game GameStateMetaOrResume",
                                         "game GameStateNoInternet"}));
+}
+
+TEST_F(StartUp, TheGameScopeServesTheTooltipHandlerAndCoversAndPointsWithTheShippedScreenAndFinger) {
+    HeadlessApp app(data, cache, Offline());
+    ASSERT_TRUE(app.RunUntilSeen("game GameStateNoInternet"));
+    auto game = app.GameContainer();
+    auto uiRoot = game->Resolve<IUIRootService>();
+    using TooltipHandler = platform::IRequestHandler<ShowTooltipRequest, ShowTooltipResponse>;
+    using TimerHandler = platform::IRequestHandler<TransitionTimerRequest, TransitionTimerResponse>;
+    EXPECT_NE(game->TryResolve<TooltipHandler>(), nullptr);
+    EXPECT_NE(game->TryResolve<TimerHandler>(), nullptr);
+
+    auto hints = game->Resolve<platform::IRequestHandler<ShowPointerHintRequest, ShowPointerHintResponse>>();
+    platform::Transform* finger = uiRoot->GetScreenSpaceRootTransform()->Find("PointerHint");
+    ASSERT_NE(finger, nullptr) << "the finger waits, hidden, under the screen-space root";
+    EXPECT_FALSE(finger->gameObject()->activeSelf());
+    EXPECT_NE(hints, nullptr);
+
+    auto screens = game->Resolve<platform::IRequestHandler<TransitionScreenRequest, TransitionScreenResponse>>();
+    auto shown = screens->Invoke({TransitionAction::Show, TransitionType::BlackScreen}).transitionTask;
+    platform::Transform* black = uiRoot->GetOverlayRootTransform()->Find("BlackTransitionScreen");
+    ASSERT_NE(black, nullptr);
+    app.Frames(60);
+    EXPECT_TRUE(shown.IsCompleted());
+    auto hidden = screens->Invoke({TransitionAction::Hide, TransitionType::BlackScreen}).transitionTask;
+    app.Frames(60);
+    EXPECT_EQ(hidden.Status(), platform::TaskStatus::Succeeded);
+    EXPECT_FALSE(black->gameObject()->activeSelf());
 }
 
 TEST_F(StartUp, TheStartUpBringsUpOnlineServicesAdsAttributionProductsAndHaptics) {
