@@ -1,14 +1,7 @@
 #include "Game/Level/Drops/BakedDropComponent.h"
 
-#include "platform/scene/EnumText.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
-
-namespace platform {
-PLATFORM_ENUM_TEXT(quorvex::BakedDropType, "SmallGlomite", "MediumGlomite", "LargeGlomite", "ExtraLargeGlomite",
-                   "Armor", "Speed", "Coins", "CoinChest", "CoinPurse", "Health", "LuckyChest", "PickupChest",
-                   "Freeze", "Invincibility", "Attack");
-}
 
 namespace quorvex {
 
