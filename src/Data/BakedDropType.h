@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace quorvex {
 
@@ -21,5 +24,14 @@ enum class BakedDropType : int32_t {
     Invincibility = 13,
     Attack = 14,
 };
+
+// The member name; a number outside the enumeration gives its decimal text.
+std::string ToString(BakedDropType value);
+// Exact, case-sensitive member names only.
+std::optional<BakedDropType> ParseBakedDropType(std::string_view name);
+constexpr bool IsGlomite(BakedDropType type) {
+    return type == BakedDropType::SmallGlomite || type == BakedDropType::MediumGlomite ||
+           type == BakedDropType::LargeGlomite || type == BakedDropType::ExtraLargeGlomite;
+}
 
 }  // namespace quorvex

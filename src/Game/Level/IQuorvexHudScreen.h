@@ -7,6 +7,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/ObjectRef.h"
+#include "platform/scene/Transform.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
@@ -41,6 +42,13 @@ public:
     virtual bool IsProgressBarActive() = 0;
     // The fill as a fraction of the bar.
     virtual float GetCurrentFill() = 0;
+    virtual void SetTierText(const std::string& /*text*/) {}
+    // Plays the level-up timeline; without one it ends at once.
+    virtual platform::Task<> DoLevelUpAnimation(platform::CancellationToken /*cancellationToken*/) { co_return; }
+    // Lets a looping level-up timeline run out.
+    virtual void SetDirectorWrapModeNone() {}
+    // The bar's node, for moving it above overlays; none when the bar has no node.
+    virtual platform::Transform* GetTransform() { return nullptr; }
 };
 
 // What the level's systems use of the level's heads-up display; the display component implements it.

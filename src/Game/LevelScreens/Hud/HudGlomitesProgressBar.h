@@ -21,6 +21,12 @@ public:
     void SetAnimationToZero(float maxValue) override;
     bool IsProgressBarActive() override;
     float GetCurrentFill() override;
+    void SetTierText(const std::string& text) override { _widget->SetTierText(text); }
+    platform::Task<> DoLevelUpAnimation(platform::CancellationToken cancellationToken) override {
+        return _widget->DoLevelUpAnimation(std::move(cancellationToken));
+    }
+    void SetDirectorWrapModeNone() override { _widget->SetDirectorWrapMode(platform::DirectorWrapMode::None); }
+    platform::Transform* GetTransform() override { return _widget->transform(); }
 
     const platform::ObjectRef<GlomitesProgressBarWidget>& widget() const { return _widget; }
 

@@ -1,5 +1,7 @@
 #include "Game/LevelScreens/Hud/QuorvexHudScreen.h"
 
+#include "Game/Level/Collecting/PlayerCollectingView.h"
+
 #include "Game/LevelScreens/Hud/HudGlomitesProgressBar.h"
 #include "Utils/Scene/TimelineDirectorExtension.h"
 #include "platform/compat/Math.h"
@@ -158,8 +160,7 @@ std::shared_ptr<IGlomitesProgressBar> QuorvexHudScreen::GetWaveProgressBar() {
 }
 
 platform::ObjectRef<PlayerCollectingView> QuorvexHudScreen::GetPlayerCollectingView() {
-    // The view's class is not part of the build yet; its component stays reachable as a field.
-    return {};
+    return dynamic_cast<PlayerCollectingView*>(_playerCollectingView.Get());
 }
 
 std::shared_ptr<IJoystick> QuorvexHudScreen::GetJoystick() {
