@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/core/EnumNames.h"
+
 namespace quorvex {
 
 enum class BakedDropType : int32_t {
@@ -21,5 +23,24 @@ enum class BakedDropType : int32_t {
     Invincibility = 13,
     Attack = 14,
 };
+
+// Drops are spawned by these names.
+inline constexpr auto BakedDropTypeNames = platform::MakeEnumNames<BakedDropType>({
+    {BakedDropType::SmallGlomite, "SmallGlomite"},
+    {BakedDropType::MediumGlomite, "MediumGlomite"},
+    {BakedDropType::LargeGlomite, "LargeGlomite"},
+    {BakedDropType::ExtraLargeGlomite, "ExtraLargeGlomite"},
+    {BakedDropType::Armor, "Armor"},
+    {BakedDropType::Speed, "Speed"},
+    {BakedDropType::Coins, "Coins"},
+    {BakedDropType::CoinChest, "CoinChest"},
+    {BakedDropType::CoinPurse, "CoinPurse"},
+    {BakedDropType::Health, "Health"},
+    {BakedDropType::LuckyChest, "LuckyChest"},
+    {BakedDropType::PickupChest, "PickupChest"},
+    {BakedDropType::Freeze, "Freeze"},
+    {BakedDropType::Invincibility, "Invincibility"},
+    {BakedDropType::Attack, "Attack"},
+});
 
 }  // namespace quorvex
