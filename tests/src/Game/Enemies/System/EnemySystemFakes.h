@@ -1,0 +1,96 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math/Vector2.h"
+
+#include "../../Level/Player/PlayerFakes.h"
+#include "DataSource/IDataSource.h"
+#include "Game/Enemies/IWaveSystem.h"
+#include "Game/Level/IPlayerDropSystem.h"
+#include "Messages/PlayerState/Evolve.h"
+
+namespace enemysys_test {
+
+using namespace quorvex;
+
+class FakeWaveSystem : public IWaveSystem {
+public:
+    void InitializeChapterWaves(platform::ObjectRef<EnemySpawnConfiguration>, BossFightQuery) override {}
+    int32_t GetCurrentWave() override { return currentWave; }
+    int32_t GetTotalWaves() override { return 0; }
+    int32_t GetCurrentWaveEnemiesKilled() override { return 0; }
+    int32_t GetCurrentWaveTotalEnemies() override { return 0; }
+    float GetCurrentWaveProgress() override { return 0; }
+    bool IsCurrentWaveUnrewardable() override { return false; }
+    bool IsWaveUnrewardable(int32_t) override { return false; }
+    bool IsBossWave() override { return false; }
+    bool IsWaveComplete() override { return false; }
+    void StartWave(int32_t, std::shared_ptr<IQuorvexHudScreen>, platform::CancellationToken) override {}
+    void CompleteCurrentWave() override {}
+    void OnEnemyKilled(std::shared_ptr<IQuorvexHudScreen>) override {}
+    void ResetWaveProgress(std::shared_ptr<IQuorvexHudScreen>) override {}
+    void AddEnemyInWave(int32_t) override {}
+    void SetFtueInvincibilityModeWave3(bool) override {}
+    void SetFtueInvincibilityModeWave5(bool) override {}
+    void Dispose() override {}
+
+    int32_t currentWave = 1;
+};
+
+struct Drop {
+    std::string name;
+    platform::Vector2 at;
+    bool chestReplacement = false;
+};
+
+class RecordingDropSystem : public IPlayerDropSystem {
+public:
+    void Initialize() override {}
+    platform::ObjectRef<platform::GameObject> SpawnLoot(const std::string& name, platform::Vector2 at,
+                                                        bool chestReplacement) override {
+        loot.push_back({name, at, chestReplacement});
+        return nullptr;
+    }
+    void SpawnLuckyChest(platform::Vector2 at, int32_t arrows) override { luckyChests.push_back({at, arrows}); }
+    void RemoveCurrentDrop(platform::ObjectRef<BakedDropComponent>) override {}
+    std::vector<platform::ObjectRef<BakedDropComponent>> GetCurrentDrops() override { return {}; }
+    void SpawnLuckyChest() override {}
+
+    std::vector<Drop> loot;
+    std::vector<std::pair<platform::Vector2, int32_t>> luckyChests;
+};
+
+class LevelUpRecorder : public playerfakes::FakePowerupSystem {
+public:
+    LevelUpRecorder() : FakePowerupSystem(std::make_shared<std::vector<std::string>>()) {}
+    void LevelUpPowerup(PowerupId id) override { raised.push_back(id); }
+    std::vector<PowerupId> raised;
+};
+
+class FakeBigSkill : public platform::IRequestHandler<PlayerStateGetCurrentEvolveUnlockedBigSkillRequest,
+                                                       PlayerStateGetCurrentEvolveUnlockedBigSkillResponse> {
+public:
+    explicit FakeBigSkill(int32_t skill) : skill(skill) {}
+    PlayerStateGetCurrentEvolveUnlockedBigSkillResponse Invoke(
+        const PlayerStateGetCurrentEvolveUnlockedBigSkillRequest&) override {
+        return {skill};
+    }
+    int32_t skill;
+};
+
+template <class TKey, class TVal>
+class MapSource : public IDataCollectionSource<TKey, TVal> {
+public:
+    using Handler = typename IDataCollectionSource<TKey, TVal>::DataChangedHandler;
+    platform::Subscription SubscribeOnDataChanged(Handler) override { return {}; }
+    TVal GetData(const TKey& key) override { return values.at(key); }
+    int32_t GetDataCollectionLength() override { return static_cast<int32_t>(values.size()); }
+    bool IsAvailable() override { return true; }
+    std::map<TKey, TVal> values;
+};
+
+}  // namespace enemysys_test
