@@ -5,13 +5,18 @@
 #include "platform/Exceptions.h"
 #include "platform/compat/Random.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/scene/LayerMask.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
 
 #include "Constants/ForgetContexts.h"
+#include "Constants/LayerNames.h"
 #include "Constants/Texts.h"
+#include "Game/Enemies/Behaviours/EnemyBehaviourPigManElite.h"
+#include "Game/Enemies/Behaviours/EnemyBehaviourRange.h"
 #include "Game/Level/Player/PlayerSweepComponent.h"
 #include "Game/Level/Player/PlayerView.h"
+#include "Utils/Logging/GameLogger.h"
 #include "Utils/TaskExtensions.h"
 
 namespace quorvex {
@@ -177,19 +182,46 @@ void PlayerSystem::PlaySound(const std::string& soundId, platform::CancellationT
 }
 
 void PlayerSystem::OnPlayerGetHit(const platform::Collision& collision) {
-    if (IsPlayerDeadLogically() || !_contactAttackResolver) return;
-    auto attack = _contactAttackResolver(collision.gameObject);
-    if (!attack) return;
-    TryToDealDamage(attack->attack, attack->isFtueBuffed);
+    auto* other = collision.gameObject;
+    if (IsPlayerDeadLogically() || !other) return;
+    const std::string layer = platform::LayerMask::LayerToName(other->layer());
+    if (layer == LayerNames::LAYER_ENEMY_PROJECTILES) {
+        // Boss projectiles and explosions are the only solid projectiles, and no boss is built yet:
+        // anything else on this layer is a content error.
+        GameLogger::LogError(other->name + " doesn't have BaseBossProjectile or EnemyBossExplosion attached. Maybe bad layering");
+        return;
+    }
+    if (layer == LayerNames::LAYER_SLASH) {
+        // The slash must stop blocking the player once it has landed.
+        if (collision.collider) collision.collider->isTrigger = true;
+    } else if (layer != LayerNames::LAYER_ENEMIES && layer != LayerNames::LAYER_SKY_ENEMIES) {
+        return;
+    }
+    auto* attacker = other->GetComponent<EnemyBehaviourBase>();
+    TryToDealDamage(attacker ? attacker->GetEnemyAtk() : 0.0f, attacker && attacker->IsFtueBuffed());
     PlayHitSound();
     if (IsPlayerDeadLogically()) StartDeathSequence(ForgetContexts::PlayerSystem1);
 }
 
 void PlayerSystem::OnPlayerTriggerEnter(platform::Collider2D* other) {
-    if (IsPlayerDeadLogically() || !_contactAttackResolver || !other) return;
-    auto attack = _contactAttackResolver(other->gameObject());
-    if (!attack) return;
-    TryToDealDamage(attack->attack, attack->isFtueBuffed);
+    if (IsPlayerDeadLogically() || !other) return;
+    auto* object = other->gameObject();
+    const std::string layer = platform::LayerMask::LayerToName(object->layer());
+    if (layer == LayerNames::LAYER_ENEMIES) {
+        // Spikes hurt past every rule of TryToDealDamage and make no hit sound.
+        if (auto* spike = object->GetComponent<PigManSpike>()) {
+            DealDamage(spike->GetDmgValue());
+            if (IsPlayerDeadLogically()) StartDeathSequence(ForgetContexts::PlayerSystem6);
+        }
+        return;
+    }
+    if (layer != LayerNames::LAYER_ENEMY_PROJECTILES) return;
+    auto* projectile = object->GetComponent<EnemyProjectile>();
+    if (!projectile) return;
+    auto* attacker = projectile->GetEnemyBehaviourRange();
+    projectile->Despawn();
+    if (!attacker) return;
+    TryToDealDamage(attacker->GetEnemyAtk(), attacker->IsFtueBuffed());
     PlayHitSound();
     if (IsPlayerDeadLogically()) StartDeathSequence(ForgetContexts::PlayerSystem6);
 }
@@ -210,11 +242,42 @@ void PlayerSystem::TryToDealDamage(float attack, bool isFtueBuffed) {
         DealDamage(health - std::max(floor, health - std::min(damage, health - floor)));
         return;
     }
+    if (ShouldDoLastHope(damage)) {
+        DealDamage(0.0f);
+        TaskExtensions::Forget(platform::SuppressCancellationThrow(DoLastHopeBigSkill(_systemCts->Token())),
+                               ForgetContexts::PlayerSystem5);
+        return;
+    }
     if (GetLiveChapter() == CHAPTER_FTUE && platform::Random::Range(0, PLAYER_DAMAGE_CHANCE_OUT_OF) != 0) {
         DealDamage(0.0f);
         return;
     }
     DealDamage(damage);
+}
+
+bool PlayerSystem::ShouldDoLastHope(float damage) {
+    if (_levelState->playerRelatedData->hasBeenInvincibleThisRun) return false;
+    const auto& handler = _deps.getCurrentEvolveUnlockedBigSkillHandler;
+    if (!handler || handler->Invoke({}).newEvolveUnlockedBigSkill < LAST_HOPE) return false;
+    return CurrentHealth() - damage <= 1.0f;
+}
+
+platform::Task<> PlayerSystem::ApplyInvincibilityForDuration(float seconds, bool playParticle, bool isBigSkill,
+                                                             platform::CancellationToken cancellationToken) {
+    if (seconds <= 0.0f) co_return;
+    _isInvincible = true;
+    ++_activeInvincibilitySources;
+    if (isBigSkill) _levelState->playerRelatedData->hasBeenInvincibleThisRun = true;
+    if (auto* view = _playerView.Get(); view && playParticle) view->PlayInvincibleParticle();
+    co_await platform::Delay(seconds, cancellationToken);
+    if (--_activeInvincibilitySources <= 0) {
+        _activeInvincibilitySources = 0;
+        _isInvincible = false;
+    }
+}
+
+platform::Task<> PlayerSystem::DoLastHopeBigSkill(platform::CancellationToken cancellationToken) {
+    co_await ApplyInvincibilityForDuration(INVINCIBLE_DELAY, true, true, std::move(cancellationToken));
 }
 
 void PlayerSystem::DealDamage(float damage) {

@@ -2,19 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/compat/Random.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/render/animation/AnimatorController.h"
+#include "platform/scene/LayerMask.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 
+#include "Game/Enemies/Behaviours/EnemyBehaviourPigManElite.h"
+#include "Game/Enemies/Behaviours/EnemyBehaviourRange.h"
 #include "Game/Level/Player/Joystick.h"
 #include "Game/Level/Player/PlayerSweepComponent.h"
 #include "Game/Level/Player/PlayerView.h"
 #include "Game/Level/SceneRoots/QuorvexSceneSystem.h"
+#include "Utils/Logging/GameLoggerCapture.h"
+#include "Utils/TaskExtensions.h"
 #include "PlayerFakes.h"
 
 using namespace quorvex;
@@ -27,6 +35,8 @@ using Shakes = RecordingHandler<CameraShakeServiceActivateRequest, CameraShakeSe
 using Overrider = RecordingHandler<ToggleOverriderRequest, ToggleOverriderResponse>;
 using LiveChapter = RecordingHandler<PlayerStateGetCurrentLiveChapterRequest, PlayerStateGetCurrentLiveChapterResponse>;
 using Sounds = RecordingHandler<PlaySoundRequest, PlaySoundResponse>;
+using BigSkill = RecordingHandler<PlayerStateGetCurrentEvolveUnlockedBigSkillRequest,
+                                  PlayerStateGetCurrentEvolveUnlockedBigSkillResponse>;
 
 constexpr double Frame = 1.0 / 60.0;
 
@@ -52,6 +62,7 @@ struct PlayerSystemTest : ::testing::Test {
     std::shared_ptr<LiveChapter> liveChapter = std::make_shared<LiveChapter>();
     std::shared_ptr<FakeLevelStorage> storage = std::make_shared<FakeLevelStorage>();
     std::shared_ptr<Sounds> sounds = std::make_shared<Sounds>();
+    std::shared_ptr<BigSkill> bigSkill = std::make_shared<BigSkill>();
     std::shared_ptr<FakeDeathHud> hud = std::make_shared<FakeDeathHud>();
     std::shared_ptr<FakeDirectionJoystick> joystick = std::make_shared<FakeDirectionJoystick>();
     std::shared_ptr<LevelState> levelState = std::make_shared<LevelState>(
@@ -81,7 +92,7 @@ struct PlayerSystemTest : ::testing::Test {
 
         player = std::make_unique<PlayerSystem>(PlayerSystem::Dependencies{
             playerTemplate.get(), scene, combat, collecting, camera, powerups, nullptr, initializer, stats, chests, haptics,
-            shakes, overrider, liveChapter, storage, sounds});
+            shakes, overrider, liveChapter, storage, sounds, bigSkill});
         player->Inject(joystick, levelState, "weapon_gun", hud);
     }
 
@@ -91,6 +102,28 @@ struct PlayerSystemTest : ::testing::Test {
         std::vector<std::string> ids;
         for (const auto& request : sounds->requests) ids.push_back(request.id);
         return ids;
+    }
+    // An object on the layer carrying T; enemies get their attack.
+    template <typename T>
+    T* On(const char* layer, const char* name = "Enemy") {
+        auto* object = platform::GameObject::Create(name);
+        object->SetLayer(platform::LayerMask::NameToLayer(layer));
+        return object->AddComponent<T>();
+    }
+    EnemyBehaviourBase* Enemy(float attack, const char* layer = "Enemies", bool ftueBuffed = false) {
+        auto* enemy = On<EnemyBehaviourBase>(layer);
+        enemy->SetEnemyData(attack, 10);
+        enemy->SetFtueBuffed(ftueBuffed);
+        return enemy;
+    }
+    void Touch(platform::GameObject* other, platform::Collider2D* collider = nullptr) {
+        platform::Collision collision;
+        collision.gameObject = other;
+        collision.collider = collider;
+        player->OnPlayerGetHit(collision);
+    }
+    void Invincible(float seconds) {
+        TaskExtensions::Forget(player->ApplyInvincibilityForDuration(seconds, false, false, {}), "test");
     }
     int RunUntilDeathFinished(int maxFrames = 400) {
         for (int frames = 1; frames <= maxFrames; ++frames) {
@@ -190,9 +223,7 @@ TEST_F(PlayerSystemTest, KillingAPlayerKeptAliveStartsOneDeathUntilRevived) {
     EXPECT_EQ(hud->deathScreens, 1);
 
     // Contacts still land on a living player; a buffed enemy's hit kills again, but no second death runs.
-    player->SetContactAttackResolver([](platform::GameObject*) { return PlayerContactAttack{10.0f, true}; });
-    platform::Collision collision;
-    player->OnPlayerGetHit(collision);
+    Touch(Enemy(10, "Enemies", true)->gameObject());
     player->KillPlayer();
     EXPECT_EQ(hud->deathScreens, 1);
     EXPECT_EQ(storage->stored.size(), 1u);
@@ -335,4 +366,140 @@ TEST_F(PlayerSystemTest, ADragToHalfTheRadiusWalksRightAtSpeedOverAHundredPerFra
     player->UpdatePlayerMovement();
     EXPECT_EQ(animator->GetFloat("Speed"), 0.0f);
     EXPECT_NEAR(body->localPosition().x, 0.03f, 1e-6);
+}
+
+// Each case hits a fresh player at maximum health 100 through an enemy's solid contact.
+TEST_F(PlayerSystemTest, DamageRulesDecideWhatAHitCosts) {
+    struct Case {
+        const char* name;
+        float health, attack;
+        int32_t bigSkills;
+        bool timedInvincibility, ftueBuffed;
+        float after;
+        bool lastHope, dead;
+    };
+    for (const Case& c : {
+             Case{"plain hit", 100, 10, 0, false, false, 90, false, false},
+             Case{"timed invincibility", 100, 10, 0, true, false, 100, false, false},
+             Case{"buffed enemy through invincibility", 100, 10, 0, true, true, 0, false, true},
+             Case{"last hope", 5, 4.5f, 5, false, false, 5, true, false},
+             Case{"last hope needs the fifth skill", 5, 4.5f, 4, false, false, 0.5f, false, false},
+             Case{"a hit leaving more than 1", 5, 3.9f, 5, false, false, 1.1f, false, false},
+             Case{"lethal hit", 5, 10, 0, false, false, -5, false, true},
+         }) {
+        SCOPED_TRACE(c.name);
+        sounds->requests.clear();
+        haptics->requests.clear();
+        hud->deathScreens = 0;
+        levelState->playerRelatedData->hasBeenInvincibleThisRun = false;
+        bigSkill->response.newEvolveUnlockedBigSkill = c.bigSkills;
+        player = std::make_unique<PlayerSystem>(PlayerSystem::Dependencies{
+            playerTemplate.get(), scene, combat, collecting, camera, powerups, nullptr, initializer, stats, chests, haptics,
+            shakes, overrider, liveChapter, storage, sounds, bigSkill});
+        player->Inject(joystick, levelState, "weapon_gun", hud);
+        player->Initialize("New Game");
+        levelState->playerRelatedData->playerCurrentHp = c.health;
+        if (c.timedInvincibility) Invincible(5);
+
+        Touch(Enemy(c.attack, "Enemies", c.ftueBuffed)->gameObject());
+        EXPECT_FLOAT_EQ(Health(), c.after);
+        auto ids = SoundIds();
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), "player_hit"), 1);
+        EXPECT_EQ(haptics->requests.empty(), c.timedInvincibility && !c.ftueBuffed) << "no visual during invincibility";
+        EXPECT_EQ(levelState->playerRelatedData->hasBeenInvincibleThisRun, c.lastHope);
+        EXPECT_EQ(player->IsInvincible(), c.lastHope || c.timedInvincibility);
+        EXPECT_EQ(hud->deathScreens, c.dead ? 1 : 0);
+    }
+}
+
+TEST_F(PlayerSystemTest, LastHopeGivesThreeSecondsOfInvincibilityOncePerRun) {
+    bigSkill->response.newEvolveUnlockedBigSkill = 6;
+    player->Initialize("New Game");
+    levelState->playerRelatedData->playerCurrentHp = 5;
+    auto* enemy = Enemy(4.5f);
+    Touch(enemy->gameObject());
+    ASSERT_TRUE(player->IsInvincible());
+    EXPECT_EQ(haptics->requests.size(), 1u) << "the hit still shows";
+    Touch(enemy->gameObject());
+    EXPECT_FLOAT_EQ(Health(), 5.0f);
+    for (int i = 0; i < 3 * 60 - 2; ++i) runtime.Step(Frame);
+    EXPECT_TRUE(player->IsInvincible());
+    for (int i = 0; i < 4; ++i) runtime.Step(Frame);
+    EXPECT_FALSE(player->IsInvincible());
+
+    Touch(enemy->gameObject());
+    EXPECT_FLOAT_EQ(Health(), 0.5f) << "the run has had its big-skill invincibility";
+}
+
+TEST_F(PlayerSystemTest, InTheFirstLiveChapterOneHitInThreeHurts) {
+    liveChapter->response.currentLiveChapter = 0;
+    player->Initialize("New Game");
+    platform::Random::InitState(28);
+    auto* enemy = Enemy(0.01f);
+    const int hits = 600;
+    for (int i = 0; i < hits; ++i) Touch(enemy->gameObject());
+    float hurting = (100.0f - Health()) / 0.01f;
+    EXPECT_NEAR(hurting, hits / 3.0f, 40.0f);
+    EXPECT_EQ(haptics->requests.size(), static_cast<size_t>(hits)) << "every hit shows";
+}
+
+TEST_F(PlayerSystemTest, ContactsByLayer) {
+    player->Initialize("New Game");
+    GameLoggerCapture logged;
+
+    Touch(Enemy(10, "SkyEnemies")->gameObject());
+    EXPECT_FLOAT_EQ(Health(), 90.0f);
+    Touch(Enemy(10, "Default")->gameObject());
+    Touch(Enemy(10, "PlayerBullets")->gameObject());
+    EXPECT_FLOAT_EQ(Health(), 90.0f) << "other layers do not hurt";
+
+    auto* slash = Enemy(10, "BossSlash");
+    auto* box = slash->gameObject()->AddComponent<platform::BoxCollider2D>();
+    Touch(slash->gameObject(), box);
+    EXPECT_FLOAT_EQ(Health(), 80.0f);
+    EXPECT_TRUE(box->isTrigger) << "a landed slash stops blocking";
+
+    auto* stray = Enemy(10, "EnemyProjectiles");
+    stray->gameObject()->name = "Stray";
+    Touch(stray->gameObject());
+    EXPECT_FLOAT_EQ(Health(), 80.0f);
+    EXPECT_TRUE(logged.Contains("Stray doesn't have BaseBossProjectile or EnemyBossExplosion attached. Maybe bad layering"));
+    EXPECT_EQ(SoundIds(), (std::vector<std::string>{"player_hit", "player_hit"}));
+}
+
+TEST_F(PlayerSystemTest, SpikesHurtPastEveryRuleWithoutASound) {
+    player->Initialize("New Game");
+    player->EnableFtueInvincibility(false);
+    Invincible(10);
+    auto* spike = On<PigManSpike>("Enemies", "Spike");
+    auto* collider = spike->gameObject()->AddComponent<platform::BoxCollider2D>();
+    spike->SetDmgValue(60);
+    player->OnPlayerTriggerEnter(collider);
+    EXPECT_FLOAT_EQ(Health(), 40.0f);
+    EXPECT_TRUE(sounds->requests.empty());
+    EXPECT_EQ(hud->deathScreens, 0);
+    player->OnPlayerTriggerEnter(collider);
+    EXPECT_FLOAT_EQ(Health(), -20.0f);
+    EXPECT_EQ(hud->deathScreens, 1) << "a lethal spike starts the death";
+    player->OnPlayerTriggerEnter(collider);
+    EXPECT_FLOAT_EQ(Health(), -20.0f) << "a dead player takes no contacts";
+}
+
+TEST_F(PlayerSystemTest, ARangedShotHurtsWithItsEnemysAttackAndIsDespawned) {
+    player->Initialize("New Game");
+    auto* shooter = On<EnemyBehaviourRange>("Enemies", "Shooter");
+    shooter->SetEnemyData(15, 10);
+    auto* shot = On<EnemyProjectile>("EnemyProjectiles", "Shot");
+    auto* collider = shot->gameObject()->AddComponent<platform::BoxCollider2D>();
+    shot->Inject(shooter, nullptr);
+    player->OnPlayerTriggerEnter(collider);
+    EXPECT_FLOAT_EQ(Health(), 85.0f);
+    EXPECT_FALSE(shot->gameObject()->activeSelf());
+    EXPECT_TRUE(shot->IsInactive());
+    EXPECT_EQ(SoundIds(), std::vector<std::string>{"player_hit"});
+
+    auto* orphan = On<EnemyProjectile>("EnemyProjectiles", "Orphan");
+    player->OnPlayerTriggerEnter(orphan->gameObject()->AddComponent<platform::BoxCollider2D>());
+    EXPECT_FLOAT_EQ(Health(), 85.0f) << "no enemy behind the shot";
+    EXPECT_TRUE(orphan->IsInactive());
 }
