@@ -29,7 +29,16 @@ constexpr int32_t PLAYER_DAMAGE_CHANCE_OUT_OF = 3;
 }  // namespace
 
 PlayerSystem::PlayerSystem(Dependencies dependencies)
-    : _deps(std::move(dependencies)), _systemCts(std::make_shared<platform::CancellationTokenSource>()) {}
+    : _deps(std::move(dependencies)), _systemCts(std::make_shared<platform::CancellationTokenSource>()) {
+    if (_deps.powerupChosenSubscriber) {
+        _powerupChosenSubscription = _deps.powerupChosenSubscriber->Subscribe(
+            [this](const PowerupChosenMessage& message) { OnPowerupChosenMessage(message); });
+    }
+    if (_deps.genericComponentCollectedSubscriber) {
+        _genericComponentCollectedSubscription = _deps.genericComponentCollectedSubscriber->Subscribe(
+            [this](const GenericComponentCollectedMessage& message) { OnGenericComponentCollectedMessage(message); });
+    }
+}
 
 PlayerSystem::~PlayerSystem() { Dispose(); }
 
@@ -280,6 +289,144 @@ platform::Task<> PlayerSystem::DoLastHopeBigSkill(platform::CancellationToken ca
     co_await ApplyInvincibilityForDuration(INVINCIBLE_DELAY, true, true, std::move(cancellationToken));
 }
 
+const ChapterPickupDropChestConfiguration* PlayerSystem::CurrentChapterPickups() const {
+    const auto& level = _levelState ? _levelState->levelRelatedData : nullptr;
+    if (!level || level->currentChapter < 0 || !_deps.chapterConfiguration) return nullptr;
+    const auto& chapters = *_deps.chapterConfiguration;
+    level::ChapterData chapter;
+    if (!chapters.chapters.TryGetValue(chapters.GetChapterIdFromZeroBasedIndex(level->currentChapter), chapter)) {
+        return nullptr;
+    }
+    return chapter.chapterPickupDropChestConfiguration.Get();
+}
+
+float PlayerSystem::GetArmorDurationForCurrentChapter() const {
+    const auto* pickups = CurrentChapterPickups();
+    return pickups ? pickups->armorDurationSeconds : 0.0f;
+}
+
+float PlayerSystem::GetFreezeDurationForCurrentChapter() const {
+    const auto* pickups = CurrentChapterPickups();
+    return pickups ? pickups->freezeDurationSeconds : 0.0f;
+}
+
+float PlayerSystem::GetInvincibilityDurationForCurrentChapter() const {
+    const auto* pickups = CurrentChapterPickups();
+    return pickups ? pickups->invincibilityDurationSeconds : 0.0f;
+}
+
+std::pair<float, float> PlayerSystem::GetAttackBuffForCurrentChapter() const {
+    const auto* pickups = CurrentChapterPickups();
+    return pickups ? std::pair{pickups->attackMultiplier, pickups->attackDurationSeconds} : std::pair{1.0f, 0.0f};
+}
+
+std::pair<float, float> PlayerSystem::GetSpeedBuffForCurrentChapter() const {
+    const auto* pickups = CurrentChapterPickups();
+    return pickups ? std::pair{pickups->speedMultiplier, pickups->speedDurationSeconds} : std::pair{0.0f, 0.0f};
+}
+
+void PlayerSystem::ForgetBuff(platform::Task<> task, const char* context) {
+    TaskExtensions::Forget(platform::SuppressCancellationThrow(std::move(task)), context);
+}
+
+void PlayerSystem::OnGenericComponentCollectedMessage(const GenericComponentCollectedMessage& message) {
+    auto token = _systemCts->Token();
+    auto* view = _playerView.Get();
+    switch (message.bakedDropType) {
+        case BakedDropType::Armor: {
+            float seconds = GetArmorDurationForCurrentChapter();
+            if (seconds <= 0.0f) return;
+            ForgetBuff(ApplyArmorDamageReductionForDuration(seconds, token), ForgetContexts::PlayerSystem7);
+            if (view) ForgetBuff(view->PlayArmorBuffParticle(seconds, token), ForgetContexts::PlayerSystem7);
+            return;
+        }
+        case BakedDropType::Health:
+            // The collecting system has added the health already.
+            if (view) {
+                view->UpdateHealthBar(CurrentHealth(), GetMaxHealth());
+                view->PlayHealthPickupParticle();
+            }
+            return;
+        case BakedDropType::Freeze: {
+            float seconds = GetFreezeDurationForCurrentChapter();
+            if (seconds <= 0.0f) return;
+            if (_deps.gameplayFreezeService) _deps.gameplayFreezeService->Freeze();
+            platform::ObjectRef<platform::GameObject> effect;
+            auto camera = _deps.playerCameraSystem ? _deps.playerCameraSystem->GetCamera() : nullptr;
+            if (auto* prefab = _deps.freezeParticlePrefab.Get(); prefab && camera) {
+                effect = platform::Instantiate(prefab, camera->transform()->parent());
+                _activeFreezeParticles.push_back(effect);
+            }
+            ForgetBuff(DestroyFreezeParticleAfterDuration(effect, seconds, token), ForgetContexts::PlayerSystem7);
+            return;
+        }
+        case BakedDropType::Speed: {
+            auto [multiplier, seconds] = GetSpeedBuffForCurrentChapter();
+            if (multiplier > 0.0f && seconds > 0.0f) {
+                ForgetBuff(ApplySpeedBuff(multiplier, seconds, token), ForgetContexts::PlayerSystem8);
+            }
+            if (view && seconds > 0.0f) ForgetBuff(view->PlaySpeedBuffParticle(seconds, token), ForgetContexts::PlayerSystem8);
+            return;
+        }
+        case BakedDropType::Invincibility: {
+            float seconds = GetInvincibilityDurationForCurrentChapter();
+            if (seconds <= 0.0f) return;
+            ForgetBuff(ApplyInvincibilityForDuration(seconds, true, true, token), ForgetContexts::PlayerSystem7);
+            if (view) ForgetBuff(view->PlayInvincibilityBuffParticle(seconds, token), ForgetContexts::PlayerSystem7);
+            return;
+        }
+        case BakedDropType::Attack: {
+            auto [multiplier, seconds] = GetAttackBuffForCurrentChapter();
+            if (multiplier <= 1.0f || seconds <= 0.0f) return;
+            ForgetBuff(ApplyAttackBuffForDuration(multiplier, seconds, token), ForgetContexts::PlayerSystem7);
+            if (view) ForgetBuff(view->PlayAttackBuffParticle(seconds, token), ForgetContexts::PlayerSystem7);
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void PlayerSystem::OnPowerupChosenMessage(const PowerupChosenMessage& message) {
+    if (message.powerupId != PowerupId::Health && message.powerupId != PowerupId::MaxHealth) return;
+    if (auto* view = _playerView.Get()) view->UpdateHealthBar(CurrentHealth(), GetMaxHealth());
+}
+
+platform::Task<> PlayerSystem::ApplyArmorDamageReductionForDuration(float seconds,
+                                                                    platform::CancellationToken cancellationToken) {
+    if (seconds <= 0.0f) co_return;
+    _hasArmorDamageReduction = true;
+    co_await platform::Delay(seconds, cancellationToken);
+    _hasArmorDamageReduction = false;
+}
+
+platform::Task<> PlayerSystem::ApplyAttackBuffForDuration(float multiplier, float seconds,
+                                                          platform::CancellationToken cancellationToken) {
+    if (multiplier <= 1.0f || seconds <= 0.0f) co_return;
+    auto stats = _deps.playerStatsSystem;
+    stats->SetDamageMultiplier(multiplier);
+    co_await platform::Delay(seconds, cancellationToken);
+    stats->SetDamageMultiplier(1.0f);
+}
+
+platform::Task<> PlayerSystem::ApplySpeedBuff(float multiplier, float seconds, platform::CancellationToken cancellationToken) {
+    if (multiplier <= 0.0f || seconds <= 0.0f) co_return;
+    if (auto* controller = _playerController.Get()) controller->SetSpeedMultiplier(multiplier);
+    co_await platform::Delay(seconds, cancellationToken);
+    if (auto* controller = _playerController.Get()) controller->SetSpeedMultiplier(1.0f);
+}
+
+platform::Task<> PlayerSystem::DestroyFreezeParticleAfterDuration(platform::ObjectRef<platform::GameObject> effect,
+                                                                  float seconds,
+                                                                  platform::CancellationToken cancellationToken) {
+    co_await platform::Delay(seconds, cancellationToken);
+    if (auto* live = effect.Get()) {
+        std::erase(_activeFreezeParticles, effect);
+        platform::Object::Destroy(live);
+    }
+    if (_deps.gameplayFreezeService) _deps.gameplayFreezeService->Unfreeze();
+}
+
 void PlayerSystem::DealDamage(float damage) {
     if (damage > 0.0f && _isDebugInvincible) return;
     _deps.playerStatsSystem->DealDamageToPlayer(damage);
@@ -399,7 +546,13 @@ void PlayerSystem::Dispose() {
     if (_isDisposed) return;
     _isDisposed = true;
     _controllerSubscriptions.clear();
+    _powerupChosenSubscription = {};
+    _genericComponentCollectedSubscription = {};
     _systemCts->Cancel();
+    for (auto& effect : _activeFreezeParticles) {
+        if (auto* live = effect.Get()) platform::Object::Destroy(live);
+    }
+    _activeFreezeParticles.clear();
     _playSoundSubscription = {};
 }
 

@@ -13,6 +13,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/messaging/IRequestHandler.h"
+#include "platform/messaging/ISubscriber.h"
 #include "platform/physics/Collision.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
@@ -22,6 +23,8 @@
 
 #include "Data/Level/LevelState.h"
 #include "DataSource/Storage/IStateStorage.h"
+#include "Game/Level/Chapter/ChapterConfiguration.h"
+#include "Game/Level/IGameplayFreezeService.h"
 #include "Game/Level/IPickupDropChestSystem.h"
 #include "Game/Level/IPlayerCameraSystem.h"
 #include "Game/Level/IPlayerCollectingSystem.h"
@@ -35,7 +38,9 @@
 #include "Messages/App/CameraShake.h"
 #include "Messages/App/Haptics.h"
 #include "Messages/Audio/Sound.h"
+#include "Messages/Level/Collecting.h"
 #include "Messages/Level/Enemies.h"
+#include "Messages/Level/Powerups.h"
 #include "Messages/PlayerState/Chapter.h"
 #include "Messages/PlayerState/Evolve.h"
 #include "Messages/UI/ParentOverrider.h"
@@ -93,6 +98,12 @@ public:
         std::shared_ptr<IStateStorage<LevelState>> stateStorage;
         std::shared_ptr<PlaySoundHandler> playSoundHandler;
         std::shared_ptr<BigSkillHandler> getCurrentEvolveUnlockedBigSkillHandler;
+        std::shared_ptr<platform::ISubscriber<PowerupChosenMessage>> powerupChosenSubscriber;
+        std::shared_ptr<platform::ISubscriber<GenericComponentCollectedMessage>> genericComponentCollectedSubscriber;
+        std::shared_ptr<const ChapterConfiguration> chapterConfiguration;
+        std::shared_ptr<IGameplayFreezeService> gameplayFreezeService;
+        // The pickup items' full-screen freeze effect.
+        platform::ObjectRef<platform::GameObject> freezeParticlePrefab;
     };
 
     explicit PlayerSystem(Dependencies dependencies);
@@ -153,6 +164,24 @@ public:
                                                    platform::CancellationToken cancellationToken);
     platform::Task<> DoLastHopeBigSkill(platform::CancellationToken cancellationToken);
 
+    void OnGenericComponentCollectedMessage(const GenericComponentCollectedMessage& message);
+    void OnPowerupChosenMessage(const PowerupChosenMessage& message);
+    float GetArmorDurationForCurrentChapter() const;
+    float GetFreezeDurationForCurrentChapter() const;
+    float GetInvincibilityDurationForCurrentChapter() const;
+    // (multiplier, seconds)
+    std::pair<float, float> GetAttackBuffForCurrentChapter() const;
+    std::pair<float, float> GetSpeedBuffForCurrentChapter() const;
+    platform::Task<> ApplyArmorDamageReductionForDuration(float seconds, platform::CancellationToken cancellationToken);
+    platform::Task<> ApplyAttackBuffForDuration(float multiplier, float seconds,
+                                                platform::CancellationToken cancellationToken);
+    platform::Task<> ApplySpeedBuff(float multiplier, float seconds, platform::CancellationToken cancellationToken);
+    platform::Task<> DestroyFreezeParticleAfterDuration(platform::ObjectRef<platform::GameObject> effect, float seconds,
+                                                        platform::CancellationToken cancellationToken);
+    const std::vector<platform::ObjectRef<platform::GameObject>>& GetActiveFreezeParticles() const {
+        return _activeFreezeParticles;
+    }
+
     platform::ObjectRef<EnemyBehaviourBase> FindTheNearestEnemy(float maximumDistance);
     std::vector<platform::ObjectRef<EnemyBehaviourBase>> FindTheNearestEnemies(int32_t count, float maximumDistance,
                                                                                platform::Vector3 searchPosition);
@@ -175,6 +204,9 @@ private:
     void StartDeathSequence(const char* context);
     int32_t GetLiveChapter();
     bool ShouldDoLastHope(float damage);
+    // The level's chapter pickup settings, or none for a negative or unknown chapter.
+    const ChapterPickupDropChestConfiguration* CurrentChapterPickups() const;
+    void ForgetBuff(platform::Task<> task, const char* context);
     float CurrentHealth() const;
     void SetCurrentHealth(float health);
     void StoreLevelState();
@@ -210,6 +242,9 @@ private:
     float _ftueMinHealthPercentage = 0.05f;
     std::vector<platform::Subscription> _controllerSubscriptions;
     int32_t _activeInvincibilitySources = 0;
+    std::vector<platform::ObjectRef<platform::GameObject>> _activeFreezeParticles;
+    platform::Subscription _powerupChosenSubscription;
+    platform::Subscription _genericComponentCollectedSubscription;
     EnemyQueries _enemyQueries;
     bool _isDisposed = false;
 };
