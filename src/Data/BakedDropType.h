@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace quorvex {
 
@@ -21,5 +22,8 @@ enum class BakedDropType : int32_t {
     Invincibility = 13,
     Attack = 14,
 };
+
+// The member's name, which is how drops are asked for.
+std::string ToString(BakedDropType value);
 
 }  // namespace quorvex
