@@ -22,11 +22,6 @@ namespace quorvex {
 
 namespace {
 
-bool IsGlomite(BakedDropType type) {
-    return type == BakedDropType::SmallGlomite || type == BakedDropType::MediumGlomite ||
-           type == BakedDropType::LargeGlomite || type == BakedDropType::ExtraLargeGlomite;
-}
-
 float Entry(const std::optional<std::map<std::string, float>>& values, const std::string& id, bool& found) {
     if (!values) return 0.0f;
     auto it = values->find(id);

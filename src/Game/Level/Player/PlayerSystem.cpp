@@ -5,13 +5,18 @@
 #include "platform/Exceptions.h"
 #include "platform/compat/Random.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/scene/LayerMask.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
 
 #include "Constants/ForgetContexts.h"
+#include "Constants/LayerNames.h"
 #include "Constants/Texts.h"
+#include "Game/Enemies/Behaviours/EnemyBehaviourPigManElite.h"
+#include "Game/Enemies/Behaviours/EnemyBehaviourRange.h"
 #include "Game/Level/Player/PlayerSweepComponent.h"
 #include "Game/Level/Player/PlayerView.h"
+#include "Utils/Logging/GameLogger.h"
 #include "Utils/TaskExtensions.h"
 
 namespace quorvex {
@@ -24,7 +29,16 @@ constexpr int32_t PLAYER_DAMAGE_CHANCE_OUT_OF = 3;
 }  // namespace
 
 PlayerSystem::PlayerSystem(Dependencies dependencies)
-    : _deps(std::move(dependencies)), _systemCts(std::make_shared<platform::CancellationTokenSource>()) {}
+    : _deps(std::move(dependencies)), _systemCts(std::make_shared<platform::CancellationTokenSource>()) {
+    if (_deps.powerupChosenSubscriber) {
+        _powerupChosenSubscription = _deps.powerupChosenSubscriber->Subscribe(
+            [this](const PowerupChosenMessage& message) { OnPowerupChosenMessage(message); });
+    }
+    if (_deps.genericComponentCollectedSubscriber) {
+        _genericComponentCollectedSubscription = _deps.genericComponentCollectedSubscriber->Subscribe(
+            [this](const GenericComponentCollectedMessage& message) { OnGenericComponentCollectedMessage(message); });
+    }
+}
 
 PlayerSystem::~PlayerSystem() { Dispose(); }
 
@@ -177,19 +191,46 @@ void PlayerSystem::PlaySound(const std::string& soundId, platform::CancellationT
 }
 
 void PlayerSystem::OnPlayerGetHit(const platform::Collision& collision) {
-    if (IsPlayerDeadLogically() || !_contactAttackResolver) return;
-    auto attack = _contactAttackResolver(collision.gameObject);
-    if (!attack) return;
-    TryToDealDamage(attack->attack, attack->isFtueBuffed);
+    auto* other = collision.gameObject;
+    if (IsPlayerDeadLogically() || !other) return;
+    const std::string layer = platform::LayerMask::LayerToName(other->layer());
+    if (layer == LayerNames::LAYER_ENEMY_PROJECTILES) {
+        // Boss projectiles and explosions are the only solid projectiles, and no boss is built yet:
+        // anything else on this layer is a content error.
+        GameLogger::LogError(other->name + " doesn't have BaseBossProjectile or EnemyBossExplosion attached. Maybe bad layering");
+        return;
+    }
+    if (layer == LayerNames::LAYER_SLASH) {
+        // The slash must stop blocking the player once it has landed.
+        if (collision.collider) collision.collider->isTrigger = true;
+    } else if (layer != LayerNames::LAYER_ENEMIES && layer != LayerNames::LAYER_SKY_ENEMIES) {
+        return;
+    }
+    auto* attacker = other->GetComponent<EnemyBehaviourBase>();
+    TryToDealDamage(attacker ? attacker->GetEnemyAtk() : 0.0f, attacker && attacker->IsFtueBuffed());
     PlayHitSound();
     if (IsPlayerDeadLogically()) StartDeathSequence(ForgetContexts::PlayerSystem1);
 }
 
 void PlayerSystem::OnPlayerTriggerEnter(platform::Collider2D* other) {
-    if (IsPlayerDeadLogically() || !_contactAttackResolver || !other) return;
-    auto attack = _contactAttackResolver(other->gameObject());
-    if (!attack) return;
-    TryToDealDamage(attack->attack, attack->isFtueBuffed);
+    if (IsPlayerDeadLogically() || !other) return;
+    auto* object = other->gameObject();
+    const std::string layer = platform::LayerMask::LayerToName(object->layer());
+    if (layer == LayerNames::LAYER_ENEMIES) {
+        // Spikes hurt past every rule of TryToDealDamage and make no hit sound.
+        if (auto* spike = object->GetComponent<PigManSpike>()) {
+            DealDamage(spike->GetDmgValue());
+            if (IsPlayerDeadLogically()) StartDeathSequence(ForgetContexts::PlayerSystem6);
+        }
+        return;
+    }
+    if (layer != LayerNames::LAYER_ENEMY_PROJECTILES) return;
+    auto* projectile = object->GetComponent<EnemyProjectile>();
+    if (!projectile) return;
+    auto* attacker = projectile->GetEnemyBehaviourRange();
+    projectile->Despawn();
+    if (!attacker) return;
+    TryToDealDamage(attacker->GetEnemyAtk(), attacker->IsFtueBuffed());
     PlayHitSound();
     if (IsPlayerDeadLogically()) StartDeathSequence(ForgetContexts::PlayerSystem6);
 }
@@ -210,11 +251,180 @@ void PlayerSystem::TryToDealDamage(float attack, bool isFtueBuffed) {
         DealDamage(health - std::max(floor, health - std::min(damage, health - floor)));
         return;
     }
+    if (ShouldDoLastHope(damage)) {
+        DealDamage(0.0f);
+        TaskExtensions::Forget(platform::SuppressCancellationThrow(DoLastHopeBigSkill(_systemCts->Token())),
+                               ForgetContexts::PlayerSystem5);
+        return;
+    }
     if (GetLiveChapter() == CHAPTER_FTUE && platform::Random::Range(0, PLAYER_DAMAGE_CHANCE_OUT_OF) != 0) {
         DealDamage(0.0f);
         return;
     }
     DealDamage(damage);
+}
+
+bool PlayerSystem::ShouldDoLastHope(float damage) {
+    if (_levelState->playerRelatedData->hasBeenInvincibleThisRun) return false;
+    const auto& handler = _deps.getCurrentEvolveUnlockedBigSkillHandler;
+    if (!handler || handler->Invoke({}).newEvolveUnlockedBigSkill < LAST_HOPE) return false;
+    return CurrentHealth() - damage <= 1.0f;
+}
+
+platform::Task<> PlayerSystem::ApplyInvincibilityForDuration(float seconds, bool playParticle, bool isBigSkill,
+                                                             platform::CancellationToken cancellationToken) {
+    if (seconds <= 0.0f) co_return;
+    _isInvincible = true;
+    ++_activeInvincibilitySources;
+    if (isBigSkill) _levelState->playerRelatedData->hasBeenInvincibleThisRun = true;
+    if (auto* view = _playerView.Get(); view && playParticle) view->PlayInvincibleParticle();
+    co_await platform::Delay(seconds, cancellationToken);
+    if (--_activeInvincibilitySources <= 0) {
+        _activeInvincibilitySources = 0;
+        _isInvincible = false;
+    }
+}
+
+platform::Task<> PlayerSystem::DoLastHopeBigSkill(platform::CancellationToken cancellationToken) {
+    co_await ApplyInvincibilityForDuration(INVINCIBLE_DELAY, true, true, std::move(cancellationToken));
+}
+
+const ChapterPickupDropChestConfiguration* PlayerSystem::CurrentChapterPickups() const {
+    const auto& level = _levelState ? _levelState->levelRelatedData : nullptr;
+    if (!level || level->currentChapter < 0 || !_deps.chapterConfiguration) return nullptr;
+    const auto& chapters = *_deps.chapterConfiguration;
+    level::ChapterData chapter;
+    if (!chapters.chapters.TryGetValue(chapters.GetChapterIdFromZeroBasedIndex(level->currentChapter), chapter)) {
+        return nullptr;
+    }
+    return chapter.chapterPickupDropChestConfiguration.Get();
+}
+
+float PlayerSystem::GetArmorDurationForCurrentChapter() const {
+    const auto* pickups = CurrentChapterPickups();
+    return pickups ? pickups->armorDurationSeconds : 0.0f;
+}
+
+float PlayerSystem::GetFreezeDurationForCurrentChapter() const {
+    const auto* pickups = CurrentChapterPickups();
+    return pickups ? pickups->freezeDurationSeconds : 0.0f;
+}
+
+float PlayerSystem::GetInvincibilityDurationForCurrentChapter() const {
+    const auto* pickups = CurrentChapterPickups();
+    return pickups ? pickups->invincibilityDurationSeconds : 0.0f;
+}
+
+std::pair<float, float> PlayerSystem::GetAttackBuffForCurrentChapter() const {
+    const auto* pickups = CurrentChapterPickups();
+    return pickups ? std::pair{pickups->attackMultiplier, pickups->attackDurationSeconds} : std::pair{1.0f, 0.0f};
+}
+
+std::pair<float, float> PlayerSystem::GetSpeedBuffForCurrentChapter() const {
+    const auto* pickups = CurrentChapterPickups();
+    return pickups ? std::pair{pickups->speedMultiplier, pickups->speedDurationSeconds} : std::pair{0.0f, 0.0f};
+}
+
+void PlayerSystem::ForgetBuff(platform::Task<> task, const char* context) {
+    TaskExtensions::Forget(platform::SuppressCancellationThrow(std::move(task)), context);
+}
+
+void PlayerSystem::OnGenericComponentCollectedMessage(const GenericComponentCollectedMessage& message) {
+    auto token = _systemCts->Token();
+    auto* view = _playerView.Get();
+    switch (message.bakedDropType) {
+        case BakedDropType::Armor: {
+            float seconds = GetArmorDurationForCurrentChapter();
+            if (seconds <= 0.0f) return;
+            ForgetBuff(ApplyArmorDamageReductionForDuration(seconds, token), ForgetContexts::PlayerSystem7);
+            if (view) ForgetBuff(view->PlayArmorBuffParticle(seconds, token), ForgetContexts::PlayerSystem7);
+            return;
+        }
+        case BakedDropType::Health:
+            // The collecting system has added the health already.
+            if (view) {
+                view->UpdateHealthBar(CurrentHealth(), GetMaxHealth());
+                view->PlayHealthPickupParticle();
+            }
+            return;
+        case BakedDropType::Freeze: {
+            float seconds = GetFreezeDurationForCurrentChapter();
+            if (seconds <= 0.0f) return;
+            if (_deps.gameplayFreezeService) _deps.gameplayFreezeService->Freeze();
+            platform::ObjectRef<platform::GameObject> effect;
+            auto camera = _deps.playerCameraSystem ? _deps.playerCameraSystem->GetCamera() : nullptr;
+            if (auto* prefab = _deps.freezeParticlePrefab.Get(); prefab && camera) {
+                effect = platform::Instantiate(prefab, camera->transform()->parent());
+                _activeFreezeParticles.push_back(effect);
+            }
+            ForgetBuff(DestroyFreezeParticleAfterDuration(effect, seconds, token), ForgetContexts::PlayerSystem7);
+            return;
+        }
+        case BakedDropType::Speed: {
+            auto [multiplier, seconds] = GetSpeedBuffForCurrentChapter();
+            if (multiplier > 0.0f && seconds > 0.0f) {
+                ForgetBuff(ApplySpeedBuff(multiplier, seconds, token), ForgetContexts::PlayerSystem8);
+            }
+            if (view && seconds > 0.0f) ForgetBuff(view->PlaySpeedBuffParticle(seconds, token), ForgetContexts::PlayerSystem8);
+            return;
+        }
+        case BakedDropType::Invincibility: {
+            float seconds = GetInvincibilityDurationForCurrentChapter();
+            if (seconds <= 0.0f) return;
+            ForgetBuff(ApplyInvincibilityForDuration(seconds, true, true, token), ForgetContexts::PlayerSystem7);
+            if (view) ForgetBuff(view->PlayInvincibilityBuffParticle(seconds, token), ForgetContexts::PlayerSystem7);
+            return;
+        }
+        case BakedDropType::Attack: {
+            auto [multiplier, seconds] = GetAttackBuffForCurrentChapter();
+            if (multiplier <= 1.0f || seconds <= 0.0f) return;
+            ForgetBuff(ApplyAttackBuffForDuration(multiplier, seconds, token), ForgetContexts::PlayerSystem7);
+            if (view) ForgetBuff(view->PlayAttackBuffParticle(seconds, token), ForgetContexts::PlayerSystem7);
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void PlayerSystem::OnPowerupChosenMessage(const PowerupChosenMessage& message) {
+    if (message.powerupId != PowerupId::Health && message.powerupId != PowerupId::MaxHealth) return;
+    if (auto* view = _playerView.Get()) view->UpdateHealthBar(CurrentHealth(), GetMaxHealth());
+}
+
+platform::Task<> PlayerSystem::ApplyArmorDamageReductionForDuration(float seconds,
+                                                                    platform::CancellationToken cancellationToken) {
+    if (seconds <= 0.0f) co_return;
+    _hasArmorDamageReduction = true;
+    co_await platform::Delay(seconds, cancellationToken);
+    _hasArmorDamageReduction = false;
+}
+
+platform::Task<> PlayerSystem::ApplyAttackBuffForDuration(float multiplier, float seconds,
+                                                          platform::CancellationToken cancellationToken) {
+    if (multiplier <= 1.0f || seconds <= 0.0f) co_return;
+    auto stats = _deps.playerStatsSystem;
+    stats->SetDamageMultiplier(multiplier);
+    co_await platform::Delay(seconds, cancellationToken);
+    stats->SetDamageMultiplier(1.0f);
+}
+
+platform::Task<> PlayerSystem::ApplySpeedBuff(float multiplier, float seconds, platform::CancellationToken cancellationToken) {
+    if (multiplier <= 0.0f || seconds <= 0.0f) co_return;
+    if (auto* controller = _playerController.Get()) controller->SetSpeedMultiplier(multiplier);
+    co_await platform::Delay(seconds, cancellationToken);
+    if (auto* controller = _playerController.Get()) controller->SetSpeedMultiplier(1.0f);
+}
+
+platform::Task<> PlayerSystem::DestroyFreezeParticleAfterDuration(platform::ObjectRef<platform::GameObject> effect,
+                                                                  float seconds,
+                                                                  platform::CancellationToken cancellationToken) {
+    co_await platform::Delay(seconds, cancellationToken);
+    if (auto* live = effect.Get()) {
+        std::erase(_activeFreezeParticles, effect);
+        platform::Object::Destroy(live);
+    }
+    if (_deps.gameplayFreezeService) _deps.gameplayFreezeService->Unfreeze();
 }
 
 void PlayerSystem::DealDamage(float damage) {
@@ -336,7 +546,13 @@ void PlayerSystem::Dispose() {
     if (_isDisposed) return;
     _isDisposed = true;
     _controllerSubscriptions.clear();
+    _powerupChosenSubscription = {};
+    _genericComponentCollectedSubscription = {};
     _systemCts->Cancel();
+    for (auto& effect : _activeFreezeParticles) {
+        if (auto* live = effect.Get()) platform::Object::Destroy(live);
+    }
+    _activeFreezeParticles.clear();
     _playSoundSubscription = {};
 }
 

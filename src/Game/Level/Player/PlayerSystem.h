@@ -13,6 +13,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/messaging/IRequestHandler.h"
+#include "platform/messaging/ISubscriber.h"
 #include "platform/physics/Collision.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
@@ -22,6 +23,8 @@
 
 #include "Data/Level/LevelState.h"
 #include "DataSource/Storage/IStateStorage.h"
+#include "Game/Level/Chapter/ChapterConfiguration.h"
+#include "Game/Level/IGameplayFreezeService.h"
 #include "Game/Level/IPickupDropChestSystem.h"
 #include "Game/Level/IPlayerCameraSystem.h"
 #include "Game/Level/IPlayerCollectingSystem.h"
@@ -35,20 +38,16 @@
 #include "Messages/App/CameraShake.h"
 #include "Messages/App/Haptics.h"
 #include "Messages/Audio/Sound.h"
+#include "Messages/Level/Collecting.h"
 #include "Messages/Level/Enemies.h"
+#include "Messages/Level/Powerups.h"
 #include "Messages/PlayerState/Chapter.h"
+#include "Messages/PlayerState/Evolve.h"
 #include "Messages/UI/ParentOverrider.h"
 
 namespace quorvex {
 
 class PlayerSweepComponent;
-
-// What a contact with the player hurts with: the attacker's attack and whether it is a buffed
-// tutorial enemy. The enemy side tells it from the other object; none means the contact does not hurt.
-struct PlayerContactAttack {
-    float attack = 0.0f;
-    bool isFtueBuffed = false;
-};
 
 // The player character of one level: creates the player object, wires its companion systems,
 // moves it with the joystick, applies hits, and runs death and revive.
@@ -68,7 +67,10 @@ public:
     using LiveChapterHandler =
         platform::IRequestHandler<PlayerStateGetCurrentLiveChapterRequest, PlayerStateGetCurrentLiveChapterResponse>;
     using PlaySoundHandler = platform::IRequestHandler<PlaySoundRequest, PlaySoundResponse>;
-    using ContactAttackResolver = std::function<std::optional<PlayerContactAttack>(platform::GameObject* other)>;
+    using BigSkillHandler = platform::IRequestHandler<PlayerStateGetCurrentEvolveUnlockedBigSkillRequest,
+                                                      PlayerStateGetCurrentEvolveUnlockedBigSkillResponse>;
+    static constexpr int32_t LAST_HOPE = 5;
+    static constexpr float INVINCIBLE_DELAY = 3.0f;
     // The enemy queries handed to the combat system; the enemy side, which knows its enemies'
     // positions and whether they can be targeted, answers them. Unset, they find none.
     struct EnemyQueries {
@@ -95,6 +97,13 @@ public:
         std::shared_ptr<LiveChapterHandler> getLiveChapterHandler;
         std::shared_ptr<IStateStorage<LevelState>> stateStorage;
         std::shared_ptr<PlaySoundHandler> playSoundHandler;
+        std::shared_ptr<BigSkillHandler> getCurrentEvolveUnlockedBigSkillHandler;
+        std::shared_ptr<platform::ISubscriber<PowerupChosenMessage>> powerupChosenSubscriber;
+        std::shared_ptr<platform::ISubscriber<GenericComponentCollectedMessage>> genericComponentCollectedSubscriber;
+        std::shared_ptr<const ChapterConfiguration> chapterConfiguration;
+        std::shared_ptr<IGameplayFreezeService> gameplayFreezeService;
+        // The pickup items' full-screen freeze effect.
+        platform::ObjectRef<platform::GameObject> freezeParticlePrefab;
     };
 
     explicit PlayerSystem(Dependencies dependencies);
@@ -141,8 +150,6 @@ public:
     // The callback handed to the banana weapon: plays a sound while this system lives.
     platform::Event<const std::string&, platform::CancellationToken>& PlaySoundCallback() { return _playSound; }
 
-    // The enemy side decides which contacts hurt and by how much.
-    void SetContactAttackResolver(ContactAttackResolver resolver) { _contactAttackResolver = std::move(resolver); }
     void SetEnemyQueries(EnemyQueries queries) { _enemyQueries = std::move(queries); }
 
     void OnPlayerGetHit(const platform::Collision& collision);
@@ -150,6 +157,30 @@ public:
     void OnPlayerTriggerExit(platform::Collider2D* other);
     void TryToDealDamage(float attack, bool isFtueBuffed);
     void DealDamage(float damage);
+    bool IsInvincible() const { return _isInvincible; }
+    bool HasArmorDamageReduction() const { return _hasArmorDamageReduction; }
+
+    platform::Task<> ApplyInvincibilityForDuration(float seconds, bool playParticle, bool isBigSkill,
+                                                   platform::CancellationToken cancellationToken);
+    platform::Task<> DoLastHopeBigSkill(platform::CancellationToken cancellationToken);
+
+    void OnGenericComponentCollectedMessage(const GenericComponentCollectedMessage& message);
+    void OnPowerupChosenMessage(const PowerupChosenMessage& message);
+    float GetArmorDurationForCurrentChapter() const;
+    float GetFreezeDurationForCurrentChapter() const;
+    float GetInvincibilityDurationForCurrentChapter() const;
+    // (multiplier, seconds)
+    std::pair<float, float> GetAttackBuffForCurrentChapter() const;
+    std::pair<float, float> GetSpeedBuffForCurrentChapter() const;
+    platform::Task<> ApplyArmorDamageReductionForDuration(float seconds, platform::CancellationToken cancellationToken);
+    platform::Task<> ApplyAttackBuffForDuration(float multiplier, float seconds,
+                                                platform::CancellationToken cancellationToken);
+    platform::Task<> ApplySpeedBuff(float multiplier, float seconds, platform::CancellationToken cancellationToken);
+    platform::Task<> DestroyFreezeParticleAfterDuration(platform::ObjectRef<platform::GameObject> effect, float seconds,
+                                                        platform::CancellationToken cancellationToken);
+    const std::vector<platform::ObjectRef<platform::GameObject>>& GetActiveFreezeParticles() const {
+        return _activeFreezeParticles;
+    }
 
     platform::ObjectRef<EnemyBehaviourBase> FindTheNearestEnemy(float maximumDistance);
     std::vector<platform::ObjectRef<EnemyBehaviourBase>> FindTheNearestEnemies(int32_t count, float maximumDistance,
@@ -172,6 +203,10 @@ private:
     // One death sequence at a time: a second start while one runs or has run is ignored until revive.
     void StartDeathSequence(const char* context);
     int32_t GetLiveChapter();
+    bool ShouldDoLastHope(float damage);
+    // The level's chapter pickup settings, or none for a negative or unknown chapter.
+    const ChapterPickupDropChestConfiguration* CurrentChapterPickups() const;
+    void ForgetBuff(platform::Task<> task, const char* context);
     float CurrentHealth() const;
     void SetCurrentHealth(float health);
     void StoreLevelState();
@@ -206,7 +241,10 @@ private:
     bool _isFtueInvincibilityEnabled = false;
     float _ftueMinHealthPercentage = 0.05f;
     std::vector<platform::Subscription> _controllerSubscriptions;
-    ContactAttackResolver _contactAttackResolver;
+    int32_t _activeInvincibilitySources = 0;
+    std::vector<platform::ObjectRef<platform::GameObject>> _activeFreezeParticles;
+    platform::Subscription _powerupChosenSubscription;
+    platform::Subscription _genericComponentCollectedSubscription;
     EnemyQueries _enemyQueries;
     bool _isDisposed = false;
 };

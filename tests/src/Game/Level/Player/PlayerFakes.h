@@ -47,7 +47,7 @@ public:
     void TriggerHealthChanged(float current, float max) override { healthChanges.push_back({current, max}); }
     void ApplySpeedModifier(float percentage) override { speedModifiers.push_back(percentage); }
     void RemoveSpeedModifier() override { ++speedModifierRemovals; }
-    void SetDamageMultiplier(float) override {}
+    void SetDamageMultiplier(float multiplier) override { damageMultipliers.push_back(multiplier); }
 
     std::shared_ptr<std::vector<std::string>> log;
     std::shared_ptr<LevelState> levelState;
@@ -56,6 +56,7 @@ public:
     std::vector<std::pair<float, float>> healthChanges;
     std::vector<float> speedModifiers;
     int speedModifierRemovals = 0;
+    std::vector<float> damageMultipliers;
 };
 
 using CallLog = std::shared_ptr<std::vector<std::string>>;
@@ -206,10 +207,11 @@ public:
         playerTransform = player;
     }
     void SetCameraTarget(platform::Vector3) override {}
-    platform::ObjectRef<platform::Camera> GetCamera() override { return nullptr; }
+    platform::ObjectRef<platform::Camera> GetCamera() override { return camera; }
 
     CallLog log;
     platform::ObjectRef<platform::Transform> playerTransform;
+    platform::ObjectRef<platform::Camera> camera;
 };
 
 class FakeChestSystem : public IPickupDropChestSystem {

@@ -2,19 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/compat/Random.h"
+#include "platform/messaging/Broker.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/animation/AnimatorController.h"
+#include "platform/scene/LayerMask.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 
+#include "Game/Enemies/Behaviours/EnemyBehaviourPigManElite.h"
+#include "Game/Enemies/Behaviours/EnemyBehaviourRange.h"
 #include "Game/Level/Player/Joystick.h"
 #include "Game/Level/Player/PlayerSweepComponent.h"
 #include "Game/Level/Player/PlayerView.h"
 #include "Game/Level/SceneRoots/QuorvexSceneSystem.h"
+#include "Utils/Logging/GameLoggerCapture.h"
+#include "Utils/TaskExtensions.h"
 #include "PlayerFakes.h"
 
 using namespace quorvex;
@@ -27,8 +40,22 @@ using Shakes = RecordingHandler<CameraShakeServiceActivateRequest, CameraShakeSe
 using Overrider = RecordingHandler<ToggleOverriderRequest, ToggleOverriderResponse>;
 using LiveChapter = RecordingHandler<PlayerStateGetCurrentLiveChapterRequest, PlayerStateGetCurrentLiveChapterResponse>;
 using Sounds = RecordingHandler<PlaySoundRequest, PlaySoundResponse>;
+using BigSkill = RecordingHandler<PlayerStateGetCurrentEvolveUnlockedBigSkillRequest,
+                                  PlayerStateGetCurrentEvolveUnlockedBigSkillResponse>;
 
 constexpr double Frame = 1.0 / 60.0;
+
+class FakeFreezeService : public IGameplayFreezeService {
+public:
+    void Freeze() override { frozen = true, ++freezes; }
+    void Unfreeze() override { frozen = false, ++unfreezes; }
+    bool IsFrozen() override { return frozen; }
+    float GetGameplayDeltaTime() override { return 0; }
+    float GetGameplayTime() override { return 0; }
+    bool frozen = false;
+    int freezes = 0;
+    int unfreezes = 0;
+};
 
 // A player system on recording companions, maximum health 100 and movement speed 1, stepped at
 // 60 fps. The player template carries a view, its controller and its sweep, and an animator with
@@ -52,6 +79,16 @@ struct PlayerSystemTest : ::testing::Test {
     std::shared_ptr<LiveChapter> liveChapter = std::make_shared<LiveChapter>();
     std::shared_ptr<FakeLevelStorage> storage = std::make_shared<FakeLevelStorage>();
     std::shared_ptr<Sounds> sounds = std::make_shared<Sounds>();
+    std::shared_ptr<BigSkill> bigSkill = std::make_shared<BigSkill>();
+    std::shared_ptr<platform::Broker<PowerupChosenMessage>> powerupChosen =
+        std::make_shared<platform::Broker<PowerupChosenMessage>>();
+    std::shared_ptr<platform::Broker<GenericComponentCollectedMessage>> collected =
+        std::make_shared<platform::Broker<GenericComponentCollectedMessage>>();
+    std::shared_ptr<ChapterConfiguration> chapters = std::make_shared<ChapterConfiguration>();
+    std::shared_ptr<ChapterPickupDropChestConfiguration> pickups = std::make_shared<ChapterPickupDropChestConfiguration>();
+    std::shared_ptr<platform::Material> barMaterial = std::make_shared<platform::Material>("Bar");
+    std::shared_ptr<FakeFreezeService> freeze = std::make_shared<FakeFreezeService>();
+    std::shared_ptr<platform::GameObject> freezeEffect = platform::GameObject::CreateDetached("FreezeEffect");
     std::shared_ptr<FakeDeathHud> hud = std::make_shared<FakeDeathHud>();
     std::shared_ptr<FakeDirectionJoystick> joystick = std::make_shared<FakeDirectionJoystick>();
     std::shared_ptr<LevelState> levelState = std::make_shared<LevelState>(
@@ -75,13 +112,32 @@ struct PlayerSystemTest : ::testing::Test {
         speed.name = "Speed";
         speed.type = platform::AnimatorParameterType::Float;
         animation->parameters = {speed};
+        view->_healthBarMaterial = barMaterial;
+        auto buff = [&](const char* name) {
+            auto particle = platform::GameObject::CreateDetached(name);
+            particle->transform()->SetParent(playerTemplate->transform(), false);
+            particle->SetActive(false);
+            return particle->AddComponent<platform::ParticleSystem>();
+        };
+        view->_armorBuffParticle = buff("Armor");
+        view->_speedBuffParticle = buff("Speed");
+        view->_attackBuffParticle = buff("Attack");
+        view->_invincibilityBuffParticle = buff("Invincibility");
+        level::ChapterData chapter;
+        chapter.chapterPickupDropChestConfiguration = pickups;
+        chapters->chapters.Set("1-1", chapter);
         auto* animator = playerTemplate->AddComponent<platform::Animator>();
         animator->SetController(animation.get());
         view->_animator = animator;
 
+        MakePlayer();
+    }
+
+    void MakePlayer() {
         player = std::make_unique<PlayerSystem>(PlayerSystem::Dependencies{
             playerTemplate.get(), scene, combat, collecting, camera, powerups, nullptr, initializer, stats, chests, haptics,
-            shakes, overrider, liveChapter, storage, sounds});
+            shakes, overrider, liveChapter, storage, sounds, bigSkill, powerupChosen, collected, chapters, freeze,
+            freezeEffect.get()});
         player->Inject(joystick, levelState, "weapon_gun", hud);
     }
 
@@ -91,6 +147,28 @@ struct PlayerSystemTest : ::testing::Test {
         std::vector<std::string> ids;
         for (const auto& request : sounds->requests) ids.push_back(request.id);
         return ids;
+    }
+    // An object on the layer carrying T; enemies get their attack.
+    template <typename T>
+    T* On(const char* layer, const char* name = "Enemy") {
+        auto* object = platform::GameObject::Create(name);
+        object->SetLayer(platform::LayerMask::NameToLayer(layer));
+        return object->AddComponent<T>();
+    }
+    EnemyBehaviourBase* Enemy(float attack, const char* layer = "Enemies", bool ftueBuffed = false) {
+        auto* enemy = On<EnemyBehaviourBase>(layer);
+        enemy->SetEnemyData(attack, 10);
+        enemy->SetFtueBuffed(ftueBuffed);
+        return enemy;
+    }
+    void Touch(platform::GameObject* other, platform::Collider2D* collider = nullptr) {
+        platform::Collision collision;
+        collision.gameObject = other;
+        collision.collider = collider;
+        player->OnPlayerGetHit(collision);
+    }
+    void Invincible(float seconds) {
+        TaskExtensions::Forget(player->ApplyInvincibilityForDuration(seconds, false, false, {}), "test");
     }
     int RunUntilDeathFinished(int maxFrames = 400) {
         for (int frames = 1; frames <= maxFrames; ++frames) {
@@ -190,9 +268,7 @@ TEST_F(PlayerSystemTest, KillingAPlayerKeptAliveStartsOneDeathUntilRevived) {
     EXPECT_EQ(hud->deathScreens, 1);
 
     // Contacts still land on a living player; a buffed enemy's hit kills again, but no second death runs.
-    player->SetContactAttackResolver([](platform::GameObject*) { return PlayerContactAttack{10.0f, true}; });
-    platform::Collision collision;
-    player->OnPlayerGetHit(collision);
+    Touch(Enemy(10, "Enemies", true)->gameObject());
     player->KillPlayer();
     EXPECT_EQ(hud->deathScreens, 1);
     EXPECT_EQ(storage->stored.size(), 1u);
@@ -335,4 +411,299 @@ TEST_F(PlayerSystemTest, ADragToHalfTheRadiusWalksRightAtSpeedOverAHundredPerFra
     player->UpdatePlayerMovement();
     EXPECT_EQ(animator->GetFloat("Speed"), 0.0f);
     EXPECT_NEAR(body->localPosition().x, 0.03f, 1e-6);
+}
+
+// Each case hits a fresh player at maximum health 100 through an enemy's solid contact.
+TEST_F(PlayerSystemTest, DamageRulesDecideWhatAHitCosts) {
+    struct Case {
+        const char* name;
+        float health, attack;
+        int32_t bigSkills;
+        bool timedInvincibility, ftueBuffed;
+        float after;
+        bool lastHope, dead;
+    };
+    for (const Case& c : {
+             Case{"plain hit", 100, 10, 0, false, false, 90, false, false},
+             Case{"timed invincibility", 100, 10, 0, true, false, 100, false, false},
+             Case{"buffed enemy through invincibility", 100, 10, 0, true, true, 0, false, true},
+             Case{"last hope", 5, 4.5f, 5, false, false, 5, true, false},
+             Case{"last hope needs the fifth skill", 5, 4.5f, 4, false, false, 0.5f, false, false},
+             Case{"a hit leaving more than 1", 5, 3.9f, 5, false, false, 1.1f, false, false},
+             Case{"lethal hit", 5, 10, 0, false, false, -5, false, true},
+         }) {
+        SCOPED_TRACE(c.name);
+        sounds->requests.clear();
+        haptics->requests.clear();
+        hud->deathScreens = 0;
+        levelState->playerRelatedData->hasBeenInvincibleThisRun = false;
+        bigSkill->response.newEvolveUnlockedBigSkill = c.bigSkills;
+        MakePlayer();
+        player->Initialize("New Game");
+        levelState->playerRelatedData->playerCurrentHp = c.health;
+        if (c.timedInvincibility) Invincible(5);
+
+        Touch(Enemy(c.attack, "Enemies", c.ftueBuffed)->gameObject());
+        EXPECT_FLOAT_EQ(Health(), c.after);
+        auto ids = SoundIds();
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), "player_hit"), 1);
+        EXPECT_EQ(haptics->requests.empty(), c.timedInvincibility && !c.ftueBuffed) << "no visual during invincibility";
+        EXPECT_EQ(levelState->playerRelatedData->hasBeenInvincibleThisRun, c.lastHope);
+        EXPECT_EQ(player->IsInvincible(), c.lastHope || c.timedInvincibility);
+        EXPECT_EQ(hud->deathScreens, c.dead ? 1 : 0);
+    }
+}
+
+TEST_F(PlayerSystemTest, LastHopeGivesThreeSecondsOfInvincibilityOncePerRun) {
+    bigSkill->response.newEvolveUnlockedBigSkill = 6;
+    player->Initialize("New Game");
+    levelState->playerRelatedData->playerCurrentHp = 5;
+    auto* enemy = Enemy(4.5f);
+    Touch(enemy->gameObject());
+    ASSERT_TRUE(player->IsInvincible());
+    EXPECT_EQ(haptics->requests.size(), 1u) << "the hit still shows";
+    Touch(enemy->gameObject());
+    EXPECT_FLOAT_EQ(Health(), 5.0f);
+    for (int i = 0; i < 3 * 60 - 2; ++i) runtime.Step(Frame);
+    EXPECT_TRUE(player->IsInvincible());
+    for (int i = 0; i < 4; ++i) runtime.Step(Frame);
+    EXPECT_FALSE(player->IsInvincible());
+
+    Touch(enemy->gameObject());
+    EXPECT_FLOAT_EQ(Health(), 0.5f) << "the run has had its big-skill invincibility";
+}
+
+TEST_F(PlayerSystemTest, InTheFirstLiveChapterOneHitInThreeHurts) {
+    liveChapter->response.currentLiveChapter = 0;
+    player->Initialize("New Game");
+    platform::Random::InitState(28);
+    auto* enemy = Enemy(0.01f);
+    const int hits = 600;
+    for (int i = 0; i < hits; ++i) {
+        Touch(enemy->gameObject());
+        runtime.Step(Frame);
+    }
+    float hurting = (100.0f - Health()) / 0.01f;
+    EXPECT_NEAR(hurting, hits / 3.0f, 40.0f);
+    EXPECT_EQ(haptics->requests.size(), static_cast<size_t>(hits)) << "every hit shows";
+}
+
+TEST_F(PlayerSystemTest, ContactsByLayer) {
+    player->Initialize("New Game");
+    GameLoggerCapture logged;
+
+    Touch(Enemy(10, "SkyEnemies")->gameObject());
+    EXPECT_FLOAT_EQ(Health(), 90.0f);
+    Touch(Enemy(10, "Default")->gameObject());
+    Touch(Enemy(10, "PlayerBullets")->gameObject());
+    EXPECT_FLOAT_EQ(Health(), 90.0f) << "other layers do not hurt";
+
+    auto* slash = Enemy(10, "BossSlash");
+    auto* box = slash->gameObject()->AddComponent<platform::BoxCollider2D>();
+    Touch(slash->gameObject(), box);
+    EXPECT_FLOAT_EQ(Health(), 80.0f);
+    EXPECT_TRUE(box->isTrigger) << "a landed slash stops blocking";
+
+    auto* stray = Enemy(10, "EnemyProjectiles");
+    stray->gameObject()->name = "Stray";
+    Touch(stray->gameObject());
+    EXPECT_FLOAT_EQ(Health(), 80.0f);
+    EXPECT_TRUE(logged.Contains("Stray doesn't have BaseBossProjectile or EnemyBossExplosion attached. Maybe bad layering"));
+    EXPECT_EQ(SoundIds(), (std::vector<std::string>{"player_hit", "player_hit"}));
+}
+
+TEST_F(PlayerSystemTest, SpikesHurtPastEveryRuleWithoutASound) {
+    player->Initialize("New Game");
+    player->EnableFtueInvincibility(false);
+    Invincible(10);
+    auto* spike = On<PigManSpike>("Enemies", "Spike");
+    auto* collider = spike->gameObject()->AddComponent<platform::BoxCollider2D>();
+    spike->SetDmgValue(60);
+    player->OnPlayerTriggerEnter(collider);
+    EXPECT_FLOAT_EQ(Health(), 40.0f);
+    EXPECT_TRUE(sounds->requests.empty());
+    EXPECT_EQ(hud->deathScreens, 0);
+    player->OnPlayerTriggerEnter(collider);
+    EXPECT_FLOAT_EQ(Health(), -20.0f);
+    EXPECT_EQ(hud->deathScreens, 1) << "a lethal spike starts the death";
+    player->OnPlayerTriggerEnter(collider);
+    EXPECT_FLOAT_EQ(Health(), -20.0f) << "a dead player takes no contacts";
+}
+
+TEST_F(PlayerSystemTest, ARangedShotHurtsWithItsEnemysAttackAndIsDespawned) {
+    player->Initialize("New Game");
+    auto* shooter = On<EnemyBehaviourRange>("Enemies", "Shooter");
+    shooter->SetEnemyData(15, 10);
+    auto* shot = On<EnemyProjectile>("EnemyProjectiles", "Shot");
+    auto* collider = shot->gameObject()->AddComponent<platform::BoxCollider2D>();
+    shot->Inject(shooter, nullptr);
+    player->OnPlayerTriggerEnter(collider);
+    EXPECT_FLOAT_EQ(Health(), 85.0f);
+    EXPECT_FALSE(shot->gameObject()->activeSelf());
+    EXPECT_TRUE(shot->IsInactive());
+    EXPECT_EQ(SoundIds(), std::vector<std::string>{"player_hit"});
+
+    auto* orphan = On<EnemyProjectile>("EnemyProjectiles", "Orphan");
+    player->OnPlayerTriggerEnter(orphan->gameObject()->AddComponent<platform::BoxCollider2D>());
+    EXPECT_FLOAT_EQ(Health(), 85.0f) << "no enemy behind the shot";
+    EXPECT_TRUE(orphan->IsInactive());
+}
+
+// Pickups published at their second, the observed value read at each probe second; stepped at 60 fps.
+// The chapter gives armor 5 s, invincibility 5 s, attack x2 for 5 s, speed x1.5 for 4 s and freeze 5 s
+// unless a case changes it.
+TEST_F(PlayerSystemTest, TimedBuffsFollowTheChapterAndTheirOverlapRules) {
+    using Observe = std::function<float()>;
+    const Observe invincible = [&] { return player->IsInvincible() ? 1.0f : 0.0f; };
+    const Observe armor = [&] { return player->HasArmorDamageReduction() ? 1.0f : 0.0f; };
+    const Observe frozen = [&] { return freeze->frozen ? 1.0f : 0.0f; };
+    const Observe effects = [&] { return static_cast<float>(player->GetActiveFreezeParticles().size()); };
+    const Observe attack = [&] { return stats->damageMultipliers.empty() ? 0.0f : stats->damageMultipliers.back(); };
+    const Observe speed = [&] { return View()->GetPlayerController()->GetSpeedMultiplier(); };
+    const Observe attackParticle = [&] { return View()->_attackBuffParticle->gameObject()->activeSelf() ? 1.0f : 0.0f; };
+    const Observe armorParticle = [&] { return View()->_armorBuffParticle->gameObject()->activeSelf() ? 1.0f : 0.0f; };
+    const Observe speedParticle = [&] { return View()->_speedBuffParticle->gameObject()->activeSelf() ? 1.0f : 0.0f; };
+    using B = BakedDropType;
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        std::vector<std::pair<double, BakedDropType>> pickups;
+        Observe observe;
+        std::vector<std::pair<double, float>> probes;
+    };
+    auto camera = platform::GameObject::Create("CameraRig");
+    auto* cameraObject = platform::GameObject::Create("Camera");
+    cameraObject->transform()->SetParent(camera->transform(), false);
+    auto* levelCamera = cameraObject->AddComponent<platform::Camera>();
+    const std::vector<Case> cases = {
+        {"armor lasts its chapter's seconds", {}, {{0, B::Armor}}, armor, {{0.1, 1}, {4.9, 1}, {5.1, 0}}},
+        {"armor of duration 0 is ignored", [&] { pickups->armorDurationSeconds = 0; }, {{0, B::Armor}}, armorParticle,
+         {{0.1, 0}}},
+        {"overlapping armor ends with the first", {}, {{0, B::Armor}, {2, B::Armor}}, armor, {{4.9, 1}, {5.1, 0}}},
+        {"overlapping invincibility ends with the last", {}, {{0, B::Invincibility}, {2, B::Invincibility}}, invincible,
+         {{0.1, 1}, {6.9, 1}, {7.1, 0}}},
+        {"attack multiplies for its seconds", {}, {{0, B::Attack}}, attack, {{0.1, 2}, {5.1, 1}}},
+        {"attack multiplier 1 does nothing", [&] { pickups->attackMultiplier = 1; }, {{0, B::Attack}}, attack, {{0.1, 0}}},
+        {"attack multiplier 1 shows no particle", [&] { pickups->attackMultiplier = 1; }, {{0, B::Attack}},
+         attackParticle, {{0.1, 0}}},
+        {"speed multiplies the walk", {}, {{0, B::Speed}}, speed, {{0.1, 1.5f}, {4.1, 1}}},
+        {"speed multiplier 0 keeps the walk", [&] { pickups->speedMultiplier = 0; }, {{0, B::Speed}}, speed,
+         {{0.1, 1}}},
+        {"speed multiplier 0 still shows its particle", [&] { pickups->speedMultiplier = 0; }, {{0, B::Speed}},
+         speedParticle, {{0.1, 1}}},
+        {"freeze without a camera", {}, {{0, B::Freeze}}, frozen, {{0.1, 1}, {4.9, 1}, {5.1, 0}}},
+        {"overlapping freezes end with the first", [&] { this->camera->camera = levelCamera; },
+         {{0, B::Freeze}, {2, B::Freeze}}, frozen, {{4.9, 1}, {5.1, 0}, {7.1, 0}}},
+        {"each freeze effect stays its own seconds", [&] { this->camera->camera = levelCamera; },
+         {{0, B::Freeze}, {2, B::Freeze}}, effects, {{0.1, 1}, {2.1, 2}, {5.1, 1}, {7.1, 0}}},
+        {"a negative chapter ignores buffs", [&] { levelState->levelRelatedData->currentChapter = -1; },
+         {{0, B::Armor}, {0, B::Invincibility}, {0, B::Freeze}}, [&] { return armor() + invincible() + frozen(); },
+         {{0.1, 0}}},
+        {"an unknown chapter ignores buffs", [&] { levelState->levelRelatedData->currentChapter = 4; },
+         {{0, B::Attack}, {0, B::Speed}}, [&] { return attack() + speed(); }, {{0.1, 1}}},
+        {"other drops change nothing", {}, {{0, B::Coins}, {0, B::LuckyChest}}, [&] { return armor() + invincible() + frozen(); },
+         {{0.1, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pickups->armorDurationSeconds = 5;
+        pickups->invincibilityDurationSeconds = 5;
+        pickups->attackMultiplier = 2;
+        pickups->attackDurationSeconds = 5;
+        pickups->speedMultiplier = 1.5f;
+        pickups->speedDurationSeconds = 4;
+        pickups->freezeDurationSeconds = 5;
+        levelState->levelRelatedData->currentChapter = 0;
+        this->camera->camera = nullptr;
+        *freeze = FakeFreezeService{};
+        stats->damageMultipliers.clear();
+        if (c.setUp) c.setUp();
+        MakePlayer();
+        player->Initialize("New Game");
+
+        size_t published = 0;
+        double now = 0;
+        for (const auto& [second, expected] : c.probes) {
+            while (now < second) {
+                while (published < c.pickups.size() && c.pickups[published].first <= now) {
+                    collected->Publish({c.pickups[published++].second});
+                }
+                runtime.Step(Frame);
+                now += Frame;
+            }
+            EXPECT_FLOAT_EQ(c.observe(), expected) << "at " << second << " s";
+        }
+        player->Dispose();
+    }
+}
+
+TEST_F(PlayerSystemTest, AnArmorBuffHalvesHitsBeforeTheStatsArmor) {
+    pickups->armorDurationSeconds = 5;
+    player->Initialize("New Game");
+    collected->Publish({BakedDropType::Armor});
+    Touch(Enemy(10)->gameObject());
+    EXPECT_FLOAT_EQ(Health(), 95.0f);
+    for (int i = 0; i < 5 * 60 + 2; ++i) runtime.Step(Frame);
+    Touch(Enemy(10)->gameObject());
+    EXPECT_FLOAT_EQ(Health(), 85.0f);
+}
+
+TEST_F(PlayerSystemTest, AnInvincibilityPickupUsesUpLastHope) {
+    pickups->invincibilityDurationSeconds = 1;
+    bigSkill->response.newEvolveUnlockedBigSkill = 5;
+    player->Initialize("New Game");
+    collected->Publish({BakedDropType::Invincibility});
+    EXPECT_TRUE(levelState->playerRelatedData->hasBeenInvincibleThisRun);
+    EXPECT_TRUE(View()->_invincibilityBuffParticle->gameObject()->activeSelf());
+    for (int i = 0; i < 70; ++i) runtime.Step(Frame);
+    levelState->playerRelatedData->playerCurrentHp = 5;
+    Touch(Enemy(4.5f)->gameObject());
+    EXPECT_FLOAT_EQ(Health(), 0.5f);
+    EXPECT_FALSE(player->IsInvincible());
+}
+
+TEST_F(PlayerSystemTest, HealthPickupsAndHealthPowerupsRefreshTheBar) {
+    player->Initialize("New Game");
+    auto bar = [&] { return barMaterial->GetFloat(PlayerView::HealAmountProperty()); };
+    struct Case {
+        std::function<void()> publish;
+        bool refreshes;
+    };
+    for (const Case& c : {
+             Case{[&] { collected->Publish({BakedDropType::Health}); }, true},
+             Case{[&] { powerupChosen->Publish({PowerupType{}, PowerupId::Health}); }, true},
+             Case{[&] { powerupChosen->Publish({PowerupType{}, PowerupId::MaxHealth}); }, true},
+             Case{[&] { powerupChosen->Publish({PowerupType{}, PowerupId::Magnet}); }, false},
+         }) {
+        levelState->playerRelatedData->playerCurrentHp = 100;
+        player->DealDamage(0);
+        levelState->playerRelatedData->playerCurrentHp = 40;
+        c.publish();
+        EXPECT_FLOAT_EQ(bar(), c.refreshes ? 0.4f : 1.0f);
+    }
+}
+
+TEST_F(PlayerSystemTest, SlowdownsGoThroughTheStatsModifier) {
+    player->Initialize("New Game");
+    player->ApplySpeedSlowdown(30);
+    player->RemoveSpeedSlowdown();
+    EXPECT_EQ(stats->speedModifiers, std::vector<float>{30});
+    EXPECT_EQ(stats->speedModifierRemovals, 1);
+}
+
+TEST_F(PlayerSystemTest, DisposalLeavesBuffsAsTheyAreAndDestroysFreezeEffects) {
+    pickups->armorDurationSeconds = 5;
+    pickups->freezeDurationSeconds = 5;
+    camera->camera = platform::GameObject::Create("Camera")->AddComponent<platform::Camera>();
+    player->Initialize("New Game");
+    collected->Publish({BakedDropType::Armor});
+    collected->Publish({BakedDropType::Freeze});
+    ASSERT_EQ(player->GetActiveFreezeParticles().size(), 1u);
+    auto effect = player->GetActiveFreezeParticles()[0];
+    player->Dispose();
+    for (int i = 0; i < 6 * 60; ++i) runtime.Step(Frame);
+    EXPECT_FALSE(effect);
+    EXPECT_TRUE(player->HasArmorDamageReduction());
+    EXPECT_TRUE(freeze->frozen) << "a cancelled freeze does not unfreeze";
+    collected->Publish({BakedDropType::Armor});
 }
