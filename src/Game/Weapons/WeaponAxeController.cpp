@@ -14,6 +14,7 @@
 #include "Game/Enemies/EnemyBehaviourBase.h"
 #include "Game/Level/IPlayerStatsSystem.h"
 #include "Game/Weapons/WeaponErrors.h"
+#include "Game/Weapons/WeaponPools.h"
 #include "Utils/IRandomSource.h"
 #include "Utils/TaskExtensions.h"
 
@@ -257,21 +258,11 @@ void WeaponAxeController::ThrowMiniSlashes(float zAngle, platform::Transform* sl
 }
 
 MiniSlashController* WeaponAxeController::InstantiateOrReuseMiniSlash(platform::Transform* slashParent) {
-    MiniSlashController* chosen = nullptr;
-    for (auto it = _slashCollidersList.rbegin(); it != _slashCollidersList.rend(); ++it) {
-        if (auto* slash = it->Get(); slash && slash->IsAvailableForReuse()) {
-            chosen = slash;
-            break;
-        }
-    }
+    MiniSlashController* chosen = FindIdleInPool(_slashCollidersList);
     if (!chosen) {
         if (!_miniSlash) return nullptr;
-        chosen = platform::Instantiate(_miniSlash.Get(), slashParent);
-        auto self = platform::ObjectRef<WeaponAxeController>(this);
-        chosen->Inject([self](EnemyBehaviourBase* enemy) {
-            if (auto* axe = self.Get()) axe->OnMiniSlashHitEnemy(enemy);
-        });
-        _slashCollidersList.emplace_back(chosen);
+        chosen = InstantiateIntoPool(_slashCollidersList, _miniSlash.Get(), slashParent, this,
+                                     &WeaponAxeController::OnMiniSlashHitEnemy);
     }
     chosen->gameObject()->SetActive(true);
     return chosen;

@@ -15,6 +15,7 @@
 #include "Game/Enemies/EnemyBehaviourBase.h"
 #include "Game/Level/IPlayerStatsSystem.h"
 #include "Game/Weapons/WeaponErrors.h"
+#include "Game/Weapons/WeaponPools.h"
 #include "Utils/IRandomSource.h"
 #include "Utils/TaskExtensions.h"
 
@@ -242,21 +243,11 @@ void WeaponHammerController::SpreadLightnings(platform::Transform* lightningPare
 }
 
 LightningController* WeaponHammerController::InstantiateOrReuseLightning(platform::Transform* parent) {
-    LightningController* chosen = nullptr;
-    for (auto it = _activeLightningProjectiles.rbegin(); it != _activeLightningProjectiles.rend(); ++it) {
-        if (auto* lightning = it->Get(); lightning && lightning->IsAvailableForReuse()) {
-            chosen = lightning;
-            break;
-        }
-    }
+    LightningController* chosen = FindIdleInPool(_activeLightningProjectiles);
     if (!chosen) {
         if (!_lightningProjectileToSpawn) return nullptr;
-        chosen = platform::Instantiate(_lightningProjectileToSpawn.Get(), parent);
-        auto self = platform::ObjectRef<WeaponHammerController>(this);
-        chosen->Inject([self](EnemyBehaviourBase* enemy) {
-            if (auto* hammer = self.Get()) hammer->OnLightningHitEnemy(enemy);
-        });
-        _activeLightningProjectiles.emplace_back(chosen);
+        chosen = InstantiateIntoPool(_activeLightningProjectiles, _lightningProjectileToSpawn.Get(), parent, this,
+                                     &WeaponHammerController::OnLightningHitEnemy);
     }
     chosen->gameObject()->SetActive(true);
     return chosen;

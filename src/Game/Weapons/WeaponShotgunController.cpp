@@ -11,6 +11,7 @@
 #include "Constants/ForgetContexts.h"
 #include "Game/Enemies/EnemyBehaviourBase.h"
 #include "Game/Weapons/GearPresentationConfiguration.h"
+#include "Game/Weapons/WeaponPools.h"
 #include "Game/Weapons/WeaponSounds.h"
 #include "Utils/TaskExtensions.h"
 
@@ -99,16 +100,10 @@ void WeaponShotgunController::Shoot(const RangedWeaponData& rangedWeaponData,
 }
 
 ShotgunExplosionController* WeaponShotgunController::InstantiatedOrReuseExplosion(platform::Transform* bulletRoot) {
-    for (auto it = _instantiatedEvoExplosions.rbegin(); it != _instantiatedEvoExplosions.rend(); ++it) {
-        if (auto* explosion = it->Get(); explosion && explosion->IsAvailableForReuse()) return explosion;
-    }
-    auto* explosion = platform::Instantiate(_evoExplosionPrefab.Get(), bulletRoot);
+    if (auto* idle = FindIdleInPool(_instantiatedEvoExplosions)) return idle;
+    auto* explosion = InstantiateIntoPool(_instantiatedEvoExplosions, _evoExplosionPrefab.Get(), bulletRoot, this,
+                                          &WeaponShotgunController::OnFireHitEnemy);
     explosion->gameObject()->SetActive(false);
-    auto self = platform::ObjectRef<WeaponShotgunController>(this);
-    explosion->Inject([self](EnemyBehaviourBase* enemy) {
-        if (auto* weapon = self.Get()) weapon->OnFireHitEnemy(enemy);
-    });
-    _instantiatedEvoExplosions.emplace_back(explosion);
     return explosion;
 }
 
