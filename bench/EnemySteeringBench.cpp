@@ -1,6 +1,4 @@
-// The counting operator new below hands out malloc memory that the matching delete frees; g++
-// cannot see that pairing through inlined library code and warns at every use.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,20 +13,6 @@
 #include "platform/runtime/Runtime.h"
 
 #include "../tests/src/Game/Enemies/EnemyWorld.h"
-
-namespace {
-
-std::atomic<int64_t> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 // 150 walking regular enemies close in on a player who circles, each frame one steering step with
 // neighbour separation through the platform's circle query. The floor is the same steering in a
@@ -70,14 +54,14 @@ void BM_EnemyFrames(benchmark::State& state) {
         world.player->transform()->SetPosition(PlayerAt(frame));
         world.runtime.Step(EnemyWorld::Dt);
     }
-    const int64_t before = allocations.load();
+    const int64_t before = bench_support::allocations.load();
     for (auto _ : state) {
         world.player->transform()->SetPosition(PlayerAt(frame++));
         world.runtime.Step(EnemyWorld::Dt);
     }
     benchmark::DoNotOptimize(enemies.front()->GetPosition());
     state.counters["allocs/frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench_support::allocations.load() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_EnemyFrames)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
@@ -92,14 +76,14 @@ void BM_FloorSceneWithoutBehaviours(benchmark::State& state) {
         world.player->transform()->SetPosition(PlayerAt(frame));
         world.runtime.Step(EnemyWorld::Dt);
     }
-    const int64_t before = allocations.load();
+    const int64_t before = bench_support::allocations.load();
     for (auto _ : state) {
         world.player->transform()->SetPosition(PlayerAt(frame++));
         for (auto* enemy : enemies) enemy->transform()->SetPosition(enemy->GetPosition() * 0.999f);
         world.runtime.Step(EnemyWorld::Dt);
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench_support::allocations.load() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FloorSceneWithoutBehaviours)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
@@ -112,12 +96,12 @@ void BM_SteeringStepsOnly(benchmark::State& state) {
         world.player->transform()->SetPosition(PlayerAt(f));
         world.runtime.Step(EnemyWorld::Dt);
     }
-    const int64_t before = allocations.load();
+    const int64_t before = bench_support::allocations.load();
     for (auto _ : state) {
         for (auto* enemy : enemies) enemy->UpdateWalkingLogic();
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench_support::allocations.load() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SteeringStepsOnly)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,4 @@
-// The counting operator new below hands out malloc memory that the matching delete frees; g++
-// cannot see that pairing through inlined library code and warns at every use.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,20 +14,6 @@
 #include "Game/Enemies/WaveSystem.h"
 #include "Game/Level/GameplayFreezeService.h"
 #include "Game/Level/TimerSystem.h"
-
-namespace {
-
-std::atomic<int64_t> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -79,9 +63,9 @@ void DeadPlayerRunLoop(benchmark::State& state) {
     int64_t frames = 0;
     int64_t allocated = 0;
     for (auto _ : state) {
-        const int64_t before = allocations.load();
+        const int64_t before = bench_support::allocations.load();
         for (int frame = 0; frame < FRAMES; ++frame) runtime.Step();
-        allocated += allocations.load() - before;
+        allocated += bench_support::allocations.load() - before;
         frames += FRAMES;
     }
     if (result->result != LevelResult::Undefined) state.SkipWithError("the run ended");
