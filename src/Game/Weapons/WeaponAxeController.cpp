@@ -14,6 +14,7 @@
 #include "Game/Enemies/EnemyBehaviourBase.h"
 #include "Game/Level/IPlayerStatsSystem.h"
 #include "Game/Weapons/WeaponErrors.h"
+#include "Game/Weapons/ThrownWeaponReturn.h"
 #include "Game/Weapons/WeaponPools.h"
 #include "Utils/IRandomSource.h"
 #include "Utils/TaskExtensions.h"
@@ -229,20 +230,10 @@ platform::Task<> WeaponAxeController::ReturnAxe(std::shared_ptr<WeaponAxeControl
 
 platform::Task<> WeaponAxeController::ReattachAxe(std::shared_ptr<WeaponAxeController> self,
                                                   platform::CancellationToken token) {
-    platform::Transform* axe = self->transform();
-    axe->SetParent(self->_getMeleeSlotTransform ? self->_getMeleeSlotTransform() : nullptr, false);
-    axe->SetLocalPosition({0, 0, 0});
-    axe->SetLocalRotation(platform::Quaternion::identity());
-    axe->SetLocalScale({1, 1, 1});
-    const float duration = self->_axeData->returnAxeScaleCurveDuration;
-    float t = 0;
-    while (t < duration && !token.IsCancellationRequested()) {
-        const float v = self->_axeData->onReturnAxeScaleCurve.Evaluate(std::clamp(t / duration, 0.0f, 1.0f));
-        axe->SetLocalScale({v, v, v});
-        t += Dt();
-        co_await platform::NextFrame(token);
-    }
-    axe->SetLocalScale({1, 1, 1});
+    co_await ReturnThrownWeaponToSlot(self->transform(),
+                                      self->_getMeleeSlotTransform ? self->_getMeleeSlotTransform() : nullptr,
+                                      self->_axeData->onReturnAxeScaleCurve, self->_axeData->returnAxeScaleCurveDuration,
+                                      token);
 }
 
 void WeaponAxeController::ThrowMiniSlashes(float zAngle, platform::Transform* slashParent,

@@ -15,6 +15,7 @@
 #include "Game/Enemies/EnemyBehaviourBase.h"
 #include "Game/Level/IPlayerStatsSystem.h"
 #include "Game/Weapons/WeaponErrors.h"
+#include "Game/Weapons/ThrownWeaponReturn.h"
 #include "Game/Weapons/WeaponPools.h"
 #include "Utils/IRandomSource.h"
 #include "Utils/TaskExtensions.h"
@@ -270,20 +271,9 @@ platform::Task<> WeaponHammerController::ReturnHammer(std::shared_ptr<WeaponHamm
 
 platform::Task<> WeaponHammerController::ReattachHammer(std::shared_ptr<WeaponHammerController> self,
                                                         platform::CancellationToken token) {
-    platform::Transform* hammer = self->transform();
-    hammer->SetParent(self->_getMeleeSlotTransform ? self->_getMeleeSlotTransform() : nullptr, false);
-    hammer->SetLocalPosition({0, 0, 0});
-    hammer->SetLocalRotation(platform::Quaternion::identity());
-    hammer->SetLocalScale({1, 1, 1});
-    const float duration = self->_hammerData->returnAxeScaleCurveDuration;
-    float t = 0;
-    while (t < duration && !token.IsCancellationRequested()) {
-        const float v = self->_hammerData->onReturnAxeScaleCurve.Evaluate(std::clamp(t / duration, 0.0f, 1.0f));
-        hammer->SetLocalScale({v, v, v});
-        t += Dt();
-        co_await platform::NextFrame(token);
-    }
-    hammer->SetLocalScale({1, 1, 1});
+    co_await ReturnThrownWeaponToSlot(
+        self->transform(), self->_getMeleeSlotTransform ? self->_getMeleeSlotTransform() : nullptr,
+        self->_hammerData->onReturnAxeScaleCurve, self->_hammerData->returnAxeScaleCurveDuration, token);
 }
 
 PLATFORM_REGISTER_TYPE(WeaponHammerController)
