@@ -8,6 +8,7 @@
 #include "Game/LevelScreens/States/GameStateFtueMessage.h"
 #include "Game/LevelScreens/States/GameStateRaidsLockedPowerupChoice.h"
 #include "Game/LevelScreens/SwipeDetection/SwipeDetectionController.h"
+#include "Game/Screens/GameScreenRegistration.h"
 #include "UI/IUIRootService.h"
 #include "platform/di/IObjectResolver.h"
 
@@ -19,13 +20,7 @@ void RegisterQuorvexScreenSystem(platform::ContainerBuilder& builder,
         .Register<QuorvexScreenSystem>(
             platform::Lifetime::Singleton,
             [configuration](platform::IObjectResolver& resolver) {
-                return std::make_shared<QuorvexScreenSystem>(
-                    configuration, resolver.TryResolve<MenuScreen::ClickPublisher>(),
-                    resolver.TryResolve<MenuScreen::TogglePublisher>(),
-                    resolver.TryResolve<MenuScreen::PlaySoundHandler>(),
-                    resolver.TryResolve<MenuScreen::StopSoundHandler>(), resolver.TryResolve<MenuScreen::HapticHandler>(),
-                    resolver.TryResolve<MenuScreen::LocalizationHandler>(),
-                    resolver.TryResolve<MenuScreen::LanguageChangedSubscriber>(), resolver.Resolve<IUIRootService>());
+                return MakeScreenSystem<QuorvexScreenSystem>(configuration, resolver);
             })
         .As<IScreenSystem, QuorvexScreenSystem>();
     builder

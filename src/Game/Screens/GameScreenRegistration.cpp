@@ -14,13 +14,7 @@ void RegisterGameScreenSystem(platform::ContainerBuilder& builder,
         .Register<GameScreenSystem>(
             platform::Lifetime::Singleton,
             [configuration](platform::IObjectResolver& resolver) {
-                return std::make_shared<GameScreenSystem>(
-                    configuration, resolver.TryResolve<MenuScreen::ClickPublisher>(),
-                    resolver.TryResolve<MenuScreen::TogglePublisher>(),
-                    resolver.TryResolve<MenuScreen::PlaySoundHandler>(),
-                    resolver.TryResolve<MenuScreen::StopSoundHandler>(), resolver.TryResolve<MenuScreen::HapticHandler>(),
-                    resolver.TryResolve<MenuScreen::LocalizationHandler>(),
-                    resolver.TryResolve<MenuScreen::LanguageChangedSubscriber>(), resolver.Resolve<IUIRootService>());
+                return MakeScreenSystem<GameScreenSystem>(configuration, resolver);
             })
         .As<IScreenSystem, GameScreenSystem>();
 }
