@@ -19,6 +19,7 @@ struct AudioNames {
     static constexpr const char* PLAYER_HIT = "player_hit";
     static constexpr const char* WAVE_BOSS_INCOMING = "wave_boss_incoming";
     static constexpr const char* GLOMITE_COLLECT = "glomite_collect";
+    static constexpr const char* PLAYER_HEARTBEAT = "player_heartbeat";
 };
 
 }  // namespace quorvex

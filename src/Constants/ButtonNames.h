@@ -10,6 +10,7 @@ struct ButtonNames {
     static constexpr const char* STORE_BUTTON = "StoreButton";
     static constexpr const char* TRIALS_BUTTON = "RaidsButton";
     static constexpr const char* QUIT_BUTTON = "QuitButton";
+    static constexpr const char* QUORVEX_PAUSE_BUTTON = "QuorvexPauseButton";
 };
 
 }  // namespace quorvex

@@ -85,6 +85,7 @@ struct ForgetContexts {
     static constexpr const char* GameStateQuorvex4 = "GameStateQuorvex4";
     static constexpr const char* GameStateQuorvex5 = "GameStateQuorvex5";
     static constexpr const char* GameStateHeartbeatWarning1 = "GameStateHeartbeatWarning1";
+    static constexpr const char* GameStateHeartbeatWarning2 = "GameStateHeartbeatWarning2";
     static constexpr const char* GameTooltipSystem1 = "GameTooltipSystem1";
     static constexpr const char* GameTooltipSystem2 = "GameTooltipSystem2";
     static constexpr const char* GameTooltipSystem3 = "GameTooltipSystem3";

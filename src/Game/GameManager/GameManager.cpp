@@ -83,6 +83,15 @@ Task<> GameManager::StartWithStateCore(GameStateRequest request, CancellationTok
 Task<> GameManager::MainLoop(GameStateRequest initial, CancellationToken token) {
     while (!_stateStack.empty() && !token.IsCancellationRequested()) {
         StateHandle top = _stateStack.back();
+        // A state below the top can end on its own token while another covers it (the level's
+        // heartbeat warning under a pause); it leaves when it surfaces, without a resume.
+        if (top.state->isRunning() && top.completion->Status() != platform::TaskStatus::Pending) {
+            GameLogger::LogInformation("[GameManager] Removing Ended State (" + top.name + ")");
+            _stateStack.pop_back();
+            if (!_breadcrumbs.empty()) _breadcrumbs.pop_back();
+            co_await top.completion->GetTask();
+            continue;
+        }
         const bool activate = !top.state->isRunning();
         if (activate) _breadcrumbs.push_back(top.name);
         _stateChangePublisher->Publish(GameStateChangedMessage{top.name});

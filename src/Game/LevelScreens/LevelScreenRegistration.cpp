@@ -6,6 +6,7 @@
 #include "Game/LevelScreens/QuorvexScreenSystem.h"
 #include "Game/LevelScreens/States/GameStateEnemyIntro.h"
 #include "Game/LevelScreens/States/GameStateFtueMessage.h"
+#include "Game/LevelScreens/States/GameStateHeartbeatWarning.h"
 #include "Game/LevelScreens/States/GameStateRaidsLockedPowerupChoice.h"
 #include "Game/LevelScreens/SwipeDetection/SwipeDetectionController.h"
 #include "Game/Screens/GameScreenRegistration.h"
@@ -55,6 +56,17 @@ void RegisterLevelScreenGameServices(platform::ContainerBuilder& builder) {
                                             return std::make_shared<GameStateFtueMessage>(
                                                 resolver.Resolve<platform::ISubscriber<ButtonClickedMessage>>());
                                         })
+        .AsSelf();
+    builder
+        .Register<GameStateHeartbeatWarning>(
+            platform::Lifetime::Transient,
+            [](platform::IObjectResolver& resolver) {
+                return std::make_shared<GameStateHeartbeatWarning>(
+                    resolver.Resolve<platform::ISubscriber<ButtonClickedMessage>>(),
+                    resolver.Resolve<GameStateHeartbeatWarning::PlaySoundHandler>(),
+                    resolver.Resolve<GameStateHeartbeatWarning::HapticHandler>(),
+                    resolver.Resolve<GameStateHeartbeatWarning::HeartbeatModeHandler>());
+            })
         .AsSelf();
 }
 

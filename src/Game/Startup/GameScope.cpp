@@ -128,7 +128,15 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
                                                     std::make_shared<ProfileVolumeSettings>(r.Resolve<IPlayerStateSystem>()),
                                                     std::make_shared<SoundbankBundles>(r.Resolve<IAssetBundleService>()));
            })
-        .As<IAudioSystem>();
+        .As<IAudioSystem, platform::IRequestHandler<PlaySoundRequest, PlaySoundResponse>,
+            platform::IRequestHandler<BindAudioSourceRequest, BindAudioSourceResponse>,
+            platform::IRequestHandler<LoadSoundbankRequest, LoadSoundbankResponse>,
+            platform::IRequestHandler<UnloadSoundbankRequest, UnloadSoundbankResponse>,
+            platform::IRequestHandler<StopSoundRequest, StopSoundResponse>,
+            platform::IRequestHandler<PauseAllSoundsRequest, PauseAllSoundsResponse>,
+            platform::IRequestHandler<ResumeAllSoundsRequest, ResumeAllSoundsResponse>,
+            platform::IRequestHandler<SetSoundVolumeRequest, SetSoundVolumeResponse>,
+            platform::IRequestHandler<SetHeartbeatModeRequest, SetHeartbeatModeResponse>>();
     RegisterGameScreenSystem(builder, platform::BuiltinAssets::Load<GameScreenConfiguration>("Game/GameScreenConfiguration"));
     RegisterGameTooltipSystem(builder, platform::BuiltinAssets::Load<GameTooltipConfiguration>("UI/Tooltips/GameTooltipConfiguration"));
     RegisterGamePointerHintSystem(

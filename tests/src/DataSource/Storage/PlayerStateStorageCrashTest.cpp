@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <random>
@@ -45,7 +46,7 @@ TEST(PlayerStateStorageCrash, AKilledSaveNeverLosesTheLastCompletedOne) {
     TempFolder folder;
     std::mt19937 random(20240611);
     // A save takes several times longer under emulation: the kill window grows to match.
-    const uint32_t windowMicros = std::getenv("QUORVEX_EMULATED") ? 400000 : 40000;
+    uint32_t windowMicros = std::getenv("QUORVEX_EMULATED") ? 400000 : 40000;
     int64_t lastCompleted = -1;
 
     for (int round = 0; round < 60; ++round) {
@@ -70,6 +71,8 @@ TEST(PlayerStateStorageCrash, AKilledSaveNeverLosesTheLastCompletedOne) {
 
         PlayerStateStorage storage(folder.Path(), true);
         if (lastCompleted < 0) {
+            // A loaded machine may not finish one save inside the window: widen it until one does.
+            windowMicros = std::min<uint32_t>(windowMicros * 2, 4000000);
             continue;
         }
         ASSERT_TRUE(storage.Has()) << "round " << round;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -171,6 +172,55 @@ TEST_F(GameManagerTest, TopResumesAndIsPublishedAgainWhenThePushedStateEnds) {
     EXPECT_EQ(published, (std::vector<std::string>{"A", "B", "A"}));
     EXPECT_EQ(journal.events, (std::vector<std::string>{"A run", "A suspend", "B run", "A resume"}));
     EXPECT_EQ(manager->GetBreadcrumbs(), "A");
+}
+
+TEST_F(GameManagerTest, StateThatEndsUnderAnotherIsRemovedWithoutResumingIt) {
+    CancellationTokenSource warning, pause;
+    Task<> run = Start();
+    Steps(1);
+    Task<> warningEnd = manager->EnqueuePushState<B, Ctx>(Ctx{}, warning.Token());
+    Steps(2);
+    Task<> pauseEnd = manager->EnqueuePushState<C, Ctx>(Ctx{}, pause.Token());
+    Steps(2);
+    ASSERT_EQ(manager->GetBreadcrumbs(), "A > B > C");
+
+    warning.Cancel();
+    Steps(2);
+    EXPECT_EQ(warningEnd.Status(), TaskStatus::Succeeded);
+    EXPECT_EQ(manager->GetCurrentState(), "C");
+    journal.events.clear();
+    published.clear();
+
+    pause.Cancel();
+    Steps(3);
+    EXPECT_EQ(pauseEnd.Status(), TaskStatus::Succeeded);
+    EXPECT_EQ(journal.events, (std::vector<std::string>{"C cancelled", "A resume"}));
+    EXPECT_EQ(published, (std::vector<std::string>{"A"}));
+    EXPECT_EQ(manager->GetBreadcrumbs(), "A");
+    EXPECT_FALSE(run.IsCompleted());
+}
+
+TEST_F(GameManagerTest, FailureOfAStateUnderAnotherEndsTheRunWhenItSurfaces) {
+    CancellationTokenSource pause;
+    journal.bodies["B"] = [](IGameManager&, CancellationToken token) -> Task<> {
+        co_await platform::NextFrame(token);
+        co_await platform::NextFrame(token);
+        co_await platform::NextFrame(token);
+        throw platform::InvalidOperationException("boom");
+    };
+    Task<> run = Start();
+    Steps(1);
+    Task<> failing = manager->EnqueuePushState<B, Ctx>(Ctx{}, {});
+    Steps(1);
+    Task<> pauseEnd = manager->EnqueuePushState<C, Ctx>(Ctx{}, pause.Token());
+    Steps(4);
+    ASSERT_EQ(failing.Status(), TaskStatus::Faulted);
+    EXPECT_FALSE(run.IsCompleted());
+
+    pause.Cancel();
+    Steps(3);
+    EXPECT_EQ(run.Status(), TaskStatus::Faulted);
+    EXPECT_EQ(std::count(journal.events.begin(), journal.events.end(), "B resume"), 0);
 }
 
 TEST_F(GameManagerTest, PushRequestedAsTheTopEndsLandsOnTheStateBelow) {

@@ -11,6 +11,15 @@ void OverlayFixture::SetUp() {
     ASSERT_FALSE(configuration.IsNull());
     scope = platform::Container::Build([this](platform::ContainerBuilder& builder) {
         builder.RegisterInstance<platform::ISubscriber<quorvex::ButtonClickedMessage>>(clicks).AsSelf();
+        builder.RegisterInstance<quorvex::MenuScreen::PlaySoundHandler>(sounds).AsSelf();
+        builder
+            .RegisterInstance<platform::IRequestHandler<quorvex::HapticServiceActivateRequest,
+                                                        quorvex::HapticServiceActivateResponse>>(haptics)
+            .AsSelf();
+        builder
+            .RegisterInstance<platform::IRequestHandler<quorvex::SetHeartbeatModeRequest, quorvex::SetHeartbeatModeResponse>>(
+                heartbeatMode)
+            .AsSelf();
         builder.Register<StandInRootState>(platform::Lifetime::Transient,
                                            [](platform::IObjectResolver&) { return std::make_shared<StandInRootState>(); })
             .AsSelf();

@@ -9,6 +9,8 @@
 #include "Game/GameManager/GameManager.h"
 #include "Game/GameManager/GameStateBase.h"
 #include "Game/LevelScreens/QuorvexScreenSystem.h"
+#include "Messages/App/Haptics.h"
+#include "Messages/Audio/Sound.h"
 #include "UI/UIRootService.h"
 #include "platform/assets/BuiltinAssets.h"
 #include "platform/assets/ContentAssets.h"
@@ -39,6 +41,26 @@ public:
     std::vector<std::string> played;
 };
 
+class RecordingHaptics final
+    : public platform::IRequestHandler<quorvex::HapticServiceActivateRequest, quorvex::HapticServiceActivateResponse> {
+public:
+    quorvex::HapticServiceActivateResponse Invoke(const quorvex::HapticServiceActivateRequest& request) override {
+        actions.push_back(request.action);
+        return {};
+    }
+    std::vector<quorvex::HapticFeedbackData::ActionsUsingHaptic> actions;
+};
+
+class RecordingHeartbeatMode final
+    : public platform::IRequestHandler<quorvex::SetHeartbeatModeRequest, quorvex::SetHeartbeatModeResponse> {
+public:
+    quorvex::SetHeartbeatModeResponse Invoke(const quorvex::SetHeartbeatModeRequest& request) override {
+        requests.push_back(request);
+        return {};
+    }
+    std::vector<quorvex::SetHeartbeatModeRequest> requests;
+};
+
 // A GameManager over a stand-in root state and the level's screen system from content, with
 // the overlay states registered the way the game scope registers them.
 struct OverlayFixture : ::testing::Test {
@@ -46,6 +68,8 @@ struct OverlayFixture : ::testing::Test {
     std::shared_ptr<platform::Broker<quorvex::ButtonClickedMessage>> clicks =
         std::make_shared<platform::Broker<quorvex::ButtonClickedMessage>>();
     std::shared_ptr<RecordingSounds> sounds = std::make_shared<RecordingSounds>();
+    std::shared_ptr<RecordingHaptics> haptics = std::make_shared<RecordingHaptics>();
+    std::shared_ptr<RecordingHeartbeatMode> heartbeatMode = std::make_shared<RecordingHeartbeatMode>();
     std::shared_ptr<platform::IObjectResolver> scope;
     std::shared_ptr<quorvex::GameManager> manager;
     std::shared_ptr<quorvex::QuorvexScreenSystem> screens;
