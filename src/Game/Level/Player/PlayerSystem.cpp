@@ -14,6 +14,8 @@
 #include "Constants/Texts.h"
 #include "Game/Enemies/Behaviours/EnemyBehaviourPigManElite.h"
 #include "Game/Enemies/Behaviours/EnemyBehaviourRange.h"
+#include "Game/Enemies/Behaviours/EnemySlimePuddle.h"
+#include "Game/Enemies/Behaviours/TetanosSpike.h"
 #include "Game/Level/Player/PlayerSweepComponent.h"
 #include "Game/Level/Player/PlayerView.h"
 #include "Utils/Logging/GameLogger.h"
@@ -217,7 +219,21 @@ void PlayerSystem::OnPlayerTriggerEnter(platform::Collider2D* other) {
     auto* object = other->gameObject();
     const std::string layer = platform::LayerMask::LayerToName(object->layer());
     if (layer == LayerNames::LAYER_ENEMIES) {
+        if (auto* puddle = object->GetComponent<EnemySlimePuddle>()) {
+            if (puddle->IsActive()) {
+                _currentSlimePuddle = puddle;
+                ApplySpeedSlowdown(puddle->GetSpeedReductionPercentage() * 100.0f);
+            }
+            return;
+        }
         // Spikes hurt past every rule of TryToDealDamage and make no hit sound.
+        if (auto* spike = object->GetComponent<TetanosSpike>()) {
+            DealDamage(spike->GetAtkValue());
+            TaskExtensions::Forget(platform::SuppressCancellationThrow(spike->DoTriggerOutAnimation(spike->DestroyToken())),
+                                   "TetanosSpike4");
+            if (IsPlayerDeadLogically()) StartDeathSequence(ForgetContexts::PlayerSystem6);
+            return;
+        }
         if (auto* spike = object->GetComponent<PigManSpike>()) {
             DealDamage(spike->GetDmgValue());
             if (IsPlayerDeadLogically()) StartDeathSequence(ForgetContexts::PlayerSystem6);
@@ -235,7 +251,16 @@ void PlayerSystem::OnPlayerTriggerEnter(platform::Collider2D* other) {
     if (IsPlayerDeadLogically()) StartDeathSequence(ForgetContexts::PlayerSystem6);
 }
 
-void PlayerSystem::OnPlayerTriggerExit(platform::Collider2D* /*other*/) {}
+void PlayerSystem::OnPlayerTriggerExit(platform::Collider2D* other) {
+    if (!other) return;
+    auto* object = other->gameObject();
+    if (platform::LayerMask::LayerToName(object->layer()) != LayerNames::LAYER_ENEMIES) return;
+    auto* puddle = object->GetComponent<EnemySlimePuddle>();
+    // Leaving a puddle other than the one that slows the player changes nothing.
+    if (!puddle || _currentSlimePuddle != puddle) return;
+    RemoveSpeedSlowdown();
+    _currentSlimePuddle = nullptr;
+}
 
 void PlayerSystem::TryToDealDamage(float attack, bool isFtueBuffed) {
     if (_isDebugInvincible) return;

@@ -47,6 +47,7 @@
 
 namespace quorvex {
 
+class EnemySlimePuddle;
 class PlayerSweepComponent;
 
 // The player character of one level: creates the player object, wires its companion systems,
@@ -240,6 +241,8 @@ private:
     bool _isDebugInvincible = false;
     bool _isFtueInvincibilityEnabled = false;
     float _ftueMinHealthPercentage = 0.05f;
+    // The puddle whose slowdown is applied, until the player leaves it.
+    platform::ObjectRef<EnemySlimePuddle> _currentSlimePuddle;
     std::vector<platform::Subscription> _controllerSubscriptions;
     int32_t _activeInvincibilitySources = 0;
     std::vector<platform::ObjectRef<platform::GameObject>> _activeFreezeParticles;

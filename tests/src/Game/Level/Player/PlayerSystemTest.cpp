@@ -22,6 +22,8 @@
 
 #include "Game/Enemies/Behaviours/EnemyBehaviourPigManElite.h"
 #include "Game/Enemies/Behaviours/EnemyBehaviourRange.h"
+#include "Game/Enemies/Behaviours/EnemyBehaviourTetanos.h"
+#include "Game/Enemies/Behaviours/EnemySlimePuddle.h"
 #include "Game/Level/Player/Joystick.h"
 #include "Game/Level/Player/PlayerSweepComponent.h"
 #include "Game/Level/Player/PlayerView.h"
@@ -528,6 +530,62 @@ TEST_F(PlayerSystemTest, SpikesHurtPastEveryRuleWithoutASound) {
     EXPECT_EQ(hud->deathScreens, 1) << "a lethal spike starts the death";
     player->OnPlayerTriggerEnter(collider);
     EXPECT_FLOAT_EQ(Health(), -20.0f) << "a dead player takes no contacts";
+}
+
+TEST_F(PlayerSystemTest, ATetanosSpikeHurtsPastEveryRuleOnceAndRetracts) {
+    player->Initialize("New Game");
+    player->EnableFtueInvincibility(false);
+    Invincible(10);
+    auto configuration = std::make_shared<EnemyConfiguration>();
+    configuration->damagePercentageOfTetanos = 0.5f;
+    auto* tetanos = On<EnemyBehaviourTetanos>("Enemies", "Tetanos");
+    tetanos->SetEnemyData(120, 10);
+    auto* spike = On<TetanosSpike>("Enemies", "Spike");
+    auto* collider = spike->gameObject()->AddComponent<platform::BoxCollider2D>();
+    spike->_boxCollider2D = collider;
+    spike->Inject(platform::ObjectRef<EnemyConfiguration>(configuration), tetanos, nullptr);
+
+    player->OnPlayerTriggerEnter(collider);
+    EXPECT_FLOAT_EQ(Health(), 40.0f) << "the spike's share of its tetanos's attack";
+    EXPECT_TRUE(sounds->requests.empty());
+    EXPECT_TRUE(spike->IsRetracting());
+    EXPECT_FALSE(collider->enabled());
+    EXPECT_EQ(hud->deathScreens, 0);
+
+    auto* second = On<TetanosSpike>("Enemies", "Spike");
+    second->Inject(platform::ObjectRef<EnemyConfiguration>(configuration), tetanos, nullptr);
+    player->OnPlayerTriggerEnter(second->gameObject()->AddComponent<platform::BoxCollider2D>());
+    EXPECT_FLOAT_EQ(Health(), -20.0f);
+    EXPECT_EQ(hud->deathScreens, 1) << "a lethal spike starts the death";
+}
+
+TEST_F(PlayerSystemTest, OnlyAnActivePuddleSlowsAndOnlyLeavingThatOneEndsIt) {
+    player->Initialize("New Game");
+    auto configuration = std::make_shared<EnemyConfiguration>();
+    configuration->puddleSpeedReductionPercentage = 0.3f;
+    auto puddle = [&](bool active) {
+        auto* made = On<EnemySlimePuddle>("Enemies", "Puddle");
+        made->InjectConfiguration(platform::ObjectRef<EnemyConfiguration>(configuration), nullptr);
+        if (active) made->SetPuddleActive();
+        return made->gameObject()->AddComponent<platform::BoxCollider2D>();
+    };
+    auto* dry = puddle(false);
+    player->OnPlayerTriggerEnter(dry);
+    EXPECT_TRUE(stats->speedModifiers.empty());
+
+    auto* wet = puddle(true);
+    auto* other = puddle(true);
+    player->OnPlayerTriggerEnter(wet);
+    ASSERT_EQ(stats->speedModifiers.size(), 1u);
+    EXPECT_NEAR(stats->speedModifiers[0], 30.0f, 1e-4f) << "the share as a percentage";
+    for (auto* left : {dry, other}) player->OnPlayerTriggerExit(left);
+    EXPECT_EQ(stats->speedModifierRemovals, 0);
+    player->OnPlayerTriggerExit(wet);
+    EXPECT_EQ(stats->speedModifierRemovals, 1);
+    player->OnPlayerTriggerExit(wet);
+    EXPECT_EQ(stats->speedModifierRemovals, 1) << "the puddle is forgotten";
+    EXPECT_FLOAT_EQ(Health(), 100.0f);
+    EXPECT_TRUE(sounds->requests.empty());
 }
 
 TEST_F(PlayerSystemTest, ARangedShotHurtsWithItsEnemysAttackAndIsDespawned) {
