@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/ParticleSystem.h"
+
 #include "../EnemyWorld.h"
 
 using namespace enemy_test;
@@ -111,6 +113,15 @@ TEST_F(EnemyBehaviourSwarmTest, AShotDownMemberStopsDropsOnceAndIgnoresLaterHits
     PlayerAt({0, 0, 0});
     auto* member = Member({10, 0, 0}, {}, 2, SwarmSpawnType::Right, 10);
     member->SetEnemyIndex(5);
+    auto* effect = platform::GameObject::Create("Death");
+    effect->transform()->SetParent(member->transform(), false);
+    auto* particles = effect->AddComponent<platform::ParticleSystem>();
+    particles->main.playOnCreate = false;
+    particles->main.loop = false;
+    particles->main.duration = 0.3f;
+    particles->main.startLifetime = 0.1f;
+    particles->Stop(true, platform::ParticleStopBehavior::StopEmittingAndClear);
+    member->_deathParticleSystem = particles;
     world.Frames(5);
     member->DealEnemyDamage(4, false, false, {});
     EXPECT_FALSE(member->IsDropAvailable());
@@ -118,9 +129,12 @@ TEST_F(EnemyBehaviourSwarmTest, AShotDownMemberStopsDropsOnceAndIgnoresLaterHits
     member->DealEnemyDamage(8, false, false, {});
     EXPECT_EQ(world.calls.texts, (std::vector<std::string>{"4", "8"})) << "a dying member takes no more hits";
     EXPECT_TRUE(member->IsDropAvailable());
+    EXPECT_EQ(world.calls.loots, 1);
     const Vector3 where = member->transform()->position();
-    world.Frames(3);
-    EXPECT_EQ(member->transform()->position(), where);
+    world.Frames(6);
+    EXPECT_EQ(member->transform()->position(), where) << "it stops while its death plays";
+    EXPECT_TRUE(world.calls.removals.empty());
+    world.Seconds(1);
     EXPECT_EQ(world.calls.loots, 1);
     EXPECT_EQ(world.calls.removals, (std::vector<int32_t>{5}));
 }
