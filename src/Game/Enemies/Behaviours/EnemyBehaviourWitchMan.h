@@ -31,7 +31,7 @@ public:
     platform::ObjectRef<platform::TrailRenderer> _witchTrail;
     platform::SerializableDictionary<ElementType, platform::ObjectRef<platform::Material>> _trailElementMaterials;
 
-    // Restarts the pointing loop on the new list (a running loop keeps going and sees it).
+    // Starts the pointing loop unless one runs; a running loop reads the list at each pass.
     void UpdateListOfActiveWitches(std::shared_ptr<WitchList> listOfActiveWitches);
     platform::Task<> StartPointingWitch(platform::CancellationToken cancellationToken);
     void OnStateChanged(State state) override;
