@@ -161,7 +161,11 @@ TEST_F(PowerupOfferTest, OfferRules) {
          {PowerupId::Health, PowerupId::Coin}},
         {"the tutorial weapon is never the weapon power-up",
          [](PowerupOfferTest& t) { t.weapon->_isTutorialWeapon = true; },
-         {PowerupId::MiniDrone, PowerupId::Attack}},
+         {PowerupId::MiniDrone, PowerupId::Attack},
+         [](PlayerPowerupSystem& system) {
+             EXPECT_TRUE(system.GetLevelState()->powerupRelatedData->powerupLevelStateDataList.empty())
+                 << "not registered either";
+         }},
         {"three ready evolutions leave no room for the health pack",
          [](PowerupOfferTest& t) {
              t.DefineActiveWithEvolution(PowerupId::SpikeTrap, PowerupId::Impalers);
@@ -337,6 +341,50 @@ TEST_F(PowerupOfferTest, ASavedOfferIsShownAgainWithTheReadyEvolutionInPlaceOfIt
     EXPECT_FLOAT_EQ(Property<float>(*opened, "current_glomite_tier_requirement"), 4.5f);
 
     system->SetPowerupSelected(Card(screen, PowerupId::Attack));
+    EXPECT_EQ(Saved().back(), (PowerupLevelStateData{PowerupId::Attack, 1, 0})) << "passives count on their own";
+    system->LevelUpPowerup(PowerupId::WindWhirl);
+    EXPECT_EQ(Saved().back(), (PowerupLevelStateData{PowerupId::WindWhirl, 2, 2})) << "after the restored actives";
     Prepare();
     EXPECT_FALSE(Property<bool>(*LastEvent("powerup selection screen opened"), "is_recovery"));
+}
+
+TEST_F(PowerupOfferTest, TheWeaponLevelsAndEvolvesThroughItsPowerups) {
+    Start();
+    const std::vector<std::pair<PresentationWeaponLevel, std::vector<Quest>>> steps{
+        {PresentationWeaponLevel::Level2, {Quest::PowerupUpgraded, Quest::WeaponEvolution}},
+        {PresentationWeaponLevel::Level3, {Quest::PowerupUpgraded, Quest::WeaponEvolution}},
+    };
+    for (const auto& [level, questTypes] : steps) {
+        quests->messages.clear();
+        system->LevelUpPowerup(PowerupId::WeaponActivePowerup);
+        EXPECT_EQ(weapon->GetWeaponLevel(), level);
+        EXPECT_EQ(QuestTypes(), questTypes);
+    }
+    EXPECT_EQ(system->GetInventoryEntry(PowerupId::WeaponEvolutionPowerup).powerupLevel, 1);
+
+    quests->messages.clear();
+    system->LevelUpPowerup(PowerupId::WeaponEvolutionPowerup);
+    EXPECT_EQ(weapon->GetWeaponLevel(), PresentationWeaponLevel::Evolution);
+    EXPECT_TRUE(QuestTypes().empty()) << "no power-up evolution for the weapon";
+    EXPECT_TRUE(system->GetInventoryEntry(PowerupId::WeaponActivePowerup).isEvolution);
+}
+
+TEST_F(PowerupOfferTest, TheDeveloperOperationsWaitForTheSelectionScreenToClose) {
+    Start();
+    auto* screen = Prepare();
+    system->UpdatePowerupLevel(PowerupId::Attack, 2);
+    system->ClearPowerupData();
+    EXPECT_EQ(system->GetInventoryEntry(PowerupId::Attack).powerupLevel, 0);
+    EXPECT_EQ(Saved().size(), 1u);
+
+    platform::Object::Destroy(screen->gameObject());
+    runtime.Step();
+    chosen->messages.clear();
+    system->UpdatePowerupLevel(PowerupId::Attack, 2);
+    EXPECT_EQ(Saved().back(), (PowerupLevelStateData{PowerupId::Attack, 2, 0}));
+    ASSERT_EQ(chosen->messages.size(), 1u) << "one message for the passive, none per step";
+    system->ClearPowerupData();
+    EXPECT_TRUE(Saved().empty());
+    EXPECT_TRUE(Presented().empty());
+    EXPECT_EQ(system->GetInventoryEntry(PowerupId::Attack).powerupLevel, 0);
 }
