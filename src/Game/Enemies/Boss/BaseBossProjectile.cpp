@@ -137,7 +137,8 @@ platform::Task<> BaseBossProjectile::DoProjectileUpdate(float projectileLifetime
     transform()->SetLocalRotation(platform::Quaternion::identity());
     if (cancellationToken.IsCancellationRequested()) co_return;
     co_await DoScaleOut(cancellationToken);
-    Despawn();
+    // A spread or a player contact during the scale-out has already taken it back.
+    if (!_isThisProjectileInactive) Despawn();
 }
 
 void BaseBossProjectile::OnUpdate() {
@@ -202,7 +203,7 @@ void BaseBossProjectile::DespawnWithScaleOut() {
 
 platform::Task<> BaseBossProjectile::ScaleOutAndDespawn(platform::CancellationToken cancellationToken) {
     co_await DoScaleOut(cancellationToken);
-    if (cancellationToken.IsCancellationRequested()) co_return;
+    if (cancellationToken.IsCancellationRequested() || _isThisProjectileInactive) co_return;
     Despawn();
 }
 
