@@ -195,12 +195,11 @@ void SkyBossProjectile::Despawn() {
     BaseBossProjectile::Despawn();
 }
 
-// The climb keeps its own upward direction: a throw that starts before the climb ends adds its
-// motion to it rather than turning it.
+// The climb moves along _bulletDirection: once the throw has turned it towards the target, the
+// rest of the climb adds its speed to the fall along that line.
 platform::Task<> SkyBossProjectile::DoUpPhase(platform::AnimationCurve projectileSpeedCurve,
                                               platform::CancellationToken cancellationToken) {
-    const platform::Vector3 up{0.0f, 1.0f, 0.0f};
-    _bulletDirection = up;
+    _bulletDirection = {0.0f, 1.0f, 0.0f};
     transform()->SetLocalRotation(platform::Quaternion::Euler(0.0f, 0.0f, 90.0f));
     const float start = transform()->localPosition().y;
     const float duration = _skyRangeAttackData.skyUpPhaseDuration;
@@ -209,7 +208,8 @@ platform::Task<> SkyBossProjectile::DoUpPhase(platform::AnimationCurve projectil
            IsObjectActive()) {
         const float dt = GetGameplayDeltaTime();
         auto* own = transform();
-        own->SetLocalPosition(own->localPosition() + up * (projectileSpeedCurve.Evaluate(Share(elapsed, duration)) * dt));
+        own->SetLocalPosition(own->localPosition() +
+                              _bulletDirection * (projectileSpeedCurve.Evaluate(Share(elapsed, duration)) * dt));
         elapsed += dt;
         co_await platform::NextFrame(cancellationToken);
     }
