@@ -18,6 +18,7 @@
 #include "Game/Enemies/Boss/BossProjectileSupport.h"
 #include "Game/Enemies/EnemyBehaviourBase.h"
 #include "Game/Level/IGameplayFreezeService.h"
+#include "Shared/quorvex-templates-shared/TemplatesForgetContexts.h"
 
 namespace quorvex {
 
@@ -42,7 +43,7 @@ void BaseBossProjectile::SetupProjectile() {
     const int layer = platform::LayerMask::NameToLayer(LayerNames::LAYER_ENEMY_PROJECTILES);
     if (layer >= 0) gameObject()->SetLayer(layer);
     _initialScale = transform()->localScale();
-    ForgetQuietly(WatchForDestroy(_projectileCts->Token()), "BossProjectile1");
+    ForgetQuietly(WatchForDestroy(_projectileCts->Token()), TemplatesForgetContexts::BOSS_PROJECTILE1);
 }
 
 platform::CancellationToken BaseBossProjectile::GetProjectileToken() const {
@@ -103,13 +104,13 @@ void BaseBossProjectile::StartProjectileUpdate(const RangeAttackData& rangeAttac
     FaceDirection(_bulletDirection);
 
     const platform::CancellationToken token = GetFlightToken();
-    ForgetQuietly(DoScaleIn(token), "BossProjectile3");
+    ForgetQuietly(DoScaleIn(token), TemplatesForgetContexts::BOSS_PROJECTILE3);
     ForgetQuietly(DoProjectileUpdate(rangeAttackData.projectileLifeTime, rangeAttackData.projectileSpeedCurve, token),
-                  "BossProjectile2");
+                  TemplatesForgetContexts::BOSS_PROJECTILE2);
     const bool isCluster = rangeAttackData.projectileBehaviour == ProjectileBehaviour::CircledClusterShots ||
                            rangeAttackData.projectileBehaviour == ProjectileBehaviour::BurstClusterShots;
     if (isCluster && ShouldSpreadByTime()) {
-        ForgetQuietly(SpreadAfterLifetime(rangeAttackData.projectileLifeTime, token), "BossProjectile4");
+        ForgetQuietly(SpreadAfterLifetime(rangeAttackData.projectileLifeTime, token), TemplatesForgetContexts::BOSS_PROJECTILE4);
     }
 }
 

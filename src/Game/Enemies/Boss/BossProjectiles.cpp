@@ -13,6 +13,7 @@
 #include "Game/Enemies/Boss/BossProjectileSupport.h"
 #include "Game/Enemies/Boss/EnemyBossExplosion.h"
 #include "Game/Enemies/EnemyBehaviourBase.h"
+#include "Shared/quorvex-templates-shared/TemplatesForgetContexts.h"
 
 namespace quorvex {
 
@@ -33,8 +34,8 @@ void CircleLaserProjectile::StartProjectileUpdate(const RangeAttackData& rangeAt
     PlayBossSound(LaserBeamSound);
     if (auto* particles = _particleSystem.Get()) particles->Play();
     const platform::CancellationToken token = GetFlightToken();
-    ForgetQuietly(DoYScaleIn(token), "CircleProjectile1");
-    ForgetQuietly(DoLaserLifetime(rangeAttackData.projectileLifeTime, token), "CircleProjectile2");
+    ForgetQuietly(DoYScaleIn(token), TemplatesForgetContexts::BOSS_LASER_PROJECTILE1);
+    ForgetQuietly(DoLaserLifetime(rangeAttackData.projectileLifeTime, token), TemplatesForgetContexts::BOSS_LASER_PROJECTILE2);
 }
 
 void CircleLaserProjectile::ResetProjectile(platform::Vector2 spawnPos) {
@@ -51,7 +52,7 @@ void CircleLaserProjectile::DespawnWithScaleOut() {
 
 platform::Task<> CircleLaserProjectile::ScaleOutAndDespawn(platform::CancellationToken cancellationToken) {
     co_await DoYScaleOut(cancellationToken);
-    if (cancellationToken.IsCancellationRequested()) co_return;
+    if (cancellationToken.IsCancellationRequested() || IsInactive()) co_return;
     BaseBossProjectile::Despawn();
 }
 
@@ -175,9 +176,9 @@ void SkyBossProjectile::StartProjectile(const RangeAttackData& rangeAttackData, 
     if (!particle) throw platform::InvalidOperationException("[SkyBossProjectile]: you should assign a particle to it.");
     particle->Play();
     const platform::CancellationToken token = GetFlightToken();
-    ForgetQuietly(DoScaleIn(token), "SKY_BOSS_PROJECTILE1");
-    ForgetQuietly(DoUpPhase(rangeAttackData.projectileSpeedCurve, token), "SKY_BOSS_PROJECTILE4");
-    ForgetQuietly(DoThrowToTarget(token, followingDuration), "SKY_BOSS_PROJECTILE2");
+    ForgetQuietly(DoScaleIn(token), TemplatesForgetContexts::SKY_BOSS_PROJECTILE1);
+    ForgetQuietly(DoUpPhase(rangeAttackData.projectileSpeedCurve, token), TemplatesForgetContexts::SKY_BOSS_PROJECTILE4);
+    ForgetQuietly(DoThrowToTarget(token, followingDuration), TemplatesForgetContexts::SKY_BOSS_PROJECTILE2);
 }
 
 void SkyBossProjectile::StartProjectileUpdate(const RangeAttackData& rangeAttackData, platform::Vector2 middleRadius) {
@@ -239,7 +240,7 @@ platform::Task<> SkyBossProjectile::DoThrowToTarget(platform::CancellationToken 
                 PlayBossSound("boss_grenade_explosion");
                 if (auto* explosion = _enemyBoss->SpawnExplosion(target, _explosionType)) {
                     // The blast belongs to the boss: it plays out even when this shot is reused.
-                    ForgetQuietly(explosion->Explode(_enemyBossHandle.Get()->GetDestroyToken()), "SKY_BOSS_PROJECTILE3");
+                    ForgetQuietly(explosion->Explode(_enemyBossHandle.Get()->GetDestroyToken()), TemplatesForgetContexts::SKY_BOSS_PROJECTILE3);
                     if (_targetHandle) _instantiatedTarget->Despawn();
                 }
             }
