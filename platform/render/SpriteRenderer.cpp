@@ -12,7 +12,7 @@ Bounds SpriteRenderer::bounds() const {
     const Transform* t = transform();
     const Sprite* s = sprite.Get();
     if (!s) return Bounds(t->position(), Vector3::zero());
-    const Vector2 size = s->size();
+    const Vector2 size = this->size.x > 0.0f && this->size.y > 0.0f ? this->size : s->size();
     const float px = flipX ? 1.0f - s->pivot.x : s->pivot.x;
     const float py = flipY ? 1.0f - s->pivot.y : s->pivot.y;
     const float x0 = -px * size.x, x1 = (1.0f - px) * size.x;
@@ -33,6 +33,7 @@ void SpriteRenderer::DescribeFields(Fields<SpriteRenderer>& fields) {
         .Add("color", &SpriteRenderer::color)
         .Add("flipX", &SpriteRenderer::flipX)
         .Add("flipY", &SpriteRenderer::flipY)
+        .Add("size", &SpriteRenderer::size)
         .Add("sortingOrder", &SpriteRenderer::sortingOrder)
         .Add("sortingLayerName", &SpriteRenderer::sortingLayerName)
         .Add("sharedMaterial", &SpriteRenderer::_sharedMaterial);

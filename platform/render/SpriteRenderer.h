@@ -19,6 +19,8 @@ public:
     Color color = Color::white();
     bool flipX = false;
     bool flipY = false;
+    // The drawn size of a sliced or tiled sprite, in units; zero draws the sprite at its own size.
+    Vector2 size;
 
     Bounds bounds() const override;
 

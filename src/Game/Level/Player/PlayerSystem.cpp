@@ -16,6 +16,8 @@
 #include "Game/Enemies/Behaviours/EnemyBehaviourRange.h"
 #include "Game/Enemies/Behaviours/EnemySlimePuddle.h"
 #include "Game/Enemies/Behaviours/TetanosSpike.h"
+#include "Game/Enemies/Boss/BaseBossProjectile.h"
+#include "Game/Enemies/Boss/EnemyBossExplosion.h"
 #include "Game/Level/Player/PlayerSweepComponent.h"
 #include "Game/Level/Player/PlayerView.h"
 #include "Utils/Logging/GameLogger.h"
@@ -24,6 +26,18 @@
 namespace quorvex {
 
 namespace {
+
+// The attack of the boss behind a boss projectile or explosion; 0 without one.
+float BossAttackBehind(const platform::GameObject* object) {
+    IBossProjectileOwner* boss = nullptr;
+    if (auto* projectile = object->GetComponent<BaseBossProjectile>()) {
+        boss = projectile->GetEnemyBehaviourBoss();
+    } else if (auto* explosion = object->GetComponent<EnemyBossExplosion>()) {
+        boss = explosion->GetEnemyBehaviourBoss();
+    }
+    auto* enemy = boss ? boss->GetBossBehaviour() : nullptr;
+    return enemy ? enemy->GetEnemyAtk() : 0.0f;
+}
 
 constexpr int32_t CHAPTER_FTUE = 0;
 constexpr int32_t PLAYER_DAMAGE_CHANCE_OUT_OF = 3;
@@ -197,19 +211,23 @@ void PlayerSystem::OnPlayerGetHit(const platform::Collision& collision) {
     if (IsPlayerDeadLogically() || !other) return;
     const std::string layer = platform::LayerMask::LayerToName(other->layer());
     if (layer == LayerNames::LAYER_ENEMY_PROJECTILES) {
-        // Boss projectiles and explosions are the only solid projectiles, and no boss is built yet:
-        // anything else on this layer is a content error.
-        GameLogger::LogError(other->name + " doesn't have BaseBossProjectile or EnemyBossExplosion attached. Maybe bad layering");
-        return;
-    }
-    if (layer == LayerNames::LAYER_SLASH) {
+        // Boss projectiles and explosions are the only solid projectiles: anything else on this
+        // layer is a content error.
+        if (auto* bossProjectile = other->GetComponent<BaseBossProjectile>()) {
+            bossProjectile->DespawnWithScaleOut();
+        } else if (!other->GetComponent<EnemyBossExplosion>()) {
+            GameLogger::LogError(other->name +
+                                 " doesn't have BaseBossProjectile or EnemyBossExplosion attached. Maybe bad layering");
+            return;
+        }
+    } else if (layer == LayerNames::LAYER_SLASH) {
         // The slash must stop blocking the player once it has landed.
         if (collision.collider) collision.collider->isTrigger = true;
     } else if (layer != LayerNames::LAYER_ENEMIES && layer != LayerNames::LAYER_SKY_ENEMIES) {
         return;
     }
     auto* attacker = other->GetComponent<EnemyBehaviourBase>();
-    TryToDealDamage(attacker ? attacker->GetEnemyAtk() : 0.0f, attacker && attacker->IsFtueBuffed());
+    TryToDealDamage(attacker ? attacker->GetEnemyAtk() : BossAttackBehind(other), attacker && attacker->IsFtueBuffed());
     PlayHitSound();
     if (IsPlayerDeadLogically()) StartDeathSequence(ForgetContexts::PlayerSystem1);
 }
@@ -241,10 +259,15 @@ void PlayerSystem::OnPlayerTriggerEnter(platform::Collider2D* other) {
         return;
     }
     if (layer != LayerNames::LAYER_ENEMY_PROJECTILES) return;
-    auto* projectile = object->GetComponent<EnemyProjectile>();
-    if (!projectile) return;
-    auto* attacker = projectile->GetEnemyBehaviourRange();
-    projectile->Despawn();
+    EnemyBehaviourBase* attacker = nullptr;
+    if (auto* projectile = object->GetComponent<EnemyProjectile>()) {
+        attacker = projectile->GetEnemyBehaviourRange();
+        projectile->Despawn();
+    } else if (auto* bossProjectile = object->GetComponent<BaseBossProjectile>()) {
+        auto* boss = bossProjectile->GetEnemyBehaviourBoss();
+        attacker = boss ? boss->GetBossBehaviour() : nullptr;
+        bossProjectile->Despawn();
+    }
     if (!attacker) return;
     TryToDealDamage(attacker->GetEnemyAtk(), attacker->IsFtueBuffed());
     PlayHitSound();

@@ -11,6 +11,7 @@
 #include "platform/compat/Random.h"
 #include "platform/messaging/Broker.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
@@ -24,6 +25,8 @@
 #include "Game/Enemies/Behaviours/EnemyBehaviourRange.h"
 #include "Game/Enemies/Behaviours/EnemyBehaviourTetanos.h"
 #include "Game/Enemies/Behaviours/EnemySlimePuddle.h"
+#include "Game/Enemies/Boss/BaseBossProjectile.h"
+#include "Game/Enemies/Boss/EnemyBossExplosion.h"
 #include "Game/Level/Player/Joystick.h"
 #include "Game/Level/Player/PlayerSweepComponent.h"
 #include "Game/Level/Player/PlayerView.h"
@@ -605,6 +608,56 @@ TEST_F(PlayerSystemTest, ARangedShotHurtsWithItsEnemysAttackAndIsDespawned) {
     player->OnPlayerTriggerEnter(orphan->gameObject()->AddComponent<platform::BoxCollider2D>());
     EXPECT_FLOAT_EQ(Health(), 85.0f) << "no enemy behind the shot";
     EXPECT_TRUE(orphan->IsInactive());
+}
+
+namespace {
+
+// The boss side a boss shot or explosion reports to.
+class ShootingBoss : public EnemyBehaviourBase, public IBossProjectileOwner {
+public:
+    EnemyBehaviourBase* GetBossBehaviour() override { return this; }
+    void ActivateProjectile(BaseBossProjectile*) override { ++freed; }
+    void SpawnClusterRing(platform::Vector2, int32_t, float, float) override {}
+    bool TryGetLastMessyAngle(float&) const override { return false; }
+    void SetLastMessyAngle(float) override {}
+    EnemyBossExplosion* SpawnExplosion(platform::Vector2, BossProjectileType) override { return nullptr; }
+    int freed = 0;
+};
+
+}  // namespace
+
+TEST_F(PlayerSystemTest, BossShotsAndExplosionsHurtWithTheirBossesAttack) {
+    player->Initialize("New Game");
+    GameLoggerCapture logged;
+    auto* boss = On<ShootingBoss>("Enemies", "Boss");
+    boss->SetEnemyData(12, 100);
+    auto* shot = On<BaseBossProjectile>("EnemyProjectiles", "BossShot");
+    shot->Inject(boss, nullptr, {}, {}, nullptr);
+    auto* collider = shot->gameObject()->AddComponent<platform::BoxCollider2D>();
+
+    player->OnPlayerTriggerEnter(collider);
+    EXPECT_FLOAT_EQ(Health(), 88.0f);
+    EXPECT_TRUE(shot->IsInactive()) << "a trigger contact takes the shot back at once";
+    EXPECT_EQ(boss->freed, 1);
+
+    shot->gameObject()->SetActive(true);
+    shot->ResetProjectile({0, 0});
+    Touch(shot->gameObject());
+    EXPECT_FLOAT_EQ(Health(), 76.0f);
+    EXPECT_FALSE(shot->IsInactive()) << "a solid contact shrinks it out first";
+
+    auto* explosion = On<EnemyBossExplosion>("EnemyProjectiles", "Blast");
+    explosion->_explosionCollider = explosion->gameObject()->AddComponent<platform::CircleCollider2D>();
+    explosion->Inject([](EnemyBossExplosion*) {}, boss);
+    Touch(explosion->gameObject());
+    EXPECT_FLOAT_EQ(Health(), 64.0f);
+
+    auto* orphan = On<BaseBossProjectile>("EnemyProjectiles", "Orphan");
+    Touch(orphan->gameObject());
+    player->OnPlayerTriggerEnter(orphan->gameObject()->AddComponent<platform::BoxCollider2D>());
+    EXPECT_FLOAT_EQ(Health(), 64.0f) << "no boss behind it: no damage";
+    EXPECT_FALSE(logged.Contains("Maybe bad layering"));
+    EXPECT_EQ(SoundIds(), (std::vector<std::string>{"player_hit", "player_hit", "player_hit", "player_hit"}));
 }
 
 // Pickups published at their second, the observed value read at each probe second; stepped at 60 fps.
