@@ -22,7 +22,7 @@
 #include "Game/Enemies/SlowDownConfiguration.h"
 #include "Game/Level/GameplayFreezeService.h"
 
-namespace boss_test {
+namespace boss_behaviour_test {
 
 using namespace quorvex;
 using platform::Vector2;
@@ -166,4 +166,4 @@ inline BossBehaviourData Step(BossBehaviourState state, float seconds, int32_t m
     return step;
 }
 
-}  // namespace boss_test
+}  // namespace boss_behaviour_test

@@ -11,7 +11,7 @@
 
 #include "BossBehaviourWorld.h"
 
-using namespace boss_test;
+using namespace boss_behaviour_test;
 using State = BossBehaviourState;
 
 namespace {
