@@ -3,123 +3,152 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
-#include <utility>
 #include <vector>
 
-#include "platform/log/Log.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/render/animation/PlayableDirector.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/LayerMask.h"
+#include "platform/scene/Transform.h"
 
-#include "../tests/src/Game/Enemies/Boss/BossWorld.h"
+#include "Game/Enemies/Boss/BaseBossProjectile.h"
+#include "Game/Enemies/Boss/EnemyBehaviourBoss.h"
+#include "Game/Enemies/Boss/EnemyBossConfiguration.h"
+#include "Game/Enemies/EnemyConfiguration.h"
+#include "Game/Enemies/SlowDownConfiguration.h"
+#include "Game/Level/GameplayFreezeService.h"
 
-// A ring of 30 projectiles every 0.1 s, each flying 1 s: about 300 boss projectiles in flight, each
-// frame their flight, scale and ricochet steps. The owner pools them the way a boss does, so after
-// the first cycle no projectile object is made. The floor moves 300 points the same way in a plain
-// loop.
+// A boss in one endless ranged step firing rings of 30 projectiles every 0.5 s that live 5.3 s,
+// so 300 to 330 are in flight, stepped 600 frames after the first cycle has filled its pool:
+// time per frame, projectile objects made while measured (none: the pool is reused) and heap
+// allocations per frame. The floor moves 300 plain points outward per frame; the bare runtime
+// step is the frame without a boss.
 namespace {
 
-using namespace boss_test;
+using namespace quorvex;
+using platform::Vector3;
 
-constexpr int kRing = 30;
-constexpr int kFrames = 600;
-constexpr int kWarmUp = 90;
-constexpr int kFramesBetweenRings = 6;
+constexpr int kPerRing = 30;
+constexpr float kLifeTime = 5.3f;
+constexpr int kWarmUpFrames = 420;
+constexpr int kMeasuredFrames = 600;
+constexpr int kInFlight = 300;
 
-// Takes the first free projectile of its pool, or makes one.
-class PoolingBoss : public FakeBoss {
-public:
-    std::vector<std::pair<BaseBossProjectile*, bool>> pool;
-    int created = 0;
+struct BossScene {
+    platform::Runtime runtime;
+    GameplayFreezeService freeze;
+    std::shared_ptr<SlowDownConfiguration> slowDown = std::make_shared<SlowDownConfiguration>();
+    std::shared_ptr<EnemyConfiguration> enemyConfiguration = std::make_shared<EnemyConfiguration>();
+    std::shared_ptr<EnemyBossConfiguration> bossConfiguration = std::make_shared<EnemyBossConfiguration>();
+    platform::CancellationTokenSource systemCts;
+    platform::Task<> started;
+    EnemyBehaviourBoss* boss = nullptr;
 
-    void ActivateProjectile(BaseBossProjectile* projectile) override {
-        for (auto& [entry, inUse] : pool) {
-            if (entry == projectile) inUse = false;
-        }
+    BossScene() {
+        auto* player = platform::GameObject::Create("Player");
+        player->transform()->SetPosition({0, -40, 0});
+        auto* root = platform::GameObject::Create("Projectiles");
+
+        auto* shot = platform::GameObject::Create("Shot");
+        shot->AddComponent<platform::CircleCollider2D>()->isTrigger = true;
+        shot->AddComponent<BaseBossProjectile>();
+        shot->SetActive(false);
+
+        auto* object = platform::GameObject::Create("Boss");
+        object->SetLayer(platform::LayerMask::NameToLayer("Enemies"));
+        boss = object->AddComponent<EnemyBehaviourBoss>();
+        boss->_playableDirector = object->AddComponent<platform::PlayableDirector>();
+        boss->_projectileSlot = boss->transform();
+        boss->_centerOfProjectiles = boss->transform();
+        boss->_baseProjectilesData.Set(ElementType::Plant,
+                                       platform::ObjectRef<BaseBossProjectile>(shot->GetComponent<BaseBossProjectile>()));
+        boss->SetEnemyData(10, 1000);
+        boss->SetEnemySpeed(1);
+        boss->Initialize([player] { return platform::ObjectRef<platform::Transform>(player->transform()); },
+                         [](int32_t) {}, [](EnemyBehaviourBase*) {}, [](EnemyBehaviourBase*) {},
+                         [](Vector3, const std::string&, bool) { return platform::ObjectRef<platform::GameObject>(); },
+                         [](const std::string&, float, platform::CancellationToken) {}, [](const std::string&) {},
+                         nullptr, platform::ObjectRef<SlowDownConfiguration>(slowDown), nullptr, nullptr,
+                         platform::ObjectRef<EnemyConfiguration>(enemyConfiguration), systemCts.Token(), &freeze);
+        boss->InjectBorderData(BossBorderData{50.0f, -50.0f, -50.0f, 50.0f});
+
+        RangeAttackData ring;
+        ring.projectileBehaviour = ProjectileBehaviour::Circled;
+        ring.projectileSpeedCurve = platform::AnimationCurve::Constant(0.0f, 1.0f, 2.0f);
+        ring.fixedNumberOfProjectiles = kPerRing;
+        ring.circledDistanceBetweenProjectiles = 0.5f;
+        ring.delayBetweenShots = 0.5f;
+        ring.waveDuration = 1e9f;
+        ring.projectileLifeTime = kLifeTime;
+        BossData data;
+        BossBehaviourData step;
+        step.bossBehaviourState = BossBehaviourState::RangedAttack;
+        step.behaviourTimeSpan = 1e9f;
+        data.bossBehaviourStates = {step};
+        data.rangedAttackData = {ListOfRangedAttackStateData{{ring}}};
+        boss->Inject(std::move(data), root->transform(), platform::ObjectRef<EnemyBossConfiguration>(bossConfiguration));
+        runtime.Step();
+        started = boss->StartBossBehaviour(systemCts.Token());
+        for (int i = 0; i < kWarmUpFrames; ++i) runtime.Step();
+    }
+
+    int InFlight() const {
+        int count = 0;
+        for (const auto& [projectile, used] : boss->GetProjectiles()) count += used ? 1 : 0;
+        return count;
     }
 };
 
-struct Shooter {
-    BossWorld w;
-    PoolingBoss* boss = nullptr;
-    RangeAttackData data;
-
-    Shooter() {
-        platform::Log::SetStandardErrorEnabled(false);
-        auto* object = platform::GameObject::Create("PoolingBoss");
-        boss = object->AddComponent<PoolingBoss>();
-        w.boss = boss;
-        data.projectileBehaviour = ProjectileBehaviour::Circled;
-        data.projectileSpeedCurve = Constant(3);
-        data.projectileLifeTime = 1.0f;
-        data.shouldRicochet = true;
-        boss->pool.reserve(512);
+void BM_BossCircledProjectilesFrame(benchmark::State& state) {
+    BossScene scene;
+    const size_t pooled = scene.boss->GetProjectiles().size();
+    int64_t inFlight = 0;
+    int minInFlight = 1 << 30;
+    const int64_t allocationsBefore = bench_support::allocations.load();
+    for (auto _ : state) {
+        scene.runtime.Step();
+        const int now = scene.InFlight();
+        inFlight += now;
+        minInFlight = std::min(minInFlight, now);
     }
-
-    BaseBossProjectile* Take() {
-        for (auto& [entry, inUse] : boss->pool) {
-            if (!inUse) {
-                inUse = true;
-                return entry;
-            }
-        }
-        auto* projectile = w.Make<BaseBossProjectile>();
-        ++boss->created;
-        boss->pool.emplace_back(projectile, true);
-        return projectile;
-    }
-
-    void Ring() {
-        for (int i = 0; i < kRing; ++i) {
-            const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kRing;
-            BossWorld::Relaunch(Take(), data, {0.5f * std::cos(angle), 0.5f * std::sin(angle)}, {0, 0});
-        }
-    }
-
-    void Frame(int frame) {
-        if (frame % kFramesBetweenRings == 0) Ring();
-        w.world.runtime.Step(EnemyWorld::Dt);
-    }
-};
-
-void BM_BossProjectileFrames(benchmark::State& state) {
-    Shooter shooter;
-    int frame = 0;
-    for (; frame < kWarmUp; ++frame) shooter.Frame(frame);
-    const int createdAfterFirstCycle = shooter.boss->created;
-    const int64_t before = bench_support::allocations.load();
-    for (auto _ : state) shooter.Frame(frame++);
-    int inFlight = 0;
-    for (const auto& entry : shooter.boss->pool) inFlight += entry.second ? 1 : 0;
-    state.counters["in flight"] = inFlight;
-    state.counters["made after first cycle"] = shooter.boss->created - createdAfterFirstCycle;
-    state.counters["allocs/frame"] =
-        static_cast<double>(bench_support::allocations.load() - before) / static_cast<double>(state.iterations());
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["created"] = static_cast<double>(scene.boss->GetProjectiles().size() - pooled);
+    state.counters["inFlight"] = static_cast<double>(inFlight) / frames;
+    state.counters["minInFlight"] = minInFlight;
+    state.counters["allocs/frame"] = static_cast<double>(bench_support::allocations.load() - allocationsBefore) / frames;
 }
-BENCHMARK(BM_BossProjectileFrames)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BossCircledProjectilesFrame)->Iterations(kMeasuredFrames)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 
-// Floor: 300 points flown, scaled and tested against the arena in a plain loop.
-void BM_FloorPlainProjectiles(benchmark::State& state) {
+void BM_BareRuntimeStepFloor(benchmark::State& state) {
+    platform::Runtime runtime;
+    for (auto _ : state) runtime.Step();
+}
+BENCHMARK(BM_BareRuntimeStepFloor)->Iterations(kMeasuredFrames)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainRingPointsFloor(benchmark::State& state) {
     struct Point {
-        float x, y, dx, dy, scale, age;
+        float x, y, dx, dy, age;
     };
     std::vector<Point> points;
-    for (int i = 0; i < 300; ++i) {
-        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i % kRing) / kRing;
-        points.push_back({0, 0, std::cos(angle), std::sin(angle), 0, static_cast<float>(i / kRing) * 0.1f});
+    for (int i = 0; i < kInFlight; ++i) {
+        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i % kPerRing) / kPerRing;
+        points.push_back({0, 0, std::cos(angle), std::sin(angle), 0});
     }
-    const float dt = static_cast<float>(EnemyWorld::Dt);
+    const float dt = 1.0f / 60.0f;
     for (auto _ : state) {
-        for (Point& p : points) {
-            p.x += p.dx * 3.0f * dt;
-            p.y += p.dy * 3.0f * dt;
-            p.scale = std::min(1.0f, p.scale + dt / 0.2f);
+        for (auto& p : points) {
+            p.x += p.dx * 2.0f * dt;
+            p.y += p.dy * 2.0f * dt;
             p.age += dt;
-            if (p.x < -2.0f || p.x > 6.0f) p.dx = -p.dx;
-            if (p.y < -2.0f || p.y > 8.0f) p.dy = -p.dy;
-            if (p.age > 1.0f) p = {0, 0, p.dx, p.dy, 0, 0};
+            if (p.age > kLifeTime) p = {0, 0, p.dx, p.dy, 0};
         }
         benchmark::DoNotOptimize(points.data());
+        benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_FloorPlainProjectiles)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainRingPointsFloor)->Iterations(kMeasuredFrames)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
