@@ -8,8 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "Game/LevelScreens/QuorvexScreenSystem.h"
+#include "UI/UIRootService.h"
+#include "platform/assets/BuiltinAssets.h"
+#include "platform/assets/ContentAssets.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
+#include "support/RepoContent.h"
 
 using namespace quorvex;
 
@@ -211,4 +216,48 @@ TEST_F(QuorvexLuckyChestScreenTest, ArrowsAndIconsFollowWhatTheTemplateHolds) {
     EXPECT_TRUE(Highlighted().empty());
     EXPECT_EQ(screen->GetRewardParent(15), screen->_powerupParents[15]->transform());
     EXPECT_THROW(screen->GetRewardParent(16), platform::ArgumentOutOfRangeException);
+}
+
+namespace {
+
+struct LuckyChestScreenContent : ::testing::Test {
+    platform::Runtime runtime;
+    std::shared_ptr<UIRootService> uiRoot = std::make_shared<UIRootService>(nullptr);
+    std::shared_ptr<QuorvexScreenSystem> screens;
+
+    void SetUp() override {
+        platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
+        screens = std::make_shared<QuorvexScreenSystem>(
+            platform::BuiltinAssets::Load<QuorvexScreenConfiguration>("Level/QuorvexScreenConfiguration"), nullptr, nullptr,
+            nullptr, nullptr, nullptr, nullptr, nullptr, uiRoot);
+    }
+    void TearDown() override {
+        if (screens) screens->Dispose();
+    }
+};
+
+}  // namespace
+
+TEST_F(LuckyChestScreenContent, TheLevelTemplateSpinsAThreeArrowWheelToItsSegments) {
+    auto* screen = screens->CreateScreen<QuorvexLuckyChestScreen>();
+    ASSERT_NE(screen, nullptr);
+    auto configuration = platform::BuiltinAssets::Load<LuckyChestWheelConfiguration>("Level/LuckyChestWheelConfiguration");
+    ASSERT_FALSE(configuration.IsNull());
+    EXPECT_GE(configuration->luckyChestWheelLowestRotationValue, 5 * QuorvexLuckyChestScreen::SEGMENT_DEGREES);
+    screen->Initialize(configuration.Lock());
+    EXPECT_EQ(screen->_powerupImages.size(), 16u);
+    EXPECT_NE(screen->GetCoinsSprite(), nullptr);
+    screen->SetNumberOfArrows(3);
+    screen->TurnOnCoinsCounter();
+    EXPECT_TRUE(screen->_bottomImage->sprite == screen->_bottomImageSprite);
+    screen->SetCoinsCounterLimit(120);
+    screen->TurnOnSkipButton();
+    auto spin = screen->RotateWheel(1000, {});
+    for (int frame = 0; frame < 600 && !spin.IsCompleted(); ++frame) runtime.Step(1.0 / 60);
+    ASSERT_TRUE(spin.IsCompleted());
+    EXPECT_EQ(screen->GetWonPowerUpsIndexes(), (std::vector<int32_t>{12, 1, 7}));
+    EXPECT_NEAR(ZAngle(screen->_wheel), 990.0f - 3 * 360.0f, 1.0f);
+    EXPECT_GE(screen->currentCoinsCounter(), 115);
+    EXPECT_TRUE(screen->_skipButton->activeSelf());
+    for (int32_t k : {12, 1, 7}) EXPECT_TRUE(screen->_powerupOverlay[k]->activeSelf()) << k;
 }
