@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace quorvex {
 
@@ -10,5 +11,8 @@ enum class PowerupType : int32_t {
     Evolution = 2,
     Pack = 3,
 };
+
+// The member name; a number outside the enumeration gives its decimal text.
+std::string ToString(PowerupType value);
 
 }  // namespace quorvex
