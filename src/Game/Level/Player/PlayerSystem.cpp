@@ -177,7 +177,14 @@ platform::Task<> PlayerSystem::StartPlayerCombat(std::shared_ptr<const BaseWeapo
                 return live ? live->GetRangeWeaponSlot() : nullptr;
             };
             banana->Inject(bananaData, rangeSlot, detachedRoot, bulletRoot, stats, _deps.weaponSystemConfiguration,
-                           [this](const std::string& id, platform::CancellationToken token) { _playSound.Invoke(id, token); },
+                           // The thrown banana may outlive this system: it holds the sound handler itself.
+                           [handler = _deps.playSoundHandler](const std::string& id, platform::CancellationToken token) {
+                               if (!handler) return;
+                               PlaySoundRequest request;
+                               request.id = id;
+                               request.cancellationToken = std::move(token);
+                               handler->Invoke(request);
+                           },
                            _deps.random);
         }
     } else {
