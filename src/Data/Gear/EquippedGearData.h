@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@ namespace quorvex {
 struct EquippedGearData {
     GearType gearType{};
     std::string uniqueGearId;
-    std::vector<platform::ObjectRef<platform::Sprite>> gearSprites;
+    // Absent for gear that brings no sprites.
+    std::optional<std::vector<platform::ObjectRef<platform::Sprite>>> gearSprites;
     bool isHairDisabled = false;
 };
 

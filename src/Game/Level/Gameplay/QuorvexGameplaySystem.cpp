@@ -13,6 +13,9 @@
 
 #include "Constants/ForgetContexts.h"
 #include "DataSource/Level/LevelStateGeneratorSource.h"
+#include "Game/Level/Player/GearSetup.h"
+#include "Game/Level/Player/PlayerView.h"
+#include "Game/Weapons/GearPresentationConfiguration.h"
 #include "Utils/Logging/GameLogger.h"
 #include "Utils/TaskExtensions.h"
 
@@ -50,7 +53,10 @@ QuorvexGameplaySystem::QuorvexGameplaySystem(Dependencies d)
       _bombEffectPrefab(std::move(d.bombEffectPrefab)),
       _pauseAllSoundsHandler(std::move(d.pauseAllSoundsHandler)),
       _resumeAllSoundsHandler(std::move(d.resumeAllSoundsHandler)),
-      _freezeService(std::move(d.freezeService)) {}
+      _freezeService(std::move(d.freezeService)),
+      _sceneSystem(std::move(d.sceneSystem)),
+      _gearPresentationConfiguration(std::move(d.gearPresentationConfiguration)),
+      _getAllGearsHandler(std::move(d.getAllGearsHandler)) {}
 
 void QuorvexGameplaySystem::Initialize() { _dropSystem->Initialize(); }
 
@@ -59,7 +65,7 @@ std::string QuorvexGameplaySystem::AppVersion() { return _deviceInfoHandler->Inv
 std::shared_ptr<QuorvexGameplayResult> QuorvexGameplaySystem::PlayNewLevel(
     std::shared_ptr<PlayerRelatedData> playerRelatedData, std::shared_ptr<LevelRelatedData> levelRelatedData,
     std::shared_ptr<PowerupRelatedData> powerupRelatedData, const std::string& lastBackgroundName,
-    platform::CancellationToken cancellationToken) {
+    std::vector<EquippedGearData> equippedGear, platform::CancellationToken cancellationToken) {
     auto result = std::make_shared<QuorvexGameplayResult>();
     LevelStateGeneratorSource source(std::move(playerRelatedData), std::move(levelRelatedData), std::move(powerupRelatedData),
                                      "New Game", AppVersion());
@@ -68,11 +74,13 @@ std::shared_ptr<QuorvexGameplayResult> QuorvexGameplaySystem::PlayNewLevel(
         state.backgroundBundleName = lastBackgroundName;
         return state;
     };
-    ForgetSuppressed(Play(result, factory, true, std::move(cancellationToken)), ForgetContexts::GameStateQuorvex1);
+    ForgetSuppressed(Play(result, factory, true, std::move(equippedGear), std::move(cancellationToken)),
+                     ForgetContexts::GameStateQuorvex1);
     return result;
 }
 
 std::shared_ptr<QuorvexGameplayResult> QuorvexGameplaySystem::PlayExistingLevel(const LevelState& storedLevelState,
+                                                                                std::vector<EquippedGearData> equippedGear,
                                                                                 platform::CancellationToken cancellationToken) {
     auto result = std::make_shared<QuorvexGameplayResult>();
     LevelStateGeneratorSource source(storedLevelState.playerRelatedData, storedLevelState.levelRelatedData,
@@ -82,7 +90,8 @@ std::shared_ptr<QuorvexGameplayResult> QuorvexGameplaySystem::PlayExistingLevel(
         state.levelStartAnalyticsData = analytics;
         return state;
     };
-    ForgetSuppressed(Play(result, factory, false, std::move(cancellationToken)), ForgetContexts::GameStateQuorvex2);
+    ForgetSuppressed(Play(result, factory, false, std::move(equippedGear), std::move(cancellationToken)),
+                     ForgetContexts::GameStateQuorvex2);
     return result;
 }
 
@@ -182,7 +191,8 @@ void QuorvexGameplaySystem::EndRun(QuorvexGameplayResult& result, const std::sha
 }
 
 platform::Task<> QuorvexGameplaySystem::Play(std::shared_ptr<QuorvexGameplayResult> result, LevelStateFactory factory,
-                                             bool isNewLevel, platform::CancellationToken outerToken) {
+                                             bool isNewLevel, std::vector<EquippedGearData> equippedGear,
+                                             platform::CancellationToken outerToken) {
     const auto self = shared_from_this();
     auto levelCts = platform::CancellationTokenSource::CreateLinkedTokenSource({outerToken, _destroyCts.Token()});
     const platform::CancellationToken levelToken = levelCts.Token();
@@ -215,12 +225,18 @@ platform::Task<> QuorvexGameplaySystem::Play(std::shared_ptr<QuorvexGameplayResu
     _currentLevel = levelState;
     _levelContext = levelState->context;
 
-    // The weapon comes with the gear set-up, which is not part of this loop yet.
-    _playerSystem->Inject(_joystick, levelState, std::string(), _hudScreen);
+    const std::vector<PlayerStateGearData> ownedGears = _getAllGearsHandler->Invoke({}).gears;
+    const auto weaponAssetId = GearSetup::FindWeaponAssetId(equippedGear, ownedGears);
+    _playerSystem->Inject(_joystick, levelState, weaponAssetId.value_or(std::string()), _hudScreen);
     _playerSystem->Initialize(_levelContext);
     if (levelToken.IsCancellationRequested()) {
         Cleanup();
         co_return;
+    }
+    {
+        const auto playerView = _sceneSystem->GetPlayerView();
+        GearSetup::SetUpGearAndStartCombat(equippedGear, ownedGears, *_gearPresentationConfiguration, *playerView,
+                                           *_playerSystem, levelToken);
     }
 
     _timerSystem->Inject(_hudScreen);

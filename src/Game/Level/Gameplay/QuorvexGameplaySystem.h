@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Subscription.h"
 #include "platform/messaging/IPublisher.h"
@@ -15,6 +16,7 @@
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
+#include "Data/Gear/EquippedGearData.h"
 #include "DataSource/Storage/IStateStorage.h"
 #include "Game/Enemies/IEnemySystem.h"
 #include "Game/Enemies/IWaveSystem.h"
@@ -23,15 +25,19 @@
 #include "Game/Level/IPlayerDropSystem.h"
 #include "Game/Level/IPlayerSystem.h"
 #include "Game/Level/IQuorvexHudScreen.h"
+#include "Game/Level/IQuorvexSceneSystem.h"
 #include "Game/Level/IQuorvexTutorialSystem.h"
 #include "Game/Level/ITimerSystem.h"
 #include "Messages/App/DeviceIdentification.h"
 #include "Messages/Audio/Sound.h"
 #include "Messages/Level/Gameplay.h"
+#include "Messages/PlayerState/Gear.h"
 #include "Messages/Quests/Tracking.h"
 #include "Messages/UI/Screens.h"
 
 namespace quorvex {
+
+class GearPresentationConfiguration;
 
 // Runs one level at a time: sets the run up, races its waits pass after pass until the level is
 // decided and reports the outcome in a result object the caller polls.
@@ -63,6 +69,9 @@ public:
         Handler<PauseAllSoundsRequest, PauseAllSoundsResponse> pauseAllSoundsHandler;
         Handler<ResumeAllSoundsRequest, ResumeAllSoundsResponse> resumeAllSoundsHandler;
         std::shared_ptr<IGameplayFreezeService> freezeService;
+        std::shared_ptr<IQuorvexSceneSystem> sceneSystem{};
+        platform::ObjectRef<GearPresentationConfiguration> gearPresentationConfiguration{};
+        Handler<PlayerStateGetAllGearsRequest, PlayerStateGetAllGearsResponse> getAllGearsHandler{};
     };
 
     static constexpr const char* QuitButtonName = "ButtonComponent_Quit";
@@ -74,8 +83,10 @@ public:
                                                         std::shared_ptr<LevelRelatedData> levelRelatedData,
                                                         std::shared_ptr<PowerupRelatedData> powerupRelatedData,
                                                         const std::string& lastBackgroundName,
+                                                        std::vector<EquippedGearData> equippedGear,
                                                         platform::CancellationToken cancellationToken);
     std::shared_ptr<QuorvexGameplayResult> PlayExistingLevel(const LevelState& storedLevelState,
+                                                             std::vector<EquippedGearData> equippedGear,
                                                              platform::CancellationToken cancellationToken);
     void EndLevel() { _endLevelRequested = true; }
     platform::Task<> ForceUpdateGameResult(platform::CancellationToken cancellationToken);
@@ -106,7 +117,7 @@ private:
     using LevelStateFactory = std::function<LevelState()>;
 
     platform::Task<> Play(std::shared_ptr<QuorvexGameplayResult> result, LevelStateFactory factory, bool isNewLevel,
-                          platform::CancellationToken outerToken);
+                          std::vector<EquippedGearData> equippedGear, platform::CancellationToken outerToken);
     void EndRun(QuorvexGameplayResult& result, const std::shared_ptr<LevelState>& levelState);
     void Cleanup();
     void PauseSteps();
@@ -138,6 +149,9 @@ private:
     Handler<PauseAllSoundsRequest, PauseAllSoundsResponse> _pauseAllSoundsHandler;
     Handler<ResumeAllSoundsRequest, ResumeAllSoundsResponse> _resumeAllSoundsHandler;
     std::shared_ptr<IGameplayFreezeService> _freezeService;
+    std::shared_ptr<IQuorvexSceneSystem> _sceneSystem;
+    platform::ObjectRef<GearPresentationConfiguration> _gearPresentationConfiguration;
+    Handler<PlayerStateGetAllGearsRequest, PlayerStateGetAllGearsResponse> _getAllGearsHandler;
 
     std::shared_ptr<LevelState> _currentLevel;
     std::string _levelContext;

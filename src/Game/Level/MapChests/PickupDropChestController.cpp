@@ -5,6 +5,7 @@
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
 
+#include "Game/Level/Drops/BakedDropComponent.h"
 #include "Utils/TaskExtensions.h"
 
 namespace quorvex {
@@ -74,8 +75,12 @@ platform::Task<> PickupDropChestController::ReleaseDrop(platform::CancellationTo
     auto dropSystem = _playerDropSystem;
     auto position = transform()->position();
     auto type = _determinedDropType;
+    // Taken now: the chest may be gone when the drop comes.
+    platform::ObjectRef<BakedDropComponent> ownDrop = GetComponent<BakedDropComponent>();
     co_await platform::Delay(RELEASE_DELAY, token);
-    if (dropSystem) dropSystem->SpawnLoot(ToString(type), {position.x, position.y}, false);
+    if (!dropSystem) co_return;
+    dropSystem->SpawnLoot(ToString(type), {position.x, position.y}, false);
+    if (ownDrop.raw()) dropSystem->RemoveCurrentDrop(ownDrop);
 }
 
 void PickupDropChestController::DescribeFields(platform::Fields<PickupDropChestController>& fields) {

@@ -1,16 +1,20 @@
 #include "Game/Level/Player/PlayerSystem.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/Exceptions.h"
 #include "platform/compat/Random.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/scene/LayerMask.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
+#include "platform/tasks/WhenAll.h"
 #include "platform/tasks/Waits.h"
 
 #include "Constants/ForgetContexts.h"
 #include "Constants/LayerNames.h"
+#include "Constants/MagicNumbers.h"
 #include "Constants/Texts.h"
 #include "Game/Enemies/Behaviours/EnemyBehaviourPigManElite.h"
 #include "Game/Enemies/Behaviours/EnemyBehaviourRange.h"
@@ -20,6 +24,16 @@
 #include "Game/Enemies/Boss/EnemyBossExplosion.h"
 #include "Game/Level/Player/PlayerSweepComponent.h"
 #include "Game/Level/Player/PlayerView.h"
+#include "Game/Weapons/GearPresentationConfiguration.h"
+#include "Game/Weapons/WeaponAxeController.h"
+#include "Game/Weapons/WeaponBananaController.h"
+#include "Game/Weapons/WeaponComponentMelee.h"
+#include "Game/Weapons/WeaponComponentRange.h"
+#include "Game/Weapons/WeaponHammerController.h"
+#include "Game/Weapons/WeaponPistolController.h"
+#include "Game/Weapons/WeaponShotgunController.h"
+#include "Game/Weapons/WeaponSounds.h"
+#include "Utils/GearItemHelper.h"
 #include "Utils/Logging/GameLogger.h"
 #include "Utils/TaskExtensions.h"
 
@@ -132,12 +146,256 @@ void PlayerSystem::InstantiatePlayer() {
     _deps.sceneSystem->SetPlayerView(_playerView);
 }
 
-platform::Task<> PlayerSystem::StartPlayerCombat(std::shared_ptr<const BaseWeaponData> /*weaponData*/,
-                                                 platform::ObjectRef<platform::GameObject> /*weaponPrefab*/,
-                                                 platform::ObjectRef<platform::Sprite> /*weaponSprite*/,
-                                                 const std::string& /*weaponName*/, const std::string& /*weaponRarity*/,
-                                                 platform::CancellationToken /*cancellationToken*/) {
-    throw platform::NotSupportedException("[PlayerSystem]: automatic combat is not available yet");
+platform::Task<> PlayerSystem::StartPlayerCombat(std::shared_ptr<const BaseWeaponData> weaponData,
+                                                 platform::ObjectRef<platform::GameObject> weaponPrefab,
+                                                 platform::ObjectRef<platform::Sprite> weaponSprite,
+                                                 const std::string& weaponName, const std::string& weaponRarity,
+                                                 platform::CancellationToken cancellationToken) {
+    // The caller's strings may not outlive the first wait.
+    const std::string name = weaponName;
+    const std::string rarityText = weaponRarity;
+    const auto systemCts = _systemCts;
+    const auto combat = _deps.playerCombatSystem;
+    const auto powerups = _deps.playerPowerupSystem;
+    const auto stats = _deps.playerStatsSystem;
+    auto linkedSource = platform::CancellationTokenSource::CreateLinkedTokenSource({cancellationToken, systemCts->Token()});
+    const platform::CancellationToken linked = linkedSource.Token();
+    std::vector<std::function<platform::Task<>()>> meleeFunctions;
+    const auto bulletRoot = _deps.sceneSystem->AllocateChildRootNode(Texts::PLAYER_BULLETS_ROOT_NAME);
+    platform::ObjectRef<platform::Transform> detachedRoot;
+    const GearRarityType rarity = GearItemHelper::FromStringToEnumRarity(rarityText);
+    float maximumAimingDistance = 0.0f;
+    float armAngleAdjustment = 0.0f;
+    bool multiTargetAiming = false;
+
+    const auto bananaData = std::dynamic_pointer_cast<const BananaWeaponData>(weaponData);
+    const auto rangedData = std::dynamic_pointer_cast<const RangedWeaponData>(weaponData);
+    const auto meleeData = std::dynamic_pointer_cast<const MeleeWeaponData>(weaponData);
+    const auto meleeSlot = [view = _playerView]() -> platform::Transform* {
+        auto* live = view.Get();
+        return live ? live->GetMeleeWeaponSlot() : nullptr;
+    };
+
+    platform::ObjectRef<WeaponComponentBase> weapon;
+    if (bananaData) {
+        detachedRoot = _deps.sceneSystem->AllocateChildRootNode(Texts::DETACHED_WEAPON_ROOT_NAME);
+        // The banana has one look whatever the gear's rarity.
+        weapon = combat->InstantiateAndSetupWeapon(weaponPrefab, GearRarityType::Common, weaponSprite, weaponData,
+                                                   cancellationToken);
+        SetInstantiatedWeapon(weapon);
+        if (auto* live = weapon.Get()) {
+            live->InjectHapticsAndCameraShakeHandlers(_deps.hapticServiceActivateHandler,
+                                                      _deps.cameraShakeServiceActivateHandler);
+        }
+        if (auto* banana = dynamic_cast<WeaponBananaController*>(weapon.Get())) {
+            const auto rangeSlot = [view = _playerView]() -> platform::Transform* {
+                auto* live = view.Get();
+                return live ? live->GetRangeWeaponSlot() : nullptr;
+            };
+            banana->Inject(bananaData, rangeSlot, detachedRoot, bulletRoot, stats, _deps.weaponSystemConfiguration,
+                           // The thrown banana may outlive this system: it holds the sound handler itself.
+                           [handler = _deps.playSoundHandler](const std::string& id, platform::CancellationToken token) {
+                               if (!handler) return;
+                               PlaySoundRequest request;
+                               request.id = id;
+                               request.cancellationToken = std::move(token);
+                               handler->Invoke(request);
+                           },
+                           _deps.random);
+        }
+    } else {
+        weapon = combat->InstantiateAndSetupWeapon(weaponPrefab, rarity, weaponSprite, weaponData, cancellationToken);
+        SetInstantiatedWeapon(weapon);
+        if (auto* live = weapon.Get()) {
+            _weaponLevelSubscription = live->OnWeaponLevelChangedEvent.Subscribe(
+                [this](PresentationWeaponLevel level) { OnWeaponLevelChangedEvent(level); });
+            live->InjectHapticsAndCameraShakeHandlers(_deps.hapticServiceActivateHandler,
+                                                      _deps.cameraShakeServiceActivateHandler);
+        }
+        powerups->UpdateWeaponLevelAsAPowerup();
+    }
+
+    _weaponData = weaponData;
+    if (rangedData) {
+        maximumAimingDistance = rangedData->maximumDistanceForAiming;
+        armAngleAdjustment = rangedData->armAngleAdjustment;
+        multiTargetAiming = rangedData->enableMultiTargetAiming;
+    } else if (bananaData) {
+        maximumAimingDistance = bananaData->maximumDistanceForAiming;
+        armAngleAdjustment = bananaData->armAngleAdjustment;
+    }
+    const bool isMelee = !rangedData && !bananaData;
+
+    auto currentLevel = [&weapon] {
+        auto* live = weapon.Get();
+        return live ? live->GetWeaponLevel() : PresentationWeaponLevel::Level1;
+    };
+    _attackSpeed = stats->GetStat(PlayerStats::PlayerCdr);
+    if (!isMelee && !(rangedData && multiTargetAiming && currentLevel() == PresentationWeaponLevel::Evolution)) {
+        TaskExtensions::Forget(platform::SuppressCancellationThrow(StartAutoAim(
+                                   _attackSpeed, maximumAimingDistance, armAngleAdjustment, cancellationToken)),
+                               ForgetContexts::PlayerStateSystem1);
+    }
+
+    const auto& configuration = _deps.weaponSystemConfiguration;
+    auto registerWithPowerups = [&](WeaponComponentBase& live, PowerupId passivePowerupId) {
+        powerups->SetPassivePowerupForWeapon(passivePowerupId);
+        powerups->SetWeaponPowerupData(live.GetWeaponPowerupData());
+        auto [sprite, evolutionSprite] = live.GetWeaponPowerupSprites();
+        powerups->SetWeaponPowerupSprites(sprite, evolutionSprite);
+        powerups->SetWeaponInfo(name, rarityText);
+    };
+    int32_t enemySearchSize = 0;
+    platform::ObjectRef<WeaponComponentRange> rangedWeapon;
+    if (rangedData) {
+        rangedWeapon = dynamic_cast<WeaponComponentRange*>(weapon.Get());
+        const auto& entry = configuration->rangedWeaponsDict.At(name);
+        if (auto* live = rangedWeapon.Get()) {
+            live->SetHudScreen(std::dynamic_pointer_cast<IBulletCounterDisplay>(_quorvexHudScreen));
+            live->SetMagazineSize(configuration->Ranged(name, rarity, currentLevel()).magazineSize);
+            live->InjectWeaponData(
+                std::make_shared<const RangedLevelTable>(entry.rangedWeaponsDict.At(rarity).weaponParameters));
+            registerWithPowerups(*live, entry.passivePowerupId);
+            enemySearchSize = live->GetMagazineSize();
+            InjectReloadAudioSound(live);
+        }
+    } else if (isMelee) {
+        detachedRoot = _deps.sceneSystem->AllocateChildRootNode(Texts::DETACHED_WEAPON_ROOT_NAME);
+        platform::ObjectRef<WeaponComponentMelee> meleeWeapon = dynamic_cast<WeaponComponentMelee*>(weapon.Get());
+        const auto& entry = configuration->meleeWeaponsDict.At(name);
+        if (auto* live = meleeWeapon.Get()) {
+            live->InjectWeaponData(std::make_shared<const MeleeLevelTable>(entry.meleeWeaponsDict.At(rarity).weaponParameters));
+        }
+        _attackSpeed = stats->GetStat(PlayerStats::PlayerCdr);
+        auto meleeCombat = [this, combat, meleeWeapon, meleeData, detachedRoot, bulletRoot, cancellationToken] {
+            return combat->StartMeleeCombat(meleeWeapon, meleeData, _attackSpeed, detachedRoot, bulletRoot,
+                                            cancellationToken);
+        };
+        if (auto regular = std::dynamic_pointer_cast<const RegularMeleeData>(weaponData)) {
+            meleeFunctions.push_back([combat, meleeWeapon, regular, cancellationToken] {
+                return combat->StartSweepAnimation(meleeWeapon, regular, cancellationToken);
+            });
+            meleeFunctions.push_back(meleeCombat);
+            meleeFunctions.push_back([this, combat, meleeWeapon, weaponData, cancellationToken] {
+                return combat->DoArmAnimation(meleeWeapon, _attackSpeed, weaponData, cancellationToken);
+            });
+        } else if (auto* axe = dynamic_cast<WeaponAxeController*>(weapon.Get())) {
+            axe->Inject(_deps.gearConfig->axeWeaponData, meleeSlot, configuration, stats, _deps.random);
+            meleeFunctions.push_back(meleeCombat);
+        } else if (auto* hammer = dynamic_cast<WeaponHammerController*>(weapon.Get())) {
+            hammer->Inject(_deps.gearConfig->hammerWeaponData, meleeSlot, stats, configuration, _deps.random);
+            meleeFunctions.push_back(meleeCombat);
+        }
+        if (auto* live = weapon.Get()) registerWithPowerups(*live, entry.passivePowerupId);
+    }
+
+    std::deque<EnemyRef> targets;
+    float lastTargetRefreshTime = 0.0f;
+    while (!cancellationToken.IsCancellationRequested()) {
+        const PresentationWeaponLevel level = currentLevel();
+        if (weapon && _instantiatedWeaponObject && !_instantiatedWeaponObject->activeSelf()) {
+            auto shown = platform::WaitUntil(
+                [object = _instantiatedWeaponObject] {
+                    auto* live = object.Get();
+                    return !live || live->activeSelf();
+                },
+                linked);
+            co_await shown;
+            continue;
+        }
+        _attackSpeed = stats->GetStat(PlayerStats::PlayerCdr);
+        const float negativeCdr = NegativeCdrPercentage(name, rarity, level, isMelee);
+        const float cooldown = std::max(_attackSpeed - negativeCdr * _attackSpeed, MagicNumbers::MINIM_CDR_WEAPON_CAP);
+
+        if (rangedData) {
+            if (level == PresentationWeaponLevel::Evolution && multiTargetAiming) {
+                const float now = platform::Runtime::Current().time();
+                if (targets.empty() || now - lastTargetRefreshTime > MagicNumbers::MULTI_TARGET_REFRESH_INTERVAL) {
+                    RefreshTargetQueue(targets, enemySearchSize, maximumAimingDistance);
+                    lastTargetRefreshTime = now;
+                }
+                EnemyRef target;
+                if (!targets.empty()) {
+                    target = targets.front();
+                    targets.pop_front();
+                }
+                if (target && !IsEnemyOutOfRange(target, maximumAimingDistance)) {
+                    combat->UpdateArmRotation(target->transform()->localPosition(), armAngleAdjustment);
+                }
+            }
+            combat->StartRangedCombat(rangedWeapon, cooldown, rangedData, bulletRoot, name, linked);
+            TaskExtensions::Forget(
+                platform::SuppressCancellationThrow(combat->DoArmAnimation(weapon, cooldown, weaponData, linked)),
+                ForgetContexts::PlayerSystem3);
+        } else {
+            std::vector<platform::Task<>> attacks;
+            attacks.reserve(meleeFunctions.size());
+            for (const auto& start : meleeFunctions) attacks.push_back(start());
+            auto all = platform::WhenAll(std::move(attacks));
+            co_await all;
+            if (auto* banana = dynamic_cast<WeaponBananaController*>(weapon.Get())) {
+                auto thrown = banana->ThrowBanana(linked);
+                co_await thrown;
+            }
+        }
+        if (_shouldStopPlayerCombat) co_return;
+        co_await platform::Delay(cooldown, linked);
+        co_await platform::NextFrame(linked);
+        if (_isPaused) {
+            auto resumed = platform::WaitWhile([this] { return _isPaused; }, linked);
+            co_await resumed;
+        }
+    }
+}
+
+void PlayerSystem::SetInstantiatedWeapon(platform::ObjectRef<WeaponComponentBase> weapon) {
+    _instantiatedWeapon = weapon;
+    auto* live = weapon.Get();
+    _instantiatedWeaponObject = live ? live->gameObject() : nullptr;
+}
+
+float PlayerSystem::NegativeCdrPercentage(const std::string& weaponName, GearRarityType rarity,
+                                          PresentationWeaponLevel level, bool isMelee) const {
+    const auto& configuration = *_deps.weaponSystemConfiguration;
+    return isMelee ? configuration.Melee(weaponName, rarity, level).negativeCdrPercentage
+                   : configuration.Ranged(weaponName, rarity, level).negativeCdrPercentage;
+}
+
+platform::Task<> PlayerSystem::StartAutoAim(float /*attackSpeed*/, float maximumAimingDistance, float armAngleAdjustment,
+                                            platform::CancellationToken cancellationToken) {
+    const auto systemCts = _systemCts;
+    const auto combat = _deps.playerCombatSystem;
+    // Disposal ends the loop too: it reads this system every frame.
+    auto linkedSource = platform::CancellationTokenSource::CreateLinkedTokenSource({cancellationToken, systemCts->Token()});
+    const platform::CancellationToken linked = linkedSource.Token();
+    while (!cancellationToken.IsCancellationRequested() && !_shouldStopRegularAutoAim) {
+        if (auto* enemy = FindTheNearestEnemy(maximumAimingDistance).Get()) {
+            combat->UpdateArmRotation(enemy->transform()->localPosition(), armAngleAdjustment);
+        }
+        co_await platform::NextFrame(linked);
+    }
+}
+
+void PlayerSystem::OnWeaponLevelChangedEvent(PresentationWeaponLevel level) {
+    const auto* ranged = dynamic_cast<const RangedWeaponData*>(_weaponData.get());
+    if (ranged && ranged->enableMultiTargetAiming && level == PresentationWeaponLevel::Evolution) {
+        _shouldStopRegularAutoAim = true;
+    }
+}
+
+void PlayerSystem::InjectReloadAudioSound(WeaponComponentRange* weapon) {
+    if (dynamic_cast<WeaponShotgunController*>(weapon)) {
+        weapon->SetReloadSound(WeaponSounds::ShotgunReload);
+    } else if (dynamic_cast<WeaponRevolverController*>(weapon)) {
+        weapon->SetReloadSound(WeaponSounds::GoldenRevolverReload);
+    }
+}
+
+void PlayerSystem::RefreshTargetQueue(std::deque<EnemyRef>& queue, int32_t maximumTargets, float maximumDistance) {
+    queue.clear();
+    for (auto& enemy : FindKNearestEnemy(maximumTargets)) {
+        if (enemy && !IsEnemyOutOfRange(enemy, maximumDistance)) queue.push_back(std::move(enemy));
+    }
 }
 
 bool PlayerSystem::IsPlayerDeadLogically() { return CurrentHealth() <= 0.0f; }
@@ -493,20 +751,86 @@ void PlayerSystem::DealDamage(float damage) {
     }
 }
 
-platform::ObjectRef<EnemyBehaviourBase> PlayerSystem::FindTheNearestEnemy(float maximumDistance) {
-    return _enemyQueries.findTheNearestEnemy ? _enemyQueries.findTheNearestEnemy(maximumDistance) : nullptr;
+namespace {
+
+float SquaredDistance2D(platform::Vector3 a, platform::Vector3 b) {
+    const float dx = a.x - b.x;
+    const float dy = a.y - b.y;
+    return dx * dx + dy * dy;
 }
 
-std::vector<platform::ObjectRef<EnemyBehaviourBase>> PlayerSystem::FindTheNearestEnemies(int32_t count, float maximumDistance,
-                                                                                         platform::Vector3 searchPosition) {
-    if (!_enemyQueries.findTheNearestEnemies) return {};
-    return _enemyQueries.findTheNearestEnemies(count, maximumDistance, searchPosition);
+bool IsTargetable(const EnemyRef& enemy) {
+    const auto* live = enemy.Get();
+    return live && live->IsTargetableByAutoAim();
 }
 
-std::vector<platform::ObjectRef<EnemyBehaviourBase>> PlayerSystem::FindTheNearestEnemiesWithinDistance(
-    float maximumDistance, platform::Vector3 searchPosition) {
-    if (!_enemyQueries.findTheNearestEnemiesWithinDistance) return {};
-    return _enemyQueries.findTheNearestEnemiesWithinDistance(maximumDistance, searchPosition);
+}  // namespace
+
+std::shared_ptr<SpatialList<EnemyBehaviourBase>> PlayerSystem::EnemyList() {
+    return _deps.getEnemyListHandler ? _deps.getEnemyListHandler->Invoke({}).enemies : nullptr;
+}
+
+platform::Vector3 PlayerSystem::PlayerPosition() const {
+    auto* player = GetPlayerTransform();
+    return player ? player->position() : platform::Vector3{};
+}
+
+EnemyRef PlayerSystem::FindTheNearestEnemy(float maximumDistance) {
+    const auto enemies = EnemyList();
+    if (!enemies) return nullptr;
+    const platform::Vector3 player = PlayerPosition();
+    const float limit = maximumDistance * maximumDistance;
+    float best = std::numeric_limits<float>::infinity();
+    const EnemyRef* nearest = nullptr;
+    for (const EnemyRef& enemy : *enemies) {
+        if (!IsTargetable(enemy)) continue;
+        const float distance = SquaredDistance2D(player, enemy->transform()->position());
+        if (distance > limit || distance >= best) continue;
+        best = distance;
+        nearest = &enemy;
+    }
+    return nearest ? *nearest : nullptr;
+}
+
+std::vector<EnemyRef> PlayerSystem::FindTheNearestEnemies(int32_t count, float maximumDistance,
+                                                                        platform::Vector3 searchPosition) {
+    const auto enemies = EnemyList();
+    if (!enemies || count <= 0) return {};
+    const float limit = maximumDistance * maximumDistance;
+    std::vector<EnemyRef> found;
+    for (auto& enemy : enemies->FindClosestN(searchPosition, count * 2)) {
+        if (static_cast<int32_t>(found.size()) >= count) break;
+        if (IsTargetable(enemy) && SquaredDistance2D(searchPosition, enemy->transform()->position()) <= limit) {
+            found.push_back(std::move(enemy));
+        }
+    }
+    return found;
+}
+
+std::vector<EnemyRef> PlayerSystem::FindTheNearestEnemiesWithinDistance(float maximumDistance,
+                                                                                      platform::Vector3 searchPosition) {
+    const auto enemies = EnemyList();
+    if (!enemies) return {};
+    auto found = enemies->FindWithinDistance(searchPosition, maximumDistance);
+    std::erase_if(found, [](const EnemyRef& enemy) { return !IsTargetable(enemy); });
+    return found;
+}
+
+std::vector<EnemyRef> PlayerSystem::FindKNearestEnemy(int32_t k) {
+    const auto enemies = EnemyList();
+    if (!enemies || k <= 0) return {};
+    std::vector<EnemyRef> found;
+    for (auto& enemy : enemies->FindKNearest(PlayerPosition(), k * 2)) {
+        if (static_cast<int32_t>(found.size()) >= k) break;
+        if (IsTargetable(enemy)) found.push_back(std::move(enemy));
+    }
+    return found;
+}
+
+bool PlayerSystem::IsEnemyOutOfRange(const EnemyRef& enemy, float maximumDistance) const {
+    const auto* live = enemy.Get();
+    if (!live) return true;
+    return SquaredDistance2D(PlayerPosition(), live->transform()->position()) > maximumDistance * maximumDistance;
 }
 
 void PlayerSystem::UpdatePlayerMovement() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,6 +36,8 @@
 #include "Game/Powerups/IPlayerPowerupSystem.h"
 #include "Game/Powerups/IPowerupInitializerSystem.h"
 #include "Game/Weapons/IPlayerCombatSystem.h"
+#include "Game/Weapons/WeaponQueries.h"
+#include "Game/Weapons/WeaponSystemConfiguration.h"
 #include "Messages/App/CameraShake.h"
 #include "Messages/App/Haptics.h"
 #include "Messages/Audio/Sound.h"
@@ -48,7 +51,10 @@
 namespace quorvex {
 
 class EnemySlimePuddle;
+class GearPresentationConfiguration;
+class IRandomSource;
 class PlayerSweepComponent;
+class WeaponComponentRange;
 
 // The player character of one level: creates the player object, wires its companion systems,
 // moves it with the joystick, applies hits, and runs death and revive.
@@ -72,14 +78,6 @@ public:
                                                       PlayerStateGetCurrentEvolveUnlockedBigSkillResponse>;
     static constexpr int32_t LAST_HOPE = 5;
     static constexpr float INVINCIBLE_DELAY = 3.0f;
-    // The enemy queries handed to the combat system; the enemy side, which knows its enemies'
-    // positions and whether they can be targeted, answers them. Unset, they find none.
-    struct EnemyQueries {
-        FindTheNearestEnemyCallback findTheNearestEnemy;
-        FindTheNearestEnemiesCallback findTheNearestEnemies;
-        FindTheNearestEnemiesWithinDistanceCallback findTheNearestEnemiesWithinDistance;
-    };
-
     // In the order the level scope hands them over.
     struct Dependencies {
         platform::ObjectRef<platform::GameObject> playerPrefab;
@@ -105,6 +103,9 @@ public:
         std::shared_ptr<IGameplayFreezeService> gameplayFreezeService;
         // The pickup items' full-screen freeze effect.
         platform::ObjectRef<platform::GameObject> freezeParticlePrefab;
+        platform::ObjectRef<WeaponSystemConfiguration> weaponSystemConfiguration{};
+        platform::ObjectRef<GearPresentationConfiguration> gearConfig{};
+        std::shared_ptr<IRandomSource> random{};
     };
 
     explicit PlayerSystem(Dependencies dependencies);
@@ -151,8 +152,6 @@ public:
     // The callback handed to the banana weapon: plays a sound while this system lives.
     platform::Event<const std::string&, platform::CancellationToken>& PlaySoundCallback() { return _playSound; }
 
-    void SetEnemyQueries(EnemyQueries queries) { _enemyQueries = std::move(queries); }
-
     void OnPlayerGetHit(const platform::Collision& collision);
     void OnPlayerTriggerEnter(platform::Collider2D* other);
     void OnPlayerTriggerExit(platform::Collider2D* other);
@@ -183,11 +182,20 @@ public:
         return _activeFreezeParticles;
     }
 
-    platform::ObjectRef<EnemyBehaviourBase> FindTheNearestEnemy(float maximumDistance);
-    std::vector<platform::ObjectRef<EnemyBehaviourBase>> FindTheNearestEnemies(int32_t count, float maximumDistance,
-                                                                               platform::Vector3 searchPosition);
-    std::vector<platform::ObjectRef<EnemyBehaviourBase>> FindTheNearestEnemiesWithinDistance(
-        float maximumDistance, platform::Vector3 searchPosition);
+    // The queries skip enemies that are gone or not targetable by auto-aim; distances are in the x-y plane.
+    EnemyRef FindTheNearestEnemy(float maximumDistance);
+    std::vector<EnemyRef> FindTheNearestEnemies(int32_t count, float maximumDistance, platform::Vector3 searchPosition);
+    std::vector<EnemyRef> FindTheNearestEnemiesWithinDistance(float maximumDistance, platform::Vector3 searchPosition);
+    // Up to k targetable enemies nearest to the player, nearest first, at any distance.
+    std::vector<EnemyRef> FindKNearestEnemy(int32_t k);
+    bool IsEnemyOutOfRange(const EnemyRef& enemy, float maximumDistance) const;
+    void RefreshTargetQueue(std::deque<EnemyRef>& queue, int32_t maximumTargets, float maximumDistance);
+    platform::Task<> StartAutoAim(float attackSpeed, float maximumAimingDistance, float armAngleAdjustment,
+                                  platform::CancellationToken cancellationToken);
+    void OnWeaponLevelChangedEvent(PresentationWeaponLevel level);
+    static void InjectReloadAudioSound(WeaponComponentRange* weapon);
+    bool ShouldStopRegularAutoAim() const { return _shouldStopRegularAutoAim; }
+    float GetAttackSpeed() const { return _attackSpeed; }
 
     void DoJoystickMovement(platform::Vector2 direction);
     void DoKeyboardMovement(PlayerDirection direction);
@@ -201,6 +209,12 @@ public:
 
 private:
     void InstantiatePlayer();
+    std::shared_ptr<SpatialList<EnemyBehaviourBase>> EnemyList();
+    void SetInstantiatedWeapon(platform::ObjectRef<WeaponComponentBase> weapon);
+    platform::Vector3 PlayerPosition() const;
+    // Ranged and banana weapons read the ranged table, melee weapons the melee one.
+    float NegativeCdrPercentage(const std::string& weaponName, GearRarityType rarity, PresentationWeaponLevel level,
+                                bool isMelee) const;
     // One death sequence at a time: a second start while one runs or has run is ignored until revive.
     void StartDeathSequence(const char* context);
     int32_t GetLiveChapter();
@@ -248,7 +262,10 @@ private:
     std::vector<platform::ObjectRef<platform::GameObject>> _activeFreezeParticles;
     platform::Subscription _powerupChosenSubscription;
     platform::Subscription _genericComponentCollectedSubscription;
-    EnemyQueries _enemyQueries;
+    std::shared_ptr<const BaseWeaponData> _weaponData;
+    platform::Subscription _weaponLevelSubscription;
+    float _attackSpeed = 0.0f;
+    bool _shouldStopRegularAutoAim = false;
     bool _isDisposed = false;
 };
 

@@ -7,6 +7,7 @@
 
 #include "Contracts/IHudScreen.h"
 #include "Game/Level/IQuorvexHudScreen.h"
+#include "Game/Weapons/IBulletCounterDisplay.h"
 #include "UI/ProgressBarWidget.h"
 #include "UI/Screens/IScreenSystem.h"
 #include "UI/Screens/MenuScreen.h"
@@ -27,7 +28,7 @@ namespace quorvex {
 
 // The heads-up display of a running level. A passive view: every value it shows is pushed in by
 // the level's systems.
-class QuorvexHudScreen : public MenuScreen, public IHudScreen, public IQuorvexHudScreen {
+class QuorvexHudScreen : public MenuScreen, public IHudScreen, public IQuorvexHudScreen, public IBulletCounterDisplay {
 public:
     // Written as "/∞" instead of a number.
     static constexpr int32_t UnlimitedTotalWaves = 2147483647;
@@ -74,9 +75,9 @@ public:
 
     void SetTimerText(const std::string& text) override;
     bool IsTimerTextShowing() const;
-    void SetBulletCounterText(const std::string& text);
-    void EnableBulletCounterText();
-    void DisableBulletCounterText();
+    void SetBulletCounterText(const std::string& text) override;
+    void EnableBulletCounterText() override;
+    void DisableBulletCounterText() override;
 
     void SetCurrentWaveText(const std::string& text);
     void SetTotalWavesText(const std::string& text);

@@ -8,6 +8,9 @@
 
 #include "../LevelFakes.h"
 #include "Game/Level/Gameplay/QuorvexGameplaySystem.h"
+#include "Game/Level/Player/PlayerView.h"
+#include "Game/Level/SceneRoots/QuorvexSceneSystem.h"
+#include "Game/Weapons/GearPresentationConfiguration.h"
 
 namespace quorvex::levelfakes {
 
@@ -15,12 +18,18 @@ inline platform::Task<> Done() { co_return; }
 
 class FakePlayerSystem : public IPlayerSystem {
 public:
-    void Inject(std::shared_ptr<IJoystick>, std::shared_ptr<LevelState>, const std::string&,
-                std::shared_ptr<IQuorvexHudScreen>) override { ++injected; }
+    void Inject(std::shared_ptr<IJoystick>, std::shared_ptr<LevelState>, const std::string& weaponName,
+                std::shared_ptr<IQuorvexHudScreen>) override {
+        ++injected;
+        injectedWeaponName = weaponName;
+    }
     void Initialize(const std::string& context) override { initializedWith = context; }
     platform::Task<> StartPlayerCombat(std::shared_ptr<const BaseWeaponData>, platform::ObjectRef<platform::GameObject>,
-                                       platform::ObjectRef<platform::Sprite>, const std::string&, const std::string&,
-                                       platform::CancellationToken) override { return Done(); }
+                                       platform::ObjectRef<platform::Sprite>, const std::string& weaponName,
+                                       const std::string& weaponRarity, platform::CancellationToken) override {
+        combatStarts.push_back(weaponName + " " + weaponRarity);
+        return Done();
+    }
     platform::ObjectRef<platform::GameObject> GetPlayerPrefab() override { return nullptr; }
     void UpdatePlayerMovement() override { ++movementUpdates; }
     void StopPlayerCombat() override {}
@@ -45,7 +54,37 @@ public:
 
     int injected = 0, movementUpdates = 0, pauses = 0, resumes = 0, lostQueries = 0;
     std::string initializedWith;
+    std::string injectedWeaponName;
+    std::vector<std::string> combatStarts;
     bool gameLost = false, dead = false;
+};
+
+class FakeOwnedGears : public platform::IRequestHandler<PlayerStateGetAllGearsRequest, PlayerStateGetAllGearsResponse> {
+public:
+    PlayerStateGetAllGearsResponse Invoke(const PlayerStateGetAllGearsRequest&) override { return response; }
+    PlayerStateGetAllGearsResponse response;
+};
+
+// The starter weapon, equipped and presented, and a player view in the scene for the gear set-up;
+// made after the runtime.
+struct StarterGear {
+    std::shared_ptr<QuorvexSceneSystem> scene = std::make_shared<QuorvexSceneSystem>(QuorvexSceneConfiguration{});
+    std::shared_ptr<GearPresentationConfiguration> presentation = std::make_shared<GearPresentationConfiguration>();
+    std::shared_ptr<FakeOwnedGears> owned = std::make_shared<FakeOwnedGears>();
+    std::shared_ptr<platform::GameObject> prefab = platform::GameObject::CreateDetached("Weapon");
+    std::vector<EquippedGearData> equipped{
+        {GearType::Weapon, "bananagun", std::vector<platform::ObjectRef<platform::Sprite>>{}, false}};
+
+    StarterGear() {
+        presentation->weaponPrefabs.Set("bananagun", prefab.get());
+        presentation->bananaWeaponData = std::make_shared<BananaWeaponData>();
+        scene->SetPlayerView(platform::GameObject::Create("PlayerView")->AddComponent<PlayerView>());
+    }
+    void Provide(QuorvexGameplaySystem::Dependencies& d) const {
+        d.sceneSystem = scene;
+        d.gearPresentationConfiguration = presentation;
+        d.getAllGearsHandler = owned;
+    }
 };
 
 class FakeEnemySystem : public IEnemySystem {

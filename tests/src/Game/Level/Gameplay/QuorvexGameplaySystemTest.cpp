@@ -9,6 +9,7 @@
 #include "platform/compat/Clock.h"
 #include "platform/compat/FakeClock.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/tasks/UnobservedExceptions.h"
 
 #include "GameplayFakes.h"
 #include "Game/Enemies/WaveSystem.h"
@@ -52,6 +53,7 @@ protected:
         d.pauseAllSoundsHandler = device;
         d.resumeAllSoundsHandler = device;
         d.freezeService = freeze;
+        gear.Provide(d);
         system = std::make_shared<QuorvexGameplaySystem>(d);
     }
     ~QuorvexGameplaySystemTest() override {
@@ -60,7 +62,7 @@ protected:
     }
 
     std::shared_ptr<QuorvexGameplayResult> PlayNew(platform::CancellationToken token = {}) {
-        return system->PlayNewLevel(playerData, levelData, powerupData, "forest", token);
+        return system->PlayNewLevel(playerData, levelData, powerupData, "forest", gear.equipped, token);
     }
     void Frames(int count, double secondsEach = 1.0 / 60) {
         for (int i = 0; i < count; ++i) {
@@ -81,6 +83,7 @@ protected:
     std::shared_ptr<FakeHudScreen> hud = std::make_shared<FakeHudScreen>();
     std::shared_ptr<FakeJoystick> joystick = std::make_shared<FakeJoystick>();
     std::shared_ptr<FakePlayerSystem> player = std::make_shared<FakePlayerSystem>();
+    StarterGear gear;
     std::shared_ptr<FakeEnemySystem> enemies = std::make_shared<FakeEnemySystem>();
     std::shared_ptr<FakeDropSystem> drops = std::make_shared<FakeDropSystem>();
     std::shared_ptr<EnemySpawnConfiguration> spawnConfig = std::make_shared<EnemySpawnConfiguration>();
@@ -136,7 +139,7 @@ TEST_F(QuorvexGameplaySystemTest, AResumedLevelResetsOnlyItsStartTime) {
     stored.levelStartTime = 5;
     stored.levelStartAnalyticsData = std::make_shared<LevelStartAnalyticsData>();
     clock->Advance(TimeSpan::FromSeconds(30));
-    const auto result = system->PlayExistingLevel(stored, {});
+    const auto result = system->PlayExistingLevel(stored, gear.equipped, {});
     const auto state = system->GetCurrentLevelState();
     EXPECT_EQ(state->levelStartTime, clock->UtcNow().ToUnixMilliseconds());
     EXPECT_EQ(state->levelTimeElapsed, 0) << "a generated state starts at 0 and a resumed run leaves it";
@@ -361,3 +364,36 @@ TEST_F(QuorvexGameplaySystemTest, FreezeLevelStopsTheClockUnlessThePickupFroze) 
 }
 
 }  // namespace
+
+TEST_F(QuorvexGameplaySystemTest, TheRunNamesTheEquippedWeaponAndStartsItsCombat) {
+    PlayerStateGearData pistol;
+    pistol.id = "w-1";
+    pistol.gearAssetId = "pistol";
+    pistol.gearRarity = "epic";
+    gear.owned->response.gears = {pistol};
+    gear.presentation->weaponPrefabs.Set("pistol", gear.prefab.get());
+    gear.presentation->rangedWeapons.Set("pistol", std::make_shared<RangedWeaponData>());
+    gear.equipped = {{GearType::Weapon, "w-1", std::vector<platform::ObjectRef<platform::Sprite>>{}, false}};
+    const auto result = PlayNew();
+    EXPECT_EQ(player->injectedWeaponName, "pistol");
+    EXPECT_EQ(player->combatStarts, std::vector<std::string>{"pistol epic"});
+    EXPECT_EQ(result->result, LevelResult::Undefined);
+    EXPECT_EQ(timer->GetCurrentTimeInSeconds(), 65) << "the run goes on to its clock";
+}
+
+TEST_F(QuorvexGameplaySystemTest, ARunWithoutAWeaponFailsBeforeItsClock) {
+    gear.equipped = {{GearType::Headwear, "h-1", std::vector<platform::ObjectRef<platform::Sprite>>{}, true}};
+    std::vector<std::string> failures;
+    platform::UnobservedExceptions::SetListener([&failures](const std::exception_ptr& error) {
+        const auto failure = platform::ToException(error);
+        failures.push_back(failure->InnerException() ? failure->InnerException()->Message() : failure->Message());
+    });
+    const auto result = PlayNew();
+    Frames(3);
+    platform::UnobservedExceptions::Reset();
+    EXPECT_EQ(player->injected, 1);
+    EXPECT_EQ(player->injectedWeaponName, "");
+    EXPECT_TRUE(player->combatStarts.empty());
+    EXPECT_EQ(result->result, LevelResult::Undefined);
+    EXPECT_EQ(failures, std::vector<std::string>{"[QuorvexGameplaySystem] : Couldn't find prefab for  weapon"});
+}

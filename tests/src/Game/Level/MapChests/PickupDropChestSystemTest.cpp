@@ -11,6 +11,8 @@
 #include "platform/compat/Random.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
+
+#include "Game/Level/Drops/BakedDropComponent.h"
 #include "platform/runtime/Runtime.h"
 
 #include "Game/Level/MapChests/PickupDropChestController.h"
@@ -42,12 +44,13 @@ public:
         return object;
     }
     void SpawnLuckyChest(platform::Vector2, int32_t) override {}
-    void RemoveCurrentDrop(platform::ObjectRef<BakedDropComponent>) override {}
+    void RemoveCurrentDrop(platform::ObjectRef<BakedDropComponent> drop) override { removed.push_back(drop.raw()); }
     std::vector<platform::ObjectRef<BakedDropComponent>> GetCurrentDrops() override { return {}; }
     void SpawnLuckyChest() override {}
 
     platform::Runtime& runtime;
     std::vector<Loot> loot;
+    std::vector<const BakedDropComponent*> removed;
 };
 
 class FakeCamera : public IPlayerCameraSystem {
@@ -195,6 +198,7 @@ TEST_F(PickupDropChestSystemTest, AChestTouchedTwiceExplodesOnceAndDropsItsConte
     auto chest = chests->GetSpawnedChests()[0];
     auto where = chest->transform()->position();
     auto* controller = chest->GetComponent<PickupDropChestController>();
+    auto* ownDrop = chest->AddComponent<BakedDropComponent>();
     auto* other = platform::GameObject::Create("Player")->AddComponent<platform::BoxCollider2D>();
     double touched = runtime.time();
     controller->OnTriggerEnter(other);
@@ -210,6 +214,7 @@ TEST_F(PickupDropChestSystemTest, AChestTouchedTwiceExplodesOnceAndDropsItsConte
     EXPECT_NEAR(drops->loot[0].position.x, where.x, 0.2f);
     EXPECT_NEAR(drops->loot[0].position.y, where.y, 0.2f);
     EXPECT_NEAR(drops->loot[0].time - touched, 0.3, 2 * Frame);
+    EXPECT_EQ(drops->removed, std::vector<const BakedDropComponent*>{ownDrop}) << "the chest's own drop leaves the current drops";
     EXPECT_TRUE(chest) << "the chest stays while it opens";
     Steps(0.7);
     EXPECT_FALSE(chest);

@@ -22,6 +22,7 @@ struct HudInTheLevelRunTest : hudfixtures::HudFixture {
     platform::Clock::Override clockOverride{clock};
     GameLoggerCapture log;
     std::shared_ptr<FakePlayerSystem> player = std::make_shared<FakePlayerSystem>();
+    StarterGear gear;
     std::shared_ptr<FakeEnemySystem> enemies = std::make_shared<FakeEnemySystem>();
     std::shared_ptr<EnemySpawnConfiguration> spawnConfig = std::make_shared<EnemySpawnConfiguration>();
     std::shared_ptr<WaveSystem> waves = std::make_shared<WaveSystem>(std::make_shared<FakeLocalization>());
@@ -64,6 +65,7 @@ struct HudInTheLevelRunTest : hudfixtures::HudFixture {
         d.pauseAllSoundsHandler = device;
         d.resumeAllSoundsHandler = device;
         d.freezeService = std::make_shared<GameplayFreezeService>();
+        gear.Provide(d);
         system = std::make_shared<QuorvexGameplaySystem>(d);
     }
     void TearDown() override {
@@ -83,7 +85,7 @@ struct HudInTheLevelRunTest : hudfixtures::HudFixture {
 
 TEST_F(HudInTheLevelRunTest, ANewLevelShowsTheDisplayAndWritesItsClock) {
     hud = nullptr;
-    const auto result = system->PlayNewLevel(playerData, levelData, powerupData, "forest", {});
+    const auto result = system->PlayNewLevel(playerData, levelData, powerupData, "forest", gear.equipped, {});
     ASSERT_NE(hud, nullptr);
     EXPECT_EQ(result->result, LevelResult::Undefined);
     EXPECT_EQ(system->GetHudScreen().get(), static_cast<IQuorvexHudScreen*>(hud));
@@ -97,7 +99,7 @@ TEST_F(HudInTheLevelRunTest, ANewLevelShowsTheDisplayAndWritesItsClock) {
 
 TEST_F(HudInTheLevelRunTest, ALevelWithoutItsDisplayLocksTheContentHiddenAndStillShowsTheJoystick) {
     system->SetHudInitiallyVisible(false);
-    system->PlayNewLevel(playerData, levelData, powerupData, "forest", {});
+    system->PlayNewLevel(playerData, levelData, powerupData, "forest", gear.equipped, {});
     ASSERT_NE(hud, nullptr);
     EXPECT_TRUE(hud->IsHudLockedHidden());
     EXPECT_FALSE(hud->_timerText->gameObject()->activeSelf());
@@ -108,7 +110,7 @@ TEST_F(HudInTheLevelRunTest, ALevelWithoutItsDisplayLocksTheContentHiddenAndStil
 }
 
 TEST_F(HudInTheLevelRunTest, TheWaveSystemWritesTheWaveLabelsAndALockedTotalWins) {
-    system->PlayNewLevel(playerData, levelData, powerupData, "forest", {});
+    system->PlayNewLevel(playerData, levelData, powerupData, "forest", gear.equipped, {});
     ASSERT_NE(hud, nullptr);
     waves->StartWave(2, system->GetHudScreen(), {});
     EXPECT_EQ(hud->_currentWaveText->text(), "<QUORVEX_WAVES.TEXT> 2");

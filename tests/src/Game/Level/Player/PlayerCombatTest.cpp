@@ -1,0 +1,328 @@
+#include "Game/Level/Player/PlayerSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Exceptions.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/GameObject.h"
+
+#include "Game/Enemies/EnemyBehaviourBase.h"
+#include "Game/Level/Player/PlayerSweepComponent.h"
+#include "Game/Level/Player/PlayerView.h"
+#include "Game/Level/SceneRoots/QuorvexSceneSystem.h"
+#include "Game/Weapons/GearPresentationConfiguration.h"
+#include "Game/Weapons/WeaponComponentRange.h"
+#include "PlayerFakes.h"
+
+using namespace quorvex;
+using namespace quorvex::playerfakes;
+
+namespace {
+
+constexpr double Frame = 0.01;
+
+// Instantiates the template it is given at the level it is told, and logs shots and arm turns in
+// the order they happen ("aim x" by the target's x).
+class RecordingCombat : public FakeCombatSystem {
+public:
+    using FakeCombatSystem::FakeCombatSystem;
+    platform::ObjectRef<WeaponComponentBase> InstantiateAndSetupWeapon(platform::ObjectRef<platform::GameObject> prefab,
+                                                                       GearRarityType rarity,
+                                                                       platform::ObjectRef<platform::Sprite>,
+                                                                       std::shared_ptr<const BaseWeaponData>,
+                                                                       platform::CancellationToken) override {
+        rarities.push_back(rarity);
+        auto* weapon = platform::Instantiate(prefab.Get())->GetComponent<WeaponComponentBase>();
+        weapon->SetRarity(rarity);
+        weapon->SetWeaponLevel(startLevel);
+        return weapon;
+    }
+    void StartRangedCombat(platform::ObjectRef<WeaponComponentRange> weapon, float attackingSpeed,
+                           std::shared_ptr<const RangedWeaponData>, platform::ObjectRef<platform::Transform>,
+                           const std::string& weaponName, platform::CancellationToken) override {
+        EXPECT_TRUE(weapon);
+        EXPECT_EQ(weaponName, "pistol");
+        shotFrames.push_back(platform::Runtime::Current().frameCount());
+        cooldowns.push_back(attackingSpeed);
+        events.push_back("shot");
+    }
+    void UpdateArmRotation(platform::Vector3 target, float) override {
+        events.push_back("aim " + std::to_string(static_cast<int>(target.x)));
+    }
+
+    PresentationWeaponLevel startLevel = PresentationWeaponLevel::Level1;
+    std::vector<GearRarityType> rarities;
+    std::vector<int32_t> shotFrames;
+    std::vector<float> cooldowns;
+    std::vector<std::string> events;
+};
+
+class RecordingPowerups : public FakePowerupSystem {
+public:
+    using FakePowerupSystem::FakePowerupSystem;
+    void SetPassivePowerupForWeapon(PowerupId id) override { calls.push_back("passive " + ToString(id)); }
+    void SetWeaponInfo(const std::string& id, const std::string& rarity) override {
+        calls.push_back("info " + id + " " + rarity);
+    }
+    void UpdateWeaponLevelAsAPowerup() override { calls.push_back("weapon as power-up"); }
+    std::vector<std::string> calls;
+};
+
+using EnemyList = RecordingHandler<GetEnemyListRequest, GetEnemyListResponse>;
+
+// A player at the origin with a ranged "pistol" (rarity "rare", magazine 6, aiming distance 10)
+// on recording combat and power-up systems, stepped at 100 fps.
+struct PlayerCombatTest : ::testing::Test {
+    platform::Runtime runtime;
+    CallLog log = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<platform::GameObject> playerTemplate = platform::GameObject::CreateDetached("PlayerTemplate");
+    std::shared_ptr<platform::GameObject> weaponTemplate = platform::GameObject::CreateDetached("Pistol");
+    std::shared_ptr<QuorvexSceneSystem> scene = std::make_shared<QuorvexSceneSystem>(QuorvexSceneConfiguration{});
+    std::shared_ptr<RecordingCombat> combat = std::make_shared<RecordingCombat>(log);
+    std::shared_ptr<RecordingPowerups> powerups = std::make_shared<RecordingPowerups>(log);
+    std::shared_ptr<FakePlayerStatsSystem> stats = std::make_shared<FakePlayerStatsSystem>();
+    std::shared_ptr<EnemyList> enemyList = std::make_shared<EnemyList>();
+    std::shared_ptr<WeaponSystemConfiguration> weapons = std::make_shared<WeaponSystemConfiguration>();
+    std::shared_ptr<GearPresentationConfiguration> gear = std::make_shared<GearPresentationConfiguration>();
+    std::shared_ptr<RangedWeaponData> pistol = std::make_shared<RangedWeaponData>();
+    std::shared_ptr<LevelState> levelState = std::make_shared<LevelState>(
+        std::make_shared<PlayerRelatedData>(), std::make_shared<LevelRelatedData>(), std::make_shared<PowerupRelatedData>());
+    std::unique_ptr<PlayerSystem> player;
+    platform::CancellationTokenSource levelCts;
+    platform::Task<> combatTask;
+
+    PlayerCombatTest() {
+        stats->stats[PlayerStats::PlayerMaxHealth] = 100;
+        stats->stats[PlayerStats::PlayerCdr] = 1.0f;
+        levelState->playerRelatedData->playerCurrentHp = 100;
+        auto* view = playerTemplate->AddComponent<PlayerView>();
+        view->_playerController = playerTemplate->AddComponent<PlayerController>();
+        view->_playerSweepComponent = playerTemplate->AddComponent<PlayerSweepComponent>();
+        auto* weapon = weaponTemplate->AddComponent<WeaponComponentRange>();
+        weapon->_weaponPowerupSprites.weaponPowerupSprites.Set(GearRarityType::Rare, nullptr);
+        weapon->_weaponEvoPowerupSprites.weaponPowerupSprites.Set(GearRarityType::Rare, nullptr);
+        weapon->_evoBulletPrefabs.Set(GearRarityType::Rare, nullptr);
+        enemyList->response.enemies = std::make_shared<SpatialList<EnemyBehaviourBase>>(true);
+        pistol->maximumDistanceForAiming = 10;
+        SetPistolLevel(PresentationWeaponLevel::Level1, 0.2f, 6);
+
+        player = std::make_unique<PlayerSystem>(PlayerSystem::Dependencies{
+            playerTemplate.get(), scene, combat, std::make_shared<FakeCollectingSystem>(log),
+            std::make_shared<FakeCameraSystem>(log), powerups, enemyList, std::make_shared<FakePowerupInitializer>(log),
+            stats, std::make_shared<FakeChestSystem>(log), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+            nullptr, nullptr, nullptr, nullptr, nullptr, weapons, gear, nullptr});
+        player->Inject(std::make_shared<FakeDirectionJoystick>(), levelState, "pistol",
+                       std::make_shared<levelfakes::FakeHudScreen>());
+        player->Initialize("New Game");
+    }
+
+    void SetPistolLevel(PresentationWeaponLevel level, float negativeCdr, int32_t magazine) {
+        RangedWeaponParameters parameters;
+        parameters.negativeCdrPercentage = negativeCdr;
+        parameters.magazineSize = magazine;
+        RangedWeaponConfigurationData entry;
+        weapons->rangedWeaponsDict.TryGetValue("pistol", entry);
+        entry.passivePowerupId = PowerupId::MiniDrone;
+        RangedWeapon rare;
+        entry.rangedWeaponsDict.TryGetValue(GearRarityType::Rare, rare);
+        rare.weaponParameters.Set(level, parameters);
+        entry.rangedWeaponsDict.Set(GearRarityType::Rare, rare);
+        weapons->rangedWeaponsDict.Set("pistol", entry);
+    }
+    // An evolved pistol with multi-target aiming and a magazine of three.
+    void Evolve() {
+        combat->startLevel = PresentationWeaponLevel::Evolution;
+        pistol->enableMultiTargetAiming = true;
+        SetPistolLevel(PresentationWeaponLevel::Evolution, 0.0f, 3);
+    }
+    void Start() {
+        combatTask = player->StartPlayerCombat(pistol, weaponTemplate.get(), nullptr, "pistol", "rare", levelCts.Token());
+    }
+    EnemyBehaviourBase* Enemy(float x, float y = 0, bool targetable = true) {
+        auto* object = platform::GameObject::Create("Enemy");
+        object->transform()->SetPosition({x, y, 0});
+        auto* enemy = object->AddComponent<EnemyBehaviourBase>();
+        enemy->SetTargetableByAutoAim(targetable);
+        enemyList->response.enemies->Add(enemy);
+        return enemy;
+    }
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) runtime.Step(Frame);
+    }
+    std::vector<int32_t> Intervals() const {
+        std::vector<int32_t> gaps;
+        for (size_t i = 1; i < combat->shotFrames.size(); ++i) {
+            gaps.push_back(combat->shotFrames[i] - combat->shotFrames[i - 1]);
+        }
+        return gaps;
+    }
+};
+
+}  // namespace
+
+TEST_F(PlayerCombatTest, SetUpRegistersTheWeaponWithItsRarityMagazineAndPowerups) {
+    Start();
+    EXPECT_EQ(combat->rarities, std::vector<GearRarityType>{GearRarityType::Rare});
+    auto* weapon = dynamic_cast<WeaponComponentRange*>(player->GetCurrentWeapon().Get());
+    ASSERT_TRUE(weapon);
+    EXPECT_EQ(weapon->GetMagazineSize(), 6);
+    ASSERT_TRUE(weapon->GetWeaponParameters());
+    EXPECT_TRUE(weapon->GetWeaponParameters()->ContainsKey(PresentationWeaponLevel::Level1));
+    EXPECT_EQ(powerups->calls,
+              (std::vector<std::string>{"weapon as power-up", "passive MiniDrone", "info pistol rare"}));
+    EXPECT_EQ(combat->shotFrames.size(), 1u) << "the first shot goes at once";
+}
+
+TEST_F(PlayerCombatTest, TheCooldownIsTheAttackSpeedLessItsCdrShareWithAFloor) {
+    struct Case {
+        float negativeCdr;
+        int32_t framesBetweenShots;
+        float cooldown;
+    };
+    // Cooldown then one frame, at 100 fps.
+    for (const Case& c : {Case{0.2f, 81, 0.8f}, Case{0.99f, 6, 0.05f}}) {
+        SetPistolLevel(PresentationWeaponLevel::Level1, c.negativeCdr, 6);
+        combat->shotFrames.clear();
+        combat->cooldowns.clear();
+        levelCts = platform::CancellationTokenSource();
+        Start();
+        Run(c.framesBetweenShots * 3);
+        levelCts.Cancel();
+        Run(1);
+        EXPECT_EQ(Intervals(), std::vector<int32_t>(3, c.framesBetweenShots)) << c.negativeCdr;
+        EXPECT_NEAR(combat->cooldowns.front(), c.cooldown, 1e-6) << c.negativeCdr;
+        EXPECT_TRUE(combatTask.IsCompleted()) << "the level token ends the loop";
+    }
+}
+
+TEST_F(PlayerCombatTest, PauseAndAHiddenWeaponHoldTheVolleys) {
+    Start();
+    Run(10);
+    player->OnPause();
+    runtime.SetTimeScale(0);
+    Run(300);
+    EXPECT_EQ(combat->shotFrames.size(), 1u) << "no shot while the time scale is 0";
+    runtime.SetTimeScale(1);
+    player->OnResume();
+    Run(71);
+    EXPECT_EQ(combat->shotFrames.size(), 2u) << "the cooldown goes on where it stopped";
+
+    player->SetWeaponState(false);
+    Run(200);
+    EXPECT_EQ(combat->shotFrames.size(), 2u);
+    player->SetWeaponState(true);
+    Run(1);
+    EXPECT_EQ(combat->shotFrames.size(), 3u) << "showing the weapon fires at once";
+
+    player->StopPlayerCombat();
+    Run(82);
+    EXPECT_EQ(combat->shotFrames.size(), 4u) << "the attack after the stop is the last";
+    EXPECT_TRUE(combatTask.IsCompleted());
+}
+
+TEST_F(PlayerCombatTest, AnEvolvedMultiTargetWeaponShootsTheNearestInTurn) {
+    struct Case {
+        float attackSpeed;
+        std::vector<std::string> events;
+    };
+    // 0.2 s empties the queue of three before 0.5 s pass; 0.3 s refreshes after two.
+    const std::vector<Case> cases = {
+        {0.2f, {"aim 1", "shot", "aim 2", "shot", "aim 3", "shot", "aim 1", "shot", "aim 2", "shot", "aim 3", "shot"}},
+        {0.3f, {"aim 1", "shot", "aim 2", "shot", "aim 1", "shot", "aim 2", "shot"}},
+    };
+    Evolve();
+    for (float x : {5.f, 3.f, 1.f, 4.f, 2.f}) Enemy(x);
+    for (const Case& c : cases) {
+        stats->stats[PlayerStats::PlayerCdr] = c.attackSpeed;
+        combat->events.clear();
+        levelCts = platform::CancellationTokenSource();
+        Start();
+        const int32_t frames = static_cast<int32_t>(c.attackSpeed * 100) + 1;
+        Run(frames * (static_cast<int32_t>(c.events.size()) / 2 - 1));
+        levelCts.Cancel();
+        Run(1);
+        EXPECT_EQ(combat->events, c.events) << c.attackSpeed;
+    }
+}
+
+TEST_F(PlayerCombatTest, AQueuedTargetThatLeftOrDiedIsSkippedButTheShotGoes) {
+    Evolve();
+    stats->stats[PlayerStats::PlayerCdr] = 0.2f;
+    Enemy(1);
+    auto* dying = Enemy(2);
+    auto* leaving = Enemy(3);
+    Enemy(4);
+    Enemy(5);
+    Start();
+    platform::Object::Destroy(dying->gameObject());
+    leaving->transform()->SetPosition({50, 0, 0});
+    Run(21 * 3);
+    EXPECT_EQ(combat->events, (std::vector<std::string>{"aim 1", "shot", "shot", "shot", "aim 1", "shot"}));
+}
+
+TEST_F(PlayerCombatTest, TheRegularAutoAimFollowsTheNearestUntilTheWeaponEvolvesIntoMultiTarget) {
+    pistol->enableMultiTargetAiming = true;
+    Enemy(20);
+    Start();
+    Run(5);
+    EXPECT_EQ(combat->events, std::vector<std::string>{"shot"}) << "nothing within the aiming distance";
+    Enemy(-4);
+    Run(3);
+    EXPECT_EQ(std::count(combat->events.begin(), combat->events.end(), "aim -4"), 3);
+    player->GetCurrentWeapon()->SetWeaponLevel(PresentationWeaponLevel::Evolution);
+    EXPECT_TRUE(player->ShouldStopRegularAutoAim());
+    combat->events.clear();
+    Run(5);
+    EXPECT_TRUE(combat->events.empty());
+}
+
+TEST_F(PlayerCombatTest, AWeaponMissingFromTheConfigurationFailsTheRun) {
+    weapons->rangedWeaponsDict = {};
+    Start();
+    ASSERT_TRUE(combatTask.IsCompleted());
+    EXPECT_THROW(combatTask.GetResult(), platform::KeyNotFoundException);
+}
+
+TEST_F(PlayerCombatTest, NearestEnemiesSkipUntargetableOnesWithinTheShortList) {
+    Enemy(1, 0, false);
+    Enemy(2);
+    Enemy(3, 0, false);
+    Enemy(4);
+    Enemy(5);
+    struct Case {
+        int32_t count;
+        float distance;
+        platform::Vector3 from;
+        std::vector<float> xs;
+    };
+    const std::vector<Case> cases = {
+        {2, 10, {0, 0, 0}, {2, 4}},
+        {2, 3, {0, 0, 0}, {2}},
+        {3, 10, {0, 0, 0}, {2, 4, 5}},
+        // The short list of two nearest to x = 3.2 is x = 3, untargetable, and x = 4.
+        {1, 10, {3.2f, 0, 0}, {4}},
+        {1, 10, {0, 0, 0}, {2}},
+        {2, 0.5f, {0, 0, 0}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<float> xs;
+        for (const auto& enemy : player->FindTheNearestEnemies(c.count, c.distance, c.from)) {
+            xs.push_back(enemy->transform()->position().x);
+        }
+        EXPECT_EQ(xs, c.xs) << c.count << " within " << c.distance << " of x " << c.from.x;
+    }
+    auto nearest = player->FindTheNearestEnemy(10);
+    ASSERT_TRUE(nearest);
+    EXPECT_EQ(nearest->transform()->position().x, 2);
+    EXPECT_FALSE(player->FindTheNearestEnemy(1.5f));
+    std::vector<float> within;
+    for (const auto& enemy : player->FindTheNearestEnemiesWithinDistance(4.5f, {})) {
+        within.push_back(enemy->transform()->position().x);
+    }
+    EXPECT_EQ(within, (std::vector<float>{2, 4}));
+}
