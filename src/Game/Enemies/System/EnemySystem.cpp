@@ -18,6 +18,7 @@
 #include "Constants/MagicNumbers.h"
 #include "Game/Enemies/Behaviours/EnemyBehaviourRange.h"
 #include "Game/Enemies/Behaviours/EnemyBehaviourRegular.h"
+#include "Game/Enemies/Behaviours/EnemyBehaviourSwarm.h"
 #include "Game/Enemies/EnemyBehaviourBase.h"
 #include "Game/Enemies/IEnemyIntroSystem.h"
 #include "Game/Enemies/IWaveSystem.h"
@@ -51,6 +52,17 @@ platform::Task<EnemyBehaviourBase*> NoEnemy() { co_return nullptr; }
 platform::Task<> Nothing() { co_return; }
 
 bool IsBoss(const EnemyBehaviourBase& enemy) { return enemy.GetEnemyType() == EnemyType::Boss; }
+
+// A swarm member flies at its swarm's speed from its place in the formation.
+float PrepareSpeed(EnemyBehaviourBase& enemy, const InstantiatedEnemyData& request, float speed) {
+    auto* member = dynamic_cast<EnemyBehaviourSwarm*>(&enemy);
+    if (!member) return speed;
+    const float swarmSpeed = request.swarmData.swarmSpeed > 0 ? request.swarmData.swarmSpeed
+                                                              : static_cast<float>(MagicNumbers::SWARM_ENEMY_BASE_SPEED);
+    member->InjectSwarmData(request.swarmAnchorStartPosition, request.swarmLocalOffset, swarmSpeed,
+                            request.swarmData.swarmSpawnType);
+    return swarmSpeed;
+}
 
 // Timeline groups and swarm members are already in the wave's required total.
 bool CountsInWaveTotal(const InstantiatedEnemyData& request) {
@@ -226,9 +238,6 @@ EnemySystem::AddOutcome EnemySystem::TryAddEnemy(const InstantiatedEnemyData& en
     const level::ChapterData chapterData = GetCurrentChapterData();
     const ElementType element = chapterData.elementType;
     const float speed = platform::Random::Range(0.3f, 0.6f);
-    const float swarmSpeed = enemyData.swarmData.swarmSpeed > 0 ? enemyData.swarmData.swarmSpeed
-                                                                 : static_cast<float>(MagicNumbers::SWARM_ENEMY_BASE_SPEED);
-    const bool isSwarm = enemyTemplate->GetEnemyType() == EnemyType::Swarm;
 
     EnemyBehaviourBase* enemy = nullptr;
     if (!enemyData.isFromWave) {
@@ -246,7 +255,7 @@ EnemySystem::AddOutcome EnemySystem::TryAddEnemy(const InstantiatedEnemyData& en
             enemy->SetElementType(element);
             enemy->gameObject()->SetActive(true);
             enemy->SetEnemyIndex(_enemyLifetimeCounter);
-            enemy->SetEnemySpeed(isSwarm ? swarmSpeed : speed);
+            enemy->SetEnemySpeed(PrepareSpeed(*enemy, enemyData, speed));
         }
     }
     if (!enemy) {
@@ -261,6 +270,8 @@ EnemySystem::AddOutcome EnemySystem::TryAddEnemy(const InstantiatedEnemyData& en
         if (twoBehaviours) {
             if (auto* behaviourSwitch = copy->GetComponent<EnemyBehaviourSwitch>())
                 enemy = behaviourSwitch->SwitchBehaviour(_rules.ShouldUseOldBehaviour(build));
+            else if (enemy)
+                enemy->SetEnabled(true);  // a template with one behaviour has nothing to choose
         }
         if (!enemy) {
             platform::Object::Destroy(copy);
@@ -272,7 +283,7 @@ EnemySystem::AddOutcome EnemySystem::TryAddEnemy(const InstantiatedEnemyData& en
         enemy->SetElementType(element);
         enemy->SetEnemyIndex(_enemyLifetimeCounter);
         enemy->SetEnemyId(enemyData.enemyId);
-        enemy->SetEnemySpeed(isSwarm ? swarmSpeed : speed);
+        enemy->SetEnemySpeed(PrepareSpeed(*enemy, enemyData, speed));
         if (auto* ranged = dynamic_cast<EnemyBehaviourRange*>(enemy); ranged && rangedData)
             ranged->Inject(_instantiatedProjectilesRoot.Get(), *rangedData);
     }
@@ -295,6 +306,7 @@ EnemySystem::AddOutcome EnemySystem::TryAddEnemy(const InstantiatedEnemyData& en
     enemy->PlaySpawnParticle();
     if (buffed) enemy->SetInvincible(true);
     ++_enemyLifetimeCounter;
+    UpdateListsOfWitches(*enemy, true);
     if (enemyData.shouldAddInWave && _deps.waveSystem) _deps.waveSystem->AddEnemyInWave(1);
     added = enemy;
     return AddOutcome::Added;
@@ -306,6 +318,33 @@ void EnemySystem::PlaceEnemy(EnemyBehaviourBase& enemy, EnemySpawnType spawnType
     const platform::Vector3 player = GetPlayerTransform()->localPosition();
     _placement.SetEnemySpawnPosition(spawnType, *enemy.transform(), GetCurrentChapterData().levelType, *camera,
                                      {player.x, player.y});
+}
+
+void EnemySystem::UpdateListsOfWitches(EnemyBehaviourBase& enemy, bool added) {
+    if (auto* witch = dynamic_cast<EnemyBehaviourWitch*>(&enemy)) {
+        // A fresh list each time: a witch man's pointing pass keeps the one it started with.
+        auto witches = std::make_shared<WitchList>(*_listOfActiveWitches);
+        std::erase_if(*witches, [witch](const auto& item) { return item.Get() == witch || !item.Get(); });
+        if (added) {
+            witches->emplace_back(witch);
+            witch->UpdateListOfActiveWitchMans(_listOfActiveWitchMens);
+        }
+        _listOfActiveWitches = witches;
+        for (const auto& man : *_listOfActiveWitchMens) {
+            if (auto* live = man.Get()) live->UpdateListOfActiveWitches(_listOfActiveWitches);
+        }
+    } else if (auto* witchMan = dynamic_cast<EnemyBehaviourWitchMan*>(&enemy)) {
+        auto men = std::make_shared<WitchManList>(*_listOfActiveWitchMens);
+        std::erase_if(*men, [witchMan](const auto& item) { return item.Get() == witchMan || !item.Get(); });
+        if (added) {
+            men->emplace_back(witchMan);
+            witchMan->UpdateListOfActiveWitches(_listOfActiveWitches);
+        }
+        _listOfActiveWitchMens = men;
+        for (const auto& witch : *_listOfActiveWitches) {
+            if (auto* live = witch.Get()) live->UpdateListOfActiveWitchMans(_listOfActiveWitchMens);
+        }
+    }
 }
 
 void EnemySystem::InitializeEnemy(EnemyBehaviourBase& enemy) {
@@ -370,6 +409,7 @@ void EnemySystem::RemoveEnemy(int32_t enemyIndex) {
         else
             enemy->gameObject()->SetActive(false);
         _enemyList->RemoveAt(position);
+        UpdateListsOfWitches(*enemy, false);
         if (_deps.waveSystem) _deps.waveSystem->OnEnemyKilled(_quorvexHudScreen);
         if (_deps.statsSystem) _deps.statsSystem->IncrementStat(KillStatFor(type), 1);
     }

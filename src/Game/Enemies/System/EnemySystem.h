@@ -13,6 +13,8 @@
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
+#include "Game/Enemies/Behaviours/EnemyBehaviourWitch.h"
+#include "Game/Enemies/Behaviours/EnemyBehaviourWitchMan.h"
 #include "Game/Enemies/EnemySpawnConfiguration.h"
 #include "Game/Enemies/IEnemySystem.h"
 #include "Game/Enemies/System/EnemySpawnPlacement.h"
@@ -138,6 +140,8 @@ public:
     int32_t GetElapsedWaveSeconds() const;
     int32_t GetCurrentChapterWave() const { return _currentChapterWave; }
     const EnemyTemplateRegistry& GetRegistry() const { return *_registry; }
+    const WitchList& GetActiveWitches() const { return *_listOfActiveWitches; }
+    const WitchManList& GetActiveWitchMen() const { return *_listOfActiveWitchMens; }
 
 private:
     enum class AddOutcome { Added, Refused, Dropped };
@@ -152,6 +156,8 @@ private:
     void StartWaveLoops(platform::CancellationToken token, const char* spawnLoopLabel);
     void InitializeEnemy(EnemyBehaviourBase& enemy);
     void PlaceEnemy(EnemyBehaviourBase& enemy, EnemySpawnType spawnType);
+    // Witches and witch men get a fresh list of the other kind whenever their own kind changes.
+    void UpdateListsOfWitches(EnemyBehaviourBase& enemy, bool added);
     platform::Task<> PlayBombEffect();
 
     int32_t GetCurrentChapterIndex() const;
@@ -194,6 +200,8 @@ private:
     std::shared_ptr<EnemySpawnConfiguration> _trialConfiguration;
     EnemyValueService _values;
     EnemySpawnRules _rules;
+    std::shared_ptr<WitchList> _listOfActiveWitches = std::make_shared<WitchList>();
+    std::shared_ptr<WitchManList> _listOfActiveWitchMens = std::make_shared<WitchManList>();
     platform::CancellationTokenSource _systemCts;
     bool _disposed = false;
 };

@@ -199,6 +199,31 @@ TEST_F(EnemySystemFixture, AStrayEnemyReturnsToAScreenEdge) {
     }
 }
 
+TEST_F(EnemySystemFixture, WitchesAndWitchMenAreHandedEachOthersListOnEveryChange) {
+    auto* first = dynamic_cast<EnemyBehaviourWitch*>(Await(system->AddSingleEnemy(Request("witch"))));
+    auto* man = dynamic_cast<EnemyBehaviourWitchMan*>(Await(system->AddSingleEnemy(Request("witchman"))));
+    auto* second = dynamic_cast<EnemyBehaviourWitch*>(Await(system->AddSingleEnemy(Request("witch"))));
+    ASSERT_TRUE(first && man && second);
+    Seconds(0.5);
+    ASSERT_EQ(man->GetListOfActiveWitches()->size(), 2u);
+    EXPECT_EQ((*man->GetListOfActiveWitches())[1].Get(), second);
+    for (auto* witch : {first, second}) {
+        ASSERT_EQ(witch->GetListOfActiveWitchMans()->size(), 1u);
+        EXPECT_EQ((*witch->GetListOfActiveWitchMans())[0].Get(), man);
+    }
+    const float health = first->GetEnemyHealth();
+    first->DealEnemyDamage(1, false, false, {});
+    EXPECT_EQ(first->GetEnemyHealth(), health) << "shielded while a witch man lives";
+
+    system->RemoveEnemy(man->GetEnemyIndex());
+    EXPECT_TRUE(first->GetListOfActiveWitchMans()->empty());
+    EXPECT_TRUE(second->GetListOfActiveWitchMans()->empty());
+    system->RemoveEnemy(first->GetEnemyIndex());
+    ASSERT_EQ(system->GetActiveWitches().size(), 1u);
+    EXPECT_EQ(system->GetActiveWitches()[0].Get(), second);
+    EXPECT_TRUE(system->GetActiveWitchMen().empty());
+}
+
 TEST_F(EnemySystemFixture, TheEnemyListRequestAnswersTheLiveListItself) {
     EXPECT_EQ(system->Invoke(GetEnemyListRequest{}).enemies, system->GetEnemyList());
     RunVoid(system->AddMultipleEnemies(2, Request("dog"), false));

@@ -18,6 +18,7 @@
 #include "Game/Enemies/EnemyBehaviourBase.h"
 #include "Game/Enemies/System/EnemySystem.h"
 #include "Game/Enemies/System/EnemyTemplateRegistry.h"
+#include "Game/Enemies/System/RangedEnemyConfiguration.h"
 #include "Game/Enemies/WaveSystem.h"
 #include "Game/Level/Chapter/ChapterConfiguration.h"
 #include "Game/Level/GameplayFreezeService.h"
@@ -29,7 +30,7 @@ namespace enemysys_test {
 
 // Shared by the tests and the bench, so it reports failures as exceptions.
 // A stepped level around a real enemy system, wave counter and bundle service: the shipped
-// "zombiebasic" and "dog" templates, a player at the origin and a camera of size 5, aspect 0.5.
+// "zombiebasic", "dog", "witch" and "witchman" templates, a player at the origin and a camera of size 5, aspect 0.5.
 struct EnemySystemWorld {
     static constexpr double Dt = 1.0 / 60.0;
     // (spawn time, enemy id, count)
@@ -56,13 +57,20 @@ struct EnemySystemWorld {
         std::make_shared<ChapterValueMultiplierConfiguration>();
     std::shared_ptr<BrokenCache> cache = std::make_shared<BrokenCache>();
     std::shared_ptr<AssetBundleService> bundles = std::make_shared<AssetBundleService>(
-        std::make_shared<support::FakeTimingService>(), std::make_shared<BuiltinAssetBundleProvider>(), cache,
+        std::make_shared<support::FakeTimingService>(),
+        std::make_shared<BuiltinAssetBundleProvider>(BundleCacheBuiltin({"Bundles/Android/ChapterAssets/zombiebasic",
+                                                                         "Bundles/Android/ChapterAssets/dog",
+                                                                         "Bundles/Android/ChapterAssets/witch",
+                                                                         "Bundles/Android/ChapterAssets/witchman"})),
+        cache,
         std::make_shared<NoRemote>());
+    std::shared_ptr<RangedEnemyConfiguration> ranged = std::make_shared<RangedEnemyConfiguration>();
     std::shared_ptr<EnemySystem> system;
 
     EnemySystemWorld() {
         global->values[0] = GameGlobalData{};
-        for (const char* id : {"zombiebasic", "dog"}) {
+        ranged->enemyRangedData.Set("witch", RangedEnemyData{});
+        for (const char* id : {"zombiebasic", "dog", "witch", "witchman"}) {
             baseValues->baseEnemyHealthValues.Set(id, 10);
             baseValues->baseEnemyAttackValues.Set(id, 4);
         }
@@ -94,6 +102,7 @@ struct EnemySystemWorld {
         deps.globalData = global;
         deps.dropSystem = std::make_shared<RecordingDropSystem>();
         deps.freezeService = freeze;
+        deps.rangedEnemyConfiguration = ranged;
         system = std::make_shared<EnemySystem>(deps);
         system->Inject(hud, nullptr);
         SetWaves({{{0, "zombiebasic", 1}, {0, "dog", 1}}});
