@@ -11,9 +11,9 @@
 
 #include "../tests/src/Game/Enemies/System/EnemySystemWorld.h"
 
-// A wave of 650 "zombiebasic" against the cap of 150: every frame two live enemies die and, while
-// fewer than 500 requests wait, two pooled requests join the queue, which the pending loop
-// admits every half second. The enemies' behaviours are switched off on the template, so a frame
+// A wave of 150 "zombiebasic" at the cap with 500 pooled requests waiting: every frame two live
+// enemies die and, while fewer than 500 requests wait, two more pooled requests come in; the
+// pending loop admits the oldest every half second. The enemies' behaviours are switched off on the template, so a frame
 // is the enemy system's work (the loops, admissions, removals, placement) plus the engine's own
 // frame. The floor is the engine's frame over the same 150 inert enemy objects.
 namespace {
@@ -40,9 +40,10 @@ void BM_EnemySystemWaveAtTheCap(benchmark::State& state) {
     platform::Log::SetStandardErrorEnabled(false);
     EnemySystemWorld world;
     SwitchOffBehaviour(world, "zombiebasic");
-    world.SetWaves({{{0, "zombiebasic", 150 + kPending}}});
+    world.SetWaves({{{0, "zombiebasic", 150}}});
     world.RunVoid(world.system->StartChapterWave(1, {}));
     const InstantiatedEnemyData pooled = EnemySystemWorld::Request("zombiebasic");
+    world.RunVoid(world.system->AddMultipleEnemies(kPending, pooled, false));
     for (int frame = 0; frame < kWarmUp; ++frame) Frame(world, pooled);
 
     const int32_t objectsBefore = world.system->GetPooledObjectCount();

@@ -23,8 +23,8 @@
 #include "Game/Level/Chapter/ChapterConfiguration.h"
 #include "Game/Level/GameplayFreezeService.h"
 #include "Game/Level/Player/PlayerView.h"
-#include "support/FakeTimingService.h"
-#include "support/RepoContent.h"
+#include "../../../../support/FakeTimingService.h"
+#include "../../../../support/RepoContent.h"
 
 namespace enemysys_test {
 
@@ -57,12 +57,7 @@ struct EnemySystemWorld {
         std::make_shared<ChapterValueMultiplierConfiguration>();
     std::shared_ptr<BrokenCache> cache = std::make_shared<BrokenCache>();
     std::shared_ptr<AssetBundleService> bundles = std::make_shared<AssetBundleService>(
-        std::make_shared<support::FakeTimingService>(),
-        std::make_shared<BuiltinAssetBundleProvider>(BundleCacheBuiltin({"Bundles/Android/ChapterAssets/zombiebasic",
-                                                                         "Bundles/Android/ChapterAssets/dog",
-                                                                         "Bundles/Android/ChapterAssets/witch",
-                                                                         "Bundles/Android/ChapterAssets/witchman"})),
-        cache,
+        std::make_shared<support::FakeTimingService>(), std::make_shared<BuiltinAssetBundleProvider>(), cache,
         std::make_shared<NoRemote>());
     std::shared_ptr<RangedEnemyConfiguration> ranged = std::make_shared<RangedEnemyConfiguration>();
     std::shared_ptr<EnemySystem> system;
