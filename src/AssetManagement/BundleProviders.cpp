@@ -46,6 +46,8 @@ const std::vector<std::string>& AndroidBuiltinBundles() {
         "Bundles/Android/ChapterAssets/swamp_endless_meta",
         "Bundles/Android/ChapterAssets/tetanos",
         "Bundles/Android/ChapterAssets/tetanos_elite",
+        "Bundles/Android/ChapterAssets/witch",
+        "Bundles/Android/ChapterAssets/witchman",
         "Bundles/Android/ChapterAssets/zombiebasic",
         "Bundles/Android/ClientAssets/sellx_common",
         "Bundles/Android/ClientAssets/soundbank_quorvex",

@@ -39,6 +39,8 @@ const Shipped kShipped[] = {
     {AssetLocationGroup::ChapterAssets, "pigman_elite", Enemy("pigman_elite")},
     {AssetLocationGroup::ChapterAssets, "tetanos", Enemy("tetanos")},
     {AssetLocationGroup::ChapterAssets, "tetanos_elite", Enemy("tetanos_elite")},
+    {AssetLocationGroup::ChapterAssets, "witch", Enemy("witch")},
+    {AssetLocationGroup::ChapterAssets, "witchman", Enemy("witchman")},
     {AssetLocationGroup::ChapterAssets, "zombiebasic", Enemy("zombiebasic")},
     {AssetLocationGroup::ChapterAssets, "forest_endless_quorvex", "Assets/Export/Chapters/Quorvex/forest_endless_quorvex.prefab"},
     {AssetLocationGroup::ChapterAssets, "ruins_contained_quorvex", "Assets/Export/Chapters/Quorvex/ruins_contained_quorvex.prefab"},

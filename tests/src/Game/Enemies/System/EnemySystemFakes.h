@@ -1,21 +1,43 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/Exceptions.h"
+#include "platform/assets/AssetBundle.h"
 #include "platform/math/Vector2.h"
 
 #include "../../Level/Player/PlayerFakes.h"
+#include "AssetManagement/BundleProviders.h"
 #include "DataSource/IDataSource.h"
 #include "Game/Enemies/IWaveSystem.h"
+#include "Game/Level/IQuorvexSceneSystem.h"
+#include "Game/Level/Player/PlayerView.h"
+#include "platform/scene/GameObject.h"
 #include "Game/Level/IPlayerDropSystem.h"
 #include "Messages/PlayerState/Evolve.h"
 
 namespace enemysys_test {
 
 using namespace quorvex;
+
+class FakeScene : public IQuorvexSceneSystem {
+public:
+    platform::ObjectRef<platform::Transform> AllocateChildRootNode(const std::string& name) override {
+        return platform::GameObject::Create(name)->transform();
+    }
+    platform::ObjectRef<platform::Transform> GetRootNode() override { return nullptr; }
+    platform::ObjectRef<platform::Transform> GetSpecificRootNode(const std::string&) override { return nullptr; }
+    platform::ObjectRef<PlayerView> GetPlayerView() override { return playerView; }
+    platform::ObjectRef<QuorvexDamageFlyTextController> GetDamageFlyTextController() override { return nullptr; }
+    platform::ObjectRef<QuorvexPickupFlyTextController> GetPickupFlyTextController() override { return nullptr; }
+    void SetPlayerView(platform::ObjectRef<PlayerView> view) override { playerView = view; }
+
+    platform::ObjectRef<PlayerView> playerView;
+};
 
 class FakeWaveSystem : public IWaveSystem {
 public:
@@ -91,6 +113,30 @@ public:
     int32_t GetDataCollectionLength() override { return static_cast<int32_t>(values.size()); }
     bool IsAvailable() override { return true; }
     std::map<TKey, TVal> values;
+};
+
+// Claims the listed bundles are on the device but can never read them.
+class BrokenCache final : public IAssetBundleCache {
+public:
+    std::set<std::string> names;
+    bool IsAvailable(const AssetBundleLocation& location) override { return names.count(location.bundleName) != 0; }
+    platform::Task<platform::ObjectRef<platform::AssetBundle>> GetAssetBundle(const AssetBundleLocation&, platform::CancellationToken) override {
+        throw platform::IOException("unreadable");
+    }
+    void CacheBundle(const AssetBundleLocation&, const std::vector<uint8_t>&) override {}
+    void ClearCachedBundle(const AssetBundleLocation&) override {}
+};
+
+class NoRemote final : public IAssetBundleRemote {
+public:
+    bool IsAvailable(const AssetBundleLocation&) override { return false; }
+    platform::Task<platform::ObjectRef<platform::AssetBundle>> GetAssetBundle(const AssetBundleLocation&, platform::CancellationToken) override {
+        throw platform::IOException("offline");
+    }
+    void Preload(const AssetBundleLocation&) override {}
+    std::shared_ptr<DownloadStatus> PreloadInForeground(const AssetBundleLocation&, bool) override { return nullptr; }
+    DownloadQueues GetDownloadQueues() const override { return {empty, empty, empty}; }
+    DownloadList empty;
 };
 
 }  // namespace enemysys_test

@@ -14,6 +14,7 @@
 #include "AssetManagement/BundleProviders.h"
 #include "Game/Enemies/Behaviours/EnemyBehaviourRegular.h"
 #include "Game/Enemies/EnemySpawnConfiguration.h"
+#include "EnemySystemFakes.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "support/FakeTimingService.h"
 #include "support/RepoContent.h"
@@ -24,30 +25,6 @@ namespace {
 using namespace quorvex;
 using platform::AssetBundle;
 using platform::ObjectRef;
-
-// Claims the listed bundles are on the device but can never read them.
-class BrokenCache final : public IAssetBundleCache {
-public:
-    std::set<std::string> names;
-    bool IsAvailable(const AssetBundleLocation& location) override { return names.count(location.bundleName) != 0; }
-    platform::Task<ObjectRef<AssetBundle>> GetAssetBundle(const AssetBundleLocation&, platform::CancellationToken) override {
-        throw platform::IOException("unreadable");
-    }
-    void CacheBundle(const AssetBundleLocation&, const std::vector<uint8_t>&) override {}
-    void ClearCachedBundle(const AssetBundleLocation&) override {}
-};
-
-class NoRemote final : public IAssetBundleRemote {
-public:
-    bool IsAvailable(const AssetBundleLocation&) override { return false; }
-    platform::Task<ObjectRef<AssetBundle>> GetAssetBundle(const AssetBundleLocation&, platform::CancellationToken) override {
-        throw platform::IOException("offline");
-    }
-    void Preload(const AssetBundleLocation&) override {}
-    std::shared_ptr<DownloadStatus> PreloadInForeground(const AssetBundleLocation&, bool) override { return nullptr; }
-    DownloadQueues GetDownloadQueues() const override { return {empty, empty, empty}; }
-    DownloadList empty;
-};
 
 struct RegistryFixture : ::testing::Test {
     platform::Runtime runtime{[] {
