@@ -21,9 +21,12 @@
 #include "Game/Enemies/Behaviours/EnemySlimePuddle.h"
 #include "Game/Enemies/Behaviours/TetanosSpike.h"
 #include "Game/Enemies/Boss/BaseBossProjectile.h"
+#include "Game/Enemies/Boss/EnemyBehaviourBoss.h"
 #include "Game/Enemies/Boss/EnemyBossExplosion.h"
+#include "Game/Enemies/Boss/EnemyBossSlash.h"
 #include "Game/Level/Player/PlayerSweepComponent.h"
 #include "Game/Level/Player/PlayerView.h"
+#include "Game/Powerups/LuckyChest/ILuckyChestSystem.h"
 #include "Game/Weapons/GearPresentationConfiguration.h"
 #include "Game/Weapons/WeaponAxeController.h"
 #include "Game/Weapons/WeaponBananaController.h"
@@ -244,6 +247,9 @@ platform::Task<> PlayerSystem::StartPlayerCombat(std::shared_ptr<const BaseWeapo
         auto [sprite, evolutionSprite] = live.GetWeaponPowerupSprites();
         powerups->SetWeaponPowerupSprites(sprite, evolutionSprite);
         powerups->SetWeaponInfo(name, rarityText);
+        if (auto& luckyChest = _deps.luckyChestSystem) {
+            luckyChest->SetWeaponData(live.GetWeaponPowerupData(), sprite, evolutionSprite, name, rarityText);
+        }
     };
     int32_t enemySearchSize = 0;
     platform::ObjectRef<WeaponComponentRange> rangedWeapon;
@@ -485,6 +491,9 @@ void PlayerSystem::OnPlayerGetHit(const platform::Collision& collision) {
         return;
     }
     auto* attacker = other->GetComponent<EnemyBehaviourBase>();
+    if (auto* slash = other->GetComponent<EnemyBossSlash>()) attacker = slash->GetEnemyBehaviorBase();
+    // A boss that rams the player ends its dash.
+    if (auto* boss = dynamic_cast<EnemyBehaviourBoss*>(attacker)) boss->OnDashHitPlayer();
     TryToDealDamage(attacker ? attacker->GetEnemyAtk() : BossAttackBehind(other), attacker && attacker->IsFtueBuffed());
     PlayHitSound();
     if (IsPlayerDeadLogically()) StartDeathSequence(ForgetContexts::PlayerSystem1);
@@ -539,6 +548,11 @@ void PlayerSystem::OnPlayerTriggerExit(platform::Collider2D* other) {
     auto* puddle = object->GetComponent<EnemySlimePuddle>();
     // Leaving a puddle other than the one that slows the player changes nothing.
     if (!puddle || _currentSlimePuddle != puddle) return;
+    ForgetSlimePuddle();
+}
+
+void PlayerSystem::ForgetSlimePuddle() {
+    if (!_currentSlimePuddle) return;
     RemoveSpeedSlowdown();
     _currentSlimePuddle = nullptr;
 }
@@ -889,6 +903,7 @@ platform::Task<> PlayerSystem::DoPlayerDeath(platform::CancellationToken cancell
     StoreLevelState();
     _deps.playerCollectingSystem->DisableGlomiteProgress(true);
     _deps.playerCollectingSystem->ClearQueue();
+    ForgetSlimePuddle();
     SetWeaponState(false);
     auto view = _playerView;
     if (auto* live = view.Get()) live->SetGearVisibility(false);
@@ -918,6 +933,7 @@ void PlayerSystem::Dispose() {
     if (_isDisposed) return;
     _isDisposed = true;
     _controllerSubscriptions.clear();
+    ForgetSlimePuddle();
     _powerupChosenSubscription = {};
     _genericComponentCollectedSubscription = {};
     _systemCts->Cancel();

@@ -51,6 +51,7 @@
 namespace quorvex {
 
 class EnemySlimePuddle;
+class ILuckyChestSystem;
 class GearPresentationConfiguration;
 class IRandomSource;
 class PlayerSweepComponent;
@@ -106,6 +107,8 @@ public:
         platform::ObjectRef<WeaponSystemConfiguration> weaponSystemConfiguration{};
         platform::ObjectRef<GearPresentationConfiguration> gearConfig{};
         std::shared_ptr<IRandomSource> random{};
+        // Offers the equipped weapon on the lucky-chest wheel.
+        std::shared_ptr<ILuckyChestSystem> luckyChestSystem{};
     };
 
     explicit PlayerSystem(Dependencies dependencies);
@@ -204,6 +207,7 @@ public:
     void OnPlayerUpdateMovement(PlayerDirection direction, platform::Vector2 position, bool isTurnedLeft);
 
     platform::Task<> DoPlayerDeath(platform::CancellationToken cancellationToken);
+    void ForgetSlimePuddle();
     platform::Task<> DoDeathCameraShake(platform::CancellationToken cancellationToken);
     void Dispose() override;
 

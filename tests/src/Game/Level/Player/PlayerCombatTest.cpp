@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Exceptions.h"
+#include "platform/render/Sprite.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 
@@ -15,6 +16,7 @@
 #include "Game/Level/Player/PlayerSweepComponent.h"
 #include "Game/Level/Player/PlayerView.h"
 #include "Game/Level/SceneRoots/QuorvexSceneSystem.h"
+#include "Game/Powerups/LuckyChest/ILuckyChestSystem.h"
 #include "Game/Weapons/GearPresentationConfiguration.h"
 #include "Game/Weapons/WeaponComponentRange.h"
 #include "PlayerFakes.h"
@@ -73,6 +75,31 @@ public:
     std::vector<std::string> calls;
 };
 
+// Records what the wheel is told about the weapon.
+class RecordingLuckyChest : public ILuckyChestSystem {
+public:
+    void Initialize() override {}
+    int32_t GetNumberOfArrows() override { return 1; }
+    std::vector<PowerupId>& GetAllPowerupsToChoose(int32_t) override { return wheel; }
+    std::vector<platform::ObjectRef<platform::Sprite>> GetAllPowerupSprites() override { return {}; }
+    std::shared_ptr<const LuckyChestWheelConfiguration> GetLuckyChestWheelConfiguration() override { return nullptr; }
+    std::shared_ptr<const ChapterConfiguration> GetChapterConfiguration() override { return nullptr; }
+    void IncreasePowerupLevel(PowerupId) override {}
+    void SetWeaponData(const WeaponPowerupData& data, platform::ObjectRef<platform::Sprite> sprite,
+                       platform::ObjectRef<platform::Sprite> evoSprite, const std::string& weaponAssetId,
+                       const std::string& weaponRarity) override {
+        calls.push_back(weaponAssetId + " " + weaponRarity + " " + data.descriptionLocalizationKeys.At(PowerupLevel::Level2));
+        sprites.emplace_back(sprite.raw(), evoSprite.raw());
+    }
+    LuckyChestWonPowerups GetPowerupsData(const std::vector<PowerupId>&, const std::vector<int32_t>&) override {
+        return {};
+    }
+    void CleanUp() override {}
+    std::vector<PowerupId> wheel;
+    std::vector<std::string> calls;
+    std::vector<std::pair<const platform::Sprite*, const platform::Sprite*>> sprites;
+};
+
 using EnemyList = RecordingHandler<GetEnemyListRequest, GetEnemyListResponse>;
 
 // A player at the origin with a ranged "pistol" (rarity "rare", magazine 6, aiming distance 10)
@@ -90,6 +117,10 @@ struct PlayerCombatTest : ::testing::Test {
     std::shared_ptr<WeaponSystemConfiguration> weapons = std::make_shared<WeaponSystemConfiguration>();
     std::shared_ptr<GearPresentationConfiguration> gear = std::make_shared<GearPresentationConfiguration>();
     std::shared_ptr<RangedWeaponData> pistol = std::make_shared<RangedWeaponData>();
+    std::shared_ptr<RecordingLuckyChest> luckyChest = std::make_shared<RecordingLuckyChest>();
+    std::shared_ptr<platform::Sprite> powerupSprite = std::make_shared<platform::Sprite>("Pistol", platform::Rect{0, 0, 1, 1});
+    std::shared_ptr<platform::Sprite> evolutionSprite =
+        std::make_shared<platform::Sprite>("PistolEvo", platform::Rect{0, 0, 1, 1});
     std::shared_ptr<LevelState> levelState = std::make_shared<LevelState>(
         std::make_shared<PlayerRelatedData>(), std::make_shared<LevelRelatedData>(), std::make_shared<PowerupRelatedData>());
     std::unique_ptr<PlayerSystem> player;
@@ -104,8 +135,9 @@ struct PlayerCombatTest : ::testing::Test {
         view->_playerController = playerTemplate->AddComponent<PlayerController>();
         view->_playerSweepComponent = playerTemplate->AddComponent<PlayerSweepComponent>();
         auto* weapon = weaponTemplate->AddComponent<WeaponComponentRange>();
-        weapon->_weaponPowerupSprites.weaponPowerupSprites.Set(GearRarityType::Rare, nullptr);
-        weapon->_weaponEvoPowerupSprites.weaponPowerupSprites.Set(GearRarityType::Rare, nullptr);
+        weapon->_weaponPowerupSprites.weaponPowerupSprites.Set(GearRarityType::Rare, powerupSprite);
+        weapon->_weaponEvoPowerupSprites.weaponPowerupSprites.Set(GearRarityType::Rare, evolutionSprite);
+        weapon->_weaponPowerupData.descriptionLocalizationKeys.Set(PowerupLevel::Level2, "PISTOL.LEVEL2");
         weapon->_evoBulletPrefabs.Set(GearRarityType::Rare, nullptr);
         enemyList->response.enemies = std::make_shared<SpatialList<EnemyBehaviourBase>>(true);
         pistol->maximumDistanceForAiming = 10;
@@ -115,7 +147,7 @@ struct PlayerCombatTest : ::testing::Test {
             playerTemplate.get(), scene, combat, std::make_shared<FakeCollectingSystem>(log),
             std::make_shared<FakeCameraSystem>(log), powerups, enemyList, std::make_shared<FakePowerupInitializer>(log),
             stats, std::make_shared<FakeChestSystem>(log), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-            nullptr, nullptr, nullptr, nullptr, nullptr, weapons, gear, nullptr});
+            nullptr, nullptr, nullptr, nullptr, nullptr, weapons, gear, nullptr, luckyChest});
         player->Inject(std::make_shared<FakeDirectionJoystick>(), levelState, "pistol",
                        std::make_shared<levelfakes::FakeHudScreen>());
         player->Initialize("New Game");
@@ -175,6 +207,10 @@ TEST_F(PlayerCombatTest, SetUpRegistersTheWeaponWithItsRarityMagazineAndPowerups
     EXPECT_TRUE(weapon->GetWeaponParameters()->ContainsKey(PresentationWeaponLevel::Level1));
     EXPECT_EQ(powerups->calls,
               (std::vector<std::string>{"weapon as power-up", "passive MiniDrone", "info pistol rare"}));
+    EXPECT_EQ(luckyChest->calls, std::vector<std::string>{"pistol rare PISTOL.LEVEL2"});
+    ASSERT_EQ(luckyChest->sprites.size(), 1u);
+    EXPECT_EQ(luckyChest->sprites[0].first, powerupSprite.get());
+    EXPECT_EQ(luckyChest->sprites[0].second, evolutionSprite.get());
     EXPECT_EQ(combat->shotFrames.size(), 1u) << "the first shot goes at once";
 }
 

@@ -591,6 +591,39 @@ TEST_F(PlayerSystemTest, OnlyAnActivePuddleSlowsAndOnlyLeavingThatOneEndsIt) {
     EXPECT_TRUE(sounds->requests.empty());
 }
 
+// Death and disposal end the slowdown of the puddle the player stands in, once, and only that.
+TEST_F(PlayerSystemTest, DeathAndDisposalEndAPuddleSlowdown) {
+    auto configuration = std::make_shared<EnemyConfiguration>();
+    configuration->puddleSpeedReductionPercentage = 0.3f;
+    struct Case {
+        const char* name;
+        bool inPuddle, byDeath;
+        int removals;
+    };
+    for (const Case& c : {Case{"death in a puddle", true, true, 1}, Case{"disposal in a puddle", true, false, 1},
+                          Case{"death elsewhere", false, true, 0}, Case{"disposal elsewhere", false, false, 0}}) {
+        SCOPED_TRACE(c.name);
+        stats->speedModifierRemovals = 0;
+        levelState->playerRelatedData->playerCurrentHp = 100;
+        MakePlayer();
+        player->Initialize("New Game");
+        auto* puddle = On<EnemySlimePuddle>("Enemies", "Puddle");
+        puddle->InjectConfiguration(platform::ObjectRef<EnemyConfiguration>(configuration), nullptr);
+        puddle->SetPuddleActive();
+        auto* collider = puddle->gameObject()->AddComponent<platform::BoxCollider2D>();
+        if (c.inPuddle) player->OnPlayerTriggerEnter(collider);
+
+        if (c.byDeath) {
+            player->KillPlayer();
+        } else {
+            player->Dispose();
+        }
+        EXPECT_EQ(stats->speedModifierRemovals, c.removals);
+        player->OnPlayerTriggerExit(collider);
+        EXPECT_EQ(stats->speedModifierRemovals, c.removals) << "the puddle is forgotten";
+    }
+}
+
 TEST_F(PlayerSystemTest, ARangedShotHurtsWithItsEnemysAttackAndIsDespawned) {
     player->Initialize("New Game");
     auto* shooter = On<EnemyBehaviourRange>("Enemies", "Shooter");
