@@ -27,6 +27,7 @@
 #include "Game/Enemies/Behaviours/EnemySlimePuddle.h"
 #include "Game/Enemies/Boss/BaseBossProjectile.h"
 #include "Game/Enemies/Boss/EnemyBossExplosion.h"
+#include "Game/Enemies/Boss/EnemyBossSlash.h"
 #include "Game/Level/Player/Joystick.h"
 #include "Game/Level/Player/PlayerSweepComponent.h"
 #include "Game/Level/Player/PlayerView.h"
@@ -691,6 +692,26 @@ TEST_F(PlayerSystemTest, BossShotsAndExplosionsHurtWithTheirBossesAttack) {
     EXPECT_FLOAT_EQ(Health(), 64.0f) << "no boss behind it: no damage";
     EXPECT_FALSE(logged.Contains("Maybe bad layering"));
     EXPECT_EQ(SoundIds(), (std::vector<std::string>{"player_hit", "player_hit", "player_hit", "player_hit"}));
+}
+
+TEST_F(PlayerSystemTest, ABossSlashHurtsWithItsOwnersAttackAndStopsBlocking) {
+    player->Initialize("New Game");
+    auto* owner = Enemy(25);
+    owner->SetFtueBuffed(false);
+    auto* slash = On<EnemyBossSlash>("BossSlash", "Slash");
+    slash->_enemyBehaviourBase = owner;
+    auto* box = slash->gameObject()->AddComponent<platform::BoxCollider2D>();
+    Touch(slash->gameObject(), box);
+    EXPECT_FLOAT_EQ(Health(), 75.0f);
+    EXPECT_TRUE(box->isTrigger);
+
+    auto* buffed = Enemy(1, "Enemies", true);
+    auto* lethal = On<EnemyBossSlash>("BossSlash", "Slash");
+    lethal->_enemyBehaviourBase = buffed;
+    Touch(lethal->gameObject(), lethal->gameObject()->AddComponent<platform::BoxCollider2D>());
+    EXPECT_LE(Health(), 0.0f) << "the owner's tutorial buff kills";
+    EXPECT_EQ(hud->deathScreens, 1);
+    EXPECT_EQ(SoundIds(), (std::vector<std::string>{"player_hit", "player_death", "player_hit"}));
 }
 
 // Pickups published at their second, the observed value read at each probe second; stepped at 60 fps.
