@@ -12,12 +12,15 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 
+#include "Data/Weapons/BananaWeaponData.h"
+#include "Data/Weapons/RegularMeleeData.h"
 #include "Game/Enemies/EnemyBehaviourBase.h"
 #include "Game/Level/Player/PlayerSweepComponent.h"
 #include "Game/Level/Player/PlayerView.h"
 #include "Game/Level/SceneRoots/QuorvexSceneSystem.h"
 #include "Game/Powerups/LuckyChest/ILuckyChestSystem.h"
 #include "Game/Weapons/GearPresentationConfiguration.h"
+#include "Game/Weapons/WeaponComponentMelee.h"
 #include "Game/Weapons/WeaponComponentRange.h"
 #include "PlayerFakes.h"
 
@@ -56,12 +59,37 @@ public:
     void UpdateArmRotation(platform::Vector3 target, float) override {
         events.push_back("aim " + std::to_string(static_cast<int>(target.x)));
     }
+    platform::Task<> StartMeleeCombat(platform::ObjectRef<WeaponComponentMelee> weapon, std::shared_ptr<const MeleeWeaponData>,
+                                      float attackingSpeed, platform::ObjectRef<platform::Transform>,
+                                      platform::ObjectRef<platform::Transform>, platform::CancellationToken) override {
+        EXPECT_TRUE(weapon);
+        cooldowns.push_back(attackingSpeed);
+        Strike("strike");
+        co_return;
+    }
+    platform::Task<> StartSweepAnimation(platform::ObjectRef<WeaponComponentMelee>, std::shared_ptr<const RegularMeleeData>,
+                                         platform::CancellationToken) override {
+        Strike("sweep");
+        co_return;
+    }
+    platform::Task<> DoArmAnimation(platform::ObjectRef<WeaponComponentBase> weapon, float, std::shared_ptr<const BaseWeaponData>,
+                                    platform::CancellationToken) override {
+        if (weapon && weapon->IsMelee()) Strike("arm");
+        co_return;
+    }
+    void Strike(const char* what) {
+        strikes.push_back(what);
+        strikeFrames.push_back(platform::Runtime::Current().frameCount());
+    }
 
     PresentationWeaponLevel startLevel = PresentationWeaponLevel::Level1;
     std::vector<GearRarityType> rarities;
     std::vector<int32_t> shotFrames;
     std::vector<float> cooldowns;
     std::vector<std::string> events;
+    // Melee attack steps in the order they start, with their frames.
+    std::vector<std::string> strikes;
+    std::vector<int32_t> strikeFrames;
 };
 
 class RecordingPowerups : public FakePowerupSystem {
@@ -361,4 +389,77 @@ TEST_F(PlayerCombatTest, NearestEnemiesSkipUntargetableOnesWithinTheShortList) {
         within.push_back(enemy->transform()->position().x);
     }
     EXPECT_EQ(within, (std::vector<float>{2, 4}));
+}
+
+namespace {
+
+// A weapon template of the given kind with power-up sprites and a description for rarity "rare".
+template <typename Weapon>
+std::shared_ptr<platform::GameObject> WeaponTemplate(const char* name, const std::shared_ptr<platform::Sprite>& sprite) {
+    auto object = platform::GameObject::CreateDetached(name);
+    auto* weapon = object->AddComponent<Weapon>();
+    weapon->_weaponPowerupSprites.weaponPowerupSprites.Set(GearRarityType::Rare, sprite);
+    weapon->_weaponEvoPowerupSprites.weaponPowerupSprites.Set(GearRarityType::Rare, sprite);
+    weapon->_weaponPowerupData.descriptionLocalizationKeys.Set(PowerupLevel::Level2, std::string(name) + ".LEVEL2");
+    return object;
+}
+
+}  // namespace
+
+TEST_F(PlayerCombatTest, ARegularMeleeWeaponSweepsStrikesAndSwingsEachCooldownWithoutAiming) {
+    MeleeWeaponParameters parameters;
+    parameters.negativeCdrPercentage = 0.5f;
+    MeleeWeapon rare;
+    rare.weaponParameters.Set(PresentationWeaponLevel::Level1, parameters);
+    MeleeWeaponConfigurationData entry;
+    entry.passivePowerupId = PowerupId::SpikeTrap;
+    entry.meleeWeaponsDict.Set(GearRarityType::Rare, rare);
+    weapons->meleeWeaponsDict.Set("sword", entry);
+    auto swordTemplate = WeaponTemplate<WeaponComponentMelee>("sword", powerupSprite);
+    Enemy(2);
+
+    combatTask = player->StartPlayerCombat(std::make_shared<RegularMeleeData>(), swordTemplate.get(), nullptr, "sword",
+                                           "rare", levelCts.Token());
+    Run(51 * 2);
+    EXPECT_EQ(combat->rarities, std::vector<GearRarityType>{GearRarityType::Rare});
+    EXPECT_EQ(combat->strikes, (std::vector<std::string>{"sweep", "strike", "arm", "sweep", "strike", "arm", "sweep",
+                                                         "strike", "arm"}));
+    // Half the attack speed off, then one frame, at 100 fps; all three steps start together.
+    for (size_t i = 0; i < combat->strikeFrames.size(); ++i) {
+        EXPECT_EQ(combat->strikeFrames[i] - combat->strikeFrames[0], static_cast<int32_t>(i / 3) * 51) << i;
+    }
+    EXPECT_FLOAT_EQ(combat->cooldowns.front(), 1.0f) << "melee strikes get the attack speed itself";
+    EXPECT_TRUE(combat->events.empty()) << "melee neither shoots nor aims";
+    EXPECT_EQ(powerups->calls,
+              (std::vector<std::string>{"weapon as power-up", "passive SpikeTrap", "info sword rare"}));
+    EXPECT_EQ(luckyChest->calls, std::vector<std::string>{"sword rare sword.LEVEL2"});
+    levelCts.Cancel();
+    Run(1);
+    EXPECT_TRUE(combatTask.IsCompleted());
+}
+
+TEST_F(PlayerCombatTest, TheBananaIsCommonAimsAtTheNearestAndIsNoPowerupWeapon) {
+    auto banana = std::make_shared<BananaWeaponData>();
+    banana->maximumDistanceForAiming = 10;
+    RangedWeaponParameters parameters;
+    RangedWeapon rare;
+    rare.weaponParameters.Set(PresentationWeaponLevel::Level1, parameters);
+    RangedWeaponConfigurationData entry;
+    entry.rangedWeaponsDict.Set(GearRarityType::Rare, rare);
+    weapons->rangedWeaponsDict.Set("banana", entry);
+    auto bananaTemplate = WeaponTemplate<WeaponComponentBase>("banana", powerupSprite);
+    Enemy(3);
+    Enemy(20);
+
+    combatTask = player->StartPlayerCombat(banana, bananaTemplate.get(), nullptr, "banana", "rare", levelCts.Token());
+    Run(3);
+    EXPECT_EQ(combat->rarities, std::vector<GearRarityType>{GearRarityType::Common}) << "whatever the rarity text";
+    EXPECT_EQ(combat->events, (std::vector<std::string>{"aim 3", "aim 3", "aim 3", "aim 3"}));
+    EXPECT_TRUE(combat->strikes.empty());
+    EXPECT_TRUE(powerups->calls.empty());
+    EXPECT_TRUE(luckyChest->calls.empty());
+    EXPECT_FALSE(combatTask.IsCompleted());
+    levelCts.Cancel();
+    Run(1);
+    EXPECT_TRUE(combatTask.IsCompleted());
 }
