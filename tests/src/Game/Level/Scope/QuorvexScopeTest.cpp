@@ -53,6 +53,8 @@
 #include "UI/UIRootService.h"
 #include "support/RepoContent.h"
 
+#include "../Gameplay/GameplayFakes.h"
+
 using namespace quorvex;
 
 namespace {
@@ -244,6 +246,92 @@ TEST_F(QuorvexScopeTest, DestroyingTheScopeDisposesItsSystemsAndTheLevelHierarch
     EXPECT_TRUE(container->IsDisposed());
     EXPECT_EQ(platform::GameObject::FindByName("QuorvexScene"), nullptr);
     for (int i = 0; i < 5; ++i) runtime.Step();
+}
+
+class RecordingEnemySystem final : public levelfakes::FakeEnemySystem {
+public:
+    void StopEnemySpawning() override { ++stops; }
+    void RestartEnemySpawning(platform::CancellationToken) override { ++restarts; }
+    int stops = 0, restarts = 0;
+};
+
+class RecordingIntroSystem final : public IEnemyIntroSystem {
+public:
+    void IntroduceEnemy(const std::string& enemyId, EnemyStyle, EnemyType enemyType, ElementType) override {
+        introduced.emplace_back(enemyId, enemyType);
+    }
+    bool IsReadyForIntroNewEnemy() override { return true; }
+    void SetReadyForNewIntro() override {}
+    void InitializeEnemyIntroduction(std::shared_ptr<IQuorvexEnemyIntroScreen>) override {}
+    void DisableFeature() override {}
+    void Dispose() override {}
+    std::vector<std::pair<std::string, EnemyType>> introduced;
+};
+
+// The level's page over a real level scope whose enemy and intro systems are recorders.
+struct QuorvexScopeDebugOptionsTest : QuorvexScopeTest {
+    std::shared_ptr<RecordingEnemySystem> enemies = std::make_shared<RecordingEnemySystem>();
+    std::shared_ptr<RecordingIntroSystem> intro = std::make_shared<RecordingIntroSystem>();
+    std::shared_ptr<platform::Container> level;
+    std::unique_ptr<QuorvexScopeDebugOptions> options;
+
+    void SetUp() override {
+        QuorvexScopeTest::SetUp();
+        level = platform::Container::Build(
+            [this](platform::ContainerBuilder& builder) {
+                builder.RegisterInstance<RecordingEnemySystem>(enemies).As<IEnemySystem>();
+                builder.RegisterInstance<RecordingIntroSystem>(intro).As<IEnemyIntroSystem>();
+            },
+            MakeScope(false)->container());
+        options = std::make_unique<QuorvexScopeDebugOptions>(level);
+    }
+    void TearDown() override {
+        options.reset();
+        level->Dispose();
+        QuorvexScopeTest::TearDown();
+    }
+    void Press(const std::string& name) {
+        for (auto& option : options->options())
+            if (option.name() == name) return option.Press();
+        FAIL() << "no option " << name;
+    }
+};
+
+TEST_F(QuorvexScopeDebugOptionsTest, RestartingSpawningOnlyFollowsAStopFromThePanel) {
+    Press("RestartEnemySpawning");
+    EXPECT_EQ(enemies->restarts, 0);
+    Press("StopEnemySpawning");
+    Press("RestartEnemySpawning");
+    Press("RestartEnemySpawning");
+    EXPECT_EQ(enemies->stops, 1);
+    EXPECT_EQ(enemies->restarts, 1);
+}
+
+TEST_F(QuorvexScopeDebugOptionsTest, WinningTheChapterMarksTheGameWon) {
+    Press("WinChapter");
+    EXPECT_TRUE(enemies->gameWon);
+}
+
+TEST_F(QuorvexScopeDebugOptionsTest, IntroducedEnemiesAreClassedByTheirId) {
+    const std::vector<std::pair<std::string, EnemyType>> cases{
+        {"golem_boss_elite", EnemyType::Boss}, {"bat_elite", EnemyType::Elite},  {"boss_bat_swarm", EnemyType::Swarm},
+        {"bat_swarm_elite", EnemyType::Swarm}, {"slime", EnemyType::Basic},      {"bossy", EnemyType::Boss}};
+    for (const auto& [id, type] : cases) {
+        options->SetEnemyId(id);
+        Press("IntroduceEnemy");
+    }
+    EXPECT_EQ(intro->introduced, cases);
+}
+
+TEST_F(QuorvexScopeDebugOptionsTest, TypedEnemyIdsGoThroughTheRegistrysCheck) {
+    for (const char* bad : {"", "bat elite", "bat/elite", "../bat"}) {
+        EXPECT_THROW(options->SetEnemyId(bad), platform::ArgumentException) << bad;
+        EXPECT_THROW(options->SetSwarmEnemyId(bad), platform::ArgumentException) << bad;
+    }
+    EXPECT_EQ(options->_enemyId, "antrax");
+    EXPECT_EQ(options->_swarmEnemyId, "skullbat_swarm");
+    options->SetSwarmEnemyId("bat-2_swarm");
+    EXPECT_EQ(options->_swarmEnemyId, "bat-2_swarm");
 }
 
 }  // namespace
