@@ -72,6 +72,9 @@ public:
     static void DescribeFields(platform::Fields<ActivePowerupComponentWithPlayableDirector>& fields);
 };
 
+// The name the level scope registers the timeline-driven base under.
+using ActivePowerupComponentWithDirector = ActivePowerupComponentWithPlayableDirector;
+
 // Passives act through the player's stats; nothing creates this component.
 class PassivePowerupComponent : public PowerupComponentBaseClass, public IPassivePowerupComponent {
 public:
