@@ -32,6 +32,7 @@ float AppSeconds() { return platform::Runtime::Current().unscaledTime(); }
 const std::vector<std::string>& AndroidBuiltinBundles() {
     static const std::vector<std::string> entries = {
         "Bundles/Android/ChapterAssets/antrax",
+        "Bundles/Android/ChapterAssets/bat_swarm",
         "Bundles/Android/ChapterAssets/bossgladiatorboar",
         "Bundles/Android/ChapterAssets/bossgoo",
         "Bundles/Android/ChapterAssets/bossrat",

@@ -30,7 +30,7 @@ public:
     BundleCacheBuiltin();
     explicit BundleCacheBuiltin(const std::vector<std::string>& entries);
     bool Contains(std::string name) const;
-    int32_t GetCacheSize() const { return 29; }
+    int32_t GetCacheSize() const { return 30; }
 
 private:
     std::set<std::string> _fileInfo;

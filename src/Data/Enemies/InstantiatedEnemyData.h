@@ -22,6 +22,8 @@ struct InstantiatedEnemyData {
     platform::Vector3 swarmLocalOffset;
     // Adds 1 to the wave's required total when the enemy is added.
     bool shouldAddInWave = false;
+    // Already in the wave's required total: set by the enemy system when it takes the request.
+    bool isCountedInWave = false;
 };
 
 }  // namespace quorvex

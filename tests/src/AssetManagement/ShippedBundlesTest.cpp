@@ -31,6 +31,7 @@ std::string Gear(const std::string& folder, const std::string& id) {
 
 const Shipped kShipped[] = {
     {AssetLocationGroup::ChapterAssets, "antrax", Enemy("antrax")},
+    {AssetLocationGroup::ChapterAssets, "bat_swarm", Enemy("bat_swarm")},
     {AssetLocationGroup::ChapterAssets, "bossgladiatorboar", Enemy("bossgladiatorboar")},
     {AssetLocationGroup::ChapterAssets, "bossgoo", Enemy("bossgoo")},
     {AssetLocationGroup::ChapterAssets, "bossrat", Enemy("bossrat")},

@@ -24,6 +24,7 @@
 #include "Game/Enemies/IWaveSystem.h"
 #include "Game/Enemies/System/EnemyTemplateRegistry.h"
 #include "Game/Enemies/System/RangedEnemyConfiguration.h"
+#include "Game/Enemies/System/SwarmFormation.h"
 #include "Game/Level/Chapter/ChapterConfiguration.h"
 #include "Game/Level/FloatingTexts/QuorvexDamageFlyTextController.h"
 #include "Game/Level/IGameplayFreezeService.h"
@@ -66,7 +67,7 @@ float PrepareSpeed(EnemyBehaviourBase& enemy, const InstantiatedEnemyData& reque
 
 // Timeline groups and swarm members are already in the wave's required total.
 bool CountsInWaveTotal(const InstantiatedEnemyData& request) {
-    return request.isFromWave || !request.swarmData.enemyId.empty();
+    return request.isFromWave || request.isCountedInWave || !request.swarmData.enemyId.empty();
 }
 
 PlayerStats KillStatFor(EnemyType type) {
@@ -182,8 +183,13 @@ platform::Task<> EnemySystem::AddMultipleEnemies(int32_t numberOfEnemies, Instan
     const int32_t chapterIndex = GetCurrentChapterIndex();
     const int32_t wave = _deps.waveSystem ? _deps.waveSystem->GetCurrentWave() : 0;
     const int32_t count = EnemySpawnRules::SpawnCount(numberOfEnemies, wave, _ftueInvincibleWave3Mode, _ftueInvincibleWave5Mode);
+    if (!(_shouldStopEnemySpawning && !forceSpawn)) CountIntoWave(enemyData, count);
     (void)co_await _registry->TryLoadEnemyAsset(enemyData.enemyId, chapterIndex, {});
-    if (_disposed || (_shouldStopEnemySpawning && !forceSpawn)) co_return;
+    if (_disposed) co_return;
+    if (_shouldStopEnemySpawning && !forceSpawn) {
+        if (enemyData.isCountedInWave) DropRequests(enemyData, count);
+        co_return;
+    }
     for (int32_t i = 0; i < count; ++i) {
         EnemyBehaviourBase* added = nullptr;
         const AddOutcome outcome = TryAddEnemy(enemyData, added);
@@ -197,6 +203,7 @@ platform::Task<> EnemySystem::AddMultipleEnemies(int32_t numberOfEnemies, Instan
 
 platform::Task<EnemyBehaviourBase*> EnemySystem::AddSingleEnemy(InstantiatedEnemyData enemyData) {
     auto self = shared_from_this();
+    CountIntoWave(enemyData, 1);
     (void)co_await _registry->TryLoadEnemyAsset(enemyData.enemyId, GetCurrentChapterIndex(), {});
     if (_disposed) co_return nullptr;
     EnemyBehaviourBase* added = nullptr;
@@ -209,6 +216,16 @@ EnemyBehaviourBase* EnemySystem::AddEnemy(const InstantiatedEnemyData& enemyData
     EnemyBehaviourBase* added = nullptr;
     (void)TryAddEnemy(enemyData, added);
     return added;
+}
+
+// Counted when asked for, not when added: the enemy that asked (a two-head splitting, a slime
+// elite dying) may be the wave's last, and its removal must not complete the wave while its
+// spawn still loads or waits for room.
+void EnemySystem::CountIntoWave(InstantiatedEnemyData& enemyData, int32_t count) {
+    if (!enemyData.shouldAddInWave || count <= 0) return;
+    enemyData.shouldAddInWave = false;
+    enemyData.isCountedInWave = true;
+    if (_deps.waveSystem) _deps.waveSystem->AddEnemyInWave(count);
 }
 
 void EnemySystem::DropRequests(const InstantiatedEnemyData& enemyData, int32_t count) {
@@ -482,6 +499,7 @@ platform::Task<> EnemySystem::StartChapterWave(int32_t waveNumber, platform::Can
     _isWaveActive = true;
     if (_deps.waveSystem) _deps.waveSystem->StartWave(waveNumber, _quorvexHudScreen, cancellationToken);
     _processedGroups.clear();
+    _processedSwarms.clear();
     _pendingSpawns.clear();
     ForgetSuppressed(StartEnemySpawnEventsLoop(cancellationToken), ForgetContexts::EnemySystem7);
     ForgetSuppressed(StartSwarmSpawnLoop(cancellationToken), ForgetContexts::EnemySystem11);
@@ -578,6 +596,11 @@ void EnemySystem::TryFastForwardWaveIfEmpty() {
 void EnemySystem::RestartEnemySpawning(platform::CancellationToken cancellationToken) {
     _shouldStopEnemySpawning = false;
     _processedGroups.clear();
+    _processedSwarms.clear();
+    // Released groups come again; requests counted when asked for would be owed for ever.
+    for (const InstantiatedEnemyData& request : _pendingSpawns) {
+        if (request.isCountedInWave) DropRequests(request, 1);
+    }
     _pendingSpawns.clear();
     ForgetSuppressed(StartEnemySpawnEventsLoop(cancellationToken), ForgetContexts::EnemySystem8);
     ForgetSuppressed(StartSwarmSpawnLoop(cancellationToken), ForgetContexts::EnemySystem11);
@@ -599,14 +622,60 @@ void EnemySystem::CompleteCurrentWave() {
 
 bool EnemySystem::IsWaveComplete() { return _deps.waveSystem && _deps.waveSystem->IsWaveComplete(); }
 
-// Swarms and bosses on the timeline come with their own behaviours; until then a wave stages
-// neither and the loops end at once.
-platform::Task<> EnemySystem::StartSwarmSpawnLoop(platform::CancellationToken) { co_return; }
-
-platform::Task<> EnemySystem::StartBossSpawn(platform::CancellationToken) { co_return; }
-
-platform::Task<> EnemySystem::SpawnSwarm(SwarmSpawnData) {
-    throw platform::NotSupportedException("[EnemySystem] Swarm spawning is not available yet");
+platform::Task<> EnemySystem::StartSwarmSpawnLoop(platform::CancellationToken cancellationToken) {
+    auto self = shared_from_this();
+    auto linked = platform::CancellationTokenSource::CreateLinkedTokenSource({cancellationToken, _systemCts.Token()});
+    const platform::CancellationToken token = linked.Token();
+    while (true) {
+        if (_shouldStopEnemySpawning || token.IsCancellationRequested() || !_isWaveActive) co_return;
+        ReleaseDueSwarms();
+        co_await platform::Delay(LoopDelay, token);
+    }
 }
+
+void EnemySystem::ReleaseDueSwarms() {
+    const int32_t elapsed = GetElapsedWaveSeconds();
+    for (size_t i = 0; i < _activeWaveData.swarmSpawnList.size(); ++i) {
+        const SwarmSpawnData& swarm = _activeWaveData.swarmSpawnList[i];
+        if (elapsed < swarm.spawnTime.seconds || !_processedSwarms.insert(i).second) continue;
+        ForgetSuppressed(SpawnSwarm(swarm), ForgetContexts::EnemySystem3);
+    }
+}
+
+platform::Vector3 EnemySystem::GetSwarmSpawnPosition(SwarmSpawnType side) const {
+    platform::Camera* camera = _deps.cameraSystem ? _deps.cameraSystem->GetCamera().Get() : nullptr;
+    if (!camera) return platform::Vector3::zero();
+    const float height = 2 * camera->orthographicSize;
+    return SwarmFormation::GetSwarmSpawnPosition(side, camera->transform()->position(), height * camera->aspect(),
+                                                 height, SwarmFormation::SpawnOffset);
+}
+
+platform::Task<> EnemySystem::SpawnSwarm(SwarmSpawnData swarmData) {
+    auto self = shared_from_this();
+    if (_shouldStopEnemySpawning) co_return;
+    const int32_t wave = _deps.waveSystem ? _deps.waveSystem->GetCurrentWave() : 0;
+    const int32_t n = EnemySpawnRules::SpawnCount(swarmData.swarmSize, wave, _ftueInvincibleWave3Mode,
+                                                  _ftueInvincibleWave5Mode);
+    const platform::Vector3 base = GetSwarmSpawnPosition(swarmData.swarmSpawnType);
+    const std::vector<platform::Vector3> positions = SwarmFormation::CalculatePositions(
+        base, swarmData.swarmSpacing, n, [](float min, float max) { return platform::Random::Range(min, max); });
+    for (const platform::Vector3& position : positions) {
+        if (_disposed) co_return;
+        InstantiatedEnemyData request;
+        request.enemyId = swarmData.enemyId;
+        request.isFromWave = false;
+        request.enemySpawnType = EnemySpawnType::CircleAroundScreen;
+        request.swarmData = swarmData;
+        request.shouldForcePrecomputedPosition = true;
+        request.precomputedPosition = position;
+        request.swarmAnchorStartPosition = base;
+        request.swarmLocalOffset = position - base;
+        request.shouldAddInWave = false;
+        (void)co_await AddSingleEnemy(std::move(request));
+    }
+}
+
+// Bosses on the timeline come with their own flow; until then a wave stages none.
+platform::Task<> EnemySystem::StartBossSpawn(platform::CancellationToken) { co_return; }
 
 }  // namespace quorvex

@@ -149,9 +149,12 @@ private:
     AddOutcome TryAddEnemy(const InstantiatedEnemyData& enemyData, EnemyBehaviourBase*& added);
     platform::Task<> ProcessPendingSpawnsLoop(platform::CancellationToken cancellationToken);
     void ReleaseDueGroups();
+    void ReleaseDueSwarms();
+    platform::Vector3 GetSwarmSpawnPosition(SwarmSpawnType side) const;
     void AdmitPendingSpawns();
     // Requests whose template can never load: counted as killed where the wave counts them.
     void DropRequests(const InstantiatedEnemyData& enemyData, int32_t count);
+    void CountIntoWave(InstantiatedEnemyData& enemyData, int32_t count);
     void DropFailedPendingSpawns(const std::string& enemyId);
     void StartWaveLoops(platform::CancellationToken token, const char* spawnLoopLabel);
     void InitializeEnemy(EnemyBehaviourBase& enemy);
@@ -185,6 +188,8 @@ private:
     bool _shouldStopEnemySpawning = false;
     // Groups of the active wave already released, by position in the wave.
     std::set<size_t> _processedGroups;
+    // Swarms of the active wave already released, by position in the wave.
+    std::set<size_t> _processedSwarms;
     EnemySpawnPlacement _placement;
     platform::ObjectRef<platform::GameObject> _bombEffectPrefab;
     std::shared_ptr<LevelState> _levelState;

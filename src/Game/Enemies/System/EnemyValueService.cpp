@@ -9,6 +9,7 @@
 #include "Constants/Texts.h"
 #include "Game/Enemies/Behaviours/EnemyBehaviourRange.h"
 #include "Game/Enemies/Behaviours/EnemyBehaviourRegular.h"
+#include "Game/Enemies/Behaviours/EnemyBehaviourSwarm.h"
 #include "Game/Enemies/EnemyBehaviourBase.h"
 #include "Game/Enemies/EnemySpawnConfiguration.h"
 #include "Game/Enemies/IWaveSystem.h"
@@ -97,10 +98,12 @@ void EnemyValueService::TryDropLoot(EnemyBehaviourBase* enemy) {
         _deps.dropSystem->SpawnLuckyChest(position, 1);
         return;
     }
-    // Swarm members roll the same way once their behaviour carries a table.
     if (auto* regular = dynamic_cast<EnemyBehaviourRegular*>(enemy)) {
         if (regular->GetEnemyType() == EnemyType::Basic) DoSpinSpinSpinBigSkill(position);
         RollTable(_shouldUseDebugChances ? _dropDebugChances : regular->GetEnemyGlomiteDropChances(), position, draw);
+    } else if (auto* member = dynamic_cast<EnemyBehaviourSwarm*>(enemy); member && member->IsDropAvailable()) {
+        // Only a member shot down rolls: one that flew off the screen leaves nothing.
+        RollTable(_shouldUseDebugChances ? _dropDebugChances : member->GetEnemyGlomiteDropChances(), position, draw);
     }
 }
 

@@ -109,6 +109,37 @@ TEST_F(EnemySystemFixture, RequestsOfATemplateThatFailsAreDroppedOnceAndTheirWav
     EXPECT_TRUE(system->IsWaveComplete());
 }
 
+// A two-head's halves are asked for while it dies: the wave must wait for them even when the
+// two-head was its last enemy and the halves still load, and a half that never loads is its kill.
+TEST_F(EnemySystemFixture, SpawnsAskedForIntoTheWaveCountBeforeTheyLoad) {
+    struct Case {
+        const char* id;
+        int32_t aliveAfterLoad;
+    };
+    cache->names = {"broken"};
+    for (const Case& c : {Case{"witchman", 2}, Case{"broken", 0}}) {
+        SetWaves({{{0, "zombiebasic", 1}}});
+        RunVoid(system->StartChapterWave(1, {}));
+        Seconds(0.5);
+        ASSERT_EQ(LiveCount(), 1) << c.id;
+        InstantiatedEnemyData half = Request(c.id);
+        half.shouldAddInWave = true;
+        auto halves = system->AddMultipleEnemies(2, half, false);
+        Kill(1);
+        if (c.aliveAfterLoad > 0) {
+            ASSERT_FALSE(halves.IsCompleted()) << "the half's template still loads";
+            EXPECT_FALSE(system->IsWaveComplete()) << "the halves are still owed";
+            EXPECT_EQ(waves->GetCurrentWaveTotalEnemies(), 3);
+        }
+        RunVoid(std::move(halves));
+        EXPECT_EQ(LiveWithId(c.id), c.aliveAfterLoad) << c.id;
+        Kill(LiveCount());
+        EXPECT_TRUE(system->IsWaveComplete()) << c.id;
+        EXPECT_EQ(waves->GetCurrentWaveEnemiesKilled(), 3) << c.id;
+        system->CompleteCurrentWave();
+    }
+}
+
 TEST_F(EnemySystemFixture, TheWave3TutorialTriplesEveryCountAndBuffsHalfOfEveryTen) {
     SetWaves({{}, {}, {}});
     RunVoid(system->StartChapterWave(1, {}));
