@@ -10,6 +10,7 @@
 #include "Game/LevelScreens/States/GameStateHeartbeatWarning.h"
 #include "Game/LevelScreens/States/GameStatePause.h"
 #include "Game/LevelScreens/States/GameStateRaidsLockedPowerupChoice.h"
+#include "Game/LevelScreens/States/GameStateRevive.h"
 #include "Game/LevelScreens/SwipeDetection/SwipeDetectionController.h"
 #include "Game/Player/IPlayerInventorySystem.h"
 #include "Game/Screens/GameScreenRegistration.h"
@@ -82,6 +83,18 @@ void RegisterLevelScreenGameServices(platform::ContainerBuilder& builder) {
                                           resolver.Resolve<GameStatePause::ScopeFetcher>(),
                                           resolver.Resolve<IPlayerInventorySystem>());
                                   })
+        .AsSelf();
+    builder
+        .Register<GameStateRevive>(
+            platform::Lifetime::Transient,
+            [](platform::IObjectResolver& resolver) {
+                return std::make_shared<GameStateRevive>(
+                    resolver.Resolve<platform::ISubscriber<ButtonClickedMessage>>(),
+                    resolver.TryResolve<GameStateRevive::AnalyticsHandler>(),
+                    resolver.Resolve<GameStateRevive::HapticHandler>(), resolver.Resolve<GameStateRevive::UICameraHandler>(),
+                    resolver.Resolve<GameStateRevive::UIRootHandler>(), resolver.Resolve<IAdSystemRequests>(),
+                    resolver.Resolve<IDataSource<GameGlobalData>>(), resolver.Resolve<IBusySpinnerSystem>());
+            })
         .AsSelf();
 }
 
