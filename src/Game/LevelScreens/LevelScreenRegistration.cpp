@@ -2,14 +2,19 @@
 
 #include <memory>
 
+#include "Game/AudioService/IAudioSystem.h"
 #include "Game/LevelScreens/QuorvexScreenLocators.h"
 #include "Game/LevelScreens/QuorvexScreenSystem.h"
 #include "Game/LevelScreens/States/GameStateEnemyIntro.h"
 #include "Game/LevelScreens/States/GameStateFtueMessage.h"
 #include "Game/LevelScreens/States/GameStateHeartbeatWarning.h"
+#include "Game/LevelScreens/States/GameStatePause.h"
 #include "Game/LevelScreens/States/GameStateRaidsLockedPowerupChoice.h"
+#include "Game/LevelScreens/States/GameStateRevive.h"
 #include "Game/LevelScreens/SwipeDetection/SwipeDetectionController.h"
+#include "Game/Player/IPlayerInventorySystem.h"
 #include "Game/Screens/GameScreenRegistration.h"
+#include "Game/Startup/StandIns/StartupServices.h"
 #include "UI/IUIRootService.h"
 #include "platform/di/IObjectResolver.h"
 
@@ -66,6 +71,29 @@ void RegisterLevelScreenGameServices(platform::ContainerBuilder& builder) {
                     resolver.Resolve<GameStateHeartbeatWarning::PlaySoundHandler>(),
                     resolver.Resolve<GameStateHeartbeatWarning::HapticHandler>(),
                     resolver.Resolve<GameStateHeartbeatWarning::HeartbeatModeHandler>());
+            })
+        .AsSelf();
+    builder
+        .Register<GameStatePause>(platform::Lifetime::Transient,
+                                  [](platform::IObjectResolver& resolver) {
+                                      return std::make_shared<GameStatePause>(
+                                          resolver.Resolve<platform::ISubscriber<ButtonClickedMessage>>(),
+                                          resolver.Resolve<platform::ISubscriber<ToggleSwitchedMessage>>(),
+                                          resolver.Resolve<IAudioSystem>(), resolver.Resolve<IGameAnalyticsSystem>(),
+                                          resolver.Resolve<GameStatePause::ScopeFetcher>(),
+                                          resolver.Resolve<IPlayerInventorySystem>());
+                                  })
+        .AsSelf();
+    builder
+        .Register<GameStateRevive>(
+            platform::Lifetime::Transient,
+            [](platform::IObjectResolver& resolver) {
+                return std::make_shared<GameStateRevive>(
+                    resolver.Resolve<platform::ISubscriber<ButtonClickedMessage>>(),
+                    resolver.TryResolve<GameStateRevive::AnalyticsHandler>(),
+                    resolver.Resolve<GameStateRevive::HapticHandler>(), resolver.Resolve<GameStateRevive::UICameraHandler>(),
+                    resolver.Resolve<GameStateRevive::UIRootHandler>(), resolver.Resolve<IAdSystemRequests>(),
+                    resolver.Resolve<IDataSource<GameGlobalData>>(), resolver.Resolve<IBusySpinnerSystem>());
             })
         .AsSelf();
 }

@@ -63,7 +63,7 @@ TEST_F(LevelScreensFixture, TheContentConfigurationCreatesFindsAndDisposesAnInLe
     runtime.Step();
     EXPECT_EQ(system->GetScreen<RaidsLockedPowerupChoiceScreen>(), nullptr);
     // Unauthored rows answer with no template, while every listed class is known.
-    for (const char* unauthored : {"quorvex::QuorvexPauseScreen",
+    for (const char* unauthored : {"quorvex::DeathComicScreen",
                                    "quorvex::WinComicScreen4"})
         EXPECT_EQ(system->TemplateOf(unauthored), nullptr) << unauthored;
     system->Dispose();

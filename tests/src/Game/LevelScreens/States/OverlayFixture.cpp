@@ -11,6 +11,7 @@ void OverlayFixture::SetUp() {
     ASSERT_FALSE(configuration.IsNull());
     scope = platform::Container::Build([this](platform::ContainerBuilder& builder) {
         builder.RegisterInstance<platform::ISubscriber<quorvex::ButtonClickedMessage>>(clicks).AsSelf();
+        builder.RegisterInstance<platform::ISubscriber<quorvex::ToggleSwitchedMessage>>(toggles).AsSelf();
         builder.RegisterInstance<quorvex::MenuScreen::PlaySoundHandler>(sounds).AsSelf();
         builder
             .RegisterInstance<platform::IRequestHandler<quorvex::HapticServiceActivateRequest,
@@ -23,6 +24,7 @@ void OverlayFixture::SetUp() {
         builder.Register<StandInRootState>(platform::Lifetime::Transient,
                                            [](platform::IObjectResolver&) { return std::make_shared<StandInRootState>(); })
             .AsSelf();
+        RegisterServices(builder);
         quorvex::RegisterLevelScreenGameServices(builder);
     });
     manager = std::make_shared<quorvex::GameManager>(

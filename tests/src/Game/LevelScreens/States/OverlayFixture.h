@@ -67,6 +67,8 @@ struct OverlayFixture : ::testing::Test {
     platform::Runtime runtime;
     std::shared_ptr<platform::Broker<quorvex::ButtonClickedMessage>> clicks =
         std::make_shared<platform::Broker<quorvex::ButtonClickedMessage>>();
+    std::shared_ptr<platform::Broker<quorvex::ToggleSwitchedMessage>> toggles =
+        std::make_shared<platform::Broker<quorvex::ToggleSwitchedMessage>>();
     std::shared_ptr<RecordingSounds> sounds = std::make_shared<RecordingSounds>();
     std::shared_ptr<RecordingHaptics> haptics = std::make_shared<RecordingHaptics>();
     std::shared_ptr<RecordingHeartbeatMode> heartbeatMode = std::make_shared<RecordingHeartbeatMode>();
@@ -76,6 +78,8 @@ struct OverlayFixture : ::testing::Test {
     platform::Task<> root;
 
     void SetUp() override;
+    // The services a test's overlay needs beyond the common ones.
+    virtual void RegisterServices(platform::ContainerBuilder&) {}
     void TearDown() override {
         manager->Dispose();
         screens->Dispose();
