@@ -54,9 +54,11 @@ void DeadPlayerRunLoop(benchmark::State& state) {
     d.pauseAllSoundsHandler = device;
     d.resumeAllSoundsHandler = device;
     d.freezeService = std::make_shared<GameplayFreezeService>();
+    StarterGear gear;
+    gear.Provide(d);
     auto system = std::make_shared<QuorvexGameplaySystem>(d);
     auto result = system->PlayNewLevel(std::make_shared<PlayerRelatedData>(), std::make_shared<LevelRelatedData>(),
-                                       std::make_shared<PowerupRelatedData>(), "bench", {});
+                                       std::make_shared<PowerupRelatedData>(), "bench", gear.equipped, {});
     runtime.Step();
     player->dead = true;
     runtime.Step();
