@@ -1,5 +1,7 @@
 #include "Game/Enemies/Behaviours/EnemyBehaviourRegular.h"
 
+#include "Data/Enemies/EnemyNames.h"
+
 #include <algorithm>
 
 #include "platform/compat/Random.h"
@@ -154,18 +156,7 @@ void EnemyBehaviourRegular::ResumeNonDeathAnimations() {
     if (auto* director = _playableDirector.Get(); director && !director->IsPlaying()) director->Play();
 }
 
-const char* EnemyBehaviourRegular::GetAnimationNameFromElementType() const {
-    switch (_elementType) {
-        case ElementType::Electricity:
-            return "Electricity";
-        case ElementType::Acid:
-            return "Acid";
-        case ElementType::Fire:
-            return "Fire";
-        default:
-            return "Plant";
-    }
-}
+std::string EnemyBehaviourRegular::GetAnimationNameFromElementType() const { return ToString(_elementType); }
 
 void EnemyBehaviourRegular::DealEnemyDamage(int32_t damage, bool isCriticalHit, bool isElectricalHit,
                                             platform::CancellationToken token) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <cstdint>
 
 #include "platform/core/SerializableDictionary.h"
@@ -85,7 +87,7 @@ public:
     void OnEnemyTrigger(platform::Vector3 playerPosition);
     void PauseNonDeathAnimations();
     void ResumeNonDeathAnimations();
-    const char* GetAnimationNameFromElementType() const;
+    std::string GetAnimationNameFromElementType() const;
     void UpdateLimits(const AttackLimits& limits) { _attackLimits = limits; }
     const platform::SerializableDictionary<BakedDropType, float>& GetEnemyGlomiteDropChances() const {
         return _glomiteDropChances;

@@ -1,5 +1,7 @@
 #include "Game/Enemies/Behaviours/EnemyBehaviourSwarm.h"
 
+#include "Data/Enemies/EnemyNames.h"
+
 #include "platform/compat/Random.h"
 #include "platform/math/Quaternion.h"
 #include "platform/scene/Fields.h"
@@ -45,18 +47,7 @@ void EnemyBehaviourSwarm::FlipEnemy(SwarmSpawnType spawnType) {
     own->SetLocalScale(scale);
 }
 
-const char* EnemyBehaviourSwarm::GetAnimationNameFromElementType() const {
-    switch (_elementType) {
-        case ElementType::Electricity:
-            return "Electricity";
-        case ElementType::Acid:
-            return "Acid";
-        case ElementType::Fire:
-            return "Fire";
-        default:
-            return "Plant";
-    }
-}
+std::string EnemyBehaviourSwarm::GetAnimationNameFromElementType() const { return ToString(_elementType); }
 
 void EnemyBehaviourSwarm::PlayWalkAnimationIfNeeded() {
     auto* animation = _spriteAnimationComponent.Get();

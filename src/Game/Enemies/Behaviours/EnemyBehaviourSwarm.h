@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/SerializableDictionary.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
@@ -29,7 +31,7 @@ public:
     // The members face the way they fly in from.
     void FlipEnemy(SwarmSpawnType spawnType);
     void PlayWalkAnimationIfNeeded();
-    const char* GetAnimationNameFromElementType() const;
+    std::string GetAnimationNameFromElementType() const;
     void DealEnemyDamage(int32_t damage, bool isCriticalHit, bool isElectricalHit,
                          platform::CancellationToken token) override;
     const platform::SerializableDictionary<BakedDropType, float>& GetEnemyGlomiteDropChances() const {
