@@ -28,13 +28,16 @@
 #include "Game/Enemies/Boss/BaseBossProjectile.h"
 #include "Game/Enemies/Boss/EnemyBossExplosion.h"
 #include "Game/Enemies/Boss/EnemyBossSlash.h"
+#include "Game/Enemies/WaveSystem.h"
 #include "Game/Level/Player/Joystick.h"
+#include "Game/Level/Player/PlayerStatsSystem.h"
 #include "Game/Level/Player/PlayerSweepComponent.h"
 #include "Game/Level/Player/PlayerView.h"
 #include "Game/Level/SceneRoots/QuorvexSceneSystem.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "Utils/TaskExtensions.h"
 #include "PlayerFakes.h"
+#include "../LevelFakes.h"
 
 using namespace quorvex;
 using namespace quorvex::playerfakes;
@@ -811,6 +814,52 @@ TEST_F(PlayerSystemTest, AnArmorBuffHalvesHitsBeforeTheStatsArmor) {
     for (int i = 0; i < 5 * 60 + 2; ++i) runtime.Step(Frame);
     Touch(Enemy(10)->gameObject());
     EXPECT_FLOAT_EQ(Health(), 85.0f);
+}
+
+class CharacterStats final : public ICharacterStatsRequests {
+public:
+    GetCharacterStatResponse Invoke(const GetCharacterStatRequest& request) override {
+        return {request.powerupId == PowerupId::MaxHealth ? 100.0f : 0.0f};
+    }
+    SetCharacterStatDebugResponse Invoke(const SetCharacterStatDebugRequest&) override { return {}; }
+    UpdateDebugModeForStatsResponse Invoke(const UpdateDebugModeForStatsRequest&) override { return {}; }
+};
+
+class NoQuests final : public platform::IPublisher<QuestTrackingMessage> {
+public:
+    void Publish(const QuestTrackingMessage&) override {}
+};
+
+// Base armor 10 against 100, armor passive 20 % at level 1: the buff halves a hit of 10, then the
+// stats' armor takes 22/122 of what is left.
+TEST_F(PlayerSystemTest, AnArmorPickupThroughTheRealStatsHalvesHitsForItsDurationOnly) {
+    PlayerStatsConfiguration config;
+    config.baseArmor = 10;
+    config.diminishArmor = 100;
+    auto powerupConfiguration = std::make_shared<PowerupSystemConfiguration>();
+    PassivePowerupEntry armorPassive;
+    armorPassive.passivePrefabsDict.Set(PowerupLevel::Level1, 20);
+    powerupConfiguration->passivePowerupsDict.Set(PowerupId::Armor, armorPassive);
+    levelState->powerupRelatedData->powerupLevelStateDataList.push_back({PowerupId::Armor, 1, 0});
+    auto waves = std::make_shared<WaveSystem>(std::make_shared<levelfakes::FakeLocalization>());
+    auto realStats = std::make_shared<PlayerStatsSystem>(config, powerupConfiguration, std::make_shared<CharacterStats>(),
+                                                         std::make_shared<NoQuests>(), waves, bigSkill);
+    player = std::make_unique<PlayerSystem>(PlayerSystem::Dependencies{
+        playerTemplate.get(), scene, combat, collecting, camera, powerups, nullptr, initializer, realStats, chests, haptics,
+        shakes, overrider, liveChapter, storage, sounds, bigSkill, powerupChosen, collected, chapters, freeze,
+        freezeEffect.get()});
+    player->Inject(joystick, levelState, "weapon_gun", hud);
+    pickups->armorDurationSeconds = 5;
+    player->Initialize("New Game");
+    ASSERT_FLOAT_EQ(Health(), 100.0f);
+
+    collected->Publish({BakedDropType::Armor});
+    Touch(Enemy(10)->gameObject());
+    EXPECT_NEAR(Health(), 95.90164f, 1e-4f);
+    for (int i = 0; i < 5 * 60 + 2; ++i) runtime.Step(Frame);
+    Touch(Enemy(10)->gameObject());
+    EXPECT_NEAR(Health(), 87.70492f, 1e-4f);
+    player->Dispose();
 }
 
 TEST_F(PlayerSystemTest, AnInvincibilityPickupUsesUpLastHope) {
