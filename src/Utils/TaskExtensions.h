@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Task.h"
 
 namespace quorvex {
@@ -18,6 +19,11 @@ public:
     template <typename T>
     static void Forget(const platform::Task<T>& task, std::string context) {
         Forget(static_cast<platform::Task<>>(task), std::move(context));
+    }
+    // Forgets the task with its cancellation taken as a normal end; other failures still report.
+    template <typename T>
+    static void ForgetQuietly(platform::Task<T> task, std::string context) {
+        Forget(platform::SuppressCancellationThrow(std::move(task)), std::move(context));
     }
 
     // Routes the outcome of a cancellation-suppressed task to the callbacks, any of which may be

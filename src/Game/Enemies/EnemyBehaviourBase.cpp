@@ -35,11 +35,6 @@ constexpr const char* EnemiesLayerName = "Enemies";
 float EngineTime() { return platform::Runtime::Current().time(); }
 float EngineDeltaTime() { return platform::Runtime::Current().deltaTime(); }
 
-// Fire and forget with the cancellation swallowed; faults still reach the unobserved channel.
-void ForgetQuietly(platform::Task<> task, const char* context) {
-    TaskExtensions::Forget(platform::SuppressCancellationThrow(std::move(task)), context);
-}
-
 }  // namespace
 
 EnemyBehaviourBase::EnemyBehaviourBase() = default;
@@ -115,7 +110,7 @@ platform::CancellationToken EnemyBehaviourBase::GetLifeToken() const {
 void EnemyBehaviourBase::StartDying() {
     if (_isDyingStarted) return;
     _isDyingStarted = true;
-    ForgetQuietly(DoEnemyDying(GetLifeToken()), "EnemyBehaviourBase5");
+    TaskExtensions::ForgetQuietly(DoEnemyDying(GetLifeToken()), "EnemyBehaviourBase5");
 }
 
 void EnemyBehaviourBase::SetLayer(const char* layerName) {
@@ -327,7 +322,7 @@ void EnemyBehaviourBase::DealEnemyDamage(int32_t damage, bool isCriticalHit, boo
 
 void EnemyBehaviourBase::StartEnemyShaderAnimation(bool isElectricalHit, platform::CancellationToken token) {
     if (!_spriteRenderer || !_isVisible) return;
-    ForgetQuietly(DoEnemyShaderAnimation(std::move(token), isElectricalHit), "EnemyBehaviourBase4");
+    TaskExtensions::ForgetQuietly(DoEnemyShaderAnimation(std::move(token), isElectricalHit), "EnemyBehaviourBase4");
 }
 
 platform::Task<> EnemyBehaviourBase::DoEnemyShaderAnimation(platform::CancellationToken token, bool isElectricalHit) {

@@ -20,10 +20,6 @@ namespace quorvex {
 
 namespace {
 
-void ForgetQuietly(platform::Task<> task, const char* context) {
-    TaskExtensions::Forget(platform::SuppressCancellationThrow(std::move(task)), context);
-}
-
 EnemyBehaviourRegular::AttackLimits LimitsOf(const MinLimitsDistanceToPlayer& limits) {
     return {limits.yTop, limits.yBottom, limits.xLeft, limits.xRight};
 }
@@ -84,7 +80,7 @@ void EnemyBehaviourRange::DoEnemyCombat(platform::PlayableDirector* director, pl
                                       [self = platform::ObjectRef<EnemyBehaviourRange>(this)](bool stop) {
                                           if (auto* enemy = self.Get()) enemy->HandleMachineState(stop);
                                       });
-    ForgetQuietly(StartAttackCooldown(_rangedEnemyData.projectileCooldown, std::move(token)), "EnemyBehaviourRange1");
+    TaskExtensions::ForgetQuietly(StartAttackCooldown(_rangedEnemyData.projectileCooldown, std::move(token)), "EnemyBehaviourRange1");
 }
 
 // The last life's cooldown and fire hold ended with it, possibly before clearing their flags.
@@ -111,7 +107,7 @@ void EnemyProjectile::SetupProjectile() {
     _projectileCts.emplace();
     const int layer = platform::LayerMask::NameToLayer("EnemyProjectiles");
     if (layer >= 0) gameObject()->SetLayer(layer);
-    ForgetQuietly(CleanUp(_projectileCts->Token()), "EnemyProjectile1");
+    TaskExtensions::ForgetQuietly(CleanUp(_projectileCts->Token()), "EnemyProjectile1");
 }
 
 // A projectile outlives its enemy while it flies; back in the pool with no enemy left, it goes.
@@ -145,7 +141,7 @@ void EnemyProjectile::UpdateDirectionToCurrentTarget() {
 void EnemyProjectile::StartProjectileUpdate(const RangedEnemyData& data, platform::Vector2 target,
                                             std::function<void(bool)> isFireAnimationDone) {
     SetProjectileDirection(_spawnPos, target);
-    ForgetQuietly(Fly(data, std::move(isFireAnimationDone), _projectileCts ? _projectileCts->Token()
+    TaskExtensions::ForgetQuietly(Fly(data, std::move(isFireAnimationDone), _projectileCts ? _projectileCts->Token()
                                                                           : platform::CancellationToken::None()),
                   "EnemyProjectile2");
 }

@@ -18,14 +18,6 @@
 
 namespace quorvex {
 
-namespace {
-
-void ForgetQuietly(platform::Task<> task, const char* context) {
-    TaskExtensions::Forget(platform::SuppressCancellationThrow(std::move(task)), context);
-}
-
-}  // namespace
-
 void EnemyBehaviourRegular::OnCreate() {
     EnemyBehaviourBase::OnCreate();
     _isAnimationPausedByFreeze = false;
@@ -206,7 +198,7 @@ platform::Task<> EnemyBehaviourRegular::DealDamageOverTime(int32_t damageValue, 
     if (_state == State::Dying) co_return;
     co_await DelayGameplaySeconds(dotDelay, linked);
     if (!token.IsCancellationRequested() && timeSpan - dotDelay > 0.0f) {
-        ForgetQuietly(DealDamageOverTime(damageValue, dotDelay, timeSpan - dotDelay, isElectricalHit, linked),
+        TaskExtensions::ForgetQuietly(DealDamageOverTime(damageValue, dotDelay, timeSpan - dotDelay, isElectricalHit, linked),
                       "EnemyBehaviourBase1");
     }
 }

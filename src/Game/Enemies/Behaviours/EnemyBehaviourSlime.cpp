@@ -11,25 +11,17 @@
 
 namespace quorvex {
 
-namespace {
-
-void ForgetQuietly(platform::Task<> task, const char* context) {
-    TaskExtensions::Forget(platform::SuppressCancellationThrow(std::move(task)), context);
-}
-
-}  // namespace
-
 // Only the first start lays puddles; a reuse does not start the loop again.
 void EnemyBehaviourSlime::OnStart() {
     _slimePaddles.clear();
     EnemyBehaviourMelee::OnStart();
-    ForgetQuietly(ThrowPaddles(GetDestroyToken()), "EnemyBehaviourSlime1");
+    TaskExtensions::ForgetQuietly(ThrowPaddles(GetDestroyToken()), "EnemyBehaviourSlime1");
 }
 
 platform::Task<> EnemyBehaviourSlime::ThrowPaddles(platform::CancellationToken cancellationToken) {
     while (!cancellationToken.IsCancellationRequested() && isActiveAndEnabled()) {
         EnemySlimePuddle* puddle = SpawnOrReuseSlimePaddle();
-        ForgetQuietly(puddle->DespawnSlimeAfterSeconds(_enemySystemCt), "EnemyBehaviourSlime2");
+        TaskExtensions::ForgetQuietly(puddle->DespawnSlimeAfterSeconds(_enemySystemCt), "EnemyBehaviourSlime2");
         auto* configuration = _enemyConfiguration.Get();
         const float pause = configuration ? platform::Random::Range(configuration->slimeThrowSpanMin,
                                                                     configuration->slimeThrowSpanMax)
@@ -67,7 +59,7 @@ platform::Task<> EnemyBehaviourSlimeElite::DoEnemyDying(platform::CancellationTo
     data.shouldForcePrecomputedPosition = true;
     data.precomputedPosition = deathPosition;
     data.shouldAddInWave = true;
-    ForgetQuietly(_spawnMultipleEnemies(SplitCount, std::move(data), false), "EnemyBehaviourSlimeElite1");
+    TaskExtensions::ForgetQuietly(_spawnMultipleEnemies(SplitCount, std::move(data), false), "EnemyBehaviourSlimeElite1");
 }
 
 void EnemyBehaviourSlime::DescribeFields(platform::Fields<EnemyBehaviourSlime>& fields) {

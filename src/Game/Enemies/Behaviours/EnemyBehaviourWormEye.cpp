@@ -11,10 +11,6 @@ namespace quorvex {
 
 namespace {
 
-void ForgetQuietly(platform::Task<> task, const char* context) {
-    TaskExtensions::Forget(platform::SuppressCancellationThrow(std::move(task)), context);
-}
-
 void StopLoop(std::optional<platform::CancellationTokenSource>& loop) {
     if (loop && !loop->IsCancellationRequested()) loop->Cancel();
     loop.reset();
@@ -34,7 +30,7 @@ void EnemyBehaviourWormEye::OnStart() {
 }
 
 void EnemyBehaviourWormEye::StartSurfacing() {
-    ForgetQuietly(StartWormEyeBehaviour(GetLifeToken()), "EnemyBehaviourWormEye1");
+    TaskExtensions::ForgetQuietly(StartWormEyeBehaviour(GetLifeToken()), "EnemyBehaviourWormEye1");
 }
 
 void EnemyBehaviourWormEye::OnDestroy() {
@@ -94,7 +90,7 @@ platform::Task<> EnemyBehaviourWormEye::PlayAppearAnimation(platform::Cancellati
 void EnemyBehaviourWormEye::StartBlinkLoop(platform::CancellationToken token) {
     StopBlinkLoop();
     _blinkLoopCts = platform::CancellationTokenSource::CreateLinkedTokenSource({token});
-    ForgetQuietly(DoBlinkLoop(_blinkLoopCts->Token()), "EnemyBehaviourWormEye3");
+    TaskExtensions::ForgetQuietly(DoBlinkLoop(_blinkLoopCts->Token()), "EnemyBehaviourWormEye3");
 }
 
 platform::Task<> EnemyBehaviourWormEye::DoBlinkLoop(platform::CancellationToken token) {
@@ -118,7 +114,7 @@ void EnemyBehaviourWormEye::CheckPlayerDistance() {
     _hasPlayerEnteredRadius = true;
     _isTargetableByAutoAim = true;
     StopBlinkLoop();
-    ForgetQuietly(DoFirstAttack(GetLifeToken()), "EnemyBehaviourWormEye4");
+    TaskExtensions::ForgetQuietly(DoFirstAttack(GetLifeToken()), "EnemyBehaviourWormEye4");
 }
 
 platform::Task<> EnemyBehaviourWormEye::DoFirstAttack(platform::CancellationToken token) {
@@ -136,7 +132,7 @@ void EnemyBehaviourWormEye::TransitionToPhase2(platform::CancellationToken token
 void EnemyBehaviourWormEye::StartPhase2AttackLoop(platform::CancellationToken token) {
     StopPhase2AttackLoop();
     _phase2AttackLoopCts = platform::CancellationTokenSource::CreateLinkedTokenSource({token});
-    ForgetQuietly(DoPhase2AttackLoop(_phase2AttackLoopCts->Token()), "EnemyBehaviourWormEye5");
+    TaskExtensions::ForgetQuietly(DoPhase2AttackLoop(_phase2AttackLoopCts->Token()), "EnemyBehaviourWormEye5");
 }
 
 platform::Task<> EnemyBehaviourWormEye::DoPhase2AttackLoop(platform::CancellationToken token) {

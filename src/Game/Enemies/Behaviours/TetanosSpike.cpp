@@ -18,14 +18,6 @@
 
 namespace quorvex {
 
-namespace {
-
-void ForgetQuietly(platform::Task<> task, const char* context) {
-    TaskExtensions::Forget(platform::SuppressCancellationThrow(std::move(task)), context);
-}
-
-}  // namespace
-
 void TetanosSpike::OnCreate() {
     if (auto* collider = _boxCollider2D.Get()) collider->SetEnabled(false);
     const int layer = platform::LayerMask::NameToLayer("Enemies");
@@ -39,14 +31,14 @@ void TetanosSpike::Inject(platform::ObjectRef<EnemyConfiguration> enemyConfigura
     _atkValue = (configuration ? configuration->damagePercentageOfTetanos : 0.0f) *
                 (enemyBehaviourTetanos ? enemyBehaviourTetanos->GetEnemyAtk() : 0.0f);
     _gameplayFreezeService = gameplayFreezeService;
-    ForgetQuietly(StartTriggerAnimation(enemyBehaviourTetanos, DestroyToken()), "TetanosSpike3");
+    TaskExtensions::ForgetQuietly(StartTriggerAnimation(enemyBehaviourTetanos, DestroyToken()), "TetanosSpike3");
 }
 
 // The collider is on from the first active frame: a growing spike hurts as well. One laid after
 // its tetanos died is already retracting and stays harmless.
 void TetanosSpike::OnStart() {
     if (auto* collider = _boxCollider2D.Get(); collider && !_alreadyDying) collider->SetEnabled(true);
-    ForgetQuietly(DoIntroAnimation(DestroyToken()), "TetanosSpike1");
+    TaskExtensions::ForgetQuietly(DoIntroAnimation(DestroyToken()), "TetanosSpike1");
 }
 
 platform::Task<> TetanosSpike::StartTriggerAnimation(EnemyBehaviourTetanos* enemyBehaviourTetanos,
@@ -57,7 +49,7 @@ platform::Task<> TetanosSpike::StartTriggerAnimation(EnemyBehaviourTetanos* enem
         if (!live || !live->isActiveAndEnabled()) break;
         co_await platform::NextFrame(cancellationToken);
     }
-    ForgetQuietly(DoTriggerOutAnimation(cancellationToken), "TetanosSpike2");
+    TaskExtensions::ForgetQuietly(DoTriggerOutAnimation(cancellationToken), "TetanosSpike2");
 }
 
 platform::Task<> TetanosSpike::DoIntroAnimation(platform::CancellationToken cancellationToken) {

@@ -25,11 +25,6 @@ namespace {
 
 platform::Task<> Completed() { co_return; }
 
-template <typename T>
-void ForgetSuppressed(platform::Task<T> task, const char* context) {
-    TaskExtensions::Forget(platform::SuppressCancellationThrow(std::move(task)), context);
-}
-
 int64_t UtcNowMilliseconds() { return platform::DateTime::UtcNow().ToUnixMilliseconds(); }
 
 }  // namespace
@@ -74,7 +69,7 @@ std::shared_ptr<QuorvexGameplayResult> QuorvexGameplaySystem::PlayNewLevel(
         state.backgroundBundleName = lastBackgroundName;
         return state;
     };
-    ForgetSuppressed(Play(result, factory, true, std::move(equippedGear), std::move(cancellationToken)),
+    TaskExtensions::ForgetQuietly(Play(result, factory, true, std::move(equippedGear), std::move(cancellationToken)),
                      ForgetContexts::GameStateQuorvex1);
     return result;
 }
@@ -90,7 +85,7 @@ std::shared_ptr<QuorvexGameplayResult> QuorvexGameplaySystem::PlayExistingLevel(
         state.levelStartAnalyticsData = analytics;
         return state;
     };
-    ForgetSuppressed(Play(result, factory, false, std::move(equippedGear), std::move(cancellationToken)),
+    TaskExtensions::ForgetQuietly(Play(result, factory, false, std::move(equippedGear), std::move(cancellationToken)),
                      ForgetContexts::GameStateQuorvex2);
     return result;
 }
@@ -168,7 +163,7 @@ platform::Task<> QuorvexGameplaySystem::SaveOnWaveComplete(std::shared_ptr<Level
     levelState->levelRelatedData->currentWave = _lastSavedWave + 1;
     levelState->MarkTimestamp(LevelState::TimePoint(std::chrono::milliseconds(UtcNowMilliseconds())));
     _levelStateStorage->Store(*levelState);
-    ForgetSuppressed(SaveOnWaveComplete(levelState, token), ForgetContexts::QuorvexGameplaySystem4);
+    TaskExtensions::ForgetQuietly(SaveOnWaveComplete(levelState, token), ForgetContexts::QuorvexGameplaySystem4);
 }
 
 platform::Task<> QuorvexGameplaySystem::DoPlayerMovementUpdate(platform::CancellationToken token) {
@@ -244,13 +239,13 @@ platform::Task<> QuorvexGameplaySystem::Play(std::shared_ptr<QuorvexGameplayResu
     // One loop per scope: it outlives runs and ends with Dispose.
     if (!_movementLoopRunning) {
         _movementLoopRunning = true;
-        ForgetSuppressed(DoPlayerMovementUpdate(_destroyCts.Token()), ForgetContexts::QuorvexGameplaySystem1);
+        TaskExtensions::ForgetQuietly(DoPlayerMovementUpdate(_destroyCts.Token()), ForgetContexts::QuorvexGameplaySystem1);
     }
     _enemySystem->Inject(_hudScreen, levelState);
     _enemySystem->InjectBombEffectPrefab(_bombEffectPrefab);
-    ForgetSuppressed(_enemySystem->StartEnemySpawnEventsLoop(levelToken), ForgetContexts::QuorvexGameplaySystem3);
+    TaskExtensions::ForgetQuietly(_enemySystem->StartEnemySpawnEventsLoop(levelToken), ForgetContexts::QuorvexGameplaySystem3);
     _bossDefeatedSubscription = _enemySystem->SubscribeOnBossDefeated([this] { OnBossDefeated(); });
-    ForgetSuppressed(_enemySystem->StartSwarmSpawnLoop(levelToken), ForgetContexts::QuorvexGameplaySystem6);
+    TaskExtensions::ForgetQuietly(_enemySystem->StartSwarmSpawnLoop(levelToken), ForgetContexts::QuorvexGameplaySystem6);
     if (isNewLevel) {
         levelState->MarkTimestamp(LevelState::TimePoint(std::chrono::milliseconds(UtcNowMilliseconds())));
         _levelStateStorage->Store(*levelState);
@@ -360,7 +355,7 @@ void QuorvexGameplaySystem::ForcePause() {
 
 void QuorvexGameplaySystem::PlayTimerUnlessBossFight() {
     if (_hudScreen && !_enemySystem->IsBossFightActive()) {
-        ForgetSuppressed(_timerSystem->PlayTimer(_destroyCts.Token()), ForgetContexts::GameStateQuorvex5);
+        TaskExtensions::ForgetQuietly(_timerSystem->PlayTimer(_destroyCts.Token()), ForgetContexts::GameStateQuorvex5);
     }
 }
 

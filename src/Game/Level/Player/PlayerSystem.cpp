@@ -646,7 +646,7 @@ std::pair<float, float> PlayerSystem::GetSpeedBuffForCurrentChapter() const {
 }
 
 void PlayerSystem::ForgetBuff(platform::Task<> task, const char* context) {
-    TaskExtensions::Forget(platform::SuppressCancellationThrow(std::move(task)), context);
+    TaskExtensions::ForgetQuietly(std::move(task), context);
 }
 
 void PlayerSystem::OnGenericComponentCollectedMessage(const GenericComponentCollectedMessage& message) {

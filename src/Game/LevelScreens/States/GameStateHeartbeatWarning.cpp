@@ -18,8 +18,6 @@ constexpr float DUCKED_MUSIC_VOLUME = 0.08f;
 constexpr float MUSIC_RESTORE_SECONDS = 0.5f;
 constexpr double HEARTBEAT_INTERVAL_SECONDS = 1.5;
 
-platform::Task<> Swallowed(platform::Task<> task) { co_await platform::SuppressCancellationThrow(std::move(task)); }
-
 }  // namespace
 
 GameStateHeartbeatWarning::GameStateHeartbeatWarning(
@@ -44,7 +42,7 @@ platform::Task<> GameStateHeartbeatWarning::OnRun(platform::CancellationToken ca
     if (auto* parent = transform->parent()) transform->SetParent(parent->parent(), false);
 
     auto animationSource = platform::CancellationTokenSource::CreateLinkedTokenSource({cancellationToken});
-    TaskExtensions::Forget(Swallowed(PlayHeartbeatWarningAnimation(animationSource.Token())),
+    TaskExtensions::ForgetQuietly(PlayHeartbeatWarningAnimation(animationSource.Token()),
                            ForgetContexts::GameStateHeartbeatWarning1);
     StartHeartbeatSystem(cancellationToken);
 
@@ -105,7 +103,7 @@ void GameStateHeartbeatWarning::StartHeartbeatSystem(platform::CancellationToken
     _heartbeatModeHandler->Invoke(SetHeartbeatModeRequest{true, DUCKED_MUSIC_VOLUME, 0.0f});
     _heartbeatCts.emplace();
     auto loopSource = platform::CancellationTokenSource::CreateLinkedTokenSource({_heartbeatCts->Token(), cancellationToken});
-    TaskExtensions::Forget(Swallowed(DoHeartbeatLoop(loopSource.Token())), ForgetContexts::GameStateHeartbeatWarning2);
+    TaskExtensions::ForgetQuietly(DoHeartbeatLoop(loopSource.Token()), ForgetContexts::GameStateHeartbeatWarning2);
 }
 
 void GameStateHeartbeatWarning::StopHeartbeatSystem() {

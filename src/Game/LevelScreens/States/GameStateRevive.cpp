@@ -13,12 +13,6 @@
 
 namespace quorvex {
 
-namespace {
-
-platform::Task<> Swallowed(platform::Task<> task) { co_await platform::SuppressCancellationThrow(std::move(task)); }
-
-}  // namespace
-
 GameStateRevive::GameStateRevive(std::shared_ptr<platform::ISubscriber<ButtonClickedMessage>> buttonClickedSubscriber,
                                  std::shared_ptr<AnalyticsHandler> analyticsHandler,
                                  std::shared_ptr<HapticHandler> hapticHandler,
@@ -120,7 +114,7 @@ platform::Task<bool> GameStateRevive::ProcessUserInput(ButtonClickedMessage mess
         const platform::Vector2 tap = GetUIClickPosition();
         if (!IsAdLoaded()) {
             Haptic();
-            TaskExtensions::Forget(Swallowed(_screen->PlayAdNotAvailableFlyText(tap.x, cancellationToken)),
+            TaskExtensions::ForgetQuietly(_screen->PlayAdNotAvailableFlyText(tap.x, cancellationToken),
                                    ForgetContexts::ReviveScreen1);
             co_return false;
         }
@@ -129,7 +123,7 @@ platform::Task<bool> GameStateRevive::ProcessUserInput(ButtonClickedMessage mess
     if (message.buttonName == "UseTokenButton") {
         if (ctx.reviveTokenBalance < ctx.reviveTokenRequired) {
             const platform::Vector2 tap = GetUIClickPosition();
-            TaskExtensions::Forget(Swallowed(_screen->PlayNotEnoughTokensFlyText(tap.x, cancellationToken)),
+            TaskExtensions::ForgetQuietly(_screen->PlayNotEnoughTokensFlyText(tap.x, cancellationToken),
                                    ForgetContexts::ReviveScreen2);
             Haptic();
             co_return false;
