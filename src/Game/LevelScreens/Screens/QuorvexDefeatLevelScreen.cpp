@@ -53,7 +53,9 @@ platform::Task<> QuorvexDefeatLevelScreen::DoHideAnimation(platform::Cancellatio
     auto self = KeepAlive<QuorvexDefeatLevelScreen>();
     CancelAnimations();
     PlaySound("ui_popup_close");
-    if (auto* animator = _windowAnimator.Get()) co_await animator->Hide(token);
+    // A window already hidden at once has no running player to animate it.
+    auto* animator = _windowAnimator.Get();
+    if (animator && !IsDestroyed() && gameObject()->activeInHierarchy()) co_await animator->Hide(token);
 }
 
 void QuorvexDefeatLevelScreen::Hide() {

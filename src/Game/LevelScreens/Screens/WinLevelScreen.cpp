@@ -55,7 +55,9 @@ platform::Task<> WinLevelScreen::Hide(platform::CancellationToken token) {
     auto self = KeepAlive<WinLevelScreen>();
     CancelAnimations();
     PlaySound("ui_popup_close");
-    if (auto* animator = _windowAnimator.Get()) co_await animator->Hide(token);
+    // A window already hidden at once has no running player to animate it.
+    auto* animator = _windowAnimator.Get();
+    if (animator && !IsDestroyed() && gameObject()->activeInHierarchy()) co_await animator->Hide(token);
     if (!IsDestroyed()) gameObject()->SetActive(false);
 }
 
