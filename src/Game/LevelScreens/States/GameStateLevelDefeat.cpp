@@ -52,6 +52,8 @@ platform::Task<> GameStateLevelDefeat::RunScreen(platform::CancellationToken can
     _reviveTimesHandler->Invoke(PlayerStateUpdateReviveTimesRequest{1});
     _screen->SetTimePlayed(ctx.currentWave);
     _screen->SetEnemiesKilled(ctx.enemiesKilled);
+    // The count-up starts from the base score; without bonuses nothing else would write it.
+    _screen->SetScore(ctx.baseScore);
 
     const int32_t index = ctx.currentSelectedChapter + (ctx.isTrial ? ctx.trialDifficulty : 0);
     _screen->SetChapter(
