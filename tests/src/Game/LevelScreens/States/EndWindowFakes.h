@@ -2,10 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "Contracts/IResourceView.h"
 #include "Messages/Resource/Presentation.h"
+#include "UI/Screens/IScreenSystem.h"
 #include "platform/messaging/IRequestHandler.h"
 #include "platform/scene/GameObject.h"
 
@@ -83,6 +86,34 @@ public:
         views = {std::make_shared<RecordingView>(), std::make_shared<RecordingView>()};
         return {{}, {views.begin(), views.end()}};
     }
+};
+
+// The level's screen system narrowed to one window class, which it creates only when `createsWindow`,
+// and knowing a quit confirmation spawned beside it (only the metagame's screen system makes one).
+template <typename Window>
+class NarrowedScreens final : public quorvex::IScreenSystem {
+public:
+    NarrowedScreens(std::shared_ptr<quorvex::IScreenSystem> level, bool createsWindow,
+                    quorvex::MenuScreen* quitScreen = nullptr, std::type_index quitClass = typeid(void))
+        : _level(std::move(level)), _createsWindow(createsWindow), _quitScreen(quitScreen), _quitClass(quitClass) {}
+    void DisposeScreen(const platform::ObjectRef<quorvex::MenuScreen>& screen) override { _level->DisposeScreen(screen); }
+
+protected:
+    quorvex::MenuScreen* CreateScreen(const quorvex::ScreenClass& screenClass) override {
+        if (!_createsWindow || screenClass.type != typeid(Window)) return nullptr;
+        return _level->CreateScreen<Window>();
+    }
+    quorvex::MenuScreen* GetScreen(std::type_index screenClass) override {
+        if (_quitScreen && screenClass == _quitClass) return _quitScreen;
+        if (screenClass == typeid(Window)) return _level->GetScreen<Window>();
+        return nullptr;
+    }
+
+private:
+    std::shared_ptr<quorvex::IScreenSystem> _level;
+    bool _createsWindow;
+    quorvex::MenuScreen* _quitScreen;
+    std::type_index _quitClass;
 };
 
 }  // namespace endwindowfakes

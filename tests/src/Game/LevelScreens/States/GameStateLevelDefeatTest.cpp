@@ -4,7 +4,6 @@
 
 #include <any>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "EndWindowFakes.h"
@@ -25,30 +24,6 @@ using Localizations = fakes::Handler<LocalizedStringRequest, LocalizedStringResp
 using ReviveTimes = fakes::Handler<PlayerStateUpdateReviveTimesRequest, PlayerStateUpdateReviveTimesResponse>;
 
 std::string Text(const platform::ObjectRef<platform::TextLabel>& label) { return label->text(); }
-
-// The level's screen system with a quit confirmation spawned beside it, which only the
-// metagame's screen system can make.
-class ScreensWithQuitConfirmation final : public IScreenSystem {
-public:
-    ScreensWithQuitConfirmation(std::shared_ptr<QuorvexScreenSystem> level, QuitScreen* quit)
-        : _level(std::move(level)), _quit(quit) {}
-    void DisposeScreen(const platform::ObjectRef<MenuScreen>& screen) override { _level->DisposeScreen(screen); }
-
-protected:
-    MenuScreen* CreateScreen(const ScreenClass& screenClass) override {
-        if (screenClass.type != typeid(QuorvexDefeatLevelScreen)) return nullptr;
-        return _level->CreateScreen<QuorvexDefeatLevelScreen>();
-    }
-    MenuScreen* GetScreen(std::type_index screenClass) override {
-        if (screenClass == typeid(QuitScreen)) return _quit;
-        if (screenClass == typeid(QuorvexDefeatLevelScreen)) return _level->GetScreen<QuorvexDefeatLevelScreen>();
-        return nullptr;
-    }
-
-private:
-    std::shared_ptr<QuorvexScreenSystem> _level;
-    QuitScreen* _quit;
-};
 
 // Frames of 10 ms with the level paused (time scale 0), as the level state leaves it.
 struct LevelDefeatTest : overlayfixtures::OverlayFixture {
@@ -224,7 +199,8 @@ TEST_F(LevelDefeatTest, ATrialDefeatLabelsByDifficultyAndShowsNoViewsNorCount) {
 TEST_F(LevelDefeatTest, AQuitConfirmationInTheSameScreenSystemIsHiddenWhenTheWindowOpens) {
     platform::GameObject* confirmation = platform::GameObject::Create("QuitScreen");
     auto* quit = confirmation->AddComponent<QuitScreen>();
-    context.screenSystem = std::make_shared<ScreensWithQuitConfirmation>(screens, quit);
+    context.screenSystem = std::make_shared<endwindowfakes::NarrowedScreens<QuorvexDefeatLevelScreen>>(
+        screens, true, quit, typeid(QuitScreen));
     ASSERT_TRUE(confirmation->activeSelf());
     OpenUntilShown();
     EXPECT_FALSE(confirmation->activeSelf());
@@ -245,4 +221,15 @@ TEST_F(LevelDefeatTest, CancelledWhileWaitingTheWindowIsStillDisposedAndTheState
     EXPECT_EQ(clicks->SubscriberCount(), 0u);
     EXPECT_EQ(ReportedSources(), std::vector<std::string>{"pop_up_quorvex_quit_opened"});
     Step(200);
+}
+
+TEST_F(LevelDefeatTest, WithoutAWindowTheStateEndsAtOnceResettingAndReportingNothing) {
+    context.screenSystem = std::make_shared<endwindowfakes::NarrowedScreens<QuorvexDefeatLevelScreen>>(screens, false);
+    push = manager->EnqueuePushState<GameStateLevelDefeat, GameStateLevelDefeat::Context>(context, {});
+    Step(3);
+    EXPECT_EQ(push.Status(), TaskStatus::Succeeded);
+    EXPECT_TRUE(reviveTimes->requests.empty());
+    EXPECT_TRUE(analytics->requests.empty());
+    EXPECT_TRUE(sounds->played.empty());
+    EXPECT_EQ(clicks->SubscriberCount(), 0u);
 }

@@ -227,3 +227,14 @@ TEST_F(LevelWinTest, CancelledWhileWaitingTheStateEndsAsCancelledWithoutTheSubsc
     EXPECT_EQ(push.Status(), TaskStatus::Canceled);
     EXPECT_EQ(clicks->SubscriberCount(), 0u);
 }
+
+TEST_F(LevelWinTest, WithoutAWindowTheStateEndsAtOnceWithoutResettingTheRevives) {
+    context.screenSystem = std::make_shared<endwindowfakes::NarrowedScreens<WinLevelScreen>>(screens, false);
+    push = manager->EnqueuePushState<GameStateLevelWin, GameStateLevelWin::Context>(context, {});
+    Step(3);
+    EXPECT_EQ(push.Status(), TaskStatus::Succeeded);
+    EXPECT_TRUE(reviveTimes->requests.empty());
+    EXPECT_TRUE(presenter->requests.empty());
+    EXPECT_TRUE(sounds->played.empty());
+    EXPECT_EQ(clicks->SubscriberCount(), 0u);
+}
