@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "Constants/AudioNames.h"
 #include "Constants/ForgetContexts.h"
 #include "Utils/TaskExtensions.h"
 #include "platform/scene/Fields.h"
@@ -52,7 +53,7 @@ platform::Task<> QuorvexDefeatLevelScreen::DoShowAnimation(platform::Cancellatio
 platform::Task<> QuorvexDefeatLevelScreen::DoHideAnimation(platform::CancellationToken token) {
     auto self = KeepAlive<QuorvexDefeatLevelScreen>();
     CancelAnimations();
-    PlaySound("ui_popup_close");
+    PlaySound(AudioNames::UI_POPUP_CLOSE);
     // A window already hidden at once has no running player to animate it.
     auto* animator = _windowAnimator.Get();
     if (animator && !IsDestroyed() && gameObject()->activeInHierarchy()) co_await animator->Hide(token);

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "Constants/AudioNames.h"
 #include "Constants/ForgetContexts.h"
 #include "Utils/TaskExtensions.h"
 #include "platform/scene/Fields.h"
@@ -54,7 +55,7 @@ platform::Task<> WinLevelScreen::Show(platform::CancellationToken token) {
 platform::Task<> WinLevelScreen::Hide(platform::CancellationToken token) {
     auto self = KeepAlive<WinLevelScreen>();
     CancelAnimations();
-    PlaySound("ui_popup_close");
+    PlaySound(AudioNames::UI_POPUP_CLOSE);
     // A window already hidden at once has no running player to animate it.
     auto* animator = _windowAnimator.Get();
     if (animator && !IsDestroyed() && gameObject()->activeInHierarchy()) co_await animator->Hide(token);
@@ -63,7 +64,7 @@ platform::Task<> WinLevelScreen::Hide(platform::CancellationToken token) {
 
 void WinLevelScreen::Hide() {
     CancelAnimations();
-    PlaySound("ui_popup_close");
+    PlaySound(AudioNames::UI_POPUP_CLOSE);
     if (!IsDestroyed()) gameObject()->SetActive(false);
 }
 

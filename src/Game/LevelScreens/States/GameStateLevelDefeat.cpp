@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "Constants/ButtonNames.h"
 #include "Constants/ForgetContexts.h"
 #include "Data/Presentation/ResourcePresentationType.h"
 #include "Data/Presentation/ResourceStyle.h"
@@ -110,7 +111,8 @@ platform::Task<> GameStateLevelDefeat::RunScreen(platform::CancellationToken can
 }
 
 platform::Task<bool> GameStateLevelDefeat::ProcessUserInput(ButtonClickedMessage message, platform::CancellationToken) {
-    if (message.buttonName != "BackButton" && message.buttonName != "QuitButton") co_return false;
+    if (message.buttonName != ButtonNames::GENERIC_BACK_BUTTON && message.buttonName != ButtonNames::QUIT_BUTTON)
+        co_return false;
     Report("exit_quorvex");
     if (auto* screen = _screen.Get()) screen->Hide();
     co_return true;
