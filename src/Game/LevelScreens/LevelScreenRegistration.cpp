@@ -8,6 +8,8 @@
 #include "Game/LevelScreens/States/GameStateEnemyIntro.h"
 #include "Game/LevelScreens/States/GameStateFtueMessage.h"
 #include "Game/LevelScreens/States/GameStateHeartbeatWarning.h"
+#include "Game/LevelScreens/States/GameStateLevelDefeat.h"
+#include "Game/LevelScreens/States/GameStateLevelWin.h"
 #include "Game/LevelScreens/States/GameStatePause.h"
 #include "Game/LevelScreens/States/GameStateRaidsLockedPowerupChoice.h"
 #include "Game/LevelScreens/States/GameStateRevive.h"
@@ -95,6 +97,28 @@ void RegisterLevelScreenGameServices(platform::ContainerBuilder& builder) {
                     resolver.Resolve<GameStateRevive::UIRootHandler>(), resolver.Resolve<IAdSystemRequests>(),
                     resolver.Resolve<IDataSource<GameGlobalData>>(), resolver.Resolve<IBusySpinnerSystem>());
             })
+        .AsSelf();
+    // Without a resource presenter the windows show no reward views.
+    builder
+        .Register<GameStateLevelWin>(platform::Lifetime::Transient,
+                                     [](platform::IObjectResolver& resolver) {
+                                         return std::make_shared<GameStateLevelWin>(
+                                             resolver.Resolve<GameStateLevelWin::LocalizationHandler>(),
+                                             resolver.TryResolve<GameStateLevelWin::ResourcePresentHandler>(),
+                                             resolver.Resolve<GameStateLevelWin::ReviveTimesHandler>(),
+                                             resolver.Resolve<platform::ISubscriber<ButtonClickedMessage>>());
+                                     })
+        .AsSelf();
+    builder
+        .Register<GameStateLevelDefeat>(platform::Lifetime::Transient,
+                                        [](platform::IObjectResolver& resolver) {
+                                            return std::make_shared<GameStateLevelDefeat>(
+                                                resolver.Resolve<platform::ISubscriber<ButtonClickedMessage>>(),
+                                                resolver.TryResolve<GameStateLevelDefeat::AnalyticsHandler>(),
+                                                resolver.TryResolve<GameStateLevelDefeat::ResourcePresentHandler>(),
+                                                resolver.Resolve<GameStateLevelDefeat::LocalizationHandler>(),
+                                                resolver.Resolve<GameStateLevelDefeat::ReviveTimesHandler>());
+                                        })
         .AsSelf();
 }
 

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "Contracts/IResourceGroup.h"
+#include "Game/GameManager/GameStateBase.h"
+#include "Messages/App/Localization.h"
+#include "Messages/PlayerState/Chapter.h"
+#include "Messages/Resource/Presentation.h"
+#include "Messages/UI/Screens.h"
+#include "UI/Screens/IScreenSystem.h"
+#include "platform/core/Subscription.h"
+#include "platform/messaging/IRequestHandler.h"
+#include "platform/messaging/ISubscriber.h"
+#include "platform/scene/ObjectRef.h"
+
+namespace quorvex {
+
+class WinLevelScreen;
+
+struct GameStateLevelWinContext {
+    // Zero-based chapter index of the level.
+    int32_t currentSelectedChapter = 0;
+    std::shared_ptr<IScreenSystem> screenSystem;
+    // The rewards to show; none (a trial win) shows no views.
+    std::shared_ptr<IResourceGroup> levelRewardResourceGroup;
+    int32_t enemiesKilled = 0;
+    // The level's total; the screen counts up to it from baseScore by the bonuses.
+    int32_t score = 0;
+    int32_t baseScore = 0;
+    int32_t noReviveBonus = 0;
+    int32_t evolutionBonus = 0;
+    bool isTrial = false;
+    // Added to the chapter index for the label of a trial.
+    uint8_t trialDifficulty = 0;
+};
+
+// The window over a won level: title, chapter, kills, the score counting up by its bonuses and
+// the rewards the level state granted. "NextButton" closes it.
+class GameStateLevelWin final : public GameStateBase<GameStateLevelWinContext> {
+public:
+    using Context = GameStateLevelWinContext;
+    using LocalizationHandler = platform::IRequestHandler<LocalizedStringRequest, LocalizedStringResponse>;
+    using ResourcePresentHandler = platform::IRequestHandler<ResourcePresentRequest, ResourcePresentResponse>;
+    using ReviveTimesHandler =
+        platform::IRequestHandler<PlayerStateUpdateReviveTimesRequest, PlayerStateUpdateReviveTimesResponse>;
+
+    GameStateLevelWin(std::shared_ptr<LocalizationHandler> localizationHandler,
+                      std::shared_ptr<ResourcePresentHandler> resourcePresentHandler,
+                      std::shared_ptr<ReviveTimesHandler> reviveTimesHandler,
+                      std::shared_ptr<platform::ISubscriber<ButtonClickedMessage>> buttonClickedSubscriber);
+
+    // True for "NextButton", after hiding the screen at once; every other click is ignored.
+    platform::Task<bool> ProcessUserInput(ButtonClickedMessage message, platform::CancellationToken cancellationToken);
+
+protected:
+    platform::Task<> OnRun(platform::CancellationToken cancellationToken) override;
+    void OnSuspend() override {}
+    void OnResume() override {}
+
+private:
+    platform::Task<> RunScreen(platform::CancellationToken cancellationToken);
+
+    std::shared_ptr<LocalizationHandler> _localizationHandler;
+    std::shared_ptr<ResourcePresentHandler> _resourcePresentHandler;
+    std::shared_ptr<ReviveTimesHandler> _reviveTimesHandler;
+    std::shared_ptr<platform::ISubscriber<ButtonClickedMessage>> _buttonClickedSubscriber;
+    platform::Subscription _clickSubscription;
+    platform::ObjectRef<WinLevelScreen> _screen;
+    std::optional<ButtonClickedMessage> _lastButtonEvent;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,16 @@
+#include "Game/Screens/QuitScreen.h"
+
+#include "platform/scene/Fields.h"
+#include "platform/scene/GameObject.h"
+
+namespace quorvex {
+
+void QuitScreen::HideImmediate() {
+    if (!IsDestroyed()) gameObject()->SetActive(false);
+}
+
+void QuitScreen::DescribeFields(platform::Fields<QuitScreen>&) {}
+
+PLATFORM_REGISTER_TYPE(QuitScreen)
+
+}  // namespace quorvex
