@@ -9,6 +9,7 @@
 #include "Game/LevelScreens/States/GameStateFtueMessage.h"
 #include "Game/LevelScreens/States/GameStateHeartbeatWarning.h"
 #include "Game/LevelScreens/States/GameStatePause.h"
+#include "Game/LevelScreens/States/GameStatePowerUpSelection.h"
 #include "Game/LevelScreens/States/GameStateRaidsLockedPowerupChoice.h"
 #include "Game/LevelScreens/States/GameStateRevive.h"
 #include "Game/LevelScreens/SwipeDetection/SwipeDetectionController.h"
@@ -94,6 +95,15 @@ void RegisterLevelScreenGameServices(platform::ContainerBuilder& builder) {
                     resolver.Resolve<GameStateRevive::HapticHandler>(), resolver.Resolve<GameStateRevive::UICameraHandler>(),
                     resolver.Resolve<GameStateRevive::UIRootHandler>(), resolver.Resolve<IAdSystemRequests>(),
                     resolver.Resolve<IDataSource<GameGlobalData>>(), resolver.Resolve<IBusySpinnerSystem>());
+            })
+        .AsSelf();
+    builder
+        .Register<GameStatePowerUpSelection>(
+            platform::Lifetime::Transient,
+            [](platform::IObjectResolver& resolver) {
+                return std::make_shared<GameStatePowerUpSelection>(
+                    resolver.Resolve<platform::ISubscriber<ButtonClickedMessage>>(), resolver.TryResolve<IScreenSystem>(),
+                    resolver.Resolve<GameStatePowerUpSelection::ScopeFetcher>());
             })
         .AsSelf();
 }
