@@ -10,6 +10,8 @@
 #include "DataSource/Player/PlayerState.h"
 #include "DataSource/Storage/IStateStorage.h"
 #include "Game/GameManager/GameManager.h"
+#include "Game/Level/Gameplay/QuorvexGameplaySystem.h"
+#include "Game/Level/Scope/QuorvexScopeDebugOptions.h"
 #include "Game/LevelScreens/QuorvexScreenSystem.h"
 #include "OverlayFixture.h"
 #include "Game/Player/PlayerStateSystem.h"
@@ -378,6 +380,89 @@ TEST_F(PowerUpSelectionTest, ACancelledChoiceAppliesNothingAndEndsCancelled) {
     level.Cancel();
     Frames(3);
     EXPECT_EQ(push.Status(), TaskStatus::Canceled);
+    EXPECT_EQ(clicks->SubscriberCount(), 0u);
+    Tap("FirstPowerupChoice");
+    EXPECT_TRUE(Chosen().empty());
+}
+
+// The developer page's choice over the same offer and screen, outside the level flow.
+struct PanelPowerUpSelectionTest : PowerUpSelectionTest {
+    std::shared_ptr<platform::Container> level;
+    std::unique_ptr<QuorvexScopeDebugOptions> options;
+
+    void SetUp() override {
+        PowerUpSelectionTest::SetUp();
+        level = platform::Container::Build([this](platform::ContainerBuilder& builder) {
+            builder.RegisterInstance<QuorvexGameplaySystem>(
+                       std::make_shared<QuorvexGameplaySystem>(QuorvexGameplaySystem::Dependencies{}))
+                .AsSelf();
+            builder.RegisterInstance<IPlayerCollectingSystem>(collecting).AsSelf();
+            builder.RegisterInstance<IScreenSystem>(screens).AsSelf();
+            builder.RegisterInstance<IPlayerPowerupSystem>(
+                       std::shared_ptr<IPlayerPowerupSystem>(system.get(), [](IPlayerPowerupSystem*) {}))
+                .AsSelf();
+            builder.RegisterInstance<platform::ISubscriber<ButtonClickedMessage>>(clicks).AsSelf();
+        });
+        options = std::make_unique<QuorvexScopeDebugOptions>(level);
+    }
+    void TearDown() override {
+        options.reset();
+        level->Dispose();
+        PowerUpSelectionTest::TearDown();
+    }
+    void Press(const std::string& name) {
+        for (auto& option : options->options())
+            if (option.name() == name) return option.Press();
+        FAIL() << "no option " << name;
+    }
+};
+
+TEST_F(PanelPowerUpSelectionTest, AChoiceOfAMissingThirdCardAppliesNothingAndStillClosesTheScreen) {
+    levelState->powerupRelatedData->presentedPowerupIDList = {PowerupId::Attack, PowerupId::MiniDrone};
+    Press("OpenPowerupSelection");
+    Frames(120);
+    ASSERT_NE(Screen(), nullptr);
+    EXPECT_EQ(CardIds(), (std::vector<PowerupId>{PowerupId::Attack, PowerupId::MiniDrone}));
+    EXPECT_EQ(Tier(), 0) << "the page's choice advances nothing";
+    Tap("ThirdPowerupChoice");
+    Frames(5);
+    EXPECT_TRUE(Chosen().empty());
+    EXPECT_EQ(Screen(), nullptr);
+    EXPECT_EQ(clicks->SubscriberCount(), 0u);
+    EXPECT_EQ(*collecting->log, (std::vector<std::string>{"SetParentOverriderForProgressBar", "ReparentProgressBar"}));
+    EXPECT_TRUE(storage->stored.empty());
+}
+
+TEST_F(PanelPowerUpSelectionTest, APickedCardIsAppliedAndAReRollRaisesTheFlag) {
+    Press("OpenPowerupSelection");
+    Frames(120);
+    ASSERT_NE(Screen(), nullptr);
+    const std::vector<PowerupId> cards = CardIds();
+    ASSERT_FALSE(cards.empty());
+    Tap("FirstPowerupChoice");
+    Frames(5);
+    EXPECT_EQ(Chosen(), std::vector<PowerupId>{cards[0]});
+    EXPECT_EQ(Screen(), nullptr);
+
+    Press("OpenPowerupSelection");
+    Frames(120);
+    ASSERT_NE(Screen(), nullptr);
+    EXPECT_EQ(Screen()->_reRollButton->gameObject()->activeSelf(), system->IsButtonReRollActive());
+    Tap("ReRollButton");
+    Frames(5);
+    EXPECT_EQ(Chosen().size(), 1u);
+    EXPECT_TRUE(system->ShouldReRollPowerupSelectionScreen());
+    EXPECT_FALSE(system->IsButtonReRollActive());
+    EXPECT_EQ(Screen(), nullptr);
+}
+
+TEST_F(PanelPowerUpSelectionTest, AChoiceLeftOpenEndsWithThePage) {
+    Press("OpenPowerupSelection");
+    Frames(120);
+    ASSERT_NE(Screen(), nullptr);
+    options.reset();
+    Frames(3);
+    EXPECT_EQ(Screen(), nullptr);
     EXPECT_EQ(clicks->SubscriberCount(), 0u);
     Tap("FirstPowerupChoice");
     EXPECT_TRUE(Chosen().empty());
