@@ -20,6 +20,7 @@ struct AudioNames {
     static constexpr const char* WAVE_BOSS_INCOMING = "wave_boss_incoming";
     static constexpr const char* GLOMITE_COLLECT = "glomite_collect";
     static constexpr const char* PLAYER_HEARTBEAT = "player_heartbeat";
+    static constexpr const char* POWERUP_SELECTED = "powerup_selected";
 };
 
 }  // namespace quorvex

@@ -11,6 +11,7 @@
 #include "Game/LevelScreens/States/GameStateLevelDefeat.h"
 #include "Game/LevelScreens/States/GameStateLevelWin.h"
 #include "Game/LevelScreens/States/GameStatePause.h"
+#include "Game/LevelScreens/States/GameStatePowerUpSelection.h"
 #include "Game/LevelScreens/States/GameStateRaidsLockedPowerupChoice.h"
 #include "Game/LevelScreens/States/GameStateRevive.h"
 #include "Game/LevelScreens/SwipeDetection/SwipeDetectionController.h"
@@ -119,6 +120,15 @@ void RegisterLevelScreenGameServices(platform::ContainerBuilder& builder) {
                                                 resolver.Resolve<GameStateLevelDefeat::LocalizationHandler>(),
                                                 resolver.Resolve<GameStateLevelDefeat::ReviveTimesHandler>());
                                         })
+        .AsSelf();
+    builder
+        .Register<GameStatePowerUpSelection>(
+            platform::Lifetime::Transient,
+            [](platform::IObjectResolver& resolver) {
+                return std::make_shared<GameStatePowerUpSelection>(
+                    resolver.Resolve<platform::ISubscriber<ButtonClickedMessage>>(), resolver.TryResolve<IScreenSystem>(),
+                    resolver.Resolve<GameStatePowerUpSelection::ScopeFetcher>());
+            })
         .AsSelf();
 }
 

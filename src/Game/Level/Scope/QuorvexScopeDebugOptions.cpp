@@ -1,10 +1,19 @@
 #include "Game/Level/Scope/QuorvexScopeDebugOptions.h"
 
-#include "platform/Exceptions.h"
-#include "platform/devpanel/DevOption.h"
+#include <array>
+#include <utility>
+#include <vector>
 
+#include "platform/Exceptions.h"
+#include "platform/core/EnumNames.h"
+#include "platform/devpanel/DevOption.h"
+#include "platform/messaging/IRequestHandler.h"
+#include "platform/messaging/ISubscriber.h"
+#include "platform/tasks/Waits.h"
+
+#include "Data/Enemies/EnemyNames.h"
 #include "Data/Enemies/InstantiatedEnemyData.h"
-#include "Data/Enemies/SwarmSpawnData.h"
+#include "Data/Powerups/PowerupLevel.h"
 #include "Game/Enemies/IEnemyIntroSystem.h"
 #include "Game/Enemies/IEnemySystem.h"
 #include "Game/Enemies/System/EnemyTemplateRegistry.h"
@@ -13,6 +22,12 @@
 #include "Game/Level/IPlayerCollectingSystem.h"
 #include "Game/Level/IPlayerDropSystem.h"
 #include "Game/Level/IPlayerSystem.h"
+#include "Game/LevelScreens/Screens/QuorvexPowerupSelectionScreen.h"
+#include "Game/Powerups/Offer/PowerupViewComponents.h"
+#include "Game/Powerups/IPlayerPowerupSystem.h"
+#include "Messages/App/CameraShake.h"
+#include "Messages/UI/Screens.h"
+#include "UI/Screens/IScreenSystem.h"
 
 namespace quorvex {
 
@@ -25,6 +40,38 @@ constexpr const char* kLevel = "Level";
 constexpr const char* kPlayer = "Player";
 constexpr const char* kSwarm = "Swarm";
 constexpr const char* kIntro = "EnemyIntro";
+constexpr const char* kPowerups = "Powerups";
+
+constexpr auto kSwarmSpawnTypeNames = platform::MakeEnumNames<SwarmSpawnType>(
+    {{SwarmSpawnType::Top, "Top"}, {SwarmSpawnType::TopRight, "TopRight"}, {SwarmSpawnType::Right, "Right"},
+     {SwarmSpawnType::RightBottom, "RightBottom"}, {SwarmSpawnType::Bottom, "Bottom"},
+     {SwarmSpawnType::BottomLeft, "BottomLeft"}, {SwarmSpawnType::Left, "Left"}, {SwarmSpawnType::LeftTop, "LeftTop"}});
+
+using CameraShakeAction = CameraShakeData::ActionsUsingCameraShake;
+constexpr auto kCameraShakeActionNames = platform::MakeEnumNames<CameraShakeAction>(
+    {{CameraShakeAction::DefaultOption, "DefaultOption"}, {CameraShakeAction::PlayerHit, "PlayerHit"},
+     {CameraShakeAction::PlayerDeath, "PlayerDeath"}, {CameraShakeAction::PlayerRespawn, "PlayerRespawn"},
+     {CameraShakeAction::PlayerShooting, "PlayerShooting"},
+     {CameraShakeAction::PlayerDeathAnimation, "PlayerDeathAnimation"}});
+
+// A choice among the members 0 .. count - 1 of E, shown by name; the panel refuses any other text.
+template <typename E, typename Name>
+DevOption EnumOption(const char* category, const char* name, int32_t count, Name nameOf, E& field) {
+    std::vector<std::string> names;
+    std::vector<E> members;
+    for (int32_t i = 0; i < count; ++i) {
+        members.push_back(static_cast<E>(i));
+        names.push_back(std::string(nameOf(members.back())));
+    }
+    return DevOption::Enum(category, name, names, [&field, nameOf] { return std::string(nameOf(field)); },
+                           [&field, names, members](std::string text) {
+                               for (size_t i = 0; i < names.size(); ++i)
+                                   if (names[i] == text) field = members[i];
+                           });
+}
+
+// Levels a power-up can be raised through, the first one included.
+constexpr int32_t kPowerupLevelCount = static_cast<int32_t>(PowerupLevel::Evolution) + 1;
 
 std::string CheckedEnemyId(const std::string& enemyId, const char* option) {
     if (!EnemyTemplateRegistry::IsValidEnemyId(enemyId))
@@ -75,6 +122,74 @@ void QuorvexScopeDebugOptions::IntroduceEnemy() {
     _container->Resolve<IEnemyIntroSystem>()->IntroduceEnemy(_enemyId, _enemyStyle, IntroEnemyTypeOf(_enemyId), _elementType);
 }
 
+QuorvexScopeDebugOptions::~QuorvexScopeDebugOptions() { _lifetime.Cancel(); }
+
+void QuorvexScopeDebugOptions::SetPowerupLevel(int32_t powerupLevel) {
+    if (powerupLevel < 0 || powerupLevel > kPowerupLevelCount)
+        throw platform::ArgumentException(
+            "A power-up level runs from 0 to " + std::to_string(kPowerupLevelCount) + ", not " + std::to_string(powerupLevel),
+            "SetPowerupLevel");
+    _powerupLevel = powerupLevel;
+}
+
+void QuorvexScopeDebugOptions::SetGlomiteDropChance(float chance) {
+    if (!(chance >= 0)) throw platform::ArgumentException("A drop chance cannot be negative", "SetGlomiteDropChance");
+    _container->Resolve<IEnemySystem>()->SetGlomiteChances(_selectedDropType, chance);
+}
+
+platform::Task<> QuorvexScopeDebugOptions::OpenPowerupSelection() {
+    // The page is this level scope's, so its systems are the ones a scope lookup would give.
+    const auto screenSystem = _container->Resolve<IScreenSystem>();
+    const auto powerups = _container->Resolve<IPlayerPowerupSystem>();
+    const auto collecting = _container->Resolve<IPlayerCollectingSystem>();
+    const auto clicks = _container->Resolve<platform::ISubscriber<ButtonClickedMessage>>();
+    const platform::CancellationToken token = _lifetime.Token();
+
+    const platform::ObjectRef<QuorvexPowerupSelectionScreen> screen =
+        screenSystem->CreateScreen<QuorvexPowerupSelectionScreen>();
+    if (screen.IsNull()) co_return;
+    if (powerups->IsButtonReRollActive()) screen->ShowReRollButton();
+    else screen->HideReRollButton();
+    const float tierRequirement = collecting->GetCurrentTierRequirement();
+    powerups->Inject(screen, tierRequirement);
+    collecting->SetParentOverriderForProgressBar();
+
+    auto choice = std::make_shared<int32_t>(-1);
+    platform::Subscription subscription = clicks->Subscribe([choice](const ButtonClickedMessage& message) {
+        static constexpr std::array<const char*, 4> kChoices{"FirstPowerupChoice", "SecondPowerupChoice",
+                                                              "ThirdPowerupChoice", "ReRollButton"};
+        for (size_t i = 0; i < kChoices.size(); ++i)
+            if (message.buttonName == kChoices[i]) *choice = static_cast<int32_t>(i);
+    });
+    // Whatever ends the choice, the screen and the bar are put back.
+    std::exception_ptr failure;
+    try {
+        // Injecting only hands over the screen: the cards are built and revealed as for the level's own choice.
+        co_await powerups->PreparePowerupsForShow(tierRequirement, token);
+        co_await screen->DoShowAnimation(token);
+        co_await powerups->RevealPreparedPowerupsSequentially(token);
+        if (!screen.IsNull()) screen->RegisterAllButtons(false);
+        // A screen destroyed with its level ends the wait instead of leaving it for ever.
+        auto chosen = platform::WaitUntil([choice, screen] { return *choice != -1 || screen.IsNull(); }, token);
+        co_await chosen;
+        if (*choice >= 0 && *choice <= 2 && !screen.IsNull()) {
+            const auto cards = screen->GetAllPowerups();
+            // No card at that place: nothing is applied and the screen still closes.
+            if (static_cast<size_t>(*choice) < cards.size()) powerups->SetPowerupSelected(cards[*choice]);
+        } else if (*choice == 3) {
+            powerups->DeactivateButtonReRoll();
+            powerups->HandleReRollPowerupSelectionScreen(true);
+        }
+        if (!screen.IsNull()) co_await screen->DoHideAnimation(token);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    subscription.Dispose();
+    if (!screen.IsNull()) screenSystem->DisposeScreen(screen.Get());
+    collecting->ReparentProgressBar();
+    if (failure) std::rethrow_exception(failure);
+}
+
 void QuorvexScopeDebugOptions::AddOptions() {
     auto enemies = [this] { return _container->Resolve<IEnemySystem>(); };
     Add(DevOption::Text(kEnemies, "SetEnemyId", [this] { return _enemyId; }, [this](std::string id) { SetEnemyId(id); }));
@@ -106,6 +221,18 @@ void QuorvexScopeDebugOptions::AddOptions() {
         system->KillAllEnemies(true);
         system->CompleteCurrentWave();
     }));
+    Add(DevOption::Action(kPowerups, "OpenPowerupSelection", [this] { return OpenPowerupSelection(); }));
+    auto powerups = [this] { return _container->Resolve<IPlayerPowerupSystem>(); };
+    Add(EnumOption(kPowerups, "SetPowerup", static_cast<int32_t>(PowerupId::HpRestore) + 1,
+                   [](PowerupId id) { return ToString(id); }, _powerupID));
+    Add(DevOption::Button(kPowerups, "ClearPowerupData", [powerups] { powerups()->ClearPowerupData(); }));
+    Add(DevOption::Button(kPowerups, "SetMaxLevelPowerup", [this, powerups] { powerups()->SetMaxLevelPowerup(_powerupID); }));
+    Add(DevOption::Button(kPowerups, "SetNearlyMaxLevelPowerup",
+                          [this, powerups] { powerups()->SetNearlyMaxLevelPowerup(_powerupID); }));
+    Add(DevOption::Int(kPowerups, "SetPowerupLevel", [this] { return _powerupLevel; },
+                       [this](int32_t level) { SetPowerupLevel(level); }));
+    Add(DevOption::Button(kPowerups, "UpdatePowerupLevel",
+                          [this, powerups] { powerups()->UpdatePowerupLevel(_powerupID, _powerupLevel); }));
     Add(DevOption::Button(kPlayer, "StopPlayerCombat", [this] { _container->Resolve<IPlayerSystem>()->StopPlayerCombat(); }));
     Add(DevOption::Button(kPlayer, "SuicidePlayer", [this] { _container->Resolve<IPlayerSystem>()->KillPlayer(); }));
     Add(DevOption::Button(kPlayer, "ToggleInvincibility",
@@ -116,19 +243,42 @@ void QuorvexScopeDebugOptions::AddOptions() {
     Add(DevOption::Button(kLevel, "SpawnLuckyChest", [this] { _container->Resolve<IPlayerDropSystem>()->SpawnLuckyChest(); }));
     Add(DevOption::Button(kLevel, "SpawnPickupDropChest",
                           [this] { _container->Resolve<IPickupDropChestSystem>()->SpawnChest(); }));
+    Add(DevOption::Button(kLevel, "ShakeCamera", [this] {
+        _container
+            ->Resolve<platform::IRequestHandler<CameraShakeServiceActivateRequest, CameraShakeServiceActivateResponse>>()
+            ->Invoke({_cameraShakeAction});
+    }));
+    Add(EnumOption(kLevel, "SetCameraShakeAction", static_cast<int32_t>(CameraShakeAction::PlayerDeathAnimation) + 1,
+                   [](CameraShakeAction action) { return kCameraShakeActionNames.NameOrNumber(action); },
+                   _cameraShakeAction));
     Add(DevOption::Bool(kLevel, "ShouldUseDebugGlomiteDropChance", [this] { return _shouldUseDebugGlomiteDropChances; },
                         [this, enemies](bool value) {
                             enemies()->HandleDebugGlomiteChances(value);
                             _shouldUseDebugGlomiteDropChances = value;
                         }));
+    Add(EnumOption(kLevel, "SelectGlomiteDropChance", static_cast<int32_t>(BakedDropType::Attack) + 1,
+                   [](BakedDropType type) { return ToString(type); }, _selectedDropType));
+    Add(DevOption::Float(kLevel, "SetGlomiteDropChance",
+                         [this, enemies] {
+                             // Only the glomites have a debug chance until one is written.
+                             try {
+                                 return enemies()->GetGlomiteChances(_selectedDropType);
+                             } catch (const platform::KeyNotFoundException&) {
+                                 return 0.0f;
+                             }
+                         },
+                         [this](float chance) { SetGlomiteDropChance(chance); }));
     Add(DevOption::Text(kSwarm, "SetSwarmEnemyId", [this] { return _swarmEnemyId; },
                         [this](std::string id) { SetSwarmEnemyId(id); }));
+    Add(EnumOption(kSwarm, "SetSpawnType", static_cast<int32_t>(SwarmSpawnType::LeftTop) + 1,
+                   [](SwarmSpawnType type) { return kSwarmSpawnTypeNames.NameOrNumber(type); }, _swarmSpawnType));
     Add(DevOption::Int(kSwarm, "SetSwarmSize", [this] { return _swarmSize; }, [this](int32_t size) { _swarmSize = size; }));
     Add(DevOption::Float(kSwarm, "SetSwarmSpacing", [this] { return _swarmSpacing; },
                          [this](float spacing) { _swarmSpacing = spacing; }));
     Add(DevOption::Float(kSwarm, "SetSwarmSpeed", [this] { return _swarmSpeed; }, [this](float speed) { _swarmSpeed = speed; }));
     Add(DevOption::Action(kSwarm, "SpawnSwarm", [this, enemies] {
         SwarmSpawnData swarm;
+        swarm.swarmSpawnType = _swarmSpawnType;
         swarm.enemyId = _swarmEnemyId;
         swarm.swarmSize = _swarmSize;
         swarm.swarmSpacing = _swarmSpacing;
@@ -136,10 +286,10 @@ void QuorvexScopeDebugOptions::AddOptions() {
         return enemies()->SpawnSwarm(std::move(swarm));
     }));
     Add(DevOption::Text(kIntro, "SetIntroEnemyId", [this] { return _enemyId; }, [this](std::string id) { SetEnemyId(id); }));
-    Add(DevOption::Int(kIntro, "SetIntroEnemyStyle", [this] { return static_cast<int32_t>(_enemyStyle); },
-                       [this](int32_t style) { _enemyStyle = static_cast<EnemyStyle>(style); }));
-    Add(DevOption::Int(kIntro, "SetIntroElementType", [this] { return static_cast<int32_t>(_elementType); },
-                       [this](int32_t element) { _elementType = static_cast<ElementType>(element); }));
+    Add(EnumOption(kIntro, "SetIntroEnemyStyle", static_cast<int32_t>(EnemyStyle::Hybrid) + 1,
+                   [](EnemyStyle style) { return ToString(style); }, _enemyStyle));
+    Add(EnumOption(kIntro, "SetIntroElementType", static_cast<int32_t>(ElementType::Fire) + 1,
+                   [](ElementType element) { return ToString(element); }, _elementType));
     Add(DevOption::Button(kIntro, "IntroduceEnemy", [this] { IntroduceEnemy(); }));
     Add(DevOption::Button(kIntro, "StopEnemyIntroduction", [this] { _container->Resolve<IEnemyIntroSystem>()->DisableFeature(); }));
 }

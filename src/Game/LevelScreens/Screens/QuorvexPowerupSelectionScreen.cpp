@@ -1,8 +1,10 @@
 #include "Game/LevelScreens/Screens/QuorvexPowerupSelectionScreen.h"
 
+#include "Constants/AudioNames.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
+#include "platform/tasks/Waits.h"
 #include "platform/ui/Image.h"
 
 #include "Game/Powerups/Offer/PowerupViewComponents.h"
@@ -32,10 +34,37 @@ void QuorvexPowerupSelectionScreen::SetTopHudPowerup(const PowerupData& powerupD
     if (auto* image = slot->gameObject()->GetComponent<platform::Image>()) image->sprite = icon;
 }
 
+platform::Task<> QuorvexPowerupSelectionScreen::DoShowAnimation(platform::CancellationToken cancellationToken) {
+    auto self = KeepAlive<QuorvexPowerupSelectionScreen>();
+    PlaySound(AudioNames::UI_POPUP_OPEN);
+    const platform::ObjectRef<platform::PlayableDirector> director = _playableDirector;
+    if (auto* player = director.Get()) {
+        player->SetPlayableAsset(_powerupChoiceShowAnimation.Get());
+        player->Play();
+    }
+    auto playing = platform::WaitWhile([director] { return platform::PlayableDirector::IsPlaying(director); },
+                                       cancellationToken);
+    co_await playing;
+}
+
+platform::Task<> QuorvexPowerupSelectionScreen::DoHideAnimation(platform::CancellationToken cancellationToken) {
+    auto self = KeepAlive<QuorvexPowerupSelectionScreen>();
+    PlaySound(AudioNames::POWERUP_SELECTED);
+    if (auto* animator = _windowAnimator.Get()) co_await animator->Hide(std::move(cancellationToken));
+}
+
+void QuorvexPowerupSelectionScreen::SetReRollButtonActive(bool isActive) {
+    if (auto* button = _reRollButton.Get()) button->gameObject()->SetActive(isActive);
+}
+
 void QuorvexPowerupSelectionScreen::DescribeFields(platform::Fields<QuorvexPowerupSelectionScreen>& fields) {
     fields.Add("_powerupContainer", &QuorvexPowerupSelectionScreen::_powerupContainer)
         .Add("_passvieTopHudList", &QuorvexPowerupSelectionScreen::_passvieTopHudList)
-        .Add("_activeAndEvolutionTopHudList", &QuorvexPowerupSelectionScreen::_activeAndEvolutionTopHudList);
+        .Add("_activeAndEvolutionTopHudList", &QuorvexPowerupSelectionScreen::_activeAndEvolutionTopHudList)
+        .Add("_windowAnimator", &QuorvexPowerupSelectionScreen::_windowAnimator)
+        .Add("_playableDirector", &QuorvexPowerupSelectionScreen::_playableDirector)
+        .Add("_powerupChoiceShowAnimation", &QuorvexPowerupSelectionScreen::_powerupChoiceShowAnimation)
+        .Add("_reRollButton", &QuorvexPowerupSelectionScreen::_reRollButton);
 }
 
 PLATFORM_REGISTER_TYPE(QuorvexPowerupSelectionScreen)

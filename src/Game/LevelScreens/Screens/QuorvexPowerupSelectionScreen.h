@@ -4,11 +4,16 @@
 #include <vector>
 
 #include "platform/render/Sprite.h"
+#include "platform/render/animation/PlayableDirector.h"
+#include "platform/render/animation/TimelineAsset.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Transform.h"
 
 #include "Data/Powerups/PowerupData.h"
 #include "UI/Screens/MenuScreen.h"
+#include "UI/WindowAnimator.h"
+#include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/Task.h"
 
 namespace platform {
 template <typename Owner>
@@ -30,6 +35,16 @@ public:
     // Icon slots of the top strip; each slot carries an image.
     std::vector<platform::ObjectRef<platform::Transform>> _passvieTopHudList;
     std::vector<platform::ObjectRef<platform::Transform>> _activeAndEvolutionTopHudList;
+    platform::ObjectRef<WindowAnimator> _windowAnimator;
+    platform::ObjectRef<platform::PlayableDirector> _playableDirector;
+    platform::ObjectRef<platform::TimelineAsset> _powerupChoiceShowAnimation;
+    platform::ObjectRef<platform::Transform> _reRollButton;
+
+    // Plays the entrance until its player stops or is gone.
+    platform::Task<> DoShowAnimation(platform::CancellationToken cancellationToken);
+    platform::Task<> DoHideAnimation(platform::CancellationToken cancellationToken);
+    void ShowReRollButton() { SetReRollButtonActive(true); }
+    void HideReRollButton() { SetReRollButtonActive(false); }
 
     platform::ObjectRef<platform::Transform> GetPowerUpChoiceContainer() const { return _powerupContainer; }
     // The active cards below the container, in hierarchy order.
@@ -45,6 +60,8 @@ protected:
     void OnDestroying() override {}
 
 private:
+    void SetReRollButtonActive(bool isActive);
+
     int32_t _currentActiveAndEvolutionIndex = 0;
     int32_t _currentPassiveIndex = 0;
 };

@@ -12,6 +12,8 @@
 #include "platform/tasks/UnobservedExceptions.h"
 
 #include "GameplayFakes.h"
+#include "../Player/PlayerFakes.h"
+#include "Game/Level/Scope/QuorvexScopeDebugOptions.h"
 #include "Game/Enemies/WaveSystem.h"
 #include "Game/Level/GameplayFreezeService.h"
 #include "Game/Level/TimerSystem.h"
@@ -179,6 +181,43 @@ TEST_F(QuorvexGameplaySystemTest, EndingsGiveTheirResults) {
         EXPECT_EQ(result->result, c.expected);
         EXPECT_EQ(result->finalLevelState, system->GetCurrentLevelState());
     }
+}
+
+TEST_F(QuorvexGameplaySystemTest, TheDeveloperPagesEndingsWinOverADeadPlayerWithinAFrame) {
+    auto level = platform::Container::Build([this](platform::ContainerBuilder& builder) {
+        builder.RegisterInstance<QuorvexGameplaySystem>(system).AsSelf();
+        builder.RegisterInstance<IEnemySystem>(enemies).AsSelf();
+        builder
+            .RegisterInstance<IPlayerCollectingSystem>(
+                std::make_shared<playerfakes::FakeCollectingSystem>(std::make_shared<std::vector<std::string>>()))
+            .AsSelf();
+    });
+    QuorvexScopeDebugOptions options(level);
+    auto press = [&](const std::string& name) {
+        for (auto& option : options.options())
+            if (option.name() == name) return option.Press();
+        FAIL() << "no option " << name;
+    };
+    const std::vector<std::pair<std::string, LevelResult>> cases{
+        {"WinChapter", LevelResult::CompleteWin}, {"LoseChapter", LevelResult::CompleteLose}, {"AbortChapter", LevelResult::Abort}};
+    for (const auto& [option, expected] : cases) {
+        SCOPED_TRACE(option);
+        enemies->SetGameWon(false);
+        player->dead = false;
+        player->SetGameLost(false);
+        const auto result = PlayNew();
+        Frames(2);
+        // Dead and waiting for a revive, then lost in the same frame as the press.
+        player->KillPlayer();
+        Frames(2);
+        ASSERT_EQ(result->result, LevelResult::Undefined);
+        player->SetGameLost(true);
+        press(option);
+        Frames(1);
+        EXPECT_EQ(result->result, expected);
+        EXPECT_EQ(enemies->gameWon, option == "WinChapter");
+    }
+    level->Dispose();
 }
 
 TEST_F(QuorvexGameplaySystemTest, EndLevelDuringTheOpeningEndsWithoutAPass) {

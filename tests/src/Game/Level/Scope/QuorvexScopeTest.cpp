@@ -1,7 +1,9 @@
 #include "Game/Level/Scope/QuorvexScope.h"
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,7 @@
 #include "Game/Powerups/IQuorvexPauseSystem.h"
 #include "Game/Powerups/LuckyChest/ILuckyChestSystem.h"
 #include "Game/Weapons/IPlayerCombatSystem.h"
+#include "Messages/App/CameraShake.h"
 #include "Messages/Level/Clock.h"
 #include "Messages/Level/Collecting.h"
 #include "Messages/Level/Combat.h"
@@ -252,7 +255,28 @@ class RecordingEnemySystem final : public levelfakes::FakeEnemySystem {
 public:
     void StopEnemySpawning() override { ++stops; }
     void RestartEnemySpawning(platform::CancellationToken) override { ++restarts; }
+    void SetGlomiteChances(BakedDropType type, float chance) override { chances[type] = chance; }
+    float GetGlomiteChances(BakedDropType type) override {
+        if (!chances.contains(type)) throw platform::KeyNotFoundException("no debug chance");
+        return chances[type];
+    }
+    platform::Task<> SpawnSwarm(SwarmSpawnData swarm) override {
+        swarms.push_back(swarm);
+        return levelfakes::Done();
+    }
     int stops = 0, restarts = 0;
+    std::map<BakedDropType, float> chances{{BakedDropType::SmallGlomite, 0.25f}};
+    std::vector<SwarmSpawnData> swarms;
+};
+
+class RecordingCameraShake final
+    : public platform::IRequestHandler<CameraShakeServiceActivateRequest, CameraShakeServiceActivateResponse> {
+public:
+    CameraShakeServiceActivateResponse Invoke(const CameraShakeServiceActivateRequest& request) override {
+        actions.push_back(request.action);
+        return {};
+    }
+    std::vector<CameraShakeData::ActionsUsingCameraShake> actions;
 };
 
 class RecordingIntroSystem final : public IEnemyIntroSystem {
@@ -272,6 +296,7 @@ public:
 struct QuorvexScopeDebugOptionsTest : QuorvexScopeTest {
     std::shared_ptr<RecordingEnemySystem> enemies = std::make_shared<RecordingEnemySystem>();
     std::shared_ptr<RecordingIntroSystem> intro = std::make_shared<RecordingIntroSystem>();
+    std::shared_ptr<RecordingCameraShake> shakes = std::make_shared<RecordingCameraShake>();
     std::shared_ptr<platform::Container> level;
     std::unique_ptr<QuorvexScopeDebugOptions> options;
 
@@ -281,6 +306,8 @@ struct QuorvexScopeDebugOptionsTest : QuorvexScopeTest {
             [this](platform::ContainerBuilder& builder) {
                 builder.RegisterInstance<RecordingEnemySystem>(enemies).As<IEnemySystem>();
                 builder.RegisterInstance<RecordingIntroSystem>(intro).As<IEnemyIntroSystem>();
+                builder.RegisterInstance<RecordingCameraShake>(shakes)
+                    .As<platform::IRequestHandler<CameraShakeServiceActivateRequest, CameraShakeServiceActivateResponse>>();
             },
             MakeScope(false)->container());
         options = std::make_unique<QuorvexScopeDebugOptions>(level);
@@ -294,6 +321,11 @@ struct QuorvexScopeDebugOptionsTest : QuorvexScopeTest {
         for (auto& option : options->options())
             if (option.name() == name) return option.Press();
         FAIL() << "no option " << name;
+    }
+    platform::DevOption& Option(const std::string& name) {
+        for (auto& option : options->options())
+            if (option.name() == name) return option;
+        throw std::out_of_range("no option " + name);
     }
 };
 
@@ -332,6 +364,65 @@ TEST_F(QuorvexScopeDebugOptionsTest, TypedEnemyIdsGoThroughTheRegistrysCheck) {
     EXPECT_EQ(options->_swarmEnemyId, "skullbat_swarm");
     options->SetSwarmEnemyId("bat-2_swarm");
     EXPECT_EQ(options->_swarmEnemyId, "bat-2_swarm");
+}
+
+TEST_F(QuorvexScopeDebugOptionsTest, ThePageListsEveryOptionInItsOrder) {
+    const std::vector<std::string> expected{
+        "SetEnemyId", "StopEnemySpawning", "RestartEnemySpawning", "Spawn_1_Enemy", "Spawn_10_Enemies", "Spawn_100_Enemies",
+        "Spawn_1000_Enemies", "KillAllEnemies", "FreezeGameplay", "UnfreezeGameplay", "SetWaveNumber", "SetWaveNow",
+        "CompleteCurrentWave", "OpenPowerupSelection", "SetPowerup", "ClearPowerupData", "SetMaxLevelPowerup",
+        "SetNearlyMaxLevelPowerup", "SetPowerupLevel", "UpdatePowerupLevel", "StopPlayerCombat", "SuicidePlayer",
+        "ToggleInvincibility", "WinChapter", "LoseChapter", "AbortChapter", "SpawnLuckyChest", "SpawnPickupDropChest",
+        "ShakeCamera", "SetCameraShakeAction", "ShouldUseDebugGlomiteDropChance", "SelectGlomiteDropChance",
+        "SetGlomiteDropChance", "SetSwarmEnemyId", "SetSpawnType", "SetSwarmSize", "SetSwarmSpacing", "SetSwarmSpeed",
+        "SpawnSwarm", "SetIntroEnemyId", "SetIntroEnemyStyle", "SetIntroElementType", "IntroduceEnemy",
+        "StopEnemyIntroduction"};
+    std::vector<std::string> names;
+    for (const auto& option : options->options()) names.push_back(option.name());
+    EXPECT_EQ(names, expected);
+}
+
+TEST_F(QuorvexScopeDebugOptionsTest, TypedValuesOutsideTheirRangeAreRefusedAndKeepThePreviousValue) {
+    const std::vector<std::pair<const char*, const char*>> refused{
+        {"SetPowerup", "NoSuchPowerup"}, {"SetPowerup", "0"},          {"SetPowerupLevel", "-1"},
+        {"SetPowerupLevel", "7"},        {"SetSpawnType", "Diagonal"}, {"SetCameraShakeAction", "5"},
+        {"SelectGlomiteDropChance", ""}, {"SetGlomiteDropChance", "-0.5"}, {"SetIntroEnemyStyle", "3"},
+        {"SetIntroElementType", "Water"}};
+    for (const auto& [name, text] : refused) {
+        const std::string before = Option(name).GetText();
+        EXPECT_THROW(Option(name).SetText(text), platform::ArgumentException) << name << " " << text;
+        EXPECT_EQ(Option(name).GetText(), before) << name;
+    }
+    EXPECT_EQ(Option("SetPowerup").GetText(), "MiniDrone");
+    EXPECT_EQ(enemies->chances, (std::map<BakedDropType, float>{{BakedDropType::SmallGlomite, 0.25f}}));
+    Option("SetPowerupLevel").SetText("6");
+    EXPECT_EQ(options->_powerupLevel, 6);
+}
+
+TEST_F(QuorvexScopeDebugOptionsTest, TheSwarmTheDropChanceAndTheShakeTakeTheChosenValues) {
+    Option("SetSpawnType").SetText("LeftTop");
+    Option("SetSwarmSize").SetText("5");
+    Press("SpawnSwarm");
+    ASSERT_EQ(enemies->swarms.size(), 1u);
+    EXPECT_EQ(enemies->swarms[0].swarmSpawnType, SwarmSpawnType::LeftTop);
+    EXPECT_EQ(enemies->swarms[0].enemyId, "skullbat_swarm");
+    EXPECT_EQ(enemies->swarms[0].swarmSize, 5);
+    EXPECT_FLOAT_EQ(enemies->swarms[0].swarmSpacing, 0.2f);
+    EXPECT_FLOAT_EQ(enemies->swarms[0].swarmSpeed, 3.5f);
+
+    EXPECT_FLOAT_EQ(std::stof(Option("SetGlomiteDropChance").GetText()), 0.25f);
+    Option("SelectGlomiteDropChance").SetText("Armor");
+    EXPECT_FLOAT_EQ(std::stof(Option("SetGlomiteDropChance").GetText()), 0.0f) << "no debug chance yet reads as none";
+    Option("SetGlomiteDropChance").SetText("0.75");
+    EXPECT_FLOAT_EQ(enemies->chances[BakedDropType::Armor], 0.75f);
+    EXPECT_FLOAT_EQ(enemies->chances[BakedDropType::SmallGlomite], 0.25f);
+
+    Press("ShakeCamera");
+    Option("SetCameraShakeAction").SetText("PlayerDeath");
+    Press("ShakeCamera");
+    EXPECT_EQ(shakes->actions, (std::vector<CameraShakeData::ActionsUsingCameraShake>{
+                                   CameraShakeData::ActionsUsingCameraShake::DefaultOption,
+                                   CameraShakeData::ActionsUsingCameraShake::PlayerDeath}));
 }
 
 }  // namespace
