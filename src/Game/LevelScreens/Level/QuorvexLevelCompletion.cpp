@@ -189,6 +189,16 @@ platform::Task<PostGameData> QuorvexLevelCompletion::DoGameCompletedFlow(bool is
     co_return postGameData;
 }
 
+void QuorvexLevelCompletion::RestoreSelectedChapterAfterTrial(bool isTrial, const LevelState& finalLevelState) {
+    if (!isTrial || !finalLevelState.levelRelatedData) return;
+    _services.playerStateSystem->SetCurrentSelectedChapter(finalLevelState.levelRelatedData->chapterCached);
+}
+
+QuorvexHubReturn QuorvexLevelCompletion::BuildHubReturn(bool isTrial, const PostGameData& postGameData) const {
+    return QuorvexHubReturn{true, postGameData.isChapterCompleted, postGameData.postGameResourcesData, isTrial,
+                            postGameData.isChapterCompleted && _inputs.liveChapterAtLevelStart == 2};
+}
+
 std::shared_ptr<IResourceGroup> QuorvexLevelCompletion::GetRewardResourceGroup(const QuorvexGameplayResult& gameResult,
                                                                                int32_t selectedChapterIndexToUse) {
     auto group = std::make_shared<SimpleResourceGroup>();
@@ -378,7 +388,10 @@ void QuorvexLevelCompletion::ReportLevelFinish(int32_t chapter, bool isWin) {
 
 int32_t QuorvexLevelCompletion::ExperienceWon(int32_t selectedChapter) {
     const int32_t playerLevel = _services.currentLevelHandler->Invoke({}).currentPlayerLevel;
-    const int64_t requirement = _services.playerLevelConfiguration->levels[playerLevel + 1].XpRequired;
+    // At the top level there is no next level to top the experience up to.
+    PlayerLevelData next;
+    const int64_t requirement =
+        _services.playerLevelConfiguration->levels.TryGetValue(playerLevel + 1, next) ? next.XpRequired : 0;
     return _services.levelRewards->GetExperienceWon(selectedChapter, _inputs.isTutorialFlow,
                                                     static_cast<int32_t>(requirement));
 }

@@ -56,6 +56,16 @@ struct ScoreBreakdown {
     bool operator==(const ScoreBreakdown&) const = default;
 };
 
+// What the level hands to the hub when it switches back; the hub's other context fields keep
+// their defaults.
+struct QuorvexHubReturn {
+    bool isFromQuorvex = true;
+    bool fromQuorvexWithWin = false;
+    PostGameResourcesData postGameResourcesData;
+    bool fromTrial = false;
+    bool shouldUnlockTrialsNow = false;
+};
+
 using TransitionScreenHandler = platform::IRequestHandler<TransitionScreenRequest, TransitionScreenResponse>;
 
 // What the win screen is given.
@@ -163,6 +173,10 @@ public:
     // An empty record when the level was abandoned; a cancelled overlay ends the flow cancelled.
     platform::Task<PostGameData> DoGameCompletedFlow(bool isTrial, std::shared_ptr<QuorvexGameplayResult> gameResult,
                                                      platform::CancellationToken token);
+
+    // A trial made its chapter the selected one; the selection from before it comes back.
+    void RestoreSelectedChapterAfterTrial(bool isTrial, const LevelState& finalLevelState);
+    QuorvexHubReturn BuildHubReturn(bool isTrial, const PostGameData& postGameData) const;
 
     std::shared_ptr<IResourceGroup> GetRewardResourceGroup(const QuorvexGameplayResult& gameResult,
                                                            int32_t selectedChapterIndexToUse);
