@@ -61,6 +61,9 @@ struct QuorvexLevelCompletionTest : CompletionFixture {
 TEST_F(QuorvexLevelCompletionTest, FirstLiveWinGrantsEverythingInOneDispenseAndMovesOn) {
     Player(4, 4, 7, 4, 1500);
     PlayLevel(4, 20);
+    // Long enough for gear duplicates, which always pay two commons here.
+    levelRewardConfig->commonDups = {1.0f, 2, 2};
+    timer->SetTimerToSelectedValue(905);
     enemies->gameWon = true;
     auto completion = MakeCompletion(4, 4);
 
@@ -81,7 +84,7 @@ TEST_F(QuorvexLevelCompletionTest, FirstLiveWinGrantsEverythingInOneDispenseAndM
     EXPECT_EQ(overlays->win->enemiesKilled, 13);
     EXPECT_EQ(overlays->win->currentSelectedChapter, 4);
     EXPECT_FALSE(overlays->win->isTrial);
-    EXPECT_EQ(Describe(overlays->win->levelRewardResourceGroup), "Coins 120, Experience 115")
+    EXPECT_EQ(Describe(overlays->win->levelRewardResourceGroup), "Coins 120, Experience 115, common 2")
         << "the win screen shows the level's own rewards";
     EXPECT_EQ(overlays->shown, (std::vector<std::string>{"win"}));
     EXPECT_EQ(overlays->pausedWhenShown, (std::vector<bool>{true}));
@@ -92,9 +95,10 @@ TEST_F(QuorvexLevelCompletionTest, FirstLiveWinGrantsEverythingInOneDispenseAndM
     ASSERT_EQ(dispenser->requests.size(), 1u);
     EXPECT_TRUE(dispenser->requests[0].deferred);
     EXPECT_EQ(dispenser->requests[0].source, "chapter map reward");
-    EXPECT_EQ(Describe(dispenser->requests[0].resourceGroup), "Coins 120, Experience 115, Coins 100, Gems 5, Coins 250");
-    EXPECT_EQ(Describe(resources.resourceGroup), "Coins 470, Experience 115, Gems 5");
-    EXPECT_EQ(resources.completeHandles.size(), 3u);
+    EXPECT_EQ(Describe(dispenser->requests[0].resourceGroup), "Coins 120, Experience 115, common 2, Coins 100, Gems 5, Coins 250");
+    EXPECT_EQ(Describe(resources.resourceGroup), "Coins 470, Experience 115, common 2, Gems 5");
+    EXPECT_EQ(dispenser->requests[0].resourceGroup->Items()[2]->GetResourceType(), ResourceType::GearDuplicates);
+    EXPECT_EQ(resources.completeHandles.size(), 4u);
 
     EXPECT_EQ(Claims(), "---") << "the claims reset for the next live chapter";
     EXPECT_EQ(Best(), 0);
@@ -111,7 +115,7 @@ TEST_F(QuorvexLevelCompletionTest, FirstLiveWinGrantsEverythingInOneDispenseAndM
     EXPECT_EQ(std::any_cast<int32_t>(chapterEnds[1].at("chapter_end_result")), 1);
     EXPECT_EQ(std::any_cast<int32_t>(chapterEnds[1].at("map_index")), 2);
     EXPECT_EQ(std::any_cast<std::string>(chapterEnds[1].at("pity_reason")), "None");
-    const std::string finish = R"(level_finish {"level_name":"Level_4","result":"win","time":0})";
+    const std::string finish = R"(level_finish {"level_name":"Level_4","result":"win","time":905})";
     EXPECT_EQ(adKit->events, (std::vector<std::string>{finish, finish}));
     EXPECT_EQ(attribution->events, (std::vector<std::string>{"sng_chapter_complete"}));
     EXPECT_EQ(analytics->lines, (std::vector<std::string>{"chapter end", "super lifetime_net_chapter_tries=0",
