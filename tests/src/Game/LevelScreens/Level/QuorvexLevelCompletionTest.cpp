@@ -374,6 +374,27 @@ TEST_F(QuorvexLevelCompletionTest, AGoldTrialMarksEveryDifficultyAndGrantsAndRep
     EXPECT_EQ(playerState->State().currentSelectedChapter, 4);
 }
 
+TEST_F(QuorvexLevelCompletionTest, AChapterCountMilestoneIsAttributedOnceOnly) {
+    Player(1, 1, 9, 1);
+    PlayLevel(1, 20);
+    enemies->gameWon = true;
+    Finish(*MakeCompletion(1, 1), LevelResult::CompleteWin);
+
+    EXPECT_EQ(attribution->events, (std::vector<std::string>{"sng_chapter_complete", "sng_chapter_1_completed"}));
+    EXPECT_EQ(playerState->GetLastReportedChapterCounter(), 1);
+
+    // The same chapter won again as a replay: neither claimable nor a new milestone.
+    attribution->events.clear();
+    RenewGameplay();
+    Player(2, 1, 0, 1);
+    PlayLevel(1, 20);
+    enemies->gameWon = true;
+    Finish(*MakeCompletion(1, 2), LevelResult::CompleteWin);
+
+    EXPECT_TRUE(attribution->events.empty());
+    EXPECT_EQ(playerState->GetLastReportedChapterCounter(), 1);
+}
+
 TEST_F(QuorvexLevelCompletionTest, ATrialDifficultyAboveHardFailsTheFlowWithItsValue) {
     Player(6, 6, 9, 4);
     PlayLevel(4, 20, true, 3);
