@@ -201,6 +201,18 @@ TEST_F(BossFixture, ASecondBossWaitsForTheFirstToDieThenComesAfterTheEntryDelay)
     EXPECT_TRUE(system->IsWaveComplete());
 }
 
+TEST_F(BossFixture, ABossOfAWaveReplacedBeforeItsSecondNeverComes) {
+    StartWave(2, {Boss("bossrat", 3)});
+    Seconds(1);
+    // The same wave number again, now without its boss: the old flow must still see its wave gone.
+    spawnConfiguration->chapterWaves[1].bossSpawnList.clear();
+    RunVoid(system->StartChapterWave(2, {}));
+    Seconds(4);
+    EXPECT_TRUE(banner->shownNames.empty());
+    EXPECT_FALSE(system->IsBossFightActive());
+    EXPECT_EQ(LiveBoss(), nullptr);
+}
+
 // A boss that cannot come, and a padding that would empty the arena, no longer hold the wave open.
 TEST(EnemySystemBossTest, AMissingBossOrAnOversizedPaddingIsLoggedAndTheWaveStillCompletes) {
     struct Case {
