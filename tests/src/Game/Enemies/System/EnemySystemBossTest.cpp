@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -247,6 +248,47 @@ TEST(EnemySystemBossTest, AMissingBossOrAnOversizedPaddingIsLoggedAndTheWaveStil
         EXPECT_TRUE(world.system->IsWaveComplete());
         world.Seconds(0.5);
         EXPECT_EQ(world.LiveWithId("zombiebasic"), 2) << "spawning goes on";
+    }
+}
+
+// Each shipped boss fires from its own templates inside its own border, and nothing it made outlives it.
+TEST(EnemySystemBossTest, EveryShippedBossFightsInsideItsBorderAndLeavesNothingBehind) {
+    for (const char* id : {"bossrat", "bossgoo", "bossgladiatorboar"}) {
+        SCOPED_TRACE(id);
+        BossWorld world;
+        BossSpawnData entry = Boss(id, 1);
+        entry.bossData.shouldSpawnBorder = true;
+        entry.bossData.bossBehaviourStates = {{BossBehaviourState::RangedAttack, 100.0f, 0, 0, {}}};
+        RangeAttackData ring;
+        ring.projectileBehaviour = ProjectileBehaviour::Circled;
+        ring.projectileSpeedCurve = platform::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
+        ring.fixedNumberOfProjectiles = 4;
+        ring.delayBetweenShots = 0.25f;
+        ring.waveDuration = 100.0f;
+        ring.projectileLifeTime = 0.6f;
+        entry.bossData.rangedAttackData = {ListOfRangedAttackStateData{{ring}}};
+        world.StartWave(2, {entry});
+        world.Seconds(1.6);
+        EnemyBehaviourBoss* boss = world.LiveBoss();
+        ASSERT_NE(boss, nullptr);
+        EXPECT_EQ(boss->GetEnemyType(), EnemyType::Boss);
+        ASSERT_NE(platform::GameObject::FindByName("Boss border"), nullptr);
+
+        std::vector<platform::ObjectRef<BaseBossProjectile>> seen;
+        for (int frame = 0; frame < 90; ++frame) {
+            world.runtime.Step(EnemySystemWorld::Dt);
+            for (auto* projectile : platform::GameObject::FindAllActive<BaseBossProjectile>()) {
+                const bool known = std::any_of(seen.begin(), seen.end(), [&](const auto& ref) { return ref.Get() == projectile; });
+                if (!known) seen.emplace_back(projectile);
+            }
+        }
+        EXPECT_GE(seen.size(), 4u) << "the ring is fired";
+        world.KillBoss(boss);
+        world.Seconds(1.0);
+        EXPECT_EQ(platform::GameObject::FindByName("Boss border"), nullptr);
+        EXPECT_TRUE(std::none_of(seen.begin(), seen.end(), [](const auto& ref) { return ref.Get() != nullptr; }))
+            << "pooled and flying projectiles go with their boss";
+        EXPECT_TRUE(world.system->IsWaveComplete());
     }
 }
 

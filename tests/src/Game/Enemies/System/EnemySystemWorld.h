@@ -68,7 +68,7 @@ struct EnemySystemWorld {
     EnemySystemWorld() {
         global->values[0] = GameGlobalData{};
         ranged->enemyRangedData.Set("witch", RangedEnemyData{});
-        for (const char* id : {"zombiebasic", "dog", "witch", "witchman", "bat_swarm", "bossrat", "bossgoo"}) {
+        for (const char* id : {"zombiebasic", "dog", "witch", "witchman", "bat_swarm", "bossrat", "bossgoo", "bossgladiatorboar"}) {
             baseValues->baseEnemyHealthValues.Set(id, 10);
             baseValues->baseEnemyAttackValues.Set(id, 4);
         }
