@@ -125,7 +125,9 @@ TEST_F(BossFixture, ABossClearsTheFieldEntersAboveTheScreenAndOnItsDeathDropsIts
     EXPECT_FLOAT_EQ(banner->bossHealth, 1.0f);
     EXPECT_EQ(waves->GetCurrentWaveEnemiesKilled(), 2);
     EXPECT_FALSE(system->IsWaveComplete());
-    Seconds(0.7);
+    Seconds(0.4);
+    EXPECT_EQ(ActiveBombs(), 1) << "a second after the clearing";
+    Seconds(0.3);
     EXPECT_EQ(ActiveBombs(), 0) << "the bomb effect lasts 1.1 s";
     EXPECT_EQ(LiveWithId("zombiebasic"), 0) << "spawning is stopped during the fight";
 
