@@ -42,7 +42,9 @@ platform::Task<> EnemyBossBorder::SetupEnemyBorder(ElementType elementType, bool
     }
     const platform::CancellationToken ownToken = DestroyToken();
     try {
-        while (platform::PlayableDirector::IsPlaying(_playableDirector)) co_await platform::NextFrame(cancellationToken);
+        // The own token first: a border destroyed during its intro must not be read again.
+        while (!ownToken.IsCancellationRequested() && platform::PlayableDirector::IsPlaying(_playableDirector))
+            co_await platform::NextFrame(cancellationToken);
     } catch (const platform::OperationCanceledException&) {
     }
     // Destroyed while the intro played: nothing of the border is left to touch.

@@ -30,7 +30,7 @@ namespace enemysys_test {
 
 // Shared by the tests and the bench, so it reports failures as exceptions.
 // A stepped level around a real enemy system, wave counter and bundle service: the shipped
-// "zombiebasic", "dog", "witch", "witchman" and "bat_swarm" templates, a player at the origin and a camera of size 5, aspect 0.5.
+// "zombiebasic", "dog", "witch", "witchman", "bat_swarm" and boss templates, a player at the origin and a camera of size 5, aspect 0.5.
 struct EnemySystemWorld {
     static constexpr double Dt = 1.0 / 60.0;
     // (spawn time, enemy id, count)
@@ -61,12 +61,14 @@ struct EnemySystemWorld {
         std::make_shared<NoRemote>());
     std::shared_ptr<RangedEnemyConfiguration> ranged = std::make_shared<RangedEnemyConfiguration>();
     std::shared_ptr<RecordingDropSystem> drops = std::make_shared<RecordingDropSystem>();
+    std::shared_ptr<playerfakes::RecordingHandler<PlaySoundRequest, PlaySoundResponse>> sounds =
+        std::make_shared<playerfakes::RecordingHandler<PlaySoundRequest, PlaySoundResponse>>();
     std::shared_ptr<EnemySystem> system;
 
     EnemySystemWorld() {
         global->values[0] = GameGlobalData{};
         ranged->enemyRangedData.Set("witch", RangedEnemyData{});
-        for (const char* id : {"zombiebasic", "dog", "witch", "witchman", "bat_swarm"}) {
+        for (const char* id : {"zombiebasic", "dog", "witch", "witchman", "bat_swarm", "bossrat", "bossgoo", "bossgladiatorboar"}) {
             baseValues->baseEnemyHealthValues.Set(id, 10);
             baseValues->baseEnemyAttackValues.Set(id, 4);
         }
@@ -99,6 +101,8 @@ struct EnemySystemWorld {
         deps.dropSystem = drops;
         deps.freezeService = freeze;
         deps.rangedEnemyConfiguration = ranged;
+        deps.localization = localization;
+        deps.playSound = sounds;
         system = std::make_shared<EnemySystem>(deps);
         system->Inject(hud, nullptr);
         SetWaves({{{0, "zombiebasic", 1}, {0, "dog", 1}}});

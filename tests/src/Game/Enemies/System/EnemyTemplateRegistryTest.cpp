@@ -114,7 +114,7 @@ TEST_F(RegistryFixture, LoadsEveryEnemyOfTheConfigurationInFirstSeenOrder) {
     SwarmSpawnData swarm;
     swarm.enemyId = "dog";
     wave.swarmSpawnList.push_back(swarm);
-    wave.bossSpawnList.push_back({"bossrat", {}});
+    wave.bossSpawnList.push_back({"bossrat", {}, {}});
     configuration.chapterWaves.push_back(wave);
     configuration.chapterWaves.push_back(wave);
     EXPECT_EQ(EnemyTemplateRegistry::GetEnemies(configuration),
@@ -122,7 +122,7 @@ TEST_F(RegistryFixture, LoadsEveryEnemyOfTheConfigurationInFirstSeenOrder) {
     RunVoid(registry->LoadEnemies(&configuration, 0, {}));
     EXPECT_TRUE(registry->IsLoaded("dog"));
     EXPECT_TRUE(registry->IsLoaded("zombiebasic"));
-    EXPECT_TRUE(registry->HasFailedToLoad("bossrat")) << "the shipped boss has no behaviour yet";
+    EXPECT_TRUE(registry->IsLoaded("bossrat"));
 }
 
 }  // namespace

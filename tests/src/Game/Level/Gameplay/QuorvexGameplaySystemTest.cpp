@@ -307,6 +307,19 @@ TEST_F(QuorvexGameplaySystemTest, ACompletedWaveIsStoredAndReportedOnce) {
     EXPECT_EQ(result->result, LevelResult::Undefined);
 }
 
+TEST_F(QuorvexGameplaySystemTest, EachDefeatedBossIsOneBossKill) {
+    PlayNew();
+    Frames(2);
+    enemies->bossDefeated.Invoke();
+    enemies->bossDefeated.Invoke();
+    ASSERT_EQ(quests->published.size(), 3u) << "the start and two bosses";
+    for (size_t i : {1u, 2u}) {
+        EXPECT_EQ(quests->published[i].eventType, QuestEvent::BossKilled);
+        EXPECT_EQ(quests->published[i].amount, 1);
+        EXPECT_EQ(quests->published[i].intValue, 0);
+    }
+}
+
 TEST_F(QuorvexGameplaySystemTest, ForcedResultUpdateFillsTheFinalStateBeforeTheEnd) {
     const auto result = PlayNew();
     Frames(2);
