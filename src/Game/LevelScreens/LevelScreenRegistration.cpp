@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Game/AudioService/IAudioSystem.h"
+#include "Game/LevelScreens/Comics/ComicRegistration.h"
 #include "Game/LevelScreens/QuorvexScreenLocators.h"
 #include "Game/LevelScreens/QuorvexScreenSystem.h"
 #include "Game/LevelScreens/States/GameStateEnemyIntro.h"
@@ -96,6 +97,7 @@ void RegisterLevelScreenGameServices(platform::ContainerBuilder& builder) {
                     resolver.Resolve<IDataSource<GameGlobalData>>(), resolver.Resolve<IBusySpinnerSystem>());
             })
         .AsSelf();
+    RegisterComicStates(builder);
 }
 
 }  // namespace quorvex
