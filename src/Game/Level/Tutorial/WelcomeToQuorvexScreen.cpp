@@ -17,9 +17,14 @@ platform::Task<> HideThenDeactivate(std::shared_ptr<WelcomeToQuorvexScreen> self
 
 platform::Task<> WaitWhileDirectorPlays(std::shared_ptr<WelcomeToQuorvexScreen> self, double holdAfter,
                                         platform::CancellationToken cancellationToken) {
-    co_await platform::WaitWhile([self] { return platform::PlayableDirector::IsPlaying(self->_playableDirector); },
-                                 cancellationToken);
-    if (holdAfter > 0) co_await platform::Delay(holdAfter, platform::DelayType::Scaled, cancellationToken);
+    // Named waits: a capturing temporary inside a co_await expression is not safe with our compiler.
+    auto playing = platform::WaitWhile(
+        [self] { return platform::PlayableDirector::IsPlaying(self->_playableDirector); }, cancellationToken);
+    co_await playing;
+    if (holdAfter > 0) {
+        auto hold = platform::Delay(holdAfter, platform::DelayType::Scaled, cancellationToken);
+        co_await hold;
+    }
 }
 
 }  // namespace
