@@ -114,6 +114,8 @@ TEST_F(ComicFixture, TheShippedComicsAreCompleteAndSitOnTheOverlay) {
         }
         EXPECT_LE(c.comic->_sounds.size(), c.comic->_timelineAssets.size());
         ASSERT_NE(c.comic->_playableDirector.Get(), nullptr);
+        // The comics play over a paused level.
+        EXPECT_EQ(c.comic->_playableDirector->timeUpdateMode, platform::DirectorUpdateMode::UnscaledGameTime);
         ASSERT_NE(c.comic->_screenRectTransform.Get(), nullptr);
         c.comic->transform()->SetLocalScale({2, 2, 2});
         c.comic->_screenRectTransform->SetLocalPosition({30, 40, 0});
@@ -122,4 +124,25 @@ TEST_F(ComicFixture, TheShippedComicsAreCompleteAndSitOnTheOverlay) {
         EXPECT_EQ(c.comic->transform()->localScale(), platform::Vector3::one());
         EXPECT_EQ(c.comic->_screenRectTransform->localPosition(), platform::Vector3::zero());
     }
+}
+
+// The level is paused (time scale 0) while a win comic runs: its segments still play and end.
+TEST_F(ComicFixture, TheShippedWinComicPlaysThroughOverAPausedLevel) {
+    platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
+    auto level = platform::BuiltinAssets::Load<QuorvexScreenConfiguration>("Level/QuorvexScreenConfiguration");
+    ASSERT_FALSE(level.IsNull());
+    levelTemplates->winComicScreen = level->winComicScreen;
+    runtime.SetTimeScale(0);
+    auto push = PushWin();
+    runtime.Step();
+    auto* comic = Shown<WinComicScreen>();
+    ASSERT_NE(comic, nullptr);
+    Frames(60 * 5);
+    EXPECT_FALSE(comic->IsSegmentPlaying()) << "the first segment has played to its end";
+    const int32_t segments = comic->GetSegmentsCount();
+    for (int tap = 0; tap < segments; ++tap) {
+        EXPECT_EQ(push.Status(), TaskStatus::Pending) << tap;
+        Tap();
+    }
+    EXPECT_EQ(push.Status(), TaskStatus::Succeeded);
 }
