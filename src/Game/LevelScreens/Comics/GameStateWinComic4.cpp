@@ -7,8 +7,8 @@
 namespace quorvex {
 
 GameStateWinComic4::GameStateWinComic4(std::shared_ptr<UIRootHandler> uiRootHandler,
-                                 std::shared_ptr<SoundVolumeHandler> soundVolumeHandler,
-                                 std::shared_ptr<HeartbeatModeHandler> heartbeatModeHandler)
+                                       std::shared_ptr<SoundVolumeHandler> soundVolumeHandler,
+                                       std::shared_ptr<HeartbeatModeHandler> heartbeatModeHandler)
     : _uiRootHandler(std::move(uiRootHandler)),
       _soundVolumeHandler(std::move(soundVolumeHandler)),
       _heartbeatModeHandler(std::move(heartbeatModeHandler)) {}

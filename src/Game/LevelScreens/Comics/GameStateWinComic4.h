@@ -24,7 +24,7 @@ public:
     using HeartbeatModeHandler = platform::IRequestHandler<SetHeartbeatModeRequest, SetHeartbeatModeResponse>;
 
     GameStateWinComic4(std::shared_ptr<UIRootHandler> uiRootHandler, std::shared_ptr<SoundVolumeHandler> soundVolumeHandler,
-                std::shared_ptr<HeartbeatModeHandler> heartbeatModeHandler);
+                       std::shared_ptr<HeartbeatModeHandler> heartbeatModeHandler);
 
     void Cleanup();
     int32_t currentIndex() const { return _currentIndex; }
