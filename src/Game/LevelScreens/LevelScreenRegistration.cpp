@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Game/AudioService/IAudioSystem.h"
+#include "Game/LevelScreens/Comics/ComicRegistration.h"
 #include "Game/LevelScreens/QuorvexScreenLocators.h"
 #include "Game/LevelScreens/QuorvexScreenSystem.h"
 #include "Game/LevelScreens/States/GameStateEnemyIntro.h"
@@ -130,6 +131,7 @@ void RegisterLevelScreenGameServices(platform::ContainerBuilder& builder) {
                     resolver.Resolve<GameStatePowerUpSelection::ScopeFetcher>());
             })
         .AsSelf();
+    RegisterComicStates(builder);
 }
 
 }  // namespace quorvex

@@ -62,10 +62,9 @@ TEST_F(LevelScreensFixture, TheContentConfigurationCreatesFindsAndDisposesAnInLe
     system->DisposeScreen(screen);
     runtime.Step();
     EXPECT_EQ(system->GetScreen<RaidsLockedPowerupChoiceScreen>(), nullptr);
-    // Unauthored rows answer with no template, while every listed class is known.
-    for (const char* unauthored : {"quorvex::DeathComicScreen",
-                                   "quorvex::WinComicScreen4"})
-        EXPECT_EQ(system->TemplateOf(unauthored), nullptr) << unauthored;
+    // Every listed class is known and answers with its content template, none when unauthored.
+    for (const auto& row : QuorvexScreenSystem::Rows())
+        EXPECT_EQ(system->TemplateOf(row.screenClass), (configuration.Get()->*row.field).Get()) << row.screenClass;
     system->Dispose();
 }
 

@@ -135,6 +135,8 @@ TEST_F(GameScreenFixture, TheContentConfigurationNamesEveryTemplateField) {
     EXPECT_EQ(loaded->name, "GameScreenConfiguration");
     GameScreenSystem system(loaded, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                             std::make_shared<UIRootService>(nullptr));
-    // No screen template is authored yet.
-    for (const Row& row : Rows) EXPECT_EQ(system.TemplateOf(row.screenClass), nullptr) << row.screenClass;
+    // Only the intro cutscene's template is authored yet.
+    for (const Row& row : Rows)
+        EXPECT_EQ(system.TemplateOf(row.screenClass) != nullptr, row.screenClass == std::string("quorvex::IntroCutsceneScreen"))
+            << row.screenClass;
 }

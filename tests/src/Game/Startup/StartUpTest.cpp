@@ -12,6 +12,7 @@
 #include "platform/Exceptions.h"
 #include "platform/devpanel/DeveloperPanel.h"
 #include "platform/input/EventSystem.h"
+#include "platform/input/Input.h"
 #include "platform/io/File.h"
 #include "platform/kits/OnlineServices.h"
 #include "platform/kits/remoteconfig/EmbeddedRemoteConfigProvider.h"
@@ -34,6 +35,12 @@
 #include "DataSource/Serialization/PlayerStateSerializer.h"
 #include "DataSource/Storage/LevelStateStorage.h"
 #include "DataSource/Storage/PlayerStateStorage.h"
+#include "Game/GameManager/IGameManager.h"
+#include "Game/LevelScreens/Comics/ComicSegmentPlayer.h"
+#include "Game/LevelScreens/Comics/GameStateDeathComic.h"
+#include "Game/LevelScreens/Comics/GameStateIntroCutscene.h"
+#include "Game/LevelScreens/Comics/GameStateWinComic.h"
+#include "Game/LevelScreens/Comics/GameStateWinComic4.h"
 #include "Game/Player/PlayerStateSystem.h"
 #include "Game/Startup/GameScope.h"
 #include "Game/Startup/GameStateChooseFileSave.h"
@@ -490,4 +497,35 @@ TEST_F(StartUp, TheDeveloperOptionsActOnTheLiveGameScope) {
     ASSERT_EQ(state.gearData.size(), 2u);
     EXPECT_EQ(state.gearData[1].gearAssetId, "handgun");
     EXPECT_EQ(state.gearData[1].gearLevel, 1);
+}
+
+// The cutscene the hub asks for comes from the game scope's screen system and the shipped
+// content: three taps end its four segments and the profile then has it seen.
+TEST_F(StartUp, TheGameScopePlaysTheShippedIntroCutsceneOnTheOverlayAndMarksItSeen) {
+    // Pushed over the no-connection state, which stays up.
+    HeadlessApp app(data, cache, Offline());
+    ASSERT_TRUE(app.RunUntilSeen("game GameStateNoInternet"));
+    auto game = app.GameContainer();
+    EXPECT_NE(game->Resolve<GameStateDeathComic>(), nullptr);
+    EXPECT_NE(game->Resolve<GameStateWinComic>(), game->Resolve<GameStateWinComic>());
+    EXPECT_NE(game->Resolve<GameStateWinComic4>(), nullptr);
+    auto player = game->Resolve<PlayerStateSystem>();
+    ASSERT_FALSE(player->GetIntroCutsceneStatus());
+
+    auto push = game->Resolve<IGameManager>()->EnqueuePushState<GameStateIntroCutscene, GameStateIntroCutscene::Context>({});
+    app.Frames(2);
+    auto* cutscene = static_cast<IntroCutsceneScreen*>(game->Resolve<IScreenSystem>()->GetScreen<IntroCutsceneScreen>());
+    ASSERT_NE(cutscene, nullptr);
+    EXPECT_EQ(cutscene->GetSegmentsCount(), 4);
+    EXPECT_EQ(cutscene->transform()->parent(), game->Resolve<IUIRootService>()->GetOverlayRootTransform());
+    app.Frames(200);
+    for (int tap = 0; tap < 3; ++tap) {
+        EXPECT_FALSE(push.IsCompleted()) << tap;
+        platform::Input::Script().Tap({1, 1});
+        app.Frames(3);
+    }
+    app.Frames(2);
+    EXPECT_EQ(push.Status(), platform::TaskStatus::Succeeded);
+    EXPECT_TRUE(player->GetIntroCutsceneStatus());
+    EXPECT_EQ(game->Resolve<IScreenSystem>()->GetScreen<IntroCutsceneScreen>(), nullptr);
 }

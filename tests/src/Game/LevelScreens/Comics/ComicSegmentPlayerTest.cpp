@@ -1,0 +1,148 @@
+#include "Game/LevelScreens/Comics/ComicSegmentPlayer.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ComicFixture.h"
+#include "Game/LevelScreens/QuorvexScreenConfiguration.h"
+#include "Game/Screens/GameScreenConfiguration.h"
+#include "platform/assets/BuiltinAssets.h"
+#include "platform/assets/ContentAssets.h"
+#include "support/RepoContent.h"
+
+using namespace quorvex;
+using comicfixtures::ComicFixture;
+using platform::TaskStatus;
+
+namespace {
+
+struct SegmentPlayerTest : ComicFixture {
+    DeathComicScreen* Make(const std::vector<double>& durations, std::vector<std::string> sounds = {}) {
+        levelTemplates->deathComicScreen = Comic<DeathComicScreen>(durations, std::move(sounds));
+        return screens->CreateScreen<DeathComicScreen>();
+    }
+};
+
+}  // namespace
+
+TEST_F(SegmentPlayerTest, AnIndexOutsideTheSegmentsCompletesAtOnceAndPlaysNothing) {
+    auto* comic = Make({1, 1}, {"a", "b"});
+    for (int32_t index : {-1, 2, 7}) {
+        auto segment = comic->PlaySegment(index, {});
+        EXPECT_EQ(segment.Status(), TaskStatus::Succeeded) << index;
+    }
+    EXPECT_EQ(comic->currentIndex(), -1);
+    EXPECT_FALSE(comic->IsSegmentPlaying());
+    EXPECT_TRUE(played->requests.empty());
+    EXPECT_EQ(Make({})->GetSegmentsCount(), 0);
+}
+
+TEST_F(SegmentPlayerTest, ASegmentEndsWhenItsTimelineHasPlayedOrAsCancelled) {
+    auto* comic = Make({0.5, 5}, {"a"});
+    EXPECT_EQ(comic->GetSegmentsCount(), 2);
+    auto first = comic->PlaySegment(0, {});
+    EXPECT_EQ(comic->currentIndex(), 0);
+    EXPECT_EQ(Played(), std::vector<std::string>{"a"});
+    Frames(20);
+    EXPECT_EQ(first.Status(), TaskStatus::Pending);
+    Frames(15);
+    EXPECT_EQ(first.Status(), TaskStatus::Succeeded);
+
+    platform::CancellationTokenSource cancel;
+    auto second = comic->PlaySegment(1, cancel.Token());
+    EXPECT_EQ(Stopped(), std::vector<std::string>{"a"});
+    Frames(3);
+    cancel.Cancel();
+    Frames(2);
+    EXPECT_EQ(second.Status(), TaskStatus::Canceled);
+    // The second segment has no sound of its own.
+    EXPECT_EQ(Played().size(), 1u);
+}
+
+TEST_F(SegmentPlayerTest, SkippingShowsTheLastFrameStopsTheSoundAndEndsTheSegment) {
+    auto* comic = Make({2}, {"a"});
+    auto segment = comic->PlaySegment(0, {});
+    Frames(5);
+    ASSERT_TRUE(comic->IsSegmentPlaying());
+    comic->SkipCurrentSegment();
+    EXPECT_DOUBLE_EQ(comic->_playableDirector->evaluatedTime(), 2.0);
+    EXPECT_FALSE(comic->IsSegmentPlaying());
+    EXPECT_EQ(Stopped(), std::vector<std::string>{"a"});
+    runtime.Step();
+    EXPECT_EQ(segment.Status(), TaskStatus::Succeeded);
+
+    // Without a director there is nothing to skip or to wait for.
+    comic->_playableDirector = nullptr;
+    EXPECT_NO_THROW(comic->SkipCurrentSegment());
+    EXPECT_FALSE(comic->IsSegmentPlaying());
+    EXPECT_EQ(Stopped().size(), 1u);
+}
+
+// Every comic of the content has timed segments, a panel and no more sounds than segments, and
+// is placed on the overlay root at scale 1 with its panel at the origin.
+TEST_F(ComicFixture, TheShippedComicsAreCompleteAndSitOnTheOverlay) {
+    platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
+    auto level = platform::BuiltinAssets::Load<QuorvexScreenConfiguration>("Level/QuorvexScreenConfiguration");
+    auto game = platform::BuiltinAssets::Load<GameScreenConfiguration>("Game/GameScreenConfiguration");
+    ASSERT_FALSE(level.IsNull());
+    ASSERT_FALSE(game.IsNull());
+    levelTemplates->deathComicScreen = level->deathComicScreen;
+    levelTemplates->winComicScreen = level->winComicScreen;
+    levelTemplates->winComicScreen4 = level->winComicScreen4;
+    gameTemplates->introCutsceneScreenPrefab = game->introCutsceneScreenPrefab;
+    struct Case {
+        const char* name;
+        ComicSegmentPlayer* comic;
+        int32_t segments;
+    };
+    const Case cases[] = {
+        {"death", screens->CreateScreen<DeathComicScreen>(), 5},
+        {"win", screens->CreateScreen<WinComicScreen>(), 3},
+        {"win4", screens->CreateScreen<WinComicScreen4>(), 3},
+        {"intro", gameScreens->CreateScreen<IntroCutsceneScreen>(), 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.comic, nullptr);
+        EXPECT_EQ(c.comic->GetSegmentsCount(), c.segments);
+        for (const auto& timeline : c.comic->_timelineAssets) {
+            ASSERT_NE(timeline.Get(), nullptr);
+            EXPECT_GT(timeline->duration, 0.0);
+        }
+        EXPECT_LE(c.comic->_sounds.size(), c.comic->_timelineAssets.size());
+        ASSERT_NE(c.comic->_playableDirector.Get(), nullptr);
+        // The comics play over a paused level.
+        EXPECT_EQ(c.comic->_playableDirector->timeUpdateMode, platform::DirectorUpdateMode::UnscaledGameTime);
+        ASSERT_NE(c.comic->_screenRectTransform.Get(), nullptr);
+        c.comic->transform()->SetLocalScale({2, 2, 2});
+        c.comic->_screenRectTransform->SetLocalPosition({30, 40, 0});
+        c.comic->SetupForOverlay(overlay->transform());
+        EXPECT_EQ(c.comic->transform()->parent(), overlay->transform());
+        EXPECT_EQ(c.comic->transform()->localScale(), platform::Vector3::one());
+        EXPECT_EQ(c.comic->_screenRectTransform->localPosition(), platform::Vector3::zero());
+    }
+}
+
+// The level is paused (time scale 0) while a win comic runs: its segments still play and end.
+TEST_F(ComicFixture, TheShippedWinComicPlaysThroughOverAPausedLevel) {
+    platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
+    auto level = platform::BuiltinAssets::Load<QuorvexScreenConfiguration>("Level/QuorvexScreenConfiguration");
+    ASSERT_FALSE(level.IsNull());
+    levelTemplates->winComicScreen = level->winComicScreen;
+    runtime.SetTimeScale(0);
+    auto push = PushWin();
+    runtime.Step();
+    auto* comic = Shown<WinComicScreen>();
+    ASSERT_NE(comic, nullptr);
+    Frames(60 * 5);
+    EXPECT_FALSE(comic->IsSegmentPlaying()) << "the first segment has played to its end";
+    const int32_t segments = comic->GetSegmentsCount();
+    for (int tap = 0; tap < segments; ++tap) {
+        EXPECT_EQ(push.Status(), TaskStatus::Pending) << tap;
+        Tap();
+    }
+    EXPECT_EQ(push.Status(), TaskStatus::Succeeded);
+}
