@@ -23,6 +23,7 @@
 #include "Messages/Resource/Presentation.h"
 #include "Resource/Parsing/IResourceStringParser.h"
 #include "UI/Screens/IScreenSystem.h"
+#include "Utils/IRandomSource.h"
 #include "platform/messaging/IPublisher.h"
 #include "platform/messaging/IRequestHandler.h"
 #include "platform/scene/ObjectRef.h"
@@ -33,7 +34,6 @@ namespace quorvex {
 
 class ILuckyChestSystem;
 class IPlayerCollectingSystem;
-class IPlayerStatsSystem;
 class PowerupSystemConfiguration;
 class QuorvexLuckyChestScreen;
 class QuorvexLuckyChestPowerupsScreen;
@@ -45,8 +45,10 @@ struct GameStateLuckyChestContext {
 enum class NumberOfArrows : int32_t { One = 1, Double = 2, Three = 3 };
 
 // The lucky chest's prize wheel over the paused level: fills and spins the wheel, credits the
-// coins at once, levels the won power-ups up and shows them until a tap.
-class GameStateLuckyChest final : public GameStateBase<GameStateLuckyChestContext> {
+// coins at once, levels the won power-ups up and shows them until a tap. The coins go straight
+// to the wallet and so stay out of the level's coin count, which the level's end pays out.
+class GameStateLuckyChest final : public GameStateBase<GameStateLuckyChestContext>,
+                                  public std::enable_shared_from_this<GameStateLuckyChest> {
 public:
     using Context = GameStateLuckyChestContext;
     using ScopeFetcher = platform::IRequestHandler<FetchScopeRequest, FetchScopeResponse>;
@@ -60,7 +62,8 @@ public:
     using StopSoundHandler = platform::IRequestHandler<StopSoundRequest, StopSoundResponse>;
     using SoundVolumeHandler = platform::IRequestHandler<SetSoundVolumeRequest, SetSoundVolumeResponse>;
 
-    // The analytics and the three sound handlers may be null: those requests are skipped then.
+    // The analytics, resource-presentation and sound handlers may be null: those requests are
+    // skipped then, and the coin segments show no amount without a presenter.
     struct Dependencies {
         std::shared_ptr<ScopeFetcher> scopeFetcher;
         std::shared_ptr<LocalizationHandler> localizationHandler;
@@ -75,6 +78,7 @@ public:
         std::shared_ptr<ISwipeDetectionController> swipeDetectionController;
         std::shared_ptr<IDataSource<GameGlobalData>> globalDataSource;
         std::shared_ptr<IResourceStringParser> resourceParser;
+        std::shared_ptr<IRandomSource> randomSource;
     };
 
     explicit GameStateLuckyChest(Dependencies dependencies);
@@ -85,7 +89,7 @@ public:
     // A uniform integer in [min, max) of the selected chapter's lucky-chest coin range.
     int32_t RollChapterCoins();
     // Spreads equal neighbours apart in place; the ends of the list are not neighbours.
-    static void RandomizePowerups(std::vector<PowerupId>& powerups);
+    static void RandomizePowerups(std::vector<PowerupId>& powerups, IRandomSource& random);
 
     NumberOfArrows numberOfArrows() const { return _numberOfArrows; }
     const std::vector<int32_t>& rewardAmounts() const { return _rewardAmounts; }
@@ -97,6 +101,9 @@ protected:
     void OnResume() override {}
 
 private:
+    struct SwipeSlot;
+
+    platform::Task<> Run(platform::CancellationToken cancellationToken);
     void Initialize();
     platform::Task<> RunWheel(platform::CancellationToken cancellationToken);
     void FillWheel(QuorvexLuckyChestScreen& wheel);
@@ -105,12 +112,17 @@ private:
     platform::Task<> ProcessLoop(platform::CancellationToken cancellationToken);
     platform::Task<> WaitForSwipe(platform::CancellationToken cancellationToken);
     platform::Task<> ProcessSwipe(platform::CancellationToken cancellationToken);
-    platform::Task<> SpinAndCredit(platform::ObjectRef<QuorvexLuckyChestScreen> wheel,
-                                   platform::CancellationToken cancellationToken);
+    // The spin from the angle on: credits the won coin segments and shows the results.
+    platform::Task<> SpinAndPresent(platform::ObjectRef<QuorvexLuckyChestScreen> wheel,
+                                    platform::CancellationToken cancellationToken);
     platform::Task<> WaitForDelayOrInput(float delaySeconds, platform::CancellationToken cancellationToken);
     platform::Task<> Close(platform::CancellationToken cancellationToken);
-    void PresentRewards(int32_t segment, const std::string& resourceString);
-    std::vector<std::shared_ptr<IResourceView>> PresentImmediate(int32_t segment, const std::string& resourceString);
+    void RunInBackground(platform::Task<> spin);
+    void AddSwipeHandler();
+    void RemoveSwipeHandler();
+    void PresentRewards(QuorvexLuckyChestScreen& wheel, int32_t segment, const std::string& resourceString);
+    std::vector<std::shared_ptr<IResourceView>> PresentImmediate(QuorvexLuckyChestScreen& wheel, int32_t segment,
+                                                                 const std::string& resourceString);
     void AddRewardsInWallet(int32_t amount);
     void CreateAndInitializeWonPowerupsScreen(const std::vector<PowerupData>& powerups,
                                               const std::vector<int32_t>& levels, const std::vector<PowerupId>& ids);
@@ -123,9 +135,9 @@ private:
     Dependencies _deps;
     std::shared_ptr<IScreenSystem> _screenSystem;
     std::shared_ptr<ILuckyChestSystem> _luckyChestSystem;
-    std::shared_ptr<IPlayerStatsSystem> _playerStatsSystem;
     std::shared_ptr<IPlayerCollectingSystem> _playerCollectingSystem;
-    std::shared_ptr<PowerupSystemConfiguration> _powerupSystemConfiguration;
+    std::shared_ptr<const PowerupSystemConfiguration> _powerupSystemConfiguration;
+    std::shared_ptr<SwipeSlot> _swipeSlot;
 
     NumberOfArrows _numberOfArrows{};
     std::vector<PowerupId> _allPowerupsSelectedForWheel;
@@ -136,8 +148,9 @@ private:
     platform::ObjectRef<QuorvexLuckyChestPowerupsScreen> _luckyChestPowerupsScreen;
     bool _isPowerupScreenActive = false;
     bool _wasWheelRotated = false;
+    // The spin has ended, with or without a results screen; the overlay may then close.
+    bool _spinEnded = false;
     int32_t _coinsCounterValue = 0;
-    bool _swipeHandlerAdded = false;
 };
 
 }  // namespace quorvex
