@@ -15,6 +15,7 @@
 #include "Game/LevelScreens/Screens/QuorvexLuckyChestScreen.h"
 #include "Game/Powerups/LuckyChest/ILuckyChestSystem.h"
 #include "Game/Powerups/LuckyChest/LuckyChestWheelConfiguration.h"
+#include "Game/Powerups/PowerupSystemConfiguration.h"
 #include "OverlayFixture.h"
 #include "platform/di/ScopeComponent.h"
 #include "platform/input/Input.h"
@@ -508,4 +509,79 @@ TEST(LuckyChestRandomizePowerups, SpreadsEqualNeighboursWithRedrawsAndASecondPas
         EXPECT_EQ(list, c.expected);
         EXPECT_EQ(random.asked, expectedAsks);
     }
+}
+
+namespace {
+
+class FormatLocalization final : public MenuScreen::LocalizationHandler {
+public:
+    LocalizedStringResponse Invoke(const LocalizedStringRequest& request) override {
+        if (request.key == "ARMOR_L2") return {"+{0}% armor"};
+        if (request.key == "QUORVEX.COIN_PACK_DESCRIPTION") return {"{0} coins"};
+        return {request.key};
+    }
+};
+
+PowerupData Won(PowerupType type, const std::string& name, PowerupLevel descriptionLevel, const std::string& description) {
+    PowerupData data;
+    data.powerupType = type;
+    data.powerupNameLocXKey = name;
+    data.powerupDescriptionLocXKeys.Set(descriptionLevel, description);
+    return data;
+}
+
+struct LuckyChestResultsTest : overlayfixtures::OverlayFixture {};
+
+}  // namespace
+
+TEST_F(LuckyChestResultsTest, CardsShowTheWonPowerupsByKindAndCoinsFillTheFreeSlots) {
+    auto* results = screens->CreateScreen<QuorvexLuckyChestPowerupsScreen>();
+    ASSERT_NE(results, nullptr);
+    auto configuration = std::make_shared<PowerupSystemConfiguration>();
+    PassivePowerupEntry armor;
+    armor.passivePrefabsDict.Set(PowerupLevel::Level2, 12.5f);
+    configuration->passivePowerupsDict.Set(PowerupId::Armor, armor);
+    results->Inject(std::make_shared<FormatLocalization>(), configuration);
+
+    // The coin result of the pack comes with level 0 and keeps its card free for AddCoinsSlot.
+    results->InitializePowerups({Won(PowerupType::Active, "ATTACK", PowerupLevel::Level3, "ATTACK_L3"),
+                                 Won(PowerupType::Pack, "PACK", PowerupLevel::Level1, "PACK_L1"),
+                                 Won(PowerupType::Passive, "ARMOR", PowerupLevel::Level2, "ARMOR_L2"),
+                                 Won(PowerupType::Evolution, "EVOLVED", PowerupLevel::Evolution, "EVOLVED_E")},
+                                {3, 0, 2, 2}, {PowerupId::Attack, PowerupId::Coin, PowerupId::Armor, PowerupId::Attack});
+    auto card = [&](size_t k) { return results->_powerupPrefab[k].Get(); };
+    auto background = [&](size_t k) { return card(k)->GetComponent<platform::Image>()->sprite; };
+    auto pips = [](const std::vector<platform::ObjectRef<platform::GameObject>>& list) {
+        int on = 0;
+        for (const auto& pip : list) on += pip->activeSelf() ? 1 : 0;
+        return on;
+    };
+    EXPECT_FALSE(card(1)->activeSelf());
+    EXPECT_EQ(background(0), results->_activePowerupSprite);
+    EXPECT_EQ(results->_powerupNames[0]->text(), "ATTACK");
+    EXPECT_EQ(results->_powerupDescriptions[0]->text(), "ATTACK_L3");
+    EXPECT_EQ(pips(results->_powerupLevelsPrefab1), 3);
+    EXPECT_EQ(background(2), results->_passivePowerupSprite);
+    EXPECT_EQ(results->_powerupDescriptions[2]->text(), "+12.5% armor");
+    EXPECT_EQ(pips(results->_powerupLevelsPrefab3), 2);
+    EXPECT_EQ(background(3), results->_evolutionPowerupSprite);
+    EXPECT_EQ(results->_powerupNames[3]->fontMaterial, results->_evolutionTitleMaterial);
+    EXPECT_EQ(results->_powerupDescriptions[3]->text(), "EVOLVED_E");
+    EXPECT_EQ(pips(results->_powerupLevelsPrefab4), 0);
+
+    results->AddCoinsSlot(120);
+    results->AddCoinsSlot(80);
+    results->AddCoinsSlot(50);
+    for (const size_t k : {size_t{1}, size_t{4}}) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(card(k)->activeSelf());
+        EXPECT_TRUE(results->_parentPowerupPrefab[k]->activeSelf());
+        EXPECT_EQ(background(k), results->_packSprite);
+        EXPECT_EQ(results->_powerupImages[k]->sprite, results->_coinsSprite);
+        EXPECT_EQ(results->_powerupNames[k]->text(), "QUORVEX.COIN_PACK_TITLE");
+    }
+    EXPECT_EQ(results->_powerupDescriptions[1]->text(), "120 coins");
+    EXPECT_EQ(results->_powerupDescriptions[4]->text(), "80 coins");
+    // Every card is in use by then: the third coin result has no card.
+    for (const auto& description : results->_powerupDescriptions) EXPECT_NE(description->text(), "50 coins");
 }
