@@ -107,13 +107,13 @@ struct ChapterProgressTest : overlayfixtures::OverlayFixture {
             .AsSelf();
     }
 
-    platform::Task<> Push(int32_t best, int32_t cachedBest, int32_t chapter) {
+    platform::Task<> Push(int32_t best, int32_t cachedBest, int32_t chapter, platform::CancellationToken token = {}) {
         GameStateChapterProgress::Context context;
         context.screenSystem = screens;
         context.bestTimeInSeconds = best;
         context.cachedBestTimeInSeconds = cachedBest;
         context.selectedChapterIndexToUse = chapter;
-        auto push = manager->EnqueuePushState<GameStateChapterProgress, GameStateChapterProgress::Context>(context, {});
+        auto push = manager->EnqueuePushState<GameStateChapterProgress, GameStateChapterProgress::Context>(context, token);
         Frames(2);
         return push;
     }
@@ -252,4 +252,31 @@ TEST_F(ChapterProgressTest, OnlyNextButtonClosesAndTheScreenHides) {
     EXPECT_EQ(Played("ui_popup_close"), 1);
     Frames(30);
     EXPECT_FALSE(Screen()->gameObject()->activeSelf());
+}
+
+TEST_F(ChapterProgressTest, CancellationHidesTheScreenAndStopsTheFillAtItsNextFrame) {
+    platform::CancellationTokenSource cancellation;
+    auto push = Push(900, 0, 1, cancellation.Token());
+    Frames(10);
+    const float reached = Screen()->BarFill();
+    EXPECT_GT(reached, 0.0f);
+    EXPECT_LT(reached, 0.33f);
+    cancellation.Cancel();
+    Frames(2);
+    EXPECT_TRUE(push.IsCompleted());
+    EXPECT_EQ(Played("ui_popup_close"), 1);
+    const float stopped = Screen()->BarFill();
+    Frames(30);
+    EXPECT_FLOAT_EQ(Screen()->BarFill(), stopped);
+    EXPECT_LT(stopped, reached + 0.05f);
+    EXPECT_EQ(Played("chapter_progress_bar_fireworks"), 0);
+}
+
+TEST(ChapterProgressContent, TheShippedTipsHoldKeys) {
+    platform::Runtime runtime;
+    platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
+    auto tips = platform::BuiltinAssets::Load<ChapterLoseTipsConfiguration>("Level/ChapterLoseTipsConfiguration");
+    ASSERT_FALSE(tips.IsNull());
+    ASSERT_FALSE(tips->chapterLoseTips.empty());
+    for (const auto& key : tips->chapterLoseTips) EXPECT_FALSE(key.empty());
 }
