@@ -102,10 +102,12 @@ platform::Task<> ChapterProgressScreen::PlayFillAnimation(float currentLevel, fl
     PlayParticles(_barParticles);
     PlaySound(kProgressSound);
     const auto tiers = Tiers();
+    // A template without a positive step would never reach the target: it fills in one step.
+    const float step = _progressBarIncreaseValue > 0.0f ? _progressBarIncreaseValue : targetLevel - currentLevel;
     // The looping sound and the bar effect stop also when the screen goes away mid-fill.
     try {
         while (targetLevel > currentLevel && !token.IsCancellationRequested()) {
-            currentLevel += _progressBarIncreaseValue;
+            currentLevel += step;
             SetBar(currentLevel);
             for (size_t k = 0; k < tiers.size(); ++k) {
                 const Tier& tier = tiers[k];

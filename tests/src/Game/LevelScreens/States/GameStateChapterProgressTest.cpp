@@ -280,3 +280,14 @@ TEST(ChapterProgressContent, TheShippedTipsHoldKeys) {
     ASSERT_FALSE(tips->chapterLoseTips.empty());
     for (const auto& key : tips->chapterLoseTips) EXPECT_FALSE(key.empty());
 }
+
+TEST_F(ChapterProgressTest, AFillWithoutAPositiveStepLandsOnItsTargetInOneFrame) {
+    auto* screen = screens->CreateScreen<ChapterProgressScreen>();
+    ASSERT_NE(screen, nullptr);
+    screen->_progressBarIncreaseValue = 0.0f;
+    auto fill = screen->PlayFillAnimation(0.0f, 0.5f, false, {});
+    Frames(2);
+    EXPECT_TRUE(fill.IsCompleted());
+    EXPECT_FLOAT_EQ(screen->BarFill(), 0.5f);
+    EXPECT_EQ(Played("chapter_progress_bar_fireworks"), 1);
+}
