@@ -3,23 +3,32 @@
 #include <memory>
 
 #include "Game/AudioService/IAudioSystem.h"
+#include "Game/Configs/Core/DataXConfig/IDataXConfigSystem.h"
+#include "Game/Level/Chapter/ChapterLoseTipsConfiguration.h"
 #include "Game/LevelScreens/Comics/ComicRegistration.h"
 #include "Game/LevelScreens/QuorvexScreenLocators.h"
 #include "Game/LevelScreens/QuorvexScreenSystem.h"
+#include "Game/LevelScreens/States/GameStateChapterProgress.h"
 #include "Game/LevelScreens/States/GameStateEnemyIntro.h"
 #include "Game/LevelScreens/States/GameStateFtueMessage.h"
 #include "Game/LevelScreens/States/GameStateHeartbeatWarning.h"
 #include "Game/LevelScreens/States/GameStateLevelDefeat.h"
 #include "Game/LevelScreens/States/GameStateLevelWin.h"
+#include "Game/LevelScreens/States/GameStateLuckyChest.h"
 #include "Game/LevelScreens/States/GameStatePause.h"
 #include "Game/LevelScreens/States/GameStatePowerUpSelection.h"
 #include "Game/LevelScreens/States/GameStateRaidsLockedPowerupChoice.h"
 #include "Game/LevelScreens/States/GameStateRevive.h"
 #include "Game/LevelScreens/SwipeDetection/SwipeDetectionController.h"
 #include "Game/Player/IPlayerInventorySystem.h"
+#include "Game/Player/IPlayerStateSystem.h"
 #include "Game/Screens/GameScreenRegistration.h"
 #include "Game/Startup/StandIns/StartupServices.h"
+#include "Resource/Parsing/ResourceStringParser.h"
 #include "UI/IUIRootService.h"
+#include "Utils/EngineSingletonRandomSource.h"
+#include "platform/Exceptions.h"
+#include "platform/assets/BuiltinAssets.h"
 #include "platform/di/IObjectResolver.h"
 
 namespace quorvex {
@@ -132,6 +141,57 @@ void RegisterLevelScreenGameServices(platform::ContainerBuilder& builder) {
             })
         .AsSelf();
     RegisterComicStates(builder);
+    builder
+        .Register<GameStateLuckyChest>(
+            platform::Lifetime::Transient,
+            [](platform::IObjectResolver& resolver) {
+                using S = GameStateLuckyChest;
+                S::Dependencies d;
+                d.scopeFetcher = resolver.Resolve<S::ScopeFetcher>();
+                d.localizationHandler = resolver.Resolve<S::LocalizationHandler>();
+                d.analyticsHandler = resolver.TryResolve<S::AnalyticsHandler>();
+                d.transactionHandler = resolver.Resolve<S::TransactionHandler>();
+                d.chapterIndexHandler = resolver.Resolve<S::ChapterIndexHandler>();
+                d.presentHandler = resolver.TryResolve<S::PresentHandler>();
+                d.playSoundHandler = resolver.TryResolve<S::PlaySoundHandler>();
+                d.stopSoundHandler = resolver.TryResolve<S::StopSoundHandler>();
+                d.soundVolumeHandler = resolver.TryResolve<S::SoundVolumeHandler>();
+                d.questTrackingPublisher = resolver.Resolve<platform::IPublisher<QuestTrackingMessage>>();
+                d.swipeDetectionController = resolver.Resolve<ISwipeDetectionController>();
+                d.globalDataSource = resolver.Resolve<IDataSource<GameGlobalData>>();
+                d.resourceParser = resolver.TryResolve<IResourceStringParser>();
+                if (!d.resourceParser) d.resourceParser = std::make_shared<ResourceStringParser>();
+                d.randomSource = resolver.TryResolve<IRandomSource>();
+                if (!d.randomSource) d.randomSource = EngineSingletonRandomSource::instance();
+                return std::make_shared<S>(std::move(d));
+            })
+        .AsSelf();
+    builder
+        .Register<GameStateChapterProgress>(
+            platform::Lifetime::Transient,
+            [](platform::IObjectResolver& resolver) {
+                using S = GameStateChapterProgress;
+                S::Dependencies d;
+                d.localizationHandler = resolver.Resolve<S::LocalizationHandler>();
+                d.presentHandler = resolver.TryResolve<S::PresentHandler>();
+                d.scopeFetcher = resolver.Resolve<S::ScopeFetcher>();
+                d.liveChapterHandler = resolver.Resolve<S::LiveChapterHandler>();
+                auto players = resolver.Resolve<IPlayerStateSystem>();
+                d.isLastChapterCompleted = [players] { return players->GetIsLastChapterCompleted(); };
+                d.resourceParser = resolver.TryResolve<IResourceStringParser>();
+                if (!d.resourceParser) d.resourceParser = std::make_shared<ResourceStringParser>();
+                d.squashHandler = resolver.TryResolve<S::SquashHandler>();
+                d.buttonClickedSubscriber = resolver.Resolve<platform::ISubscriber<ButtonClickedMessage>>();
+                d.chapterDataSource = resolver.TryResolve<IDataSource<ChapterData>>();
+                if (!d.chapterDataSource) d.chapterDataSource = resolver.Resolve<IDataXConfigSystem>()->ChapterDataSource();
+                auto tips = platform::BuiltinAssets::Load<ChapterLoseTipsConfiguration>("Level/ChapterLoseTipsConfiguration");
+                if (tips.IsNull()) throw platform::InvalidOperationException("The chapter lose tips are missing.");
+                d.loseTipsConfiguration = std::make_shared<ChapterLoseTipsConfiguration>(*tips.Get());
+                d.randomSource = resolver.TryResolve<IRandomSource>();
+                if (!d.randomSource) d.randomSource = EngineSingletonRandomSource::instance();
+                return std::make_shared<S>(std::move(d));
+            })
+        .AsSelf();
 }
 
 }  // namespace quorvex

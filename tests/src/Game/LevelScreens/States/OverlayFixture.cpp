@@ -26,6 +26,7 @@ void OverlayFixture::SetUp() {
             .AsSelf();
         RegisterServices(builder);
         quorvex::RegisterLevelScreenGameServices(builder);
+        OverrideServices(builder);
     });
     manager = std::make_shared<quorvex::GameManager>(
         scope, std::make_shared<platform::Broker<quorvex::GameStateChangedMessage>>());

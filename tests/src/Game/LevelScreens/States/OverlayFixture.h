@@ -80,6 +80,8 @@ struct OverlayFixture : ::testing::Test {
     void SetUp() override;
     // The services a test's overlay needs beyond the common ones.
     virtual void RegisterServices(platform::ContainerBuilder&) {}
+    // Registrations that replace the game scope's own, e.g. a state built over fakes.
+    virtual void OverrideServices(platform::ContainerBuilder&) {}
     void TearDown() override {
         manager->Dispose();
         screens->Dispose();
