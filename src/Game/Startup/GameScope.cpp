@@ -27,6 +27,7 @@
 #include "Game/Startup/GameStateMetaOrResume.h"
 #include "Game/Startup/GameStateNoInternet.h"
 #include "Game/Startup/StandIns/StandInServices.h"
+#include "Game/LevelScreens/Level/GameStateQuorvex.h"
 #include "Game/Startup/StandIns/StandInStates.h"
 #include "Game/TimeSystem/TimeSystem.h"
 #include "Messages/Analytics/GameAnalytics.h"
@@ -232,7 +233,7 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
                    r.Resolve<ISocialLoginSystem>()});
            })
         .AsSelf();
-    builder.Register<GameStateQuorvex>(Lifetime::Transient, [](IObjectResolver&) { return std::make_shared<GameStateQuorvex>(); })
+    builder.Register<GameStateQuorvex>(Lifetime::Transient, [](IObjectResolver&) { return std::make_shared<GameStateQuorvex>(GameStateQuorvex::Dependencies{}); })
         .AsSelf();
     builder.Register<GameStateMetagame>(Lifetime::Transient, [](IObjectResolver&) { return std::make_shared<GameStateMetagame>(); })
         .AsSelf();
