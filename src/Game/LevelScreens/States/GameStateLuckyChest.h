@@ -1,0 +1,143 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Data/AnyMap.h"
+#include "Data/Powerups/PowerupData.h"
+#include "Data/Powerups/PowerupId.h"
+#include "Data/RemoteX/GameGlobalData.h"
+#include "DataSource/IDataSource.h"
+#include "Game/GameManager/GameStateBase.h"
+#include "Game/LevelScreens/SwipeDetection/ISwipeDetectionController.h"
+#include "Messages/Analytics/Reporting.h"
+#include "Messages/App/ChildScopes.h"
+#include "Messages/App/Localization.h"
+#include "Messages/Audio/Sound.h"
+#include "Messages/PlayerState/Chapter.h"
+#include "Messages/PlayerState/Wallet.h"
+#include "Messages/Quests/Tracking.h"
+#include "Messages/Resource/Presentation.h"
+#include "Resource/Parsing/IResourceStringParser.h"
+#include "UI/Screens/IScreenSystem.h"
+#include "platform/messaging/IPublisher.h"
+#include "platform/messaging/IRequestHandler.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/Task.h"
+
+namespace quorvex {
+
+class ILuckyChestSystem;
+class IPlayerCollectingSystem;
+class IPlayerStatsSystem;
+class PowerupSystemConfiguration;
+class QuorvexLuckyChestScreen;
+class QuorvexLuckyChestPowerupsScreen;
+
+struct GameStateLuckyChestContext {
+    std::shared_ptr<IScreenSystem> screenSystem;
+};
+
+enum class NumberOfArrows : int32_t { One = 1, Double = 2, Three = 3 };
+
+// The lucky chest's prize wheel over the paused level: fills and spins the wheel, credits the
+// coins at once, levels the won power-ups up and shows them until a tap.
+class GameStateLuckyChest final : public GameStateBase<GameStateLuckyChestContext> {
+public:
+    using Context = GameStateLuckyChestContext;
+    using ScopeFetcher = platform::IRequestHandler<FetchScopeRequest, FetchScopeResponse>;
+    using LocalizationHandler = platform::IRequestHandler<LocalizedStringRequest, LocalizedStringResponse>;
+    using AnalyticsHandler = platform::IRequestHandler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>;
+    using TransactionHandler =
+        platform::IRequestHandler<CurrencyBeginTransactionRequest, CurrencyBeginTransactionResponse>;
+    using ChapterIndexHandler = platform::IRequestHandler<GetCurrentChapterIndexRequest, GetCurrentChapterIndexResponse>;
+    using PresentHandler = platform::IRequestHandler<ResourcePresentRequest, ResourcePresentResponse>;
+    using PlaySoundHandler = platform::IRequestHandler<PlaySoundRequest, PlaySoundResponse>;
+    using StopSoundHandler = platform::IRequestHandler<StopSoundRequest, StopSoundResponse>;
+    using SoundVolumeHandler = platform::IRequestHandler<SetSoundVolumeRequest, SetSoundVolumeResponse>;
+
+    // The analytics and the three sound handlers may be null: those requests are skipped then.
+    struct Dependencies {
+        std::shared_ptr<ScopeFetcher> scopeFetcher;
+        std::shared_ptr<LocalizationHandler> localizationHandler;
+        std::shared_ptr<AnalyticsHandler> analyticsHandler;
+        std::shared_ptr<TransactionHandler> transactionHandler;
+        std::shared_ptr<ChapterIndexHandler> chapterIndexHandler;
+        std::shared_ptr<PresentHandler> presentHandler;
+        std::shared_ptr<PlaySoundHandler> playSoundHandler;
+        std::shared_ptr<StopSoundHandler> stopSoundHandler;
+        std::shared_ptr<SoundVolumeHandler> soundVolumeHandler;
+        std::shared_ptr<platform::IPublisher<QuestTrackingMessage>> questTrackingPublisher;
+        std::shared_ptr<ISwipeDetectionController> swipeDetectionController;
+        std::shared_ptr<IDataSource<GameGlobalData>> globalDataSource;
+        std::shared_ptr<IResourceStringParser> resourceParser;
+    };
+
+    explicit GameStateLuckyChest(Dependencies dependencies);
+    ~GameStateLuckyChest() override;
+
+    void OnSwipe(SwipeDirection direction) { _lastSwipeDirection = direction; }
+
+    // A uniform integer in [min, max) of the selected chapter's lucky-chest coin range.
+    int32_t RollChapterCoins();
+    // Spreads equal neighbours apart in place; the ends of the list are not neighbours.
+    static void RandomizePowerups(std::vector<PowerupId>& powerups);
+
+    NumberOfArrows numberOfArrows() const { return _numberOfArrows; }
+    const std::vector<int32_t>& rewardAmounts() const { return _rewardAmounts; }
+    int32_t coinsCounterValue() const { return _coinsCounterValue; }
+
+protected:
+    platform::Task<> OnRun(platform::CancellationToken cancellationToken) override;
+    void OnSuspend() override {}
+    void OnResume() override {}
+
+private:
+    void Initialize();
+    platform::Task<> RunWheel(platform::CancellationToken cancellationToken);
+    void FillWheel(QuorvexLuckyChestScreen& wheel);
+    platform::Task<> RotateWheel(platform::CancellationToken cancellationToken,
+                                 platform::ObjectRef<QuorvexLuckyChestScreen> wheel);
+    platform::Task<> ProcessLoop(platform::CancellationToken cancellationToken);
+    platform::Task<> WaitForSwipe(platform::CancellationToken cancellationToken);
+    platform::Task<> ProcessSwipe(platform::CancellationToken cancellationToken);
+    platform::Task<> SpinAndCredit(platform::ObjectRef<QuorvexLuckyChestScreen> wheel,
+                                   platform::CancellationToken cancellationToken);
+    platform::Task<> WaitForDelayOrInput(float delaySeconds, platform::CancellationToken cancellationToken);
+    platform::Task<> Close(platform::CancellationToken cancellationToken);
+    void PresentRewards(int32_t segment, const std::string& resourceString);
+    std::vector<std::shared_ptr<IResourceView>> PresentImmediate(int32_t segment, const std::string& resourceString);
+    void AddRewardsInWallet(int32_t amount);
+    void CreateAndInitializeWonPowerupsScreen(const std::vector<PowerupData>& powerups,
+                                              const std::vector<int32_t>& levels, const std::vector<PowerupId>& ids);
+    void PlaySound(const std::string& id);
+    void StopSound(const std::string& id);
+    void SetBackgroundSoundVolume(float volume);
+    void Report(const std::string& eventName, AnyMap properties);
+    QuorvexLuckyChestScreen* FindWheel();
+
+    Dependencies _deps;
+    std::shared_ptr<IScreenSystem> _screenSystem;
+    std::shared_ptr<ILuckyChestSystem> _luckyChestSystem;
+    std::shared_ptr<IPlayerStatsSystem> _playerStatsSystem;
+    std::shared_ptr<IPlayerCollectingSystem> _playerCollectingSystem;
+    std::shared_ptr<PowerupSystemConfiguration> _powerupSystemConfiguration;
+
+    NumberOfArrows _numberOfArrows{};
+    std::vector<PowerupId> _allPowerupsSelectedForWheel;
+    std::vector<int32_t> _rewardAmounts;
+    AnyMap _analyticsProperties;
+    std::optional<SwipeDirection> _lastSwipeDirection;
+    platform::ObjectRef<QuorvexLuckyChestScreen> _luckyChestScreen;
+    platform::ObjectRef<QuorvexLuckyChestPowerupsScreen> _luckyChestPowerupsScreen;
+    bool _isPowerupScreenActive = false;
+    bool _wasWheelRotated = false;
+    int32_t _coinsCounterValue = 0;
+    bool _swipeHandlerAdded = false;
+};
+
+}  // namespace quorvex
