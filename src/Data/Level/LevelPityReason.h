@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace quorvex {
 
@@ -9,5 +10,7 @@ enum class LevelPityReason : int32_t {
     AttemptCount = 1,
     TimeFromLastAttempt = 2,
 };
+
+std::string ToString(LevelPityReason value);
 
 }  // namespace quorvex
