@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -19,6 +20,7 @@
 
 #include "Contracts/IAdConsentSystemRequests.h"
 #include "Contracts/IAdSystemRequests.h"
+#include "Data/AnyMap.h"
 #include "Data/Gear/EquippedGearData.h"
 #include "Data/Level/LevelState.h"
 #include "Data/PostGameData.h"
@@ -29,6 +31,10 @@
 #include "Game/GameManager/GameStateBase.h"
 #include "Game/GameManager/IGameManager.h"
 #include "Game/Level/Gameplay/QuorvexGameplayResult.h"
+#include "Game/LevelScreens/Comics/ComicStateContext.h"
+#include "Game/LevelScreens/Level/QuorvexLevelCompletion.h"
+#include "Game/LevelScreens/States/GameStateLuckyChest.h"
+#include "Game/LevelScreens/States/GameStatePowerUpSelection.h"
 #include "Messages/Analytics/Reporting.h"
 #include "Messages/App/ChildScopes.h"
 #include "Messages/App/Lifetime.h"
@@ -75,6 +81,8 @@ class WeaponSystemConfiguration;
 class PlayerLevelConfiguration;
 class TrialsConfiguration;
 class ScoreConfiguration;
+class QuorvexHudScreen;
+struct LevelStartAnalyticsData;
 
 enum class QuorvexRunMode : int32_t { FromSavedGameState = 0, FromLevelList = 1, FromChainedTutorialLevel = 2, Debug = 3 };
 const char* QuorvexRunModeName(QuorvexRunMode mode);
@@ -100,6 +108,7 @@ class GameStateQuorvex final : public GameStateBase<GameStateQuorvexContext>,
 public:
     using Context = GameStateQuorvexContext;
     using RunMode = QuorvexRunMode;
+    using ScoreBreakdown = quorvex::ScoreBreakdown;
     template <typename Req, typename Resp>
     using Handler = std::shared_ptr<platform::IRequestHandler<Req, Resp>>;
 
@@ -110,8 +119,27 @@ public:
     static constexpr int32_t ReviveHealthPercent = 100;
     static constexpr const char* ReviveSpendSource = "revive screen";
 
+    // The overlays pushed through here rather than by type, so that a test can stand in for
+    // them; StateOverlayPushes pushes the game's states. Each task ends with its overlay.
+    struct OverlayPushes {
+        std::function<platform::Task<>(GameStatePowerUpSelectionContext, platform::CancellationToken)> powerupSelection;
+        std::function<platform::Task<>(GameStateLuckyChestContext, platform::CancellationToken)> luckyChest;
+        std::function<platform::Task<>(ComicStateContext, platform::CancellationToken)> deathComic;
+        std::function<platform::Task<>(platform::CancellationToken)> introCutscene;
+        std::function<platform::Task<>(platform::CancellationToken)> termsAndPrivacy;
+        std::function<platform::Task<>(int32_t secretId, platform::CancellationToken)> secretFound;
+        // The completion phase after the loop; answers what the hub is handed.
+        std::function<platform::Task<PostGameData>(GameStateQuorvex&, platform::CancellationToken)> completion;
+    };
+
+    // The pushes of the game's own overlay states, and the completion flow over the given services
+    // (the level-scope systems are filled in when the level ends).
+    static OverlayPushes StateOverlayPushes(std::shared_ptr<IGameManager> gameManager,
+                                            std::shared_ptr<QuorvexLevelCompletion::Services> completionServices);
+
     struct Dependencies {
         std::shared_ptr<IGameManager> gameManager;
+        OverlayPushes overlays;
         platform::ObjectRef<platform::ScopeComponent> currentScope;
         Handler<CreateScopeRequest, CreateScopeResponse> createScope;
         Handler<DisposeScopeRequest, DisposeScopeResponse> disposeScope;
@@ -251,9 +279,14 @@ private:
     void SetWave5Mode(bool enabled);
     void SetWaveLabelText(int32_t wave, int32_t totalWaves);
     std::string TraceName() const;
+    QuorvexHudScreen* Hud() const;
+    platform::Task<> PushOverlay(const std::function<platform::Task<>(platform::CancellationToken)>& push, const char* what,
+                                 platform::CancellationToken token);
+    static AnyMap LevelStartProperties(const LevelStartAnalyticsData& data);
+    void ReportLevelStart(const LevelStartAnalyticsData& data);
 
     // The loop's waits and branches.
-    platform::Task<int32_t> RaceWaits(platform::CancellationToken token);
+    platform::Task<int32_t> RaceWaits(std::shared_ptr<QuorvexGameplayResult> gameResult, platform::CancellationToken token);
     platform::Task<> RunBranch(int32_t winner, platform::CancellationToken token);
     platform::Task<> HandleInput(platform::CancellationToken token);
     platform::Task<> HandleWaveCompleted(platform::CancellationToken token);
@@ -264,8 +297,8 @@ private:
     platform::Task<> HandleEnemyIntroduction(platform::CancellationToken token);
     platform::Task<> HandleSecret(platform::CancellationToken token);
     platform::Task<> PushSecretFound(int32_t secretId, platform::CancellationToken token);
-    platform::Task<> PushPowerupSelection(bool isRecoveryFlow, bool shouldShowReRollButton, bool isReRoll,
-                                          platform::CancellationToken token);
+    platform::Task<> PushPowerupSelection(bool isRecoveryFlow, bool shouldShowReRollButton, platform::CancellationToken token);
+    platform::Task<> OverlayPush(std::function<platform::Task<>()> push);
     std::optional<int32_t> CheckSecretConditions();
     void RefreshHudAfterPowerupChoice();
     void ResumeLevelAndJoystick();

@@ -9,4 +9,22 @@ platform::Task<> GameStateMetagame::OnRun(platform::CancellationToken) {
     return platform::Task<>::Completed();
 }
 
+platform::Task<> GameStateTermsAndPrivacy::OnRun(platform::CancellationToken token) {
+    token.ThrowIfCancellationRequested();
+    GameLogger::LogInformation("[GameStateTermsAndPrivacy] No terms screen; the terms count as accepted");
+    _playerStateSystem->SetTermsAndPrivacyAsAccepted();
+    return platform::Task<>::Completed();
+}
+
+platform::Task<> GameStateSecretFound::OnRun(platform::CancellationToken token) {
+    token.ThrowIfCancellationRequested();
+    GameLogger::LogInformation("[GameStateSecretFound] Secret " + std::to_string(context().secretId) + " found");
+    _setSecrets->Invoke(PlayerStateSetSecretsRequest{context().secretId, true});
+    AnalyticsReportEventRequest report;
+    report.eventName = "pop_up_secret_found";
+    report.properties["secret_id"] = context().secretId;
+    _report->Invoke(report);
+    return platform::Task<>::Completed();
+}
+
 }  // namespace quorvex
