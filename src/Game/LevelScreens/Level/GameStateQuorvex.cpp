@@ -107,8 +107,8 @@ Task<> GameStateQuorvex::RunExit(CancellationToken token) {
 
     PostGameData postGameData;
     if (!token.IsCancellationRequested() && _deps.overlays.completion) {
-        auto [completed, data] = co_await platform::SuppressCancellationThrow(_deps.overlays.completion(*this, token));
-        if (completed) postGameData = std::move(data);
+        auto [cancelled, data] = co_await platform::SuppressCancellationThrow(_deps.overlays.completion(*this, token));
+        if (!cancelled) postGameData = std::move(data);
     }
     std::shared_ptr<LevelState> finalLevel = _gameResult ? _gameResult->finalLevelState : nullptr;
     if (!finalLevel && _systems.gameplaySystem) finalLevel = _systems.gameplaySystem->GetCurrentLevelState();

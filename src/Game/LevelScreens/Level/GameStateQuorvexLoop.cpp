@@ -102,10 +102,10 @@ Task<int32_t> GameStateQuorvex::RaceWaits(std::shared_ptr<QuorvexGameplayResult>
             },
             passToken));
     }
-    auto [completed, winner] = co_await platform::SuppressCancellationThrow(platform::WhenAny(std::move(waits)));
+    auto [cancelled, winner] = co_await platform::SuppressCancellationThrow(platform::WhenAny(std::move(waits)));
     pass.Cancel();
     pass.Dispose();
-    co_return completed ? winner : -1;
+    co_return cancelled ? -1 : winner;
 }
 
 Task<> GameStateQuorvex::RunBranch(int32_t winner, CancellationToken token) {
