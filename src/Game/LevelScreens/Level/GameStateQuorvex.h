@@ -298,7 +298,8 @@ private:
     platform::Task<> HandleSecret(platform::CancellationToken token);
     platform::Task<> PushSecretFound(int32_t secretId, platform::CancellationToken token);
     platform::Task<> PushPowerupSelection(bool isRecoveryFlow, bool shouldShowReRollButton, platform::CancellationToken token);
-    platform::Task<> OverlayPush(std::function<platform::Task<>()> push);
+    // Suspends the joystick and pauses the level for an overlay.
+    void BeginOverlay();
     std::optional<int32_t> CheckSecretConditions();
     void RefreshHudAfterPowerupChoice();
     void ResumeLevelAndJoystick();

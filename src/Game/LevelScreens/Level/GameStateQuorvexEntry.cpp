@@ -439,8 +439,8 @@ Task<> GameStateQuorvex::RunFirstMatchOpening(CancellationToken token) {
 }
 
 Task<> GameStateQuorvex::RunFtueMessagesAndStartFirstWave(CancellationToken token) {
-    co_await _deps.gameManager->EnqueuePushState<GameStateFtueMessage>(
-        GameStateFtueMessageContext{_systems.screenSystem, true}, token);
+    GameStateFtueMessageContext message{_systems.screenSystem, true};
+    co_await _deps.gameManager->EnqueuePushState<GameStateFtueMessage>(std::move(message), token);
     co_await _systems.enemySystem->StartChapterWave(1, token);
 }
 
@@ -488,8 +488,8 @@ Task<> GameStateQuorvex::StartFirstWave(CancellationToken token) {
 Task<> GameStateQuorvex::RunMatch2EntrySequence(CancellationToken token) {
     co_await platform::Delay(1.0, token);
     _systems.gameplaySystem->PauseLevel();
-    co_await _deps.gameManager->EnqueuePushState<GameStateFtueMessage>(
-        GameStateFtueMessageContext{_systems.screenSystem, false}, token);
+    GameStateFtueMessageContext message{_systems.screenSystem, false};
+    co_await _deps.gameManager->EnqueuePushState<GameStateFtueMessage>(std::move(message), token);
     TaskExtensions::ForgetQuietly(TriggerKillAllEnemiesAnimationNonBlocking(token), "");
     _systems.gameplaySystem->ResumeLevel();
     if (auto* hud = Hud()) {

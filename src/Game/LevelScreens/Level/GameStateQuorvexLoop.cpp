@@ -206,9 +206,8 @@ Task<> GameStateQuorvex::HandleWaveCompleted(CancellationToken token) {
     const bool offer = context().isTrial ? ShouldShowPowerupThisTrialWave(completed) : true;
     if (unrewardable) co_return;
     if (offer) {
-        co_await OverlayPush([this, token]() -> Task<> {
-            return PushPowerupSelection(false, _systems.playerPowerupSystem->IsButtonReRollActive(), token);
-        });
+        BeginOverlay();
+        co_await PushPowerupSelection(false, _systems.playerPowerupSystem->IsButtonReRollActive(), token);
         RefreshHudAfterPowerupChoice();
         ResumeLevelAndJoystick();
         co_return;
@@ -217,21 +216,20 @@ Task<> GameStateQuorvex::HandleWaveCompleted(CancellationToken token) {
 }
 
 Task<> GameStateQuorvex::ShowRaidsLockedPowerupChoice(CancellationToken token) {
-    co_await _deps.gameManager->EnqueuePushState<GameStateRaidsLockedPowerupChoice>(
-        GameStateRaidsLockedPowerupChoiceContext{_systems.screenSystem}, token);
+    GameStateRaidsLockedPowerupChoiceContext notice{_systems.screenSystem};
+    co_await _deps.gameManager->EnqueuePushState<GameStateRaidsLockedPowerupChoice>(std::move(notice), token);
 }
 
-Task<> GameStateQuorvex::OverlayPush(std::function<Task<>()> push) {
+void GameStateQuorvex::BeginOverlay() {
     SuspendJoystick();
     _systems.gameplaySystem->PauseLevel();
-    co_await push();
 }
 
 Task<> GameStateQuorvex::PushPowerupSelection(bool isRecoveryFlow, bool shouldShowReRollButton, CancellationToken token) {
     if (!_deps.overlays.powerupSelection)
         throw platform::InvalidOperationException("The level cannot show the power-up selection overlay");
-    co_await _deps.overlays.powerupSelection(
-        GameStatePowerUpSelectionContext{_systems.screenSystem, isRecoveryFlow, shouldShowReRollButton}, token);
+    GameStatePowerUpSelectionContext selection{_systems.screenSystem, isRecoveryFlow, shouldShowReRollButton};
+    co_await _deps.overlays.powerupSelection(std::move(selection), token);
 }
 
 void GameStateQuorvex::RefreshHudAfterPowerupChoice() {
@@ -261,16 +259,17 @@ Task<> GameStateQuorvex::HandlePowerupRecovery(CancellationToken token) {
         auto canPause = platform::WaitUntil([gameplay] { return gameplay->CanPause(); }, platform::Phase::Update, token);
         co_await canPause;
     }
-    co_await OverlayPush([this, token]() -> Task<> {
-        return PushPowerupSelection(true, _systems.playerPowerupSystem->IsButtonReRollActive(), token);
-    });
+    BeginOverlay();
+    co_await PushPowerupSelection(true, _systems.playerPowerupSystem->IsButtonReRollActive(), token);
     RefreshHudAfterPowerupChoice();
     ResumeLevelAndJoystick();
 }
 
 Task<> GameStateQuorvex::HandleLuckyChest(CancellationToken token) {
     if (!_deps.overlays.luckyChest) throw platform::InvalidOperationException("The level cannot show the lucky-chest overlay");
-    co_await OverlayPush([this, token]() -> Task<> { return _deps.overlays.luckyChest(GameStateLuckyChestContext{_systems.screenSystem}, token); });
+    BeginOverlay();
+    GameStateLuckyChestContext chest{_systems.screenSystem};
+    co_await _deps.overlays.luckyChest(std::move(chest), token);
     _systems.playerCollectingSystem->ResetLuckyChest();
     ResumeLevelAndJoystick();
 }
@@ -289,7 +288,9 @@ Task<> GameStateQuorvex::HandleDeathAnimationEnded(CancellationToken token) {
         SetWave3Mode(false);
         if (auto* hud = Hud()) hud->SetHudVisible(true);
         if (!_deps.overlays.deathComic) throw platform::InvalidOperationException("The level cannot show the death comic");
-        co_await OverlayPush([this, token]() -> Task<> { return _deps.overlays.deathComic(ComicStateContext{_systems.screenSystem, _deps.transitionScreen}, token); });
+        BeginOverlay();
+        ComicStateContext comic{_systems.screenSystem, _deps.transitionScreen};
+        co_await _deps.overlays.deathComic(std::move(comic), token);
         _deps.gameAnalyticsSystem->Report("has_seen_comic", AnyMap{{"comic_name", std::string("ftue_death_comic")}});
         ResumeLevelAndJoystick();
     }
@@ -323,9 +324,8 @@ Task<> GameStateQuorvex::HandleDeathAnimationEnded(CancellationToken token) {
     revive.reviveTokenBalance = static_cast<int32_t>(balance);
     revive.reviveTokenRequired = global.reviveTokensRequired;
     auto result = revive.result;
-    co_await OverlayPush([this, revive, token]() -> Task<> {
-        return _deps.gameManager->EnqueuePushState<GameStateRevive>(revive, token);
-    });
+    BeginOverlay();
+    co_await _deps.gameManager->EnqueuePushState<GameStateRevive>(std::move(revive), token);
     if (result->didPlayerRevive) {
         _systems.playerSystem->RevivePlayer(static_cast<float>(ReviveHealthPercent));
         _systems.enemySystem->KillAllEnemies(false);
@@ -354,17 +354,17 @@ Task<> GameStateQuorvex::HandleReRoll(CancellationToken token) {
 }
 
 Task<> GameStateQuorvex::HandleEnemyIntroduction(CancellationToken token) {
-    co_await OverlayPush([this, token]() -> Task<> {
-        return _deps.gameManager->EnqueuePushState<GameStateEnemyIntro>(
-            GameStateEnemyIntroContext{_systems.screenSystem, _systems.enemyIntroSystem}, token);
-    });
+    BeginOverlay();
+    GameStateEnemyIntroContext intro{_systems.screenSystem, _systems.enemyIntroSystem};
+    co_await _deps.gameManager->EnqueuePushState<GameStateEnemyIntro>(std::move(intro), token);
     ResumeLevelAndJoystick();
 }
 
 Task<> GameStateQuorvex::HandleSecret(CancellationToken token) {
     const int32_t secret = _lastTriggeredSecretId;
     _triggeredSecrets.insert(secret);
-    co_await OverlayPush([this, secret, token]() -> Task<> { return PushSecretFound(secret, token); });
+    BeginOverlay();
+    co_await PushSecretFound(secret, token);
     ResumeLevelAndJoystick();
 }
 
@@ -416,8 +416,8 @@ Task<> GameStateQuorvex::StartHeartbeatWarning(CancellationToken token) {
     const CancellationToken warningToken = source->Token();
     std::exception_ptr failure;
     try {
-        co_await _deps.gameManager->EnqueuePushState<GameStateHeartbeatWarning>(
-            GameStateHeartbeatWarningContext{_systems.screenSystem, true}, warningToken);
+        GameStateHeartbeatWarningContext warning{_systems.screenSystem, true};
+        co_await _deps.gameManager->EnqueuePushState<GameStateHeartbeatWarning>(std::move(warning), warningToken);
     } catch (const platform::OperationCanceledException&) {
     } catch (...) {
         failure = std::current_exception();
