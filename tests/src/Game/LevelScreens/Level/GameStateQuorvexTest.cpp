@@ -75,6 +75,11 @@ struct LevelStateTest : LevelStateFixture {
     }
 };
 
+// A new player: live chapter 0, the match tutorials still to play.
+struct FirstMatchTest : LevelStateTest {
+    FirstMatchTest() { liveChapter = 0; }
+};
+
 }  // namespace
 
 TEST_F(LevelStateTest, AListEntryCreatesTheScopeLoadsWithoutTheBackgroundAndStartsTheFirstWaveOnce) {
@@ -104,11 +109,11 @@ TEST_F(LevelStateTest, AListEntryCreatesTheScopeLoadsWithoutTheBackgroundAndStar
     EXPECT_EQ(std::count(log->begin(), log->end(), "audio.Play BGM_Quorvex"), 1);
 }
 
-TEST_F(LevelStateTest, AStoredWaveSevenResumesAtSevenWithTheBackgroundAndTheTutorialModesOff) {
+TEST_F(FirstMatchTest, AStoredWaveSevenResumesAtSevenWithTheBackgroundAndTheTutorialModesOff) {
     SetFtue(false, false, false);
     Switch(Resume(7));
     ASSERT_EQ(Top(), "GameStateQuorvex");
-    EXPECT_EQ(background->loadedChapters, std::vector<int32_t>{2});
+    EXPECT_EQ(background->loadedChapters, std::vector<int32_t>{profile->GetCurrentSelectedChapter()});
     EXPECT_EQ(enemies->starts, std::vector<int32_t>{7});
     EXPECT_FALSE(player->invincible);
     EXPECT_TRUE(enemies->wave3Mode);
@@ -249,7 +254,7 @@ TEST_F(LevelStateTest, AnUnrewardableTrialWaveGetsNeitherTheChoiceNorTheNoticeBu
     EXPECT_EQ(enemies->starts, (std::vector<int32_t>{1, 2, 3}));
 }
 
-TEST_F(LevelStateTest, TheFirstMatchHidesTheHudTurnsTheWaveThreeModeOnAndShowsAnUnboundedTotal) {
+TEST_F(FirstMatchTest, TheFirstMatchHidesTheHudTurnsTheWaveThreeModeOnAndShowsAnUnboundedTotal) {
     SetFtue(false, false, false);
     Switch(FromList());
     DismissMessage();
@@ -271,7 +276,7 @@ TEST_F(LevelStateTest, TheFirstMatchHidesTheHudTurnsTheWaveThreeModeOnAndShowsAn
     EXPECT_EQ(enemies->starts, (std::vector<int32_t>{1, 2}));
 }
 
-TEST_F(LevelStateTest, TheSecondMatchWritesTheChapterTotal) {
+TEST_F(FirstMatchTest, TheSecondMatchWritesTheChapterTotal) {
     SetFtue(true, false, false);
     waves->total = 12;
     Switch(FromList());

@@ -88,7 +88,7 @@ void LevelStateFixture::SetUp() {
 
     // Every match tutorial done and a chapter past the first, unless a test says otherwise.
     SetFtue(true, true, true);
-    SetLiveChapter(2);
+    SetLiveChapter(liveChapter);
     profile->SetTermsAndPrivacyAsAccepted();
     PlayerStateGearData gun{"g1", "bananagun", "Common", "Weapon", "None"};
     gun = profile->AddGearData(gun);
@@ -174,7 +174,8 @@ GameStateQuorvex::Dependencies LevelStateFixture::MakeDependencies() {
 
 void LevelStateFixture::Switch(GameStateQuorvexContext context) {
     manager->EnqueueSwitchState<GameStateQuorvex>(std::move(context));
-    Run(2);
+    // Past the HUD's entrance, during which the level cannot pause.
+    Run(45);
 }
 
 }  // namespace levelstatefixtures

@@ -380,6 +380,8 @@ struct LevelStateFixture : overlayfixtures::OverlayFixture {
     std::function<void()> onSelection;
     std::vector<int32_t> secrets;
 
+    // The live chapter the profile starts at; above 0 every match tutorial counts as done.
+    int32_t liveChapter = 2;
     std::weak_ptr<GameStateQuorvex> state;
     platform::Task<> switchedAway;
 
