@@ -46,10 +46,10 @@ struct LevelStateTest : LevelStateFixture {
         return context;
     }
     // Dismisses a first-time message: the press counts after its half-second intro.
-    void DismissMessage() {
-        Run(40);
+    void DismissMessage(int introFrames = 40) {
+        Run(introFrames);
         platform::Input::Script().Tap({5, 5});
-        Run(30);
+        Run(50);
     }
     void SetBigSkill(int32_t skill) {
         profile->Chapters().Invoke(PlayerStateSetCurrentEvolveUnlockedBigSkillRequest{skill});
@@ -280,8 +280,8 @@ TEST_F(FirstMatchTest, TheSecondMatchWritesTheChapterTotal) {
     SetFtue(true, false, false);
     waves->total = 12;
     Switch(FromList());
-    Run(70);  // one second of game time before the message
-    DismissMessage();
+    Run(30);  // one second of game time before the message
+    DismissMessage(60);
     ASSERT_NE(hud, nullptr);
     EXPECT_TRUE(enemies->wave5Mode);
     EXPECT_EQ(hud->_currentWaveText->text(), "<QUORVEX_WAVES.TEXT> 1");
