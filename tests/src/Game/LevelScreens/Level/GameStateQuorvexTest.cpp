@@ -383,4 +383,87 @@ TEST_F(LevelStateTest, ATapMadeWhileABranchRunsIsDiscardedAtTheNextPass) {
     EXPECT_EQ(Entered("GameStatePause"), 0);
     EXPECT_EQ(Top(), "GameStateQuorvex");
     EXPECT_FALSE(gameplay->IsPaused());
+
+    // The same tap now, while the waits run, is acted on.
+    Tap("QuorvexPauseButton");
+    Run(5);
+    EXPECT_EQ(Top(), "GameStatePause");
+}
+
+TEST_F(LevelStateTest, ATapWhileTheWaitsRunOpensThePauseAndContinueResumesTheLevel) {
+    Switch(FromList());
+    ASSERT_NE(stick, nullptr);
+    Tap("QuorvexPauseButton");
+    Run(10);
+    ASSERT_EQ(Top(), "GameStatePause");
+    EXPECT_TRUE(gameplay->IsPaused());
+    EXPECT_EQ(stick->stops, 1);
+    EXPECT_TRUE(state.lock()->isSuspended());
+    Run(60);  // the window's entrance
+    Tap("ButtonComponent_Continue");
+    Run(60);
+    EXPECT_EQ(Top(), "GameStateQuorvex");
+    EXPECT_FALSE(gameplay->IsPaused());
+    EXPECT_FALSE(state.lock()->isSuspended());
+}
+
+TEST_F(LevelStateTest, EachDropToCriticalHealthStartsOneWarningAndARiseEndsIt) {
+    Switch(FromList());
+    const auto beats = [this] { return std::count(sounds->played.begin(), sounds->played.end(), "player_heartbeat"); };
+    stats->Health(50);
+    stats->Health(8);
+    Run(3);
+    ASSERT_EQ(Top(), "GameStateHeartbeatWarning");
+    EXPECT_FALSE(gameplay->IsPaused()) << "the level runs under the warning";
+    EXPECT_EQ(beats(), 1);
+    stats->Health(7);
+    Run(90);
+    EXPECT_EQ(beats(), 2) << "one warning, beating every 1.5 s";
+    EXPECT_EQ(Entered("GameStateHeartbeatWarning"), 1);
+
+    stats->Health(30);
+    Run(3);
+    EXPECT_EQ(Top(), "GameStateQuorvex");
+    EXPECT_FALSE(state.lock()->isHeartbeatWarningActive());
+    stats->Health(5);
+    Run(3);
+    EXPECT_EQ(Entered("GameStateHeartbeatWarning"), 2);
+    ASSERT_EQ(heartbeatMode->requests.size(), 3u);
+    EXPECT_TRUE(heartbeatMode->requests[0].enabled);
+    EXPECT_FLOAT_EQ(heartbeatMode->requests[0].volumeMultiplier, 0.08f);
+    EXPECT_FALSE(heartbeatMode->requests[1].enabled);
+    EXPECT_FLOAT_EQ(heartbeatMode->requests[1].fadeDuration, 0.5f);
+    EXPECT_TRUE(heartbeatMode->requests[2].enabled);
+}
+
+TEST_F(LevelStateTest, AfterThePauseButtonExitOfTheWarningANewDropStartsExactlyOneNewWarning) {
+    Switch(FromList());
+    stats->Health(8);
+    Run(3);
+    ASSERT_EQ(Top(), "GameStateHeartbeatWarning");
+    Tap("QuorvexPauseButton");
+    Run(10);
+    ASSERT_EQ(Top(), "GameStatePause") << "the same tap pauses the level";
+    EXPECT_FALSE(state.lock()->isHeartbeatWarningActive()) << "the warning's end clears the mark";
+    ASSERT_EQ(heartbeatMode->requests.size(), 2u);
+    EXPECT_FALSE(heartbeatMode->requests[1].enabled) << "heartbeat mode is off again";
+    const size_t beats = std::count(sounds->played.begin(), sounds->played.end(), "player_heartbeat");
+    Run(60);
+    Tap("ButtonComponent_Continue");
+    Run(120);
+    EXPECT_EQ(Top(), "GameStateQuorvex");
+    EXPECT_EQ(static_cast<size_t>(std::count(sounds->played.begin(), sounds->played.end(), "player_heartbeat")), beats)
+        << "no heartbeat outlives the warning";
+
+    stats->Health(30);
+    stats->Health(5);
+    Run(3);
+    EXPECT_EQ(Entered("GameStateHeartbeatWarning"), 2);
+    EXPECT_EQ(Top(), "GameStateHeartbeatWarning");
+    stats->Health(4);
+    Run(3);
+    EXPECT_EQ(Entered("GameStateHeartbeatWarning"), 2) << "exactly one";
+    EXPECT_EQ(std::count_if(heartbeatMode->requests.begin(), heartbeatMode->requests.end(),
+                            [](const SetHeartbeatModeRequest& r) { return r.enabled; }),
+              2);
 }

@@ -10,6 +10,14 @@
 namespace levelstatefixtures {
 
 void LevelStateFixture::RegisterServices(platform::ContainerBuilder& builder) {
+    // What the pause window takes from the game scope.
+    builder.RegisterInstance<IAudioSystem>(services).AsSelf();
+    builder.RegisterInstance<IGameAnalyticsSystem>(services).AsSelf();
+    builder.RegisterInstance<IPlayerInventorySystem>(std::make_shared<NoWallets>()).AsSelf();
+    builder.Register<GameStatePause::ScopeFetcher>(platform::Lifetime::Singleton, [this](platform::IObjectResolver&) {
+               return std::shared_ptr<GameStatePause::ScopeFetcher>(childScopes);
+           })
+        .AsSelf();
     builder.Register<GameStateQuorvex>(platform::Lifetime::Transient, [this](platform::IObjectResolver&) {
                auto created = std::make_shared<GameStateQuorvex>(MakeDependencies());
                state = created;
@@ -79,6 +87,10 @@ void LevelStateFixture::SetUp() {
         builder.RegisterInstance<IPlayerSystem>(player).AsSelf();
         builder.RegisterInstance<IEnemyIntroSystem>(std::make_shared<FakeIntro>()).AsSelf();
         builder.RegisterInstance<IPlayerStatsSystem>(stats).AsSelf();
+        builder.RegisterInstance<IQuorvexPauseSystem>(std::make_shared<FakePauseFiller>()).AsSelf();
+        builder.RegisterInstance<GameStatePause::LiveChapterHandler>(
+                   std::shared_ptr<PlayerStateChapterHandlers>(profile, &profile->Chapters()))
+            .AsSelf();
     };
     ChildScopeConfiguration scopes;
     scopes.scopes.push_back(platform::ObjectRef<platform::ScopeComponent>(scopeTemplate));

@@ -27,6 +27,9 @@
 #include "Game/Player/Handlers/PlayerStateChapterHandlers.h"
 #include "Game/Player/Handlers/PlayerStateGearHandlers.h"
 #include "Game/Player/PlayerStateSystem.h"
+#include "Game/Player/IPlayerInventorySystem.h"
+#include "Game/Powerups/IQuorvexPauseSystem.h"
+#include "Game/LevelScreens/States/GameStatePause.h"
 #include "Game/Scenes/IGameSceneSystem.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "Game/Startup/StandIns/StartupServices.h"
@@ -154,6 +157,21 @@ public:
     void InitializeEnemyIntroduction(std::shared_ptr<IQuorvexEnemyIntroScreen>) override {}
     void DisableFeature() override {}
     void Dispose() override {}
+};
+
+class NoWallets final : public IPlayerInventorySystem {
+public:
+    std::shared_ptr<IPlayerWallet> GetWallet(ResourceType, const std::string&) override { return nullptr; }
+    std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(GearRarityType) override { return nullptr; }
+    std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(std::string_view) override { return nullptr; }
+    int64_t GetTotalGearDuplicatesAmount() override { return 0; }
+    void Dispose() override {}
+};
+
+class FakePauseFiller final : public IQuorvexPauseSystem {
+public:
+    void Inject(IQuorvexPauseScreen&) override { ++fills; }
+    int fills = 0;
 };
 
 // Records in one shared log what the teardown order is checked against.
