@@ -27,6 +27,13 @@
 #include "Game/Startup/GameStateMetaOrResume.h"
 #include "Game/Startup/GameStateNoInternet.h"
 #include "Game/Startup/StandIns/StandInServices.h"
+#include "Game/LevelScreens/Level/GameStateQuorvex.h"
+#include "Game/Level/Rewards/ScoreConfiguration.h"
+#include "Game/Player/IAnalyticsStateSystem.h"
+#include "Game/Player/IPlayerInventorySystem.h"
+#include "Game/Player/PlayerLevelConfiguration.h"
+#include "Game/Scenes/IGameSceneSystem.h"
+#include "Game/Weapons/WeaponSystemConfiguration.h"
 #include "Game/Startup/StandIns/StandInStates.h"
 #include "Game/TimeSystem/TimeSystem.h"
 #include "Messages/Analytics/GameAnalytics.h"
@@ -112,6 +119,112 @@ void RegisterBrokers(platform::ContainerBuilder& builder) {
     platform::AddBroker<PlayerNameChangedMessage>(builder);
     platform::AddBroker<ProfileUpdatedMessage>(builder);
     platform::AddBroker<ChapterScoreUpdatedMessage>(builder);
+}
+
+template <typename Req, typename Resp>
+std::shared_ptr<platform::IRequestHandler<Req, Resp>> OptionalHandlerOf(IObjectResolver& r) {
+    return r.TryResolve<platform::IRequestHandler<Req, Resp>>();
+}
+
+// The level state and the stand-ins of the hub and social popups it pushes. Services of subsystems
+// not built yet resolve empty; the step that needs one then fails with its own error.
+void RegisterLevelState(platform::ContainerBuilder& builder, platform::ObjectRef<platform::ScopeComponent> gameScope) {
+    auto score = platform::BuiltinAssets::Load<ScoreConfiguration>("Level/ScoreConfiguration");
+    auto trials = platform::BuiltinAssets::Load<TrialsConfiguration>("Level/TrialsConfiguration");
+    auto playerLevel = platform::BuiltinAssets::Load<PlayerLevelConfiguration>("Player/PlayerLevelConfiguration");
+    auto weapons = platform::BuiltinAssets::Load<WeaponSystemConfiguration>("Weapons/WeaponSystemConfiguration");
+    builder.Register<GameStateQuorvex>(Lifetime::Transient, [=](IObjectResolver& r) {
+               GameStateQuorvex::Dependencies d;
+               d.gameManager = r.Resolve<IGameManager>();
+               d.currentScope = gameScope;
+               d.createScope = OptionalHandlerOf<CreateScopeRequest, CreateScopeResponse>(r);
+               d.disposeScope = OptionalHandlerOf<DisposeScopeRequest, DisposeScopeResponse>(r);
+               d.loadingScreen = OptionalHandlerOf<LoadingScreenRequest, LoadingScreenResponse>(r);
+               d.transitionScreen = OptionalHandlerOf<TransitionScreenRequest, TransitionScreenResponse>(r);
+               d.localizedString = OptionalHandlerOf<LocalizedStringRequest, LocalizedStringResponse>(r);
+               d.removeOverrider = OptionalHandlerOf<RemoveOverriderRequest, RemoveOverriderResponse>(r);
+               d.setHeartbeatMode = OptionalHandlerOf<SetHeartbeatModeRequest, SetHeartbeatModeResponse>(r);
+               d.analyticsSetProperty = OptionalHandlerOf<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>(r);
+               d.analyticsReportEvent = OptionalHandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r);
+               d.resourceDispense = OptionalHandlerOf<ResourceDispenseRequest, ResourceDispenseResponse>(r);
+               d.getEquippedGearId = OptionalHandlerOf<PlayerStateGetEquippedGearIdRequest, PlayerStateGetEquippedGearIdResponse>(r);
+               d.getRandomGear = OptionalHandlerOf<PlayerStateGetRandomGearRequest, PlayerStateGetRandomGearResponse>(r);
+               d.updateEquippedGear = OptionalHandlerOf<PlayerStateUpdateEquippedGearRequest, PlayerStateUpdateEquippedGearResponse>(r);
+               d.getEvolveUnlockedBigSkill = OptionalHandlerOf<PlayerStateGetCurrentEvolveUnlockedBigSkillRequest,
+                                                               PlayerStateGetCurrentEvolveUnlockedBigSkillResponse>(r);
+               d.getBestTime = OptionalHandlerOf<PlayerStateGetBestTimeRequest, PlayerStateGetBestTimeResponse>(r);
+               d.setBestTime = OptionalHandlerOf<PlayerStateSetBestTimeRequest, PlayerStateSetBestTimeResponse>(r);
+               d.getChapterRewardState = OptionalHandlerOf<PlayerStateGetChapterRewardStateRequest, PlayerStateGetChapterRewardStateResponse>(r);
+               d.setChapterRewardState = OptionalHandlerOf<PlayerStateSetChapterRewardStateRequest, PlayerStateSetChapterRewardStateResponse>(r);
+               d.getReviveTimes = OptionalHandlerOf<PlayerStateGetReviveTimesRequest, PlayerStateGetReviveTimesResponse>(r);
+               d.updateReviveTimes = OptionalHandlerOf<PlayerStateUpdateReviveTimesRequest, PlayerStateUpdateReviveTimesResponse>(r);
+               d.getSecrets = OptionalHandlerOf<PlayerStateGetSecretsRequest, PlayerStateGetSecretsResponse>(r);
+               d.getCurrentLevel = OptionalHandlerOf<PlayerStateGetCurrentLevelRequest, PlayerStateGetCurrentLevelResponse>(r);
+               d.getChapterScore = OptionalHandlerOf<PlayerStateGetChapterScoreRequest, PlayerStateGetChapterScoreResponse>(r);
+               d.setChapterScore = OptionalHandlerOf<PlayerStateSetChapterScoreRequest, PlayerStateSetChapterScoreResponse>(r);
+               d.buttonClickedSubscriber = r.TryResolve<platform::ISubscriber<ButtonClickedMessage>>();
+               d.appLifetimeSubscriber = r.TryResolve<platform::ISubscriber<AppLifetimeEventMessage>>();
+               d.questTrackingPublisher = r.TryResolve<platform::IPublisher<QuestTrackingMessage>>();
+               d.audioSystem = r.TryResolve<IAudioSystem>();
+               d.timingService = r.TryResolve<ITimingService>();
+               d.sellXSystem = r.TryResolve<ISellXSystem>();
+               d.badgeSystem = r.TryResolve<IBadgeSystem>();
+               d.playerInventorySystem = r.TryResolve<IPlayerInventorySystem>();
+               d.gameAnalyticsSystem = r.TryResolve<IGameAnalyticsSystem>();
+               d.playerStateSystem = r.TryResolve<IPlayerStateSystem>();
+               d.gameSceneSystem = r.TryResolve<IGameSceneSystem>();
+               d.gearAssetsSystem = r.TryResolve<IGearAssetsSystem>();
+               d.analyticsStateSystem = r.TryResolve<IAnalyticsStateSystem>();
+               d.resourceConverterSystem = r.TryResolve<IResourceConverterSystem>();
+               d.adConsentSystemRequests = r.TryResolve<IAdConsentSystemRequests>();
+               d.adSystemRequests = r.TryResolve<IAdSystemRequests>();
+               d.adMediationKit = r.TryResolve<platform::IAdMediationKit>();
+               d.levelStateStorage = r.TryResolve<IStateStorage<LevelState>>();
+               d.chapterDataSource = r.TryResolve<IDataSource<ChapterData>>();
+               d.globalDataSource = r.TryResolve<IDataSource<GameGlobalData>>();
+               d.weaponSystemConfiguration = weapons;
+               d.playerLevelConfiguration = playerLevel;
+               d.trialsConfiguration = trials;
+               d.scoreConfiguration = score;
+
+               auto completion = std::make_shared<QuorvexLevelCompletion::Services>();
+               completion->levelStateStorage = d.levelStateStorage;
+               completion->playerStateSystem = d.playerStateSystem;
+               completion->analyticsStateSystem = d.analyticsStateSystem;
+               completion->gameAnalyticsSystem = d.gameAnalyticsSystem;
+               if (auto analytics = d.gameAnalyticsSystem)
+                   completion->resendIdentify = [analytics](bool withStateUpdate) { analytics->ResendIdentify(withStateUpdate); };
+               completion->attributionHandler = OptionalHandlerOf<AttributionReportEventRequest, AttributionReportEventResponse>(r);
+               completion->adMediationKit = d.adMediationKit;
+               completion->resourceParser = r.TryResolve<IResourceStringParser>();
+               completion->squashConvertHandler = OptionalHandlerOf<ResourceSquashConvertRequest, ResourceSquashConvertResponse>(r);
+               completion->dispenseHandler = d.resourceDispense;
+               completion->chapterDataSource = r.TryResolve<IDataCollectionSource<int32_t, ChapterData>>();
+               completion->currentLevelHandler = d.getCurrentLevel;
+               completion->getBestTimeHandler = d.getBestTime;
+               completion->setBestTimeHandler = d.setBestTime;
+               completion->getRewardStateHandler = d.getChapterRewardState;
+               completion->setRewardStateHandler = d.setChapterRewardState;
+               completion->getReviveTimesHandler = d.getReviveTimes;
+               completion->getChapterScoreHandler = d.getChapterScore;
+               completion->setChapterScoreHandler = d.setChapterScore;
+               completion->questTrackingPublisher = d.questTrackingPublisher;
+               completion->scoreConfiguration = score;
+               completion->playerLevelConfiguration = playerLevel;
+               completion->overlays = r.TryResolve<IQuorvexCompletionOverlays>();
+               d.overlays = GameStateQuorvex::StateOverlayPushes(d.gameManager, completion);
+               return std::make_shared<GameStateQuorvex>(std::move(d));
+           })
+        .AsSelf();
+    builder.Register<GameStateTermsAndPrivacy>(Lifetime::Transient, [](IObjectResolver& r) {
+               return std::make_shared<GameStateTermsAndPrivacy>(r.Resolve<IPlayerStateSystem>());
+           })
+        .AsSelf();
+    builder.Register<GameStateSecretFound>(Lifetime::Transient, [](IObjectResolver& r) {
+               return std::make_shared<GameStateSecretFound>(HandlerOf<PlayerStateSetSecretsRequest, PlayerStateSetSecretsResponse>(r),
+                                                             HandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r));
+           })
+        .AsSelf();
 }
 
 }  // namespace
@@ -232,8 +345,7 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
                    r.Resolve<ISocialLoginSystem>()});
            })
         .AsSelf();
-    builder.Register<GameStateQuorvex>(Lifetime::Transient, [](IObjectResolver&) { return std::make_shared<GameStateQuorvex>(); })
-        .AsSelf();
+    RegisterLevelState(builder, platform::ObjectRef<platform::ScopeComponent>(this));
     builder.Register<GameStateMetagame>(Lifetime::Transient, [](IObjectResolver&) { return std::make_shared<GameStateMetagame>(); })
         .AsSelf();
 

@@ -11,6 +11,7 @@
 #include "DataSource/Serialization/PlayerStateSerializer.h"
 #include "Game/Startup/GameStateChooseFileSave.h"
 #include "Game/Startup/GameStateNoInternet.h"
+#include "Game/LevelScreens/Level/GameStateQuorvex.h"
 #include "Game/Startup/StandIns/StandInStates.h"
 #include "Utils/AnalyticString.h"
 #include "Utils/Logging/GameLogger.h"

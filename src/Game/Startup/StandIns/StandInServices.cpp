@@ -155,6 +155,27 @@ Task<> StandInGearAssetsSystem::LoadOwnedRewardGearBundles(CancellationToken tok
     return Task<>::Completed();
 }
 
+Task<IGearAssetsSystem::LoadedGearAsset> StandInGearAssetsSystem::LoadGearAsset(std::string uniqueGearId, std::string gearType,
+                                                                              bool, CancellationToken token) {
+    token.ThrowIfCancellationRequested();
+    GameLogger::LogInformation("[GearAssetsSystem] No bundle for " + gearType + " " + uniqueGearId);
+    return Task<LoadedGearAsset>::FromResult(LoadedGearAsset{});
+}
+
+void StandInGearAssetsSystem::RemoveGearFromOwnedGearAssets(const std::string& gearAssetId) {
+    _removed.push_back(gearAssetId);
+    GameLogger::LogInformation("[GearAssetsSystem] Removed owned gear asset " + gearAssetId);
+}
+
+void StandInGearAssetsSystem::UpdateGearDictionaries() {
+    GameLogger::LogInformation("[GearAssetsSystem] Owned gear: " + std::to_string(_profile->GetState().gearData.size()));
+}
+
+void StandInBadgeSystem::HideAllImmediate() {
+    ++_hideCount;
+    GameLogger::LogInformation("[BadgeSystem] All badges hidden");
+}
+
 int64_t StandInResourceConverterSystem::GetAllowanceValue(const std::string&) { return _profile->GetState().coinsInAllowance; }
 
 void StandInAdSystem::Initialize(std::string deviceModel, std::string userId) {
@@ -353,6 +374,8 @@ void RegisterGameStandIns(platform::ContainerBuilder& builder, const StandInSett
                return std::make_shared<StandInGearAssetsSystem>(r.Resolve<IStartupProfile>());
            })
         .As<IGearAssetsSystem>();
+    builder.Register<StandInBadgeSystem>(Lifetime::Singleton, [](IObjectResolver&) { return std::make_shared<StandInBadgeSystem>(); })
+        .As<IBadgeSystem>();
     builder.Register<StandInResourceConverterSystem>(Lifetime::Singleton, [](IObjectResolver& r) {
                return std::make_shared<StandInResourceConverterSystem>(r.Resolve<IStartupProfile>());
            })

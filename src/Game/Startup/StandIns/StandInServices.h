@@ -96,9 +96,26 @@ public:
     explicit StandInGearAssetsSystem(std::shared_ptr<IStartupProfile> profile) : _profile(std::move(profile)) {}
     void PopulateOwnedGearAssets() override;
     platform::Task<> LoadOwnedRewardGearBundles(platform::CancellationToken token) override;
+    // No gear bundles on this device: every asset loads without sprites.
+    platform::Task<LoadedGearAsset> LoadGearAsset(std::string uniqueGearId, std::string gearType, bool isGameGear,
+                                                  platform::CancellationToken token) override;
+    void RemoveGearFromOwnedGearAssets(const std::string& gearAssetId) override;
+    void UpdateGearDictionaries() override;
+    const std::vector<std::string>& removedAssets() const { return _removed; }
 
 private:
     std::shared_ptr<IStartupProfile> _profile;
+    std::vector<std::string> _removed;
+};
+
+// There are no badges without the live-operations screens; hiding them is only logged.
+class StandInBadgeSystem final : public IBadgeSystem {
+public:
+    void HideAllImmediate() override;
+    int32_t hideCount() const { return _hideCount; }
+
+private:
+    int32_t _hideCount = 0;
 };
 
 // The allowance is the profile's own coin allowance.

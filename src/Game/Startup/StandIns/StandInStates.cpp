@@ -4,30 +4,26 @@
 
 namespace quorvex {
 
-const char* QuorvexRunModeName(QuorvexRunMode mode) {
-    switch (mode) {
-        case QuorvexRunMode::NewGame: return "NewGame";
-        case QuorvexRunMode::FromSavedGameState: return "FromSavedGameState";
-        case QuorvexRunMode::FromChainedTutorialLevel: return "FromChainedTutorialLevel";
-    }
-    return "Unknown";
-}
-
-std::string GameStateQuorvexContext::ToString() const {
-    std::string text = std::string("runMode=") + QuorvexRunModeName(runMode) + " chapter=" + std::to_string(currentChapter);
-    if (existingState) text += " resumed";
-    if (isTrial) text += " trial";
-    if (isTutorialFlow) text += " tutorial";
-    return text;
-}
-
-platform::Task<> GameStateQuorvex::OnRun(platform::CancellationToken) {
-    GameLogger::LogInformation("[GameStateQuorvex] The level is not built yet; would start " + context().ToString());
+platform::Task<> GameStateMetagame::OnRun(platform::CancellationToken) {
+    GameLogger::LogInformation("[GameStateMetagame] The hub is not built yet; the player would land in the hub");
     return platform::Task<>::Completed();
 }
 
-platform::Task<> GameStateMetagame::OnRun(platform::CancellationToken) {
-    GameLogger::LogInformation("[GameStateMetagame] The hub is not built yet; the player would land in the hub");
+platform::Task<> GameStateTermsAndPrivacy::OnRun(platform::CancellationToken token) {
+    token.ThrowIfCancellationRequested();
+    GameLogger::LogInformation("[GameStateTermsAndPrivacy] No terms screen; the terms count as accepted");
+    _playerStateSystem->SetTermsAndPrivacyAsAccepted();
+    return platform::Task<>::Completed();
+}
+
+platform::Task<> GameStateSecretFound::OnRun(platform::CancellationToken token) {
+    token.ThrowIfCancellationRequested();
+    GameLogger::LogInformation("[GameStateSecretFound] Secret " + std::to_string(context().secretId) + " found");
+    _setSecrets->Invoke(PlayerStateSetSecretsRequest{context().secretId, true});
+    AnalyticsReportEventRequest report;
+    report.eventName = "pop_up_secret_found";
+    report.properties["secret_id"] = context().secretId;
+    _report->Invoke(report);
     return platform::Task<>::Completed();
 }
 

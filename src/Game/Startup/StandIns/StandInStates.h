@@ -2,44 +2,27 @@
 
 #include <cstdint>
 #include <optional>
+#include <memory>
 #include <string>
 
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
-#include "Data/Level/LevelState.h"
+#include "Data/PostGameData.h"
+#include "Game/Player/IPlayerStateSystem.h"
+#include "Messages/Analytics/Reporting.h"
+#include "Messages/PlayerState/Secrets.h"
+#include "platform/messaging/IRequestHandler.h"
 #include "Game/GameManager/GameStateBase.h"
 
-// The two root states that start-up switches to but whose subsystems are not built yet. Each one
-// says where the player landed and ends, so a headless run can tell the start-up's decision.
+// The hub state, whose subsystem is not built yet: it says where the player landed and ends, so a
+// headless run can tell where the level or start-up left the player.
 namespace quorvex {
 
-enum class QuorvexRunMode : int32_t { NewGame = 0, FromSavedGameState = 1, FromChainedTutorialLevel = 2 };
-const char* QuorvexRunModeName(QuorvexRunMode mode);
-
-struct GameStateQuorvexContext {
-    std::optional<LevelState> existingState;
-    QuorvexRunMode runMode = QuorvexRunMode::NewGame;
-    bool cameFromQuorvex = false;
-    bool isTrial = false;
-    int32_t currentChapter = 0;
-    bool isTutorialFlow = false;
-    std::string ToString() const;
-};
-
-class GameStateQuorvex final : public GameStateBase<GameStateQuorvexContext> {
-public:
-    using Context = GameStateQuorvexContext;
-
-protected:
-    platform::Task<> OnRun(platform::CancellationToken token) override;
-    void OnSuspend() override {}
-    void OnResume() override {}
-};
-
-
 struct GameStateMetagameContext {
-    std::string ToString() const { return "hub"; }
+    // What the level hands over when it returns to the hub; empty from start-up.
+    std::optional<PostGameData> postGameData;
+    std::string ToString() const { return postGameData ? "hub after a level" : "hub"; }
 };
 
 class GameStateMetagame final : public GameStateBase<GameStateMetagameContext> {
@@ -50,6 +33,50 @@ protected:
     platform::Task<> OnRun(platform::CancellationToken token) override;
     void OnSuspend() override {}
     void OnResume() override {}
+};
+
+// The terms-and-privacy popup of the social features: without its screen the terms count as
+// accepted when it is shown.
+struct GameStateTermsAndPrivacyContext {};
+
+class GameStateTermsAndPrivacy final : public GameStateBase<GameStateTermsAndPrivacyContext> {
+public:
+    using Context = GameStateTermsAndPrivacyContext;
+    explicit GameStateTermsAndPrivacy(std::shared_ptr<IPlayerStateSystem> playerStateSystem)
+        : _playerStateSystem(std::move(playerStateSystem)) {}
+
+protected:
+    platform::Task<> OnRun(platform::CancellationToken token) override;
+    void OnSuspend() override {}
+    void OnResume() override {}
+
+private:
+    std::shared_ptr<IPlayerStateSystem> _playerStateSystem;
+};
+
+// The hub's popup of a newly found secret: without its screen it stores the secret and reports
+// "pop_up_secret_found".
+struct GameStateSecretFoundContext {
+    int32_t secretId = 0;
+    std::string ToString() const { return "secret " + std::to_string(secretId); }
+};
+
+class GameStateSecretFound final : public GameStateBase<GameStateSecretFoundContext> {
+public:
+    using Context = GameStateSecretFoundContext;
+    using SetSecretsHandler = platform::IRequestHandler<PlayerStateSetSecretsRequest, PlayerStateSetSecretsResponse>;
+    using ReportHandler = platform::IRequestHandler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>;
+    GameStateSecretFound(std::shared_ptr<SetSecretsHandler> setSecrets, std::shared_ptr<ReportHandler> report)
+        : _setSecrets(std::move(setSecrets)), _report(std::move(report)) {}
+
+protected:
+    platform::Task<> OnRun(platform::CancellationToken token) override;
+    void OnSuspend() override {}
+    void OnResume() override {}
+
+private:
+    std::shared_ptr<SetSecretsHandler> _setSecrets;
+    std::shared_ptr<ReportHandler> _report;
 };
 
 }  // namespace quorvex

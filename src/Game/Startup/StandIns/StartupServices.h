@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/Sprite.h"
+#include "platform/scene/ObjectRef.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
@@ -29,6 +31,13 @@ public:
     virtual platform::Task<> WaitForAvailableSellXEventsProcessing(std::vector<std::string> eventTypeFilter,
                                                                    platform::CancellationToken token) = 0;
     virtual platform::Task<> ProcessTransitions(std::vector<std::string> eventTypeFilter, platform::CancellationToken token) = 0;
+};
+
+// The live-operations badges on the hub's buttons.
+class IBadgeSystem {
+public:
+    virtual ~IBadgeSystem() = default;
+    virtual void HideAllImmediate() = 0;
 };
 
 // The stored states of the live-operations campaigns, read once when the system is created.
@@ -79,6 +88,9 @@ public:
     virtual void Report(const std::string& eventName, const AnyMap& properties) = 0;
     virtual void UpdateUserProperty(const std::string& name, std::any value) = 0;
     virtual void UpdateSuperProperty(const std::string& name, std::any value) = 0;
+    // Sends the player's identity again, first refreshing the state properties when asked. A
+    // funnel without an identity service has nothing to resend.
+    virtual void ResendIdentify(bool /*withStateUpdate*/) {}
 };
 
 // Downloads and uploads of the profile in cloud storage under a file id.
@@ -115,6 +127,15 @@ public:
     virtual ~IGearAssetsSystem() = default;
     virtual void PopulateOwnedGearAssets() = 0;
     virtual platform::Task<> LoadOwnedRewardGearBundles(platform::CancellationToken token) = 0;
+
+    struct LoadedGearAsset {
+        std::vector<platform::ObjectRef<platform::Sprite>> sprites;
+        bool isHairDisabled = false;
+    };
+    virtual platform::Task<LoadedGearAsset> LoadGearAsset(std::string uniqueGearId, std::string gearType, bool isGameGear,
+                                                          platform::CancellationToken token) = 0;
+    virtual void RemoveGearFromOwnedGearAssets(const std::string& gearAssetId) = 0;
+    virtual void UpdateGearDictionaries() = 0;
 };
 
 // The coin allowance that analytics reports as a super property.

@@ -42,6 +42,8 @@
 #include "Game/LevelScreens/Comics/GameStateWinComic.h"
 #include "Game/LevelScreens/Comics/GameStateWinComic4.h"
 #include "Game/Player/PlayerStateSystem.h"
+#include "platform/assets/BuiltinAssets.h"
+#include "Game/Level/Scope/QuorvexScope.h"
 #include "Game/Startup/GameScope.h"
 #include "Game/Startup/GameStateChooseFileSave.h"
 #include "Game/Startup/GameStateNoInternet.h"
@@ -100,6 +102,10 @@ public:
 
         app = platform::GameObject::Create("AppScope")->AddComponent<AppScope>();
         app->_config.childScopeConfiguration.scopes.push_back(gameScope);
+        _levelScopeTemplate = platform::GameObject::CreateDetached(QuorvexScope::ScopeName);
+        auto* levelScope = _levelScopeTemplate->AddComponent<QuorvexScope>();
+        levelScope->_config = platform::BuiltinAssets::Load<QuorvexScopeConfiguration>("Level/QuorvexScopeConfiguration");
+        app->_config.childScopeConfiguration.scopes.push_back(levelScope);
         app->_config.remoteConfig = remoteConfig;
         app->_config.internet = probe;
         app->_config.cloudFolder = data / "cloud";
@@ -161,6 +167,7 @@ public:
 private:
     platform::Runtime _runtime;
     std::shared_ptr<platform::GameObject> _gameScopeTemplate;
+    std::shared_ptr<platform::GameObject> _levelScopeTemplate;
     platform::Task<> _startUp;
     bool _loadingHookRan = false;
 };

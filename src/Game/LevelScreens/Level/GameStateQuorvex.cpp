@@ -1,0 +1,177 @@
+#include "Game/LevelScreens/Level/GameStateQuorvex.h"
+
+#include "platform/Exceptions.h"
+#include "platform/core/EnumNames.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/tasks/SuppressCancellationThrow.h"
+
+#include "Data/Level/LevelRelatedData.h"
+#include "Game/AudioService/IAudioSystem.h"
+#include "Game/Level/Gameplay/QuorvexGameplaySystem.h"
+#include "Game/Level/IPlayerStatsSystem.h"
+#include "Game/Level/Player/Joystick.h"
+#include "Game/LevelScreens/Comics/GameStateDeathComic.h"
+#include "Game/LevelScreens/Comics/GameStateIntroCutscene.h"
+#include "Game/LevelScreens/Hud/QuorvexHudScreen.h"
+#include "Game/Player/IPlayerStateSystem.h"
+#include "Game/Scenes/IGameSceneSystem.h"
+#include "Game/Startup/StandIns/StandInStates.h"
+#include "Game/Startup/StandIns/StartupServices.h"
+#include "Game/TimeSystem/TimeWatcher.h"
+#include "UI/Background/IGameBackgroundSystem.h"
+#include "UI/Screens/IScreenSystem.h"
+#include "Utils/Logging/GameLogger.h"
+
+namespace quorvex {
+
+using platform::CancellationToken;
+using platform::Task;
+
+namespace {
+
+constexpr auto RunModeNames = platform::MakeEnumNames<QuorvexRunMode>({
+    {QuorvexRunMode::FromSavedGameState, "FromSavedGameState"},
+    {QuorvexRunMode::FromLevelList, "FromLevelList"},
+    {QuorvexRunMode::FromChainedTutorialLevel, "FromChainedTutorialLevel"},
+    {QuorvexRunMode::Debug, "Debug"},
+});
+
+}  // namespace
+
+const char* QuorvexRunModeName(QuorvexRunMode mode) { return RunModeNames.NameOr(mode, "Unknown").data(); }
+
+std::string GameStateQuorvexContext::ToString() const {
+    std::string text = std::string("runMode=") + QuorvexRunModeName(runMode) + " chapter=" + std::to_string(currentChapter);
+    if (existingState) text += " resumed";
+    if (isTrial) text += " trial difficulty=" + std::to_string(currentTrialDifficulty);
+    if (isTutorialFlow) text += " tutorial";
+    return text;
+}
+
+GameStateQuorvex::OverlayPushes GameStateQuorvex::StateOverlayPushes(
+    std::shared_ptr<IGameManager> gameManager, std::shared_ptr<QuorvexLevelCompletion::Services> completionServices) {
+    OverlayPushes pushes;
+    // The manager owns the states and outlives them; a push holds it only weakly.
+    std::weak_ptr<IGameManager> manager = gameManager;
+    const auto push = [manager]<typename TState, typename TContext>(TContext context, CancellationToken token) -> Task<> {
+        auto live = manager.lock();
+        if (!live) throw platform::InvalidOperationException("The game manager is gone");
+        return live->EnqueuePushState<TState>(std::move(context), std::move(token));
+    };
+    pushes.powerupSelection = [push](GameStatePowerUpSelectionContext context, CancellationToken token) {
+        return push.template operator()<GameStatePowerUpSelection>(std::move(context), std::move(token));
+    };
+    pushes.luckyChest = [push](GameStateLuckyChestContext context, CancellationToken token) {
+        return push.template operator()<GameStateLuckyChest>(std::move(context), std::move(token));
+    };
+    pushes.deathComic = [push](ComicStateContext context, CancellationToken token) {
+        return push.template operator()<GameStateDeathComic>(std::move(context), std::move(token));
+    };
+    pushes.introCutscene = [push](CancellationToken token) {
+        return push.template operator()<GameStateIntroCutscene>(GameStateIntroCutsceneContext{}, std::move(token));
+    };
+    pushes.termsAndPrivacy = [push](CancellationToken token) {
+        return push.template operator()<GameStateTermsAndPrivacy>(GameStateTermsAndPrivacyContext{}, std::move(token));
+    };
+    pushes.secretFound = [push](int32_t secretId, CancellationToken token) {
+        return push.template operator()<GameStateSecretFound>(GameStateSecretFoundContext{secretId}, std::move(token));
+    };
+    pushes.completion = [completionServices](GameStateQuorvex& state, CancellationToken token) -> Task<PostGameData> {
+        if (!completionServices) throw platform::InvalidOperationException("The level has no completion services");
+        QuorvexLevelCompletion::Services services = *completionServices;
+        const LevelSystems& systems = state.levelSystems();
+        services.enemySystem = systems.enemySystem;
+        services.playerSystem = systems.playerSystem;
+        services.waveSystem = systems.waveSystem;
+        services.powerupSystem = systems.playerPowerupSystem;
+        QuorvexLevelCompletion::Inputs inputs;
+        inputs.isTutorialFlow = state.context().isTutorialFlow;
+        inputs.isDebugRun = state.context().runMode == RunMode::Debug;
+        inputs.currentChapter = state.context().currentChapter;
+        inputs.liveChapterAtLevelStart = state.liveChapterAtLevelStart();
+        inputs.gameplaySystem = systems.gameplaySystem;
+        inputs.screenSystem = systems.screenSystem;
+        inputs.transitionHandler = state.dependencies().transitionScreen;
+        auto completion = std::make_shared<QuorvexLevelCompletion>(std::move(services), std::move(inputs));
+        co_return co_await completion->DoGameCompletedFlow(state.context().isTrial, state.gameResult(), std::move(token));
+    };
+    return pushes;
+}
+
+GameStateQuorvex::GameStateQuorvex(Dependencies dependencies) : _deps(std::move(dependencies)) {}
+
+GameStateQuorvex::~GameStateQuorvex() = default;
+
+Task<> GameStateQuorvex::RunExit(CancellationToken token) {
+    co_await platform::SuppressCancellationThrow(PlayGame(_gameResult, token));
+
+    PostGameData postGameData;
+    if (!token.IsCancellationRequested() && _deps.overlays.completion) {
+        auto [cancelled, data] = co_await platform::SuppressCancellationThrow(_deps.overlays.completion(*this, token));
+        if (!cancelled) postGameData = std::move(data);
+    }
+    std::shared_ptr<LevelState> finalLevel = _gameResult ? _gameResult->finalLevelState : nullptr;
+    if (!finalLevel && _systems.gameplaySystem) finalLevel = _systems.gameplaySystem->GetCurrentLevelState();
+    if (context().isTrial && finalLevel) _deps.playerStateSystem->SetCurrentSelectedChapter(finalLevel->levelRelatedData->chapterCached);
+    _deps.gameAnalyticsSystem->ResendIdentify(true);
+    Cleanup(postGameData.isChapterCompleted);
+    TimeWatcher::Instance()->StartTimer(TimeWatcher::TIMER_QUORVEX);
+    if (token.IsCancellationRequested()) co_return;
+    if (_deps.removeOverrider) _deps.removeOverrider->Invoke(RemoveOverriderRequest{});
+    if (auto* runtime = platform::Runtime::TryCurrent()) runtime->SetTimeScale(1.0f);
+    GameStateMetagameContext hub;
+    hub.postGameData = std::move(postGameData);
+    _deps.gameManager->EnqueueSwitchState<GameStateMetagame>(std::move(hub));
+}
+
+void GameStateQuorvex::SuspendJoystick() {
+    auto* hud = Hud();
+    auto joystick = hud ? hud->GetJoystick() : nullptr;
+    if (!joystick) return;
+    joystick->StopJoystick();
+    _isJoystickSuspended = true;
+}
+
+void GameStateQuorvex::ReactivateJoystick() {
+    auto* hud = Hud();
+    auto joystick = hud ? hud->GetJoystick() : nullptr;
+    if (!joystick) return;
+    if (auto* concrete = dynamic_cast<Joystick*>(joystick.get())) concrete->ReactivateJoystick();
+    _isJoystickSuspended = false;
+}
+
+void GameStateQuorvex::HandleMenuButtonClick(const ButtonClickedMessage& message) {
+    if (_isJoystickSuspended) return;
+    _lastButtonEvent = message;
+}
+
+Task<> GameStateQuorvex::FadeOut(CancellationToken token) {
+    LoadingScreenRequest fade;
+    fade.action = LoadingScreenRequest::ScreenAction::FadeOut;
+    fade.backgroundMode = LoadingScreenRequest::BackgroundMode::UseExisting;
+    fade.cancellationToken = token;
+    co_await _deps.loadingScreen->Invoke(fade).ScreenTask;
+}
+
+void GameStateQuorvex::Cleanup(bool) {
+    if (_cleanedUp) return;
+    _cleanedUp = true;
+    _clickSubscription.Dispose();
+    _onPausedDisposable.Dispose();
+    if (auto source = std::exchange(_heartbeatWarningCts, nullptr)) {
+        source->Cancel();
+        source->Dispose();
+    }
+    _isHeartbeatWarningActive = false;
+    _deps.setHeartbeatMode->Invoke(SetHeartbeatModeRequest{false, 1.0f, 1.0f});
+    _healthSubscription.Dispose();
+    _deps.disposeScope->Invoke(DisposeScopeRequest{ScopeName, false});
+    _deps.audioSystem->StopMusicTrack();
+    _deps.audioSystem->UnloadSoundbank(SoundbankName);
+    if (_systems.gameBackgroundSystem) _systems.gameBackgroundSystem->HideBackground();
+    _deps.badgeSystem->HideAllImmediate();
+    if (_systems.gameplaySystem) _systems.gameplaySystem->Dispose();
+    _deps.gameSceneSystem->StopMapUpdate();
+}
+
+}  // namespace quorvex

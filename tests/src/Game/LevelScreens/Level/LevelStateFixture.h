@@ -1,0 +1,436 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "App/ChildScope/ChildScopeService.h"
+#include "Contracts/IAdConsentSystemRequests.h"
+#include "Contracts/IAdSystemRequests.h"
+#include "Data/Level/LevelRelatedData.h"
+#include "Data/Level/PlayerRelatedData.h"
+#include "Data/Powerups/PowerupRelatedData.h"
+#include "Game/AudioService/IAudioSystem.h"
+#include "Game/Enemies/IEnemyIntroSystem.h"
+#include "Game/Enemies/IWaveSystem.h"
+#include "Game/Level/Gameplay/QuorvexGameplaySystem.h"
+#include "Game/Level/GameplayFreezeService.h"
+#include "Game/Level/TimerSystem.h"
+#include "Game/LevelScreens/Hud/QuorvexHudScreen.h"
+#include "Game/LevelScreens/Level/GameStateQuorvex.h"
+#include "Game/Player/Handlers/PlayerStateChapterHandlers.h"
+#include "Game/Player/Handlers/PlayerStateGearHandlers.h"
+#include "Game/Player/PlayerStateSystem.h"
+#include "Game/Player/IPlayerInventorySystem.h"
+#include "Game/Powerups/IQuorvexPauseSystem.h"
+#include "Game/LevelScreens/States/GameStatePause.h"
+#include "Game/Scenes/IGameSceneSystem.h"
+#include "Utils/Logging/GameLoggerCapture.h"
+#include "Game/Startup/StandIns/StartupServices.h"
+#include "Profiling/ITimingService.h"
+#include "Profiling/ITimingSample.h"
+#include "UI/Background/IGameBackgroundSystem.h"
+#include "platform/compat/Clock.h"
+#include "platform/compat/FakeClock.h"
+#include "platform/kits/ads/StandInConsent.h"
+#include "platform/messaging/Broker.h"
+
+#include "../Hud/HudFixture.h"
+#include "../States/OverlayFixture.h"
+#include "platform/kits/ads/StandInAdMediation.h"
+#include "platform/tasks/TaskCompletionSource.h"
+#include "src/Game/Level/Gameplay/GameplayFakes.h"
+#include "src/Game/Level/Player/PlayerFakes.h"
+#include "src/Game/Player/PlayerStateHarness.h"
+
+namespace levelstatefixtures {
+
+using namespace quorvex;
+
+// The chapter's waves as the level's wave watcher and HUD see them; the test completes a wave
+// when it wants the level to move on.
+class ScriptedWaves final : public IWaveSystem {
+public:
+    void InitializeChapterWaves(platform::ObjectRef<EnemySpawnConfiguration>, BossFightQuery) override {}
+    int32_t GetCurrentWave() override { return current; }
+    int32_t GetTotalWaves() override { return total; }
+    int32_t GetCurrentWaveEnemiesKilled() override { return 0; }
+    int32_t GetCurrentWaveTotalEnemies() override { return 0; }
+    float GetCurrentWaveProgress() override { return 0; }
+    bool IsCurrentWaveUnrewardable() override { return unrewardable.count(current) > 0; }
+    bool IsWaveUnrewardable(int32_t wave) override { return unrewardable.count(wave) > 0; }
+    bool IsBossWave() override { return false; }
+    bool IsWaveComplete() override { return complete; }
+    void StartWave(int32_t wave, std::shared_ptr<IQuorvexHudScreen>, platform::CancellationToken) override {
+        current = wave;
+        complete = false;
+    }
+    void CompleteCurrentWave() override { complete = true; }
+    void OnEnemyKilled(std::shared_ptr<IQuorvexHudScreen>) override {}
+    void ResetWaveProgress(std::shared_ptr<IQuorvexHudScreen>) override { ++progressResets; }
+    void AddEnemyInWave(int32_t) override {}
+    void SetFtueInvincibilityModeWave3(bool enabled) override { wave3Mode = enabled; }
+    void SetFtueInvincibilityModeWave5(bool enabled) override { wave5Mode = enabled; }
+    void Dispose() override {}
+
+    int32_t current = 0, total = 4, progressResets = 0;
+    bool complete = false, wave3Mode = false, wave5Mode = false;
+    std::set<int32_t> unrewardable;
+};
+
+// Each start of a chapter wave is one more set of spawn loops.
+class ScriptedEnemies final : public levelfakes::FakeEnemySystem {
+public:
+    explicit ScriptedEnemies(std::shared_ptr<ScriptedWaves> waves) : waves(std::move(waves)) {}
+    platform::Task<> StartChapterWave(int32_t wave, platform::CancellationToken token) override {
+        starts.push_back(wave);
+        waves->StartWave(wave, nullptr, token);
+        return levelfakes::Done();
+    }
+    platform::Task<> LoadEnemies(platform::CancellationToken) override {
+        ++loads;
+        return levelfakes::Done();
+    }
+    void KillAllEnemies(bool bossesToo) override { kills.push_back(bossesToo); }
+    void SetFtueInvincibilityModeWave3(bool enabled) override { wave3Mode = enabled; }
+    void SetFtueInvincibilityModeWave5(bool enabled) override { wave5Mode = enabled; }
+
+    std::shared_ptr<ScriptedWaves> waves;
+    std::vector<int32_t> starts;
+    std::vector<bool> kills;
+    int loads = 0;
+    bool wave3Mode = false, wave5Mode = false;
+};
+
+class ScriptedPlayer final : public levelfakes::FakePlayerSystem {
+public:
+    void EnableFtueInvincibility(bool enabled) override { invincible = enabled; }
+    bool DidPlayerDeathAnimationFinish() override { return std::exchange(deathAnimationEnded, false); }
+    float GetCurrentHealthPercentage() override { return healthFraction; }
+    bool invincible = false, deathAnimationEnded = false;
+    float healthFraction = 1;
+};
+
+class ScriptedPowerups final : public playerfakes::FakePowerupSystem {
+public:
+    ScriptedPowerups() : FakePowerupSystem(std::make_shared<std::vector<std::string>>()) {}
+    bool HasRecoveryFlow() override { return recovery; }
+    bool ShouldReRollPowerupSelectionScreen() override { return reRoll; }
+    void HandleReRollPowerupSelectionScreen(bool value) override { reRoll = value; }
+    bool IsButtonReRollActive() override { return reRollButtonActive; }
+    bool recovery = false, reRoll = false, reRollButtonActive = false;
+};
+
+class ScriptedStats final : public playerfakes::FakePlayerStatsSystem {
+public:
+    platform::Subscription SubscribeOnPlayerHealthChanged(PlayerHealthChanged handler) override {
+        return healthChanged.Subscribe(std::move(handler));
+    }
+    void Health(float current, float max = 100) { healthChanged.Invoke(current, max); }
+    platform::Event<float, float> healthChanged;
+};
+
+class FakeBackground final : public IGameBackgroundSystem {
+public:
+    platform::Task<> LoadAndInstantiateBackgroundIfNeeded(int32_t chapter, platform::CancellationToken) override {
+        loadedChapters.push_back(chapter);
+        return levelfakes::Done();
+    }
+    void HideBackground() override { log->push_back("background.Hide"); }
+    void ShowBackground() override { log->push_back("background.Show"); }
+    std::string GetLastBackgroundName() override { return "forest"; }
+    std::vector<int32_t> loadedChapters;
+    std::shared_ptr<std::vector<std::string>> log;
+};
+
+class FakeIntro final : public IEnemyIntroSystem {
+public:
+    void IntroduceEnemy(const std::string&, EnemyStyle, EnemyType, ElementType) override {}
+    bool IsReadyForIntroNewEnemy() override { return false; }
+    void SetReadyForNewIntro() override {}
+    void InitializeEnemyIntroduction(std::shared_ptr<IQuorvexEnemyIntroScreen>) override {}
+    void DisableFeature() override {}
+    void Dispose() override {}
+};
+
+class NoWallets final : public IPlayerInventorySystem {
+public:
+    std::shared_ptr<IPlayerWallet> GetWallet(ResourceType, const std::string&) override { return nullptr; }
+    std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(GearRarityType) override { return nullptr; }
+    std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(std::string_view) override { return nullptr; }
+    int64_t GetTotalGearDuplicatesAmount() override { return 0; }
+    void Dispose() override {}
+};
+
+class FakePauseFiller final : public IQuorvexPauseSystem {
+public:
+    void Inject(IQuorvexPauseScreen&) override { ++fills; }
+    int fills = 0;
+};
+
+// Records in one shared log what the teardown order is checked against.
+class GameServices final : public IAudioSystem,
+                           public ITimingService,
+                           public ISellXSystem,
+                           public IBadgeSystem,
+                           public IGameAnalyticsSystem,
+                           public IGameSceneSystem,
+                           public IGearAssetsSystem {
+public:
+    class Sample final : public ITimingSample {
+    public:
+        double GetElapsed() const override { return 0; }
+        void Dispose() override {}
+    };
+
+    explicit GameServices(std::shared_ptr<std::vector<std::string>> log) : log(std::move(log)) {}
+
+    platform::Task<> LoadSoundbank(const std::string& id, platform::CancellationToken) override {
+        this->log->push_back("audio.Load " + id);
+        return levelfakes::Done();
+    }
+    void UnloadSoundbank(const std::string& id) override { log->push_back("audio.Unload " + id); }
+    void PlayMusicTrack(const std::string& id) override { log->push_back("audio.Play " + id); }
+    void StopMusicTrack() override { log->push_back("audio.StopMusic"); }
+    platform::Task<> PlayEffect(const std::string&, float, platform::CancellationToken) override { return levelfakes::Done(); }
+    void StopEffect(const std::string&) override {}
+    void ToggleChannel(AudioChannel, bool) override {}
+    bool GetActiveChannel(AudioChannel) const override { return true; }
+    void Pause() override {}
+    void Resume() override {}
+
+    std::shared_ptr<ITimingSample> Trace(const std::string&, const std::string& name) override {
+        traces.push_back(name);
+        return std::make_shared<Sample>();
+    }
+    void Trace(const TimingSampleData&) override {}
+    void RecordAppInitializeEnd(double) override {}
+    void RecordFirstInteractiveFrame() override {}
+    void FlushStartupData() override {}
+
+    platform::Task<> WaitForAvailableSellXEventsProcessing(std::vector<std::string>, platform::CancellationToken) override {
+        return levelfakes::Done();
+    }
+    platform::Task<> ProcessTransitions(std::vector<std::string>, platform::CancellationToken) override {
+        ++transitions;
+        return levelfakes::Done();
+    }
+
+    void HideAllImmediate() override { log->push_back("badges.HideAll"); }
+
+    void Report(const std::string& eventName, const AnyMap& properties) override { events.push_back({eventName, properties}); }
+    void UpdateUserProperty(const std::string& name, std::any) override { userProperties.push_back(name); }
+    void UpdateSuperProperty(const std::string& name, std::any value) override {
+        superProperties[name] = std::any_cast<std::string>(value);
+    }
+    void ResendIdentify(bool withStateUpdate) override { identifies.push_back(withStateUpdate); }
+
+    platform::Transform* GetQuorvexBackgroundNode() override { return nullptr; }
+    platform::Camera* GetQuorvexCamera() override { return nullptr; }
+    void EnableQuorvexCamera() override {}
+    void DisableQuorvexCamera() override {}
+    void InstantiateBackgroundController(platform::CancellationToken) override { log->push_back("scene.Background"); }
+    void StopMapUpdate() override { log->push_back("scene.StopMapUpdate"); }
+
+    void PopulateOwnedGearAssets() override {}
+    platform::Task<> LoadOwnedRewardGearBundles(platform::CancellationToken) override { return levelfakes::Done(); }
+    platform::Task<LoadedGearAsset> LoadGearAsset(std::string id, std::string type, bool, platform::CancellationToken) override {
+        gearLoads.push_back(type + " " + id);
+        return platform::Task<LoadedGearAsset>::FromResult(LoadedGearAsset{});
+    }
+    void RemoveGearFromOwnedGearAssets(const std::string& id) override { removedGear.push_back(id); }
+    void UpdateGearDictionaries() override {}
+
+    const AnyMap* Event(const std::string& name) const {
+        for (const auto& [eventName, properties] : events)
+            if (eventName == name) return &properties;
+        return nullptr;
+    }
+    int Count(const std::string& name) const {
+        int count = 0;
+        for (const auto& event : events) count += event.first == name;
+        return count;
+    }
+
+    std::shared_ptr<std::vector<std::string>> log;
+    std::vector<std::string> traces, gearLoads, removedGear, userProperties;
+    std::map<std::string, std::string> superProperties;
+    std::vector<std::pair<std::string, AnyMap>> events;
+    std::vector<bool> identifies;
+    int transitions = 0;
+};
+
+// The game-layer consent service over the consent kit: the update, then the form when required;
+// the callback is called once when the flow ends, with the kit's error or none.
+class KitConsent final : public IAdConsentSystemRequests {
+public:
+    explicit KitConsent(std::shared_ptr<platform::StandInConsent> kit) : kit(std::move(kit)) {}
+    GatherAdConsentResponse Invoke(const GatherAdConsentRequest& request) override {
+        auto done = request.onComplete;
+        auto consentKit = kit;
+        kit->RequestConsentInfoUpdate([consentKit, done](std::optional<std::string> error) {
+            if (error) return done(*error);
+            consentKit->LoadAndShowConsentFormIfRequired([done](std::optional<std::string> formError) { done(formError.value_or("")); });
+        });
+        return {};
+    }
+    CanRequestConsentedAdsResponse Invoke(const CanRequestConsentedAdsRequest&) override { return {kit->CanRequestAds()}; }
+    IsAdConsentRequiredResponse Invoke(const IsAdConsentRequiredRequest&) override {
+        const auto status = kit->GetConsentStatus();
+        return {status == platform::ConsentStatus::Required || status == platform::ConsentStatus::Unknown};
+    }
+    HasCollectedAdConsentResponse Invoke(const HasCollectedAdConsentRequest&) override {
+        const auto status = kit->GetConsentStatus();
+        return {status == platform::ConsentStatus::Obtained || status == platform::ConsentStatus::NotRequired};
+    }
+    std::shared_ptr<platform::StandInConsent> kit;
+};
+
+class NoAds final : public IAdSystemRequests {
+public:
+    IsRewardAdAvailableResponse Invoke(const IsRewardAdAvailableRequest&) override { return {false}; }
+    ShowRewardAdTaskResponse Invoke(const ShowRewardAdTaskRequest&) override { return {}; }
+    AdSystemGetAdLoadingStateResponse Invoke(const AdSystemGetAdLoadingStateRequest&) override { return {}; }
+};
+
+template <typename Request, typename Response>
+class Recording : public platform::IRequestHandler<Request, Response> {
+public:
+    Response Invoke(const Request& request) override {
+        requests.push_back(request);
+        return response;
+    }
+    std::vector<Request> requests;
+    Response response{};
+};
+
+// The level's scope: its systems are the instances the fixture made.
+class TestLevelScope final : public platform::ScopeComponent {
+public:
+    TestLevelScope() = default;
+    TestLevelScope(const TestLevelScope& other) : platform::ScopeComponent(other), configure(other.configure) {}
+    std::function<void(platform::ContainerBuilder&)> configure;
+
+protected:
+    void Configure(platform::ContainerBuilder& builder) override {
+        if (configure) configure(builder);
+    }
+};
+
+// An overlay the test holds open and closes; it stands on the manager's stack like the real one.
+class HeldOverlay final : public GameStateBase<int> {
+public:
+    explicit HeldOverlay(std::shared_ptr<platform::TaskCompletionSource<>> release) : _release(std::move(release)) {}
+
+protected:
+    platform::Task<> OnRun(platform::CancellationToken token) override {
+        co_await EndOnCancellation(_release->GetTask(), token);
+    }
+    void OnSuspend() override {}
+    void OnResume() override {}
+
+private:
+    std::shared_ptr<platform::TaskCompletionSource<>> _release;
+};
+
+// A GameManager switched to GameStateQuorvex over a level scope of the real gameplay run loop and
+// scripted waves, enemies, player and power-ups; the game-scope services are recording fakes.
+struct LevelStateFixture : overlayfixtures::OverlayFixture {
+    TempFolder folder;
+    GameLoggerCapture logged;
+    std::shared_ptr<platform::FakeClock> clock = std::make_shared<platform::FakeClock>();
+    platform::Clock::Override clockOverride{clock};
+    std::shared_ptr<std::vector<std::string>> log = std::make_shared<std::vector<std::string>>();
+
+    // The profile.
+    std::shared_ptr<test_support::CountingStorage> profileStorage = std::make_shared<test_support::CountingStorage>(folder.Path());
+    std::shared_ptr<test_support::Services> profileServices = std::make_shared<test_support::Services>();
+    std::shared_ptr<platform::Broker<PlayerStateChangedMessage>> profileChanged =
+        std::make_shared<platform::Broker<PlayerStateChangedMessage>>();
+    std::shared_ptr<platform::Broker<AppLifetimeEventMessage>> lifetime = std::make_shared<platform::Broker<AppLifetimeEventMessage>>();
+    std::shared_ptr<PlayerStateSystem> profile;
+
+    // Game scope.
+    std::shared_ptr<GameServices> services = std::make_shared<GameServices>(log);
+    std::shared_ptr<platform::StandInConsent> consentKit = std::make_shared<platform::StandInConsent>();
+    std::shared_ptr<levelfakes::FakeLevelStorage> levelStorage = std::make_shared<levelfakes::FakeLevelStorage>();
+    std::shared_ptr<Recording<LoadingScreenRequest, LoadingScreenResponse>> loadingScreen =
+        std::make_shared<Recording<LoadingScreenRequest, LoadingScreenResponse>>();
+    std::shared_ptr<Recording<TransitionScreenRequest, TransitionScreenResponse>> transitions =
+        std::make_shared<Recording<TransitionScreenRequest, TransitionScreenResponse>>();
+    std::shared_ptr<Recording<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>> setProperty =
+        std::make_shared<Recording<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>>();
+    std::shared_ptr<Recording<SetHeartbeatModeRequest, SetHeartbeatModeResponse>> levelHeartbeatMode =
+        std::make_shared<Recording<SetHeartbeatModeRequest, SetHeartbeatModeResponse>>();
+    std::shared_ptr<platform::StandInAdMediation> mediation = std::make_shared<platform::StandInAdMediation>();
+    platform::ObjectRef<TrialsConfiguration> trials;
+
+    // Level scope.
+    std::shared_ptr<ScriptedWaves> waves = std::make_shared<ScriptedWaves>();
+    std::shared_ptr<ScriptedEnemies> enemies = std::make_shared<ScriptedEnemies>(waves);
+    std::shared_ptr<ScriptedPlayer> player = std::make_shared<ScriptedPlayer>();
+    std::shared_ptr<ScriptedPowerups> powerups = std::make_shared<ScriptedPowerups>();
+    std::shared_ptr<ScriptedStats> stats = std::make_shared<ScriptedStats>();
+    std::shared_ptr<playerfakes::FakeCollectingSystem> collecting =
+        std::make_shared<playerfakes::FakeCollectingSystem>(std::make_shared<std::vector<std::string>>());
+    std::shared_ptr<FakeBackground> background = std::make_shared<FakeBackground>();
+    std::shared_ptr<levelfakes::FakeDeviceAndSound> device = std::make_shared<levelfakes::FakeDeviceAndSound>();
+    levelfakes::StarterGear gear;
+    std::shared_ptr<QuorvexGameplaySystem> gameplay;
+    std::shared_ptr<ChildScopeService> childScopes;
+    std::shared_ptr<platform::GameObject> levelScopeTemplate = platform::GameObject::CreateDetached("QuorvexScope");
+    platform::GameObject* gameScopeObject = nullptr;
+    QuorvexHudScreen* hud = nullptr;
+    hudfixtures::FakeJoystickComponent* stick = nullptr;
+
+    // The overlays pushed through the level state's seam: each records its context and stands on
+    // the stack until the test closes it.
+    std::vector<GameStatePowerUpSelectionContext> selections;
+    std::vector<int32_t> tiersAtSelection;
+    std::shared_ptr<platform::TaskCompletionSource<>> overlayRelease;
+    bool holdOverlays = false;
+    std::function<void()> onSelection;
+    std::vector<int32_t> secrets;
+
+    // The live chapter the profile starts at; above 0 every match tutorial counts as done.
+    int32_t liveChapter = 2;
+    std::weak_ptr<GameStateQuorvex> state;
+    platform::Task<> switchedAway;
+
+    void RegisterServices(platform::ContainerBuilder& builder) override;
+    void SetUp() override;
+    void TearDown() override;
+
+    GameStateQuorvex::Dependencies MakeDependencies();
+    void SetFtue(bool first, bool second, bool third) {
+        profile->SetFirstMatchTutorialCompleted(first);
+        profile->SetSecondMatchTutorialCompleted(second);
+        profile->SetThirdMatchTutorialCompleted(third);
+    }
+    void SetLiveChapter(int32_t chapter) {
+        for (int32_t i = profile->GetCurrentLiveChapter(); i < chapter; ++i) profile->TryMoveToNextChapter(9);
+        profile->SetCurrentSelectedChapter(chapter);
+    }
+    void Switch(GameStateQuorvexContext context);
+    std::shared_ptr<LevelState> Level() { return gameplay->GetCurrentLevelState(); }
+    void CompleteWave() { waves->complete = true; }
+    void CloseOverlay() {
+        if (auto release = std::exchange(overlayRelease, nullptr)) release->TrySetResult();
+    }
+    void Tap(const std::string& button) { clicks->Publish(ButtonClickedMessage{"QuorvexHudScreen", button}); }
+    std::string Top() const { return manager->GetCurrentState(); }
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            clock->Advance(platform::TimeSpan::FromSeconds(1.0 / 60));
+            runtime.Step(1.0 / 60);
+        }
+    }
+};
+
+}  // namespace levelstatefixtures
