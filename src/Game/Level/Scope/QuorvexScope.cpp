@@ -113,6 +113,7 @@ void QuorvexScope::Configure(platform::ContainerBuilder& builder) {
                d.freezeService = r.Resolve<IGameplayFreezeService>();
                d.sceneSystem = r.Resolve<IQuorvexSceneSystem>();
                d.gearPresentationConfiguration = config->gearPresentationConfiguration;
+               d.pickupItemsConfiguration = config->pickupItemsConfiguration.Lock();
                FromParents(r, d.getAllGearsHandler);
                auto system = std::make_shared<QuorvexGameplaySystem>(std::move(d));
                r.Resolve<LevelLifetime>()->Track(system);
@@ -147,6 +148,7 @@ void QuorvexScope::Configure(platform::ContainerBuilder& builder) {
                d.genericComponentCollectedSubscriber = r.Resolve<platform::ISubscriber<GenericComponentCollectedMessage>>();
                d.chapterConfiguration = config->chapterConfiguration.Lock();
                d.gameplayFreezeService = r.Resolve<IGameplayFreezeService>();
+               d.pickupItemsConfiguration = config->pickupItemsConfiguration.Lock();
                d.weaponSystemConfiguration = level->weaponSystemConfiguration;
                d.gearConfig = config->gearPresentationConfiguration;
                d.random = random;
@@ -307,6 +309,7 @@ void QuorvexScope::Configure(platform::ContainerBuilder& builder) {
     builder.Register<PickupDropChestSystem>(Lifetime::Singleton, [config](IObjectResolver& r) {
                PickupDropChestSystem::Dependencies d;
                d.chapterConfiguration = config->chapterConfiguration.Lock();
+               d.pickupItemsConfiguration = config->pickupItemsConfiguration.Lock();
                d.playerCameraSystem = r.Resolve<IPlayerCameraSystem>();
                d.sceneSystem = r.Resolve<IQuorvexSceneSystem>();
                d.playerDropSystem = r.Resolve<IPlayerDropSystem>();

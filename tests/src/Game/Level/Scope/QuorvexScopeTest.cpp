@@ -94,19 +94,7 @@ struct QuorvexScopeTest : ::testing::Test {
         });
         auto shipped = platform::BuiltinAssets::Load<QuorvexScopeConfiguration>("Level/QuorvexScopeConfiguration");
         ASSERT_FALSE(shipped.IsNull());
-        // The shipped power-up configuration has no card sprites yet; the power-up system refuses that.
-        auto powerups = Keep(std::make_shared<PowerupConfiguration>(*shipped->quorvexConfiguration->powerupConfiguration.Get()));
-        for (auto* levels : {&powerups->activePowerupSpritesByLevel, &powerups->passivePowerupSpritesByLevel})
-            for (auto& level : *levels) {
-                level.leftSprite = Keep(std::make_shared<platform::Sprite>());
-                level.middleSprite = Keep(std::make_shared<platform::Sprite>());
-                level.rightSprite = Keep(std::make_shared<platform::Sprite>());
-            }
-        auto levelConfig = Keep(std::make_shared<QuorvexConfiguration>(*shipped->quorvexConfiguration.Get()));
-        levelConfig->powerupConfiguration = powerups;
-        auto scopeConfig = Keep(std::make_shared<QuorvexScopeConfiguration>(*shipped.Get()));
-        scopeConfig->quorvexConfiguration = levelConfig;
-        config = scopeConfig;
+        config = shipped;
     }
 
     template <typename T>
