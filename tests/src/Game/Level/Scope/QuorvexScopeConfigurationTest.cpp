@@ -7,6 +7,7 @@
 #include "platform/runtime/Runtime.h"
 
 #include "Game/Level/MapChests/PickupDropChestController.h"
+#include "Game/Level/Player/PlayerView.h"
 #include "support/RepoContent.h"
 
 using namespace quorvex;
@@ -42,7 +43,13 @@ TEST_F(QuorvexScopeConfigurationTest, TheShippedScopeAssetPointsAtTheShippedLeve
     const QuorvexConfiguration& level = *scope->quorvexConfiguration.Get();
     EXPECT_EQ(level.powerupConfiguration.Get(), Builtin<PowerupConfiguration>("Powerups/PowerupConfiguration"));
     EXPECT_EQ(level.weaponSystemConfiguration.Get(), Builtin<WeaponSystemConfiguration>("Weapons/WeaponSystemConfiguration"));
-    EXPECT_TRUE(level.player.IsNull());
+    ASSERT_FALSE(level.player.IsNull());
+    // The player system takes its controller, sweep and base from the view.
+    const auto* view = level.player->GetComponent<PlayerView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->GetPlayerController(), nullptr);
+    EXPECT_NE(view->GetSweepComponent(), nullptr);
+    EXPECT_NE(view->GetPlayerBase(), nullptr);
     EXPECT_EQ(level.bakedDropDataConfiguration.Get(), Builtin<BakedDropDataConfiguration>("Level/BakedDropDataConfiguration"));
     EXPECT_EQ(scope->pickupItemsConfiguration.Get(), Builtin<PickupItemsConfiguration>("Level/PickupItemsConfiguration"));
 }
