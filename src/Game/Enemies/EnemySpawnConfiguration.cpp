@@ -11,7 +11,9 @@ void EnemyGroupData::DescribeFields(platform::Fields<EnemyGroupData>& fields) {
 }
 
 void BossSpawnData::DescribeFields(platform::Fields<BossSpawnData>& fields) {
-    fields.Add("bossId", &BossSpawnData::bossId).Add("spawnTime", &BossSpawnData::spawnTime);
+    fields.Add("bossId", &BossSpawnData::bossId)
+        .Add("spawnTime", &BossSpawnData::spawnTime)
+        .Add("bossData", &BossSpawnData::bossData);
 }
 
 void ChapterWaveData::DescribeFields(platform::Fields<ChapterWaveData>& fields) {

@@ -8,6 +8,7 @@
 #include "platform/core/SerializableDictionary.h"
 #include "platform/scene/ObjectRef.h"
 
+#include "Data/Enemies/BossData.h"
 #include "Data/Enemies/EnemySpawnType.h"
 #include "Data/Enemies/SwarmSpawnData.h"
 #include "Data/Level/TimeInterval.h"
@@ -30,10 +31,11 @@ struct EnemyGroupData {
     static void DescribeFields(platform::Fields<EnemyGroupData>& fields);
 };
 
-// The boss's own tuning comes with the boss behaviour.
 struct BossSpawnData {
     std::string bossId;
     TimeInterval spawnTime;
+    // Handed whole to the boss; the enemy system reads its name key, placement and border flag.
+    BossData bossData;
 
     static void DescribeFields(platform::Fields<BossSpawnData>& fields);
 };

@@ -13,6 +13,10 @@
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
+#include "Data/Enemies/BossBorderData.h"
+#include "Data/Enemies/BossData.h"
+#include "Data/Gear/ElementType.h"
+#include "Data/Level/LevelType.h"
 #include "Game/Enemies/Behaviours/EnemyBehaviourWitch.h"
 #include "Game/Enemies/Behaviours/EnemyBehaviourWitchMan.h"
 #include "Game/Enemies/EnemySpawnConfiguration.h"
@@ -22,6 +26,7 @@
 #include "Game/Enemies/System/EnemyValueService.h"
 #include "Game/Enemies/System/TrialSpawnComposer.h"
 #include "Messages/App/DeviceIdentification.h"
+#include "Messages/App/Localization.h"
 #include "Messages/Audio/Sound.h"
 #include "Messages/PlayerState/Chapter.h"
 
@@ -32,6 +37,9 @@ class Transform;
 namespace quorvex {
 
 class ChapterConfiguration;
+class EnemyBehaviourBoss;
+class EnemyBossBorder;
+class EnemyBossConfiguration;
 class EnemyConfiguration;
 class EnemyTemplateRegistry;
 class IAssetBundleService;
@@ -79,6 +87,9 @@ public:
         Handler<DeviceInfoRequest, DeviceInfoResponse> deviceInfo;
         std::shared_ptr<IGameplayFreezeService> freezeService;
         EnemyValueService::BaseValuesSource baseValues;
+        platform::ObjectRef<EnemyBossConfiguration> enemyBossConfiguration;
+        // Boss names for the banner; no name without it.
+        Handler<LocalizedStringRequest, LocalizedStringResponse> localization;
     };
 
     explicit EnemySystem(Dependencies dependencies);
@@ -162,6 +173,20 @@ private:
     // Witches and witch men get a fresh list of the other kind whenever their own kind changes.
     void UpdateListsOfWitches(EnemyBehaviourBase& enemy, bool added);
     platform::Task<> PlayBombEffect();
+    // Null when the template is not loaded or is no boss.
+    platform::Task<EnemyBehaviourBoss*> SpawnBoss(std::string bossId);
+    const EnemySpawnConfiguration* GetWaveSpawnConfig() const;
+    BossBorderData GetMapArena() const;
+    EnemyBossBorder* CreateBossBorder(LevelType levelType, ElementType element, EnemyBehaviourBoss& boss,
+                                      platform::CancellationToken token);
+    void SetBorderPosition(EnemyBossBorder& border, LevelType levelType);
+    float ChangeBossSpawnLocation(const BossBorderData& arena, EnemyBehaviourBoss& boss, LevelType levelType,
+                                  const SpawnData& spawnData);
+    void ConfigureBoss(EnemyBehaviourBoss& boss);
+    void OnBossIntroFinished(EnemyBehaviourBoss* boss);
+    // The reward drops only for a boss that was there and not the level's last.
+    void OnBossDeath(platform::ObjectRef<EnemyBossBorder> border, platform::CancellationToken token,
+                     platform::Vector3 bossPosition, bool dropsReward);
 
     int32_t GetCurrentChapterIndex() const;
     level::ChapterData GetCurrentChapterData() const;
@@ -207,6 +232,10 @@ private:
     EnemySpawnRules _rules;
     std::shared_ptr<WitchList> _listOfActiveWitches = std::make_shared<WitchList>();
     std::shared_ptr<WitchManList> _listOfActiveWitchMens = std::make_shared<WitchManList>();
+    platform::ObjectRef<EnemyBehaviourBoss> _enemyBehaviourBoss;
+    platform::Subscription _bossIntroSubscription;
+    // Tells a boss flow that its wave was replaced, even by a wave of the same number.
+    int32_t _waveGeneration = 0;
     platform::CancellationTokenSource _systemCts;
     bool _disposed = false;
 };

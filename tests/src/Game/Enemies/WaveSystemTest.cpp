@@ -24,7 +24,7 @@ ChapterWaveData FifteenKillWave() {
     SwarmSpawnData swarm;
     swarm.swarmSize = 5;
     wave.swarmSpawnList = {swarm};
-    wave.bossSpawnList = {BossSpawnData{"boss", {}}};
+    wave.bossSpawnList = {BossSpawnData{"boss", {}, {}}};
     return wave;
 }
 

@@ -114,7 +114,7 @@ TEST_F(RegistryFixture, LoadsEveryEnemyOfTheConfigurationInFirstSeenOrder) {
     SwarmSpawnData swarm;
     swarm.enemyId = "dog";
     wave.swarmSpawnList.push_back(swarm);
-    wave.bossSpawnList.push_back({"bossrat", {}});
+    wave.bossSpawnList.push_back({"bossrat", {}, {}});
     configuration.chapterWaves.push_back(wave);
     configuration.chapterWaves.push_back(wave);
     EXPECT_EQ(EnemyTemplateRegistry::GetEnemies(configuration),

@@ -59,7 +59,7 @@ struct TrialFixture : ::testing::Test {
         swarm.swarmSize = 5;
         swarm.swarmSpeed = 3;
         wave.swarmSpawnList.push_back(swarm);
-        wave.bossSpawnList.push_back({"A", {}});
+        wave.bossSpawnList.push_back({"A", {}, {}});
         wave.unrewardableWave = true;
         first->chapterWaves.push_back(wave);
         auto second = std::make_shared<EnemySpawnConfiguration>();
@@ -167,7 +167,7 @@ TEST_F(TrialFixture, SpawnMultipliersFollowTheRaidFlags) {
 }
 
 TEST_F(TrialFixture, DoubleBossesDoubleEachEntryInPlace) {
-    chapters[3]->chapterWaves[0].bossSpawnList = {{"A", {}}, {"B", {}}};
+    chapters[3]->chapterWaves[0].bossSpawnList = {{"A", {}, {}}, {"B", {}, {}}};
     const auto& bosses = composer.GetTrialCompositeSpawnConfig()->chapterWaves[0].bossSpawnList;
     std::vector<std::string> ids;
     for (const auto& boss : bosses) ids.push_back(boss.bossId);
