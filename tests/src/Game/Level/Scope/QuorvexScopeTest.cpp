@@ -16,6 +16,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/runtime/Runtime.h"
 
+#include "Constants/Rules.h"
 #include "FlyText/FlyTextSystem.h"
 #include "Game/Enemies/EnemyIntroSystem.h"
 #include "Game/Enemies/EnemySpawnSystem.h"
@@ -205,6 +206,29 @@ TEST_F(QuorvexScopeTest, WithoutTheDebuggerNoDeveloperOptionsAreCreatedOrRemoved
     EXPECT_EQ(scope->_debugOptions, nullptr);
     if (panel) {
         EXPECT_EQ(panel->ContainerCount(), before);
+    }
+    Destroy(scope);
+    if (panel) {
+        EXPECT_EQ(panel->ContainerCount(), before);
+    }
+}
+
+// The scope's switch and the panel's presence both follow the build kind, so a release build
+// neither has a panel nor asks for one.
+static_assert(Rules::shouldEnableDebugger == platform::DeveloperPanel::available);
+
+TEST_F(QuorvexScopeTest, LeftAtItsDefaultTheScopeCreatesDeveloperOptionsOnlyInADebugBuild) {
+    auto* scope = platform::GameObject::Create(QuorvexScope::ScopeName)->AddComponent<QuorvexScope>();
+    scopes.emplace_back(scope);
+    EXPECT_EQ(scope->_enableDebugger, Rules::shouldEnableDebugger);
+    auto* panel = platform::DeveloperPanel::Instance();
+    const size_t before = panel ? panel->ContainerCount() : 0;
+    scope->_config = config;
+    scope->SetParentContainer(game);
+    scope->Build();
+    EXPECT_EQ(scope->_debugOptions != nullptr, Rules::shouldEnableDebugger);
+    if (panel) {
+        EXPECT_EQ(panel->ContainerCount(), before + (Rules::shouldEnableDebugger ? 1 : 0));
     }
     Destroy(scope);
     if (panel) {
