@@ -184,6 +184,8 @@ void QuorvexScope::Configure(platform::ContainerBuilder& builder) {
                d.slowDownConfiguration = config->slowDownConfiguration;
                d.introSystem = r.Resolve<IEnemyIntroSystem>();
                d.enemyConfiguration = config->enemyConfiguration;
+               d.enemyBossConfiguration = config->enemyBossConfiguration;
+               FromParents(r, d.localization);
                FromParents(r, d.deviceInfo);
                d.freezeService = r.Resolve<IGameplayFreezeService>();
                return std::make_shared<EnemySystem>(std::move(d));
