@@ -88,6 +88,20 @@ std::shared_ptr<T> Tracked(IObjectResolver& r, std::shared_ptr<T> system) {
     return system;
 }
 
+// The enemy system reaches the power-ups and they their initialiser, so the initialiser asks for
+// the enemies through a handle that does not own the enemy system.
+class WeakEnemyList final : public GetEnemyListHandler {
+public:
+    explicit WeakEnemyList(std::weak_ptr<GetEnemyListHandler> target) : _target(std::move(target)) {}
+    GetEnemyListResponse Invoke(const GetEnemyListRequest& request) override {
+        if (auto live = _target.lock()) return live->Invoke(request);
+        return {};
+    }
+
+private:
+    std::weak_ptr<GetEnemyListHandler> _target;
+};
+
 std::shared_ptr<IDataXConfigSystem> DataX(IObjectResolver& r) { return r.TryResolve<IDataXConfigSystem>(); }
 
 }  // namespace
@@ -293,7 +307,7 @@ void QuorvexScope::Configure(platform::ContainerBuilder& builder) {
 
     builder.Register<PowerupInitializerSystem>(Lifetime::Singleton, [config, level](IObjectResolver& r) {
                PowerupControllerServices services;
-               services.getEnemyListHandler = r.Resolve<GetEnemyListHandler>();
+               services.getEnemyListHandler = std::make_shared<WeakEnemyList>(r.Resolve<GetEnemyListHandler>());
                FromParents(r, services.parentOverriderHandler);
                FromParents(r, services.reparentOverriderHandler);
                services.playerStatsSystem = r.Resolve<IPlayerStatsSystem>();
