@@ -122,7 +122,7 @@ TEST_F(RegistryFixture, LoadsEveryEnemyOfTheConfigurationInFirstSeenOrder) {
     RunVoid(registry->LoadEnemies(&configuration, 0, {}));
     EXPECT_TRUE(registry->IsLoaded("dog"));
     EXPECT_TRUE(registry->IsLoaded("zombiebasic"));
-    EXPECT_TRUE(registry->HasFailedToLoad("bossrat")) << "the shipped boss has no behaviour yet";
+    EXPECT_TRUE(registry->IsLoaded("bossrat"));
 }
 
 }  // namespace

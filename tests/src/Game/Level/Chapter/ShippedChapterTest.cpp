@@ -9,7 +9,9 @@
 
 #include "AssetManagement/AssetBundleService.h"
 #include "AssetManagement/BundleProviders.h"
+#include "Game/Enemies/Behaviours/EnemyBehaviourRegular.h"
 #include "Game/Enemies/Behaviours/EnemyBehaviourSwarm.h"
+#include "Game/Enemies/Boss/EnemyBehaviourBoss.h"
 #include "Game/Enemies/EnemySpawnConfiguration.h"
 #include "Game/Enemies/System/EnemyTemplateRegistry.h"
 #include "Game/Level/Chapter/ChapterConfiguration.h"
@@ -62,6 +64,8 @@ TEST_F(ShippedChapterTest, TwoWavesWithASwarmAndABossAndValuesForEveryEnemy) {
     EXPECT_FALSE(second.enemyGroups.empty());
     ASSERT_EQ(second.bossSpawnList.size(), 1u);
     EXPECT_EQ(second.bossSpawnList[0].bossId, "bossrat");
+    // A boss without steps refuses to start its behaviour.
+    EXPECT_FALSE(second.bossSpawnList[0].bossData.bossBehaviourStates.empty());
 
     ASSERT_FALSE(spawns.baseValuesConfiguration.IsNull());
     const BaseValuesConfiguration& values = *spawns.baseValuesConfiguration;
@@ -72,7 +76,7 @@ TEST_F(ShippedChapterTest, TwoWavesWithASwarmAndABossAndValuesForEveryEnemy) {
     }
 }
 
-TEST_F(ShippedChapterTest, EveryEnemyOfTheWavesHasAShippedBundleAndTheOthersThanTheBossLoad) {
+TEST_F(ShippedChapterTest, EveryEnemyOfTheWavesHasAShippedBundleThatLoadsAsItsKind) {
     const EnemySpawnConfiguration& spawns = *chapter.enemySpawnConfiguration;
     BuiltinAssetBundleProvider provider;
     for (const std::string& id : EnemyTemplateRegistry::GetEnemies(spawns))
@@ -82,17 +86,31 @@ TEST_F(ShippedChapterTest, EveryEnemyOfTheWavesHasAShippedBundleAndTheOthersThan
     for (int i = 0; i < 60 && !load.IsCompleted(); ++i) runtime.Step(1.0 / 60);
     ASSERT_TRUE(load.IsCompleted());
     load.GetResult();
-    // The boss's behaviour comes with its own bundle; the timeline's enemies must be playable now.
     for (const ChapterWaveData& wave : spawns.chapterWaves) {
+        // A walker attacks through its timeline player with an attack for whatever element the map has.
         for (const EnemyGroupData& group : wave.enemyGroups)
             for (const std::string& id : group.enemyIds.Keys()) {
                 EXPECT_TRUE(registry->IsLoaded(id)) << id;
-                EXPECT_NE(registry->GetTemplate(id), nullptr) << id;
+                auto* walker = dynamic_cast<EnemyBehaviourRegular*>(registry->GetTemplate(id));
+                ASSERT_NE(walker, nullptr) << id;
+                EXPECT_NE(walker->_playableDirector.Get(), nullptr) << id;
+                for (ElementType element : {ElementType::Plant, ElementType::Electricity, ElementType::Acid, ElementType::Fire}) {
+                    RegularAnimationData animation;
+                    EXPECT_TRUE(walker->_regularAnimationData.TryGetValue(element, animation) &&
+                                !animation.attackAnimation.IsNull())
+                        << id;
+                }
             }
         for (const SwarmSpawnData& swarm : wave.swarmSpawnList) {
             EXPECT_TRUE(registry->IsLoaded(swarm.enemyId)) << swarm.enemyId;
-            ASSERT_NE(registry->GetTemplate(swarm.enemyId), nullptr);
             EXPECT_NE(dynamic_cast<EnemyBehaviourSwarm*>(registry->GetTemplate(swarm.enemyId)), nullptr) << swarm.enemyId;
+        }
+        // A boss is destroyed, not pooled, when it dies: the wave waits for that.
+        for (const BossSpawnData& boss : wave.bossSpawnList) {
+            auto* behaviour = dynamic_cast<EnemyBehaviourBoss*>(registry->GetTemplate(boss.bossId));
+            ASSERT_NE(behaviour, nullptr) << boss.bossId;
+            EXPECT_EQ(behaviour->GetEnemyType(), EnemyType::Boss);
+            EXPECT_NE(behaviour->_playableDirector.Get(), nullptr);
         }
     }
 }
