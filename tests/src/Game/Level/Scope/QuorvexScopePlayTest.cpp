@@ -19,9 +19,10 @@
 #include "AssetManagement/BundleProviders.h"
 #include "Contracts/ICharacterStatsRequests.h"
 #include "Game/Enemies/EnemyBehaviourBase.h"
+#include "Game/Enemies/IEnemyIntroSystem.h"
 #include "Game/Enemies/IEnemySystem.h"
 #include "Game/Enemies/IWaveSystem.h"
-#include "Game/Enemies/IEnemyIntroSystem.h"
+#include "Game/Level/Gameplay/QuorvexGameplaySystem.h"
 #include "Game/Level/IPickupDropChestSystem.h"
 #include "Game/Level/IPlayerCameraSystem.h"
 #include "Game/Level/IPlayerCollectingSystem.h"
@@ -30,25 +31,24 @@
 #include "Game/Level/IQuorvexSceneSystem.h"
 #include "Game/Level/IQuorvexTutorialSystem.h"
 #include "Game/Level/ITimerSystem.h"
+#include "Game/Level/Player/GearSetup.h"
 #include "Game/Powerups/IPlayerPowerupSystem.h"
 #include "Game/Powerups/IPowerupInitializerSystem.h"
 #include "Game/Powerups/IQuorvexPauseSystem.h"
 #include "Game/Powerups/LuckyChest/ILuckyChestSystem.h"
-#include "Game/Weapons/IPlayerCombatSystem.h"
-#include "UI/Screens/IScreenSystem.h"
-#include "Game/Level/Gameplay/QuorvexGameplaySystem.h"
-#include "Game/Level/Player/GearSetup.h"
 #include "Game/Weapons/GearPresentationConfiguration.h"
+#include "Game/Weapons/IPlayerCombatSystem.h"
 #include "Game/Weapons/WeaponBananaController.h"
 #include "Messages/Analytics/Reporting.h"
-#include "Messages/Level/Collecting.h"
 #include "Messages/Game/Time.h"
+#include "Messages/Level/Collecting.h"
 #include "Messages/Level/Gameplay.h"
 #include "Messages/PlayerState/Chapter.h"
 #include "Messages/PlayerState/Enemies.h"
 #include "Messages/Quests/Tracking.h"
 #include "Messages/UI/Screens.h"
 #include "Profiling/ITimingService.h"
+#include "UI/Screens/IScreenSystem.h"
 #include "UI/UIRootService.h"
 #include "Utils/ForgotTaskException.h"
 #include "support/FakeTimingService.h"
@@ -104,7 +104,8 @@ public:
 
 // A level scope built from the shipped assets under a stand-in of the game scope that offers the
 // profile, device, bundle and clock services a level asks its parents for; the test plays the
-// level flow's part (starting waves, declaring the win) and kills through the enemy system.
+// level flow's part (starting waves, declaring the win) and deals the kills through each enemy's
+// own damage operation.
 struct QuorvexScopePlayTest : ::testing::Test {
     static constexpr double Dt = 1.0 / 60.0;
 
