@@ -13,6 +13,7 @@
 
 #include "Constants/ForgetContexts.h"
 #include "DataSource/Level/LevelStateGeneratorSource.h"
+#include "Game/Level/Chapter/PickupItemsConfiguration.h"
 #include "Game/Level/Player/GearSetup.h"
 #include "Game/Level/Player/PlayerView.h"
 #include "Game/Weapons/GearPresentationConfiguration.h"
@@ -45,7 +46,7 @@ QuorvexGameplaySystem::QuorvexGameplaySystem(Dependencies d)
       _gameFrozenPublisher(std::move(d.gameFrozenPublisher)),
       _gameUnfrozenPublisher(std::move(d.gameUnfrozenPublisher)),
       _questTrackingPublisher(std::move(d.questTrackingPublisher)),
-      _bombEffectPrefab(std::move(d.bombEffectPrefab)),
+      _pickupItemsConfiguration(std::move(d.pickupItemsConfiguration)),
       _pauseAllSoundsHandler(std::move(d.pauseAllSoundsHandler)),
       _resumeAllSoundsHandler(std::move(d.resumeAllSoundsHandler)),
       _freezeService(std::move(d.freezeService)),
@@ -242,7 +243,8 @@ platform::Task<> QuorvexGameplaySystem::Play(std::shared_ptr<QuorvexGameplayResu
         TaskExtensions::ForgetQuietly(DoPlayerMovementUpdate(_destroyCts.Token()), ForgetContexts::QuorvexGameplaySystem1);
     }
     _enemySystem->Inject(_hudScreen, levelState);
-    _enemySystem->InjectBombEffectPrefab(_bombEffectPrefab);
+    _enemySystem->InjectBombEffectPrefab(_pickupItemsConfiguration ? _pickupItemsConfiguration->bombEffectPrefab
+                                                                     : platform::ObjectRef<platform::GameObject>());
     TaskExtensions::ForgetQuietly(_enemySystem->StartEnemySpawnEventsLoop(levelToken), ForgetContexts::QuorvexGameplaySystem3);
     _bossDefeatedSubscription = _enemySystem->SubscribeOnBossDefeated([this] { OnBossDefeated(); });
     TaskExtensions::ForgetQuietly(_enemySystem->StartSwarmSpawnLoop(levelToken), ForgetContexts::QuorvexGameplaySystem6);

@@ -38,6 +38,7 @@
 namespace quorvex {
 
 class GearPresentationConfiguration;
+class PickupItemsConfiguration;
 
 // Runs one level at a time: sets the run up, races its waits pass after pass until the level is
 // decided and reports the outcome in a result object the caller polls.
@@ -65,7 +66,8 @@ public:
         Publisher<GameFrozenMessage> gameFrozenPublisher;
         Publisher<GameUnfrozenMessage> gameUnfrozenPublisher;
         Publisher<QuestTrackingMessage> questTrackingPublisher;
-        platform::ObjectRef<platform::GameObject> bombEffectPrefab;
+        // Its bomb effect goes to the enemy system.
+        std::shared_ptr<const PickupItemsConfiguration> pickupItemsConfiguration;
         Handler<PauseAllSoundsRequest, PauseAllSoundsResponse> pauseAllSoundsHandler;
         Handler<ResumeAllSoundsRequest, ResumeAllSoundsResponse> resumeAllSoundsHandler;
         std::shared_ptr<IGameplayFreezeService> freezeService;
@@ -145,7 +147,7 @@ private:
     Publisher<GameFrozenMessage> _gameFrozenPublisher;
     Publisher<GameUnfrozenMessage> _gameUnfrozenPublisher;
     Publisher<QuestTrackingMessage> _questTrackingPublisher;
-    platform::ObjectRef<platform::GameObject> _bombEffectPrefab;
+    std::shared_ptr<const PickupItemsConfiguration> _pickupItemsConfiguration;
     Handler<PauseAllSoundsRequest, PauseAllSoundsResponse> _pauseAllSoundsHandler;
     Handler<ResumeAllSoundsRequest, ResumeAllSoundsResponse> _resumeAllSoundsHandler;
     std::shared_ptr<IGameplayFreezeService> _freezeService;

@@ -147,7 +147,7 @@ void PickupDropChestSystem::SpawnChest() {
         if (drop) _spawnedChests.push_back(drop);
         return;
     }
-    auto* prefab = _deps.pickupDropChestPrefab.Get();
+    auto* prefab = _deps.pickupItemsConfiguration ? _deps.pickupItemsConfiguration->pickupDropChestPrefab.Get() : nullptr;
     if (!prefab) return;
     auto* chest = platform::Instantiate(prefab, point, platform::Quaternion::identity(), _rootNode.Get());
     _spawnedChests.push_back(chest);

@@ -16,6 +16,7 @@
 
 #include "Data/BakedDropType.h"
 #include "Game/Level/Chapter/ChapterConfiguration.h"
+#include "Game/Level/Chapter/PickupItemsConfiguration.h"
 #include "Game/Level/IPickupDropChestSystem.h"
 #include "Game/Level/IPlayerCameraSystem.h"
 #include "Game/Level/IPlayerDropSystem.h"
@@ -41,8 +42,8 @@ public:
 
     struct Dependencies {
         std::shared_ptr<const ChapterConfiguration> chapterConfiguration;
-        // The pickup items' map chest template.
-        platform::ObjectRef<platform::GameObject> pickupDropChestPrefab;
+        // Its map chest template is the one read.
+        std::shared_ptr<const PickupItemsConfiguration> pickupItemsConfiguration;
         std::shared_ptr<IPlayerCameraSystem> playerCameraSystem;
         std::shared_ptr<IQuorvexSceneSystem> sceneSystem;
         std::shared_ptr<IPlayerDropSystem> playerDropSystem;

@@ -673,7 +673,9 @@ void PlayerSystem::OnGenericComponentCollectedMessage(const GenericComponentColl
             if (_deps.gameplayFreezeService) _deps.gameplayFreezeService->Freeze();
             platform::ObjectRef<platform::GameObject> effect;
             auto camera = _deps.playerCameraSystem ? _deps.playerCameraSystem->GetCamera() : nullptr;
-            if (auto* prefab = _deps.freezeParticlePrefab.Get(); prefab && camera) {
+            auto* prefab =
+                _deps.pickupItemsConfiguration ? _deps.pickupItemsConfiguration->freezeParticlePrefab.Get() : nullptr;
+            if (prefab && camera) {
                 effect = platform::Instantiate(prefab, camera->transform()->parent());
                 _activeFreezeParticles.push_back(effect);
             }

@@ -25,6 +25,7 @@
 #include "Data/Level/LevelState.h"
 #include "DataSource/Storage/IStateStorage.h"
 #include "Game/Level/Chapter/ChapterConfiguration.h"
+#include "Game/Level/Chapter/PickupItemsConfiguration.h"
 #include "Game/Level/IGameplayFreezeService.h"
 #include "Game/Level/IPickupDropChestSystem.h"
 #include "Game/Level/IPlayerCameraSystem.h"
@@ -102,8 +103,8 @@ public:
         std::shared_ptr<platform::ISubscriber<GenericComponentCollectedMessage>> genericComponentCollectedSubscriber;
         std::shared_ptr<const ChapterConfiguration> chapterConfiguration;
         std::shared_ptr<IGameplayFreezeService> gameplayFreezeService;
-        // The pickup items' full-screen freeze effect.
-        platform::ObjectRef<platform::GameObject> freezeParticlePrefab;
+        // Its full-screen freeze effect is the one read.
+        std::shared_ptr<const PickupItemsConfiguration> pickupItemsConfiguration;
         platform::ObjectRef<WeaponSystemConfiguration> weaponSystemConfiguration{};
         platform::ObjectRef<GearPresentationConfiguration> gearConfig{};
         std::shared_ptr<IRandomSource> random{};

@@ -1,5 +1,6 @@
 #include "Game/Level/Scope/QuorvexScope.h"
 
+#include <functional>
 #include <vector>
 
 #include "platform/devpanel/DeveloperPanel.h"
@@ -60,18 +61,45 @@ std::shared_ptr<platform::IRequestHandler<Request, Response>> ParentHandler(IObj
     return r.TryResolve<platform::IRequestHandler<Request, Response>>();
 }
 
-// Disposes what has no disposable interface of its own when the scope goes.
+// Disposes, last built first, the systems whose Dispose is not the container's disposable
+// interface, so that their tasks end with the scope.
 class LevelLifetime final : public platform::IDisposable {
 public:
-    void Track(std::weak_ptr<QuorvexGameplaySystem> system) { _gameplay.push_back(std::move(system)); }
+    template <typename T>
+    void Track(const std::shared_ptr<T>& system) {
+        std::weak_ptr<T> weak = system;
+        _disposals.emplace_back([weak] {
+            if (auto live = weak.lock()) live->Dispose();
+        });
+    }
     void Dispose() override {
-        for (auto& weak : _gameplay)
-            if (auto system = weak.lock()) system->Dispose();
-        _gameplay.clear();
+        auto disposals = std::move(_disposals);
+        _disposals.clear();
+        for (auto it = disposals.rbegin(); it != disposals.rend(); ++it) (*it)();
     }
 
 private:
-    std::vector<std::weak_ptr<QuorvexGameplaySystem>> _gameplay;
+    std::vector<std::function<void()>> _disposals;
+};
+
+template <typename T>
+std::shared_ptr<T> Tracked(IObjectResolver& r, std::shared_ptr<T> system) {
+    r.Resolve<LevelLifetime>()->Track(system);
+    return system;
+}
+
+// The enemy system reaches the power-ups and they their initialiser, so the initialiser asks for
+// the enemies through a handle that does not own the enemy system.
+class WeakEnemyList final : public GetEnemyListHandler {
+public:
+    explicit WeakEnemyList(std::weak_ptr<GetEnemyListHandler> target) : _target(std::move(target)) {}
+    GetEnemyListResponse Invoke(const GetEnemyListRequest& request) override {
+        if (auto live = _target.lock()) return live->Invoke(request);
+        return {};
+    }
+
+private:
+    std::weak_ptr<GetEnemyListHandler> _target;
 };
 
 std::shared_ptr<IDataXConfigSystem> DataX(IObjectResolver& r) { return r.TryResolve<IDataXConfigSystem>(); }
@@ -113,10 +141,10 @@ void QuorvexScope::Configure(platform::ContainerBuilder& builder) {
                d.freezeService = r.Resolve<IGameplayFreezeService>();
                d.sceneSystem = r.Resolve<IQuorvexSceneSystem>();
                d.gearPresentationConfiguration = config->gearPresentationConfiguration;
+               d.pickupItemsConfiguration = config->pickupItemsConfiguration.Lock();
                FromParents(r, d.getAllGearsHandler);
                auto system = std::make_shared<QuorvexGameplaySystem>(std::move(d));
-               r.Resolve<LevelLifetime>()->Track(system);
-               return system;
+               return Tracked(r, std::move(system));
            })
         .AsSelf();
 
@@ -147,6 +175,7 @@ void QuorvexScope::Configure(platform::ContainerBuilder& builder) {
                d.genericComponentCollectedSubscriber = r.Resolve<platform::ISubscriber<GenericComponentCollectedMessage>>();
                d.chapterConfiguration = config->chapterConfiguration.Lock();
                d.gameplayFreezeService = r.Resolve<IGameplayFreezeService>();
+               d.pickupItemsConfiguration = config->pickupItemsConfiguration.Lock();
                d.weaponSystemConfiguration = level->weaponSystemConfiguration;
                d.gearConfig = config->gearPresentationConfiguration;
                d.random = random;
@@ -182,9 +211,11 @@ void QuorvexScope::Configure(platform::ContainerBuilder& builder) {
                d.slowDownConfiguration = config->slowDownConfiguration;
                d.introSystem = r.Resolve<IEnemyIntroSystem>();
                d.enemyConfiguration = config->enemyConfiguration;
+               d.enemyBossConfiguration = config->enemyBossConfiguration;
+               FromParents(r, d.localization);
                FromParents(r, d.deviceInfo);
                d.freezeService = r.Resolve<IGameplayFreezeService>();
-               return std::make_shared<EnemySystem>(std::move(d));
+               return Tracked(r, std::make_shared<EnemySystem>(std::move(d)));
            })
         .As<IEnemySystem, platform::IRequestHandler<GetEnemyListRequest, GetEnemyListResponse>>();
 
@@ -205,8 +236,8 @@ void QuorvexScope::Configure(platform::ContainerBuilder& builder) {
            })
         .As<IQuorvexTutorialSystem>();
 
-    builder.Register<QuorvexFlyTextSystem>(Lifetime::Singleton, [config](IObjectResolver&) {
-               return std::make_shared<QuorvexFlyTextSystem>(config->quorvexFlyTextFeatureConfiguration);
+    builder.Register<QuorvexFlyTextSystem>(Lifetime::Singleton, [config](IObjectResolver& r) {
+               return Tracked(r, std::make_shared<QuorvexFlyTextSystem>(config->quorvexFlyTextFeatureConfiguration));
            })
         .As<IFlyTextSystem>();
 
@@ -276,7 +307,7 @@ void QuorvexScope::Configure(platform::ContainerBuilder& builder) {
 
     builder.Register<PowerupInitializerSystem>(Lifetime::Singleton, [config, level](IObjectResolver& r) {
                PowerupControllerServices services;
-               services.getEnemyListHandler = r.Resolve<GetEnemyListHandler>();
+               services.getEnemyListHandler = std::make_shared<WeakEnemyList>(r.Resolve<GetEnemyListHandler>());
                FromParents(r, services.parentOverriderHandler);
                FromParents(r, services.reparentOverriderHandler);
                services.playerStatsSystem = r.Resolve<IPlayerStatsSystem>();
@@ -307,6 +338,7 @@ void QuorvexScope::Configure(platform::ContainerBuilder& builder) {
     builder.Register<PickupDropChestSystem>(Lifetime::Singleton, [config](IObjectResolver& r) {
                PickupDropChestSystem::Dependencies d;
                d.chapterConfiguration = config->chapterConfiguration.Lock();
+               d.pickupItemsConfiguration = config->pickupItemsConfiguration.Lock();
                d.playerCameraSystem = r.Resolve<IPlayerCameraSystem>();
                d.sceneSystem = r.Resolve<IQuorvexSceneSystem>();
                d.playerDropSystem = r.Resolve<IPlayerDropSystem>();
@@ -326,11 +358,12 @@ void QuorvexScope::Configure(platform::ContainerBuilder& builder) {
            })
         .As<IPlayerCameraSystem>();
 
-    builder.Register<TimerSystem>(Lifetime::Singleton, [](IObjectResolver&) { return std::make_shared<TimerSystem>(); })
+    builder.Register<TimerSystem>(Lifetime::Singleton,
+                                  [](IObjectResolver& r) { return Tracked(r, std::make_shared<TimerSystem>()); })
         .As<ITimerSystem, platform::IRequestHandler<GetCurrentLevelTimeRequest, GetCurrentLevelTimeResponse>>();
 
     builder.Register<WaveSystem>(Lifetime::Singleton, [](IObjectResolver& r) {
-               return std::make_shared<WaveSystem>(ParentHandler<LocalizedStringRequest, LocalizedStringResponse>(r));
+               return Tracked(r, std::make_shared<WaveSystem>(ParentHandler<LocalizedStringRequest, LocalizedStringResponse>(r)));
            })
         .As<IWaveSystem>();
 
@@ -366,12 +399,12 @@ void QuorvexScope::Configure(platform::ContainerBuilder& builder) {
         .As<IPassivePowerupComponent>();
 
     builder.Register<EnemyIntroSystem>(Lifetime::Singleton, [config](IObjectResolver& r) {
-               return std::make_shared<EnemyIntroSystem>(
+               return Tracked(r, std::make_shared<EnemyIntroSystem>(
                    ParentHandler<LocalizedStringRequest, LocalizedStringResponse>(r), config->enemyIntroConfiguration,
                    ParentHandler<PlayerStateHasIntroducedEnemyRequest, PlayerStateHasIntroducedEnemyResponse>(r),
                    ParentHandler<PlayerStateIntroduceIntroEnemyRequest, PlayerStateIntroduceIntroEnemyResponse>(r),
                    ParentHandler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r),
-                   ParentHandler<PlayerStateGetAllIntroducedEnemiesRequest, PlayerStateGetAllIntroducedEnemiesResponse>(r));
+                   ParentHandler<PlayerStateGetAllIntroducedEnemiesRequest, PlayerStateGetAllIntroducedEnemiesResponse>(r)));
            })
         .As<IEnemyIntroSystem>();
 

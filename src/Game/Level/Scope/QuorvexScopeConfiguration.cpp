@@ -14,6 +14,7 @@ void QuorvexScopeConfiguration::DescribeFields(platform::Fields<QuorvexScopeConf
         .Add("chapterConfiguration", &C::chapterConfiguration)
         .Add("gearPresentationConfiguration", &C::gearPresentationConfiguration)
         .Add("cameraConfiguration", &C::cameraConfiguration)
+        .Add("pickupItemsConfiguration", &C::pickupItemsConfiguration)
         .Add("powerupSystemConfiguration", &C::powerupSystemConfiguration)
         .Add("powerupRootPrefab", &C::powerupRootPrefab)
         .Add("rangedEnemyConfiguration", &C::rangedEnemyConfiguration)

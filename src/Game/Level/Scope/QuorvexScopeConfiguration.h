@@ -13,6 +13,7 @@
 #include "Game/Enemies/System/RangedEnemyConfiguration.h"
 #include "Game/Level/Camera/CameraConfiguration.h"
 #include "Game/Level/Chapter/ChapterConfiguration.h"
+#include "Game/Level/Chapter/PickupItemsConfiguration.h"
 #include "Game/Level/FloatingTexts/QuorvexDamageFlyTextController.h"
 #include "Game/Level/Scope/QuorvexConfiguration.h"
 #include "Game/Level/SceneRoots/QuorvexSceneSystem.h"
@@ -42,6 +43,7 @@ public:
     platform::ObjectRef<CameraConfiguration> cameraConfiguration;
     // Not passed on by the scope.
     QuorvexDamageFlyTextColorsConfiguration quorvexDamageFlyTextColorsConfiguration;
+    platform::ObjectRef<PickupItemsConfiguration> pickupItemsConfiguration;
     // Only for the player stats; the power-up side takes the one inside quorvexConfiguration.
     platform::ObjectRef<PowerupSystemConfiguration> powerupSystemConfiguration;
     platform::ObjectRef<platform::GameObject> powerupRootPrefab;

@@ -120,7 +120,8 @@ platform::Task<> QuorvexHudScreen::ShowBossFightTextAnimation(platform::Cancella
 platform::Task<> QuorvexHudScreen::HideBossFightTextAnimation(platform::CancellationToken cancellationToken) {
     auto self = KeepAlive<QuorvexHudScreen>();
     co_await PlayTimeline(_hideBossFightAnimation, cancellationToken);
-    _bossFightText->gameObject()->SetActive(false);
+    // The level may have ended while the banner faded, taking the screen with it.
+    if (auto* label = _bossFightText.Get()) label->gameObject()->SetActive(false);
 }
 
 void QuorvexHudScreen::SetBossHealthProgressBar(float currentHealth, int32_t maxHealth) {

@@ -105,8 +105,9 @@ protected:
         controller->_chestOpenTimeline = openTimeline;
         controller->_chestIdleTimeline = idleTimeline;
 
+        pickupItems->pickupDropChestPrefab = chestTemplate.get();
         chests = std::make_unique<PickupDropChestSystem>(PickupDropChestSystem::Dependencies{
-            chapters, chestTemplate.get(), camera, scene, drops, clock, chapterIndex, sounds});
+            chapters, pickupItems, camera, scene, drops, clock, chapterIndex, sounds});
         chests->InjectLevelState(levelState);
     }
 
@@ -141,6 +142,7 @@ protected:
     std::shared_ptr<platform::TimelineAsset> openTimeline = std::make_shared<platform::TimelineAsset>("open", 1.0);
     std::shared_ptr<platform::TimelineAsset> idleTimeline = std::make_shared<platform::TimelineAsset>("idle", 2.0);
     std::shared_ptr<platform::GameObject> chestTemplate = platform::GameObject::CreateDetached("Chest");
+    std::shared_ptr<PickupItemsConfiguration> pickupItems = std::make_shared<PickupItemsConfiguration>();
     std::shared_ptr<LevelState> levelState = std::make_shared<LevelState>(
         std::make_shared<PlayerRelatedData>(), std::make_shared<LevelRelatedData>(), std::make_shared<PowerupRelatedData>());
     std::unique_ptr<PickupDropChestSystem> chests;

@@ -98,6 +98,11 @@ struct PlayerSystemTest : ::testing::Test {
     std::shared_ptr<platform::Material> barMaterial = std::make_shared<platform::Material>("Bar");
     std::shared_ptr<FakeFreezeService> freeze = std::make_shared<FakeFreezeService>();
     std::shared_ptr<platform::GameObject> freezeEffect = platform::GameObject::CreateDetached("FreezeEffect");
+    std::shared_ptr<PickupItemsConfiguration> pickupItems = [this] {
+        auto items = std::make_shared<PickupItemsConfiguration>();
+        items->freezeParticlePrefab = freezeEffect.get();
+        return items;
+    }();
     std::shared_ptr<FakeDeathHud> hud = std::make_shared<FakeDeathHud>();
     std::shared_ptr<FakeDirectionJoystick> joystick = std::make_shared<FakeDirectionJoystick>();
     std::shared_ptr<LevelState> levelState = std::make_shared<LevelState>(
@@ -146,7 +151,7 @@ struct PlayerSystemTest : ::testing::Test {
         player = std::make_unique<PlayerSystem>(PlayerSystem::Dependencies{
             playerTemplate.get(), scene, combat, collecting, camera, powerups, nullptr, initializer, stats, chests, haptics,
             shakes, overrider, liveChapter, storage, sounds, bigSkill, powerupChosen, collected, chapters, freeze,
-            freezeEffect.get()});
+            pickupItems});
         player->Inject(joystick, levelState, "weapon_gun", hud);
     }
 
@@ -847,7 +852,7 @@ TEST_F(PlayerSystemTest, AnArmorPickupThroughTheRealStatsHalvesHitsForItsDuratio
     player = std::make_unique<PlayerSystem>(PlayerSystem::Dependencies{
         playerTemplate.get(), scene, combat, collecting, camera, powerups, nullptr, initializer, realStats, chests, haptics,
         shakes, overrider, liveChapter, storage, sounds, bigSkill, powerupChosen, collected, chapters, freeze,
-        freezeEffect.get()});
+        pickupItems});
     player->Inject(joystick, levelState, "weapon_gun", hud);
     pickups->armorDurationSeconds = 5;
     player->Initialize("New Game");

@@ -18,6 +18,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/runtime/Runtime.h"
 
+#include "Constants/Rules.h"
 #include "FlyText/FlyTextSystem.h"
 #include "Game/Enemies/EnemyIntroSystem.h"
 #include "Game/Enemies/EnemySpawnSystem.h"
@@ -97,19 +98,7 @@ struct QuorvexScopeTest : ::testing::Test {
         });
         auto shipped = platform::BuiltinAssets::Load<QuorvexScopeConfiguration>("Level/QuorvexScopeConfiguration");
         ASSERT_FALSE(shipped.IsNull());
-        // The shipped power-up configuration has no card sprites yet; the power-up system refuses that.
-        auto powerups = Keep(std::make_shared<PowerupConfiguration>(*shipped->quorvexConfiguration->powerupConfiguration.Get()));
-        for (auto* levels : {&powerups->activePowerupSpritesByLevel, &powerups->passivePowerupSpritesByLevel})
-            for (auto& level : *levels) {
-                level.leftSprite = Keep(std::make_shared<platform::Sprite>());
-                level.middleSprite = Keep(std::make_shared<platform::Sprite>());
-                level.rightSprite = Keep(std::make_shared<platform::Sprite>());
-            }
-        auto levelConfig = Keep(std::make_shared<QuorvexConfiguration>(*shipped->quorvexConfiguration.Get()));
-        levelConfig->powerupConfiguration = powerups;
-        auto scopeConfig = Keep(std::make_shared<QuorvexScopeConfiguration>(*shipped.Get()));
-        scopeConfig->quorvexConfiguration = levelConfig;
-        config = scopeConfig;
+        config = shipped;
     }
 
     template <typename T>
@@ -220,6 +209,29 @@ TEST_F(QuorvexScopeTest, WithoutTheDebuggerNoDeveloperOptionsAreCreatedOrRemoved
     EXPECT_EQ(scope->_debugOptions, nullptr);
     if (panel) {
         EXPECT_EQ(panel->ContainerCount(), before);
+    }
+    Destroy(scope);
+    if (panel) {
+        EXPECT_EQ(panel->ContainerCount(), before);
+    }
+}
+
+// The scope's switch and the panel's presence both follow the build kind, so a release build
+// neither has a panel nor asks for one.
+static_assert(Rules::shouldEnableDebugger == platform::DeveloperPanel::available);
+
+TEST_F(QuorvexScopeTest, LeftAtItsDefaultTheScopeCreatesDeveloperOptionsOnlyInADebugBuild) {
+    auto* scope = platform::GameObject::Create(QuorvexScope::ScopeName)->AddComponent<QuorvexScope>();
+    scopes.emplace_back(scope);
+    EXPECT_EQ(scope->_enableDebugger, Rules::shouldEnableDebugger);
+    auto* panel = platform::DeveloperPanel::Instance();
+    const size_t before = panel ? panel->ContainerCount() : 0;
+    scope->_config = config;
+    scope->SetParentContainer(game);
+    scope->Build();
+    EXPECT_EQ(scope->_debugOptions != nullptr, Rules::shouldEnableDebugger);
+    if (panel) {
+        EXPECT_EQ(panel->ContainerCount(), before + (Rules::shouldEnableDebugger ? 1 : 0));
     }
     Destroy(scope);
     if (panel) {
