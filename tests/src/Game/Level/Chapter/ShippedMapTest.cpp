@@ -13,6 +13,7 @@
 #include "AssetManagement/BundleProviders.h"
 #include "Game/Enemies/Behaviours/EnemyBehaviourRange.h"
 #include "Game/Enemies/Behaviours/EnemyBehaviourSwarm.h"
+#include "Game/Enemies/EnemyIntroConfiguration.h"
 #include "Game/Enemies/EnemySpawnConfiguration.h"
 #include "Game/Enemies/System/EnemySpawnRules.h"
 #include "Game/Enemies/System/EnemyTemplateRegistry.h"
@@ -83,6 +84,8 @@ TEST_F(ShippedMapTest, EachChapterLoadsItsWavesEnemiesAndBossThroughTheLevelsLoa
     ASSERT_EQ(chapters.GetMapChapterIdsOneBased(1), (std::vector<std::string>{"1-1", "1-2", "1-3"}));
     ASSERT_EQ(chapters.GetMapChaptersOneBased(1).size(), 3u);
     const RangedEnemyConfiguration* ranged = scope->rangedEnemyConfiguration.Get();
+    ASSERT_FALSE(scope->enemyIntroConfiguration.IsNull());
+    const auto& intros = scope->enemyIntroConfiguration->enemyIntroDic;
     BuiltinAssetBundleProvider provider;
 
     int previousTotal = 0;
@@ -135,6 +138,8 @@ TEST_F(ShippedMapTest, EachChapterLoadsItsWavesEnemiesAndBossThroughTheLevelsLoa
             EXPECT_TRUE(values.baseEnemyHealthValues.TryGetValue(id, health) && health > 0);
             EXPECT_TRUE(values.baseEnemyAttackValues.TryGetValue(id, attack) && attack > 0);
             EXPECT_TRUE(provider.IsAvailable({id, AssetLocationGroup::ChapterAssets}));
+            // A first meeting is introduced in the chapter's element.
+            EXPECT_TRUE(intros.ContainsKey(id) && intros.At(id).enemyDataByElement.ContainsKey(chapter.elementType));
             // A boss's behaviour comes with the boss bundles; every other enemy must be a template now.
             if (bosses.count(id)) continue;
             EnemyBehaviourBase* enemy = registry->GetTemplate(id);
