@@ -98,6 +98,8 @@ TEST_F(ShippedMapTest, EachChapterLoadsItsWavesEnemiesAndBossThroughTheLevelsLoa
         level::ChapterData chapter;
         ASSERT_TRUE(chapters.TryGetChapterByZeroBasedIndex(index, chapter));
         ASSERT_FALSE(chapter.enemySpawnConfiguration.IsNull());
+        // The map's forest background is endless: it has no border marks for a bounded level.
+        EXPECT_EQ(chapter.levelType, LevelType::Infinite);
         EXPECT_FALSE(chapter.patrolConfiguration.IsNull());
         EXPECT_FALSE(chapter.chapterValueMultiplierConfiguration.IsNull());
         EXPECT_FALSE(chapter.chapterPickupDropChestConfiguration.IsNull());
