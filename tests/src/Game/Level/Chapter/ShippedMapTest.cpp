@@ -11,6 +11,7 @@
 
 #include "AssetManagement/AssetBundleService.h"
 #include "AssetManagement/BundleProviders.h"
+#include "DataSource/Remote/DataX/EnemyBaseValuesScriptableSource.h"
 #include "Game/Enemies/Behaviours/EnemyBehaviourRange.h"
 #include "Game/Enemies/Behaviours/EnemyBehaviourSwarm.h"
 #include "Game/Enemies/EnemyIntroConfiguration.h"
@@ -87,6 +88,8 @@ TEST_F(ShippedMapTest, EachChapterLoadsItsWavesEnemiesAndBossThroughTheLevelsLoa
     ASSERT_FALSE(scope->enemyIntroConfiguration.IsNull());
     const auto& intros = scope->enemyIntroConfiguration->enemyIntroDic;
     BuiltinAssetBundleProvider provider;
+    auto economy = platform::BuiltinAssets::Load<EnemyBaseValuesScriptableSource>("DataX/EnemyBaseValuesScriptableSource");
+    ASSERT_FALSE(economy.IsNull());
 
     int previousTotal = 0;
     float previousZombieHealth = 0;
@@ -134,11 +137,16 @@ TEST_F(ShippedMapTest, EachChapterLoadsItsWavesEnemiesAndBossThroughTheLevelsLoa
         for (int i = 0; i < 120 && !load.IsCompleted(); ++i) runtime.Step(1.0 / 60);
         ASSERT_TRUE(load.IsCompleted());
         load.GetResult();
+        // Pulling the economy from the built-in tables changes nothing in this map.
+        const BaseValuesData pulled = economy->GetData(expected.id);
+        ASSERT_TRUE(pulled.BaseEnemyHealthValues && pulled.BaseEnemyAttackValues);
         for (const std::string& id : EnemyTemplateRegistry::GetEnemies(spawns)) {
             SCOPED_TRACE(id);
             float health = 0, attack = 0;
             EXPECT_TRUE(values.baseEnemyHealthValues.TryGetValue(id, health) && health > 0);
             EXPECT_TRUE(values.baseEnemyAttackValues.TryGetValue(id, attack) && attack > 0);
+            EXPECT_EQ(pulled.BaseEnemyHealthValues->count(id) ? pulled.BaseEnemyHealthValues->at(id) : -1.0f, health);
+            EXPECT_EQ(pulled.BaseEnemyAttackValues->count(id) ? pulled.BaseEnemyAttackValues->at(id) : -1.0f, attack);
             EXPECT_TRUE(provider.IsAvailable({id, AssetLocationGroup::ChapterAssets}));
             // A first meeting is introduced in the chapter's element.
             EXPECT_TRUE(intros.ContainsKey(id) && intros.At(id).enemyDataByElement.ContainsKey(chapter.elementType));
