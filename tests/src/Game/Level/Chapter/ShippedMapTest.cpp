@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -118,7 +119,19 @@ TEST_F(ShippedMapTest, EachChapterLoadsItsWavesEnemiesAndBossThroughTheLevelsLoa
         const ChapterWaveData& last = spawns.chapterWaves.back();
         ASSERT_EQ(last.bossSpawnList.size(), 1u);
         EXPECT_EQ(last.bossSpawnList[0].bossId, expected.boss);
-        EXPECT_FALSE(last.bossSpawnList[0].bossData.bossBehaviourStates.empty());
+        const BossData& boss = last.bossSpawnList[0].bossData;
+        EXPECT_FALSE(boss.bossBehaviourStates.empty());
+        const std::vector<std::string> enemies = EnemyTemplateRegistry::GetEnemies(spawns);
+        for (const BossBehaviourData& state : boss.bossBehaviourStates) {
+            // A ranged step without attacks fails the fight; minions come from the chapter's own templates.
+            if (state.bossBehaviourState == BossBehaviourState::RangedAttack) {
+                EXPECT_FALSE(boss.rangedAttackData.empty());
+            }
+            if (state.bossBehaviourState == BossBehaviourState::EnemySpawning) {
+                EXPECT_NE(std::find(enemies.begin(), enemies.end(), state.enemySpawnId), enemies.end()) << state.enemySpawnId;
+                EXPECT_GT(state.maxEnemiesSpawn, 0);
+            }
+        }
         EXPECT_TRUE(bosses.insert(last.bossSpawnList[0].bossId).second) << "a boss of its own";
 
         int total = 0;
