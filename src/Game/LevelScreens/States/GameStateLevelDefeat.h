@@ -7,6 +7,7 @@
 
 #include "Contracts/IResourceGroup.h"
 #include "Game/GameManager/GameStateBase.h"
+#include "Game/LevelScreens/States/LevelEndContext.h"
 #include "Messages/Analytics/Reporting.h"
 #include "Messages/App/Localization.h"
 #include "Messages/PlayerState/Chapter.h"
@@ -21,27 +22,6 @@
 namespace quorvex {
 
 class QuorvexDefeatLevelScreen;
-
-struct GameStateLevelDefeatContext {
-    // Shown as prepared by the level state ("7/20" after a normal level, "7" after a trial).
-    std::string currentWave;
-    std::string bestWave;
-    int32_t timePlayedInSeconds = 0;
-    int32_t cachedBestTimeInSeconds = 0;
-    int32_t enemiesKilled = 0;
-    // Zero-based chapter index of the level.
-    int32_t currentSelectedChapter = 0;
-    std::shared_ptr<IScreenSystem> screenSystem;
-    // The rewards to show; none shows no views.
-    std::shared_ptr<IResourceGroup> levelRewardResourceGroup;
-    bool isTrial = false;
-    int32_t score = 0;
-    int32_t baseScore = 0;
-    int32_t noReviveBonus = 0;
-    int32_t evolutionBonus = 0;
-    // Added to the chapter index for the label of a trial.
-    uint8_t trialDifficulty = 0;
-};
 
 // The window over a lost level: chapter, wave reached, kills, rewards and the score counting up
 // by its bonuses. "BackButton" or "QuitButton" (the device back key too) leaves it.

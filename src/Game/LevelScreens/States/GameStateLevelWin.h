@@ -6,6 +6,7 @@
 
 #include "Contracts/IResourceGroup.h"
 #include "Game/GameManager/GameStateBase.h"
+#include "Game/LevelScreens/States/LevelEndContext.h"
 #include "Messages/App/Localization.h"
 #include "Messages/PlayerState/Chapter.h"
 #include "Messages/Resource/Presentation.h"
@@ -19,23 +20,6 @@
 namespace quorvex {
 
 class WinLevelScreen;
-
-struct GameStateLevelWinContext {
-    // Zero-based chapter index of the level.
-    int32_t currentSelectedChapter = 0;
-    std::shared_ptr<IScreenSystem> screenSystem;
-    // The rewards to show; none (a trial win) shows no views.
-    std::shared_ptr<IResourceGroup> levelRewardResourceGroup;
-    int32_t enemiesKilled = 0;
-    // The level's total; the screen counts up to it from baseScore by the bonuses.
-    int32_t score = 0;
-    int32_t baseScore = 0;
-    int32_t noReviveBonus = 0;
-    int32_t evolutionBonus = 0;
-    bool isTrial = false;
-    // Added to the chapter index for the label of a trial.
-    uint8_t trialDifficulty = 0;
-};
 
 // The window over a won level: title, chapter, kills, the score counting up by its bonuses and
 // the rewards the level state granted. "NextButton" closes it.
