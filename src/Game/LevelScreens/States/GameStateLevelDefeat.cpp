@@ -5,8 +5,6 @@
 
 #include "Constants/ButtonNames.h"
 #include "Constants/ForgetContexts.h"
-#include "Data/Presentation/ResourcePresentationType.h"
-#include "Data/Presentation/ResourceStyle.h"
 #include "Game/LevelScreens/Screens/QuorvexDefeatLevelScreen.h"
 #include "Game/Screens/QuitScreen.h"
 #include "Utils/TaskExtensions.h"
@@ -56,40 +54,18 @@ platform::Task<> GameStateLevelDefeat::RunScreen(platform::CancellationToken can
     // The count-up starts from the base score; without bonuses nothing else would write it.
     _screen->SetScore(ctx.baseScore);
 
-    const int32_t index = ctx.currentSelectedChapter + (ctx.isTrial ? ctx.trialDifficulty : 0);
     _screen->SetChapter(
         platform::Format(_localizationHandler->Invoke(LocalizedStringRequest("GENERIC.FORMAT.CHAPTER")).localizedText,
-                         std::to_string(index / 3 + 1) + "-" + std::to_string(index % 3 + 1)));
+                         LevelEndChapterNumber(ctx)));
     Report("pop_up_quorvex_quit_opened");
     if (auto* quit = dynamic_cast<QuitScreen*>(ctx.screenSystem->GetScreen<QuitScreen>())) quit->HideImmediate();
 
-    if (_resourcePresentHandler && ctx.levelRewardResourceGroup) {
-        auto views = _resourcePresentHandler
-                         ->Invoke(ResourcePresentRequest{ctx.levelRewardResourceGroup, _screen->GetGridParent(),
-                                                         ResourceStyle::WinDefeatScreen, ResourcePresentationType::TwoD,
-                                                         true, false})
-                         .resourceViewObjects;
-        for (const auto& view : views) {
-            view->ToggleContentVisibility(true);
-            TaskExtensions::ForgetQuietly(view->PlayHover(cancellationToken), ForgetContexts::GameStateLevelDefeat1);
-        }
-    }
+    PresentLevelEndRewards(_resourcePresentHandler.get(), ctx, *_screen, ForgetContexts::GameStateLevelDefeat1,
+                           cancellationToken);
 
     co_await _screen->DoShowAnimation(cancellationToken);
 
-    const std::string noReviveText =
-        ctx.noReviveBonus >= 1
-            ? platform::Format(_localizationHandler->Invoke(LocalizedStringRequest("SCORE_NO_REVIVE_USED")).localizedText,
-                               ctx.noReviveBonus)
-            : std::string();
-    const std::string evolutionText =
-        ctx.evolutionBonus >= 1
-            ? platform::Format(_localizationHandler->Invoke(LocalizedStringRequest("SCORE_EVO_ACQUIRED")).localizedText,
-                               ctx.evolutionBonus)
-            : std::string();
-    if (ctx.noReviveBonus > 0 || ctx.evolutionBonus > 0)
-        co_await _screen->AnimateScoreWithBonuses(ctx.baseScore, ctx.noReviveBonus, ctx.evolutionBonus, noReviveText,
-                                                  evolutionText, cancellationToken);
+    co_await AnimateLevelEndBonuses(*_screen, *_localizationHandler, ctx, cancellationToken);
 
     while (!cancellationToken.IsCancellationRequested()) {
         try {

@@ -4,10 +4,7 @@
 #include <utility>
 
 #include "Constants/ForgetContexts.h"
-#include "Data/Presentation/ResourcePresentationType.h"
-#include "Data/Presentation/ResourceStyle.h"
 #include "Game/LevelScreens/Screens/WinLevelScreen.h"
-#include "Utils/TaskExtensions.h"
 #include "platform/Exceptions.h"
 #include "platform/compat/Format.h"
 #include "platform/tasks/Waits.h"
@@ -46,39 +43,16 @@ platform::Task<> GameStateLevelWin::RunScreen(platform::CancellationToken cancel
     const std::string title = _localizationHandler->Invoke(LocalizedStringRequest("QUORVEX.END.WIN.TITLE")).localizedText;
     const std::string chapterName =
         _localizationHandler->Invoke(LocalizedStringRequest("QUORVEX.END.CHAPTER.NAME")).localizedText;
-    const int32_t index = ctx.currentSelectedChapter + (ctx.isTrial ? ctx.trialDifficulty : 0);
-    const std::string label =
-        platform::Format("{0} {1}", chapterName, std::to_string(index / 3 + 1) + "-" + std::to_string(index % 3 + 1));
+    const std::string label = platform::Format("{0} {1}", chapterName, LevelEndChapterNumber(ctx));
     _screen->UpdateWinLevelScreen(title, label, ctx.enemiesKilled, ctx.baseScore);
     if (ctx.isTrial) _screen->PrepareRaidsWinScreen();
 
-    if (_resourcePresentHandler && ctx.levelRewardResourceGroup) {
-        auto views = _resourcePresentHandler
-                         ->Invoke(ResourcePresentRequest{ctx.levelRewardResourceGroup, _screen->GetGridParent(),
-                                                         ResourceStyle::WinDefeatScreen, ResourcePresentationType::TwoD,
-                                                         true, false})
-                         .resourceViewObjects;
-        for (const auto& view : views) {
-            view->ToggleContentVisibility(true);
-            TaskExtensions::ForgetQuietly(view->PlayHover(cancellationToken), ForgetContexts::GameStateLevelWin1);
-        }
-    }
+    PresentLevelEndRewards(_resourcePresentHandler.get(), ctx, *_screen, ForgetContexts::GameStateLevelWin1,
+                           cancellationToken);
 
     co_await _screen->Show(cancellationToken);
 
-    const std::string noReviveText =
-        ctx.noReviveBonus >= 1
-            ? platform::Format(_localizationHandler->Invoke(LocalizedStringRequest("SCORE_NO_REVIVE_USED")).localizedText,
-                               ctx.noReviveBonus)
-            : std::string();
-    const std::string evolutionText =
-        ctx.evolutionBonus >= 1
-            ? platform::Format(_localizationHandler->Invoke(LocalizedStringRequest("SCORE_EVO_ACQUIRED")).localizedText,
-                               ctx.evolutionBonus)
-            : std::string();
-    if (ctx.noReviveBonus > 0 || ctx.evolutionBonus > 0)
-        co_await _screen->AnimateScoreWithBonuses(ctx.baseScore, ctx.noReviveBonus, ctx.evolutionBonus, noReviveText,
-                                                  evolutionText, cancellationToken);
+    co_await AnimateLevelEndBonuses(*_screen, *_localizationHandler, ctx, cancellationToken);
 
     while (!cancellationToken.IsCancellationRequested()) {
         try {

@@ -6,7 +6,7 @@
 
 #include "Contracts/IResourceGroup.h"
 #include "Game/GameManager/GameStateBase.h"
-#include "Game/LevelScreens/States/LevelEndContext.h"
+#include "Game/LevelScreens/States/LevelEndWindow.h"
 #include "Messages/App/Localization.h"
 #include "Messages/PlayerState/Chapter.h"
 #include "Messages/Resource/Presentation.h"
