@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "EndWindowFakes.h"
+#include "Messages/App/Localization.h"
+#include "Messages/PlayerState/Chapter.h"
+#include "OverlayFixture.h"
+#include "platform/text/TextLabel.h"
+#include "src/App/Fakes/FakeHandlers.h"
+
+namespace endwindowfakes {
+
+// What the win and the defeat window tests share: the handlers both states resolve, the bonus
+// texts, chapter index 4, and frames of 10 ms with the level paused (time scale 0), as the level
+// state leaves it.
+template <typename Context>
+struct EndWindowFixture : overlayfixtures::OverlayFixture {
+    using Localizations = fakes::Handler<quorvex::LocalizedStringRequest, quorvex::LocalizedStringResponse>;
+    using ReviveTimes =
+        fakes::Handler<quorvex::PlayerStateUpdateReviveTimesRequest, quorvex::PlayerStateUpdateReviveTimesResponse>;
+
+    std::shared_ptr<Localizations> localizations = std::make_shared<Localizations>();
+    std::shared_ptr<ReviveTimes> reviveTimes = std::make_shared<ReviveTimes>();
+    std::shared_ptr<RecordingPresenter> presenter = std::make_shared<RecordingPresenter>();
+    Context context;
+    platform::Task<> push;
+
+    void RegisterServices(platform::ContainerBuilder& builder) override {
+        using quorvex::LocalizedStringRequest, quorvex::LocalizedStringResponse;
+        using quorvex::PlayerStateUpdateReviveTimesRequest, quorvex::PlayerStateUpdateReviveTimesResponse;
+        using quorvex::ResourcePresentRequest, quorvex::ResourcePresentResponse;
+        builder.RegisterInstance<platform::IRequestHandler<LocalizedStringRequest, LocalizedStringResponse>>(localizations)
+            .AsSelf();
+        builder
+            .RegisterInstance<
+                platform::IRequestHandler<PlayerStateUpdateReviveTimesRequest, PlayerStateUpdateReviveTimesResponse>>(
+                reviveTimes)
+            .AsSelf();
+        builder.RegisterInstance<platform::IRequestHandler<ResourcePresentRequest, ResourcePresentResponse>>(presenter)
+            .AsSelf();
+    }
+    void SetUp() override {
+        OverlayFixture::SetUp();
+        localizations->answer = [](const quorvex::LocalizedStringRequest& request) {
+            if (request.key == "GENERIC.FORMAT.CHAPTER") return quorvex::LocalizedStringResponse{"Chapter {0}"};
+            if (request.key == "SCORE_NO_REVIVE_USED") return quorvex::LocalizedStringResponse{"+{0} no revive"};
+            if (request.key == "SCORE_EVO_ACQUIRED") return quorvex::LocalizedStringResponse{"+{0} evolutions"};
+            return quorvex::LocalizedStringResponse{"<" + request.key + ">"};
+        };
+        context.screenSystem = screens;
+        context.currentSelectedChapter = 4;
+        runtime.SetTimeScale(0);
+    }
+    void Step(int frames = 1) { Frames(frames, 0.01); }
+    static std::string Text(const platform::ObjectRef<platform::TextLabel>& label) { return label->text(); }
+};
+
+}  // namespace endwindowfakes
