@@ -3,7 +3,12 @@
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "Data/Presentation/ResourcePresentationType.h"
+#include "Data/Presentation/ResourceStyle.h"
 #include "EndWindowFakes.h"
+#include "Game/LevelScreens/Screens/LevelEndScreen.h"
 #include "Messages/App/Localization.h"
 #include "Messages/PlayerState/Chapter.h"
 #include "OverlayFixture.h"
@@ -54,6 +59,21 @@ struct EndWindowFixture : overlayfixtures::OverlayFixture {
         runtime.SetTimeScale(0);
     }
     void Step(int frames = 1) { Frames(frames, 0.01); }
+    // One presentation of the context's rewards under the screen's grid, each view shown and hovering.
+    void ExpectRewardsPresentedUnder(const quorvex::LevelEndScreen& screen) {
+        ASSERT_EQ(presenter->requests.size(), 1u);
+        const auto& request = presenter->requests[0];
+        EXPECT_EQ(request.resourceGroup, context.levelRewardResourceGroup);
+        EXPECT_EQ(request.parent.Get(), screen._gridObject->transform());
+        EXPECT_EQ(request.resourceViewStyle, quorvex::ResourceStyle::WinDefeatScreen);
+        EXPECT_EQ(request.resourcePresentationType, quorvex::ResourcePresentationType::TwoD);
+        EXPECT_TRUE(request.shouldEnableText);
+        EXPECT_FALSE(request.withPrefix);
+        for (const auto& view : presenter->views) {
+            EXPECT_EQ(view->contentShown, 1);
+            EXPECT_EQ(view->hoversStarted, 1);
+        }
+    }
     static std::string Text(const platform::ObjectRef<platform::TextLabel>& label) { return label->text(); }
 };
 

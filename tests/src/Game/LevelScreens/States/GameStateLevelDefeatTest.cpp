@@ -76,18 +76,7 @@ TEST_F(LevelDefeatTest, OpeningResetsTheRevivesFillsTheLabelsReportsAndShowsTheR
     EXPECT_EQ(ReportedSources(), std::vector<std::string>{"pop_up_quorvex_quit_opened"});
     EXPECT_EQ(sounds->played, std::vector<std::string>{"lose_chapter_notebookslam"});
 
-    ASSERT_EQ(presenter->requests.size(), 1u);
-    const auto& request = presenter->requests[0];
-    EXPECT_EQ(request.resourceGroup, context.levelRewardResourceGroup);
-    EXPECT_EQ(request.parent.Get(), screen->_gridObject->transform());
-    EXPECT_EQ(request.resourceViewStyle, ResourceStyle::WinDefeatScreen);
-    EXPECT_EQ(request.resourcePresentationType, ResourcePresentationType::TwoD);
-    EXPECT_TRUE(request.shouldEnableText);
-    EXPECT_FALSE(request.withPrefix);
-    for (const auto& view : presenter->views) {
-        EXPECT_EQ(view->contentShown, 1);
-        EXPECT_EQ(view->hoversStarted, 1);
-    }
+    ExpectRewardsPresentedUnder(*screen);
 
     Step(200);
     EXPECT_EQ(Text(screen->_scoreText), "640");

@@ -165,18 +165,7 @@ TEST_F(LevelWinTest, RewardsAreShownInTheGridAndATrialGetsItsStampWithoutViews) 
     context.levelRewardResourceGroup = std::make_shared<SimpleResourceGroup>();
     OpenUntilShown();
     auto* screen = Screen();
-    ASSERT_EQ(presenter->requests.size(), 1u);
-    const auto& request = presenter->requests[0];
-    EXPECT_EQ(request.resourceGroup, context.levelRewardResourceGroup);
-    EXPECT_EQ(request.parent.Get(), screen->_gridObject->transform());
-    EXPECT_EQ(request.resourceViewStyle, ResourceStyle::WinDefeatScreen);
-    EXPECT_EQ(request.resourcePresentationType, ResourcePresentationType::TwoD);
-    EXPECT_TRUE(request.shouldEnableText);
-    EXPECT_FALSE(request.withPrefix);
-    for (const auto& view : presenter->views) {
-        EXPECT_EQ(view->contentShown, 1);
-        EXPECT_EQ(view->hoversStarted, 1);
-    }
+    ExpectRewardsPresentedUnder(*screen);
     CloseAndForget();
 
     context.levelRewardResourceGroup = nullptr;
