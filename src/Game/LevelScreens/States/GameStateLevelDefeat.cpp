@@ -10,7 +10,6 @@
 #include "Utils/TaskExtensions.h"
 #include "platform/Exceptions.h"
 #include "platform/compat/Format.h"
-#include "platform/tasks/Waits.h"
 
 namespace quorvex {
 
@@ -67,17 +66,12 @@ platform::Task<> GameStateLevelDefeat::RunScreen(platform::CancellationToken can
 
     co_await AnimateLevelEndBonuses(*_screen, *_localizationHandler, ctx, cancellationToken);
 
-    while (!cancellationToken.IsCancellationRequested()) {
-        try {
-            co_await platform::WaitUntil([this] { return _lastButtonEvent.has_value(); }, cancellationToken);
-        } catch (const platform::OperationCanceledException&) {
-            break;
-        }
-        ButtonClickedMessage click = *_lastButtonEvent;
-        const bool close = co_await ProcessUserInput(std::move(click), cancellationToken);
-        _lastButtonEvent.reset();
-        if (close) break;
-    }
+    co_await ProcessLevelEndClicks(
+        _lastButtonEvent,
+        [this](ButtonClickedMessage click, platform::CancellationToken token) {
+            return ProcessUserInput(std::move(click), std::move(token));
+        },
+        cancellationToken);
     _clickSubscription.Dispose();
     if (auto* screen = _screen.Get()) {
         TaskExtensions::ForgetQuietly(screen->DoHideAnimation(cancellationToken),

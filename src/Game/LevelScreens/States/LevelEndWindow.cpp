@@ -6,7 +6,9 @@
 #include "Data/Presentation/ResourceStyle.h"
 #include "Game/LevelScreens/Screens/LevelEndScreen.h"
 #include "Utils/TaskExtensions.h"
+#include "platform/Exceptions.h"
 #include "platform/compat/Format.h"
+#include "platform/tasks/Waits.h"
 
 namespace quorvex {
 
@@ -45,6 +47,21 @@ platform::Task<> AnimateLevelEndBonuses(LevelEndScreen& screen, LevelEndLocaliza
     if (context.noReviveBonus <= 0 && context.evolutionBonus <= 0) return platform::Task<>::Completed();
     return screen.AnimateScoreWithBonuses(context.baseScore, context.noReviveBonus, context.evolutionBonus,
                                           std::move(noReviveText), std::move(evolutionText), std::move(token));
+}
+
+platform::Task<> ProcessLevelEndClicks(std::optional<ButtonClickedMessage>& lastClick, LevelEndClickProcess process,
+                                       platform::CancellationToken cancellationToken) {
+    while (!cancellationToken.IsCancellationRequested()) {
+        try {
+            co_await platform::WaitUntil([&lastClick] { return lastClick.has_value(); }, cancellationToken);
+        } catch (const platform::OperationCanceledException&) {
+            break;
+        }
+        ButtonClickedMessage click = *lastClick;
+        const bool close = co_await process(std::move(click), cancellationToken);
+        lastClick.reset();
+        if (close) break;
+    }
 }
 
 }  // namespace quorvex

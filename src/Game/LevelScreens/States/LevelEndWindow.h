@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Game/LevelScreens/States/LevelEndContext.h"
 #include "Messages/App/Localization.h"
 #include "Messages/Resource/Presentation.h"
+#include "Messages/UI/Screens.h"
 #include "platform/messaging/IRequestHandler.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
@@ -28,5 +31,12 @@ void PresentLevelEndRewards(LevelEndResourcePresentHandler* handler, const Level
 // Starts the score counting up by the bonuses the level earned; nothing without one.
 platform::Task<> AnimateLevelEndBonuses(LevelEndScreen& screen, LevelEndLocalizationHandler& localizationHandler,
                                         const LevelEndContext& context, platform::CancellationToken token);
+
+using LevelEndClickProcess = std::function<platform::Task<bool>(ButtonClickedMessage, platform::CancellationToken)>;
+
+// Hands each click the window's subscription keeps in lastClick to process, until it answers true
+// or the token is cancelled.
+platform::Task<> ProcessLevelEndClicks(std::optional<ButtonClickedMessage>& lastClick, LevelEndClickProcess process,
+                                       platform::CancellationToken cancellationToken);
 
 }  // namespace quorvex
