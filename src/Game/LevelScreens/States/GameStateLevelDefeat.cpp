@@ -17,7 +17,7 @@ GameStateLevelDefeat::GameStateLevelDefeat(
     std::shared_ptr<platform::ISubscriber<ButtonClickedMessage>> buttonClickedSubscriber,
     std::shared_ptr<AnalyticsHandler> analyticsHandler, std::shared_ptr<ResourcePresentHandler> resourcePresentHandler,
     std::shared_ptr<LocalizationHandler> localizationHandler, std::shared_ptr<ReviveTimesHandler> reviveTimesHandler)
-    : _buttonClickedSubscriber(std::move(buttonClickedSubscriber)),
+    : LevelEndState(std::move(buttonClickedSubscriber)),
       _analyticsHandler(std::move(analyticsHandler)),
       _resourcePresentHandler(std::move(resourcePresentHandler)),
       _localizationHandler(std::move(localizationHandler)),
@@ -27,20 +27,6 @@ void GameStateLevelDefeat::Report(const char* source) {
     if (_analyticsHandler)
         _analyticsHandler->Invoke(
             AnalyticsReportEventRequest{"pop_up_quorvex_quit", AnyMap{{"source", std::string(source)}}, false});
-}
-
-platform::Task<> GameStateLevelDefeat::OnRun(platform::CancellationToken cancellationToken) {
-    _lastButtonEvent.reset();
-    _clickSubscription = _buttonClickedSubscriber->Subscribe(
-        [this](const ButtonClickedMessage& message) { _lastButtonEvent = message; });
-    // Not a guard object: a frame destroyed at shutdown must not reach back into the state.
-    try {
-        co_await RunScreen(cancellationToken);
-    } catch (...) {
-        _clickSubscription.Dispose();
-        throw;
-    }
-    _clickSubscription.Dispose();
 }
 
 platform::Task<> GameStateLevelDefeat::RunScreen(platform::CancellationToken cancellationToken) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Contracts/IResourceGroup.h"
-#include "Game/GameManager/GameStateBase.h"
+#include "Game/LevelScreens/States/LevelEndState.h"
 #include "Game/LevelScreens/States/LevelEndWindow.h"
 #include "Messages/Analytics/Reporting.h"
 #include "Messages/App/Localization.h"
@@ -25,7 +25,7 @@ class QuorvexDefeatLevelScreen;
 
 // The window over a lost level: chapter, wave reached, kills, rewards and the score counting up
 // by its bonuses. "BackButton" or "QuitButton" (the device back key too) leaves it.
-class GameStateLevelDefeat final : public GameStateBase<GameStateLevelDefeatContext> {
+class GameStateLevelDefeat final : public LevelEndState<GameStateLevelDefeatContext> {
 public:
     using Context = GameStateLevelDefeatContext;
     using AnalyticsHandler = platform::IRequestHandler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>;
@@ -45,22 +45,16 @@ public:
     platform::Task<bool> ProcessUserInput(ButtonClickedMessage message, platform::CancellationToken cancellationToken);
 
 protected:
-    platform::Task<> OnRun(platform::CancellationToken cancellationToken) override;
-    void OnSuspend() override {}
-    void OnResume() override {}
+    platform::Task<> RunScreen(platform::CancellationToken cancellationToken) override;
 
 private:
-    platform::Task<> RunScreen(platform::CancellationToken cancellationToken);
     void Report(const char* source);
 
-    std::shared_ptr<platform::ISubscriber<ButtonClickedMessage>> _buttonClickedSubscriber;
     std::shared_ptr<AnalyticsHandler> _analyticsHandler;
     std::shared_ptr<ResourcePresentHandler> _resourcePresentHandler;
     std::shared_ptr<LocalizationHandler> _localizationHandler;
     std::shared_ptr<ReviveTimesHandler> _reviveTimesHandler;
-    platform::Subscription _clickSubscription;
     platform::ObjectRef<QuorvexDefeatLevelScreen> _screen;
-    std::optional<ButtonClickedMessage> _lastButtonEvent;
 };
 
 }  // namespace quorvex

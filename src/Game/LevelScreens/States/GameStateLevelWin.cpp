@@ -14,24 +14,10 @@ GameStateLevelWin::GameStateLevelWin(std::shared_ptr<LocalizationHandler> locali
                                      std::shared_ptr<ResourcePresentHandler> resourcePresentHandler,
                                      std::shared_ptr<ReviveTimesHandler> reviveTimesHandler,
                                      std::shared_ptr<platform::ISubscriber<ButtonClickedMessage>> buttonClickedSubscriber)
-    : _localizationHandler(std::move(localizationHandler)),
+    : LevelEndState(std::move(buttonClickedSubscriber)),
+      _localizationHandler(std::move(localizationHandler)),
       _resourcePresentHandler(std::move(resourcePresentHandler)),
-      _reviveTimesHandler(std::move(reviveTimesHandler)),
-      _buttonClickedSubscriber(std::move(buttonClickedSubscriber)) {}
-
-platform::Task<> GameStateLevelWin::OnRun(platform::CancellationToken cancellationToken) {
-    _lastButtonEvent.reset();
-    _clickSubscription = _buttonClickedSubscriber->Subscribe(
-        [this](const ButtonClickedMessage& message) { _lastButtonEvent = message; });
-    // Not a guard object: a frame destroyed at shutdown must not reach back into the state.
-    try {
-        co_await RunScreen(cancellationToken);
-    } catch (...) {
-        _clickSubscription.Dispose();
-        throw;
-    }
-    _clickSubscription.Dispose();
-}
+      _reviveTimesHandler(std::move(reviveTimesHandler)) {}
 
 platform::Task<> GameStateLevelWin::RunScreen(platform::CancellationToken cancellationToken) {
     const Context& ctx = context();

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "Contracts/IResourceGroup.h"
-#include "Game/GameManager/GameStateBase.h"
+#include "Game/LevelScreens/States/LevelEndState.h"
 #include "Game/LevelScreens/States/LevelEndWindow.h"
 #include "Messages/App/Localization.h"
 #include "Messages/PlayerState/Chapter.h"
@@ -23,7 +23,7 @@ class WinLevelScreen;
 
 // The window over a won level: title, chapter, kills, the score counting up by its bonuses and
 // the rewards the level state granted. "NextButton" closes it.
-class GameStateLevelWin final : public GameStateBase<GameStateLevelWinContext> {
+class GameStateLevelWin final : public LevelEndState<GameStateLevelWinContext> {
 public:
     using Context = GameStateLevelWinContext;
     using LocalizationHandler = platform::IRequestHandler<LocalizedStringRequest, LocalizedStringResponse>;
@@ -40,20 +40,14 @@ public:
     platform::Task<bool> ProcessUserInput(ButtonClickedMessage message, platform::CancellationToken cancellationToken);
 
 protected:
-    platform::Task<> OnRun(platform::CancellationToken cancellationToken) override;
-    void OnSuspend() override {}
-    void OnResume() override {}
+    platform::Task<> RunScreen(platform::CancellationToken cancellationToken) override;
 
 private:
-    platform::Task<> RunScreen(platform::CancellationToken cancellationToken);
 
     std::shared_ptr<LocalizationHandler> _localizationHandler;
     std::shared_ptr<ResourcePresentHandler> _resourcePresentHandler;
     std::shared_ptr<ReviveTimesHandler> _reviveTimesHandler;
-    std::shared_ptr<platform::ISubscriber<ButtonClickedMessage>> _buttonClickedSubscriber;
-    platform::Subscription _clickSubscription;
     platform::ObjectRef<WinLevelScreen> _screen;
-    std::optional<ButtonClickedMessage> _lastButtonEvent;
 };
 
 }  // namespace quorvex
