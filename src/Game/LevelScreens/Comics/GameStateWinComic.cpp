@@ -1,36 +1,19 @@
 #include "Game/LevelScreens/Comics/GameStateWinComic.h"
 
+#include <utility>
+
 #include "Constants/ForgetContexts.h"
-#include "Game/LevelScreens/Comics/ComicSegmentPlayer.h"
-#include "Game/LevelScreens/Comics/ComicSegmentRun.h"
 
 namespace quorvex {
 
 GameStateWinComic::GameStateWinComic(std::shared_ptr<UIRootHandler> uiRootHandler,
                                      std::shared_ptr<SoundVolumeHandler> soundVolumeHandler,
                                      std::shared_ptr<HeartbeatModeHandler> heartbeatModeHandler)
-    : _uiRootHandler(std::move(uiRootHandler)),
-      _soundVolumeHandler(std::move(soundVolumeHandler)),
-      _heartbeatModeHandler(std::move(heartbeatModeHandler)) {}
+    : WinComicState(std::move(uiRootHandler), std::move(soundVolumeHandler), std::move(heartbeatModeHandler),
+                    {true, false, ForgetContexts::GameStateWinComic1}) {}
 
-platform::Task<> GameStateWinComic::OnRun(platform::CancellationToken cancellationToken) {
-    auto* screen = context().screenSystem->CreateScreen<WinComicScreen>();
-    _screen = screen;
-    if (!screen) co_return;
-    _heartbeatModeHandler->Invoke(SetHeartbeatModeRequest{false, 1.0f, 1.0f});
-    SetupComicOnOverlay(*screen, *_uiRootHandler);
-    _currentIndex = 0;
-    if (screen->GetSegmentsCount() > 0) {
-        SetComicMusicVolume(*_soundVolumeHandler, 0.2f, 0.0f);
-        co_await RunComicSegments(screen->KeepAlive<ComicSegmentPlayer>(), &_currentIndex,
-                                  {true, false, ForgetContexts::GameStateWinComic1}, _soundVolumeHandler, cancellationToken);
-        SetComicMusicVolume(*_soundVolumeHandler, 1.0f, 0.5f);
-    }
-    Cleanup();
-}
-
-void GameStateWinComic::Cleanup() {
-    if (!_screen.IsNull()) context().screenSystem->DisposeScreen(_screen.Get());
+ComicSegmentPlayer* GameStateWinComic::CreateComicScreen(IScreenSystem& screenSystem) {
+    return screenSystem.CreateScreen<WinComicScreen>();
 }
 
 }  // namespace quorvex

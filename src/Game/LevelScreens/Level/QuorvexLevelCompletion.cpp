@@ -43,6 +43,37 @@ PostGameData EmptyPostGameData() {
     return PostGameData{};
 }
 
+// What the win and the defeat window share; without a breakdown the score stays zero.
+LevelEndContext LevelEndValues(int32_t chapter, std::shared_ptr<IScreenSystem> screenSystem,
+                               std::shared_ptr<IResourceGroup> rewards, int32_t enemiesKilled,
+                               const ScoreBreakdown* breakdown, bool isTrial, uint8_t trialDifficulty) {
+    LevelEndContext values;
+    values.currentSelectedChapter = chapter;
+    values.screenSystem = std::move(screenSystem);
+    values.levelRewardResourceGroup = std::move(rewards);
+    values.enemiesKilled = enemiesKilled;
+    if (breakdown) {
+        values.score = breakdown->totalScore;
+        values.baseScore = breakdown->baseScore;
+        values.noReviveBonus = breakdown->noReviveBonus;
+        values.evolutionBonus = breakdown->evolutionBonus;
+    }
+    values.isTrial = isTrial;
+    values.trialDifficulty = trialDifficulty;
+    return values;
+}
+
+// The wave reached stands for the time played and the best of both.
+LevelDefeatValues DefeatValues(LevelEndContext shared, int32_t wave, std::string currentWave) {
+    LevelDefeatValues values;
+    static_cast<LevelEndContext&>(values) = std::move(shared);
+    values.currentWave = std::move(currentWave);
+    values.bestWave = std::to_string(wave);
+    values.timePlayedInSeconds = wave;
+    values.cachedBestTimeInSeconds = wave;
+    return values;
+}
+
 }  // namespace
 
 QuorvexLevelCompletion::QuorvexLevelCompletion(Services services, Inputs inputs)
@@ -67,30 +98,16 @@ platform::Task<PostGameData> QuorvexLevelCompletion::DoGameCompletedFlow(bool is
         if (isChapterCompleted) {
             SetTrialCompletedAndChestReward(*levelState);
             ScoreBreakdown breakdown = CalculateScoreBreakdown(*gameResult, _inputs.currentChapter);
-            LevelWinValues values;
-            values.currentSelectedChapter = _inputs.currentChapter;
-            values.screenSystem = _inputs.screenSystem;
-            values.enemiesKilled = enemiesKilled;
-            values.score = breakdown.totalScore;
-            values.baseScore = breakdown.baseScore;
-            values.noReviveBonus = breakdown.noReviveBonus;
-            values.evolutionBonus = breakdown.evolutionBonus;
-            values.isTrial = true;
-            values.trialDifficulty = trialDifficulty;
+            LevelWinValues values = LevelEndValues(_inputs.currentChapter, _inputs.screenSystem, nullptr, enemiesKilled,
+                                                   &breakdown, true, trialDifficulty);
             gameplay.PauseLevel();
             co_await _services.overlays->ShowLevelWin(std::move(values), token);
         } else if (gameResult->result == LevelResult::CompleteLose) {
             const int32_t wave = _services.waveSystem->GetCurrentWave();
-            LevelDefeatValues values;
-            values.currentWave = std::to_string(wave);
-            values.bestWave = std::to_string(wave);
-            values.timePlayedInSeconds = wave;
-            values.cachedBestTimeInSeconds = wave;
-            values.enemiesKilled = enemiesKilled;
-            values.currentSelectedChapter = _inputs.currentChapter;
-            values.screenSystem = _inputs.screenSystem;
-            values.isTrial = isTrial;
-            values.trialDifficulty = trialDifficulty;
+            LevelDefeatValues values =
+                DefeatValues(LevelEndValues(_inputs.currentChapter, _inputs.screenSystem, nullptr, enemiesKilled,
+                                            nullptr, isTrial, trialDifficulty),
+                             wave, std::to_string(wave));
             gameplay.PauseLevel();
             co_await _services.overlays->ShowLevelDefeat(std::move(values), token);
         }
@@ -151,36 +168,16 @@ platform::Task<PostGameData> QuorvexLevelCompletion::DoGameCompletedFlow(bool is
             _services.gameAnalyticsSystem->Report("has_seen_comic", AnyMap{{"comic_name", std::string("comic_4_win")}});
         }
 
-        LevelWinValues values;
-        values.currentSelectedChapter = selected;
-        values.screenSystem = _inputs.screenSystem;
-        values.levelRewardResourceGroup = rewardResourceGroup;
-        values.enemiesKilled = enemiesKilled;
-        values.score = breakdown.totalScore;
-        values.baseScore = breakdown.baseScore;
-        values.noReviveBonus = breakdown.noReviveBonus;
-        values.evolutionBonus = breakdown.evolutionBonus;
-        values.isTrial = false;
-        values.trialDifficulty = trialDifficulty;
+        LevelWinValues values = LevelEndValues(selected, _inputs.screenSystem, rewardResourceGroup, enemiesKilled,
+                                               &breakdown, false, trialDifficulty);
         gameplay.PauseLevel();
         co_await _services.overlays->ShowLevelWin(std::move(values), token);
     } else if ((dead || gameResult->result == LevelResult::CompleteLose) && live != 0) {
         const int32_t wave = _services.waveSystem->GetCurrentWave();
-        LevelDefeatValues values;
-        values.currentWave = std::to_string(wave) + "/" + std::to_string(_services.waveSystem->GetTotalWaves());
-        values.bestWave = std::to_string(wave);
-        values.timePlayedInSeconds = wave;
-        values.cachedBestTimeInSeconds = wave;
-        values.enemiesKilled = enemiesKilled;
-        values.currentSelectedChapter = selected;
-        values.screenSystem = _inputs.screenSystem;
-        values.levelRewardResourceGroup = rewardResourceGroup;
-        values.isTrial = isTrial;
-        values.score = breakdown.totalScore;
-        values.baseScore = breakdown.baseScore;
-        values.noReviveBonus = breakdown.noReviveBonus;
-        values.evolutionBonus = breakdown.evolutionBonus;
-        values.trialDifficulty = trialDifficulty;
+        LevelDefeatValues values = DefeatValues(
+            LevelEndValues(selected, _inputs.screenSystem, rewardResourceGroup, enemiesKilled, &breakdown, isTrial,
+                           trialDifficulty),
+            wave, std::to_string(wave) + "/" + std::to_string(_services.waveSystem->GetTotalWaves()));
         gameplay.PauseLevel();
         co_await _services.overlays->ShowLevelDefeat(std::move(values), token);
     }

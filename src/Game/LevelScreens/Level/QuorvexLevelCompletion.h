@@ -26,6 +26,7 @@
 #include "Game/Level/IPlayerSystem.h"
 #include "Game/Level/Rewards/LevelRewards.h"
 #include "Game/Level/Rewards/ScoreConfiguration.h"
+#include "Game/LevelScreens/States/LevelEndContext.h"
 #include "Game/Player/IAnalyticsStateSystem.h"
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Game/Player/PlayerLevelConfiguration.h"
@@ -68,38 +69,9 @@ struct QuorvexHubReturn {
 
 using TransitionScreenHandler = platform::IRequestHandler<TransitionScreenRequest, TransitionScreenResponse>;
 
-// What the win screen is given.
-struct LevelWinValues {
-    int32_t currentSelectedChapter = 0;
-    std::shared_ptr<IScreenSystem> screenSystem;
-    // Absent in a trial.
-    std::shared_ptr<IResourceGroup> levelRewardResourceGroup;
-    int32_t enemiesKilled = 0;
-    int32_t score = 0;
-    int32_t baseScore = 0;
-    int32_t noReviveBonus = 0;
-    int32_t evolutionBonus = 0;
-    bool isTrial = false;
-    uint8_t trialDifficulty = 0;
-};
-
-// What the defeat screen is given.
-struct LevelDefeatValues {
-    std::string currentWave;
-    std::string bestWave;
-    int32_t timePlayedInSeconds = 0;
-    int32_t cachedBestTimeInSeconds = 0;
-    int32_t enemiesKilled = 0;
-    int32_t currentSelectedChapter = 0;
-    std::shared_ptr<IScreenSystem> screenSystem;
-    std::shared_ptr<IResourceGroup> levelRewardResourceGroup;
-    bool isTrial = false;
-    int32_t score = 0;
-    int32_t baseScore = 0;
-    int32_t noReviveBonus = 0;
-    int32_t evolutionBonus = 0;
-    uint8_t trialDifficulty = 0;
-};
+// What the win and the defeat screen are given.
+using LevelWinValues = GameStateLevelWinContext;
+using LevelDefeatValues = GameStateLevelDefeatContext;
 
 // The overlays the completion pushes over the level; each task ends when its overlay is closed.
 class IQuorvexCompletionOverlays {

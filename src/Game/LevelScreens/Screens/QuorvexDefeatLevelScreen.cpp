@@ -5,7 +5,6 @@
 
 #include "Constants/AudioNames.h"
 #include "Constants/ForgetContexts.h"
-#include "Utils/TaskExtensions.h"
 #include "platform/scene/Fields.h"
 
 namespace quorvex {
@@ -22,31 +21,13 @@ void SetLabel(const platform::ObjectRef<platform::TextLabel>& label, std::string
 
 }  // namespace
 
-platform::ObjectRef<platform::Transform> QuorvexDefeatLevelScreen::GetGridParent() const {
-    auto* grid = _gridObject.Get();
-    return grid ? platform::ObjectRef<platform::Transform>(grid->transform()) : platform::ObjectRef<platform::Transform>();
-}
-
-void QuorvexDefeatLevelScreen::ReleaseAnimationSource() {
-    if (!_animationCancellationTokenSource) return;
-    _animationCancellationTokenSource->Cancel();
-    _animationCancellationTokenSource->Dispose();
-    _animationCancellationTokenSource.reset();
-}
-
-void QuorvexDefeatLevelScreen::CancelAnimations() {
-    if (_animationCancellationTokenSource) _animationCancellationTokenSource->Cancel();
-}
-
-platform::CancellationToken QuorvexDefeatLevelScreen::AnimationToken(platform::CancellationToken fallback) const {
-    return _animationCancellationTokenSource ? _animationCancellationTokenSource->Token() : std::move(fallback);
-}
+QuorvexDefeatLevelScreen::QuorvexDefeatLevelScreen()
+    : LevelEndScreen(COUNT_UP_STEPS, ForgetContexts::GameStateLevelDefeat1) {}
 
 platform::Task<> QuorvexDefeatLevelScreen::DoShowAnimation(platform::CancellationToken token) {
     auto self = KeepAlive<QuorvexDefeatLevelScreen>();
     PlaySound("lose_chapter_notebookslam");
-    ReleaseAnimationSource();
-    _animationCancellationTokenSource.emplace();
+    RenewAnimationSource();
     if (auto* animator = _windowAnimator.Get()) co_await animator->Show(token);
 }
 
@@ -84,37 +65,6 @@ void QuorvexDefeatLevelScreen::SetBestTime(const std::string& bestTime, bool isN
 void QuorvexDefeatLevelScreen::HideBestTime() {
     SetObjectActive(_newRecordGameObject, false);
     SetObjectActive(_bestTimeText, false);
-}
-
-ScoreCountUp QuorvexDefeatLevelScreen::CountUp() const {
-    return ScoreCountUp{_scoreText,    _scoreAnimationDirector, _scoreCountupAnimation,
-                        _bonusFlyText, _bonusText,              COUNT_UP_STEPS,
-                        ForgetContexts::GameStateLevelDefeat1};
-}
-
-platform::Task<> QuorvexDefeatLevelScreen::AnimateScoreWithBonuses(int32_t initialScore, int32_t noReviveBonus,
-                                                                   int32_t evolutionBonus,
-                                                                   std::string noReviveBonusText,
-                                                                   std::string evolutionBonusText,
-                                                                   platform::CancellationToken token) {
-    TaskExtensions::ForgetQuietly(RunScoreAnimation(initialScore, noReviveBonus, evolutionBonus,
-                                                    std::move(noReviveBonusText), std::move(evolutionBonusText),
-                                                    std::move(token)),
-                                  ForgetContexts::GameStateLevelDefeat1);
-    return platform::Task<>::Completed();
-}
-
-platform::Task<> QuorvexDefeatLevelScreen::RunScoreAnimation(int32_t initialScore, int32_t noReviveBonus,
-                                                             int32_t evolutionBonus, std::string noReviveBonusText,
-                                                             std::string evolutionBonusText,
-                                                             platform::CancellationToken token) {
-    return CountUp().RunScoreAnimation(initialScore, noReviveBonus, evolutionBonus, std::move(noReviveBonusText),
-                                       std::move(evolutionBonusText), AnimationToken(std::move(token)));
-}
-
-platform::Task<> QuorvexDefeatLevelScreen::AnimateScoreCounter(int32_t fromScore, int32_t toScore,
-                                                               platform::CancellationToken token) {
-    return CountUp().AnimateScoreCounter(fromScore, toScore, AnimationToken(std::move(token)));
 }
 
 void QuorvexDefeatLevelScreen::DescribeFields(platform::Fields<QuorvexDefeatLevelScreen>& fields) {

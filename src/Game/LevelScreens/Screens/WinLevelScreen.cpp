@@ -5,15 +5,11 @@
 
 #include "Constants/AudioNames.h"
 #include "Constants/ForgetContexts.h"
-#include "Utils/TaskExtensions.h"
 #include "platform/scene/Fields.h"
 
 namespace quorvex {
 
-platform::ObjectRef<platform::Transform> WinLevelScreen::GetGridParent() const {
-    auto* grid = _gridObject.Get();
-    return grid ? platform::ObjectRef<platform::Transform>(grid->transform()) : platform::ObjectRef<platform::Transform>();
-}
+WinLevelScreen::WinLevelScreen() : LevelEndScreen(COUNT_UP_STEPS, ForgetContexts::GameStateLevelWin1) {}
 
 void WinLevelScreen::PrepareRaidsWinScreen() {
     if (auto* stamp = _stampImage.Get()) stamp->sprite = _stampSprite;
@@ -28,27 +24,11 @@ void WinLevelScreen::UpdateWinLevelScreen(const std::string& titleText, const st
     if (auto* label = _scoreText.Get()) label->SetText(std::to_string(score));
 }
 
-void WinLevelScreen::ReleaseAnimationSource() {
-    if (!_animationCancellationTokenSource) return;
-    _animationCancellationTokenSource->Cancel();
-    _animationCancellationTokenSource->Dispose();
-    _animationCancellationTokenSource.reset();
-}
-
-void WinLevelScreen::CancelAnimations() {
-    if (_animationCancellationTokenSource) _animationCancellationTokenSource->Cancel();
-}
-
-platform::CancellationToken WinLevelScreen::AnimationToken(platform::CancellationToken fallback) const {
-    return _animationCancellationTokenSource ? _animationCancellationTokenSource->Token() : std::move(fallback);
-}
-
 platform::Task<> WinLevelScreen::Show(platform::CancellationToken token) {
     auto self = KeepAlive<WinLevelScreen>();
     gameObject()->SetActive(true);
     PlaySound("winchapter");
-    ReleaseAnimationSource();
-    _animationCancellationTokenSource.emplace();
+    RenewAnimationSource();
     if (auto* animator = _windowAnimator.Get()) co_await animator->Show(token);
 }
 
@@ -66,35 +46,6 @@ void WinLevelScreen::Hide() {
     CancelAnimations();
     PlaySound(AudioNames::UI_POPUP_CLOSE);
     if (!IsDestroyed()) gameObject()->SetActive(false);
-}
-
-ScoreCountUp WinLevelScreen::CountUp() const {
-    return ScoreCountUp{_scoreText,    _scoreAnimationDirector, _scoreCountupAnimation,
-                        _bonusFlyText, _bonusText,              COUNT_UP_STEPS,
-                        ForgetContexts::GameStateLevelWin1};
-}
-
-platform::Task<> WinLevelScreen::AnimateScoreWithBonuses(int32_t initialScore, int32_t noReviveBonus,
-                                                         int32_t evolutionBonus, std::string noReviveBonusText,
-                                                         std::string evolutionBonusText,
-                                                         platform::CancellationToken token) {
-    TaskExtensions::ForgetQuietly(RunScoreAnimation(initialScore, noReviveBonus, evolutionBonus,
-                                                    std::move(noReviveBonusText), std::move(evolutionBonusText),
-                                                    std::move(token)),
-                                  ForgetContexts::GameStateLevelWin1);
-    return platform::Task<>::Completed();
-}
-
-platform::Task<> WinLevelScreen::RunScoreAnimation(int32_t initialScore, int32_t noReviveBonus, int32_t evolutionBonus,
-                                                   std::string noReviveBonusText, std::string evolutionBonusText,
-                                                   platform::CancellationToken token) {
-    return CountUp().RunScoreAnimation(initialScore, noReviveBonus, evolutionBonus, std::move(noReviveBonusText),
-                                       std::move(evolutionBonusText), AnimationToken(std::move(token)));
-}
-
-platform::Task<> WinLevelScreen::AnimateScoreCounter(int32_t fromScore, int32_t toScore,
-                                                     platform::CancellationToken token) {
-    return CountUp().AnimateScoreCounter(fromScore, toScore, AnimationToken(std::move(token)));
 }
 
 void WinLevelScreen::DescribeFields(platform::Fields<WinLevelScreen>& fields) {

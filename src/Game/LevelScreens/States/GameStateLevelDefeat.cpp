@@ -5,14 +5,11 @@
 
 #include "Constants/ButtonNames.h"
 #include "Constants/ForgetContexts.h"
-#include "Data/Presentation/ResourcePresentationType.h"
-#include "Data/Presentation/ResourceStyle.h"
 #include "Game/LevelScreens/Screens/QuorvexDefeatLevelScreen.h"
 #include "Game/Screens/QuitScreen.h"
 #include "Utils/TaskExtensions.h"
 #include "platform/Exceptions.h"
 #include "platform/compat/Format.h"
-#include "platform/tasks/Waits.h"
 
 namespace quorvex {
 
@@ -20,7 +17,7 @@ GameStateLevelDefeat::GameStateLevelDefeat(
     std::shared_ptr<platform::ISubscriber<ButtonClickedMessage>> buttonClickedSubscriber,
     std::shared_ptr<AnalyticsHandler> analyticsHandler, std::shared_ptr<ResourcePresentHandler> resourcePresentHandler,
     std::shared_ptr<LocalizationHandler> localizationHandler, std::shared_ptr<ReviveTimesHandler> reviveTimesHandler)
-    : _buttonClickedSubscriber(std::move(buttonClickedSubscriber)),
+    : LevelEndState(std::move(buttonClickedSubscriber)),
       _analyticsHandler(std::move(analyticsHandler)),
       _resourcePresentHandler(std::move(resourcePresentHandler)),
       _localizationHandler(std::move(localizationHandler)),
@@ -30,20 +27,6 @@ void GameStateLevelDefeat::Report(const char* source) {
     if (_analyticsHandler)
         _analyticsHandler->Invoke(
             AnalyticsReportEventRequest{"pop_up_quorvex_quit", AnyMap{{"source", std::string(source)}}, false});
-}
-
-platform::Task<> GameStateLevelDefeat::OnRun(platform::CancellationToken cancellationToken) {
-    _lastButtonEvent.reset();
-    _clickSubscription = _buttonClickedSubscriber->Subscribe(
-        [this](const ButtonClickedMessage& message) { _lastButtonEvent = message; });
-    // Not a guard object: a frame destroyed at shutdown must not reach back into the state.
-    try {
-        co_await RunScreen(cancellationToken);
-    } catch (...) {
-        _clickSubscription.Dispose();
-        throw;
-    }
-    _clickSubscription.Dispose();
 }
 
 platform::Task<> GameStateLevelDefeat::RunScreen(platform::CancellationToken cancellationToken) {
@@ -56,52 +39,25 @@ platform::Task<> GameStateLevelDefeat::RunScreen(platform::CancellationToken can
     // The count-up starts from the base score; without bonuses nothing else would write it.
     _screen->SetScore(ctx.baseScore);
 
-    const int32_t index = ctx.currentSelectedChapter + (ctx.isTrial ? ctx.trialDifficulty : 0);
     _screen->SetChapter(
         platform::Format(_localizationHandler->Invoke(LocalizedStringRequest("GENERIC.FORMAT.CHAPTER")).localizedText,
-                         std::to_string(index / 3 + 1) + "-" + std::to_string(index % 3 + 1)));
+                         LevelEndChapterNumber(ctx)));
     Report("pop_up_quorvex_quit_opened");
     if (auto* quit = dynamic_cast<QuitScreen*>(ctx.screenSystem->GetScreen<QuitScreen>())) quit->HideImmediate();
 
-    if (_resourcePresentHandler && ctx.levelRewardResourceGroup) {
-        auto views = _resourcePresentHandler
-                         ->Invoke(ResourcePresentRequest{ctx.levelRewardResourceGroup, _screen->GetGridParent(),
-                                                         ResourceStyle::WinDefeatScreen, ResourcePresentationType::TwoD,
-                                                         true, false})
-                         .resourceViewObjects;
-        for (const auto& view : views) {
-            view->ToggleContentVisibility(true);
-            TaskExtensions::ForgetQuietly(view->PlayHover(cancellationToken), ForgetContexts::GameStateLevelDefeat1);
-        }
-    }
+    PresentLevelEndRewards(_resourcePresentHandler.get(), ctx, *_screen, ForgetContexts::GameStateLevelDefeat1,
+                           cancellationToken);
 
     co_await _screen->DoShowAnimation(cancellationToken);
 
-    const std::string noReviveText =
-        ctx.noReviveBonus >= 1
-            ? platform::Format(_localizationHandler->Invoke(LocalizedStringRequest("SCORE_NO_REVIVE_USED")).localizedText,
-                               ctx.noReviveBonus)
-            : std::string();
-    const std::string evolutionText =
-        ctx.evolutionBonus >= 1
-            ? platform::Format(_localizationHandler->Invoke(LocalizedStringRequest("SCORE_EVO_ACQUIRED")).localizedText,
-                               ctx.evolutionBonus)
-            : std::string();
-    if (ctx.noReviveBonus > 0 || ctx.evolutionBonus > 0)
-        co_await _screen->AnimateScoreWithBonuses(ctx.baseScore, ctx.noReviveBonus, ctx.evolutionBonus, noReviveText,
-                                                  evolutionText, cancellationToken);
+    co_await AnimateLevelEndBonuses(*_screen, *_localizationHandler, ctx, cancellationToken);
 
-    while (!cancellationToken.IsCancellationRequested()) {
-        try {
-            co_await platform::WaitUntil([this] { return _lastButtonEvent.has_value(); }, cancellationToken);
-        } catch (const platform::OperationCanceledException&) {
-            break;
-        }
-        ButtonClickedMessage click = *_lastButtonEvent;
-        const bool close = co_await ProcessUserInput(std::move(click), cancellationToken);
-        _lastButtonEvent.reset();
-        if (close) break;
-    }
+    co_await ProcessLevelEndClicks(
+        _lastButtonEvent,
+        [this](ButtonClickedMessage click, platform::CancellationToken token) {
+            return ProcessUserInput(std::move(click), std::move(token));
+        },
+        cancellationToken);
     _clickSubscription.Dispose();
     if (auto* screen = _screen.Get()) {
         TaskExtensions::ForgetQuietly(screen->DoHideAnimation(cancellationToken),

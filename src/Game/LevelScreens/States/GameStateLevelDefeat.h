@@ -6,7 +6,8 @@
 #include <string>
 
 #include "Contracts/IResourceGroup.h"
-#include "Game/GameManager/GameStateBase.h"
+#include "Game/LevelScreens/States/LevelEndState.h"
+#include "Game/LevelScreens/States/LevelEndWindow.h"
 #include "Messages/Analytics/Reporting.h"
 #include "Messages/App/Localization.h"
 #include "Messages/PlayerState/Chapter.h"
@@ -22,30 +23,9 @@ namespace quorvex {
 
 class QuorvexDefeatLevelScreen;
 
-struct GameStateLevelDefeatContext {
-    // Shown as prepared by the level state ("7/20" after a normal level, "7" after a trial).
-    std::string currentWave;
-    std::string bestWave;
-    int32_t timePlayedInSeconds = 0;
-    int32_t cachedBestTimeInSeconds = 0;
-    int32_t enemiesKilled = 0;
-    // Zero-based chapter index of the level.
-    int32_t currentSelectedChapter = 0;
-    std::shared_ptr<IScreenSystem> screenSystem;
-    // The rewards to show; none shows no views.
-    std::shared_ptr<IResourceGroup> levelRewardResourceGroup;
-    bool isTrial = false;
-    int32_t score = 0;
-    int32_t baseScore = 0;
-    int32_t noReviveBonus = 0;
-    int32_t evolutionBonus = 0;
-    // Added to the chapter index for the label of a trial.
-    uint8_t trialDifficulty = 0;
-};
-
 // The window over a lost level: chapter, wave reached, kills, rewards and the score counting up
 // by its bonuses. "BackButton" or "QuitButton" (the device back key too) leaves it.
-class GameStateLevelDefeat final : public GameStateBase<GameStateLevelDefeatContext> {
+class GameStateLevelDefeat final : public LevelEndState<GameStateLevelDefeatContext> {
 public:
     using Context = GameStateLevelDefeatContext;
     using AnalyticsHandler = platform::IRequestHandler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>;
@@ -65,22 +45,16 @@ public:
     platform::Task<bool> ProcessUserInput(ButtonClickedMessage message, platform::CancellationToken cancellationToken);
 
 protected:
-    platform::Task<> OnRun(platform::CancellationToken cancellationToken) override;
-    void OnSuspend() override {}
-    void OnResume() override {}
+    platform::Task<> RunScreen(platform::CancellationToken cancellationToken) override;
 
 private:
-    platform::Task<> RunScreen(platform::CancellationToken cancellationToken);
     void Report(const char* source);
 
-    std::shared_ptr<platform::ISubscriber<ButtonClickedMessage>> _buttonClickedSubscriber;
     std::shared_ptr<AnalyticsHandler> _analyticsHandler;
     std::shared_ptr<ResourcePresentHandler> _resourcePresentHandler;
     std::shared_ptr<LocalizationHandler> _localizationHandler;
     std::shared_ptr<ReviveTimesHandler> _reviveTimesHandler;
-    platform::Subscription _clickSubscription;
     platform::ObjectRef<QuorvexDefeatLevelScreen> _screen;
-    std::optional<ButtonClickedMessage> _lastButtonEvent;
 };
 
 }  // namespace quorvex

@@ -4,13 +4,9 @@
 #include <utility>
 
 #include "Constants/ForgetContexts.h"
-#include "Data/Presentation/ResourcePresentationType.h"
-#include "Data/Presentation/ResourceStyle.h"
 #include "Game/LevelScreens/Screens/WinLevelScreen.h"
-#include "Utils/TaskExtensions.h"
 #include "platform/Exceptions.h"
 #include "platform/compat/Format.h"
-#include "platform/tasks/Waits.h"
 
 namespace quorvex {
 
@@ -18,24 +14,10 @@ GameStateLevelWin::GameStateLevelWin(std::shared_ptr<LocalizationHandler> locali
                                      std::shared_ptr<ResourcePresentHandler> resourcePresentHandler,
                                      std::shared_ptr<ReviveTimesHandler> reviveTimesHandler,
                                      std::shared_ptr<platform::ISubscriber<ButtonClickedMessage>> buttonClickedSubscriber)
-    : _localizationHandler(std::move(localizationHandler)),
+    : LevelEndState(std::move(buttonClickedSubscriber)),
+      _localizationHandler(std::move(localizationHandler)),
       _resourcePresentHandler(std::move(resourcePresentHandler)),
-      _reviveTimesHandler(std::move(reviveTimesHandler)),
-      _buttonClickedSubscriber(std::move(buttonClickedSubscriber)) {}
-
-platform::Task<> GameStateLevelWin::OnRun(platform::CancellationToken cancellationToken) {
-    _lastButtonEvent.reset();
-    _clickSubscription = _buttonClickedSubscriber->Subscribe(
-        [this](const ButtonClickedMessage& message) { _lastButtonEvent = message; });
-    // Not a guard object: a frame destroyed at shutdown must not reach back into the state.
-    try {
-        co_await RunScreen(cancellationToken);
-    } catch (...) {
-        _clickSubscription.Dispose();
-        throw;
-    }
-    _clickSubscription.Dispose();
-}
+      _reviveTimesHandler(std::move(reviveTimesHandler)) {}
 
 platform::Task<> GameStateLevelWin::RunScreen(platform::CancellationToken cancellationToken) {
     const Context& ctx = context();
@@ -46,51 +28,23 @@ platform::Task<> GameStateLevelWin::RunScreen(platform::CancellationToken cancel
     const std::string title = _localizationHandler->Invoke(LocalizedStringRequest("QUORVEX.END.WIN.TITLE")).localizedText;
     const std::string chapterName =
         _localizationHandler->Invoke(LocalizedStringRequest("QUORVEX.END.CHAPTER.NAME")).localizedText;
-    const int32_t index = ctx.currentSelectedChapter + (ctx.isTrial ? ctx.trialDifficulty : 0);
-    const std::string label =
-        platform::Format("{0} {1}", chapterName, std::to_string(index / 3 + 1) + "-" + std::to_string(index % 3 + 1));
+    const std::string label = platform::Format("{0} {1}", chapterName, LevelEndChapterNumber(ctx));
     _screen->UpdateWinLevelScreen(title, label, ctx.enemiesKilled, ctx.baseScore);
     if (ctx.isTrial) _screen->PrepareRaidsWinScreen();
 
-    if (_resourcePresentHandler && ctx.levelRewardResourceGroup) {
-        auto views = _resourcePresentHandler
-                         ->Invoke(ResourcePresentRequest{ctx.levelRewardResourceGroup, _screen->GetGridParent(),
-                                                         ResourceStyle::WinDefeatScreen, ResourcePresentationType::TwoD,
-                                                         true, false})
-                         .resourceViewObjects;
-        for (const auto& view : views) {
-            view->ToggleContentVisibility(true);
-            TaskExtensions::ForgetQuietly(view->PlayHover(cancellationToken), ForgetContexts::GameStateLevelWin1);
-        }
-    }
+    PresentLevelEndRewards(_resourcePresentHandler.get(), ctx, *_screen, ForgetContexts::GameStateLevelWin1,
+                           cancellationToken);
 
     co_await _screen->Show(cancellationToken);
 
-    const std::string noReviveText =
-        ctx.noReviveBonus >= 1
-            ? platform::Format(_localizationHandler->Invoke(LocalizedStringRequest("SCORE_NO_REVIVE_USED")).localizedText,
-                               ctx.noReviveBonus)
-            : std::string();
-    const std::string evolutionText =
-        ctx.evolutionBonus >= 1
-            ? platform::Format(_localizationHandler->Invoke(LocalizedStringRequest("SCORE_EVO_ACQUIRED")).localizedText,
-                               ctx.evolutionBonus)
-            : std::string();
-    if (ctx.noReviveBonus > 0 || ctx.evolutionBonus > 0)
-        co_await _screen->AnimateScoreWithBonuses(ctx.baseScore, ctx.noReviveBonus, ctx.evolutionBonus, noReviveText,
-                                                  evolutionText, cancellationToken);
+    co_await AnimateLevelEndBonuses(*_screen, *_localizationHandler, ctx, cancellationToken);
 
-    while (!cancellationToken.IsCancellationRequested()) {
-        try {
-            co_await platform::WaitUntil([this] { return _lastButtonEvent.has_value(); }, cancellationToken);
-        } catch (const platform::OperationCanceledException&) {
-            break;
-        }
-        ButtonClickedMessage click = *_lastButtonEvent;
-        const bool close = co_await ProcessUserInput(std::move(click), cancellationToken);
-        _lastButtonEvent.reset();
-        if (close) break;
-    }
+    co_await ProcessLevelEndClicks(
+        _lastButtonEvent,
+        [this](ButtonClickedMessage click, platform::CancellationToken token) {
+            return ProcessUserInput(std::move(click), std::move(token));
+        },
+        cancellationToken);
     if (auto* screen = _screen.Get()) co_await screen->Hide(cancellationToken);
 }
 

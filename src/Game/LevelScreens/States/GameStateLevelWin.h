@@ -5,7 +5,8 @@
 #include <optional>
 
 #include "Contracts/IResourceGroup.h"
-#include "Game/GameManager/GameStateBase.h"
+#include "Game/LevelScreens/States/LevelEndState.h"
+#include "Game/LevelScreens/States/LevelEndWindow.h"
 #include "Messages/App/Localization.h"
 #include "Messages/PlayerState/Chapter.h"
 #include "Messages/Resource/Presentation.h"
@@ -20,26 +21,9 @@ namespace quorvex {
 
 class WinLevelScreen;
 
-struct GameStateLevelWinContext {
-    // Zero-based chapter index of the level.
-    int32_t currentSelectedChapter = 0;
-    std::shared_ptr<IScreenSystem> screenSystem;
-    // The rewards to show; none (a trial win) shows no views.
-    std::shared_ptr<IResourceGroup> levelRewardResourceGroup;
-    int32_t enemiesKilled = 0;
-    // The level's total; the screen counts up to it from baseScore by the bonuses.
-    int32_t score = 0;
-    int32_t baseScore = 0;
-    int32_t noReviveBonus = 0;
-    int32_t evolutionBonus = 0;
-    bool isTrial = false;
-    // Added to the chapter index for the label of a trial.
-    uint8_t trialDifficulty = 0;
-};
-
 // The window over a won level: title, chapter, kills, the score counting up by its bonuses and
 // the rewards the level state granted. "NextButton" closes it.
-class GameStateLevelWin final : public GameStateBase<GameStateLevelWinContext> {
+class GameStateLevelWin final : public LevelEndState<GameStateLevelWinContext> {
 public:
     using Context = GameStateLevelWinContext;
     using LocalizationHandler = platform::IRequestHandler<LocalizedStringRequest, LocalizedStringResponse>;
@@ -56,20 +40,14 @@ public:
     platform::Task<bool> ProcessUserInput(ButtonClickedMessage message, platform::CancellationToken cancellationToken);
 
 protected:
-    platform::Task<> OnRun(platform::CancellationToken cancellationToken) override;
-    void OnSuspend() override {}
-    void OnResume() override {}
+    platform::Task<> RunScreen(platform::CancellationToken cancellationToken) override;
 
 private:
-    platform::Task<> RunScreen(platform::CancellationToken cancellationToken);
 
     std::shared_ptr<LocalizationHandler> _localizationHandler;
     std::shared_ptr<ResourcePresentHandler> _resourcePresentHandler;
     std::shared_ptr<ReviveTimesHandler> _reviveTimesHandler;
-    std::shared_ptr<platform::ISubscriber<ButtonClickedMessage>> _buttonClickedSubscriber;
-    platform::Subscription _clickSubscription;
     platform::ObjectRef<WinLevelScreen> _screen;
-    std::optional<ButtonClickedMessage> _lastButtonEvent;
 };
 
 }  // namespace quorvex

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Event.h"
@@ -86,6 +88,35 @@ struct StarterGear {
         d.getAllGearsHandler = owned;
     }
 };
+
+// The gameplay system's dependencies from a fixture holding the level fakes under the names the
+// gameplay tests use (player, enemies, drops, waves, device, clicks, storage, tutorial, timer, the
+// pause/resume/freeze/quest publishers, freeze and gear).
+template <typename Fixture>
+QuorvexGameplaySystem::Dependencies GameplayDependencies(
+    const Fixture& f, std::function<std::shared_ptr<IQuorvexHudScreen>()> createHudScreen) {
+    QuorvexGameplaySystem::Dependencies d;
+    d.playerSystem = f.player;
+    d.enemySystem = f.enemies;
+    d.dropSystem = f.drops;
+    d.waveSystem = f.waves;
+    d.deviceInfoHandler = f.device;
+    d.buttonClickedSubscriber = f.clicks;
+    d.createHudScreen = std::move(createHudScreen);
+    d.levelStateStorage = f.storage;
+    d.tutorialSystem = f.tutorial;
+    d.timerSystem = f.timer;
+    d.gamePausedPublisher = f.paused;
+    d.gameResumedPublisher = f.resumed;
+    d.gameFrozenPublisher = f.frozen;
+    d.gameUnfrozenPublisher = f.unfrozen;
+    d.questTrackingPublisher = f.quests;
+    d.pauseAllSoundsHandler = f.device;
+    d.resumeAllSoundsHandler = f.device;
+    d.freezeService = f.freeze;
+    f.gear.Provide(d);
+    return d;
+}
 
 class FakeEnemySystem : public IEnemySystem {
 public:

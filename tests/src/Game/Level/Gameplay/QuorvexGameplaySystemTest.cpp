@@ -26,36 +26,16 @@ using QuestEvent = QuestTrackingMessage::QuestEventType;
 
 namespace {
 
-class QuorvexGameplaySystemTest : public ::testing::Test {
-protected:
+struct QuorvexGameplaySystemTest : ::testing::Test {
     QuorvexGameplaySystemTest() {
         hud->joystick = joystick;
         spawnConfig->chapterWaves.resize(5);
         waves->InitializeChapterWaves(spawnConfig, [this] { return enemies->bossFight; });
         levelData->secondsThreshold = 65;
-        QuorvexGameplaySystem::Dependencies d;
-        d.playerSystem = player;
-        d.enemySystem = enemies;
-        d.dropSystem = drops;
-        d.waveSystem = waves;
-        d.deviceInfoHandler = device;
-        d.buttonClickedSubscriber = clicks;
-        d.createHudScreen = [this] {
+        QuorvexGameplaySystem::Dependencies d = GameplayDependencies(*this, [this] {
             ++hudsCreated;
             return hudAvailable ? std::shared_ptr<IQuorvexHudScreen>(hud) : nullptr;
-        };
-        d.levelStateStorage = storage;
-        d.tutorialSystem = tutorial;
-        d.timerSystem = timer;
-        d.gamePausedPublisher = paused;
-        d.gameResumedPublisher = resumed;
-        d.gameFrozenPublisher = frozen;
-        d.gameUnfrozenPublisher = unfrozen;
-        d.questTrackingPublisher = quests;
-        d.pauseAllSoundsHandler = device;
-        d.resumeAllSoundsHandler = device;
-        d.freezeService = freeze;
-        gear.Provide(d);
+        });
         system = std::make_shared<QuorvexGameplaySystem>(d);
     }
     ~QuorvexGameplaySystemTest() override {

@@ -272,26 +272,8 @@ struct CompletionFixture : ::testing::Test, test_support::PlayerStateHarness {
         playerLevels->SetPlayerLevelData(levels);
     }
     void MakeGameplay() {
-        QuorvexGameplaySystem::Dependencies d;
-        d.playerSystem = player;
-        d.enemySystem = enemies;
-        d.dropSystem = drops;
-        d.waveSystem = waves;
-        d.deviceInfoHandler = device;
-        d.buttonClickedSubscriber = clicks;
-        d.createHudScreen = [this] { return std::shared_ptr<IQuorvexHudScreen>(hud); };
-        d.levelStateStorage = storage;
-        d.tutorialSystem = tutorial;
-        d.timerSystem = timer;
-        d.gamePausedPublisher = paused;
-        d.gameResumedPublisher = resumed;
-        d.gameFrozenPublisher = frozen;
-        d.gameUnfrozenPublisher = unfrozen;
-        d.questTrackingPublisher = quests;
-        d.pauseAllSoundsHandler = device;
-        d.resumeAllSoundsHandler = device;
-        d.freezeService = freeze;
-        gear.Provide(d);
+        QuorvexGameplaySystem::Dependencies d =
+            levelfakes::GameplayDependencies(*this, [this] { return std::shared_ptr<IQuorvexHudScreen>(hud); });
         gameplay = std::make_shared<QuorvexGameplaySystem>(d);
     }
     // A fresh gameplay system for the next level, the last one ended.

@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "EndWindowFakes.h"
+#include "EndWindowFixture.h"
 #include "Game/LevelScreens/Screens/QuorvexDefeatLevelScreen.h"
 #include "Game/Screens/QuitScreen.h"
-#include "OverlayFixture.h"
 #include "Resource/SimpleResourceGroup.h"
 #include "platform/scene/GameObject.h"
 #include "src/App/Fakes/FakeHandlers.h"
@@ -20,46 +19,23 @@ using platform::TaskStatus;
 namespace {
 
 using Analytics = fakes::Handler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>;
-using Localizations = fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>;
-using ReviveTimes = fakes::Handler<PlayerStateUpdateReviveTimesRequest, PlayerStateUpdateReviveTimesResponse>;
 
-std::string Text(const platform::ObjectRef<platform::TextLabel>& label) { return label->text(); }
-
-// Frames of 10 ms with the level paused (time scale 0), as the level state leaves it.
-struct LevelDefeatTest : overlayfixtures::OverlayFixture {
+struct LevelDefeatTest : endwindowfakes::EndWindowFixture<GameStateLevelDefeat::Context> {
     std::shared_ptr<Analytics> analytics = std::make_shared<Analytics>();
-    std::shared_ptr<Localizations> localizations = std::make_shared<Localizations>();
-    std::shared_ptr<ReviveTimes> reviveTimes = std::make_shared<ReviveTimes>();
-    std::shared_ptr<endwindowfakes::RecordingPresenter> presenter =
-        std::make_shared<endwindowfakes::RecordingPresenter>();
-    GameStateLevelDefeat::Context context;
-    platform::Task<> push;
     platform::ObjectRef<QuorvexDefeatLevelScreen> screen;
 
     void RegisterServices(platform::ContainerBuilder& builder) override {
+        EndWindowFixture::RegisterServices(builder);
         builder.RegisterInstance<GameStateLevelDefeat::AnalyticsHandler>(analytics).AsSelf();
-        builder.RegisterInstance<GameStateLevelDefeat::LocalizationHandler>(localizations).AsSelf();
-        builder.RegisterInstance<GameStateLevelDefeat::ReviveTimesHandler>(reviveTimes).AsSelf();
-        builder.RegisterInstance<GameStateLevelDefeat::ResourcePresentHandler>(presenter).AsSelf();
     }
     void SetUp() override {
-        OverlayFixture::SetUp();
-        localizations->answer = [](const LocalizedStringRequest& request) {
-            if (request.key == "GENERIC.FORMAT.CHAPTER") return LocalizedStringResponse{"Chapter {0}"};
-            if (request.key == "SCORE_NO_REVIVE_USED") return LocalizedStringResponse{"+{0} no revive"};
-            if (request.key == "SCORE_EVO_ACQUIRED") return LocalizedStringResponse{"+{0} evolutions"};
-            return LocalizedStringResponse{"<" + request.key + ">"};
-        };
-        context.screenSystem = screens;
-        context.currentSelectedChapter = 4;
+        EndWindowFixture::SetUp();
         context.currentWave = "7/20";
         context.bestWave = "7";
         context.enemiesKilled = 42;
         context.baseScore = 640;
         context.score = 640;
-        runtime.SetTimeScale(0);
     }
-    void Step(int frames = 1) { Frames(frames, 0.01); }
     // Pushes the state and steps until the window has shown.
     void OpenUntilShown() {
         push = manager->EnqueuePushState<GameStateLevelDefeat, GameStateLevelDefeat::Context>(context, {});
@@ -100,18 +76,7 @@ TEST_F(LevelDefeatTest, OpeningResetsTheRevivesFillsTheLabelsReportsAndShowsTheR
     EXPECT_EQ(ReportedSources(), std::vector<std::string>{"pop_up_quorvex_quit_opened"});
     EXPECT_EQ(sounds->played, std::vector<std::string>{"lose_chapter_notebookslam"});
 
-    ASSERT_EQ(presenter->requests.size(), 1u);
-    const auto& request = presenter->requests[0];
-    EXPECT_EQ(request.resourceGroup, context.levelRewardResourceGroup);
-    EXPECT_EQ(request.parent.Get(), screen->_gridObject->transform());
-    EXPECT_EQ(request.resourceViewStyle, ResourceStyle::WinDefeatScreen);
-    EXPECT_EQ(request.resourcePresentationType, ResourcePresentationType::TwoD);
-    EXPECT_TRUE(request.shouldEnableText);
-    EXPECT_FALSE(request.withPrefix);
-    for (const auto& view : presenter->views) {
-        EXPECT_EQ(view->contentShown, 1);
-        EXPECT_EQ(view->hoversStarted, 1);
-    }
+    ExpectRewardsPresentedUnder(*screen);
 
     Step(200);
     EXPECT_EQ(Text(screen->_scoreText), "640");

@@ -5,54 +5,25 @@
 #include <string>
 #include <vector>
 
-#include "EndWindowFakes.h"
+#include "EndWindowFixture.h"
 #include "Game/LevelScreens/Screens/WinLevelScreen.h"
-#include "OverlayFixture.h"
 #include "Resource/SimpleResourceGroup.h"
-#include "src/App/Fakes/FakeHandlers.h"
 
 using namespace quorvex;
 using platform::TaskStatus;
 
 namespace {
 
-using Localizations = fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>;
-using ReviveTimes = fakes::Handler<PlayerStateUpdateReviveTimesRequest, PlayerStateUpdateReviveTimesResponse>;
-
-std::string Text(const platform::ObjectRef<platform::TextLabel>& label) { return label->text(); }
-
-// Frames of 10 ms with the level paused (time scale 0), as the level state leaves it.
-struct LevelWinTest : overlayfixtures::OverlayFixture {
-    std::shared_ptr<Localizations> localizations = std::make_shared<Localizations>();
-    std::shared_ptr<ReviveTimes> reviveTimes = std::make_shared<ReviveTimes>();
-    std::shared_ptr<endwindowfakes::RecordingPresenter> presenter =
-        std::make_shared<endwindowfakes::RecordingPresenter>();
-    GameStateLevelWin::Context context;
-    platform::Task<> push;
-
-    void RegisterServices(platform::ContainerBuilder& builder) override {
-        builder.RegisterInstance<GameStateLevelWin::LocalizationHandler>(localizations).AsSelf();
-        builder.RegisterInstance<GameStateLevelWin::ReviveTimesHandler>(reviveTimes).AsSelf();
-        builder.RegisterInstance<GameStateLevelWin::ResourcePresentHandler>(presenter).AsSelf();
-    }
+struct LevelWinTest : endwindowfakes::EndWindowFixture<GameStateLevelWin::Context> {
     void SetUp() override {
-        OverlayFixture::SetUp();
-        localizations->answer = [](const LocalizedStringRequest& request) {
-            if (request.key == "SCORE_NO_REVIVE_USED") return LocalizedStringResponse{"+{0} no revive"};
-            if (request.key == "SCORE_EVO_ACQUIRED") return LocalizedStringResponse{"+{0} evolutions"};
-            return LocalizedStringResponse{"<" + request.key + ">"};
-        };
-        context.screenSystem = screens;
-        context.currentSelectedChapter = 4;
+        EndWindowFixture::SetUp();
         context.enemiesKilled = 13;
         context.baseScore = 1350;
         context.noReviveBonus = 200;
         context.evolutionBonus = 150;
         context.score = 1700;
-        runtime.SetTimeScale(0);
     }
     WinLevelScreen* Screen() { return static_cast<WinLevelScreen*>(screens->GetScreen<WinLevelScreen>()); }
-    void Step(int frames = 1) { Frames(frames, 0.01); }
     // Pushes the state and steps until the window has shown; returns the frames that took.
     int OpenUntilShown() {
         push = manager->EnqueuePushState<GameStateLevelWin, GameStateLevelWin::Context>(context, {});
@@ -194,18 +165,7 @@ TEST_F(LevelWinTest, RewardsAreShownInTheGridAndATrialGetsItsStampWithoutViews) 
     context.levelRewardResourceGroup = std::make_shared<SimpleResourceGroup>();
     OpenUntilShown();
     auto* screen = Screen();
-    ASSERT_EQ(presenter->requests.size(), 1u);
-    const auto& request = presenter->requests[0];
-    EXPECT_EQ(request.resourceGroup, context.levelRewardResourceGroup);
-    EXPECT_EQ(request.parent.Get(), screen->_gridObject->transform());
-    EXPECT_EQ(request.resourceViewStyle, ResourceStyle::WinDefeatScreen);
-    EXPECT_EQ(request.resourcePresentationType, ResourcePresentationType::TwoD);
-    EXPECT_TRUE(request.shouldEnableText);
-    EXPECT_FALSE(request.withPrefix);
-    for (const auto& view : presenter->views) {
-        EXPECT_EQ(view->contentShown, 1);
-        EXPECT_EQ(view->hoversStarted, 1);
-    }
+    ExpectRewardsPresentedUnder(*screen);
     CloseAndForget();
 
     context.levelRewardResourceGroup = nullptr;
