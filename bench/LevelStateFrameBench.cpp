@@ -1,7 +1,7 @@
 // One level frame with the level state's loop racing its nine waits, over a scene of 300 moving
 // enemies and 100 moving bullets; beside it the floor: the same frame of the gameplay run loop
 // alone (started straight on the same system, no level state), over the same scene. Both stand on
-// the level-state test fixture, so the fakes, the HUD and the game manager are the tests' own.
+// the level-state tests' world, so the fakes, the HUD and the game manager are the tests' own.
 #include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
@@ -76,10 +76,7 @@ void BuildScene() {
     }
 }
 
-// The tests' fixture, driven by hand.
-struct LevelWorld final : levelstatefixtures::LevelStateFixture {
-    void TestBody() override {}
-};
+using LevelWorld = levelstatefixtures::LevelStateWorld;
 
 GameStateQuorvexContext FromList() {
     GameStateQuorvexContext context;
@@ -100,6 +97,9 @@ void Measure(benchmark::State& state, LevelWorld& world) {
     state.counters["time_per_frame"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocations_per_frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
+    // The level state's race shows in the update phase as nine more waits, less the one of the
+    // stand-in root state it replaced.
+    state.counters["update_waits"] = static_cast<double>(world.runtime.PendingWaitCount(platform::Phase::Update));
 }
 
 void LevelStateFrame(benchmark::State& state) {

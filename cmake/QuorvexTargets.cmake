@@ -93,11 +93,8 @@ function(quorvex_benchmarks)
     add_executable(bench_${stem} ${source})
     quorvex_link_layers(bench_${stem})
     target_link_libraries(bench_${stem} PRIVATE benchmark::benchmark benchmark::benchmark_main)
-    # A bench may stand on a test fixture: it finds the test helpers and links gtest for them.
+    # A bench may stand on the tests' plain helpers.
     target_include_directories(bench_${stem} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-    if(GTest_FOUND)
-      target_link_libraries(bench_${stem} PRIVATE GTest::gtest)
-    endif()
     quorvex_warnings(bench_${stem})
   endforeach()
 endfunction()
