@@ -436,6 +436,8 @@ struct LevelStateWorld : overlayfixtures::OverlayWorld {
 };
 
 struct LevelStateFixture : ::testing::Test, LevelStateWorld {
+    // Frames, not the test's own run.
+    using LevelStateWorld::Run;
     void SetUp() override { LevelStateWorld::SetUp(); }
     // A failing test shows the level's log.
     void TearDown() override {
