@@ -1,7 +1,5 @@
 #include "LevelStateFixture.h"
 
-#include <iostream>
-
 #include "platform/assets/BuiltinAssets.h"
 
 #include "Game/Level/Rewards/ScoreConfiguration.h"
@@ -9,7 +7,7 @@
 
 namespace levelstatefixtures {
 
-void LevelStateFixture::RegisterServices(platform::ContainerBuilder& builder) {
+void LevelStateWorld::RegisterServices(platform::ContainerBuilder& builder) {
     // What the pause window takes from the game scope.
     builder.RegisterInstance<IAudioSystem>(services).AsSelf();
     builder.RegisterInstance<IGameAnalyticsSystem>(services).AsSelf();
@@ -35,11 +33,11 @@ void LevelStateFixture::RegisterServices(platform::ContainerBuilder& builder) {
         .AsSelf();
 }
 
-void LevelStateFixture::SetUp() {
+void LevelStateWorld::SetUp() {
     profile = std::make_shared<PlayerStateSystem>(PlayerStateSystemDependencies{
         profileStorage, profileServices, profileServices, profileServices, profileChanged, lifetime, profileServices,
         std::make_shared<test_support::Chapters>(9), folder.Path()});
-    OverlayFixture::SetUp();
+    OverlayWorld::SetUp();
     trials = platform::BuiltinAssets::Load<TrialsConfiguration>("Level/TrialsConfiguration");
     background->log = log;
 
@@ -109,16 +107,14 @@ void LevelStateFixture::SetUp() {
     profile->SetIntroCutsceneAsSeen();
 }
 
-void LevelStateFixture::TearDown() {
-    if (HasFailure())
-        for (const auto& line : logged.Lines()) std::cout << line.message << "\n";
+void LevelStateWorld::TearDown() {
     CloseOverlay();
     gameplay->Dispose();
-    OverlayFixture::TearDown();
+    OverlayWorld::TearDown();
     runtime.Step();
 }
 
-GameStateQuorvex::Dependencies LevelStateFixture::MakeDependencies() {
+GameStateQuorvex::Dependencies LevelStateWorld::MakeDependencies() {
     GameStateQuorvex::Dependencies d;
     d.gameManager = manager;
     d.currentScope = platform::ObjectRef<platform::ScopeComponent>(gameScopeObject->GetComponent<platform::ScopeComponent>());
@@ -184,7 +180,7 @@ GameStateQuorvex::Dependencies LevelStateFixture::MakeDependencies() {
     return d;
 }
 
-void LevelStateFixture::Switch(GameStateQuorvexContext context) {
+void LevelStateWorld::Switch(GameStateQuorvexContext context) {
     manager->EnqueueSwitchState<GameStateQuorvex>(std::move(context));
     // Past the HUD's entrance, during which the level cannot pause.
     Run(45);

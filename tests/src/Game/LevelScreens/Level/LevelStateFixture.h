@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -341,7 +342,8 @@ private:
 
 // A GameManager switched to GameStateQuorvex over a level scope of the real gameplay run loop and
 // scripted waves, enemies, player and power-ups; the game-scope services are recording fakes.
-struct LevelStateFixture : overlayfixtures::OverlayFixture {
+// Plain, so a bench can drive it; the tests use it through LevelStateFixture.
+struct LevelStateWorld : overlayfixtures::OverlayWorld {
     TempFolder folder;
     GameLoggerCapture logged;
     std::shared_ptr<platform::FakeClock> clock = std::make_shared<platform::FakeClock>();
@@ -430,6 +432,18 @@ struct LevelStateFixture : overlayfixtures::OverlayFixture {
             clock->Advance(platform::TimeSpan::FromSeconds(1.0 / 60));
             runtime.Step(1.0 / 60);
         }
+    }
+};
+
+struct LevelStateFixture : ::testing::Test, LevelStateWorld {
+    // Frames, not the test's own run.
+    using LevelStateWorld::Run;
+    void SetUp() override { LevelStateWorld::SetUp(); }
+    // A failing test shows the level's log.
+    void TearDown() override {
+        if (HasFailure())
+            for (const auto& line : logged.Lines()) std::cout << line.message << "\n";
+        LevelStateWorld::TearDown();
     }
 };
 

@@ -1,14 +1,16 @@
 #include "OverlayFixture.h"
 
+#include <stdexcept>
+
 #include "Game/LevelScreens/LevelScreenRegistration.h"
 
 namespace overlayfixtures {
 
-void OverlayFixture::SetUp() {
+void OverlayWorld::SetUp() {
     platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
     auto configuration =
         platform::BuiltinAssets::Load<quorvex::QuorvexScreenConfiguration>("Level/QuorvexScreenConfiguration");
-    ASSERT_FALSE(configuration.IsNull());
+    if (configuration.IsNull()) throw std::runtime_error("no Level/QuorvexScreenConfiguration in content");
     scope = platform::Container::Build([this](platform::ContainerBuilder& builder) {
         builder.RegisterInstance<platform::ISubscriber<quorvex::ButtonClickedMessage>>(clicks).AsSelf();
         builder.RegisterInstance<platform::ISubscriber<quorvex::ToggleSwitchedMessage>>(toggles).AsSelf();

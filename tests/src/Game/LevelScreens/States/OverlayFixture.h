@@ -62,8 +62,10 @@ public:
 };
 
 // A GameManager over a stand-in root state and the level's screen system from content, with
-// the overlay states registered the way the game scope registers them.
-struct OverlayFixture : ::testing::Test {
+// the overlay states registered the way the game scope registers them. Plain, so a bench can
+// drive it; the tests use it through OverlayFixture.
+struct OverlayWorld {
+    virtual ~OverlayWorld() = default;
     platform::Runtime runtime;
     std::shared_ptr<platform::Broker<quorvex::ButtonClickedMessage>> clicks =
         std::make_shared<platform::Broker<quorvex::ButtonClickedMessage>>();
@@ -77,18 +79,23 @@ struct OverlayFixture : ::testing::Test {
     std::shared_ptr<quorvex::QuorvexScreenSystem> screens;
     platform::Task<> root;
 
-    void SetUp() override;
+    virtual void SetUp();
     // The services a test's overlay needs beyond the common ones.
     virtual void RegisterServices(platform::ContainerBuilder&) {}
     // Registrations that replace the game scope's own, e.g. a state built over fakes.
     virtual void OverrideServices(platform::ContainerBuilder&) {}
-    void TearDown() override {
+    virtual void TearDown() {
         manager->Dispose();
         screens->Dispose();
     }
     void Frames(int count, double dt = 1.0 / 60) {
         for (int i = 0; i < count; ++i) runtime.Step(dt);
     }
+};
+
+struct OverlayFixture : ::testing::Test, OverlayWorld {
+    void SetUp() override { OverlayWorld::SetUp(); }
+    void TearDown() override { OverlayWorld::TearDown(); }
 };
 
 }  // namespace overlayfixtures
