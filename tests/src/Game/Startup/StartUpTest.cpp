@@ -102,10 +102,8 @@ public:
 
         app = platform::GameObject::Create("AppScope")->AddComponent<AppScope>();
         app->_config.childScopeConfiguration.scopes.push_back(gameScope);
-        _levelScopeTemplate = platform::GameObject::CreateDetached(QuorvexScope::ScopeName);
-        auto* levelScope = _levelScopeTemplate->AddComponent<QuorvexScope>();
-        levelScope->_config = platform::BuiltinAssets::Load<QuorvexScopeConfiguration>("Level/QuorvexScopeConfiguration");
-        app->_config.childScopeConfiguration.scopes.push_back(levelScope);
+        _levelScopeTemplate = QuorvexScope::CreateTemplate();
+        app->_config.childScopeConfiguration.scopes.push_back(_levelScopeTemplate->GetComponent<QuorvexScope>());
         app->_config.remoteConfig = remoteConfig;
         app->_config.internet = probe;
         app->_config.cloudFolder = data / "cloud";
