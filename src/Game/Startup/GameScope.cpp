@@ -134,6 +134,7 @@ void RegisterLevelState(platform::ContainerBuilder& builder, platform::ObjectRef
     auto trials = platform::BuiltinAssets::Load<TrialsConfiguration>("Level/TrialsConfiguration");
     auto playerLevel = platform::BuiltinAssets::Load<PlayerLevelConfiguration>("Player/PlayerLevelConfiguration");
     auto weapons = platform::BuiltinAssets::Load<WeaponSystemConfiguration>("Weapons/WeaponSystemConfiguration");
+    auto chapters = platform::BuiltinAssets::Load<ChapterConfiguration>("Level/ChapterConfiguration");
     builder.Register<GameStateQuorvex>(Lifetime::Transient, [=](IObjectResolver& r) {
                GameStateQuorvex::Dependencies d;
                d.gameManager = r.Resolve<IGameManager>();
@@ -213,7 +214,7 @@ void RegisterLevelState(platform::ContainerBuilder& builder, platform::ObjectRef
                completion->scoreConfiguration = score;
                completion->playerLevelConfiguration = playerLevel;
                completion->overlays = r.TryResolve<IQuorvexCompletionOverlays>();
-               d.overlays = GameStateQuorvex::StateOverlayPushes(d.gameManager, completion);
+               d.overlays = GameStateQuorvex::StateOverlayPushes(d.gameManager, completion, chapters);
                return std::make_shared<GameStateQuorvex>(std::move(d));
            })
         .AsSelf();
