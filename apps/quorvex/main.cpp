@@ -22,6 +22,7 @@
 #include "App/Boot/AppFolders.h"
 #include "App/Boot/AppScope.h"
 #include "App/Boot/BootScreen.h"
+#include "Game/Level/Scope/QuorvexScope.h"
 #include "Game/Startup/GameScope.h"
 
 int PrintScene(const std::string& name, const std::filesystem::path& content);
@@ -166,11 +167,13 @@ int main(int argc, char** argv) {
     auto gameScopeTemplate = platform::GameObject::CreateDetached(quorvex::GameScope::ScopeName);
     auto* gameScope = gameScopeTemplate->AddComponent<quorvex::GameScope>();
     gameScope->_config = gameConfig;
+    auto levelScopeTemplate = quorvex::QuorvexScope::CreateTemplate();
 
     quorvex::AppScope* appScope = nullptr;
     quorvex::BootScreen boot([&] {
         appScope = platform::GameObject::Create("AppScope")->AddComponent<quorvex::AppScope>();
         appScope->_config.childScopeConfiguration.scopes.push_back(gameScope);
+        appScope->_config.childScopeConfiguration.scopes.push_back(levelScopeTemplate->GetComponent<quorvex::QuorvexScope>());
         appScope->_config.remoteConfig = remoteConfig;
         appScope->_config.internet = probe;
         appScope->_config.cloudFolder = folders.persistentData / "cloud";

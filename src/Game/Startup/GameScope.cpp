@@ -47,6 +47,7 @@
 #include "Messages/Resource/Dispensing.h"
 #include "Messages/Social/Profile.h"
 #include "Profiling/ITimingService.h"
+#include "UI/Background/GameBackgroundSystem.h"
 #include "UI/PointerHints/GamePointerHintRegistration.h"
 #include "UI/Tooltips/GameTooltipRegistration.h"
 #include "UI/Transitions/ScopeTransitionRegistration.h"
@@ -133,6 +134,7 @@ void RegisterLevelState(platform::ContainerBuilder& builder, platform::ObjectRef
     auto trials = platform::BuiltinAssets::Load<TrialsConfiguration>("Level/TrialsConfiguration");
     auto playerLevel = platform::BuiltinAssets::Load<PlayerLevelConfiguration>("Player/PlayerLevelConfiguration");
     auto weapons = platform::BuiltinAssets::Load<WeaponSystemConfiguration>("Weapons/WeaponSystemConfiguration");
+    auto chapters = platform::BuiltinAssets::Load<ChapterConfiguration>("Level/ChapterConfiguration");
     builder.Register<GameStateQuorvex>(Lifetime::Transient, [=](IObjectResolver& r) {
                GameStateQuorvex::Dependencies d;
                d.gameManager = r.Resolve<IGameManager>();
@@ -212,7 +214,7 @@ void RegisterLevelState(platform::ContainerBuilder& builder, platform::ObjectRef
                completion->scoreConfiguration = score;
                completion->playerLevelConfiguration = playerLevel;
                completion->overlays = r.TryResolve<IQuorvexCompletionOverlays>();
-               d.overlays = GameStateQuorvex::StateOverlayPushes(d.gameManager, completion);
+               d.overlays = GameStateQuorvex::StateOverlayPushes(d.gameManager, completion, chapters);
                return std::make_shared<GameStateQuorvex>(std::move(d));
            })
         .AsSelf();
@@ -258,6 +260,13 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
         builder, platform::BuiltinAssets::Load<ScopeTransitionScreenConfiguration>("UI/Transitions/ScopeTransitionScreenConfiguration"));
     RegisterGameSceneSystem(builder, platform::BuiltinAssets::Load<platform::GameObject>("Level/Camera/QuorvexCameraController"),
                             platform::BuiltinAssets::Load<ChapterConfiguration>("Level/ChapterConfiguration"));
+    // The level's background outlives a level scope, so a replay of the same chapter keeps it.
+    builder.Register<GameBackgroundSystem>(Lifetime::Singleton, [](IObjectResolver& r) {
+               return std::make_shared<GameBackgroundSystem>(r.Resolve<IAssetBundleService>(),
+                                                             r.Resolve<IDataSource<ChapterData>>(), r.Resolve<ITimingService>(),
+                                                             r.Resolve<IGameSceneSystem>(), r.Resolve<IPlayerStateSystem>());
+           })
+        .As<IGameBackgroundSystem>();
     RegisterLevelScreenGameServices(builder);
     builder.Register<RemoteXSystem>(Lifetime::Singleton, [config](IObjectResolver& r) {
                auto backend = platform::BuiltinAssets::Load<BackendConfiguration>("RemoteX/BackendConfiguration");
@@ -278,6 +287,16 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
                return DataXBuiltInSources::Load().CreateConfigSystem(r.Resolve<ITimingService>(), config->remoteConfig);
            })
         .As<IDataXConfigSystem>();
+    // The config system's views of the chapters and global values, which switch with the live
+    // configuration; the level and its background read the chapters through them.
+    builder.Register<IDataSource<ChapterData>>(Lifetime::Singleton, [](IObjectResolver& r) {
+               return r.Resolve<IDataXConfigSystem>()->ChapterDataSource();
+           })
+        .AsSelf();
+    builder.Register<IDataSource<GameGlobalData>>(Lifetime::Singleton, [](IObjectResolver& r) {
+               return r.Resolve<IDataXConfigSystem>()->GlobalDataSource();
+           })
+        .AsSelf();
 
     RegisterPlayerState(builder);
     builder.Register<LevelStateStorage>(Lifetime::Singleton, [config](IObjectResolver& r) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/assets/BuiltinAssets.h"
 #include "platform/devpanel/DeveloperPanel.h"
 #include "platform/messaging/AddBroker.h"
 
@@ -431,6 +432,14 @@ void QuorvexScope::OnDestroy() {
     if (!_enableDebugger || !_debugOptions) return;
     if (auto* panel = platform::DeveloperPanel::Instance()) panel->RemoveOptionContainer(_debugOptions);
     _debugOptions.reset();
+}
+
+std::shared_ptr<platform::GameObject> QuorvexScope::CreateTemplate() {
+    auto scopeTemplate = platform::GameObject::CreateDetached(ScopeName);
+    auto* scope = scopeTemplate->AddComponent<QuorvexScope>();
+    scope->_config = platform::BuiltinAssets::Load<QuorvexScopeConfiguration>("Level/QuorvexScopeConfiguration");
+    if (scope->_config.IsNull()) throw platform::InvalidOperationException("The level scope configuration is missing");
+    return scopeTemplate;
 }
 
 }  // namespace quorvex

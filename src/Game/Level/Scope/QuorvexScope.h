@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/di/ScopeComponent.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
 
 #include "Constants/Rules.h"
@@ -30,6 +31,10 @@ public:
     bool _enableDebugger = Rules::shouldEnableDebugger;
 
     void InitDebugger(const std::shared_ptr<platform::Container>& container);
+
+    // The detached template the app scope offers as its child scope "QuorvexScope", with the
+    // shipped configuration; the caller keeps it alive while the app runs.
+    static std::shared_ptr<platform::GameObject> CreateTemplate();
 
 protected:
     void Configure(platform::ContainerBuilder& builder) override;

@@ -12,6 +12,12 @@
 #include "Game/Level/Player/Joystick.h"
 #include "Game/LevelScreens/Comics/GameStateDeathComic.h"
 #include "Game/LevelScreens/Comics/GameStateIntroCutscene.h"
+#include "Game/LevelScreens/Comics/GameStateWinComic.h"
+#include "Game/LevelScreens/Comics/GameStateWinComic4.h"
+#include "Game/LevelScreens/States/GameStateLevelDefeat.h"
+#include "Game/LevelScreens/States/GameStateLevelWin.h"
+#include "Game/Level/ITimerSystem.h"
+#include "Game/Level/Rewards/LevelRewards.h"
 #include "Game/LevelScreens/Hud/QuorvexHudScreen.h"
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Game/Scenes/IGameSceneSystem.h"
@@ -48,8 +54,70 @@ std::string GameStateQuorvexContext::ToString() const {
     return text;
 }
 
+namespace {
+
+// The completion's screens as the game's overlay states over the level.
+class StateCompletionOverlays final : public IQuorvexCompletionOverlays {
+public:
+    explicit StateCompletionOverlays(std::weak_ptr<IGameManager> manager) : _manager(std::move(manager)) {}
+
+    Task<> ShowLevelWin(LevelWinValues values, CancellationToken token) override {
+        GameStateLevelWinContext context;
+        context.currentSelectedChapter = values.currentSelectedChapter;
+        context.screenSystem = std::move(values.screenSystem);
+        context.levelRewardResourceGroup = std::move(values.levelRewardResourceGroup);
+        context.enemiesKilled = values.enemiesKilled;
+        context.score = values.score;
+        context.baseScore = values.baseScore;
+        context.noReviveBonus = values.noReviveBonus;
+        context.evolutionBonus = values.evolutionBonus;
+        context.isTrial = values.isTrial;
+        context.trialDifficulty = values.trialDifficulty;
+        return Manager().EnqueuePushState<GameStateLevelWin>(std::move(context), std::move(token));
+    }
+    Task<> ShowLevelDefeat(LevelDefeatValues values, CancellationToken token) override {
+        GameStateLevelDefeatContext context;
+        context.currentWave = std::move(values.currentWave);
+        context.bestWave = std::move(values.bestWave);
+        context.timePlayedInSeconds = values.timePlayedInSeconds;
+        context.cachedBestTimeInSeconds = values.cachedBestTimeInSeconds;
+        context.enemiesKilled = values.enemiesKilled;
+        context.currentSelectedChapter = values.currentSelectedChapter;
+        context.screenSystem = std::move(values.screenSystem);
+        context.levelRewardResourceGroup = std::move(values.levelRewardResourceGroup);
+        context.isTrial = values.isTrial;
+        context.score = values.score;
+        context.baseScore = values.baseScore;
+        context.noReviveBonus = values.noReviveBonus;
+        context.evolutionBonus = values.evolutionBonus;
+        context.trialDifficulty = values.trialDifficulty;
+        return Manager().EnqueuePushState<GameStateLevelDefeat>(std::move(context), std::move(token));
+    }
+    Task<> ShowWinComic(std::shared_ptr<IScreenSystem> screenSystem, std::shared_ptr<TransitionScreenHandler> transitionHandler,
+                        CancellationToken token) override {
+        return Manager().EnqueuePushState<GameStateWinComic>(ComicStateContext{std::move(screenSystem), std::move(transitionHandler)},
+                                                             std::move(token));
+    }
+    Task<> ShowWinComic4(std::shared_ptr<IScreenSystem> screenSystem, std::shared_ptr<TransitionScreenHandler> transitionHandler,
+                         CancellationToken token) override {
+        return Manager().EnqueuePushState<GameStateWinComic4>(ComicStateContext{std::move(screenSystem), std::move(transitionHandler)},
+                                                              std::move(token));
+    }
+
+private:
+    IGameManager& Manager() const {
+        auto live = _manager.lock();
+        if (!live) throw platform::InvalidOperationException("The game manager is gone");
+        return *live;
+    }
+    std::weak_ptr<IGameManager> _manager;
+};
+
+}  // namespace
+
 GameStateQuorvex::OverlayPushes GameStateQuorvex::StateOverlayPushes(
-    std::shared_ptr<IGameManager> gameManager, std::shared_ptr<QuorvexLevelCompletion::Services> completionServices) {
+    std::shared_ptr<IGameManager> gameManager, std::shared_ptr<QuorvexLevelCompletion::Services> completionServices,
+    platform::ObjectRef<ChapterConfiguration> chapterConfiguration) {
     OverlayPushes pushes;
     // The manager owns the states and outlives them; a push holds it only weakly.
     std::weak_ptr<IGameManager> manager = gameManager;
@@ -76,7 +144,9 @@ GameStateQuorvex::OverlayPushes GameStateQuorvex::StateOverlayPushes(
     pushes.secretFound = [push](int32_t secretId, CancellationToken token) {
         return push.template operator()<GameStateSecretFound>(GameStateSecretFoundContext{secretId}, std::move(token));
     };
-    pushes.completion = [completionServices](GameStateQuorvex& state, CancellationToken token) -> Task<PostGameData> {
+    auto stateOverlays = std::make_shared<StateCompletionOverlays>(manager);
+    pushes.completion = [completionServices, stateOverlays, chapterConfiguration](GameStateQuorvex& state,
+                                                                                 CancellationToken token) -> Task<PostGameData> {
         if (!completionServices) throw platform::InvalidOperationException("The level has no completion services");
         QuorvexLevelCompletion::Services services = *completionServices;
         const LevelSystems& systems = state.levelSystems();
@@ -84,6 +154,13 @@ GameStateQuorvex::OverlayPushes GameStateQuorvex::StateOverlayPushes(
         services.playerSystem = systems.playerSystem;
         services.waveSystem = systems.waveSystem;
         services.powerupSystem = systems.playerPowerupSystem;
+        if (!services.overlays) services.overlays = stateOverlays;
+        if (!services.levelRewards && !chapterConfiguration.IsNull()) {
+            auto* scope = state.levelScope();
+            auto timer = scope && scope->container() ? scope->container()->TryResolve<ITimerSystem>() : nullptr;
+            services.levelRewards =
+                std::make_shared<LevelRewards>(chapterConfiguration, systems.waveSystem, timer, services.currentLevelHandler);
+        }
         QuorvexLevelCompletion::Inputs inputs;
         inputs.isTutorialFlow = state.context().isTutorialFlow;
         inputs.isDebugRun = state.context().runMode == RunMode::Debug;

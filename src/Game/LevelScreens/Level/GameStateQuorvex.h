@@ -81,6 +81,7 @@ class WeaponSystemConfiguration;
 class PlayerLevelConfiguration;
 class TrialsConfiguration;
 class ScoreConfiguration;
+class ChapterConfiguration;
 class QuorvexHudScreen;
 struct LevelStartAnalyticsData;
 
@@ -134,8 +135,11 @@ public:
 
     // The pushes of the game's own overlay states, and the completion flow over the given services
     // (the level-scope systems are filled in when the level ends).
+    // Without completion overlays of its own the completion pushes the win, defeat and win-comic
+    // states; the level rewards are built over each level's own wave and timer systems.
     static OverlayPushes StateOverlayPushes(std::shared_ptr<IGameManager> gameManager,
-                                            std::shared_ptr<QuorvexLevelCompletion::Services> completionServices);
+                                            std::shared_ptr<QuorvexLevelCompletion::Services> completionServices,
+                                            platform::ObjectRef<ChapterConfiguration> chapterConfiguration = {});
 
     struct Dependencies {
         std::shared_ptr<IGameManager> gameManager;
@@ -245,6 +249,8 @@ public:
 
     const Dependencies& dependencies() const { return _deps; }
     const LevelSystems& levelSystems() const { return _systems; }
+    // Null before the level scope is created and after it is disposed.
+    platform::ScopeComponent* levelScope() const { return _levelScope.Get(); }
     std::shared_ptr<QuorvexGameplayResult> gameResult() const { return _gameResult; }
     int32_t liveChapterAtLevelStart() const { return _liveChapterAtLevelStart; }
     bool isSuspended() const { return _isJoystickSuspended; }

@@ -102,10 +102,8 @@ public:
 
         app = platform::GameObject::Create("AppScope")->AddComponent<AppScope>();
         app->_config.childScopeConfiguration.scopes.push_back(gameScope);
-        _levelScopeTemplate = platform::GameObject::CreateDetached(QuorvexScope::ScopeName);
-        auto* levelScope = _levelScopeTemplate->AddComponent<QuorvexScope>();
-        levelScope->_config = platform::BuiltinAssets::Load<QuorvexScopeConfiguration>("Level/QuorvexScopeConfiguration");
-        app->_config.childScopeConfiguration.scopes.push_back(levelScope);
+        _levelScopeTemplate = QuorvexScope::CreateTemplate();
+        app->_config.childScopeConfiguration.scopes.push_back(_levelScopeTemplate->GetComponent<QuorvexScope>());
         app->_config.remoteConfig = remoteConfig;
         app->_config.internet = probe;
         app->_config.cloudFolder = data / "cloud";
@@ -198,7 +196,7 @@ struct StartUp : ::testing::Test {
         state.totalChaptersAttempts = attempts;
         state.coins = coins;
         state.playerLevel = 4;
-        // Without chapter data the profile keeps only chapter 0 playable, so a local profile reads 0.
+        // The shipped map has three chapters, so the third stays playable.
         state.currentLiveChapter = 2;
         return state;
     }
@@ -367,7 +365,7 @@ TEST_F(StartUp, APlayerWhoPlayedAChapterLandsInTheHubWithOneRevive) {
     for (const auto& record : app.AnalyticsRecords())
         if (record.find("deactivated") != std::string::npos || record.find("live_") != std::string::npos) boot.push_back(record);
     EXPECT_EQ(boot, (std::vector<std::string>{"user property deactivated=False", "user property live_map_index=1",
-                                              "user property live_chapter_index=1"}));
+                                              "user property live_chapter_index=3"}));
 }
 
 TEST_F(StartUp, AStoredLevelResumesOnlyWhenItsAppVersionIsTheRunningOne) {
@@ -414,7 +412,7 @@ TEST_F(StartUp, AConflictingCloudSaveOffersTheChoiceAndEachChoiceRestarts) {
         HeadlessApp app(data, cache, {});
         ASSERT_TRUE(app.RunUntilSeen("game GameStateChooseFileSave"));
         EXPECT_EQ(app.ScreenShown(),
-                  "ChooseFileSaveScreen: local level 4 coins 120 gems 0 chapter 0 | cloud level 4 coins 999 gems 0 chapter 2");
+                  "ChooseFileSaveScreen: local level 4 coins 120 gems 0 chapter 2 | cloud level 4 coins 999 gems 0 chapter 2");
         app.Click(GameStateChooseFileSave::ScreenName, c.button);
         app.journal.clear();
         ASSERT_TRUE(app.RunUntilSeen("game GameStateMetagame"));
