@@ -253,7 +253,7 @@ public:
     platform::ScopeComponent* levelScope() const { return _levelScope.Get(); }
     std::shared_ptr<QuorvexGameplayResult> gameResult() const { return _gameResult; }
     int32_t liveChapterAtLevelStart() const { return _liveChapterAtLevelStart; }
-    bool isSuspended() const { return _isJoystickSuspended; }
+    bool isJoystickSuspended() const { return _isJoystickSuspended; }
     bool isHeartbeatWarningActive() const { return _isHeartbeatWarningActive; }
     const std::set<int32_t>& triggeredSecrets() const { return _triggeredSecrets; }
 

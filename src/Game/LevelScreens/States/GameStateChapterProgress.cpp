@@ -35,10 +35,10 @@ GameStateChapterProgress::GameStateChapterProgress(Dependencies dependencies) : 
 GameStateChapterProgress::~GameStateChapterProgress() = default;
 
 platform::Task<> GameStateChapterProgress::OnRun(platform::CancellationToken cancellationToken) {
-    return EndOnCancellation(Run(cancellationToken), cancellationToken);
+    return EndOnCancellation(RunProgress(cancellationToken), cancellationToken);
 }
 
-platform::Task<> GameStateChapterProgress::Run(platform::CancellationToken cancellationToken) {
+platform::Task<> GameStateChapterProgress::RunProgress(platform::CancellationToken cancellationToken) {
     const Context& ctx = context();
     _lastButtonEvent.reset();
     _clickSubscription =

@@ -82,7 +82,7 @@ protected:
     void OnResume() override {}
 
 private:
-    platform::Task<> Run(platform::CancellationToken cancellationToken);
+    platform::Task<> RunProgress(platform::CancellationToken cancellationToken);
     bool IsGameWon();
     void PresentRewards(int32_t rewardIndex, const std::string& rewardBase);
     std::vector<std::shared_ptr<IResourceView>> PresentImmediate(platform::Transform* parent,

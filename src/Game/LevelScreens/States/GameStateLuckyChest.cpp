@@ -78,10 +78,10 @@ GameStateLuckyChest::~GameStateLuckyChest() {
 }
 
 platform::Task<> GameStateLuckyChest::OnRun(platform::CancellationToken cancellationToken) {
-    return EndOnCancellation(Run(cancellationToken), cancellationToken);
+    return EndOnCancellation(RunChest(cancellationToken), cancellationToken);
 }
 
-platform::Task<> GameStateLuckyChest::Run(platform::CancellationToken cancellationToken) {
+platform::Task<> GameStateLuckyChest::RunChest(platform::CancellationToken cancellationToken) {
     _screenSystem = context().screenSystem;
     Initialize();
     _luckyChestScreen = _screenSystem->CreateScreen<QuorvexLuckyChestScreen>();

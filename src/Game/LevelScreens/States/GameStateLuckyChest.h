@@ -103,7 +103,7 @@ protected:
 private:
     struct SwipeSlot;
 
-    platform::Task<> Run(platform::CancellationToken cancellationToken);
+    platform::Task<> RunChest(platform::CancellationToken cancellationToken);
     void Initialize();
     platform::Task<> RunWheel(platform::CancellationToken cancellationToken);
     void FillWheel(QuorvexLuckyChestScreen& wheel);

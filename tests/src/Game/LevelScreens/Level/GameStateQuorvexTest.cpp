@@ -398,13 +398,13 @@ TEST_F(LevelStateTest, ATapWhileTheWaitsRunOpensThePauseAndContinueResumesTheLev
     ASSERT_EQ(Top(), "GameStatePause");
     EXPECT_TRUE(gameplay->IsPaused());
     EXPECT_EQ(stick->stops, 1);
-    EXPECT_TRUE(state.lock()->isSuspended());
+    EXPECT_TRUE(state.lock()->isJoystickSuspended());
     Run(60);  // the window's entrance
     Tap("ButtonComponent_Continue");
     Run(60);
     EXPECT_EQ(Top(), "GameStateQuorvex");
     EXPECT_FALSE(gameplay->IsPaused());
-    EXPECT_FALSE(state.lock()->isSuspended());
+    EXPECT_FALSE(state.lock()->isJoystickSuspended());
 }
 
 TEST_F(LevelStateTest, EachDropToCriticalHealthStartsOneWarningAndARiseEndsIt) {
