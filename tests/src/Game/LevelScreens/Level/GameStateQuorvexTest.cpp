@@ -548,10 +548,14 @@ struct LossCase {
     const char* name;
     int32_t liveChapter;
     int64_t tokens;
+    bool reviveServices = true;
 };
 
 struct ReviveLossTest : ReviveLevelTest, ::testing::WithParamInterface<LossCase> {
-    ReviveLossTest() { liveChapter = GetParam().liveChapter; }
+    ReviveLossTest() {
+        liveChapter = GetParam().liveChapter;
+        levelHasReviveServices = GetParam().reviveServices;
+    }
 };
 
 TEST_P(ReviveLossTest, ADeathWithNoWayToReviveIsLostAtOnce) {
@@ -565,7 +569,8 @@ TEST_P(ReviveLossTest, ADeathWithNoWayToReviveIsLostAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Level, ReviveLossTest,
-                         ::testing::Values(LossCase{"TooFewTokensAndNoAd", 1, 3}, LossCase{"TheFirstLiveChapter", 0, 5}),
+                         ::testing::Values(LossCase{"TooFewTokensAndNoAd", 1, 3}, LossCase{"TheFirstLiveChapter", 0, 5},
+                                           LossCase{"NoGlobalDataWalletsOrAds", 1, 5, false}),
                          [](const ::testing::TestParamInfo<LossCase>& info) { return std::string(info.param.name); });
 
 struct QuitCase {

@@ -161,9 +161,11 @@ GameStateQuorvex::Dependencies LevelStateWorld::MakeDependencies() {
     d.gameSceneSystem = services;
     d.gearAssetsSystem = services;
     d.adConsentSystemRequests = std::make_shared<KitConsent>(consentKit);
-    d.adSystemRequests = std::make_shared<NoAds>();
-    d.playerInventorySystem = inventory;
-    d.globalDataSource = globalData;
+    if (levelHasReviveServices) {
+        d.adSystemRequests = std::make_shared<NoAds>();
+        d.playerInventorySystem = inventory;
+        d.globalDataSource = globalData;
+    }
     d.adMediationKit = mediation;
     d.levelStateStorage = levelStorage;
     d.trialsConfiguration = trials;

@@ -407,6 +407,8 @@ struct LevelStateWorld : overlayfixtures::OverlayWorld {
     std::shared_ptr<platform::StandInAdMediation> mediation = std::make_shared<platform::StandInAdMediation>();
     std::shared_ptr<ReviveTokenWallets> inventory = std::make_shared<ReviveTokenWallets>();
     std::shared_ptr<GlobalData> globalData = std::make_shared<GlobalData>();
+    // The game scope resolves the global data, the wallets and the ads optionally.
+    bool levelHasReviveServices = true;
     std::shared_ptr<Recording<AnalyticsReportEventRequest, AnalyticsReportEventResponse>> reported =
         std::make_shared<Recording<AnalyticsReportEventRequest, AnalyticsReportEventResponse>>();
     platform::ObjectRef<TrialsConfiguration> trials;
