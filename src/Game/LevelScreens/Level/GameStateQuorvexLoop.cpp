@@ -299,6 +299,11 @@ Task<> GameStateQuorvex::HandleDeathAnimationEnded(CancellationToken token) {
         MarkGameLost();
         co_return;
     }
+    // The game scope resolves these optionally: without them no revive can be offered and no ad is ready.
+    if (!_deps.globalDataSource || !_deps.getReviveTimes) {
+        MarkGameLost();
+        co_return;
+    }
     const GameGlobalData global = _deps.globalDataSource->GetData(0);
     if (!global.isReviveFeatureEnabled) {
         MarkGameLost();
@@ -309,9 +314,10 @@ Task<> GameStateQuorvex::HandleDeathAnimationEnded(CancellationToken token) {
         MarkGameLost();
         co_return;
     }
-    auto wallet = _deps.playerInventorySystem->GetWallet(ResourceType::ReviveTokens);
+    auto wallet = _deps.playerInventorySystem ? _deps.playerInventorySystem->GetWallet(ResourceType::ReviveTokens) : nullptr;
     const int64_t balance = wallet ? wallet->GetTotalAmount() : 0;
-    const bool adReady = static_cast<platform::IRequestHandler<IsRewardAdAvailableRequest, IsRewardAdAvailableResponse>&>(*_deps.adSystemRequests)
+    const bool adReady = _deps.adSystemRequests &&
+                         static_cast<platform::IRequestHandler<IsRewardAdAvailableRequest, IsRewardAdAvailableResponse>&>(*_deps.adSystemRequests)
                                .Invoke(IsRewardAdAvailableRequest{})
                                .IsAvailable;
     if (!adReady && balance < global.reviveTokensRequired) {

@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <any>
 
 #include <gtest/gtest.h>
 
+#include "Game/LevelScreens/Screens/QuorvexPauseScreen.h"
 #include "LevelStateFixture.h"
+#include "Utils/TransactionDetailsHelper.h"
 #include "platform/input/Input.h"
 
 using namespace quorvex;
@@ -466,4 +469,152 @@ TEST_F(LevelStateTest, AfterThePauseButtonExitOfTheWarningANewDropStartsExactlyO
     EXPECT_EQ(std::count_if(heartbeatMode->requests.begin(), heartbeatMode->requests.end(),
                             [](const SetHeartbeatModeRequest& r) { return r.enabled; }),
               2);
+}
+
+namespace {
+
+// Live chapter 1, one revive left, a revive costs 5 tokens, and no advertisement is ever ready.
+struct ReviveLevelTest : LevelStateTest {
+    std::vector<CurrencyChangedMessage> tokenChanges;
+    platform::Subscription tokenSubscription;
+
+    ReviveLevelTest() { liveChapter = 1; }
+    void SetUp() override {
+        LevelStateTest::SetUp();
+        globalData->data.isReviveFeatureEnabled = true;
+        globalData->data.reviveTokensRequired = 5;
+        profile->Chapters().Invoke(PlayerStateUpdateReviveTimesRequest{1});
+        tokenSubscription = inventory->changes->Subscribe([this](const CurrencyChangedMessage& m) { tokenChanges.push_back(m); });
+    }
+    void Hold(int64_t tokens) {
+        inventory->tokens->PerformTransactionImmediate(TransactionDetailsHelper::Gain(tokens, tokens, "test", {}));
+        tokenChanges.clear();
+    }
+    void Die() {
+        player->deathAnimationEnded = true;
+        Run(3);
+    }
+    int32_t RevivesLeft() { return profile->Chapters().Invoke(PlayerStateGetReviveTimesRequest{}).reviveTimes; }
+    std::vector<std::string> ReviveOptions() const {
+        std::vector<std::string> options;
+        for (const auto& request : reported->requests)
+            if (request.eventName == "revive screen option chosen")
+                options.push_back(std::any_cast<std::string>(request.properties.at("revive option")));
+        return options;
+    }
+    // The level is lost with no further revive offer, and ends through the completion.
+    void ExpectLostWithoutTheOverlay(int revivesBefore = 0) {
+        EXPECT_TRUE(player->gameLost);
+        Run(10);
+        EXPECT_EQ(Entered("GameStateRevive"), revivesBefore);
+        EXPECT_EQ(player->revivedAt.size(), static_cast<size_t>(revivesBefore));
+        EXPECT_NE(std::find(log->begin(), log->end(), "completion"), log->end());
+        auto level = state.lock();
+        if (level && level->gameResult()) {
+            EXPECT_EQ(level->gameResult()->result, LevelResult::CompleteLose);
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(ReviveLevelTest, SpendingTokensRevivesAtFullHealthClearsTheEnemiesAndUsesTheLastReviveAndTheTokens) {
+    Hold(5);
+    Switch(FromList(profile->GetCurrentSelectedChapter()));
+    Die();
+    ASSERT_EQ(Top(), "GameStateRevive");
+    EXPECT_TRUE(gameplay->IsPaused());
+    Run(30);  // the window's entrance
+    clicks->Publish(ButtonClickedMessage{"ReviveScreen", "UseTokenButton"});
+    Run(30);
+    EXPECT_EQ(Top(), "GameStateQuorvex");
+    EXPECT_EQ(ReviveOptions(), std::vector<std::string>{"spend tokens"});
+    EXPECT_EQ(player->revivedAt, std::vector<float>{100});
+    EXPECT_EQ(enemies->kills, std::vector<bool>{false}) << "the bosses live on";
+    EXPECT_EQ(RevivesLeft(), 0);
+    EXPECT_EQ(inventory->tokens->GetTotalAmount(), 0);
+    ASSERT_FALSE(tokenChanges.empty());
+    EXPECT_EQ(tokenChanges.front().delta, -5);
+    EXPECT_EQ(tokenChanges.front().source, "revive screen");
+    EXPECT_FALSE(player->gameLost);
+    EXPECT_FALSE(gameplay->IsPaused());
+
+    // No revive is left: the next death is lost at once.
+    Die();
+    ExpectLostWithoutTheOverlay(1);
+}
+
+struct LossCase {
+    const char* name;
+    int32_t liveChapter;
+    int64_t tokens;
+    bool reviveServices = true;
+};
+
+struct ReviveLossTest : ReviveLevelTest, ::testing::WithParamInterface<LossCase> {
+    ReviveLossTest() {
+        liveChapter = GetParam().liveChapter;
+        levelHasReviveServices = GetParam().reviveServices;
+    }
+};
+
+TEST_P(ReviveLossTest, ADeathWithNoWayToReviveIsLostAtOnce) {
+    Hold(GetParam().tokens);
+    Switch(FromList(profile->GetCurrentSelectedChapter()));
+    ASSERT_EQ(Top(), "GameStateQuorvex");
+    Die();
+    ExpectLostWithoutTheOverlay();
+    EXPECT_EQ(inventory->tokens->GetTotalAmount(), GetParam().tokens);
+    EXPECT_EQ(RevivesLeft(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level, ReviveLossTest,
+                         ::testing::Values(LossCase{"TooFewTokensAndNoAd", 1, 3}, LossCase{"TheFirstLiveChapter", 0, 5},
+                                           LossCase{"NoGlobalDataWalletsOrAds", 1, 5, false}),
+                         [](const ::testing::TestParamInfo<LossCase>& info) { return std::string(info.param.name); });
+
+struct QuitCase {
+    const char* name;
+    bool secretStored;
+    std::vector<std::string> log;
+};
+
+struct PauseQuitTest : LevelStateTest, ::testing::WithParamInterface<QuitCase> {};
+
+TEST_P(PauseQuitTest, QuittingFromThePauseFindsSecretOneOnceAndEndsTheLevelAsLost) {
+    if (GetParam().secretStored) profile->Chapters().Invoke(PlayerStateSetSecretsRequest{1, true});
+    Switch(FromList());
+    Tap("QuorvexPauseButton");
+    Run(60);
+    ASSERT_EQ(Top(), "GameStatePause");
+    auto* pause = static_cast<QuorvexPauseScreen*>(screens->GetScreen<QuorvexPauseScreen>());
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(pause->_quitButton->activeSelf());
+    log->clear();
+    clicks->Publish(ButtonClickedMessage{"QuorvexPauseScreen", "ButtonComponent_Quit"});
+    Run(60);
+    const std::vector<std::string>& expected = GetParam().log;
+    ASSERT_GE(log->size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(log->begin(), log->begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
+    EXPECT_FALSE(player->gameLost) << "the level is ended, not lost by the player";
+    EXPECT_EQ(Entered("GameStateMetagame"), 1);
+    auto level = state.lock();
+    if (level && level->gameResult()) {
+        EXPECT_EQ(level->gameResult()->result, LevelResult::CompleteLose);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Level, PauseQuitTest,
+                         ::testing::Values(QuitCase{"SecretOneUnfound", false, {"secret 1", "completion"}},
+                                           QuitCase{"SecretOneFoundBefore", true, {"completion"}}),
+                         [](const ::testing::TestParamInfo<QuitCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FirstMatchTest, ThePauseOfTheFirstLiveChapterHasNoQuit) {
+    Switch(FromList());
+    Tap("QuorvexPauseButton");
+    Run(60);
+    ASSERT_EQ(Top(), "GameStatePause");
+    auto* pause = static_cast<QuorvexPauseScreen*>(screens->GetScreen<QuorvexPauseScreen>());
+    ASSERT_NE(pause, nullptr);
+    EXPECT_FALSE(pause->_quitButton->activeSelf());
 }

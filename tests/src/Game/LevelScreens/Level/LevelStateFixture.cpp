@@ -11,7 +11,14 @@ void LevelStateWorld::RegisterServices(platform::ContainerBuilder& builder) {
     // What the pause window takes from the game scope.
     builder.RegisterInstance<IAudioSystem>(services).AsSelf();
     builder.RegisterInstance<IGameAnalyticsSystem>(services).AsSelf();
-    builder.RegisterInstance<IPlayerInventorySystem>(std::make_shared<NoWallets>()).AsSelf();
+    builder.RegisterInstance<IPlayerInventorySystem>(inventory).AsSelf();
+    // The revive overlay's, over the same services as the level state's.
+    builder.RegisterInstance<GameStateRevive::AnalyticsHandler>(reported).AsSelf();
+    builder.RegisterInstance<IAdSystemRequests>(std::make_shared<NoAds>()).AsSelf();
+    builder.RegisterInstance<IDataSource<GameGlobalData>>(globalData).AsSelf();
+    auto revive = std::make_shared<ReviveOverlayServices>();
+    builder.RegisterInstance<IBusySpinnerSystem>(revive).AsSelf();
+    builder.RegisterInstance(revive).As<GameStateRevive::UIRootHandler, GameStateRevive::UICameraHandler>();
     builder.Register<GameStatePause::ScopeFetcher>(platform::Lifetime::Singleton, [this](platform::IObjectResolver&) {
                return std::shared_ptr<GameStatePause::ScopeFetcher>(childScopes);
            })
@@ -126,7 +133,7 @@ GameStateQuorvex::Dependencies LevelStateWorld::MakeDependencies() {
     d.removeOverrider = std::make_shared<Recording<RemoveOverriderRequest, RemoveOverriderResponse>>();
     d.setHeartbeatMode = levelHeartbeatMode;
     d.analyticsSetProperty = setProperty;
-    d.analyticsReportEvent = std::make_shared<Recording<AnalyticsReportEventRequest, AnalyticsReportEventResponse>>();
+    d.analyticsReportEvent = reported;
     d.getEquippedGearId = std::shared_ptr<PlayerStateGearHandlers>(profile, &profile->Gear());
     d.getRandomGear = std::shared_ptr<PlayerStateGearHandlers>(profile, &profile->Gear());
     d.updateEquippedGear = std::shared_ptr<PlayerStateGearHandlers>(profile, &profile->Gear());
@@ -154,7 +161,11 @@ GameStateQuorvex::Dependencies LevelStateWorld::MakeDependencies() {
     d.gameSceneSystem = services;
     d.gearAssetsSystem = services;
     d.adConsentSystemRequests = std::make_shared<KitConsent>(consentKit);
-    d.adSystemRequests = std::make_shared<NoAds>();
+    if (levelHasReviveServices) {
+        d.adSystemRequests = std::make_shared<NoAds>();
+        d.playerInventorySystem = inventory;
+        d.globalDataSource = globalData;
+    }
     d.adMediationKit = mediation;
     d.levelStateStorage = levelStorage;
     d.trialsConfiguration = trials;
@@ -169,6 +180,7 @@ GameStateQuorvex::Dependencies LevelStateWorld::MakeDependencies() {
     };
     d.overlays.secretFound = [this](int32_t secretId, platform::CancellationToken) {
         secrets.push_back(secretId);
+        log->push_back("secret " + std::to_string(secretId));
         return platform::Task<>::Completed();
     };
     d.overlays.completion = [this](GameStateQuorvex& level, platform::CancellationToken) {

@@ -29,6 +29,10 @@
 #include "Game/Player/Handlers/PlayerStateGearHandlers.h"
 #include "Game/Player/PlayerStateSystem.h"
 #include "Game/Player/IPlayerInventorySystem.h"
+#include "Game/Player/PlayerWallet.h"
+#include "Game/LevelScreens/States/GameStateRevive.h"
+#include "Messages/PlayerState/Wallet.h"
+#include "UI/Busy/IBusySpinnerSystem.h"
 #include "Game/Powerups/IQuorvexPauseSystem.h"
 #include "Game/LevelScreens/States/GameStatePause.h"
 #include "Game/Scenes/IGameSceneSystem.h"
@@ -112,6 +116,11 @@ public:
 class ScriptedPlayer final : public levelfakes::FakePlayerSystem {
 public:
     void EnableFtueInvincibility(bool enabled) override { invincible = enabled; }
+    void RevivePlayer(float healthPercent) override {
+        revivedAt.push_back(healthPercent);
+        FakePlayerSystem::RevivePlayer(healthPercent);
+    }
+    std::vector<float> revivedAt;
     bool DidPlayerDeathAnimationFinish() override { return std::exchange(deathAnimationEnded, false); }
     float GetCurrentHealthPercentage() override { return healthFraction; }
     bool invincible = false, deathAnimationEnded = false;
@@ -160,13 +169,38 @@ public:
     void Dispose() override {}
 };
 
-class NoWallets final : public IPlayerInventorySystem {
+// Only the revive-token wallet; its changes, with their sources, go to `changes`.
+class ReviveTokenWallets final : public IPlayerInventorySystem {
 public:
-    std::shared_ptr<IPlayerWallet> GetWallet(ResourceType, const std::string&) override { return nullptr; }
+    std::shared_ptr<IPlayerWallet> GetWallet(ResourceType type, const std::string&) override {
+        return type == ResourceType::ReviveTokens ? tokens : nullptr;
+    }
     std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(GearRarityType) override { return nullptr; }
     std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(std::string_view) override { return nullptr; }
     int64_t GetTotalGearDuplicatesAmount() override { return 0; }
     void Dispose() override {}
+    std::shared_ptr<platform::Broker<CurrencyChangedMessage>> changes = std::make_shared<platform::Broker<CurrencyChangedMessage>>();
+    std::shared_ptr<PlayerWallet> tokens = std::make_shared<PlayerWallet>(0, ResourceType::ReviveTokens, changes, "", nullptr, 1000);
+};
+
+class GlobalData final : public IDataSource<GameGlobalData> {
+public:
+    platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
+    GameGlobalData GetData(const int32_t&) override { return data; }
+    int32_t GetDataCollectionLength() override { return 1; }
+    bool IsAvailable() override { return true; }
+    GameGlobalData data;
+};
+
+// What the revive overlay needs beyond the level's own services.
+class ReviveOverlayServices final : public IBusySpinnerSystem,
+                                    public GameStateRevive::UIRootHandler,
+                                    public GameStateRevive::UICameraHandler {
+public:
+    void Show() override {}
+    void Hide() override {}
+    UIRootResponse Invoke(const UIRootRequest&) override { return {}; }
+    UICameraResponse Invoke(const UICameraRequest&) override { return {}; }
 };
 
 class FakePauseFiller final : public IQuorvexPauseSystem {
@@ -371,6 +405,12 @@ struct LevelStateWorld : overlayfixtures::OverlayWorld {
     std::shared_ptr<Recording<SetHeartbeatModeRequest, SetHeartbeatModeResponse>> levelHeartbeatMode =
         std::make_shared<Recording<SetHeartbeatModeRequest, SetHeartbeatModeResponse>>();
     std::shared_ptr<platform::StandInAdMediation> mediation = std::make_shared<platform::StandInAdMediation>();
+    std::shared_ptr<ReviveTokenWallets> inventory = std::make_shared<ReviveTokenWallets>();
+    std::shared_ptr<GlobalData> globalData = std::make_shared<GlobalData>();
+    // The game scope resolves the global data, the wallets and the ads optionally.
+    bool levelHasReviveServices = true;
+    std::shared_ptr<Recording<AnalyticsReportEventRequest, AnalyticsReportEventResponse>> reported =
+        std::make_shared<Recording<AnalyticsReportEventRequest, AnalyticsReportEventResponse>>();
     platform::ObjectRef<TrialsConfiguration> trials;
 
     // Level scope.
