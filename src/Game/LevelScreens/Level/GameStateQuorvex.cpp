@@ -61,37 +61,12 @@ class StateCompletionOverlays final : public IQuorvexCompletionOverlays {
 public:
     explicit StateCompletionOverlays(std::weak_ptr<IGameManager> manager) : _manager(std::move(manager)) {}
 
+    // The completion's values are the windows' own contexts.
     Task<> ShowLevelWin(LevelWinValues values, CancellationToken token) override {
-        GameStateLevelWinContext context;
-        context.currentSelectedChapter = values.currentSelectedChapter;
-        context.screenSystem = std::move(values.screenSystem);
-        context.levelRewardResourceGroup = std::move(values.levelRewardResourceGroup);
-        context.enemiesKilled = values.enemiesKilled;
-        context.score = values.score;
-        context.baseScore = values.baseScore;
-        context.noReviveBonus = values.noReviveBonus;
-        context.evolutionBonus = values.evolutionBonus;
-        context.isTrial = values.isTrial;
-        context.trialDifficulty = values.trialDifficulty;
-        return Manager().EnqueuePushState<GameStateLevelWin>(std::move(context), std::move(token));
+        return Manager().EnqueuePushState<GameStateLevelWin>(std::move(values), std::move(token));
     }
     Task<> ShowLevelDefeat(LevelDefeatValues values, CancellationToken token) override {
-        GameStateLevelDefeatContext context;
-        context.currentWave = std::move(values.currentWave);
-        context.bestWave = std::move(values.bestWave);
-        context.timePlayedInSeconds = values.timePlayedInSeconds;
-        context.cachedBestTimeInSeconds = values.cachedBestTimeInSeconds;
-        context.enemiesKilled = values.enemiesKilled;
-        context.currentSelectedChapter = values.currentSelectedChapter;
-        context.screenSystem = std::move(values.screenSystem);
-        context.levelRewardResourceGroup = std::move(values.levelRewardResourceGroup);
-        context.isTrial = values.isTrial;
-        context.score = values.score;
-        context.baseScore = values.baseScore;
-        context.noReviveBonus = values.noReviveBonus;
-        context.evolutionBonus = values.evolutionBonus;
-        context.trialDifficulty = values.trialDifficulty;
-        return Manager().EnqueuePushState<GameStateLevelDefeat>(std::move(context), std::move(token));
+        return Manager().EnqueuePushState<GameStateLevelDefeat>(std::move(values), std::move(token));
     }
     Task<> ShowWinComic(std::shared_ptr<IScreenSystem> screenSystem, std::shared_ptr<TransitionScreenHandler> transitionHandler,
                         CancellationToken token) override {
