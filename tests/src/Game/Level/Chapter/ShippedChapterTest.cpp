@@ -16,8 +16,8 @@
 #include "Game/Enemies/System/EnemyTemplateRegistry.h"
 #include "Game/Level/Chapter/ChapterConfiguration.h"
 #include "../../Enemies/System/EnemySystemFakes.h"
+#include "ShippedContentWorld.h"
 #include "support/FakeTimingService.h"
-#include "support/RepoContent.h"
 
 using namespace quorvex;
 
@@ -25,18 +25,7 @@ namespace {
 
 // The first chapter is the one shipped to be played through: two waves, a swarm in the first and
 // a boss in the second, every enemy with a bundle and baked base values.
-struct ShippedChapterTest : ::testing::Test {
-    platform::Runtime runtime{[] {
-        platform::RuntimeOptions options;
-        options.packageDataFolder = support::RepoContentFolder();
-        return options;
-    }()};
-    std::shared_ptr<AssetBundleService> bundles = std::make_shared<AssetBundleService>(
-        std::make_shared<support::FakeTimingService>(), std::make_shared<BuiltinAssetBundleProvider>(),
-        std::make_shared<enemysys_test::BrokenCache>(), std::make_shared<enemysys_test::NoRemote>());
-    platform::CancellationTokenSource system;
-    std::shared_ptr<EnemyTemplateRegistry> registry =
-        std::make_shared<EnemyTemplateRegistry>(bundles, std::make_shared<support::FakeTimingService>(), system.Token());
+struct ShippedChapterTest : ::testing::Test, shipped_test::ShippedContentWorld {
     level::ChapterData chapter;
 
     void SetUp() override {

@@ -27,8 +27,8 @@
 #include "Game/Powerups/PowerupSystemConfiguration.h"
 #include "Game/Weapons/WeaponSystemConfiguration.h"
 #include "../../Enemies/System/EnemySystemFakes.h"
+#include "ShippedContentWorld.h"
 #include "support/FakeTimingService.h"
-#include "support/RepoContent.h"
 
 using namespace quorvex;
 
@@ -54,18 +54,7 @@ int EnemiesOf(const ChapterWaveData& wave) {
     return count;
 }
 
-struct ShippedMapTest : ::testing::Test {
-    platform::Runtime runtime{[] {
-        platform::RuntimeOptions options;
-        options.packageDataFolder = support::RepoContentFolder();
-        return options;
-    }()};
-    std::shared_ptr<AssetBundleService> bundles = std::make_shared<AssetBundleService>(
-        std::make_shared<support::FakeTimingService>(), std::make_shared<BuiltinAssetBundleProvider>(),
-        std::make_shared<enemysys_test::BrokenCache>(), std::make_shared<enemysys_test::NoRemote>());
-    platform::CancellationTokenSource system;
-    std::shared_ptr<EnemyTemplateRegistry> registry =
-        std::make_shared<EnemyTemplateRegistry>(bundles, std::make_shared<support::FakeTimingService>(), system.Token());
+struct ShippedMapTest : ::testing::Test, shipped_test::ShippedContentWorld {
     platform::ObjectRef<QuorvexScopeConfiguration> scope;
 
     void SetUp() override {
