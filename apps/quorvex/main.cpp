@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "Autoplay.h"
 #include "DevOption.h"
 #include "InputScriptCommand.h"
 #include "platform/Exceptions.h"
@@ -33,11 +35,17 @@ namespace fs = std::filesystem;
 
 // A start-up left waiting (an error dialog nobody answers) still ends.
 constexpr int MaxStartUpFrames = 100000;
+// Without autoplay the runner shows the start-up and a little after it.
+constexpr int DefaultFrames = 600;
+// The autoplay plays to the hub; an hour of game time stops a level that never ends.
+constexpr int DefaultAutoplayFrames = 60 * 60 * 60;
+// The autoplay's seed when none is given.
+constexpr int32_t DefaultSeed = 1;
 
 void Usage() {
     std::fprintf(stderr,
                  "usage: quorvex [--data DIR] [--content DIR] [--offline] [--frames N] [--seed N] [--paced]\n"
-                 "               [--input-script FILE] [--dev-option NAME[=VALUE]]... [--dev-options]\n"
+                 "               [--no-autoplay] [--input-script FILE] [--dev-option NAME[=VALUE]]... [--dev-options]\n"
                  "       quorvex [--content DIR] --print-scene NAME\n");
 }
 
@@ -53,6 +61,29 @@ std::optional<fs::path> ExecutableFolder() {
     return exe.parent_path();
 }
 
+// A fresh data folder for one autoplay run, removed with it, so runs with one seed repeat.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (fs::temp_directory_path() / "quorvex-autoplay-XXXXXX").string();
+        if (char* made = mkdtemp(pattern.data())) _path = made;
+    }
+    ~ScratchFolder() {
+        if (_path.empty()) return;
+        std::error_code ignored;
+        fs::remove_all(_path, ignored);
+        fs::remove_all(_cache, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const fs::path& path() const { return _path; }
+    void SetCache(fs::path cache) { _cache = std::move(cache); }
+
+private:
+    fs::path _path;
+    fs::path _cache;
+};
+
 // The run's summary: what the start-up found and where it ended.
 struct Summary {
     int appStates = 0;
@@ -64,7 +95,9 @@ struct Summary {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int frames = 600;
+    std::optional<int> frames;
+    bool autoplay = true;
+    int32_t seed = DefaultSeed;
     bool paced = false;
     bool offline = false;
     std::optional<std::string> printScene;
@@ -80,6 +113,8 @@ int main(int argc, char** argv) {
                 return 2;
             }
             frames = static_cast<int>(value);
+        } else if (arg == "--no-autoplay") {
+            autoplay = false;
         } else if (arg == "--seed" && i + 1 < argc) {
             // Fixes the global generator so two runs, or two machines, draw the same numbers.
             const char* text = argv[++i];
@@ -89,7 +124,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "quorvex: --seed takes a whole number from %d to %d\n", INT32_MIN, INT32_MAX);
                 return 2;
             }
-            platform::Random::InitState(static_cast<int32_t>(value));
+            seed = static_cast<int32_t>(value);
         } else if (arg == "--print-scene" && i + 1 < argc) {
             printScene = argv[++i];
         } else if (arg == "--data" && i + 1 < argc) {
@@ -102,6 +137,8 @@ int main(int argc, char** argv) {
             paced = true;
         } else if (quorvex::DevOptionCommand::Consume(i, argc, argv)) {
         } else if (quorvex::InputScriptCommand::Consume(i, argc, argv)) {
+            // Recorded input plays alone.
+            autoplay = false;
         } else if (arg == "--help" || arg == "-h") {
             Usage();
             return 0;
@@ -121,6 +158,18 @@ int main(int argc, char** argv) {
         }
     }
     if (printScene) return PrintScene(*printScene, *contentFolder);
+    platform::Random::InitState(seed);
+    if (!frames) frames = autoplay ? DefaultAutoplayFrames : DefaultFrames;
+
+    std::optional<ScratchFolder> scratch;
+    if (autoplay && !dataFolder) {
+        scratch.emplace();
+        if (scratch->path().empty()) {
+            std::fprintf(stderr, "quorvex: no temporary folder for the autoplay's profile; name one with --data DIR\n");
+            return 2;
+        }
+        dataFolder = scratch->path();
+    }
 
     quorvex::AppFolders folders;
     folders.content = *contentFolder;
@@ -128,6 +177,7 @@ int main(int argc, char** argv) {
         quorvex::AppFolderResolver resolver(Environment);
         folders.persistentData = dataFolder ? *dataFolder : resolver.DefaultPersistentData();
         folders.temporaryCache = resolver.TemporaryCacheFor(folders.persistentData);
+        if (scratch) scratch->SetCache(folders.temporaryCache);
         quorvex::AppFolderResolver::Prepare(folders);
     } catch (const platform::Exception& e) {
         std::fprintf(stderr, "quorvex: %s\n", e.Message().c_str());
@@ -135,12 +185,15 @@ int main(int argc, char** argv) {
     }
     const bool returningPlayer = fs::exists(folders.persistentData / "_player.psv");
     const bool cachesFound = fs::exists(folders.temporaryCache / "_halvo.datax");
-    std::printf("data: %s\ncache: %s\ncontent: %s\n", folders.persistentData.c_str(), folders.temporaryCache.c_str(),
-                folders.content.c_str());
+    if (scratch) std::printf("data: a fresh temporary profile (autoplay)\n");
+    else std::printf("data: %s\ncache: %s\n", folders.persistentData.c_str(), folders.temporaryCache.c_str());
+    std::printf("content: %s\n", folders.content.c_str());
     std::printf("profile: %s\ncaches: %s\n", returningPlayer ? "found (returning start)" : "none (first start)",
                 cachesFound ? "found" : "none");
 
     Summary summary;
+    // Outlives the runtime: states entered while it tears down still report to it.
+    std::unique_ptr<quorvex::Autoplay> player;
     platform::RuntimeOptions options;
     options.persistentDataFolder = folders.persistentData;
     options.temporaryCacheFolder = folders.temporaryCache;
@@ -149,6 +202,7 @@ int main(int argc, char** argv) {
     options.lockstepWorkers = !paced;
     // Declared after the summary: the shutdown state, run when the runtime tears down, still reports into it.
     platform::Runtime runtime(std::move(options));
+    if (autoplay) player = std::make_unique<quorvex::Autoplay>(runtime, static_cast<uint32_t>(seed));
 
     auto probe = std::make_shared<platform::InternetProbe>(platform::InternetProbeSettings{"", offline});
     auto remoteConfig = platform::RemoteConfigService::Create(
@@ -159,10 +213,14 @@ int main(int argc, char** argv) {
     gameConfig->temporaryCacheFolder = folders.temporaryCache;
     gameConfig->remoteConfig = remoteConfig;
     gameConfig->internet = probe;
-    gameConfig->onGameStateEntered = [&summary](const std::string& state) {
+    gameConfig->onGameStateEntered = [&summary, &player](const std::string& state) {
         ++summary.gameStates;
         summary.lastGameState = state;
         std::printf("game state: %s\n", state.c_str());
+        if (player) player->OnGameStateEntered(state);
+    };
+    gameConfig->onHubEntered = [&player](const std::optional<quorvex::PostGameData>& data) {
+        if (player) player->OnHubEntered(data);
     };
     auto gameScopeTemplate = platform::GameObject::CreateDetached(quorvex::GameScope::ScopeName);
     auto* gameScope = gameScopeTemplate->AddComponent<quorvex::GameScope>();
@@ -192,11 +250,25 @@ int main(int argc, char** argv) {
     runtime.RunUntil([&] { return summary.gameStates > 0 || runtime.HasQuit(); }, MaxStartUpFrames);
     if (int status = quorvex::DevOptionCommand::Apply(runtime)) return status;
     if (int status = quorvex::InputScriptCommand::Apply(runtime)) return status;
-    if (paced) runtime.RunPaced(frames);
+    auto finished = [&] { return player && player->IsFinished(); };
+    const int firstFrame = runtime.frameCount();
+    const auto started = std::chrono::steady_clock::now();
+    if (paced) runtime.RunPaced(*frames, finished);
     else
-        for (int i = 0; i < frames && !runtime.HasQuit(); ++i) runtime.Step(1.0 / runtime.targetFrameRate);
+        for (int i = 0; i < *frames && !runtime.HasQuit() && !finished(); ++i) runtime.Step(1.0 / runtime.targetFrameRate);
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     std::printf("frames: %d\nsimulated time: %.3f s\n", runtime.frameCount(), static_cast<double>(runtime.time()));
+    if (player) {
+        player->Stop();
+        player->PrintSummary(!player->IsFinished());
+        // Measured, so it differs between runs: on standard error, apart from the game's output.
+        const int played = runtime.frameCount() - firstFrame;
+        if (wallSeconds > 0.0 && played > 0) {
+            std::fprintf(stderr, "speed: %.0f simulated frames per second, %.1f times real time\n", played / wallSeconds,
+                         played / static_cast<double>(runtime.targetFrameRate) / wallSeconds);
+        }
+    }
     std::printf("summary: %s start, %d app states (last %s), %d game states (last %s)\n", returningPlayer ? "returning" : "first",
                 summary.appStates, summary.lastAppState.c_str(), summary.gameStates, summary.lastGameState.c_str());
     if (runtime.HasQuit()) {

@@ -246,7 +246,7 @@ bool Runtime::RunUntil(const std::function<bool()>& predicate, int maxFrames, do
     return false;
 }
 
-void Runtime::RunPaced(int maxFrames) {
+void Runtime::RunPaced(int maxFrames, const std::function<bool()>& until) {
     using clock = std::chrono::steady_clock;
     const auto frame = std::chrono::microseconds(1000000 / (targetFrameRate > 0 ? targetFrameRate : 60));
     auto last = clock::now();
@@ -255,6 +255,7 @@ void Runtime::RunPaced(int maxFrames) {
         auto now = clock::now();
         Step(std::chrono::duration<double>(now - last).count());
         last = now;
+        if (until && until()) break;
     }
 }
 

@@ -108,8 +108,9 @@ public:
     void Step(double dt = 1.0 / 60.0);
     // Steps until the predicate holds after a frame or maxFrames have run; true if it held.
     bool RunUntil(const std::function<bool()>& predicate, int maxFrames, double dt = 1.0 / 60.0);
-    // Runs frames at the target frame rate with measured deltas, until quit or maxFrames.
-    void RunPaced(int maxFrames);
+    // Runs frames at the target frame rate with measured deltas, until quit, maxFrames or the
+    // predicate (when given) holds after a frame.
+    void RunPaced(int maxFrames, const std::function<bool()>& until = {});
 
     int32_t frameCount() const { return _frameCount; }
     float time() const { return Seconds(_timeUs); }

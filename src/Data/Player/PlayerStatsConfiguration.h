@@ -11,6 +11,19 @@ struct PlayerStatsConfiguration {
     float minimumSpeedMovement = 0;
     float maximumSpeedMovement = 0;
     float baseCdr = 0;
+
+    template <typename Fields>
+    static void DescribeFields(Fields& fields) {
+        using C = PlayerStatsConfiguration;
+        fields.Add("basePlayerHealth", &C::basePlayerHealth)
+            .Add("basePlayerAtk", &C::basePlayerAtk)
+            .Add("diminishArmor", &C::diminishArmor)
+            .Add("baseArmor", &C::baseArmor)
+            .Add("baseSpeedMovement", &C::baseSpeedMovement)
+            .Add("minimumSpeedMovement", &C::minimumSpeedMovement)
+            .Add("maximumSpeedMovement", &C::maximumSpeedMovement)
+            .Add("baseCdr", &C::baseCdr);
+    }
 };
 
 }  // namespace quorvex

@@ -28,6 +28,7 @@
 #include "Game/Startup/GameStateNoInternet.h"
 #include "Game/Startup/StandIns/StandInServices.h"
 #include "Game/LevelScreens/Level/GameStateQuorvex.h"
+#include "Game/Level/Scope/QuorvexScopeConfiguration.h"
 #include "Game/Level/Rewards/ScoreConfiguration.h"
 #include "Game/Player/IAnalyticsStateSystem.h"
 #include "Game/Player/IPlayerInventorySystem.h"
@@ -322,7 +323,11 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
            })
         .As<IInitialAssetsDownloadSystem>();
 
-    RegisterGameStandIns(builder, StandInSettings{config->persistentDataFolder});
+    StandInSettings standIns{config->persistentDataFolder, {}};
+    // One set of the character's values: those the level's own player stats are configured with.
+    if (auto level = platform::BuiltinAssets::Load<QuorvexScopeConfiguration>("Level/QuorvexScopeConfiguration"); !level.IsNull())
+        standIns.playerStats = level->playerStatsConfiguration;
+    RegisterGameStandIns(builder, standIns);
 
     builder.Register<GameStateMetaOrResume>(Lifetime::Transient, [config](IObjectResolver& r) {
                GameStateMetaOrResume::Dependencies deps;
@@ -365,7 +370,8 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
            })
         .AsSelf();
     RegisterLevelState(builder, platform::ObjectRef<platform::ScopeComponent>(this));
-    builder.Register<GameStateMetagame>(Lifetime::Transient, [](IObjectResolver&) { return std::make_shared<GameStateMetagame>(); })
+    builder.Register<GameStateMetagame>(Lifetime::Transient,
+                                        [config](IObjectResolver&) { return std::make_shared<GameStateMetagame>(config->onHubEntered); })
         .AsSelf();
 
     RegisterBrokers(builder);

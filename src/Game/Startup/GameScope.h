@@ -4,11 +4,13 @@
 #include <functional>
 #include <string>
 #include <memory>
+#include <optional>
 
 #include "platform/di/ScopeComponent.h"
 #include "platform/kits/remoteconfig/IRemoteConfigService.h"
 #include "platform/web/IInternetProbe.h"
 
+#include "Data/PostGameData.h"
 #include "Game/Startup/InitialAssetsDownloadSystem.h"
 
 namespace quorvex {
@@ -24,6 +26,8 @@ struct GameScopeConfiguration {
     FirstLoadItems firstLoadItems;
     // Told of the class name of every game state that becomes the top of the stack.
     std::function<void(const std::string&)> onGameStateEntered;
+    // Told what the player lands in the hub with: a level's hand-over, or nothing from start-up.
+    std::function<void(const std::optional<PostGameData>&)> onHubEntered;
 };
 
 // The game layer's scope, a child of the root scope named "GameScope": every game-wide system,

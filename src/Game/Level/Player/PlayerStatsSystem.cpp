@@ -40,6 +40,8 @@ void PlayerStatsSystem::Inject(std::shared_ptr<LevelState> levelState) {
 }
 
 float PlayerStatsSystem::CharacterStat(PowerupId powerupId) {
+    // A scope without the character's stats (a bare test scope) counts every stat as 0.
+    if (!_characterStatsRequests) return 0;
     return static_cast<platform::IRequestHandler<GetCharacterStatRequest, GetCharacterStatResponse>&>(*_characterStatsRequests)
         .Invoke(GetCharacterStatRequest{powerupId})
         .statValue;

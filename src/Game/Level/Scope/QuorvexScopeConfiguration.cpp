@@ -13,6 +13,7 @@ void QuorvexScopeConfiguration::DescribeFields(platform::Fields<QuorvexScopeConf
         .Add("luckyChestWheelConfiguration", &C::luckyChestWheelConfiguration)
         .Add("chapterConfiguration", &C::chapterConfiguration)
         .Add("gearPresentationConfiguration", &C::gearPresentationConfiguration)
+        .Add("playerStatsConfiguration", &C::playerStatsConfiguration)
         .Add("cameraConfiguration", &C::cameraConfiguration)
         .Add("pickupItemsConfiguration", &C::pickupItemsConfiguration)
         .Add("powerupSystemConfiguration", &C::powerupSystemConfiguration)

@@ -345,7 +345,36 @@ void RegisterRootStandIns(platform::ContainerBuilder& builder, const std::filesy
         .As<IAdvertisingIDService>();
 }
 
+GetCharacterStatResponse StandInCharacterStats::Invoke(const GetCharacterStatRequest& request) {
+    if (_isDebug) {
+        if (request.powerupId == PowerupId::MaxHealth) return {_debugHp};
+        if (request.powerupId == PowerupId::Attack) return {_debugAtk};
+        return {0};
+    }
+    if (request.powerupId == PowerupId::MaxHealth) return {_stats.basePlayerHealth};
+    if (request.powerupId == PowerupId::Attack) return {_stats.basePlayerAtk};
+    return {0};
+}
+
+SetCharacterStatDebugResponse StandInCharacterStats::Invoke(const SetCharacterStatDebugRequest& request) {
+    _debugHp = request.hpValue;
+    _debugAtk = request.atkValue;
+    return {};
+}
+
+UpdateDebugModeForStatsResponse StandInCharacterStats::Invoke(const UpdateDebugModeForStatsRequest& request) {
+    _isDebug = request.isDebugMode;
+    return {};
+}
+
 void RegisterGameStandIns(platform::ContainerBuilder& builder, const StandInSettings& settings) {
+    const PlayerStatsConfiguration stats = settings.playerStats;
+    builder.Register<StandInCharacterStats>(Lifetime::Singleton, [stats](IObjectResolver&) {
+               return std::make_shared<StandInCharacterStats>(stats);
+           })
+        .As<ICharacterStatsRequests, platform::IRequestHandler<GetCharacterStatRequest, GetCharacterStatResponse>,
+            platform::IRequestHandler<SetCharacterStatDebugRequest, SetCharacterStatDebugResponse>,
+            platform::IRequestHandler<UpdateDebugModeForStatsRequest, UpdateDebugModeForStatsResponse>>();
     builder.Register<StandInGameAnalyticsSystem>(Lifetime::Singleton, [](IObjectResolver& r) {
                return std::make_shared<StandInGameAnalyticsSystem>(
                    r.Resolve<platform::IRequestHandler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>>(),

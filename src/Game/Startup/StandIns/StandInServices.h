@@ -8,7 +8,9 @@
 #include "platform/di/ContainerBuilder.h"
 #include "platform/messaging/IRequestHandler.h"
 
+#include "Contracts/ICharacterStatsRequests.h"
 #include "Contracts/ILoadingAnalyticsRequests.h"
+#include "Data/Player/PlayerStatsConfiguration.h"
 #include "Game/Player/PlayerStateSystem.h"
 #include "Game/Startup/StandIns/StartupServices.h"
 #include "Messages/Analytics/Reporting.h"
@@ -128,6 +130,22 @@ private:
     std::shared_ptr<IStartupProfile> _profile;
 };
 
+// The character's stats without gear, evolve skills or secrets: the base health and attack, and
+// 0 for the other stats; the developer override is kept as the real system keeps it.
+class StandInCharacterStats final : public ICharacterStatsRequests {
+public:
+    explicit StandInCharacterStats(PlayerStatsConfiguration stats) : _stats(stats) {}
+    GetCharacterStatResponse Invoke(const GetCharacterStatRequest& request) override;
+    SetCharacterStatDebugResponse Invoke(const SetCharacterStatDebugRequest& request) override;
+    UpdateDebugModeForStatsResponse Invoke(const UpdateDebugModeForStatsRequest& request) override;
+
+private:
+    PlayerStatsConfiguration _stats;
+    bool _isDebug = false;
+    float _debugHp = 0;
+    float _debugAtk = 0;
+};
+
 // No advertisement is ever available.
 class StandInAdSystem final : public IAdSystem {
 public:
@@ -201,13 +219,15 @@ private:
 
 struct StandInSettings {
     std::filesystem::path persistentDataFolder;
+    // The character's base values, as the level's player stats read them.
+    PlayerStatsConfiguration playerStats;
 };
 
 // The root scope's stand-ins: analytics, loading analytics, attribution, ad consent, the
 // advertising id, the device's sign-in services and the cloud saves, kept in the cloud folder.
 void RegisterRootStandIns(platform::ContainerBuilder& builder, const std::filesystem::path& cloudFolder);
 // The game scope's stand-ins: game analytics, live operations and their stored states, sign-in and cloud saves, gear assets, the resource
-// converter, ads, the profile queries and the start-up screens.
+// converter, ads, the character's stats, the profile queries and the start-up screens.
 void RegisterGameStandIns(platform::ContainerBuilder& builder, const StandInSettings& settings);
 
 }  // namespace quorvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <memory>
 #include <string>
@@ -28,11 +29,17 @@ struct GameStateMetagameContext {
 class GameStateMetagame final : public GameStateBase<GameStateMetagameContext> {
 public:
     using Context = GameStateMetagameContext;
+    using Observer = std::function<void(const std::optional<PostGameData>&)>;
+    GameStateMetagame() = default;
+    explicit GameStateMetagame(Observer onEntered) : _onEntered(std::move(onEntered)) {}
 
 protected:
     platform::Task<> OnRun(platform::CancellationToken token) override;
     void OnSuspend() override {}
     void OnResume() override {}
+
+private:
+    Observer _onEntered;
 };
 
 // The terms-and-privacy popup of the social features: without its screen the terms count as

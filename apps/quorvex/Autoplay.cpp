@@ -1,0 +1,303 @@
+#include "Autoplay.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/input/Input.h"
+#include "platform/input/PointerEventData.h"
+#include "platform/messaging/ISubscriber.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransformUtility.h"
+
+#include "Contracts/IResourceGroup.h"
+#include "Contracts/IResourceItem.h"
+#include "Data/Level/LevelRelatedData.h"
+#include "Data/Level/LevelState.h"
+#include "Data/Powerups/PowerupId.h"
+#include "Data/ResourceType.h"
+#include "Game/Enemies/EnemyBehaviourBase.h"
+#include "Game/Enemies/IEnemySystem.h"
+#include "Game/Enemies/IWaveSystem.h"
+#include "Game/Level/Gameplay/QuorvexGameplaySystem.h"
+#include "Game/Level/Player/Joystick.h"
+#include "Game/Level/Player/PlayerController.h"
+#include "Game/Level/Scope/QuorvexScope.h"
+#include "Messages/Level/Powerups.h"
+
+namespace quorvex {
+namespace {
+
+// Frames at the runner's 60 a second.
+constexpr int32_t ReactionFrames = 36;      // from a window appearing to the first press
+constexpr int32_t PressIntervalFrames = 36;  // between presses while a window stays
+constexpr int32_t WanderMinFrames = 60;
+constexpr int32_t WanderSpanFrames = 120;
+// Enemies farther than this do not push the player.
+constexpr float ThreatRadius = 4.5f;
+// Beyond this distance from where the level began the player drifts back.
+constexpr float HomeRadius = 6.0f;
+
+constexpr std::array<const char*, 3> PowerupChoices = {"FirstPowerupChoice", "SecondPowerupChoice", "ThirdPowerupChoice"};
+// Buttons that move a window on, in the order a player would reach for them.
+constexpr std::array<const char*, 5> ProceedButtons = {"NextButton", "UseTokenButton", "LoseProgressButton", "QuitButton",
+                                                       "ButtonComponent_Continue"};
+
+platform::Button* ActiveButton(const char* name) {
+    platform::GameObject* object = platform::GameObject::FindByName(name);
+    if (!object) return nullptr;
+    auto* button = object->GetComponent<platform::Button>();
+    if (!button || !button->isActiveAndEnabled() || !button->IsInteractable()) return nullptr;
+    return button;
+}
+
+std::string Clock(int32_t seconds) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d:%02d", seconds / 60, seconds % 60);
+    return text;
+}
+
+int64_t CoinsIn(const IResourceGroup& group) {
+    int64_t coins = 0;
+    for (const auto& item : group.Items())
+        if (item && item->GetResourceType() == ResourceType::Coins) coins += item->Amount();
+    for (const auto& child : group.ChildGroups())
+        if (child) coins += CoinsIn(*child);
+    return coins;
+}
+
+}  // namespace
+
+Autoplay::Autoplay(platform::Runtime& runtime, uint32_t seed)
+    : _runtime(runtime), _state(0x9E3779B97F4A7C15ull ^ seed) {
+    _tick = runtime.AddFrameHook(platform::FrameHook::Tick, [this] { Tick(); });
+}
+
+Autoplay::~Autoplay() = default;
+
+// splitmix64: the same numbers on every machine and standard library.
+uint32_t Autoplay::Next() {
+    uint64_t z = (_state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<uint32_t>((z ^ (z >> 31)) >> 32);
+}
+
+void Autoplay::OnGameStateEntered(const std::string& state) {
+    _top = state;
+    _topSince = _runtime.frameCount();
+    if (state != "GameStateQuorvex") ReleaseJoystick();
+}
+
+void Autoplay::OnHubEntered(const std::optional<PostGameData>& data) {
+    _hubEntered = true;
+    if (!data) return;
+    const PostGameResourcesData& resources = data->postGameResourcesData;
+    _hub = Outcome{data->isChapterCompleted, resources.totalScore, resources.wasNewHighScore,
+                   resources.resourceGroup ? CoinsIn(*resources.resourceGroup) : 0};
+}
+
+void Autoplay::Tick() {
+    if (_finished) return;
+    if (!_scope.IsNull() || _top == "GameStateQuorvex") {
+        if (_scope.IsNull()) AttachToLevel();
+        if (!_scope.IsNull() && !_scope.Get()) DetachFromLevel();
+    }
+    if (!_scope.IsNull() && _scope.Get()) TrackWave();
+    if (_hubEntered) {
+        FlushWave();
+        DetachFromLevel();
+        _finished = true;
+        return;
+    }
+    if (_top == "GameStateQuorvex") TickLevel();
+    else TickWindows();
+}
+
+bool Autoplay::AttachToLevel() {
+    auto scopes = platform::GameObject::FindAllActive<QuorvexScope>();
+    if (scopes.empty() || !scopes.front()->container()) return false;
+    QuorvexScope* scope = scopes.front();
+    auto& container = *scope->container();
+    auto gameplay = container.TryResolve<QuorvexGameplaySystem>();
+    if (!gameplay) return false;
+    _scope = scope;
+    _gameplay = gameplay;
+    _waves = container.TryResolve<IWaveSystem>();
+    _enemies = container.TryResolve<IEnemySystem>();
+    if (auto chosen = container.TryResolve<platform::ISubscriber<PowerupChosenMessage>>()) {
+        _powerupChosen = chosen->Subscribe([this](const PowerupChosenMessage& message) {
+            const std::string name = ToString(message.powerupId);
+            if (_wave && _wave->complete) _wave->powerup = name;
+            else _openingPowerup = name;
+        });
+    }
+    _levelSeen = true;
+    return true;
+}
+
+void Autoplay::DetachFromLevel() {
+    _powerupChosen = {};
+    _scope = {};
+    _gameplay.reset();
+    _waves.reset();
+    _enemies.reset();
+    _joystick = {};
+    _touching = false;
+}
+
+void Autoplay::TrackWave() {
+    auto gameplay = _gameplay.lock();
+    auto waves = _waves.lock();
+    if (!gameplay || !waves) return;
+    auto level = gameplay->GetCurrentLevelState();
+    if (!level || !level->levelRelatedData) return;
+    _levelKills = level->levelRelatedData->GetTotalEnemyKillCount();
+    _levelSeconds = gameplay->GetCurrentTimeInSeconds();
+    const int32_t number = waves->GetCurrentWave();
+    if (number <= 0) return;
+    if (!_wave || _wave->number != number) {
+        FlushWave();
+        _wave = Wave{number, _levelKills, 0, 0, false, {}};
+        if (!_openingPowerup.empty()) {
+            std::printf("opening power-up: %s\n", _openingPowerup.c_str());
+            _openingPowerup.clear();
+        }
+    }
+    if (!_wave->complete) {
+        _wave->kills = _levelKills - _wave->killsAtStart;
+        _wave->seconds = _levelSeconds;
+        _wave->complete = waves->IsWaveComplete();
+    }
+}
+
+void Autoplay::FlushWave() {
+    if (!_wave) return;
+    const Wave& wave = *_wave;
+    std::printf("wave %d: %d kills, power-up %s, game time %s%s\n", wave.number, wave.kills,
+                wave.powerup.empty() ? "none" : wave.powerup.c_str(), Clock(wave.seconds).c_str(),
+                wave.complete ? "" : " (not completed)");
+    _wave.reset();
+}
+
+void Autoplay::TickLevel() {
+    auto gameplay = _gameplay.lock();
+    if (!gameplay || gameplay->IsPaused()) {
+        ReleaseJoystick();
+        return;
+    }
+    Steer();
+}
+
+platform::Vector2 Autoplay::Heading() {
+    const int32_t frame = _runtime.frameCount();
+    if (frame >= _wanderUntil) {
+        const float angle = static_cast<float>(Next() % 360u) * 3.14159265f / 180.0f;
+        _wander = {std::cos(angle), std::sin(angle)};
+        _wanderUntil = frame + WanderMinFrames + static_cast<int32_t>(Next() % WanderSpanFrames);
+    }
+    auto players = platform::GameObject::FindAllActive<PlayerController>();
+    if (players.empty()) return _wander;
+    const platform::Vector3 at = players.front()->transform()->position();
+    platform::Vector2 push{0.0f, 0.0f};
+    if (auto enemies = _enemies.lock()) {
+        if (auto list = enemies->GetEnemyList()) {
+            for (int32_t i = 0; i < list->Count(); ++i) {
+                EnemyBehaviourBase* enemy = (*list)[i].Get();
+                if (!enemy || enemy->IsEnemyDead()) continue;
+                const platform::Vector3 where = enemy->transform()->position();
+                platform::Vector2 away{at.x - where.x, at.y - where.y};
+                const float distance = away.magnitude();
+                if (distance <= 0.001f || distance > ThreatRadius) continue;
+                // Nearer enemies push harder.
+                const float weight = (ThreatRadius - distance) / (distance * ThreatRadius);
+                push = push + away * (weight / distance);
+            }
+        }
+    }
+    platform::Vector2 heading = _wander * 0.35f + push;
+    const platform::Vector2 home{-at.x, -at.y};
+    const float fromHome = home.magnitude();
+    if (fromHome > HomeRadius) heading = heading + home * ((fromHome - HomeRadius) / fromHome);
+    if (heading.magnitude() < 0.05f) return _wander;
+    return heading.normalized();
+}
+
+void Autoplay::Steer() {
+    if (!_joystick.Get()) {
+        auto sticks = platform::GameObject::FindAllActive<Joystick>();
+        if (sticks.empty()) return;
+        _joystick = sticks.front();
+        _touching = false;
+    }
+    Joystick* stick = _joystick.Get();
+    platform::RectTransform* base = stick->background.Get();
+    if (!base) return;
+    platform::Vector2 centre;
+    if (!platform::RectTransformUtility::ScreenCenter(base->gameObject(), centre)) return;
+    platform::PointerEventData event;
+    event.position = centre;
+    if (!_touching) {
+        stick->OnPointerDown(event);
+        _touching = true;
+        if (!platform::RectTransformUtility::ScreenCenter(base->gameObject(), centre)) return;
+    }
+    const float radius = base->rect().width / 2.0f;
+    event.position = centre + Heading() * radius;
+    stick->OnDrag(event);
+}
+
+void Autoplay::ReleaseJoystick() {
+    if (!_touching) return;
+    _touching = false;
+    Joystick* stick = _joystick.Get();
+    if (!stick) return;
+    platform::PointerEventData event;
+    stick->OnPointerUp(event);
+}
+
+void Autoplay::TickWindows() {
+    const int32_t frame = _runtime.frameCount();
+    if (frame - _topSince < ReactionFrames || frame - _lastPress < PressIntervalFrames) return;
+    _lastPress = frame;
+    // A power-up offer: one of the cards shown, by the seed.
+    std::array<platform::Button*, 3> cards{};
+    uint32_t shown = 0;
+    for (const char* name : PowerupChoices)
+        if (platform::Button* card = ActiveButton(name)) cards[shown++] = card;
+    if (shown > 0) {
+        cards[Next() % shown]->Press();
+        return;
+    }
+    for (const char* name : ProceedButtons) {
+        if (platform::Button* button = ActiveButton(name)) {
+            button->Press();
+            return;
+        }
+    }
+    // Comics, the cutscene, the chest's wheel and the notices go on with a tap anywhere.
+    platform::Input::Script().Tap({540.0f, 960.0f});
+}
+
+void Autoplay::PrintSummary(bool stopped) const {
+    if (!_levelSeen) {
+        std::printf("autoplay: no level was entered%s\n", stopped ? " before the frames ran out" : "");
+        return;
+    }
+    if (stopped || !_hubEntered) {
+        std::printf("autoplay: stopped before the hub, %d kills, game time %s\n", _levelKills, Clock(_levelSeconds).c_str());
+        return;
+    }
+    if (!_hub) {
+        std::printf("autoplay: the hub was reached without a level's result\n");
+        return;
+    }
+    std::printf("result: %s, score %d%s, coins %lld, %d kills, game time %s\n", _hub->won ? "win" : "loss", _hub->score,
+                _hub->newHighScore ? " (new high score)" : "", static_cast<long long>(_hub->coins), _levelKills,
+                Clock(_levelSeconds).c_str());
+}
+
+}  // namespace quorvex
