@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/input/Input.h"
 #include "platform/input/PointerEventData.h"
@@ -26,6 +27,7 @@
 #include "Game/Level/Player/Joystick.h"
 #include "Game/Level/Player/PlayerController.h"
 #include "Game/Level/Scope/QuorvexScope.h"
+#include "Game/Level/Tutorial/WelcomeToQuorvexScreen.h"
 #include "Messages/Level/Powerups.h"
 
 namespace quorvex {
@@ -41,10 +43,16 @@ constexpr float ThreatRadius = 4.5f;
 // Beyond this distance from where the level began the player drifts back.
 constexpr float HomeRadius = 6.0f;
 
+// Somewhere in the middle of a portrait screen.
+constexpr platform::Vector2 TapPoint{540.0f, 960.0f};
+
 constexpr std::array<const char*, 3> PowerupChoices = {"FirstPowerupChoice", "SecondPowerupChoice", "ThirdPowerupChoice"};
 // Buttons that move a window on, in the order a player would reach for them.
 constexpr std::array<const char*, 5> ProceedButtons = {"NextButton", "UseTokenButton", "LoseProgressButton", "QuitButton",
                                                        "ButtonComponent_Continue"};
+
+// The level plays on under these; the player keeps steering.
+bool IsPlayState(const std::string& state) { return state == "GameStateQuorvex" || state == "GameStateHeartbeatWarning"; }
 
 platform::Button* ActiveButton(const char* name) {
     platform::GameObject* object = platform::GameObject::FindByName(name);
@@ -89,7 +97,7 @@ uint32_t Autoplay::Next() {
 void Autoplay::OnGameStateEntered(const std::string& state) {
     _top = state;
     _topSince = _runtime.frameCount();
-    if (state != "GameStateQuorvex") ReleaseJoystick();
+    if (!IsPlayState(state)) ReleaseJoystick();
 }
 
 void Autoplay::OnHubEntered(const std::optional<PostGameData>& data) {
@@ -113,7 +121,7 @@ void Autoplay::Tick() {
         _finished = true;
         return;
     }
-    if (_top == "GameStateQuorvex") TickLevel();
+    if (IsPlayState(_top)) TickLevel();
     else TickWindows();
 }
 
@@ -185,9 +193,28 @@ void Autoplay::FlushWave() {
 
 void Autoplay::TickLevel() {
     auto gameplay = _gameplay.lock();
+    if (getenv("QV_DEBUG") && _runtime.frameCount() % 300 == 0) {
+        auto players = platform::GameObject::FindAllActive<PlayerController>();
+        auto enemies = _enemies.lock();
+        auto waves = _waves.lock();
+        auto list = enemies ? enemies->GetEnemyList() : nullptr;
+        platform::Vector3 at = players.empty() ? platform::Vector3{} : players.front()->transform()->position();
+        std::fprintf(stderr, "DBG frame %d paused %d wave %d enemies %d player (%.2f,%.2f) stick %d\n", _runtime.frameCount(),
+                     gameplay ? gameplay->IsPaused() : -1, waves ? waves->GetCurrentWave() : -1, list ? list->Count() : -1, at.x, at.y,
+                     _joystick.Get() ? 1 : 0);
+        if (list) for (int i = 0; i < list->Count() && i < 3; ++i) if (auto* e = (*list)[i].Get()) { auto p = e->transform()->position(); std::fprintf(stderr, "   enemy (%.2f,%.2f) dead %d\n", p.x, p.y, e->IsEnemyDead()); }
+    }
     if (!gameplay || gameplay->IsPaused()) {
         ReleaseJoystick();
         return;
+    }
+    // The first level's welcome waits for a touch before the level goes on.
+    for (WelcomeToQuorvexScreen* welcome : platform::GameObject::FindAllActive<WelcomeToQuorvexScreen>()) {
+        platform::GameObject* panel = welcome->_welcomeTutorialGameObject.Get();
+        if (panel && panel->activeInHierarchy()) {
+            TapEvery();
+            return;
+        }
     }
     Steer();
 }
@@ -259,10 +286,19 @@ void Autoplay::ReleaseJoystick() {
     stick->OnPointerUp(event);
 }
 
-void Autoplay::TickWindows() {
+bool Autoplay::ReadyToPress() {
     const int32_t frame = _runtime.frameCount();
-    if (frame - _topSince < ReactionFrames || frame - _lastPress < PressIntervalFrames) return;
+    if (frame - _topSince < ReactionFrames || frame - _lastPress < PressIntervalFrames) return false;
     _lastPress = frame;
+    return true;
+}
+
+void Autoplay::TapEvery() {
+    if (ReadyToPress()) platform::Input::Script().Tap(TapPoint);
+}
+
+void Autoplay::TickWindows() {
+    if (!ReadyToPress()) return;
     // A power-up offer: one of the cards shown, by the seed.
     std::array<platform::Button*, 3> cards{};
     uint32_t shown = 0;
@@ -279,7 +315,7 @@ void Autoplay::TickWindows() {
         }
     }
     // Comics, the cutscene, the chest's wheel and the notices go on with a tap anywhere.
-    platform::Input::Script().Tap({540.0f, 960.0f});
+    platform::Input::Script().Tap(TapPoint);
 }
 
 void Autoplay::PrintSummary(bool stopped) const {

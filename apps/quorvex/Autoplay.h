@@ -55,6 +55,9 @@ private:
     void Tick();
     void TickLevel();
     void TickWindows();
+    // True once the current window has stood long enough and the last press is far enough back.
+    bool ReadyToPress();
+    void TapEvery();
     bool AttachToLevel();
     void DetachFromLevel();
     void TrackWave();

@@ -13,6 +13,9 @@
 #include "DevOption.h"
 #include "InputScriptCommand.h"
 #include "platform/Exceptions.h"
+#include "platform/compat/Clock.h"
+#include "platform/compat/DateTime.h"
+#include "platform/compat/FakeClock.h"
 #include "platform/compat/Random.h"
 #include "platform/kits/remoteconfig/EmbeddedRemoteConfigProvider.h"
 #include "platform/kits/remoteconfig/RemoteConfigService.h"
@@ -39,6 +42,8 @@ constexpr int MaxStartUpFrames = 100000;
 constexpr int DefaultFrames = 600;
 // The autoplay plays to the hub; an hour of game time stops a level that never ends.
 constexpr int DefaultAutoplayFrames = 60 * 60 * 60;
+// Where a simulated run's clock starts: the same calendar on every run and machine.
+const platform::DateTime SimulationStart(2026, 3, 2, 8, 0, 0, 0, platform::DateTimeKind::Utc);
 // The autoplay's seed when none is given.
 constexpr int32_t DefaultSeed = 1;
 
@@ -202,6 +207,17 @@ int main(int argc, char** argv) {
     options.lockstepWorkers = !paced;
     // Declared after the summary: the shutdown state, run when the runtime tears down, still reports into it.
     platform::Runtime runtime(std::move(options));
+    // An unpaced run keeps its wall clock on simulated time too, so timers and dates follow the
+    // frames rather than the machine (each microsecond is 10 ticks).
+    std::optional<platform::Clock::Override> simulatedClock;
+    platform::Subscription clockHook;
+    if (!paced) {
+        auto clock = std::make_shared<platform::FakeClock>(SimulationStart);
+        simulatedClock.emplace(clock);
+        clockHook = runtime.AddFrameHook(platform::FrameHook::InputLatch, [clock, &runtime] {
+            clock->SetUtcNow(SimulationStart.AddTicks(runtime.unscaledTimeMicros() * 10));
+        });
+    }
     if (autoplay) player = std::make_unique<quorvex::Autoplay>(runtime, static_cast<uint32_t>(seed));
 
     auto probe = std::make_shared<platform::InternetProbe>(platform::InternetProbeSettings{"", offline});
