@@ -1,5 +1,108 @@
 #include "Game/Weapons/GearPresentationConfiguration.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/render/animation/AnimationCurveCodec.h"
+#include "platform/scene/Fields.h"
+
+// The weapon data records are plain structs shared with code that builds them by hand, so they
+// are read here: an object whose members are the record's field names, a base record's first.
+// A member the record does not have is refused, so a misspelt name in content is caught.
+namespace quorvex::gear_content {
+
+template <class B>
+void Describe(B& b, BaseDataByRarity& r) {
+    b("initialWeaponPosition", r.initialWeaponPosition);
+    b("initialZWeaponRotation", r.initialZWeaponRotation);
+}
+
+template <class B>
+void Describe(B& b, BaseWeaponData& r) {
+    b("armCurve", r.armCurve);
+    b("durationArmCurve", r.durationArmCurve);
+    b("baseDataByRarity", r.baseDataByRarity);
+}
+
+template <class B>
+void Describe(B& b, BananaWeaponData& r) {
+    Describe(b, static_cast<BaseWeaponData&>(r));
+    b("maximumDistanceForAiming", r.maximumDistanceForAiming);
+    b("armAngleAdjustment", r.armAngleAdjustment);
+    b("throwSpeed", r.throwSpeed);
+    b("rotateSpeed", r.rotateSpeed);
+    b("rotateDegrees", r.rotateDegrees);
+    b("peelDurationInSeconds", r.peelDurationInSeconds);
+    b("opacityCurve", r.opacityCurve);
+    b("opacityDuration", r.opacityDuration);
+    b("slownessPercentage", r.slownessPercentage);
+}
+
+}  // namespace quorvex::gear_content
+
+namespace platform {
+
+template <class T>
+struct GearRecordCodec {
+    static constexpr FieldKind kind = FieldKind::Value;
+
+    struct MemberReader {
+        const FixtureJson& json;
+        FixtureContext& context;
+        std::vector<std::string> known;
+        template <class V>
+        void operator()(const char* name, V& field) {
+            known.emplace_back(name);
+            auto member = json.find(name);
+            if (member == json.end()) return;
+            FixtureContext::Scope scope(context, name);
+            FieldCodec<V>::Read(*member, field, context);
+        }
+    };
+
+    static void Read(const FixtureJson& json, T& value, FixtureContext& context) {
+        if (!json.is_object()) context.Fail("expected an object");
+        MemberReader reader{json, context, {}};
+        quorvex::gear_content::Describe(reader, value);
+        for (const auto& [key, member] : json.items()) {
+            if (std::find(reader.known.begin(), reader.known.end(), key) == reader.known.end()) {
+                context.Fail("unknown member \"" + key + "\"");
+            }
+        }
+    }
+    static void Remap(T&, const ObjectRemap&) {}
+    static void ForEachObject(const T&, const std::function<void(Object*)>&) {}
+};
+
+template <>
+struct FieldCodec<quorvex::BaseDataByRarity> : GearRecordCodec<quorvex::BaseDataByRarity> {};
+template <>
+struct FieldCodec<quorvex::BananaWeaponData> : GearRecordCodec<quorvex::BananaWeaponData> {};
+
+// Shared, read-only data: null is no data.
+template <class T>
+struct SharedGearRecordCodec {
+    static constexpr FieldKind kind = FieldKind::Value;
+    static void Read(const FixtureJson& json, std::shared_ptr<const T>& value, FixtureContext& context) {
+        if (json.is_null()) {
+            value = nullptr;
+            return;
+        }
+        // Filled in place: the record's dictionaries are assigned once the document resolves.
+        auto record = std::make_shared<T>();
+        FieldCodec<T>::Read(json, *record, context);
+        value = std::move(record);
+    }
+    static void Remap(std::shared_ptr<const T>&, const ObjectRemap&) {}
+    static void ForEachObject(const std::shared_ptr<const T>&, const std::function<void(Object*)>&) {}
+};
+
+template <>
+struct FieldCodec<std::shared_ptr<const quorvex::BananaWeaponData>> : SharedGearRecordCodec<quorvex::BananaWeaponData> {};
+
+}  // namespace platform
+
 namespace quorvex {
 
 std::shared_ptr<const BaseWeaponData> GearPresentationConfiguration::FindWeaponData(const std::string& weaponId) const {
@@ -9,5 +112,12 @@ std::shared_ptr<const BaseWeaponData> GearPresentationConfiguration::FindWeaponD
     if (regularMeleeWeapons.ContainsKey(weaponId)) return regularMeleeWeapons.At(weaponId);
     return nullptr;
 }
+
+void GearPresentationConfiguration::DescribeFields(platform::Fields<GearPresentationConfiguration>& fields) {
+    fields.Add("weaponPrefabs", &GearPresentationConfiguration::weaponPrefabs)
+        .Add("bananaWeaponData", &GearPresentationConfiguration::bananaWeaponData);
+}
+
+PLATFORM_REGISTER_TYPE(GearPresentationConfiguration)
 
 }  // namespace quorvex

@@ -35,6 +35,9 @@ public:
     // "bananagun" takes the banana's data; otherwise the first of the ranged, ranged-melee and
     // regular melee tables that holds the id; nullptr when none does.
     std::shared_ptr<const BaseWeaponData> FindWeaponData(const std::string& weaponId) const;
+
+    // Content sets the prefabs and the banana's data; the other tables are filled in code for now.
+    static void DescribeFields(platform::Fields<GearPresentationConfiguration>& fields);
 };
 
 }  // namespace quorvex

@@ -3,6 +3,7 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "platform/Exceptions.h"
 #include "platform/assets/BuiltinAssets.h"
 #include "platform/assets/ContentAssets.h"
+#include "platform/di/TypeName.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "support/RepoContent.h"
@@ -65,6 +67,22 @@ TEST_F(LevelScreensFixture, TheContentConfigurationCreatesFindsAndDisposesAnInLe
     // Every listed class is known and answers with its content template, none when unauthored.
     for (const auto& row : QuorvexScreenSystem::Rows())
         EXPECT_EQ(system->TemplateOf(row.screenClass), (configuration.Get()->*row.field).Get()) << row.screenClass;
+    system->Dispose();
+}
+
+// A level that reaches an overlay without its template fails there; the welcome screen is not
+// authored yet.
+TEST_F(LevelScreensFixture, EveryLevelScreenHasAContentTemplateCarryingItsClass) {
+    auto system = MakeSystem();
+    for (const auto& row : QuorvexScreenSystem::Rows()) {
+        SCOPED_TRACE(std::string(row.screenClass));
+        const platform::GameObject* screenTemplate = system->TemplateOf(row.screenClass);
+        if (!screenTemplate && row.screenClass == "quorvex::WelcomeToQuorvexScreen") continue;
+        ASSERT_NE(screenTemplate, nullptr);
+        const MenuScreen* screen = screenTemplate->GetComponent<MenuScreen>();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(platform::Demangle(typeid(*screen).name()), row.screenClass);
+    }
     system->Dispose();
 }
 

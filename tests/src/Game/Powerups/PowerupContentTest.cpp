@@ -4,11 +4,15 @@
 
 #include "platform/assets/BuiltinAssets.h"
 #include "platform/assets/ContentAssets.h"
+#include "platform/render/animation/PlayableDirector.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "support/RepoContent.h"
 
 #include "Data/Level/LevelRelatedData.h"
 #include "Data/Level/PlayerRelatedData.h"
 #include "Data/Powerups/PowerupRelatedData.h"
+#include "Game/Powerups/Offer/PowerupViewComponents.h"
 #include "Game/Powerups/PowerupConfiguration.h"
 #include "Game/Powerups/PowerupInitializerSystem.h"
 #include "Game/Powerups/PowerupSystemConfiguration.h"
@@ -88,6 +92,84 @@ TEST(PowerupConfigurationContent, RulesPairEvolutionsWithAnActiveAndAPassive) {
     EXPECT_FALSE(definitions.ContainsKey(PowerupId::VellicPurple));
     EXPECT_EQ(configuration->activePowerupSpritesByLevel.size(), 3u);
     EXPECT_EQ(configuration->passivePowerupSpritesByLevel.size(), 3u);
+}
+
+// The choice builds a card of each kind from its template: the view on the root with the button
+// the choice listens to, a pip and a flicker per run level, and players that run while the level
+// is paused. Every run level and slot has its reveal.
+TEST(PowerupConfigurationContent, EveryCardKindHasAWiredTemplateAndEveryLevelAndSlotAReveal) {
+    platform::Runtime runtime;
+    platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
+    auto configuration = platform::BuiltinAssets::Load<PowerupConfiguration>("Powerups/PowerupConfiguration");
+    ASSERT_TRUE(configuration);
+    const size_t levels = configuration->activePowerupSpritesByLevel.size();
+    struct Kind {
+        const char* name;
+        platform::ObjectRef<platform::GameObject> prefab;
+        bool (*isView)(const PowerupViewComponentBase*);
+    };
+    const Kind kinds[] = {
+        {"active", configuration->regularActivePowerupPrefab,
+         [](const PowerupViewComponentBase* v) { return dynamic_cast<const PowerupViewComponentRegularActive*>(v) != nullptr; }},
+        {"passive", configuration->regularPassivePowerupPrefab,
+         [](const PowerupViewComponentBase* v) { return dynamic_cast<const PowerupViewComponentRegularPassive*>(v) != nullptr; }},
+        {"evolution", configuration->evolutionPrefab,
+         [](const PowerupViewComponentBase* v) { return dynamic_cast<const PowerupViewComponentEvolution*>(v) != nullptr; }},
+        {"pack", configuration->packPrefab,
+         [](const PowerupViewComponentBase* v) { return dynamic_cast<const PowerupViewComponentPack*>(v) != nullptr; }},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        platform::GameObject* prefab = kind.prefab.Get();
+        ASSERT_NE(prefab, nullptr);
+        auto* card = prefab->GetComponent<PowerupViewComponentBase>();
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(kind.isView(card));
+        EXPECT_NE(prefab->GetComponent<platform::Button>(), nullptr);
+        EXPECT_FALSE(card->_powerupTitle.IsNull());
+        EXPECT_FALSE(card->_powerupDescription.IsNull());
+        EXPECT_FALSE(card->_powerupIconImage.IsNull());
+        ASSERT_FALSE(card->_powerupContainerImage.IsNull());
+        EXPECT_FALSE(card->_powerupContainerImage->sprite.IsNull());
+        EXPECT_FALSE(card->_powerupPlayableDirector.IsNull());
+        if (!card->_newPowerupNotifierText.IsNull()) {
+            EXPECT_FALSE(card->_newPowerupNotifierText->gameObject()->activeSelf());
+        }
+        for (auto* director : prefab->FindAllInChildren<platform::PlayableDirector>(true))
+            EXPECT_EQ(director->timeUpdateMode, platform::DirectorUpdateMode::UnscaledGameTime) << director->gameObject()->name;
+        if (auto* regular = dynamic_cast<PowerupViewComponentRegular*>(card)) {
+            EXPECT_FALSE(regular->_playableDirector.IsNull());
+            ASSERT_EQ(regular->_powerupLevelList.size(), levels);
+            ASSERT_EQ(regular->_levelFlickerAsset.size(), levels);
+            for (size_t level = 0; level < levels; ++level) {
+                ASSERT_FALSE(regular->_powerupLevelList[level].IsNull());
+                EXPECT_FALSE(regular->_powerupLevelList[level]->activeSelf());
+                EXPECT_FALSE(regular->_levelFlickerAsset[level].IsNull());
+            }
+            ASSERT_FALSE(regular->_tutorialArrow.IsNull());
+            EXPECT_FALSE(regular->_tutorialArrow->activeSelf());
+        }
+        if (auto* passive = dynamic_cast<PowerupViewComponentRegularPassive*>(card)) {
+            EXPECT_FALSE(passive->_activeRequiredTransform.IsNull());
+            EXPECT_FALSE(passive->_activeRequiredLabel.IsNull());
+            ASSERT_FALSE(passive->_activeIconPrefab.IsNull());
+            EXPECT_NE(passive->_activeIconPrefab->FindInChildren<platform::Image>(true), nullptr);
+        }
+        if (auto* evolution = dynamic_cast<PowerupViewComponentEvolution*>(card)) {
+            EXPECT_FALSE(evolution->_playableDirector.IsNull());
+            EXPECT_FALSE(evolution->_arrowFlickerAsset.IsNull());
+        }
+    }
+    for (const auto* reveals : {&configuration->activeRevealTimelinesByLevel, &configuration->passiveRevealTimelinesByLevel}) {
+        ASSERT_EQ(reveals->size(), levels);
+        for (const RevealTimelinesByPosition& row : *reveals) {
+            EXPECT_FALSE(row.left.IsNull());
+            EXPECT_FALSE(row.middle.IsNull());
+            EXPECT_FALSE(row.right.IsNull());
+        }
+    }
+    EXPECT_FALSE(configuration->evolutionRevealTimeline.IsNull());
+    EXPECT_FALSE(configuration->packRevealTimeline.IsNull());
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ TEST_F(QuorvexScopeConfigurationTest, TheShippedScopeAssetPointsAtTheShippedLeve
     EXPECT_FALSE(scope->powerupRootPrefab.IsNull());
     // Assets that are not shipped yet stay empty instead of failing the load.
     EXPECT_TRUE(scope->enemyConfiguration.IsNull());
-    EXPECT_TRUE(scope->gearPresentationConfiguration.IsNull());
+    EXPECT_EQ(scope->gearPresentationConfiguration.Get(),
+              Builtin<GearPresentationConfiguration>("Weapons/GearPresentationConfiguration"));
 
     ASSERT_FALSE(scope->quorvexConfiguration.IsNull());
     EXPECT_EQ(scope->quorvexConfiguration.Get(), Builtin<QuorvexConfiguration>("Level/QuorvexConfiguration"));

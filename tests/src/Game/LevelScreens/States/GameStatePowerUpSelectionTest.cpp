@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "platform/di/ScopeComponent.h"
 #include "platform/messaging/Broker.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "support/RepoContent.h"
 
 #include "../../Level/Player/PlayerFakes.h"
 #include "../../Powerups/Offer/OfferFixture.h"
@@ -122,9 +125,15 @@ struct PowerUpSelectionTest : ::testing::Test, OfferFixture {
     platform::Task<> root;
     GameStatePowerUpSelection::Context context;
 
-    void SetUp() override {
+    // The screen's and the cards' templates; the screen system is built over what this returns.
+    virtual platform::ObjectRef<QuorvexScreenConfiguration> BuildTemplates() {
         BuildScreenTemplate();
         AddTutorialArrowToActiveCards();
+        return screenConfiguration.get();
+    }
+
+    void SetUp() override {
+        const platform::ObjectRef<QuorvexScreenConfiguration> templates = BuildTemplates();
         game = platform::Container::Build([this](platform::ContainerBuilder& builder) {
             builder.RegisterInstance<platform::ISubscriber<ButtonClickedMessage>>(clicks).AsSelf();
             builder.RegisterInstance<GameStatePowerUpSelection::ScopeFetcher>(scopes).AsSelf();
@@ -144,8 +153,8 @@ struct PowerUpSelectionTest : ::testing::Test, OfferFixture {
                 .AsSelf();
         });
         manager = std::make_shared<GameManager>(game, std::make_shared<platform::Broker<GameStateChangedMessage>>());
-        screens = std::make_shared<QuorvexScreenSystem>(screenConfiguration.get(), clicks, nullptr, sounds, nullptr, nullptr,
-                                                        nullptr, nullptr, std::make_shared<UIRootService>(nullptr));
+        screens = std::make_shared<QuorvexScreenSystem>(templates, clicks, nullptr, sounds, nullptr, nullptr, nullptr,
+                                                        nullptr, std::make_shared<UIRootService>(nullptr));
         root = manager->StartWithState<overlayfixtures::StandInRootState, int>(0, {});
         runtime.Step();
         context.gameplayScreenSystem = screens;
@@ -383,6 +392,116 @@ TEST_F(PowerUpSelectionTest, ACancelledChoiceAppliesNothingAndEndsCancelled) {
     EXPECT_EQ(clicks->SubscriberCount(), 0u);
     Tap("FirstPowerupChoice");
     EXPECT_TRUE(Chosen().empty());
+}
+
+// The choice as a level shows it: the shipped screen, card templates and power-up configuration,
+// over a paused level.
+struct ShippedPowerUpSelectionTest : PowerUpSelectionTest {
+    platform::ObjectRef<QuorvexScreenConfiguration> BuildTemplates() override {
+        platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
+        auto powerups = platform::BuiltinAssets::Load<PowerupConfiguration>("Powerups/PowerupConfiguration");
+        auto effects = platform::BuiltinAssets::Load<PowerupSystemConfiguration>("Powerups/PowerupSystemConfiguration");
+        auto templates = platform::BuiltinAssets::Load<QuorvexScreenConfiguration>("Level/QuorvexScreenConfiguration");
+        if (powerups.IsNull() || effects.IsNull() || templates.IsNull())
+            throw std::runtime_error("the power-up or screen configuration is missing from content");
+        configuration = powerups.Lock();
+        systemConfiguration = effects.Lock();
+        return templates;
+    }
+    void SetUp() override {
+        PowerUpSelectionTest::SetUp();
+        BuildLevelScope(true, true);
+        runtime.SetTimeScale(0);
+    }
+    void TearDown() override {
+        runtime.SetTimeScale(1);
+        PowerUpSelectionTest::TearDown();
+    }
+    platform::Button* CardButton(size_t index) {
+        const auto cards = Screen()->GetAllPowerups();
+        return index < cards.size() ? cards[index]->GetComponent<platform::Button>() : nullptr;
+    }
+};
+
+TEST_F(ShippedPowerUpSelectionTest, ADrawnOfferShowsThreeNamedCardsUnderTheContainerAndAPressedCardIsTaken) {
+    auto push = Open();
+    auto* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->_reRollButton->gameObject()->activeSelf());
+    const auto cards = screen->GetAllPowerups();
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_EQ(CardIds(), Presented());
+    const std::vector<std::string> names{"FirstPowerupChoice", "SecondPowerupChoice", "ThirdPowerupChoice"};
+    for (size_t i = 0; i < cards.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        EXPECT_EQ(cards[i]->gameObject()->name, names[i]);
+        EXPECT_EQ(cards[i]->transform()->parent(), screen->GetPowerUpChoiceContainer().Get());
+        EXPECT_NE(cards[i]->GetComponent<platform::Button>(), nullptr);
+        EXPECT_FALSE(cards[i]->GetRevealTimelineAsset().IsNull());
+        EXPECT_FALSE(platform::PlayableDirector::IsPlaying(cards[i]->_powerupPlayableDirector)) << "revealed";
+        EXPECT_EQ(cards[i]->_powerupTitle->text(),
+                  "[" + configuration->powerupDefinitionsDict.At(cards[i]->GetPowerup()->powerupId).powerupNameLocXKey + "]");
+    }
+    // The weapon held is the first icon of the top strip.
+    platform::Transform* weaponSlot = screen->_activeAndEvolutionTopHudList.at(0).Get();
+    EXPECT_EQ(weaponSlot->localScale(), platform::Vector3::one());
+    EXPECT_EQ(weaponSlot->gameObject()->GetComponent<platform::Image>()->sprite.Get(), weaponSprite);
+    EXPECT_EQ(screen->_activeAndEvolutionTopHudList.at(1)->localScale(), platform::Vector3::zero());
+
+    const PowerupId taken = cards[1]->GetPowerup()->powerupId;
+    CardButton(1)->Press();
+    Frames(30);
+    EXPECT_EQ(Chosen(), std::vector<PowerupId>{taken});
+    EXPECT_EQ(push.Status(), TaskStatus::Succeeded);
+    EXPECT_EQ(Screen(), nullptr);
+    EXPECT_EQ(clicks->SubscriberCount(), 0u);
+}
+
+TEST_F(ShippedPowerUpSelectionTest, EveryCardKindComesFromItsTemplateAndTheReRollButtonRaisesTheFlag) {
+    // An evolution, a passive and a pack, then an active alone.
+    levelState->powerupRelatedData->presentedPowerupIDList = {PowerupId::WindWhirl, PowerupId::Attack, PowerupId::Health};
+    context.shouldShowReRollButton = true;
+    auto first = Open();
+    ASSERT_NE(Screen(), nullptr);
+    auto cards = Screen()->GetAllPowerups();
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_NE(dynamic_cast<PowerupViewComponentEvolution*>(cards[0]), nullptr);
+    auto* passive = dynamic_cast<PowerupViewComponentRegularPassive*>(cards[1]);
+    ASSERT_NE(passive, nullptr);
+    EXPECT_NE(dynamic_cast<PowerupViewComponentPack*>(cards[2]), nullptr);
+    // Attack evolves BatteryPuddle, Rockets and the weapon; BatteryPuddle waits for a later chapter.
+    ASSERT_EQ(passive->_activeRequiredTransform->childCount(), 2);
+    EXPECT_EQ(passive->_activeRequiredTransform->GetChild(1)->gameObject()->FindInChildren<platform::Image>()->sprite.Get(),
+              weaponSprite);
+    EXPECT_TRUE(passive->_activeRequiredLabel->activeSelf());
+    EXPECT_TRUE(passive->_powerupLevelList.at(0)->activeSelf());
+    EXPECT_FALSE(passive->_powerupLevelList.at(1)->activeSelf());
+    EXPECT_EQ(cards[2]->_powerupDescription->text(), "[POWERUP.HEALTH_DESCRIPTION_0]");
+
+    ASSERT_TRUE(Screen()->_reRollButton->gameObject()->activeSelf());
+    auto* reRoll = Screen()->_reRollButton->gameObject()->GetComponent<platform::Button>();
+    ASSERT_NE(reRoll, nullptr);
+    EXPECT_EQ(reRoll->gameObject()->name, "ReRollButton");
+    reRoll->Press();
+    Frames(30);
+    EXPECT_EQ(first.Status(), TaskStatus::Succeeded);
+    EXPECT_TRUE(Chosen().empty());
+    EXPECT_TRUE(system->ShouldReRollPowerupSelectionScreen());
+    EXPECT_EQ(Screen(), nullptr);
+
+    system->HandleReRollPowerupSelectionScreen(false);
+    context.shouldShowReRollButton = false;
+    levelState->powerupRelatedData->presentedPowerupIDList = {PowerupId::MiniDrone};
+    auto second = Open();
+    ASSERT_NE(Screen(), nullptr);
+    cards = Screen()->GetAllPowerups();
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_NE(dynamic_cast<PowerupViewComponentRegularActive*>(cards[0]), nullptr);
+    ASSERT_NE(CardButton(0), nullptr);
+    CardButton(0)->Press();
+    Frames(30);
+    EXPECT_EQ(Chosen(), std::vector<PowerupId>{PowerupId::MiniDrone});
+    EXPECT_EQ(second.Status(), TaskStatus::Succeeded);
 }
 
 // The developer page's choice over the same offer and screen, outside the level flow.

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/assets/BuiltinAssets.h"
+#include "platform/assets/ContentAssets.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/CollisionMatrix.h"
+#include "platform/scene/LayerMask.h"
+
+#include "Data/Weapons/BananaWeaponData.h"
+#include "Game/Level/Chapter/ChapterConfiguration.h"
+#include "Game/Level/Player/GearSetup.h"
+#include "Game/Level/Player/PlayerSystem.h"
+#include "Game/Level/Scope/QuorvexConfiguration.h"
+#include "Game/Level/Scope/QuorvexScopeConfiguration.h"
+#include "Game/Weapons/GearPresentationConfiguration.h"
+#include "Game/Weapons/PlayerCombatSystem.h"
+#include "Game/Weapons/WeaponBananaController.h"
+#include "Game/Weapons/WeaponSystemConfiguration.h"
+#include "../Enemies/System/EnemySystemWorld.h"
+#include "WeaponFakes.h"
+
+using namespace quorvex;
+using namespace quorvex::playerfakes;
+
+namespace {
+
+// The level scope's shipped configuration.
+platform::ObjectRef<QuorvexScopeConfiguration> LoadShippedScope() {
+    platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
+    return platform::BuiltinAssets::Load<QuorvexScopeConfiguration>("Level/QuorvexScopeConfiguration");
+}
+
+TEST(ShippedStarterWeapon, TheGearPresentationConfigurationLoadsWithTheBananasPrefabAndData) {
+    platform::Runtime runtime;
+    auto scope = LoadShippedScope();
+    ASSERT_FALSE(scope.IsNull());
+    ASSERT_FALSE(scope->gearPresentationConfiguration.IsNull()) << "the level needs it to start combat";
+    const GearPresentationConfiguration& gear = *scope->gearPresentationConfiguration;
+
+    auto [data, prefab] = GearSetup::GetWeaponPresentationData(gear, std::string(GearSetup::STARTER_WEAPON_ID));
+    const auto banana = std::dynamic_pointer_cast<const BananaWeaponData>(data);
+    ASSERT_NE(banana, nullptr);
+    EXPECT_TRUE(banana->baseDataByRarity.ContainsKey(GearRarityType::Common)) << "the banana is always set up as common";
+    EXPECT_GT(banana->maximumDistanceForAiming, 0);
+    EXPECT_GT(banana->throwSpeed, 0);
+    EXPECT_GT(banana->peelDurationInSeconds, 0);
+    EXPECT_GT(banana->opacityDuration, 0);
+    EXPECT_GT(banana->opacityCurve.length(), 0);
+
+    ASSERT_FALSE(prefab.IsNull());
+    auto* weapon = prefab->GetComponent<WeaponBananaController>();
+    ASSERT_NE(weapon, nullptr);
+    ASSERT_FALSE(weapon->_bananaPeelPrefab.IsNull());
+    const BananaPeelController& peel = *weapon->_bananaPeelPrefab;
+    EXPECT_FALSE(peel._splashParticle.IsNull());
+    EXPECT_FALSE(peel._bananaSpriteRenderer.IsNull());
+    // The peel slows what walks onto it: a trigger on a layer that meets the enemies.
+    auto* area = peel.gameObject()->GetComponent<platform::CircleCollider2D>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->isTrigger);
+    const int32_t layer = peel.gameObject()->layer();
+    EXPECT_TRUE(platform::CollisionMatrix::FromContent().Collides(layer, platform::LayerMask::NameToLayer("Enemies")));
+
+    // Its damage and rhythm come from the weapon system's ranged entry of the same name.
+    ASSERT_FALSE(scope->quorvexConfiguration.IsNull());
+    ASSERT_FALSE(scope->quorvexConfiguration->weaponSystemConfiguration.IsNull());
+    const WeaponSystemConfiguration& weapons = *scope->quorvexConfiguration->weaponSystemConfiguration;
+    EXPECT_NO_THROW(weapons.Ranged(GearSetup::STARTER_WEAPON_ID, GearRarityType::Common, PresentationWeaponLevel::Level1));
+}
+
+// A fresh run of the shipped level with the starter weapon: the shipped player, gear and weapon
+// configurations, the real combat system, and the shipped "zombiebasic" with chapter 1-1's values.
+struct ShippedStarterWeaponFight : ::testing::Test, enemysys_test::EnemySystemWorld {
+    platform::ObjectRef<QuorvexScopeConfiguration> scope = LoadShippedScope();
+    CallLog log = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<weapons_test::QueuedRandom> random = std::make_shared<weapons_test::QueuedRandom>();
+    std::shared_ptr<PlayerCombatSystem> combat;
+    std::unique_ptr<PlayerSystem> player;
+    std::shared_ptr<LevelState> levelState = std::make_shared<LevelState>(
+        std::make_shared<PlayerRelatedData>(), std::make_shared<LevelRelatedData>(), std::make_shared<PowerupRelatedData>());
+    platform::CancellationTokenSource levelCts;
+    float shippedZombieHealth = 0;
+
+    void SetUp() override {
+        ASSERT_FALSE(scope.IsNull());
+        ASSERT_FALSE(scope->gearPresentationConfiguration.IsNull());
+        const QuorvexConfiguration& level = *scope->quorvexConfiguration;
+        level::ChapterData chapter;
+        ASSERT_TRUE(scope->chapterConfiguration->TryGetChapterById("1-1", chapter));
+        ASSERT_TRUE(chapter.enemySpawnConfiguration->baseValuesConfiguration->baseEnemyHealthValues.TryGetValue(
+            "zombiebasic", shippedZombieHealth));
+        baseValues->baseEnemyHealthValues.Set("zombiebasic", shippedZombieHealth);
+
+        const PlayerStatsConfiguration& base = scope->playerStatsConfiguration;
+        stats->stats[PlayerStats::PlayerMaxHealth] = base.basePlayerHealth;
+        stats->stats[PlayerStats::PlayerDamage] = base.basePlayerAtk;
+        stats->stats[PlayerStats::PlayerCdr] = base.baseCdr;
+        // No critical hits: the draws of 0.5 stay above the chance.
+        stats->stats[PlayerStats::PlayerCriticChance] = 0;
+
+        PlayerCombatSystem::Dependencies d;
+        d.sceneSystem = scene;
+        d.statsSystem = stats;
+        d.random = random;
+        d.playSound = sounds;
+        d.gearPresentationConfiguration = scope->gearPresentationConfiguration;
+        d.weaponSystemConfiguration = level.weaponSystemConfiguration;
+        d.slowDownConfiguration = scope->slowDownConfiguration;
+        combat = std::make_shared<PlayerCombatSystem>(std::move(d));
+        player = std::make_unique<PlayerSystem>(PlayerSystem::Dependencies{
+            level.player, scene, combat, std::make_shared<FakeCollectingSystem>(log),
+            std::make_shared<FakeCameraSystem>(log), std::make_shared<FakePowerupSystem>(log), system,
+            std::make_shared<FakePowerupInitializer>(log), stats, std::make_shared<FakeChestSystem>(log), nullptr,
+            nullptr, nullptr, nullptr, nullptr, sounds, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+            level.weaponSystemConfiguration, scope->gearPresentationConfiguration, random, nullptr});
+        player->Inject(std::make_shared<FakeDirectionJoystick>(), levelState, GearSetup::STARTER_WEAPON_ID, hud);
+        player->Initialize("New Game");
+    }
+    void TearDown() override {
+        levelCts.Cancel();
+        Seconds(Dt);
+        if (player) player->Dispose();
+        if (combat) combat->Dispose();
+    }
+
+    EnemyBehaviourBase* Zombie(platform::Vector3 at) {
+        EnemyBehaviourBase* zombie = Await(system->AddSingleEnemy(Request("zombiebasic")));
+        if (zombie) zombie->transform()->SetPosition(at);
+        return zombie;
+    }
+    using BananaSprites = std::optional<std::vector<platform::ObjectRef<platform::Sprite>>>;
+    // The level's entry equips a "bananagun" record with the weapon configuration's sprite.
+    BananaSprites BananaGunSprites() const {
+        return std::vector<platform::ObjectRef<platform::Sprite>>{
+            scope->quorvexConfiguration->weaponSystemConfiguration->bananaGunSprite};
+    }
+    // As the level's start does it, from the run's equipped gear and the profile's records.
+    void StartCombat(const std::vector<EquippedGearData>& equipped, const std::vector<PlayerStateGearData>& owned) {
+        GearSetup::SetUpGearAndStartCombat(equipped, owned, *scope->gearPresentationConfiguration,
+                                           *scene->playerView, *player, levelCts.Token());
+    }
+};
+
+TEST_F(ShippedStarterWeaponFight, TheStarterBananaKillsAShippedZombieInRangeWithinAFewSeconds) {
+    struct Case {
+        const char* what;
+        std::vector<EquippedGearData> equipped;
+        std::vector<PlayerStateGearData> owned;
+    };
+    // The tutorial equips the starter weapon by its id; a profile equips its owned "bananagun" record.
+    const BananaSprites sprites = BananaGunSprites();
+    ASSERT_FALSE(sprites->front().IsNull()) << "the weapon configuration ships the banana's sprite";
+    const std::vector<Case> cases = {
+        {"tutorial", {{GearType::Weapon, "bananagun", sprites, false}}, {}},
+        {"owned record",
+         {{GearType::Weapon, "0b6f3c2e-5d41-4a8e-9f1a-2c7d9e4b8a10", sprites, false}},
+         {{"0b6f3c2e-5d41-4a8e-9f1a-2c7d9e4b8a10", "bananagun", "common", "Weapon", "plant", 1, true, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        levelCts = platform::CancellationTokenSource();
+        EnemyBehaviourBase* zombie = Zombie({1.5f, 0.5f, 0});
+        ASSERT_NE(zombie, nullptr);
+        ASSERT_FLOAT_EQ(zombie->GetEnemyHealth(), shippedZombieHealth);
+        ASSERT_NO_THROW(StartCombat(c.equipped, c.owned));
+        auto* banana = dynamic_cast<WeaponBananaController*>(player->GetCurrentWeapon().Get());
+        ASSERT_NE(banana, nullptr) << "the shipped prefab sets up as the banana";
+
+        int frames = 0;
+        while (!zombie->IsEnemyDead() && frames < static_cast<int>(3.0 / Dt)) {
+            runtime.Step(Dt);
+            ++frames;
+        }
+        EXPECT_TRUE(zombie->IsEnemyDead()) << "health left " << zombie->GetEnemyHealth();
+        // 8 of the zombie's 10 per throw at base attack 10: the second throw, a cooldown later, kills.
+        EXPECT_GT(frames * Dt, 0.9);
+        EXPECT_LT(frames * Dt, 2.5) << "two throws a second apart at most";
+        EXPECT_FALSE(banana->GetPeelPool().empty()) << "each throw drops a peel";
+        Seconds(1);
+        EXPECT_EQ(LiveWithId("zombiebasic"), 0) << "the dead zombie leaves the list after dying";
+
+        levelCts.Cancel();
+        Seconds(0.5);
+    }
+}
+
+TEST_F(ShippedStarterWeaponFight, AZombieOutOfTheAimingRangeIsNotThrownAt) {
+    const float range = scope->gearPresentationConfiguration->bananaWeaponData->maximumDistanceForAiming;
+    EnemyBehaviourBase* zombie = Zombie({range + 3.0f, 0, 0});
+    ASSERT_NE(zombie, nullptr);
+    StartCombat({{GearType::Weapon, "bananagun", BananaGunSprites(), false}}, {});
+    auto* banana = dynamic_cast<WeaponBananaController*>(player->GetCurrentWeapon().Get());
+    ASSERT_NE(banana, nullptr);
+    zombie->transform()->SetPosition({range + 3.0f, 0, 0});
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(zombie->GetEnemyHealth(), shippedZombieHealth);
+    EXPECT_TRUE(banana->GetPeelPool().empty());
+}
+
+}  // namespace
