@@ -54,6 +54,12 @@ constexpr std::array<const char*, 5> ProceedButtons = {"NextButton", "UseTokenBu
 // The level plays on under these; the player keeps steering.
 bool IsPlayState(const std::string& state) { return state == "GameStateQuorvex" || state == "GameStateHeartbeatWarning"; }
 
+// The windows and comics of a level's end: the last wave is over once one of them opens.
+bool IsEndState(const std::string& state) {
+    return state.starts_with("GameStateWinComic") || state == "GameStateDeathComic" || state == "GameStateLevelWin" ||
+           state == "GameStateLevelDefeat" || state == "GameStateChapterProgress";
+}
+
 platform::Button* ActiveButton(const char* name) {
     platform::GameObject* object = platform::GameObject::FindByName(name);
     if (!object) return nullptr;
@@ -98,6 +104,11 @@ void Autoplay::OnGameStateEntered(const std::string& state) {
     _top = state;
     _topSince = _runtime.frameCount();
     if (!IsPlayState(state)) ReleaseJoystick();
+    if (IsEndState(state) && !_levelOver) {
+        if (!_scope.IsNull() && _scope.Get()) TrackWave();
+        FlushWave();
+        _levelOver = true;
+    }
 }
 
 void Autoplay::OnHubEntered(const std::optional<PostGameData>& data) {
@@ -138,12 +149,13 @@ bool Autoplay::AttachToLevel() {
     _enemies = container.TryResolve<IEnemySystem>();
     if (auto chosen = container.TryResolve<platform::ISubscriber<PowerupChosenMessage>>()) {
         _powerupChosen = chosen->Subscribe([this](const PowerupChosenMessage& message) {
-            const std::string name = ToString(message.powerupId);
-            if (_wave && _wave->complete) _wave->powerup = name;
-            else _openingPowerup = name;
+            std::string& into = _wave ? _wave->powerups : _openingPowerups;
+            if (!into.empty()) into += ", ";
+            into += ToString(message.powerupId);
         });
     }
     _levelSeen = true;
+    _levelOver = false;
     return true;
 }
 
@@ -160,7 +172,7 @@ void Autoplay::DetachFromLevel() {
 void Autoplay::TrackWave() {
     auto gameplay = _gameplay.lock();
     auto waves = _waves.lock();
-    if (!gameplay || !waves) return;
+    if (!gameplay || !waves || _levelOver) return;
     auto level = gameplay->GetCurrentLevelState();
     if (!level || !level->levelRelatedData) return;
     _levelKills = level->levelRelatedData->GetTotalEnemyKillCount();
@@ -168,26 +180,24 @@ void Autoplay::TrackWave() {
     const int32_t number = waves->GetCurrentWave();
     if (number <= 0) return;
     if (!_wave || _wave->number != number) {
+        // A kill in the frame the next wave began still belongs to the wave it ended.
+        if (_wave) _wave->kills = _levelKills - _wave->killsAtStart;
         FlushWave();
-        _wave = Wave{number, _levelKills, 0, 0, false, {}};
-        if (!_openingPowerup.empty()) {
-            std::printf("opening power-up: %s\n", _openingPowerup.c_str());
-            _openingPowerup.clear();
+        if (!_openingPowerups.empty()) {
+            std::printf("before wave 1: power-up %s\n", _openingPowerups.c_str());
+            _openingPowerups.clear();
         }
+        _wave = Wave{number, _levelKills, 0, 0, {}};
     }
-    if (!_wave->complete) {
-        _wave->kills = _levelKills - _wave->killsAtStart;
-        _wave->seconds = _levelSeconds;
-        _wave->complete = waves->IsWaveComplete();
-    }
+    _wave->kills = _levelKills - _wave->killsAtStart;
+    _wave->seconds = _levelSeconds;
 }
 
 void Autoplay::FlushWave() {
     if (!_wave) return;
     const Wave& wave = *_wave;
-    std::printf("wave %d: %d kills, power-up %s, game time %s%s\n", wave.number, wave.kills,
-                wave.powerup.empty() ? "none" : wave.powerup.c_str(), Clock(wave.seconds).c_str(),
-                wave.complete ? "" : " (not completed)");
+    std::printf("wave %d: %d kills, power-up %s, game time %s\n", wave.number, wave.kills,
+                wave.powerups.empty() ? "none" : wave.powerups.c_str(), Clock(wave.seconds).c_str());
     _wave.reset();
 }
 

@@ -47,9 +47,10 @@ private:
         int32_t number = 0;
         int32_t killsAtStart = 0;
         int32_t kills = 0;
+        // The game time when last seen in this wave.
         int32_t seconds = 0;
-        bool complete = false;
-        std::string powerup;
+        // Those chosen while the wave ran, in order.
+        std::string powerups;
     };
 
     void Tick();
@@ -89,8 +90,10 @@ private:
     std::optional<Wave> _wave;
     int32_t _levelKills = 0;
     int32_t _levelSeconds = 0;
-    std::string _openingPowerup;
+    std::string _openingPowerups;
     bool _levelSeen = false;
+    // Its end windows have opened: the waves are all told.
+    bool _levelOver = false;
     std::string _ending;
     // What the level handed to the hub.
     struct Outcome {

@@ -375,6 +375,8 @@ void QuorvexLevelCompletion::ReportChapterEnd(const QuorvexGameplayResult& gameR
 }
 
 void QuorvexLevelCompletion::ReportLevelFinish(int32_t chapter, bool isWin) {
+    // The mediation kit is optional in the game scope, as at the level's start.
+    if (!_services.adMediationKit) return;
     const double seconds = _inputs.gameplaySystem->GetCurrentTimeInSeconds();
     nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
     parameters["level_name"] = "Level_" + std::to_string(chapter);

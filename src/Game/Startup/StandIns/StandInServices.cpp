@@ -16,6 +16,8 @@
 #include "DataSource/Serialization/PlayerStateSerializer.h"
 #include "DataSource/Storage/PlayerStateStorage.h"
 #include "Game/Startup/StandIns/StandInAnalyticsAndAds.h"
+#include "Game/Startup/StandIns/StandInResources.h"
+#include "Resource/Parsing/ResourceStringParser.h"
 #include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {
@@ -368,6 +370,15 @@ UpdateDebugModeForStatsResponse StandInCharacterStats::Invoke(const UpdateDebugM
 }
 
 void RegisterGameStandIns(platform::ContainerBuilder& builder, const StandInSettings& settings) {
+    // The plain parser, without the gear tables of the rewards subsystem.
+    builder.Register<ResourceStringParser>(Lifetime::Singleton, [](IObjectResolver&) { return std::make_shared<ResourceStringParser>(); })
+        .As<IResourceStringParser>();
+    builder.Register<StandInResourceSquash>(Lifetime::Singleton, [](IObjectResolver&) { return std::make_shared<StandInResourceSquash>(); })
+        .As<platform::IRequestHandler<ResourceSquashConvertRequest, ResourceSquashConvertResponse>>();
+    builder.Register<StandInResourceDispenser>(Lifetime::Singleton, [](IObjectResolver& r) {
+               return std::make_shared<StandInResourceDispenser>(r.TryResolve<IPlayerInventorySystem>());
+           })
+        .As<platform::IRequestHandler<ResourceDispenseRequest, ResourceDispenseResponse>>();
     const PlayerStatsConfiguration stats = settings.playerStats;
     builder.Register<StandInCharacterStats>(Lifetime::Singleton, [stats](IObjectResolver&) {
                return std::make_shared<StandInCharacterStats>(stats);
