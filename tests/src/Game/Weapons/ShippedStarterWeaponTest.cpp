@@ -169,6 +169,8 @@ TEST_F(ShippedStarterWeaponFight, TheStarterBananaKillsAShippedZombieInRangeWith
         ASSERT_NO_THROW(StartCombat(c.equipped, c.owned));
         auto* banana = dynamic_cast<WeaponBananaController*>(player->GetCurrentWeapon().Get());
         ASSERT_NE(banana, nullptr) << "the shipped prefab sets up as the banana";
+        platform::Transform* hand = scene->playerView->GetRangeWeaponSlot();
+        ASSERT_NE(hand, nullptr) << "the shipped player holds it in a slot";
 
         int frames = 0;
         while (!zombie->IsEnemyDead() && frames < static_cast<int>(3.0 / Dt)) {
@@ -182,6 +184,7 @@ TEST_F(ShippedStarterWeaponFight, TheStarterBananaKillsAShippedZombieInRangeWith
         EXPECT_FALSE(banana->GetPeelPool().empty()) << "each throw drops a peel";
         Seconds(1);
         EXPECT_EQ(LiveWithId("zombiebasic"), 0) << "the dead zombie leaves the list after dying";
+        EXPECT_EQ(banana->transform()->parent(), hand) << "the thrown banana comes back to the hand";
 
         levelCts.Cancel();
         Seconds(0.5);
