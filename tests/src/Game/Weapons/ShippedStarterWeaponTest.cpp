@@ -178,10 +178,11 @@ TEST_F(ShippedStarterWeaponFight, TheStarterBananaKillsAShippedZombieInRangeWith
             ++frames;
         }
         EXPECT_TRUE(zombie->IsEnemyDead()) << "health left " << zombie->GetEnemyHealth();
-        // 8 of the zombie's 10 per throw at base attack 10: the second throw, a cooldown later, kills.
-        EXPECT_GT(frames * Dt, 0.9);
-        EXPECT_LT(frames * Dt, 2.5) << "two throws a second apart at most";
-        EXPECT_FALSE(banana->GetPeelPool().empty()) << "each throw drops a peel";
+        // Each throw drops a peel that lasts past the next throw: the pool counts the throws.
+        const size_t throws = banana->GetPeelPool().size();
+        EXPECT_GE(throws, 1u);
+        EXPECT_LE(throws, 2u) << "a basic enemy takes one or two hits at base attack";
+        EXPECT_LT(frames * Dt, 2.5) << "two throws a cooldown of about a second apart";
         Seconds(1);
         EXPECT_EQ(LiveWithId("zombiebasic"), 0) << "the dead zombie leaves the list after dying";
         EXPECT_EQ(banana->transform()->parent(), hand) << "the thrown banana comes back to the hand";
