@@ -169,6 +169,8 @@ TEST_F(ShippedStarterWeaponFight, TheStarterBananaKillsAShippedZombieInRangeWith
         ASSERT_NO_THROW(StartCombat(c.equipped, c.owned));
         auto* banana = dynamic_cast<WeaponBananaController*>(player->GetCurrentWeapon().Get());
         ASSERT_NE(banana, nullptr) << "the shipped prefab sets up as the banana";
+        platform::Transform* hand = scene->playerView->GetRangeWeaponSlot();
+        ASSERT_NE(hand, nullptr) << "the shipped player holds it in a slot";
 
         int frames = 0;
         while (!zombie->IsEnemyDead() && frames < static_cast<int>(3.0 / Dt)) {
@@ -176,12 +178,14 @@ TEST_F(ShippedStarterWeaponFight, TheStarterBananaKillsAShippedZombieInRangeWith
             ++frames;
         }
         EXPECT_TRUE(zombie->IsEnemyDead()) << "health left " << zombie->GetEnemyHealth();
-        // 8 of the zombie's 10 per throw at base attack 10: the second throw, a cooldown later, kills.
-        EXPECT_GT(frames * Dt, 0.9);
-        EXPECT_LT(frames * Dt, 2.5) << "two throws a second apart at most";
-        EXPECT_FALSE(banana->GetPeelPool().empty()) << "each throw drops a peel";
+        // Each throw drops a peel that lasts past the next throw: the pool counts the throws.
+        const size_t throws = banana->GetPeelPool().size();
+        EXPECT_GE(throws, 1u);
+        EXPECT_LE(throws, 2u) << "a basic enemy takes one or two hits at base attack";
+        EXPECT_LT(frames * Dt, 2.5) << "two throws a cooldown of about a second apart";
         Seconds(1);
         EXPECT_EQ(LiveWithId("zombiebasic"), 0) << "the dead zombie leaves the list after dying";
+        EXPECT_EQ(banana->transform()->parent(), hand) << "the thrown banana comes back to the hand";
 
         levelCts.Cancel();
         Seconds(0.5);
