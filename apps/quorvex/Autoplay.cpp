@@ -23,6 +23,7 @@
 #include "Game/Enemies/EnemyBehaviourBase.h"
 #include "Game/Enemies/IEnemySystem.h"
 #include "Game/Enemies/IWaveSystem.h"
+#include "Game/Level/Drops/DropComponentBase.h"
 #include "Game/Level/Gameplay/QuorvexGameplaySystem.h"
 #include "Game/Level/Player/Joystick.h"
 #include "Game/Level/Player/PlayerController.h"
@@ -38,8 +39,14 @@ constexpr int32_t ReactionFrames = 36;      // from a window appearing to the fi
 constexpr int32_t PressIntervalFrames = 36;  // between presses while a window stays
 constexpr int32_t WanderMinFrames = 60;
 constexpr int32_t WanderSpanFrames = 120;
-// Enemies farther than this do not push the player.
-constexpr float ThreatRadius = 4.5f;
+// Enemies nearer than this push the player away.
+constexpr float ThreatRadius = 2.2f;
+// With none that near, the player closes in on the nearest enemy beyond this distance, which
+// the starter weapon reaches, and within the other.
+constexpr float FightDistance = 3.0f;
+constexpr float SeekRadius = 30.0f;
+// Drops nearer than this draw the player.
+constexpr float PickupRadius = 6.0f;
 // Beyond this distance from where the level began the player drifts back.
 constexpr float HomeRadius = 6.0f;
 
@@ -240,6 +247,9 @@ platform::Vector2 Autoplay::Heading() {
     if (players.empty()) return _wander;
     const platform::Vector3 at = players.front()->transform()->position();
     platform::Vector2 push{0.0f, 0.0f};
+    // The weapon only fires at what is in its reach: a far enemy, a boss above all, is closed in on.
+    platform::Vector2 closeIn{0.0f, 0.0f};
+    float nearestEnemy = SeekRadius;
     if (auto enemies = _enemies.lock()) {
         if (auto list = enemies->GetEnemyList()) {
             for (int32_t i = 0; i < list->Count(); ++i) {
@@ -248,14 +258,31 @@ platform::Vector2 Autoplay::Heading() {
                 const platform::Vector3 where = enemy->transform()->position();
                 platform::Vector2 away{at.x - where.x, at.y - where.y};
                 const float distance = away.magnitude();
-                if (distance <= 0.001f || distance > ThreatRadius) continue;
+                if (distance <= 0.001f) continue;
+                if (distance < nearestEnemy) {
+                    nearestEnemy = distance;
+                    closeIn = away * (-1.0f / distance);
+                }
+                if (distance > ThreatRadius) continue;
                 // Nearer enemies push harder.
                 const float weight = (ThreatRadius - distance) / (distance * ThreatRadius);
                 push = push + away * (weight / distance);
             }
         }
     }
-    platform::Vector2 heading = _wander * 0.35f + push;
+    // The nearest drop in reach draws the player: glomites fill the tiers that offer power-ups.
+    platform::Vector2 pull{0.0f, 0.0f};
+    float nearest = PickupRadius;
+    for (DropComponentBase* drop : platform::GameObject::FindAllActive<DropComponentBase>()) {
+        const platform::Vector3 where = drop->transform()->position();
+        const platform::Vector2 toward{where.x - at.x, where.y - at.y};
+        const float distance = toward.magnitude();
+        if (distance < 0.001f || distance >= nearest) continue;
+        nearest = distance;
+        pull = toward * (1.0f / distance);
+    }
+    platform::Vector2 heading = (pull.magnitude() > 0.0f ? pull * 0.8f : _wander * 0.35f) + push;
+    if (push.magnitude() < 0.05f && nearestEnemy > FightDistance && nearestEnemy < SeekRadius) heading = heading + closeIn * 0.6f;
     const platform::Vector2 home{-at.x, -at.y};
     const float fromHome = home.magnitude();
     if (fromHome > HomeRadius) heading = heading + home * ((fromHome - HomeRadius) / fromHome);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Game/Level/IQuorvexHudScreen.h"
+#include "Game/Level/Player/Joystick.h"
 #include "Game/LevelScreens/Hud/QuorvexHudScreen.h"
 #include "Game/LevelScreens/QuorvexScreenSystem.h"
 #include "UI/UIRootService.h"
@@ -25,6 +26,17 @@ public:
     int stops = 0;
 };
 
+// Puts a counting joystick below the display in place of the template's own, inactive like the
+// template keeps it.
+inline FakeJoystickComponent* ReplaceJoystick(quorvex::QuorvexHudScreen& hud) {
+    for (auto* own : hud.gameObject()->FindAllInChildren<quorvex::Joystick>(true)) platform::Object::DestroyNow(own->gameObject());
+    auto* stick = platform::GameObject::Create("Joystick");
+    stick->transform()->SetParent(hud.gameObject()->transform(), false);
+    auto* joystick = stick->AddComponent<FakeJoystickComponent>();
+    stick->SetActive(false);
+    return joystick;
+}
+
 // The display made from content through the level's screen system, as the level run makes it.
 struct HudFixture : ::testing::Test {
     platform::Runtime runtime;
@@ -43,15 +55,12 @@ struct HudFixture : ::testing::Test {
     }
     void TearDown() override { screens->Dispose(); }
 
-    // Creates the display and puts a joystick below it, inactive like the template keeps it.
+    // Creates the display with a counting joystick below it.
     quorvex::QuorvexHudScreen* CreateHud() {
         auto created = quorvex::MakeQuorvexHudScreenFactory(screens)();
         if (!created) return nullptr;
         auto* hud = dynamic_cast<quorvex::QuorvexHudScreen*>(created.get());
-        auto* stick = platform::GameObject::Create("Joystick");
-        stick->transform()->SetParent(hud->gameObject()->transform(), false);
-        joystick = stick->AddComponent<FakeJoystickComponent>();
-        stick->SetActive(false);
+        joystick = ReplaceJoystick(*hud);
         return hud;
     }
 

@@ -48,10 +48,7 @@ struct HudInTheLevelRunTest : hudfixtures::HudFixture {
         d.createHudScreen = [this, factory = MakeQuorvexHudScreenFactory(screens)] {
             auto created = factory();
             hud = dynamic_cast<QuorvexHudScreen*>(created.get());
-            auto* stick = platform::GameObject::Create("Joystick");
-            stick->transform()->SetParent(hud->gameObject()->transform(), false);
-            joystick = stick->AddComponent<hudfixtures::FakeJoystickComponent>();
-            stick->SetActive(false);
+            joystick = hudfixtures::ReplaceJoystick(*hud);
             return created;
         };
         d.levelStateStorage = std::make_shared<FakeLevelStorage>();

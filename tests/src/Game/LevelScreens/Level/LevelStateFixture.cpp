@@ -58,12 +58,7 @@ void LevelStateWorld::SetUp() {
     d.createHudScreen = [this, factory = MakeQuorvexHudScreenFactory(screens)] {
         auto created = factory();
         hud = dynamic_cast<QuorvexHudScreen*>(created.get());
-        if (hud) {
-            auto* object = platform::GameObject::Create("Joystick");
-            object->transform()->SetParent(hud->gameObject()->transform(), false);
-            stick = object->AddComponent<hudfixtures::FakeJoystickComponent>();
-            object->SetActive(false);
-        }
+        if (hud) stick = hudfixtures::ReplaceJoystick(*hud);
         return created;
     };
     d.levelStateStorage = levelStorage;
