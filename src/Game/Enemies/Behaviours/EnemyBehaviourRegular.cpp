@@ -3,8 +3,10 @@
 #include "Data/Enemies/EnemyNames.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/compat/Random.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/render/animation/AnimationCurveCodec.h"
@@ -289,6 +291,41 @@ platform::Task<> EnemyBehaviourRegular::DoEnemyPushBack(platform::AnimationCurve
         UnPauseState();
         SetLayer("Enemies");
     }
+}
+
+void EnemyBehaviourMelee::DoEnemyCombat(platform::PlayableDirector* director, platform::CancellationToken token) {
+    EnemyBehaviourRegular::DoEnemyCombat(director, std::move(token));
+    auto* collider = _boxCollider2D.Get();
+    if (_state != State::Attacking || !collider || !IfAnimationIsPlaying()) return;
+    if (!_isStriking) _restColliderOffset = collider->offset;
+    const platform::Vector3 scale = transform()->localScale();
+    const platform::Vector3 d = _currentPlayerPosition - GetPosition();
+    const float sx = std::fabs(scale.x) > 0.0001f ? scale.x : 1.0f;
+    const float sy = std::fabs(scale.y) > 0.0001f ? scale.y : 1.0f;
+    collider->offset = {_restColliderOffset.x + d.x / sx, _restColliderOffset.y + d.y / sy};
+    _isStriking = true;
+}
+
+void EnemyBehaviourMelee::EndStrike() {
+    if (!_isStriking) return;
+    _isStriking = false;
+    if (auto* collider = _boxCollider2D.Get()) collider->offset = _restColliderOffset;
+}
+
+void EnemyBehaviourMelee::OnUpdate() {
+    EnemyBehaviourRegular::OnUpdate();
+    if (!_isStriking) return;
+    // The lunge takes the first half of the attack; the collider rests in the second half, so the
+    // contact ends and the next attack hits anew.
+    auto* director = _playableDirector.Get();
+    const bool lunging = _state == State::Attacking && IfAnimationIsPlaying() && director &&
+                         director->time() < director->duration() * 0.5;
+    if (!lunging) EndStrike();
+}
+
+void EnemyBehaviourMelee::ResetForReuse(ElementType elementType) {
+    EndStrike();
+    EnemyBehaviourRegular::ResetForReuse(elementType);
 }
 
 EnemyBehaviourBase* EnemyBehaviourSwitch::SwitchBehaviour(bool shouldUseOldBehaviour) {

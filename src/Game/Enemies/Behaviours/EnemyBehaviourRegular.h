@@ -115,9 +115,24 @@ protected:
     State _state = State::Walking;
 };
 
+// The attack timeline's lunge is not simulated headless, so the strike itself moves the box
+// collider onto the player for the first half of the timeline: the player's contact handling then
+// takes each attack as one hit, and the collider is back in place before the next.
 class EnemyBehaviourMelee : public EnemyBehaviourRegular {
 public:
+    void DoEnemyCombat(platform::PlayableDirector* director, platform::CancellationToken token) override;
+    void ResetForReuse(ElementType elementType) override;
+    bool IsStriking() const { return _isStriking; }
+
     static void DescribeFields(platform::Fields<EnemyBehaviourMelee>& fields);
+
+protected:
+    void OnUpdate() override;
+    void EndStrike();
+
+private:
+    bool _isStriking = false;
+    platform::Vector2 _restColliderOffset;
 };
 
 // Walks at the configured one-head speed whatever speed the enemy system rolls.

@@ -5,7 +5,11 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/physics/Body2D.h"
+#include "platform/physics/Collision.h"
 #include "platform/render/ParticleSystem.h"
+
+#include "Game/Level/Player/PlayerController.h"
 
 #include "../EnemyWorld.h"
 
@@ -79,6 +83,47 @@ TEST_F(EnemyBehaviourRegularTest, FreezeHoldsAWalkerButNotAnAttacker) {
     EXPECT_EQ(walker->GetCurrentState(), State::Walking);
     EXPECT_TRUE(walker->_spriteAnimationComponent.Get()->IsPlaying()) << "restarted after its random delay";
     EXPECT_GT(walker->GetPosition().x, at.x + 0.1f);
+}
+
+// The attack timeline's lunge is not simulated, so a melee strike moves the solid collider onto the
+// player for the first half of each attack: a player standing in the attack rectangle, out of
+// reach of the resting collider, is touched once per attack. A ranged enemy does not lunge.
+TEST_F(EnemyBehaviourRegularTest, EachMeleeStrikeTouchesThePlayerOnceAndTheColliderComesBack) {
+    PlayerAt({0.45f, 0.1f, 0});
+    world.player->AddComponent<platform::Body2D>()->freezeRotation = true;
+    world.player->AddComponent<platform::BoxCollider2D>()->size = {0.2f, 0.2f};
+    int touches = 0;
+    auto subscription = world.player->AddComponent<PlayerController>()->OnPlayerCollisionEnter.Subscribe(
+        [&](const platform::Collision& collision) { touches += collision.gameObject->name == "Enemy" ? 1 : 0; });
+    auto* enemy = world.Regular<EnemyBehaviourMelee>({0, 0, 0}, 100, 0);
+    enemy->_boxCollider2D.Get()->isTrigger = false;
+    enemy->_boxCollider2D.Get()->offset = {0.05f, 0.0f};
+    world.Frames(2);
+    ASSERT_EQ(enemy->GetCurrentState(), State::Attacking);
+    ASSERT_TRUE(enemy->IsStriking());
+    EXPECT_NEAR(enemy->_boxCollider2D.Get()->offset.x, 0.5f, 1e-4f) << "on the player, from its resting offset";
+    EXPECT_NEAR(enemy->_boxCollider2D.Get()->offset.y, 0.1f, 1e-4f);
+    world.Seconds(0.3);
+    EXPECT_FALSE(enemy->IsStriking()) << "the second half of the attack rests";
+    EXPECT_FLOAT_EQ(enemy->_boxCollider2D.Get()->offset.x, 0.05f);
+    EXPECT_EQ(touches, 1);
+    for (int attack = 2; attack <= 3; ++attack) {
+        PlayerAt({0.45f, 0.1f, 0});  // back where the last strike pushed it from
+        ASSERT_TRUE(world.RunUntilPredicate([&] { return enemy->IsStriking(); }, 40));
+        ASSERT_TRUE(world.RunUntilPredicate([&] { return !enemy->IsStriking(); }, 40));
+        EXPECT_EQ(touches, attack) << "one touch per attack";
+    }
+
+    enemy->DealEnemyDamage(200, false, false, {});
+    world.Frames(1);
+    EXPECT_FALSE(enemy->IsStriking());
+    EXPECT_FLOAT_EQ(enemy->_boxCollider2D.Get()->offset.x, 0.05f) << "a death in mid-strike puts it back";
+
+    auto* ranged = world.Regular<EnemyBehaviourRegular>({0.2f, 0, 0}, 100, 0);
+    const platform::Vector2 rest = ranged->_boxCollider2D.Get()->offset;
+    world.Frames(3);
+    ASSERT_EQ(ranged->GetCurrentState(), State::Attacking);
+    EXPECT_EQ(ranged->_boxCollider2D.Get()->offset.x, rest.x) << "only melee enemies lunge";
 }
 
 TEST_F(EnemyBehaviourRegularTest, KillingHitDuringAnAttackDiesNextFrameAndIgnoresFurtherHits) {

@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/log/Log.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Body2D.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/LayerMask.h"
 
 #include "EnemySystemWorld.h"
+#include "Game/Enemies/Behaviours/EnemyBehaviourRegular.h"
+#include "Game/Enemies/Behaviours/EnemyBehaviourSwarm.h"
+#include "Game/Level/Player/PlayerController.h"
 
 namespace enemysys_test {
 namespace {
@@ -54,6 +63,112 @@ TEST_F(ShippedEnemiesTest, EveryRegularEnemyOfTheMapFightsNextToThePlayerWithout
     witch->DealEnemyDamage(1, false, false, {});
     EXPECT_EQ(witch->GetEnemyHealth(), health) << "shielded while the witch man lives";
     EXPECT_EQ(errors.lines, std::vector<std::string>{});
+}
+
+// The player of the shipped prefab as far as contacts go: its body, its collider on "Player" and
+// its controller, whose collision event the player system takes as a hit by the attacker's attack.
+struct ContactPlayer {
+    std::vector<std::string> hitters;
+    float damage = 0.0f;
+    platform::Subscription subscription;
+
+    explicit ContactPlayer(platform::GameObject* player) {
+        player->SetLayer(platform::LayerMask::NameToLayer("Player"));
+        player->AddComponent<platform::Body2D>()->freezeRotation = true;
+        player->AddComponent<platform::BoxCollider2D>()->size = {0.3f, 0.4f};
+        subscription = player->AddComponent<PlayerController>()->OnPlayerCollisionEnter.Subscribe(
+            [this](const platform::Collision& collision) {
+                auto* attacker = collision.gameObject ? collision.gameObject->GetComponent<EnemyBehaviourBase>() : nullptr;
+                if (!attacker) return;
+                hitters.push_back(attacker->GetEnemyId());
+                damage += attacker->GetEnemyAtk();
+            });
+    }
+};
+
+float Distance(const platform::Vector3& a, const platform::Vector3& b) { return (a - b).magnitude(); }
+
+float WalkingSpeed(const EnemyBehaviourBase& enemy) {
+    return enemy.GetBaseSpeed() * (1.0f + enemy._additionalMovementSpeed / 100.0f);
+}
+
+// A shipped walker put 3 units from the player closes in, strikes the player once per attack
+// while the player stands in its attack rectangle, and dies of its health in damage.
+TEST_F(ShippedEnemiesTest, AShippedWalkerClosesInStrikesThePlayerAndDiesOfItsHealth) {
+    ContactPlayer player(scene->playerView->gameObject());
+    const platform::Vector3 origin = scene->playerView->transform()->position();
+    ErrorLines errors;
+    for (const char* id : {"zombiebasic", "dog"}) {
+        SCOPED_TRACE(id);
+        auto* enemy = dynamic_cast<EnemyBehaviourRegular*>(Await(system->AddSingleEnemy(Request(id))));
+        ASSERT_NE(enemy, nullptr);
+        enemy->transform()->SetPosition({origin.x + 3.0f, origin.y + 1.0f, 0.0f});
+        const float speed = WalkingSpeed(*enemy);
+        EXPECT_GT(speed, 0.8f);
+        EXPECT_LT(speed, 2.88f) << "slower than the player";
+
+        const float start = Distance(enemy->GetPosition(), origin);
+        Seconds(1.0);
+        const float afterOne = Distance(enemy->GetPosition(), origin);
+        EXPECT_LT(afterOne, start - 0.5f * speed) << "walked for most of the second";
+        EXPECT_EQ(enemy->GetCurrentState(), EnemyBehaviourRegular::State::Walking);
+
+        int frames = 0;
+        while (enemy->GetCurrentState() != EnemyBehaviourRegular::State::Attacking && frames++ < 6 * 60) runtime.Step(Dt);
+        ASSERT_EQ(enemy->GetCurrentState(), EnemyBehaviourRegular::State::Attacking) << "reached its attack range";
+        EXPECT_EQ(player.hitters, std::vector<std::string>{}) << "the walk itself stops short of the player";
+
+        Seconds(2.0);
+        const auto hits = static_cast<int>(player.hitters.size());
+        // Each strike knocks the player back a little, so some attacks follow a short walk.
+        EXPECT_GE(hits, 2) << "an attack of half a second hits anew each time";
+        EXPECT_LE(hits, 5);
+        EXPECT_FLOAT_EQ(player.damage, static_cast<float>(hits) * enemy->GetEnemyAtk());
+        EXPECT_EQ(std::count(player.hitters.begin(), player.hitters.end(), std::string(id)), hits);
+
+        const int live = LiveCount();
+        enemy->DealEnemyDamage(static_cast<int32_t>(enemy->GetEnemyHealth()), false, false, {});
+        EXPECT_EQ(enemy->GetCurrentState(), EnemyBehaviourRegular::State::Dying);
+        Seconds(1.0);
+        EXPECT_EQ(LiveCount(), live - 1) << "removed once its death has played";
+        EXPECT_FALSE(enemy->gameObject()->activeSelf());
+        player.hitters.clear();
+        player.damage = 0.0f;
+        scene->playerView->transform()->SetPosition(origin);
+    }
+    EXPECT_EQ(errors.lines, std::vector<std::string>{});
+}
+
+// Every enemy that the shipped first-map chapters spawn outside the boss fights loads from its
+// bundle with what walking needs: a walk animation for each element, a body, a collider on the
+// layer the player's bullets hit, and a speed below the player's.
+TEST_F(ShippedEnemiesTest, EveryWalkerOfTheFirstChaptersLoadsReadyToWalk) {
+    for (const char* id : {"pigman", "pigman_elite", "witchman", "bat_swarm"}) {
+        baseValues->baseEnemyHealthValues.Set(id, 10);
+        baseValues->baseEnemyAttackValues.Set(id, 4);
+    }
+    const int bullets = platform::LayerMask::NameToLayer("PlayerBullets");
+    for (const char* id : {"zombiebasic", "dog", "pigman", "pigman_elite", "witch", "witchman", "bat_swarm"}) {
+        SCOPED_TRACE(id);
+        auto* enemy = Await(system->AddSingleEnemy(Request(id)));
+        ASSERT_NE(enemy, nullptr);
+        SpriteAnimation* walk = nullptr;
+        if (auto* regular = dynamic_cast<EnemyBehaviourRegular*>(enemy)) walk = regular->_spriteAnimationComponent.Get();
+        if (auto* swarm = dynamic_cast<EnemyBehaviourSwarm*>(enemy)) walk = swarm->_spriteAnimationComponent.Get();
+        ASSERT_NE(walk, nullptr);
+        for (const char* element : {"Plant", "Electricity", "Acid", "Fire"}) {
+            auto animation = walk->GetAnimationByString(element);
+            ASSERT_TRUE(animation.has_value()) << element;
+            EXPECT_TRUE(animation->IsInfinite()) << element << " loops while the enemy walks";
+            EXPECT_NE(walk->GetSprite(animation->EndFrame()), nullptr) << element;
+        }
+        EXPECT_NE(enemy->GetComponent<platform::Body2D>(), nullptr);
+        ASSERT_NE(enemy->_boxCollider2D.Get(), nullptr);
+        EXPECT_NE(platform::Physics2D::GetLayerCollisionMask(enemy->gameObject()->layer()) & (1 << bullets), 0);
+        const float speed = WalkingSpeed(*enemy);
+        EXPECT_GE(speed, 0.6f);
+        EXPECT_LT(speed, 2.88f);
+    }
 }
 
 }  // namespace
