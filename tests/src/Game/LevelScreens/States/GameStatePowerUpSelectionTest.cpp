@@ -436,7 +436,7 @@ TEST_F(ShippedPowerUpSelectionTest, ADrawnOfferShowsThreeNamedCardsUnderTheConta
         SCOPED_TRACE(names[i]);
         EXPECT_EQ(cards[i]->gameObject()->name, names[i]);
         EXPECT_EQ(cards[i]->transform()->parent(), screen->GetPowerUpChoiceContainer().Get());
-        EXPECT_NE(cards[i]->GetComponent<platform::Button>(), nullptr);
+        ASSERT_NE(cards[i]->GetComponent<platform::Button>(), nullptr);
         EXPECT_FALSE(cards[i]->GetRevealTimelineAsset().IsNull());
         EXPECT_FALSE(platform::PlayableDirector::IsPlaying(cards[i]->_powerupPlayableDirector)) << "revealed";
         EXPECT_EQ(cards[i]->_powerupTitle->text(),
