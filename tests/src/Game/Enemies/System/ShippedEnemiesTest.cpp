@@ -139,6 +139,21 @@ TEST_F(ShippedEnemiesTest, AShippedWalkerClosesInStrikesThePlayerAndDiesOfItsHea
     EXPECT_EQ(errors.lines, std::vector<std::string>{});
 }
 
+// The chapters' walkers get their speed from their template's percentage; a reused walker (a
+// boss's minion, a spawn outside the wave timeline) keeps it instead of walking at a third.
+TEST_F(ShippedEnemiesTest, AReusedWalkerKeepsItsTemplatesSpeed) {
+    auto* first = Await(system->AddSingleEnemy(Request("zombiebasic")));
+    ASSERT_NE(first, nullptr);
+    const float percentage = first->_additionalMovementSpeed;
+    EXPECT_GT(percentage, 0.0f);
+    first->_additionalMovementSpeed = 0.0f;
+    system->RemoveEnemy(first->GetEnemyIndex());
+    ASSERT_FALSE(first->gameObject()->activeSelf());
+    auto* again = Await(system->AddSingleEnemy(Request("zombiebasic")));
+    ASSERT_EQ(again, first) << "the pooled object is reused";
+    EXPECT_EQ(again->_additionalMovementSpeed, percentage);
+}
+
 // Every enemy that the shipped first-map chapters spawn outside the boss fights loads from its
 // bundle with what walking needs: a walk animation for each element, a body, a collider on the
 // layer the player's bullets hit, and a speed below the player's.
