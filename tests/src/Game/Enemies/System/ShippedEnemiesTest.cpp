@@ -92,13 +92,17 @@ float WalkingSpeed(const EnemyBehaviourBase& enemy) {
     return enemy.GetBaseSpeed() * (1.0f + enemy._additionalMovementSpeed / 100.0f);
 }
 
-// A shipped walker put 3 units from the player closes in, strikes the player once per attack
+// Each shipped melee walker put 3 units from the player closes in, strikes the player once per attack
 // while the player stands in its attack rectangle, and dies of its health in damage.
 TEST_F(ShippedEnemiesTest, AShippedWalkerClosesInStrikesThePlayerAndDiesOfItsHealth) {
+    for (const char* id : {"pigman", "pigman_elite"}) {
+        baseValues->baseEnemyHealthValues.Set(id, 10);
+        baseValues->baseEnemyAttackValues.Set(id, 4);
+    }
     ContactPlayer player(scene->playerView->gameObject());
     const platform::Vector3 origin = scene->playerView->transform()->position();
     ErrorLines errors;
-    for (const char* id : {"zombiebasic", "dog"}) {
+    for (const char* id : {"zombiebasic", "dog", "pigman", "witchman", "pigman_elite"}) {
         SCOPED_TRACE(id);
         auto* enemy = dynamic_cast<EnemyBehaviourRegular*>(Await(system->AddSingleEnemy(Request(id))));
         ASSERT_NE(enemy, nullptr);
