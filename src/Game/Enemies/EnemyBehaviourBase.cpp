@@ -56,7 +56,8 @@ EnemyBehaviourBase::EnemyBehaviourBase(const EnemyBehaviourBase& other)
       _spriteRenderer(other._spriteRenderer),
       _boxCollider2D(other._boxCollider2D),
       _spawnParticleSystem(other._spawnParticleSystem),
-      _additionalMovementSpeed(other._additionalMovementSpeed) {}
+      _additionalMovementSpeed(other._additionalMovementSpeed),
+      _templateAdditionalMovementSpeed(other._additionalMovementSpeed) {}
 
 EnemyBehaviourBase::~EnemyBehaviourBase() = default;
 
@@ -438,7 +439,7 @@ platform::Task<> EnemyBehaviourBase::DoEnemyDyingAnimation(platform::Cancellatio
 void EnemyBehaviourBase::ResetForReuse(ElementType elementType) {
     _didDropLoot = false;
     _elementType = elementType;
-    _additionalMovementSpeed = 0.0f;
+    _additionalMovementSpeed = _templateAdditionalMovementSpeed;
     _isInvincibleTemporary = false;
     _isTargetableByAutoAim = true;
     if (!_destroyCts || _destroyCts->IsCancellationRequested()) _destroyCts.emplace();

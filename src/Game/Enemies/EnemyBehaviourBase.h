@@ -85,7 +85,7 @@ public:
     platform::ObjectRef<platform::SpriteRenderer> _spriteRenderer;
     platform::ObjectRef<platform::BoxCollider2D> _boxCollider2D;
     platform::ObjectRef<platform::ParticleSystem> _spawnParticleSystem;
-    // Percentage added to the walking speed; reuse sets it to 0.
+    // Percentage added to the walking speed; reuse restores the template's value.
     float _additionalMovementSpeed = 0.0f;
 
     static int32_t EnemyHitShaderSliderId();
@@ -254,6 +254,9 @@ private:
 
     std::optional<platform::CancellationTokenSource> _lifeCts;
     bool _isDyingStarted = false;
+    // The template's walking-speed percentage: the chapters' enemies walk at their speed only
+    // through it, so a reused enemy must not lose it.
+    float _templateAdditionalMovementSpeed = 0.0f;
 };
 
 }  // namespace quorvex

@@ -92,13 +92,17 @@ float WalkingSpeed(const EnemyBehaviourBase& enemy) {
     return enemy.GetBaseSpeed() * (1.0f + enemy._additionalMovementSpeed / 100.0f);
 }
 
-// A shipped walker put 3 units from the player closes in, strikes the player once per attack
+// Each shipped melee walker put 3 units from the player closes in, strikes the player once per attack
 // while the player stands in its attack rectangle, and dies of its health in damage.
 TEST_F(ShippedEnemiesTest, AShippedWalkerClosesInStrikesThePlayerAndDiesOfItsHealth) {
+    for (const char* id : {"pigman", "pigman_elite"}) {
+        baseValues->baseEnemyHealthValues.Set(id, 10);
+        baseValues->baseEnemyAttackValues.Set(id, 4);
+    }
     ContactPlayer player(scene->playerView->gameObject());
     const platform::Vector3 origin = scene->playerView->transform()->position();
     ErrorLines errors;
-    for (const char* id : {"zombiebasic", "dog"}) {
+    for (const char* id : {"zombiebasic", "dog", "pigman", "witchman", "pigman_elite"}) {
         SCOPED_TRACE(id);
         auto* enemy = dynamic_cast<EnemyBehaviourRegular*>(Await(system->AddSingleEnemy(Request(id))));
         ASSERT_NE(enemy, nullptr);
@@ -137,6 +141,21 @@ TEST_F(ShippedEnemiesTest, AShippedWalkerClosesInStrikesThePlayerAndDiesOfItsHea
         scene->playerView->transform()->SetPosition(origin);
     }
     EXPECT_EQ(errors.lines, std::vector<std::string>{});
+}
+
+// The chapters' walkers get their speed from their template's percentage; a reused walker (a
+// boss's minion, a spawn outside the wave timeline) keeps it instead of walking at a third.
+TEST_F(ShippedEnemiesTest, AReusedWalkerKeepsItsTemplatesSpeed) {
+    auto* first = Await(system->AddSingleEnemy(Request("zombiebasic")));
+    ASSERT_NE(first, nullptr);
+    const float percentage = first->_additionalMovementSpeed;
+    EXPECT_GT(percentage, 0.0f);
+    first->_additionalMovementSpeed = 0.0f;
+    system->RemoveEnemy(first->GetEnemyIndex());
+    ASSERT_FALSE(first->gameObject()->activeSelf());
+    auto* again = Await(system->AddSingleEnemy(Request("zombiebasic")));
+    ASSERT_EQ(again, first) << "the pooled object is reused";
+    EXPECT_EQ(again->_additionalMovementSpeed, percentage);
 }
 
 // Every enemy that the shipped first-map chapters spawn outside the boss fights loads from its
