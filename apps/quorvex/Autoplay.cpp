@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "platform/input/Input.h"
 #include "platform/input/PointerEventData.h"
@@ -25,6 +24,7 @@
 #include "Game/Enemies/IWaveSystem.h"
 #include "Game/Level/Drops/DropComponentBase.h"
 #include "Game/Level/Gameplay/QuorvexGameplaySystem.h"
+#include "Game/Level/IPlayerSystem.h"
 #include "Game/Level/Player/Joystick.h"
 #include "Game/Level/Player/PlayerController.h"
 #include "Game/Level/Scope/QuorvexScope.h"
@@ -48,7 +48,7 @@ constexpr float SeekRadius = 30.0f;
 // Drops nearer than this draw the player.
 constexpr float PickupRadius = 6.0f;
 // Beyond this distance from where the level began the player drifts back.
-constexpr float HomeRadius = 6.0f;
+constexpr float HomeRadius = 3.0f;
 
 // Somewhere in the middle of a portrait screen.
 constexpr platform::Vector2 TapPoint{540.0f, 960.0f};
@@ -154,6 +154,7 @@ bool Autoplay::AttachToLevel() {
     _gameplay = gameplay;
     _waves = container.TryResolve<IWaveSystem>();
     _enemies = container.TryResolve<IEnemySystem>();
+    _player = container.TryResolve<IPlayerSystem>();
     if (auto chosen = container.TryResolve<platform::ISubscriber<PowerupChosenMessage>>()) {
         _powerupChosen = chosen->Subscribe([this](const PowerupChosenMessage& message) {
             std::string& into = _wave ? _wave->powerups : _openingPowerups;
@@ -172,6 +173,7 @@ void Autoplay::DetachFromLevel() {
     _gameplay.reset();
     _waves.reset();
     _enemies.reset();
+    _player.reset();
     _joystick = {};
     _touching = false;
 }
@@ -184,6 +186,7 @@ void Autoplay::TrackWave() {
     if (!level || !level->levelRelatedData) return;
     _levelKills = level->levelRelatedData->GetTotalEnemyKillCount();
     _levelSeconds = gameplay->GetCurrentTimeInSeconds();
+    if (auto player = _player.lock()) _health = player->GetCurrentHealthPercentage();
     const int32_t number = waves->GetCurrentWave();
     if (number <= 0) return;
     if (!_wave || _wave->number != number) {
@@ -210,27 +213,17 @@ void Autoplay::FlushWave() {
 
 void Autoplay::TickLevel() {
     auto gameplay = _gameplay.lock();
-    if (getenv("QV_DEBUG") && _runtime.frameCount() % 300 == 0) {
-        auto players = platform::GameObject::FindAllActive<PlayerController>();
-        auto enemies = _enemies.lock();
-        auto waves = _waves.lock();
-        auto list = enemies ? enemies->GetEnemyList() : nullptr;
-        platform::Vector3 at = players.empty() ? platform::Vector3{} : players.front()->transform()->position();
-        std::fprintf(stderr, "DBG frame %d paused %d wave %d enemies %d player (%.2f,%.2f) stick %d\n", _runtime.frameCount(),
-                     gameplay ? gameplay->IsPaused() : -1, waves ? waves->GetCurrentWave() : -1, list ? list->Count() : -1, at.x, at.y,
-                     _joystick.Get() ? 1 : 0);
-        if (list) for (int i = 0; i < list->Count() && i < 3; ++i) if (auto* e = (*list)[i].Get()) { auto p = e->transform()->position(); std::fprintf(stderr, "   enemy (%.2f,%.2f) dead %d\n", p.x, p.y, e->IsEnemyDead()); }
-    }
     if (!gameplay || gameplay->IsPaused()) {
         ReleaseJoystick();
         return;
     }
-    // The first level's welcome waits for a touch before the level goes on.
+    // The first level's welcome waits for a touch before the level goes on; the joystick is
+    // driven apart from the touches, so steering goes on meanwhile.
     for (WelcomeToQuorvexScreen* welcome : platform::GameObject::FindAllActive<WelcomeToQuorvexScreen>()) {
         platform::GameObject* panel = welcome->_welcomeTutorialGameObject.Get();
         if (panel && panel->activeInHierarchy()) {
             TapEvery();
-            return;
+            break;
         }
     }
     Steer();
@@ -368,9 +361,9 @@ void Autoplay::PrintSummary(bool stopped) const {
         std::printf("autoplay: the hub was reached without a level's result\n");
         return;
     }
-    std::printf("result: %s, score %d%s, coins %lld, %d kills, game time %s\n", _hub->won ? "win" : "loss", _hub->score,
-                _hub->newHighScore ? " (new high score)" : "", static_cast<long long>(_hub->coins), _levelKills,
-                Clock(_levelSeconds).c_str());
+    std::printf("result: %s, score %d%s, coins %lld, %d kills, health %d%%, game time %s\n", _hub->won ? "win" : "loss",
+                _hub->score, _hub->newHighScore ? " (new high score)" : "", static_cast<long long>(_hub->coins), _levelKills,
+                static_cast<int>(std::lround(_health * 100.0f)), Clock(_levelSeconds).c_str());
 }
 
 }  // namespace quorvex

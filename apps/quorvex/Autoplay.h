@@ -18,6 +18,7 @@ class Runtime;
 namespace quorvex {
 
 class IEnemySystem;
+class IPlayerSystem;
 class IWaveSystem;
 class Joystick;
 class QuorvexGameplaySystem;
@@ -81,6 +82,7 @@ private:
     std::weak_ptr<QuorvexGameplaySystem> _gameplay;
     std::weak_ptr<IWaveSystem> _waves;
     std::weak_ptr<IEnemySystem> _enemies;
+    std::weak_ptr<IPlayerSystem> _player;
     platform::Subscription _powerupChosen;
     platform::ObjectRef<Joystick> _joystick;
     bool _touching = false;
@@ -90,6 +92,8 @@ private:
     std::optional<Wave> _wave;
     int32_t _levelKills = 0;
     int32_t _levelSeconds = 0;
+    // The player's health as a share of the maximum, when last seen.
+    float _health = 0.0f;
     std::string _openingPowerups;
     bool _levelSeen = false;
     // Its end windows have opened: the waves are all told.

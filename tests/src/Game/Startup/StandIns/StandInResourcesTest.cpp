@@ -1,0 +1,82 @@
+// The rewards' stand-ins at a level's end: like items merged, grants into the wallets.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Contracts/IResourceItem.h"
+#include "Game/Player/PlayerWallet.h"
+#include "Game/Startup/StandIns/StandInResources.h"
+#include "Resource/SimpleResourceGroup.h"
+#include "Resource/SimpleResourceItem.h"
+
+using namespace quorvex;
+
+namespace {
+
+std::shared_ptr<IResourceItem> Item(ResourceType type, int64_t amount, std::string key = {}) {
+    auto item = std::make_shared<SimpleResourceItem>();
+    item->SetResourceType(type);
+    item->SetAmount(amount);
+    item->SetKey(std::move(key));
+    return item;
+}
+
+class CoinWallet final : public IPlayerInventorySystem {
+public:
+    std::shared_ptr<IPlayerWallet> GetWallet(ResourceType type, const std::string&) override {
+        return type == ResourceType::Coins ? coins : nullptr;
+    }
+    std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(GearRarityType) override { return nullptr; }
+    std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(std::string_view) override { return nullptr; }
+    int64_t GetTotalGearDuplicatesAmount() override { return 0; }
+    void Dispose() override {}
+    std::shared_ptr<PlayerWallet> coins = std::make_shared<PlayerWallet>(100, ResourceType::Coins, nullptr, "", nullptr, 1000000);
+};
+
+// Coins 150 and 50 at the top, gems 3 and coins 25 in a child group.
+std::shared_ptr<IResourceGroup> Reward() {
+    auto child = std::make_shared<SimpleResourceGroup>();
+    child->Items() = {Item(ResourceType::Gems, 3), Item(ResourceType::Coins, 25)};
+    auto group = std::make_shared<SimpleResourceGroup>();
+    group->Items() = {Item(ResourceType::Coins, 150), Item(ResourceType::Coins, 50)};
+    group->ChildGroups() = {child};
+    return group;
+}
+
+}  // namespace
+
+TEST(StandInResourceSquash, MergesLikeItemsOfEveryGroupInFirstSeenOrderAndLeavesTheGivenGroupAlone) {
+    auto reward = Reward();
+    auto squashed = StandInResourceSquash().Invoke({reward}).resources;
+    ASSERT_EQ(squashed->Items().size(), 2u);
+    EXPECT_EQ(squashed->Items()[0]->GetResourceType(), ResourceType::Coins);
+    EXPECT_EQ(squashed->Items()[0]->Amount(), 225);
+    EXPECT_EQ(squashed->Items()[1]->GetResourceType(), ResourceType::Gems);
+    EXPECT_EQ(squashed->Items()[1]->Amount(), 3);
+    EXPECT_TRUE(squashed->ChildGroups().empty());
+    EXPECT_EQ(reward->Items()[0]->Amount(), 150);
+    EXPECT_EQ(reward->ChildGroups()[0]->Items()[1]->Amount(), 25);
+    // Items of one type under other keys stay apart, and no group gives an empty one.
+    auto keyed = std::make_shared<SimpleResourceGroup>();
+    keyed->Items() = {Item(ResourceType::Gear, 1, "bananagun"), Item(ResourceType::Gear, 1, "handgun")};
+    EXPECT_EQ(StandInResourceSquash().Invoke({keyed}).resources->Items().size(), 2u);
+    EXPECT_TRUE(StandInResourceSquash().Invoke({nullptr}).resources->Items().empty());
+}
+
+TEST(StandInResourceDispenser, ADeferredGrantChangesTheStoredAmountAtOnceAndTheVisibleOneOnCompletion) {
+    auto inventory = std::make_shared<CoinWallet>();
+    StandInResourceDispenser dispenser(inventory);
+    ResourceDispenseResponse response = dispenser.Invoke({Reward(), true, "chapter map reward"});
+    EXPECT_EQ(inventory->coins->GetTotalAmount(), 325);
+    EXPECT_EQ(inventory->coins->GetVisibleAmount(), 100);
+    // The gems have no wallet here: they are left out rather than failing the grant.
+    ASSERT_EQ(response.completeHandles.size(), 1u);
+    response.completeHandles.at(ResourceKey{ResourceType::Coins, ""})->Complete();
+    EXPECT_EQ(inventory->coins->GetVisibleAmount(), 325);
+    EXPECT_EQ(response.dispensedGroup->Items()[0]->Amount(), 225);
+
+    dispenser.Invoke({Reward(), false, "lucky chest"});
+    EXPECT_EQ(inventory->coins->GetTotalAmount(), 550);
+    EXPECT_EQ(inventory->coins->GetVisibleAmount(), 550);
+}
