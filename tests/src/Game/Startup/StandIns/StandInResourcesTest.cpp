@@ -72,7 +72,8 @@ TEST(StandInResourceDispenser, ADeferredGrantChangesTheStoredAmountAtOnceAndTheV
     EXPECT_EQ(inventory->coins->GetVisibleAmount(), 100);
     // The gems have no wallet here: they are left out rather than failing the grant.
     ASSERT_EQ(response.completeHandles.size(), 1u);
-    response.completeHandles.at(ResourceKey{ResourceType::Coins, ""})->Complete();
+    EXPECT_EQ(response.completeHandles.begin()->first.first, ResourceType::Coins);
+    response.completeHandles.begin()->second->Complete();
     EXPECT_EQ(inventory->coins->GetVisibleAmount(), 325);
     EXPECT_EQ(response.dispensedGroup->Items()[0]->Amount(), 225);
 
