@@ -7,9 +7,10 @@
 #include "platform/render/animation/AnimationCurveCodec.h"
 #include "platform/scene/Fields.h"
 
-// The weapon data records are plain structs shared with code that builds them by hand, so they
-// are read here: an object whose members are the record's field names, a base record's first.
-// A member the record does not have is refused, so a misspelt name in content is caught.
+#include "Utils/Content/DescribedRecordCodec.h"
+
+// The weapon data records are plain structs shared with code that builds them by hand, so their
+// fields are named here, a base record's first.
 namespace quorvex::gear_content {
 
 template <class B>
@@ -43,37 +44,14 @@ void Describe(B& b, BananaWeaponData& r) {
 
 namespace platform {
 
-template <class T>
-struct GearRecordCodec {
-    static constexpr FieldKind kind = FieldKind::Value;
-
-    struct MemberReader {
-        const FixtureJson& json;
-        FixtureContext& context;
-        std::vector<std::string> known;
-        template <class V>
-        void operator()(const char* name, V& field) {
-            known.emplace_back(name);
-            auto member = json.find(name);
-            if (member == json.end()) return;
-            FixtureContext::Scope scope(context, name);
-            FieldCodec<V>::Read(*member, field, context);
-        }
-    };
-
-    static void Read(const FixtureJson& json, T& value, FixtureContext& context) {
-        if (!json.is_object()) context.Fail("expected an object");
-        MemberReader reader{json, context, {}};
-        quorvex::gear_content::Describe(reader, value);
-        for (const auto& [key, member] : json.items()) {
-            if (std::find(reader.known.begin(), reader.known.end(), key) == reader.known.end()) {
-                context.Fail("unknown member \"" + key + "\"");
-            }
-        }
+struct GearDescribe {
+    template <class B, class R>
+    void operator()(B& builder, R& record) const {
+        quorvex::gear_content::Describe(builder, record);
     }
-    static void Remap(T&, const ObjectRemap&) {}
-    static void ForEachObject(const T&, const std::function<void(Object*)>&) {}
 };
+template <class T>
+using GearRecordCodec = DescribedRecordCodec<T, GearDescribe>;
 
 template <>
 struct FieldCodec<quorvex::BaseDataByRarity> : GearRecordCodec<quorvex::BaseDataByRarity> {};

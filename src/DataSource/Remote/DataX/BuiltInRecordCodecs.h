@@ -5,6 +5,8 @@
 
 #include "platform/scene/Fields.h"
 
+#include "Utils/Content/DescribedRecordCodec.h"
+
 #include "Data/Purchases/SKUData.h"
 #include "Data/RemoteX/ChapterData.h"
 #include "Data/Gear/GearData.h"
@@ -88,33 +90,14 @@ void Describe(B& b, EnemyBaseValuesChapterData& r) {
 
 namespace platform {
 
-template <class T>
-struct BuiltInRecordCodec {
-    static constexpr FieldKind kind = FieldKind::Value;
-
-    struct MemberReader {
-        const FixtureJson& json;
-        FixtureContext& context;
-        size_t matched = 0;
-        template <class V>
-        void operator()(const char* name, V& field) {
-            auto member = json.find(name);
-            if (member == json.end()) return;
-            ++matched;
-            FixtureContext::Scope scope(context, name);
-            FieldCodec<V>::Read(*member, field, context);
-        }
-    };
-
-    static void Read(const FixtureJson& json, T& value, FixtureContext& context) {
-        if (!json.is_object()) context.Fail("expected an object");
-        MemberReader reader{json, context};
-        quorvex::builtin::Describe(reader, value);
-        if (reader.matched != json.size()) context.Fail("a member that the record does not have");
+struct BuiltInDescribe {
+    template <class B, class R>
+    void operator()(B& builder, R& record) const {
+        quorvex::builtin::Describe(builder, record);
     }
-    static void Remap(T&, const ObjectRemap&) {}
-    static void ForEachObject(const T&, const std::function<void(Object*)>&) {}
 };
+template <class T>
+using BuiltInRecordCodec = DescribedRecordCodec<T, BuiltInDescribe>;
 
 template <>
 struct FieldCodec<quorvex::StoreData> : BuiltInRecordCodec<quorvex::StoreData> {};

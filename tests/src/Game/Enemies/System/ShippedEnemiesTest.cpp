@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/ContentAssets.h"
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Body2D.h"
@@ -73,6 +74,8 @@ struct ContactPlayer {
     platform::Subscription subscription;
 
     explicit ContactPlayer(platform::GameObject* player) {
+        // The layer table is read with the first content load; this may come before any.
+        platform::ContentAssets::Current().LoadLayerNames();
         player->SetLayer(platform::LayerMask::NameToLayer("Player"));
         player->AddComponent<platform::Body2D>()->freezeRotation = true;
         player->AddComponent<platform::BoxCollider2D>()->size = {0.3f, 0.4f};
