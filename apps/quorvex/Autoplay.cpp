@@ -50,6 +50,14 @@ constexpr float PickupRadius = 6.0f;
 // Beyond this distance from where the level began the player drifts back.
 constexpr float HomeRadius = 3.0f;
 
+// The wandering headings: the eight compass points, written out so that no machine's maths
+// library rounds them differently.
+constexpr float Diagonal = 0.70710678f;
+constexpr std::array<platform::Vector2, 8> WanderDirections = {
+    platform::Vector2{1.0f, 0.0f},       platform::Vector2{Diagonal, Diagonal},   platform::Vector2{0.0f, 1.0f},
+    platform::Vector2{-Diagonal, Diagonal}, platform::Vector2{-1.0f, 0.0f},      platform::Vector2{-Diagonal, -Diagonal},
+    platform::Vector2{0.0f, -1.0f},      platform::Vector2{Diagonal, -Diagonal}};
+
 // Somewhere in the middle of a portrait screen.
 constexpr platform::Vector2 TapPoint{540.0f, 960.0f};
 
@@ -232,8 +240,7 @@ void Autoplay::TickLevel() {
 platform::Vector2 Autoplay::Heading() {
     const int32_t frame = _runtime.frameCount();
     if (frame >= _wanderUntil) {
-        const float angle = static_cast<float>(Next() % 360u) * 3.14159265f / 180.0f;
-        _wander = {std::cos(angle), std::sin(angle)};
+        _wander = WanderDirections[Next() % WanderDirections.size()];
         _wanderUntil = frame + WanderMinFrames + static_cast<int32_t>(Next() % WanderSpanFrames);
     }
     auto players = platform::GameObject::FindAllActive<PlayerController>();

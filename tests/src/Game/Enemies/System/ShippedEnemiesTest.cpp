@@ -111,7 +111,7 @@ TEST_F(ShippedEnemiesTest, AShippedWalkerClosesInStrikesThePlayerAndDiesOfItsHea
         ASSERT_NE(enemy, nullptr);
         enemy->transform()->SetPosition({origin.x + 3.0f, origin.y + 1.0f, 0.0f});
         const float speed = WalkingSpeed(*enemy);
-        EXPECT_GT(speed, 0.8f);
+        EXPECT_GT(speed, 0.7f) << "the slowest draw of the slowest walker, 0.3 units a second raised by 150 %";
         EXPECT_LT(speed, 2.88f) << "slower than the player";
 
         const float start = Distance(enemy->GetPosition(), origin);
