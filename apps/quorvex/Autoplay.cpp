@@ -47,7 +47,8 @@ constexpr float FightDistance = 3.0f;
 constexpr float SeekRadius = 30.0f;
 // Drops nearer than this draw the player.
 constexpr float PickupRadius = 6.0f;
-// Beyond this distance from where the level began the player drifts back.
+// Beyond this distance from the middle of the map the player drifts back: near its edges a
+// boss arena can shut the player out.
 constexpr float HomeRadius = 3.0f;
 
 // The wandering headings: the eight compass points, written out so that no machine's maths
