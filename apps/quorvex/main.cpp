@@ -13,6 +13,7 @@
 #include "DevOption.h"
 #include "InputScriptCommand.h"
 #include "platform/Exceptions.h"
+#include "platform/assets/SceneLoader.h"
 #include "platform/compat/Clock.h"
 #include "platform/compat/DateTime.h"
 #include "platform/compat/FakeClock.h"
@@ -243,22 +244,20 @@ int main(int argc, char** argv) {
     gameScope->_config = gameConfig;
     auto levelScopeTemplate = quorvex::QuorvexScope::CreateTemplate();
 
-    quorvex::AppScope* appScope = nullptr;
-    quorvex::BootScreen boot([&] {
-        appScope = platform::GameObject::Create("AppScope")->AddComponent<quorvex::AppScope>();
-        appScope->_config.childScopeConfiguration.scopes.push_back(gameScope);
-        appScope->_config.childScopeConfiguration.scopes.push_back(levelScopeTemplate->GetComponent<quorvex::QuorvexScope>());
-        appScope->_config.remoteConfig = remoteConfig;
-        appScope->_config.internet = probe;
-        appScope->_config.cloudFolder = folders.persistentData / "cloud";
-        appScope->_config.onAppStateEntered = [&summary](quorvex::AppManager::AppState state) {
-            ++summary.appStates;
-            summary.lastAppState = quorvex::AppManager::AppStateName(state);
-            std::printf("app state: %s\n", summary.lastAppState.c_str());
-        };
-        platform::Task<> startUp = appScope->StartUp();
-    });
-    boot.Play(0.0f);
+    // The boot scene's intro brings up the main scene, whose root scope takes these on creation.
+    quorvex::AppScopeConfiguration appConfig;
+    appConfig.childScopeConfiguration.scopes.push_back(gameScope);
+    appConfig.childScopeConfiguration.scopes.push_back(levelScopeTemplate->GetComponent<quorvex::QuorvexScope>());
+    appConfig.remoteConfig = remoteConfig;
+    appConfig.internet = probe;
+    appConfig.cloudFolder = folders.persistentData / "cloud";
+    appConfig.onAppStateEntered = [&summary](quorvex::AppManager::AppState state) {
+        ++summary.appStates;
+        summary.lastAppState = quorvex::AppManager::AppStateName(state);
+        std::printf("app state: %s\n", summary.lastAppState.c_str());
+    };
+    platform::Subscription device = quorvex::AppScope::ProvideDeviceConfiguration(std::move(appConfig));
+    platform::SceneLoader::Current().LoadSceneNow(quorvex::BootScreen::SceneName);
 
     // The start-up first runs until its first game state (the live documents parse on a worker
     // thread; unpaced, frames wait for it); the root and game scopes

@@ -1,5 +1,7 @@
 #include "App/Boot/AppScope.h"
 
+#include <optional>
+
 #include "UI/UIRootService.h"
 
 #include "platform/Exceptions.h"
@@ -11,7 +13,9 @@
 #include "platform/kits/device/StandInReview.h"
 #include "platform/messaging/AddBroker.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/tasks/Waits.h"
 
 #include "App/BackButtonService.h"
@@ -42,6 +46,7 @@
 #include "App/States/AppStateShutdown.h"
 #include "AssetManagement/AssetManagementRegistration.h"
 #include "AssetManagement/AssetService.h"
+#include "Constants/ForgetContexts.h"
 #include "Constants/Rules.h"
 #include "DataSource/Remote/BackendConfiguration.h"
 #include "Game/HTTPRequestSystem/HTTPRequestSystem.h"
@@ -54,6 +59,7 @@
 #include "Messages/Store/Products.h"
 #include "Profiling/TimingService.h"
 #include "UI/UIRootService.h"
+#include "Utils/TaskExtensions.h"
 
 namespace quorvex {
 
@@ -74,6 +80,11 @@ ObjectRef<T> TemplateOf(const char* name) {
     auto object = platform::BuiltinAssets::Load<platform::GameObject>(name);
     if (object.IsNull()) throw platform::InvalidOperationException(std::string("The template ") + name + " is missing");
     return object->GetComponent<T>();
+}
+
+std::optional<AppScopeConfiguration>& DeviceConfiguration() {
+    static std::optional<AppScopeConfiguration> configuration;
+    return configuration;
 }
 
 void RegisterRootBrokers(platform::ContainerBuilder& builder) {
@@ -98,6 +109,7 @@ void RegisterRootBrokers(platform::ContainerBuilder& builder) {
 void AppScope::Configure(platform::ContainerBuilder& builder) {
     platform::Runtime::Current().targetFrameRate = 60;
     const AppScopeConfiguration config = _config;
+    const ObjectRef<SplashScreen> splash = _splash;
 
     builder.Register<LifetimeService>(Lifetime::Singleton, [](IObjectResolver& r) {
                return std::make_shared<LifetimeService>(r.Resolve<ITimingService>(),
@@ -130,8 +142,8 @@ void AppScope::Configure(platform::ContainerBuilder& builder) {
            })
         .As<IQualityLevelService, platform::IRequestHandler<GetQualityLevelRequest, GetQualityLevelResponse>,
             platform::IRequestHandler<SetQualityLevelRequest, SetQualityLevelResponse>>();
-    builder.Register<LoadingScreenService>(Lifetime::Singleton, [](IObjectResolver& r) {
-               return std::make_shared<LoadingScreenService>(TemplateOf<LoadingScreen>("App/LoadingScreen"), ObjectRef<SplashScreen>(),
+    builder.Register<LoadingScreenService>(Lifetime::Singleton, [splash](IObjectResolver& r) {
+               return std::make_shared<LoadingScreenService>(TemplateOf<LoadingScreen>("App/LoadingScreen"), splash,
                                                              r.Resolve<IUIRootService>());
            })
         .As<ILoadingScreenService, platform::IRequestHandler<LoadingScreenRequest, LoadingScreenResponse>>();
@@ -277,7 +289,23 @@ void AppScope::Configure(platform::ContainerBuilder& builder) {
         .As<AppManager, platform::IRequestHandler<AppResetRequest, AppResetResponse>>();
 }
 
+platform::Subscription AppScope::ProvideDeviceConfiguration(AppScopeConfiguration configuration) {
+    DeviceConfiguration() = std::move(configuration);
+    return platform::Subscription([] { DeviceConfiguration().reset(); });
+}
+
+void AppScope::OnCreate() {
+    if (const auto& device = DeviceConfiguration()) _config = *device;
+    if (!gameObject()->transform()->parent()) platform::SceneManager::Current().MarkPersistent(gameObject());
+}
+
+void AppScope::OnStart() {
+    if (!_started) TaskExtensions::Forget(StartUp(), ForgetContexts::AppScope1);
+}
+
 Task<> AppScope::StartUp() {
+    if (_started) co_return;
+    _started = true;
     const double initializeStartTime = TimingService::GetTime();
     Build();
     co_await platform::NextFrame(DestroyToken());
@@ -299,6 +327,10 @@ Task<> AppScope::StartUp() {
     timing->RecordAppInitializeEnd(initializeStartTime);
     timing->FlushStartupData();
 }
+
+void AppScope::DescribeFields(platform::Fields<AppScope>& fields) { fields.Add("_splash", &AppScope::_splash); }
+
+PLATFORM_REGISTER_TYPE(AppScope)
 
 void AppScope::OnDestroy() {
     if (!_debugOptions) return;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/core/Subscription.h"
 #include "platform/di/ScopeComponent.h"
 #include "platform/kits/remoteconfig/IRemoteConfigService.h"
 #include "platform/scene/ObjectRef.h"
@@ -12,6 +13,12 @@
 
 #include "App/AppManager.h"
 #include "App/ChildScope/ChildScopeConfiguration.h"
+#include "App/Loading/SplashScreen.h"
+
+namespace platform {
+template <typename Owner>
+class Fields;
+}
 
 namespace quorvex {
 
@@ -31,20 +38,39 @@ struct AppScopeConfiguration {
 };
 
 // The root scope for the whole process: every application-wide service, the root brokers, the
-// app states and AppManager. StartUp builds it and starts the app flow.
+// app states and AppManager. It lives in the main scene beside the splash and survives scene
+// changes; when its object starts, StartUp builds it and starts the app flow.
 class AppScope : public platform::ScopeComponent {
 public:
+    AppScope() = default;
+    AppScope(const AppScope& other) : ScopeComponent(other), _config(other._config), _splash(other._splash) {}
+
     AppScopeConfiguration _config;
+    // The main scene's splash, handed to the loading-screen service; may be absent.
+    platform::ObjectRef<SplashScreen> _splash;
     // The developer options of the root scope; empty in builds without the panel.
     std::shared_ptr<AppScopeDebugOptions> _debugOptions;
 
     // Builds the container, creates the eager services, adds the developer options in builds that
     // have them and starts AppManager. Ends once the manager runs.
+    // Runs once; a later call ends at once.
     platform::Task<> StartUp();
+
+    // The device's part of the configuration (its services, the child scope templates, the
+    // observers), which content cannot hold: every root scope created while the subscription
+    // lives takes it on creation. The runner sets it before the main scene loads.
+    [[nodiscard]] static platform::Subscription ProvideDeviceConfiguration(AppScopeConfiguration configuration);
+
+    static void DescribeFields(platform::Fields<AppScope>& fields);
 
 protected:
     void Configure(platform::ContainerBuilder& builder) override;
+    void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
+
+private:
+    bool _started = false;
 };
 
 }  // namespace quorvex

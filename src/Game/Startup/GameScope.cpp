@@ -253,7 +253,8 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
             platform::IRequestHandler<ResumeAllSoundsRequest, ResumeAllSoundsResponse>,
             platform::IRequestHandler<SetSoundVolumeRequest, SetSoundVolumeResponse>,
             platform::IRequestHandler<SetHeartbeatModeRequest, SetHeartbeatModeResponse>>();
-    RegisterGameScreenSystem(builder, platform::BuiltinAssets::Load<GameScreenConfiguration>("Game/GameScreenConfiguration"));
+    const auto screenConfiguration = platform::BuiltinAssets::Load<GameScreenConfiguration>("Game/GameScreenConfiguration");
+    RegisterGameScreenSystem(builder, screenConfiguration);
     RegisterGameTooltipSystem(builder, platform::BuiltinAssets::Load<GameTooltipConfiguration>("UI/Tooltips/GameTooltipConfiguration"));
     RegisterGamePointerHintSystem(
         builder, platform::BuiltinAssets::Load<GamePointerHintConfiguration>("UI/PointerHints/GamePointerHintConfiguration"));
@@ -352,16 +353,16 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
                return std::make_shared<GameStateMetaOrResume>(std::move(deps));
            })
         .AsSelf();
-    builder.Register<GameStateNoInternet>(Lifetime::Transient, [](IObjectResolver& r) {
+    builder.Register<GameStateNoInternet>(Lifetime::Transient, [screenConfiguration](IObjectResolver& r) {
                return std::make_shared<GameStateNoInternet>(GameStateNoInternet::Dependencies{
-                   r.Resolve<IStartupScreenFactory>(), r.Resolve<platform::ISubscriber<ButtonClickedMessage>>(),
+                   StartupScreens::Resolve(r, screenConfiguration), r.Resolve<platform::ISubscriber<ButtonClickedMessage>>(),
                    HandlerOf<HapticServiceActivateRequest, HapticServiceActivateResponse>(r),
                    HandlerOf<AppResetRequest, AppResetResponse>(r)});
            })
         .AsSelf();
-    builder.Register<GameStateChooseFileSave>(Lifetime::Transient, [](IObjectResolver& r) {
+    builder.Register<GameStateChooseFileSave>(Lifetime::Transient, [screenConfiguration](IObjectResolver& r) {
                return std::make_shared<GameStateChooseFileSave>(GameStateChooseFileSave::Dependencies{
-                   r.Resolve<IStartupScreenFactory>(), r.Resolve<platform::ISubscriber<ButtonClickedMessage>>(),
+                   StartupScreens::Resolve(r, screenConfiguration), r.Resolve<platform::ISubscriber<ButtonClickedMessage>>(),
                    HandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r),
                    HandlerOf<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>(r),
                    HandlerOf<HapticServiceActivateRequest, HapticServiceActivateResponse>(r),

@@ -19,8 +19,9 @@ Task<> GameStateChooseFileSave::OnRun(CancellationToken token) { return EndOnCan
 Task<> GameStateChooseFileSave::Choose(CancellationToken token) {
     _clickSubscription = _deps.clicks->Subscribe([this](const ButtonClickedMessage& click) { _lastClick = click; });
     _isManuallyCreated = context().spawnInMain;
-    _chooseFileSaveScreen = _deps.screens->CreateScreen(ScreenName, _isManuallyCreated);
-    if (!_chooseFileSaveScreen) {
+    _chooseFileSaveScreen = _isManuallyCreated ? CreateScreenInMainScene()
+                                               : _deps.screens.screenSystem->CreateScreen<ChooseFileSaveScreen>();
+    if (_chooseFileSaveScreen.IsNull()) {
         _fileSaveChosen = 1;
         _clickSubscription.Dispose();
         co_return;
@@ -46,12 +47,17 @@ Task<> GameStateChooseFileSave::Choose(CancellationToken token) {
     Release();
 }
 
+ChooseFileSaveScreen* GameStateChooseFileSave::CreateScreenInMainScene() {
+    return _deps.screens.CreateScreenInMainScene<ChooseFileSaveScreen>(&GameScreenConfiguration::chooseFileSaveScreen);
+}
+
 void GameStateChooseFileSave::Release() {
     _clickSubscription.Dispose();
-    if (!_chooseFileSaveScreen) return;
-    _chooseFileSaveScreen->Hide();
-    _chooseFileSaveScreen->Destroy();
-    _chooseFileSaveScreen.reset();
+    if (ChooseFileSaveScreen* screen = _chooseFileSaveScreen.Get()) {
+        screen->Hide();
+        _deps.screens.Release(platform::ObjectRef<MenuScreen>(screen), _isManuallyCreated);
+    }
+    _chooseFileSaveScreen = {};
 }
 
 void GameStateChooseFileSave::ReportChoice(const char* which, int64_t level, int64_t coins, int64_t gems, int32_t chapter) {
@@ -67,17 +73,17 @@ void GameStateChooseFileSave::ReportChoice(const char* which, int64_t level, int
 
 Task<bool> GameStateChooseFileSave::ProcessUserInput(ButtonClickedMessage click) {
     const auto& c = context();
-    if (click.buttonName == "FileSaveButton1") {
+    if (click.buttonName == ChooseFileSaveScreen::LocalSaveButtonName) {
         _fileSaveChosen = 1;
-        _chooseFileSaveScreen->Hide();
+        if (auto* screen = _chooseFileSaveScreen.Get()) screen->Hide();
         ReportChoice("1", c.levels.first, c.coins.first, c.gems.first, c.chapters.first);
         if (c.shouldRestartOnLocalChoice) co_await RestartGameWithoutConflictScreen();
         else co_await UploadLocalSaveWithoutRestart();
         co_return true;
     }
-    if (click.buttonName == "FileSaveButton2") {
+    if (click.buttonName == ChooseFileSaveScreen::RemoteSaveButtonName) {
         _fileSaveChosen = 2;
-        _chooseFileSaveScreen->Hide();
+        if (auto* screen = _chooseFileSaveScreen.Get()) screen->Hide();
         ReportChoice("2", c.levels.second, c.coins.second, c.gems.second, c.chapters.second);
         AnalyticsSetPropertyRequest switched;
         switched.mode = AnalyticsSetPropertyRequest::PropertyMode::UserProperty;

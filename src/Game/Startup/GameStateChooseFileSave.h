@@ -6,10 +6,13 @@
 #include "platform/core/Subscription.h"
 #include "platform/messaging/IRequestHandler.h"
 #include "platform/messaging/ISubscriber.h"
+#include "platform/scene/ObjectRef.h"
 
 #include "Game/GameManager/GameStateBase.h"
 #include "Game/Startup/GameStateChooseFileSaveContext.h"
+#include "Game/Startup/ChooseFileSaveScreen.h"
 #include "Game/Startup/StandIns/StartupServices.h"
+#include "Game/Startup/StartupScreens.h"
 #include "Messages/Analytics/Reporting.h"
 #include "Messages/App/Haptics.h"
 #include "Messages/App/LoadingScreen.h"
@@ -22,10 +25,8 @@ namespace quorvex {
 class GameStateChooseFileSave final : public GameStateBase<GameStateChooseFileSaveContext> {
 public:
     using Context = GameStateChooseFileSaveContext;
-    static constexpr const char* ScreenName = "ChooseFileSaveScreen";
-
     struct Dependencies {
-        std::shared_ptr<IStartupScreenFactory> screens;
+        StartupScreens screens;
         std::shared_ptr<platform::ISubscriber<ButtonClickedMessage>> clicks;
         std::shared_ptr<platform::IRequestHandler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>> reportEvent;
         std::shared_ptr<platform::IRequestHandler<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>> setProperty;
@@ -42,6 +43,8 @@ public:
     platform::Task<> RestartGameWithoutConflictScreen();
     platform::Task<> OverwriteLocalStateAndRestart();
     platform::Task<> UploadLocalSaveWithoutRestart();
+    // The screen's template cloned by hand under the overlay root; null without one.
+    ChooseFileSaveScreen* CreateScreenInMainScene();
     int32_t fileSaveChosen() const { return _fileSaveChosen; }
 
 protected:
@@ -58,7 +61,7 @@ private:
     void Release();
 
     Dependencies _deps;
-    std::shared_ptr<IStartupScreen> _chooseFileSaveScreen;
+    platform::ObjectRef<ChooseFileSaveScreen> _chooseFileSaveScreen;
     bool _isManuallyCreated = false;
     int32_t _fileSaveChosen = 0;
     std::optional<ButtonClickedMessage> _lastClick;

@@ -12,16 +12,21 @@ using platform::Task;
 
 Task<> GameStateNoInternet::OnRun(CancellationToken token) { return EndOnCancellation(WaitForRestart(token), token); }
 
+NoInternetScreen* GameStateNoInternet::CreateScreenInMainScene() {
+    return _deps.screens.CreateScreenInMainScene<NoInternetScreen>(&GameScreenConfiguration::noInternetScreen);
+}
+
 Task<> GameStateNoInternet::WaitForRestart(CancellationToken token) {
     _clickSubscription = _deps.clicks->Subscribe([this](const ButtonClickedMessage& click) { _lastClick = click; });
     _isManuallyCreated = context().spawnInMain;
-    _noInternetScreen = _deps.screens->CreateScreen(ScreenName, _isManuallyCreated);
-    if (!_noInternetScreen) {
+    _noInternetScreen = _isManuallyCreated ? CreateScreenInMainScene()
+                                           : _deps.screens.screenSystem->CreateScreen<NoInternetScreen>();
+    if (_noInternetScreen.IsNull()) {
         _clickSubscription.Dispose();
         co_return;
     }
     _deps.haptics->Invoke(HapticServiceActivateRequest{HapticFeedbackData::ActionsUsingHaptic::ActionDenied, 0, {}});
-    _noInternetScreen->Show();
+    _noInternetScreen->Show(token);
 
     std::function<bool()> clicked = [this] { return _lastClick.has_value(); };
     while (!token.IsCancellationRequested()) {
@@ -32,14 +37,20 @@ Task<> GameStateNoInternet::WaitForRestart(CancellationToken token) {
         _lastClick.reset();
         if (done) break;
     }
+    Release(token);
+}
+
+void GameStateNoInternet::Release(CancellationToken token) {
     _clickSubscription.Dispose();
-    _noInternetScreen->Hide();
-    _noInternetScreen->Destroy();
-    _noInternetScreen.reset();
+    if (NoInternetScreen* screen = _noInternetScreen.Get()) {
+        screen->Hide(token);
+        _deps.screens.Release(platform::ObjectRef<MenuScreen>(screen), _isManuallyCreated);
+    }
+    _noInternetScreen = {};
 }
 
 Task<bool> GameStateNoInternet::ProcessUserInput(ButtonClickedMessage click) {
-    if (click.buttonName != "RestartButton") co_return false;
+    if (click.buttonName != NoInternetScreen::RestartButtonName) co_return false;
     _deps.appReset->Invoke({});
     co_return true;
 }

@@ -6,10 +6,12 @@
 #include "platform/core/Subscription.h"
 #include "platform/messaging/IRequestHandler.h"
 #include "platform/messaging/ISubscriber.h"
+#include "platform/scene/ObjectRef.h"
 
 #include "Game/GameManager/GameStateBase.h"
 #include "Game/Startup/GameStateChooseFileSaveContext.h"
-#include "Game/Startup/StandIns/StartupServices.h"
+#include "Game/Startup/NoInternetScreen.h"
+#include "Game/Startup/StartupScreens.h"
 #include "Messages/App/Haptics.h"
 #include "Messages/App/Reset.h"
 #include "Messages/UI/Screens.h"
@@ -20,10 +22,9 @@ namespace quorvex {
 class GameStateNoInternet final : public GameStateBase<GameStateNoInternetContext> {
 public:
     using Context = GameStateNoInternetContext;
-    static constexpr const char* ScreenName = "NoInternetScreen";
 
     struct Dependencies {
-        std::shared_ptr<IStartupScreenFactory> screens;
+        StartupScreens screens;
         std::shared_ptr<platform::ISubscriber<ButtonClickedMessage>> clicks;
         std::shared_ptr<platform::IRequestHandler<HapticServiceActivateRequest, HapticServiceActivateResponse>> haptics;
         std::shared_ptr<platform::IRequestHandler<AppResetRequest, AppResetResponse>> appReset;
@@ -32,6 +33,8 @@ public:
     explicit GameStateNoInternet(Dependencies dependencies) : _deps(std::move(dependencies)) {}
 
     platform::Task<bool> ProcessUserInput(ButtonClickedMessage click);
+    // The screen's template cloned by hand under the overlay root; null without one.
+    NoInternetScreen* CreateScreenInMainScene();
 
 protected:
     platform::Task<> OnRun(platform::CancellationToken token) override;
@@ -40,8 +43,10 @@ protected:
 
 private:
     platform::Task<> WaitForRestart(platform::CancellationToken token);
+    void Release(platform::CancellationToken token);
+
     Dependencies _deps;
-    std::shared_ptr<IStartupScreen> _noInternetScreen;
+    platform::ObjectRef<NoInternetScreen> _noInternetScreen;
     bool _isManuallyCreated = false;
     std::optional<ButtonClickedMessage> _lastClick;
     platform::Subscription _clickSubscription;

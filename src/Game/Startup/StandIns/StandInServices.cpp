@@ -273,38 +273,6 @@ Task<bool> StandInSocialLoginSystem::LogInFlow(SocialLoginType type, SocialLogin
     co_return true;
 }
 
-namespace {
-
-class StandInScreen final : public IStartupScreen {
-public:
-    explicit StandInScreen(std::shared_ptr<StandInStartupScreenFactory::Made> made) : _made(std::move(made)) {}
-    void SetFileSaveValues(int64_t level1, int64_t coins1, int64_t gems1, int32_t chapter1, int64_t level2, int64_t coins2,
-                           int64_t gems2, int32_t chapter2) override {
-        _made->values = "local level " + std::to_string(level1) + " coins " + std::to_string(coins1) + " gems " +
-                        std::to_string(gems1) + " chapter " + std::to_string(chapter1) + " | cloud level " +
-                        std::to_string(level2) + " coins " + std::to_string(coins2) + " gems " + std::to_string(gems2) +
-                        " chapter " + std::to_string(chapter2);
-    }
-    void Show() override {
-        _made->shown = true;
-        GameLogger::LogInformation("[" + _made->name + "] shown" + (_made->values.empty() ? "" : ": " + _made->values));
-    }
-    void Hide() override { _made->shown = false; }
-    void Destroy() override { _made->destroyed = true; }
-
-private:
-    std::shared_ptr<StandInStartupScreenFactory::Made> _made;
-};
-
-}  // namespace
-
-std::shared_ptr<IStartupScreen> StandInStartupScreenFactory::CreateScreen(const std::string& templateName, bool) {
-    auto made = std::make_shared<Made>();
-    made->name = templateName;
-    _made.push_back(made);
-    return std::make_shared<StandInScreen>(made);
-}
-
 void RegisterRootStandIns(platform::ContainerBuilder& builder, const std::filesystem::path& cloudFolder) {
     builder.Register<StandInAnalyticsService>(Lifetime::Singleton, [](IObjectResolver&) {
                return std::make_shared<StandInAnalyticsService>();
@@ -422,10 +390,6 @@ void RegisterGameStandIns(platform::ContainerBuilder& builder, const StandInSett
         .As<IResourceConverterSystem>();
     builder.Register<StandInAdSystem>(Lifetime::Singleton, [](IObjectResolver&) { return std::make_shared<StandInAdSystem>(); })
         .As<IAdSystem>();
-    builder.Register<StandInStartupScreenFactory>(Lifetime::Singleton, [](IObjectResolver&) {
-               return std::make_shared<StandInStartupScreenFactory>();
-           })
-        .As<StandInStartupScreenFactory, IStartupScreenFactory>();
 }
 
 }  // namespace quorvex

@@ -199,24 +199,6 @@ private:
     std::string _debugSocialId;
 };
 
-// Headless start-up screens: they log what they show; their buttons are pressed by publishing
-// ButtonClickedMessage with the screen's name.
-class StandInStartupScreenFactory final : public IStartupScreenFactory {
-public:
-    std::shared_ptr<IStartupScreen> CreateScreen(const std::string& templateName, bool spawnInMain) override;
-    // The screens made so far, by template name, and whether each is showing.
-    struct Made {
-        std::string name;
-        bool shown = false;
-        bool destroyed = false;
-        std::string values;
-    };
-    const std::vector<std::shared_ptr<Made>>& made() const { return _made; }
-
-private:
-    std::vector<std::shared_ptr<Made>> _made;
-};
-
 struct StandInSettings {
     std::filesystem::path persistentDataFolder;
     // The character's base values, as the level's player stats read them.

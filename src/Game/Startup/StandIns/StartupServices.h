@@ -167,24 +167,4 @@ public:
     virtual void OverwriteState(const PlayerState& state) = 0;
 };
 
-// The two start-up screens, until the screen system makes them from its templates: the
-// save-conflict choice ("FileSaveButton1", "FileSaveButton2") and the no-connection screen
-// ("RestartButton"). Their buttons publish ButtonClickedMessage as any screen's do.
-class IStartupScreen {
-public:
-    virtual ~IStartupScreen() = default;
-    virtual void SetFileSaveValues(int64_t level1, int64_t coins1, int64_t gems1, int32_t chapter1, int64_t level2,
-                                   int64_t coins2, int64_t gems2, int32_t chapter2) = 0;
-    virtual void Show() = 0;
-    virtual void Hide() = 0;
-    virtual void Destroy() = 0;
-};
-
-class IStartupScreenFactory {
-public:
-    virtual ~IStartupScreenFactory() = default;
-    // Null when there is no template of the name.
-    virtual std::shared_ptr<IStartupScreen> CreateScreen(const std::string& templateName, bool spawnInMain) = 0;
-};
-
 }  // namespace quorvex

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Exceptions.h"
+#include "platform/assets/SceneLoader.h"
 #include "platform/devpanel/DeveloperPanel.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/Input.h"
@@ -25,10 +26,12 @@
 #include "platform/web/InternetProbe.h"
 
 #include "App/Boot/AppScope.h"
+#include "App/Boot/BootScreen.h"
 #include "App/Device/INotificationOSService.h"
 #include "App/Device/IStoreRateService.h"
 #include "App/Dialog/GenericMessageScreenService.h"
 #include "App/Haptics/HapticService.h"
+#include "App/Loading/LoadingScreenService.h"
 #include "AssetManagement/IAssetBundleService.h"
 #include "Data/Level/LevelState.h"
 #include "DataSource/Serialization/LevelStateSerializer.h"
@@ -46,7 +49,9 @@
 #include "Game/Level/Scope/QuorvexScope.h"
 #include "Game/Startup/GameScope.h"
 #include "Game/Startup/GameStateChooseFileSave.h"
+#include "Game/Startup/ChooseFileSaveScreen.h"
 #include "Game/Startup/GameStateNoInternet.h"
+#include "Game/Startup/NoInternetScreen.h"
 #include "Messages/App/ChildScopes.h"
 #include "Game/Startup/StandIns/StandInAnalyticsAndAds.h"
 #include "Game/Startup/StandIns/StandInServices.h"
@@ -100,15 +105,17 @@ public:
         auto* gameScope = _gameScopeTemplate->AddComponent<GameScope>();
         gameScope->_config = gameConfig;
 
-        app = platform::GameObject::Create("AppScope")->AddComponent<AppScope>();
-        app->_config.childScopeConfiguration.scopes.push_back(gameScope);
+        // The app boots as on a device: the boot scene's intro brings up the main scene, whose
+        // root scope takes the device's configuration on creation.
+        AppScopeConfiguration device;
+        device.childScopeConfiguration.scopes.push_back(gameScope);
         _levelScopeTemplate = QuorvexScope::CreateTemplate();
-        app->_config.childScopeConfiguration.scopes.push_back(_levelScopeTemplate->GetComponent<QuorvexScope>());
-        app->_config.remoteConfig = remoteConfig;
-        app->_config.internet = probe;
-        app->_config.cloudFolder = data / "cloud";
-        app->_config.quit = [this](int code) { quitCodes.push_back(code); };
-        app->_config.onAppStateEntered = [this, options](AppManager::AppState state) {
+        device.childScopeConfiguration.scopes.push_back(_levelScopeTemplate->GetComponent<QuorvexScope>());
+        device.remoteConfig = remoteConfig;
+        device.internet = probe;
+        device.cloudFolder = data / "cloud";
+        device.quit = [this](int code) { quitCodes.push_back(code); };
+        device.onAppStateEntered = [this, options](AppManager::AppState state) {
             journal.push_back(std::string("app ") + AppManager::AppStateName(state));
             if (state == AppManager::AppState::Loading && options.duringLoading && !_loadingHookRan) {
                 _loadingHookRan = true;
@@ -116,7 +123,11 @@ public:
             }
             if (state == AppManager::AppState::Initial && options.duringInitial) options.duringInitial();
         };
-        _startUp = app->StartUp();
+        _device = AppScope::ProvideDeviceConfiguration(std::move(device));
+        platform::SceneLoader::Current().LoadSceneNow(BootScreen::SceneName);
+        _runtime.RunUntil([] { return platform::GameObject::FindByName("AppScope") != nullptr; }, 1000);
+        if (auto* root = platform::GameObject::FindByName("AppScope")) app = root->GetComponent<AppScope>();
+        if (!app) throw platform::InvalidOperationException("The main scene never came up");
     }
     ~HeadlessApp() {
         if (auto manager = app->container() ? app->container()->TryResolve<AppManager>() : nullptr) manager->Dispose();
@@ -151,11 +162,28 @@ public:
     }
     const std::vector<std::string>& LoadingReports() { return app->container()->Resolve<StandInLoadingAnalytics>()->records(); }
     const std::vector<std::string>& AnalyticsRecords() { return app->container()->Resolve<StandInAnalyticsService>()->records(); }
+    // The start-up screen shown on the overlay root, with the values its labels show.
     std::string ScreenShown() {
-        for (const auto& made : GameContainer()->Resolve<StandInStartupScreenFactory>()->made())
-            if (made->shown) return made->name + (made->values.empty() ? "" : ": " + made->values);
+        platform::Transform* overlay = app->container()->Resolve<IUIRootService>()->GetOverlayRootTransform();
+        for (int i = 0; i < overlay->childCount(); ++i) {
+            platform::GameObject* screen = overlay->GetChild(i)->gameObject();
+            if (!screen->activeSelf()) continue;
+            if (screen->GetComponent<NoInternetScreen>()) return screen->name;
+            if (auto* choice = screen->GetComponent<ChooseFileSaveScreen>()) {
+                auto text = [](const platform::ObjectRef<platform::TextLabel>& label) { return label->text(); };
+                return screen->name + ": local level " + text(choice->_levelLabel1) + " coins " + text(choice->_coinsLabel1) +
+                       " gems " + text(choice->_gemsLabel1) + " chapter " + text(choice->_chapterLabel1) + " | cloud level " +
+                       text(choice->_levelLabel2) + " coins " + text(choice->_coinsLabel2) + " gems " +
+                       text(choice->_gemsLabel2) + " chapter " + text(choice->_chapterLabel2);
+            }
+        }
         return "";
     }
+    std::shared_ptr<LoadingScreenService> Loading() {
+        return std::dynamic_pointer_cast<LoadingScreenService>(app->container()->Resolve<ILoadingScreenService>());
+    }
+    // Presses the shown button of that name, as a tap does.
+    bool Press(const std::string& button) { return platform::EventSystem::Click(button); }
 
     platform::LogCapture log;
     std::vector<std::string> journal;
@@ -166,7 +194,7 @@ private:
     platform::Runtime _runtime;
     std::shared_ptr<platform::GameObject> _gameScopeTemplate;
     std::shared_ptr<platform::GameObject> _levelScopeTemplate;
-    platform::Task<> _startUp;
+    platform::Subscription _device;
     bool _loadingHookRan = false;
 };
 
@@ -220,13 +248,16 @@ TEST_F(StartUp, WithoutAConnectionOnlyTheNoConnectionScreenShowsAndItsButtonRuns
     ASSERT_TRUE(app.RunUntilSeen("game GameStateNoInternet"));
     EXPECT_EQ(app.GameStates(), (std::vector<std::string>{"GameStateMetaOrResume", "GameStateNoInternet"}));
     EXPECT_EQ(app.ScreenShown(), "NoInternetScreen");
+    // The boot scene gave way to the main scene, whose splash nothing of this start-up took away.
+    EXPECT_EQ(platform::GameObject::FindByName("BootScreen"), nullptr);
+    EXPECT_TRUE(app.Loading()->HasSplash());
     // Nothing of the rest of the start-up ran: no boot analytics.
     for (const auto& record : app.AnalyticsRecords()) EXPECT_EQ(record.find("deactivated"), std::string::npos) << record;
 
     app.Click("SomeScreen", "OtherButton");
     app.Frames(5);
     EXPECT_FALSE(app.Saw("app Restarting"));
-    app.Click(GameStateNoInternet::ScreenName, "RestartButton");
+    ASSERT_TRUE(app.Press(NoInternetScreen::RestartButtonName));
     ASSERT_TRUE(app.RunUntilSeen("app Restarting"));
     ASSERT_TRUE(app.RunUntilGameStates(4));
     app.Frames(10);
@@ -412,8 +443,10 @@ TEST_F(StartUp, AConflictingCloudSaveOffersTheChoiceAndEachChoiceRestarts) {
         HeadlessApp app(data, cache, {});
         ASSERT_TRUE(app.RunUntilSeen("game GameStateChooseFileSave"));
         EXPECT_EQ(app.ScreenShown(),
-                  "ChooseFileSaveScreen: local level 4 coins 120 gems 0 chapter 2 | cloud level 4 coins 999 gems 0 chapter 2");
-        app.Click(GameStateChooseFileSave::ScreenName, c.button);
+                  "ChooseFileSaveScreen: local level 4 coins 120 gems 0 chapter 3 | cloud level 4 coins 999 gems 0 chapter 3");
+        app.Frames(1);
+        EXPECT_FALSE(app.Loading()->HasSplash());
+        ASSERT_TRUE(app.Press(c.button));
         app.journal.clear();
         ASSERT_TRUE(app.RunUntilSeen("game GameStateMetagame"));
         EXPECT_EQ(app.journal, (std::vector<std::string>{"app Restarting", "app Loading", "app Playing",

@@ -1,0 +1,25 @@
+#include "Game/Startup/NoInternetScreen.h"
+
+#include "Constants/AudioNames.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/GameObject.h"
+
+namespace quorvex {
+
+void NoInternetScreen::OnAwake() { gameObject()->SetActive(false); }
+
+void NoInternetScreen::Show(platform::CancellationToken) {
+    if (IsDestroyed()) return;
+    gameObject()->SetActive(true);
+    PlaySound(AudioNames::UI_POPUP_OPEN);
+}
+
+void NoInternetScreen::Hide(platform::CancellationToken) {
+    if (!IsDestroyed()) gameObject()->SetActive(false);
+}
+
+void NoInternetScreen::DescribeFields(platform::Fields<NoInternetScreen>&) {}
+
+PLATFORM_REGISTER_TYPE(NoInternetScreen)
+
+}  // namespace quorvex
