@@ -11,7 +11,10 @@
 #include "platform/render/animation/TimelineAsset.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
+#include "support/RepoContent.h"
 #include "support/TempFolder.h"
+
+#include "App/Boot/AppScope.h"
 
 using namespace quorvex;
 
@@ -107,4 +110,31 @@ TEST(BootScreen, AStoppedClockHoldsTheIntroAndDestroyingTheScreenNeverActivates)
     boot.runtime.SetTimeScale(1);
     EXPECT_EQ(boot.FramesUntilActivated(), 200);
     EXPECT_FALSE(boot.Activated());
+}
+
+TEST(BootScreen, TheShippedBootSceneHasAnIntroWithSoundAndLeadsToTheRootScopeWithItsSplash) {
+    platform::Runtime runtime;
+    auto& content = platform::ContentAssets::Current();
+    content.SetRoot(support::RepoContentFolder());
+    const auto bootRoots = content.ReadScene(BootScreen::SceneName);
+    ASSERT_EQ(bootRoots.size(), 1u);
+    const auto* boot = bootRoots[0]->GetComponent<BootScreen>();
+    ASSERT_NE(boot, nullptr);
+    ASSERT_NE(boot->_introTimeline.Get(), nullptr);
+    EXPECT_GT(boot->_introTimeline->duration(), 0.0);
+    ASSERT_NE(boot->_introAudioSource.Get(), nullptr);
+    EXPECT_NE(boot->_introAudioSource->clip(), nullptr);
+
+    ASSERT_TRUE(content.HasScene(boot->_mainSceneName));
+    const AppScope* scope = nullptr;
+    const platform::GameObject* splash = nullptr;
+    const auto mainRoots = content.ReadScene(boot->_mainSceneName);
+    for (const auto& root : mainRoots) {
+        if (auto* found = root->GetComponent<AppScope>()) scope = found;
+        if (root->GetComponent<SplashScreen>()) splash = root.get();
+    }
+    ASSERT_NE(scope, nullptr);
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(scope->_splash->gameObject(), splash);
+    EXPECT_NE(scope->_splash->_fadeOutAnimation.Get(), nullptr);
 }
