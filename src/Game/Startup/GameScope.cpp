@@ -253,8 +253,7 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
             platform::IRequestHandler<ResumeAllSoundsRequest, ResumeAllSoundsResponse>,
             platform::IRequestHandler<SetSoundVolumeRequest, SetSoundVolumeResponse>,
             platform::IRequestHandler<SetHeartbeatModeRequest, SetHeartbeatModeResponse>>();
-    const auto screenConfiguration = platform::BuiltinAssets::Load<GameScreenConfiguration>("Game/GameScreenConfiguration");
-    RegisterGameScreenSystem(builder, screenConfiguration);
+    RegisterGameScreenSystem(builder, platform::BuiltinAssets::Load<GameScreenConfiguration>("Game/GameScreenConfiguration"));
     RegisterGameTooltipSystem(builder, platform::BuiltinAssets::Load<GameTooltipConfiguration>("UI/Tooltips/GameTooltipConfiguration"));
     RegisterGamePointerHintSystem(
         builder, platform::BuiltinAssets::Load<GamePointerHintConfiguration>("UI/PointerHints/GamePointerHintConfiguration"));
@@ -353,16 +352,16 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
                return std::make_shared<GameStateMetaOrResume>(std::move(deps));
            })
         .AsSelf();
-    builder.Register<GameStateNoInternet>(Lifetime::Transient, [screenConfiguration](IObjectResolver& r) {
+    builder.Register<GameStateNoInternet>(Lifetime::Transient, [](IObjectResolver& r) {
                return std::make_shared<GameStateNoInternet>(GameStateNoInternet::Dependencies{
-                   StartupScreens::Resolve(r, screenConfiguration), r.Resolve<platform::ISubscriber<ButtonClickedMessage>>(),
+                   StartupScreens::Resolve(r), r.Resolve<platform::ISubscriber<ButtonClickedMessage>>(),
                    HandlerOf<HapticServiceActivateRequest, HapticServiceActivateResponse>(r),
                    HandlerOf<AppResetRequest, AppResetResponse>(r)});
            })
         .AsSelf();
-    builder.Register<GameStateChooseFileSave>(Lifetime::Transient, [screenConfiguration](IObjectResolver& r) {
+    builder.Register<GameStateChooseFileSave>(Lifetime::Transient, [](IObjectResolver& r) {
                return std::make_shared<GameStateChooseFileSave>(GameStateChooseFileSave::Dependencies{
-                   StartupScreens::Resolve(r, screenConfiguration), r.Resolve<platform::ISubscriber<ButtonClickedMessage>>(),
+                   StartupScreens::Resolve(r), r.Resolve<platform::ISubscriber<ButtonClickedMessage>>(),
                    HandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r),
                    HandlerOf<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>(r),
                    HandlerOf<HapticServiceActivateRequest, HapticServiceActivateResponse>(r),

@@ -1,5 +1,6 @@
 #include "Game/Startup/StartupScreens.h"
 
+#include "platform/assets/BuiltinAssets.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/GameObject.h"
@@ -7,12 +8,12 @@
 
 namespace quorvex {
 
-StartupScreens StartupScreens::Resolve(platform::IObjectResolver& r,
-                                       platform::ObjectRef<GameScreenConfiguration> configuration) {
+StartupScreens StartupScreens::Resolve(platform::IObjectResolver& r) {
     StartupScreens screens;
     screens.screenSystem = r.Resolve<IScreenSystem>();
     screens.uiRootService = r.Resolve<IUIRootService>();
-    screens.configuration = std::move(configuration);
+    // The asset the game scope's screen system is built with.
+    screens.configuration = platform::BuiltinAssets::Load<GameScreenConfiguration>("Game/GameScreenConfiguration");
     screens.clickPublisher = r.TryResolve<MenuScreen::ClickPublisher>();
     screens.togglePublisher = r.TryResolve<MenuScreen::TogglePublisher>();
     screens.playSoundHandler = r.TryResolve<MenuScreen::PlaySoundHandler>();

@@ -27,10 +27,9 @@ public:
     std::shared_ptr<MenuScreen::LanguageChangedSubscriber> languageChangedSubscriber;
     std::shared_ptr<MenuScreen::HapticHandler> hapticFeedbackHandler;
 
-    // From the game scope: the screen system and the interface root must be there, an absent
-    // messaging reference is skipped by the screens.
-    static StartupScreens Resolve(platform::IObjectResolver& resolver,
-                                  platform::ObjectRef<GameScreenConfiguration> configuration);
+    // From the game scope, with the shipped screen configuration: the screen system and the
+    // interface root must be there, an absent messaging reference is skipped by the screens.
+    static StartupScreens Resolve(platform::IObjectResolver& resolver);
 
     // The configuration's template for T cloned at the origin under the overlay root, named like
     // the template and stretched over it; null without a template or when its root lacks T.
