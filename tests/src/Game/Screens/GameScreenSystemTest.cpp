@@ -1,6 +1,7 @@
 #include "Game/Screens/GameScreenSystem.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -135,8 +136,9 @@ TEST_F(GameScreenFixture, TheContentConfigurationNamesEveryTemplateField) {
     EXPECT_EQ(loaded->name, "GameScreenConfiguration");
     GameScreenSystem system(loaded, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                             std::make_shared<UIRootService>(nullptr));
-    // Only the intro cutscene's template is authored yet.
+    // Only the intro cutscene's and the two start-up screens' templates are authored yet.
+    const std::set<std::string> authored{"quorvex::IntroCutsceneScreen", "quorvex::NoInternetScreen",
+                                         "quorvex::ChooseFileSaveScreen"};
     for (const Row& row : Rows)
-        EXPECT_EQ(system.TemplateOf(row.screenClass) != nullptr, row.screenClass == std::string("quorvex::IntroCutsceneScreen"))
-            << row.screenClass;
+        EXPECT_EQ(system.TemplateOf(row.screenClass) != nullptr, authored.count(row.screenClass) == 1) << row.screenClass;
 }
