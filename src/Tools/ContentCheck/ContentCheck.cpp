@@ -49,11 +49,14 @@ std::string ReadText(const std::filesystem::path& file) {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-// A reader's message starts with the document it read ("Resources/X: node ..."); the finding
-// names the file already.
-std::string WithoutDocument(const std::string& message, const std::string& document) {
-    const std::string lead = document + ": ";
-    return message.starts_with(lead) ? message.substr(lead.size()) : message;
+// A reader's message reads "{document} > {part} > {part}: {what}"; the finding names the file, so
+// the parts become its field. A failure met in another document it refers to keeps its whole text.
+std::pair<std::string, std::string> FieldAndMessage(const std::string& message, const std::string& document) {
+    if (message.starts_with(document + ": ")) return {"", message.substr(document.size() + 2)};
+    const std::string lead = document + " > ";
+    const size_t colon = message.find(": ");
+    if (!message.starts_with(lead) || colon == std::string::npos) return {"", message};
+    return {message.substr(lead.size(), colon - lead.size()), message.substr(colon + 2)};
 }
 
 std::string MessageOf(const std::exception& error) {
@@ -107,6 +110,11 @@ std::vector<ContentFinding> ContentCheck::Run() {
 
 void ContentCheck::Add(std::string file, std::string field, std::string message) {
     _findings.insert({std::move(file), std::move(field), std::move(message)});
+}
+
+void ContentCheck::AddReadFailure(std::string file, const std::string& document, const std::exception& error) {
+    auto [field, message] = FieldAndMessage(MessageOf(error), document);
+    Add(std::move(file), std::move(field), std::move(message));
 }
 
 void ContentCheck::AddUse(ReferenceKind kind, std::string file, std::string field, std::string name) {
@@ -221,7 +229,7 @@ void ContentCheck::ReadResources() {
         try {
             document = platform::ContentJson::Parse(ReadText(path), asset);
         } catch (const std::exception& error) {
-            Add(file, "", WithoutDocument(MessageOf(error), asset));
+            AddReadFailure(file, asset, error);
             continue;
         }
         if (file == BuiltinDataXFile) {
@@ -235,7 +243,7 @@ void ContentCheck::ReadResources() {
         try {
             if (!platform::ContentAssets::Current().LoadObject(asset)) Add(file, "", "does not read as an asset");
         } catch (const std::exception& error) {
-            Add(file, "", WithoutDocument(MessageOf(error), asset));
+            AddReadFailure(file, asset, error);
             continue;
         }
         WalkDocument(file, document, "");
@@ -254,7 +262,7 @@ void ContentCheck::ReadScenes() {
             platform::ContentAssets::Current().ReadScene(name);
             WalkDocument(file, platform::ContentJson::Parse(ReadText(entry.path()), file), "");
         } catch (const std::exception& error) {
-            Add(file, "", WithoutDocument(MessageOf(error), "Scenes/" + name));
+            AddReadFailure(file, "Scenes/" + name, error);
         }
     }
 }

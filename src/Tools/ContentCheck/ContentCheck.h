@@ -52,6 +52,7 @@ private:
     void WalkSellXEvent(const Json& event, const std::string& file, const std::string& prefix);
 
     void Add(std::string file, std::string field, std::string message);
+    void AddReadFailure(std::string file, const std::string& document, const std::exception& error);
     void AddUse(ReferenceKind kind, std::string file, std::string field, std::string name);
     std::string Relative(const std::filesystem::path& path) const;
 
