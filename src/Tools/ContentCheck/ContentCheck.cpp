@@ -141,9 +141,10 @@ void ContentCheck::ReadBundles() {
             continue;
         }
         std::vector<std::string> errors;
-        const int sink = platform::Log::AddSink([&errors](const std::string& condition, const std::string&, platform::LogType type) {
-            if (type == platform::LogType::Error) errors.push_back(condition);
-        });
+        const int sink =
+            platform::Log::AddSink([&errors](const std::string& condition, const std::string&, platform::LogType type) {
+                if (type == platform::LogType::Error) errors.push_back(condition);
+            });
         auto bundle = platform::AssetBundle::LoadFromFileNow(file);
         platform::Log::RemoveSink(sink);
         if (!bundle) {
@@ -180,9 +181,11 @@ void ContentCheck::ReadBundles() {
                 break;
             }
             case AssetLocationGroup::ClientAssets:
-                for (const auto& clip : bundle->LoadAllAssets<platform::AudioClip>()) _names[ReferenceKind::AudioClip].insert(clip->name);
+                for (const auto& clip : bundle->LoadAllAssets<platform::AudioClip>())
+                    _names[ReferenceKind::AudioClip].insert(clip->name);
                 break;
-            case AssetLocationGroup::GearAssets: break;
+            case AssetLocationGroup::GearAssets:
+                break;
         }
         // The assets' own references: enemies and backgrounds are templates like any other.
         const Json document = platform::ContentJson::Parse(ReadText(file), entry);
@@ -206,7 +209,8 @@ void ContentCheck::ReadLocalizationTables() {
     try {
         auto table = platform::ContentAssets::Current().Load<ExtendedLocalizationScriptableSource>(LocalizationAsset);
         if (table) {
-            for (const auto& [key, language] : table->GetDictionary()) _names[ReferenceKind::LocalizationKey].insert(key);
+            for (const auto& [key, language] : table->GetDictionary())
+                _names[ReferenceKind::LocalizationKey].insert(key);
         }
     } catch (const std::exception&) {
         // Reported with the other resources.
@@ -330,15 +334,16 @@ void ContentCheck::WalkDocument(const std::string& file, const Json& document, c
     }
     // A template's variables serve the properties of every component below it.
     std::set<std::string> variables;
-    std::vector<Use> variableUses;
+    std::vector<VariableUse> variableUses;
     for (const Json* root : roots) WalkNode(file, *root, "", prefix, variables, variableUses);
-    for (const Use& use : variableUses) {
-        if (!variables.contains(use.name)) Add(use.file, use.field, "no template variable " + Quoted(use.name));
+    for (const auto& [field, name] : variableUses) {
+        if (!variables.contains(name)) Add(file, field, "no template variable " + Quoted(name));
     }
 }
 
 void ContentCheck::WalkNode(const std::string& file, const Json& node, const std::string& parentPath,
-                            const std::string& prefix, std::set<std::string>& variables, std::vector<Use>& variableUses) {
+                            const std::string& prefix, std::set<std::string>& variables,
+                            std::vector<VariableUse>& variableUses) {
     if (!node.is_object()) return;
     const std::string name = node.value("name", "");
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
@@ -350,8 +355,9 @@ void ContentCheck::WalkNode(const std::string& file, const Json& node, const std
             WalkOwner(type, component, file, at);
             WalkComponent(file, component, at, variableUses);
             if (type == "DynamicTemplate") {
-                ReferenceRules::ForEachText(component, "_variables.*._name", "",
-                                            [&variables](const std::string&, const std::string& text) { variables.insert(text); });
+                ReferenceRules::ForEachText(
+                    component, "_variables.*._name", "",
+                    [&variables](const std::string&, const std::string& text) { variables.insert(text); });
             }
         }
     }
@@ -361,26 +367,29 @@ void ContentCheck::WalkNode(const std::string& file, const Json& node, const std
 }
 
 void ContentCheck::WalkComponent(const std::string& file, const Json& component, const std::string& at,
-                                 std::vector<Use>& variableUses) {
+                                 std::vector<VariableUse>& variableUses) {
     for (const auto& [member, property] : component.items()) {
         if (!property.is_object()) continue;
         if (IsMode(property, "Variable", 2)) {
             const std::string name = property.value("_referencedVariable", "");
-            if (!name.empty()) variableUses.push_back({ReferenceKind::LocalizationKey, file, at + "." + member, name});
+            if (!name.empty()) variableUses.emplace_back(at + "." + member, name);
         }
     }
     // A text component shows its static text through the localisation table when it says so.
-    if (component.value("type", "") == "TextComponent" && component.contains("_text") && component.contains("_localize")) {
+    if (component.value("type", "") == "TextComponent" && component.contains("_text") &&
+        component.contains("_localize")) {
         const Json& text = component["_text"];
         const Json& localize = component["_localize"];
-        const bool localized = localize.is_object() && IsMode(localize, "Static", 0) && localize.value("_value", false);
+        const bool localized = localize.is_object() && IsMode(localize, "Static", 0) && localize.contains("_value") &&
+                               localize["_value"].is_boolean() && localize["_value"].get<bool>();
         if (localized && text.is_object() && IsMode(text, "Static", 0) && text.value("_value", "") != "") {
             AddUse(ReferenceKind::LocalizationKey, file, at + "._text._value", text["_value"].get<std::string>());
         }
     }
 }
 
-void ContentCheck::WalkOwner(std::string_view owner, const Json& json, const std::string& file, const std::string& prefix) {
+void ContentCheck::WalkOwner(std::string_view owner, const Json& json, const std::string& file,
+                             const std::string& prefix) {
     for (const ReferenceRule& rule : ReferenceRules::All()) {
         if (rule.owner != owner) continue;
         ReferenceRules::ForEachText(json, rule.path, prefix, [&](const std::string& field, const std::string& text) {
@@ -398,7 +407,8 @@ void ContentCheck::WalkSellXEvent(const Json& event, const std::string& file, co
     auto data = event.find("EventsData");
     if (data == event.end() || !data->is_array()) return;
     for (size_t i = 0; i < data->size(); ++i) {
-        const Json& attributes = (*data)[i].contains("ComponentAttributes") ? (*data)[i]["ComponentAttributes"] : Json();
+        const Json& attributes =
+            (*data)[i].contains("ComponentAttributes") ? (*data)[i]["ComponentAttributes"] : Json();
         if (!attributes.is_array()) continue;
         for (size_t j = 0; j < attributes.size(); ++j) {
             const Json& attribute = attributes[j];
@@ -406,7 +416,8 @@ void ContentCheck::WalkSellXEvent(const Json& event, const std::string& file, co
             const std::string key = attribute.value("AttributeValue", "");
             if (key.empty()) continue;
             AddUse(ReferenceKind::LocalizationKey, file,
-                   prefix + ".EventsData[" + std::to_string(i) + "].ComponentAttributes[" + std::to_string(j) + "].AttributeValue",
+                   prefix + ".EventsData[" + std::to_string(i) + "].ComponentAttributes[" + std::to_string(j) +
+                       "].AttributeValue",
                    key);
         }
     }

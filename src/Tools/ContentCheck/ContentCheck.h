@@ -34,6 +34,8 @@ private:
         std::string field;
         std::string name;
     };
+    // A property bound to a template variable: its field and the variable's name.
+    using VariableUse = std::pair<std::string, std::string>;
 
     void ReadBundles();
     void ReadLocalizationTables();
@@ -45,9 +47,9 @@ private:
 
     void WalkDocument(const std::string& file, const Json& document, const std::string& prefix);
     void WalkNode(const std::string& file, const Json& node, const std::string& parentPath, const std::string& prefix,
-                  std::set<std::string>& variables, std::vector<Use>& variableUses);
+                  std::set<std::string>& variables, std::vector<VariableUse>& variableUses);
     void WalkComponent(const std::string& file, const Json& component, const std::string& at,
-                       std::vector<Use>& variableUses);
+                       std::vector<VariableUse>& variableUses);
     void WalkOwner(std::string_view owner, const Json& json, const std::string& file, const std::string& prefix);
     void WalkSellXEvent(const Json& event, const std::string& file, const std::string& prefix);
 

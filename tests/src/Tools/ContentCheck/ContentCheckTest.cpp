@@ -21,7 +21,9 @@ using Json = nlohmann::ordered_json;
 // A copy of the shipped content in which single fields are replaced.
 class ContentCopy {
 public:
-    ContentCopy() { std::filesystem::copy(support::RepoContentFolder(), Root(), std::filesystem::copy_options::recursive); }
+    ContentCopy() {
+        std::filesystem::copy(support::RepoContentFolder(), Root(), std::filesystem::copy_options::recursive);
+    }
 
     std::filesystem::path Root() const { return _folder / "content"; }
 
@@ -61,16 +63,17 @@ TEST(ContentCheck, EveryPlantedBrokenReferenceIsNamedByFileAndField) {
     ContentCopy copy;
     std::filesystem::remove(copy.Root() / "Bundles/Android/ChapterAssets/tetanos");
     std::ofstream(copy.Root() / "Bundles/Android/ChapterAssets/stray") << "{}";
-    copy.Set("Resources/Level/Chapters/EnemySpawnConfiguration_1-1.json", "/fields/chapterWaves/0/enemyGroups/0/enemyIds/keys/0",
-             "zombiebasik");
-    copy.Set("Resources/DataX/ChapterDataScriptableSource.json", "/fields/_data/0/quorvexBgAssetId", "forest_endles_quorvex");
+    copy.Set("Resources/Level/Chapters/EnemySpawnConfiguration_1-1.json",
+             "/fields/chapterWaves/0/enemyGroups/0/enemyIds/keys/0", "zombiebasik");
+    copy.Set("Resources/DataX/ChapterDataScriptableSource.json", "/fields/_data/0/quorvexBgAssetId",
+             "forest_endles_quorvex");
     copy.Set("Resources/Level/Screens/QuorvexPowerupSelectionScreen.json", "/root/children/2/components/1/_key",
              "QUORVEX.POWERUP_SELECTION.TITEL");
     copy.Set("Resources/Tutorial/TutorialConfiguration.json",
              "/fields/tutorialLocalData/chatBubbleDataDict/values/0/localizationKey", "GAME.TUTORIAL.NOPE");
     copy.Set("Resources/Level/Screens/Comics/DeathComicScreen.json", "/root/components/1/_sounds/0", "player_hitt");
-    copy.Set("Resources/Templates/CalendarPopup.json", "/root/children/0/children/6/components/2/_resource/_referencedVariable",
-             "DailyReward9");
+    copy.Set("Resources/Templates/CalendarPopup.json",
+             "/root/children/0/children/6/components/2/_resource/_referencedVariable", "DailyReward9");
     copy.Set("Resources/Weapons/GearPresentationConfiguration.json", "/fields/weaponPrefabs/keys/0", "bananagunn");
     copy.Set("Resources/Level/ChapterConfiguration.json", "/fields/chapters/values/0/enemySpawnConfiguration",
              Json{{"$resource", "Level/Chapters/Missing"}});
@@ -90,14 +93,18 @@ TEST(ContentCheck, EveryPlantedBrokenReferenceIsNamedByFileAndField) {
         {"Resources/Level/Screens/QuorvexPowerupSelectionScreen.json",
          "node \"QuorvexPowerupSelectionScreen/Title\" LocalizedLabel._key",
          "no localisation key \"QUORVEX.POWERUP_SELECTION.TITEL\""},
-        {"Resources/Tutorial/TutorialConfiguration.json", "tutorialLocalData.chatBubbleDataDict.values[0].localizationKey",
+        {"Resources/Tutorial/TutorialConfiguration.json",
+         "tutorialLocalData.chatBubbleDataDict.values[0].localizationKey",
          "no localisation key \"GAME.TUTORIAL.NOPE\""},
-        {"Resources/Level/Screens/Comics/DeathComicScreen.json", "node \"DeathComicScreen\" DeathComicScreen._sounds[0]",
-         "no audio clip \"player_hitt\""},
-        {"Resources/Templates/CalendarPopup.json", "node \"CalendarPopup/Day1/ClaimButton\" PurchaseButtonComponent._resource",
+        {"Resources/Level/Screens/Comics/DeathComicScreen.json",
+         "node \"DeathComicScreen\" DeathComicScreen._sounds[0]", "no audio clip \"player_hitt\""},
+        {"Resources/Templates/CalendarPopup.json",
+         "node \"CalendarPopup/Day1/ClaimButton\" PurchaseButtonComponent._resource",
          "no template variable \"DailyReward9\""},
-        {"Resources/Weapons/GearPresentationConfiguration.json", "weaponPrefabs.keys[0]", "no weapon stats \"bananagunn\""},
-        {"Resources/Weapons/WeaponSystemConfiguration.json", "rangedWeaponsDict.keys[1]", "no weapon prefab \"bananagun\""},
+        {"Resources/Weapons/GearPresentationConfiguration.json", "weaponPrefabs.keys[0]",
+         "no weapon stats \"bananagunn\""},
+        {"Resources/Weapons/WeaponSystemConfiguration.json", "rangedWeaponsDict.keys[1]",
+         "no weapon prefab \"bananagun\""},
         {"Resources/Level/ChapterConfiguration.json",
          "config ChapterConfiguration > field \"chapters\" > values > item 0 > field \"enemySpawnConfiguration\"",
          "no asset \"Level/Chapters/Missing\""},

@@ -16,8 +16,9 @@ using Found = std::vector<std::pair<std::string, std::string>>;
 
 Found Walk(const char* json, const char* path, const std::string& prefix = "") {
     Found found;
-    ReferenceRules::ForEachText(nlohmann::ordered_json::parse(json), path, prefix,
-                                [&found](const std::string& field, const std::string& text) { found.emplace_back(field, text); });
+    ReferenceRules::ForEachText(
+        nlohmann::ordered_json::parse(json), path, prefix,
+        [&found](const std::string& field, const std::string& text) { found.emplace_back(field, text); });
     return found;
 }
 
