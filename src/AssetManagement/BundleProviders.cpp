@@ -29,6 +29,9 @@ namespace {
 
 float AppSeconds() { return platform::Runtime::Current().unscaledTime(); }
 
+// Besides the bundles of the first release: the bundles of the enemies that chapters 1-2 and 1-3
+// bring (bat_swarm, witch, witchman), and the templates and badge of the embedded spring campaign,
+// which has no remote bundle store to come from.
 const std::vector<std::string>& AndroidBuiltinBundles() {
     static const std::vector<std::string> entries = {
         "Bundles/Android/ChapterAssets/antrax",
@@ -60,7 +63,10 @@ const std::vector<std::string>& AndroidBuiltinBundles() {
         "Bundles/Android/GearAssets/greyheadwear",
         "Bundles/Android/GearAssets/greylegwear",
         "Bundles/Android/GearAssets/handgun",
+        "Bundles/Android/SellX/badge_spring",
         "Bundles/Android/SellX/sellx_common",
+        "Bundles/Android/SellX/sellx_offer_popup",
+        "Bundles/Android/SellX/sellx_quests",
     };
     return entries;
 }

@@ -24,13 +24,15 @@ public:
     static std::string GetLocalPathFromLocation(const AssetBundleLocation& location);
 };
 
-// The bundles shipped inside the app package.
+// The bundles shipped inside the app package, by package path ("Bundles/Android/ChapterAssets/dog").
 class BundleCacheBuiltin {
 public:
     BundleCacheBuiltin();
     explicit BundleCacheBuiltin(const std::vector<std::string>& entries);
     bool Contains(std::string name) const;
-    int32_t GetCacheSize() const { return 30; }
+    // The number of distinct entries, so that it cannot drift from the list.
+    int32_t GetCacheSize() const { return static_cast<int32_t>(_fileInfo.size()); }
+    const std::set<std::string>& GetEntries() const { return _fileInfo; }
 
 private:
     std::set<std::string> _fileInfo;

@@ -240,3 +240,14 @@ TEST_F(ProviderFixture, ABundleDeclaredAboveTheCapIsRefusedBeforeItsBodyIsRead) 
 }
 
 }  // namespace
+
+TEST(BundleCacheBuiltin, SizeFollowsTheListAndLookupsTakeEitherSlash) {
+    const BundleCacheBuiltin cache({"Bundles/Android/ClientAssets/a", "Bundles/Android/SellX/b", "Bundles/Android/SellX/b"});
+    EXPECT_EQ(cache.GetCacheSize(), 2);
+    EXPECT_TRUE(cache.Contains("Bundles\\Android\\SellX\\b"));
+    EXPECT_FALSE(cache.Contains("Bundles/Android/SellX/B"));
+
+    const BundleCacheBuiltin shipped;
+    EXPECT_EQ(shipped.GetCacheSize(), static_cast<int32_t>(shipped.GetEntries().size()));
+    EXPECT_TRUE(shipped.Contains("Bundles/Android/ChapterAssets/antrax"));
+}

@@ -60,6 +60,9 @@ const Shipped kShipped[] = {
     {AssetLocationGroup::GearAssets, "greylegwear", Gear("Legwear", "greylegwear")},
     {AssetLocationGroup::GearAssets, "handgun", Gear("Weapons", "handgun")},
     {AssetLocationGroup::SellX, "sellx_common", ""},
+    {AssetLocationGroup::SellX, "sellx_offer_popup", "Assets/Export/Templates/sellx_offer_popup.prefab"},
+    {AssetLocationGroup::SellX, "sellx_quests", "Assets/Export/Templates/sellx_quests.prefab"},
+    {AssetLocationGroup::SellX, "badge_spring", "Assets/Export/Badges/badge_spring.prefab"},
 };
 
 }  // namespace

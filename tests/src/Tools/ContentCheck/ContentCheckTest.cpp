@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Tools/ContentCheck/ContentCheck.h"
+#include "support/RepoContent.h"
+#include "support/TempFolder.h"
+
+using namespace quorvex;
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A copy of the shipped content in which single fields are replaced.
+class ContentCopy {
+public:
+    ContentCopy() {
+        std::filesystem::copy(support::RepoContentFolder(), Root(), std::filesystem::copy_options::recursive);
+    }
+
+    std::filesystem::path Root() const { return _folder / "content"; }
+
+    void Set(const std::string& file, const std::string& pointer, Json value) {
+        Json document = Read(file);
+        document.at(Json::json_pointer(pointer)) = std::move(value);
+        std::ofstream(Root() / file, std::ios::binary) << document.dump(1);
+    }
+    // A field of the remote-configuration entry with the key.
+    void SetRemote(const std::string& key, const std::string& pointer, Json value) {
+        const Json document = Read("remoteconfig/default.json");
+        const Json& entries = document.at("entries");
+        auto entry = std::find_if(entries.begin(), entries.end(), [&key](const Json& e) { return e.at("key") == key; });
+        ASSERT_NE(entry, entries.end()) << key;
+        Set("remoteconfig/default.json", "/entries/" + std::to_string(entry - entries.begin()) + "/value" + pointer,
+            std::move(value));
+    }
+
+private:
+    Json Read(const std::string& file) const {
+        std::ifstream stream(Root() / file, std::ios::binary);
+        return Json::parse(stream);
+    }
+
+    TempFolder _folder;
+};
+
+bool Contains(const std::vector<ContentFinding>& findings, const ContentFinding& finding) {
+    return std::find(findings.begin(), findings.end(), finding) != findings.end();
+}
+
+}  // namespace
+
+TEST(ContentCheck, EveryPlantedBrokenReferenceIsNamedByFileAndField) {
+    const std::vector<ContentFinding> shipped = ContentCheck(support::RepoContentFolder()).Run();
+
+    ContentCopy copy;
+    std::filesystem::remove(copy.Root() / "Bundles/Android/ChapterAssets/tetanos");
+    std::ofstream(copy.Root() / "Bundles/Android/ChapterAssets/stray") << "{}";
+    copy.Set("Resources/Level/Chapters/EnemySpawnConfiguration_1-1.json",
+             "/fields/chapterWaves/0/enemyGroups/0/enemyIds/keys/0", "zombiebasik");
+    copy.Set("Resources/DataX/ChapterDataScriptableSource.json", "/fields/_data/0/quorvexBgAssetId",
+             "forest_endles_quorvex");
+    copy.Set("Resources/Level/Screens/QuorvexPowerupSelectionScreen.json", "/root/children/2/components/1/_key",
+             "QUORVEX.POWERUP_SELECTION.TITEL");
+    copy.Set("Resources/Tutorial/TutorialConfiguration.json",
+             "/fields/tutorialLocalData/chatBubbleDataDict/values/0/localizationKey", "GAME.TUTORIAL.NOPE");
+    copy.Set("Resources/Level/Screens/Comics/DeathComicScreen.json", "/root/components/1/_sounds/0", "player_hitt");
+    copy.Set("Resources/Templates/CalendarPopup.json",
+             "/root/children/0/children/6/components/2/_resource/_referencedVariable", "DailyReward9");
+    copy.Set("Resources/Weapons/GearPresentationConfiguration.json", "/fields/weaponPrefabs/keys/0", "bananagunn");
+    copy.Set("Resources/Level/ChapterConfiguration.json", "/fields/chapters/values/0/enemySpawnConfiguration",
+             Json{{"$resource", "Level/Chapters/Missing"}});
+    copy.SetRemote("Chapters", "/0/TitleKey", "CHAPTER.1.TITEL");
+    copy.SetRemote("spring_offer_popup", "/EventsData/0/ComponentAttributes/0/AttributeValue", "SELLX.SPRING.TITEL");
+
+    const std::vector<ContentFinding> planted = ContentCheck(copy.Root()).Run();
+    const ContentFinding expected[] = {
+        {"Bundles/Android/ChapterAssets/tetanos", "", "listed as built in, but there is no such file"},
+        {"Bundles/Android/ChapterAssets/stray", "", "shipped, but not in the built-in bundle list"},
+        {"Resources/Level/Chapters/EnemySpawnConfiguration_1-1.json", "chapterWaves[0].enemyGroups[0].enemyIds.keys[0]",
+         "no enemy \"zombiebasik\""},
+        {"Resources/Level/Chapters/EnemySpawnConfiguration_1-1.json", "baseValuesConfiguration",
+         "no base health of the enemy \"zombiebasik\""},
+        {"Resources/DataX/ChapterDataScriptableSource.json", "_data[0].quorvexBgAssetId",
+         "no level background \"forest_endles_quorvex\""},
+        {"Resources/Level/Screens/QuorvexPowerupSelectionScreen.json",
+         "node \"QuorvexPowerupSelectionScreen/Title\" LocalizedLabel._key",
+         "no localisation key \"QUORVEX.POWERUP_SELECTION.TITEL\""},
+        {"Resources/Tutorial/TutorialConfiguration.json",
+         "tutorialLocalData.chatBubbleDataDict.values[0].localizationKey",
+         "no localisation key \"GAME.TUTORIAL.NOPE\""},
+        {"Resources/Level/Screens/Comics/DeathComicScreen.json",
+         "node \"DeathComicScreen\" DeathComicScreen._sounds[0]", "no audio clip \"player_hitt\""},
+        {"Resources/Templates/CalendarPopup.json",
+         "node \"CalendarPopup/Day1/ClaimButton\" PurchaseButtonComponent._resource",
+         "no template variable \"DailyReward9\""},
+        {"Resources/Weapons/GearPresentationConfiguration.json", "weaponPrefabs.keys[0]",
+         "no weapon stats \"bananagunn\""},
+        {"Resources/Weapons/WeaponSystemConfiguration.json", "rangedWeaponsDict.keys[1]",
+         "no weapon prefab \"bananagun\""},
+        {"Resources/Level/ChapterConfiguration.json",
+         "config ChapterConfiguration > field \"chapters\" > values > item 0 > field \"enemySpawnConfiguration\"",
+         "no asset \"Level/Chapters/Missing\""},
+        {"remoteconfig/default.json", "\"Chapters\"[0].TitleKey", "no localisation key \"CHAPTER.1.TITEL\""},
+        {"remoteconfig/default.json", "\"spring_offer_popup\".EventsData[0].ComponentAttributes[0].AttributeValue",
+         "no localisation key \"SELLX.SPRING.TITEL\""},
+    };
+    for (const ContentFinding& finding : expected) EXPECT_TRUE(Contains(planted, finding)) << finding.ToString();
+    // Breaking some references hides none of those found before.
+    for (const ContentFinding& finding : shipped) {
+        EXPECT_TRUE(Contains(planted, finding)) << finding.ToString();
+    }
+    EXPECT_FALSE(Contains(shipped, expected[0]));
+}
