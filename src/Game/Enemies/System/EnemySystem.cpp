@@ -765,6 +765,7 @@ platform::Task<> EnemySystem::StartBossSpawn(platform::CancellationToken cancell
         platform::Vector3 position = boss->transform()->localPosition();
         while (EnemyBehaviourBoss* alive = tracked.Get()) {
             position = alive->transform()->localPosition();
+            HoldPlayerInsideArena(arena, chapterData.levelType);
             co_await platform::NextFrame(token);
         }
         OnBossDeath(border, token, position, !last);
@@ -867,6 +868,16 @@ void EnemySystem::SetBorderPosition(EnemyBossBorder& border, LevelType levelType
         }
         default: placed->SetLocalPosition(player); return;
     }
+}
+
+void EnemySystem::HoldPlayerInsideArena(const BossBorderData& arena, LevelType levelType) {
+    PlayerView* view = _deps.sceneSystem ? _deps.sceneSystem->GetPlayerView().Get() : nullptr;
+    if (!view) return;
+    platform::Transform* player = view->transform();
+    const platform::Vector3 at = player->localPosition();
+    const platform::Vector2 held =
+        BossPlacement::HoldInsideArena({at.x, at.y}, arena, levelType != LevelType::VerticalInfinite);
+    if (held.x != at.x || held.y != at.y) player->SetLocalPosition({held.x, held.y, at.z});
 }
 
 void EnemySystem::ConfigureBoss(EnemyBehaviourBoss& boss) {
