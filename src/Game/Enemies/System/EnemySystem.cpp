@@ -460,7 +460,8 @@ platform::Task<> EnemySystem::PlayBombEffect() {
     if (!prefab) co_return;
     platform::Transform* root = _deps.uiRoot ? _deps.uiRoot->GetRootTransform() : nullptr;
     platform::ObjectRef<platform::GameObject> effect = platform::Instantiate(prefab, root);
-    co_await platform::Delay(BombEffectSeconds);
+    // The interface root outlives the level: an effect cut short by the level's end goes too.
+    (void)co_await platform::SuppressCancellationThrow(platform::Delay(BombEffectSeconds, _systemCts.Token()));
     if (auto* live = effect.Get()) platform::Object::Destroy(live);
 }
 

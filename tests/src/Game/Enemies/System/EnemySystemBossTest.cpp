@@ -205,6 +205,16 @@ TEST_F(BossFixture, ASecondBossWaitsForTheFirstToDieThenComesAfterTheEntryDelay)
     EXPECT_TRUE(system->IsWaveComplete());
 }
 
+TEST_F(BossFixture, TheBombEffectOfAClearingGoesWithTheLevel) {
+    StartWave(1, {});
+    Seconds(0.1);
+    system->KillAllEnemies(false);
+    EXPECT_EQ(ActiveBombs(), 1);
+    system->Dispose();
+    Seconds(0.1);
+    EXPECT_EQ(ActiveBombs(), 0) << "the level's end cuts the 1.1 s short";
+}
+
 TEST_F(BossFixture, ABossOfAWaveReplacedBeforeItsSecondNeverComes) {
     StartWave(2, {Boss("bossrat", 3)});
     Seconds(1);
