@@ -1,5 +1,7 @@
 #include "Game/Enemies/System/BossPlacement.h"
 
+#include <algorithm>
+
 #include "Utils/Logging/GameLogger.h"
 
 namespace quorvex::BossPlacement {
@@ -37,6 +39,22 @@ platform::Vector3 ContainedBorderPosition(platform::Vector3 player, platform::Ve
     if (topLeftMark.y < corners.yTopLeft) y = borderLocal.y - (corners.yTopLeft - topLeftMark.y) - c;
     if (bottomRightMark.y > corners.yBottomRight) y = c + (bottomRightMark.y - corners.yBottomRight + borderLocal.y);
     return {x, y, 0};
+}
+
+namespace {
+
+float HoldBetween(float value, float low, float high) {
+    const float inner = low + PlayerInsetFromArena;
+    const float outer = high - PlayerInsetFromArena;
+    if (inner > outer) return (low + high) / 2.0f;
+    return std::clamp(value, inner, outer);
+}
+
+}  // namespace
+
+platform::Vector2 HoldInsideArena(platform::Vector2 player, const BossBorderData& arena, bool holdX) {
+    const float x = holdX ? HoldBetween(player.x, arena.xTopLeft, arena.xBottomRight) : player.x;
+    return {x, HoldBetween(player.y, arena.yBottomRight, arena.yTopLeft)};
 }
 
 }  // namespace quorvex::BossPlacement

@@ -35,10 +35,19 @@ struct EntryInput {
 // A padding that would empty the arena is logged as an error and the arena is used without it.
 Entry ChooseEntry(const EntryInput& input, const std::function<float(float, float)>& range);
 
+// How far inside the arena's lines the player is held during a fight.
+constexpr float PlayerInsetFromArena = 0.3f;
+
 // The border of a contained level is pushed inside the map, OffsetBetweenMapAndBorder from its edge.
 platform::Vector3 ContainedBorderPosition(platform::Vector3 player, platform::Vector3 borderLocal,
                                           const BorderCornerData& corners, platform::Vector3 topLeftMark,
                                           platform::Vector3 bottomRightMark);
+
+// Where the player stands when held inside the arena. The boss keeps to the arena, so a player
+// outside it (left through a side, or caught between a contained map's edge and a border pushed
+// inside the map) could never be reached and the fight would not end. A vertically endless level
+// leaves x to its own walls; a line pair closer than twice the inset holds the player between them.
+platform::Vector2 HoldInsideArena(platform::Vector2 player, const BossBorderData& arena, bool holdX);
 
 }  // namespace BossPlacement
 

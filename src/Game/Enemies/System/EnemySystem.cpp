@@ -460,7 +460,8 @@ platform::Task<> EnemySystem::PlayBombEffect() {
     if (!prefab) co_return;
     platform::Transform* root = _deps.uiRoot ? _deps.uiRoot->GetRootTransform() : nullptr;
     platform::ObjectRef<platform::GameObject> effect = platform::Instantiate(prefab, root);
-    co_await platform::Delay(BombEffectSeconds);
+    // The interface root outlives the level: an effect cut short by the level's end goes too.
+    (void)co_await platform::SuppressCancellationThrow(platform::Delay(BombEffectSeconds, _systemCts.Token()));
     if (auto* live = effect.Get()) platform::Object::Destroy(live);
 }
 
@@ -765,6 +766,7 @@ platform::Task<> EnemySystem::StartBossSpawn(platform::CancellationToken cancell
         platform::Vector3 position = boss->transform()->localPosition();
         while (EnemyBehaviourBoss* alive = tracked.Get()) {
             position = alive->transform()->localPosition();
+            HoldPlayerInsideArena(arena, chapterData.levelType);
             co_await platform::NextFrame(token);
         }
         OnBossDeath(border, token, position, !last);
@@ -867,6 +869,16 @@ void EnemySystem::SetBorderPosition(EnemyBossBorder& border, LevelType levelType
         }
         default: placed->SetLocalPosition(player); return;
     }
+}
+
+void EnemySystem::HoldPlayerInsideArena(const BossBorderData& arena, LevelType levelType) {
+    PlayerView* view = _deps.sceneSystem ? _deps.sceneSystem->GetPlayerView().Get() : nullptr;
+    if (!view) return;
+    platform::Transform* player = view->transform();
+    const platform::Vector3 at = player->localPosition();
+    const platform::Vector2 held =
+        BossPlacement::HoldInsideArena({at.x, at.y}, arena, levelType != LevelType::VerticalInfinite);
+    if (held.x != at.x || held.y != at.y) player->SetLocalPosition({held.x, held.y, at.z});
 }
 
 void EnemySystem::ConfigureBoss(EnemyBehaviourBoss& boss) {

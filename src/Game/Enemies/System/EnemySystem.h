@@ -182,6 +182,8 @@ private:
     void SetBorderPosition(EnemyBossBorder& border, LevelType levelType);
     float ChangeBossSpawnLocation(const BossBorderData& arena, EnemyBehaviourBoss& boss, LevelType levelType,
                                   const SpawnData& spawnData);
+    // The boss keeps to its arena, so the player is kept there too while the fight lasts.
+    void HoldPlayerInsideArena(const BossBorderData& arena, LevelType levelType);
     void ConfigureBoss(EnemyBehaviourBoss& boss);
     void OnBossIntroFinished(EnemyBehaviourBoss* boss);
     // The reward drops only for a boss that was there and not the level's last.

@@ -1,6 +1,8 @@
 #include "Game/Level/Gameplay/QuorvexGameplaySystem.h"
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -27,6 +29,15 @@ namespace {
 platform::Task<> Completed() { co_return; }
 
 int64_t UtcNowMilliseconds() { return platform::DateTime::UtcNow().ToUnixMilliseconds(); }
+
+// A resumed level replays from the start of its saved wave, so its clock goes on from the time
+// saved when the wave before was completed; it never starts below the level's threshold.
+int32_t ClockStartSeconds(const LevelState& state, bool isNewLevel) {
+    const int32_t threshold = state.levelRelatedData->secondsThreshold;
+    if (isNewLevel) return threshold;
+    const int64_t saved = std::min<int64_t>(state.levelTimeElapsed / 1000, std::numeric_limits<int32_t>::max());
+    return std::max(threshold, static_cast<int32_t>(saved));
+}
 
 }  // namespace
 
@@ -81,9 +92,11 @@ std::shared_ptr<QuorvexGameplayResult> QuorvexGameplaySystem::PlayExistingLevel(
     auto result = std::make_shared<QuorvexGameplayResult>();
     LevelStateGeneratorSource source(storedLevelState.playerRelatedData, storedLevelState.levelRelatedData,
                                      storedLevelState.powerupRelatedData, storedLevelState.context, AppVersion());
-    auto factory = [source, analytics = storedLevelState.levelStartAnalyticsData] {
+    auto factory = [source, analytics = storedLevelState.levelStartAnalyticsData,
+                    elapsed = storedLevelState.levelTimeElapsed] {
         LevelState state = source.GetLevelState();
         state.levelStartAnalyticsData = analytics;
+        state.levelTimeElapsed = elapsed;
         return state;
     };
     TaskExtensions::ForgetQuietly(Play(result, factory, false, std::move(equippedGear), std::move(cancellationToken)),
@@ -162,6 +175,7 @@ platform::Task<> QuorvexGameplaySystem::SaveOnWaveComplete(std::shared_ptr<Level
     _questTrackingPublisher->Publish(
         {QuestTrackingMessage::QuestEventType::SurvivalTime, _timerSystem->RoundToMinuteFromCurrentTime(), 0});
     levelState->levelRelatedData->currentWave = _lastSavedWave + 1;
+    levelState->levelTimeElapsed = static_cast<int64_t>(_timerSystem->GetCurrentTimeInSeconds()) * 1000;
     levelState->MarkTimestamp(LevelState::TimePoint(std::chrono::milliseconds(UtcNowMilliseconds())));
     _levelStateStorage->Store(*levelState);
     TaskExtensions::ForgetQuietly(SaveOnWaveComplete(levelState, token), ForgetContexts::QuorvexGameplaySystem4);
@@ -236,7 +250,7 @@ platform::Task<> QuorvexGameplaySystem::Play(std::shared_ptr<QuorvexGameplayResu
     }
 
     _timerSystem->Inject(_hudScreen);
-    _timerSystem->StartTimer(levelState->levelRelatedData->secondsThreshold, levelToken);
+    _timerSystem->StartTimer(ClockStartSeconds(*levelState, isNewLevel), levelToken);
     // One loop per scope: it outlives runs and ends with Dispose.
     if (!_movementLoopRunning) {
         _movementLoopRunning = true;

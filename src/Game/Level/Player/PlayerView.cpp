@@ -155,7 +155,8 @@ platform::Routine PlayerView::DoBaseCharacterAnimation(platform::CancellationTok
             auto point = Frame(points, k);
             pivot->SetLocalPosition({point.x, point.y, pivot->localPosition().z});
         }
-        co_await platform::Delay(SpriteFrameSeconds, cancellationToken);
+        // The level's end cancels the cycle; that is its normal end, not a fault.
+        if (co_await platform::SuppressCancellationThrow(platform::Delay(SpriteFrameSeconds, cancellationToken))) co_return;
         ++i;
     }
 }
@@ -173,7 +174,8 @@ platform::Routine PlayerView::PlaySpriteCycleAnimation(GearType gearType,
         wasRunning = _isRunning;
         size_t index = _isRunning ? 7 + i % 8 : i % 7;
         if (auto* renderer = GearSlot(gearType)) renderer->sprite = Frame(sprites, index);
-        co_await platform::Delay(SpriteFrameSeconds, cancellationToken);
+        // The level's end cancels the cycle; that is its normal end, not a fault.
+        if (co_await platform::SuppressCancellationThrow(platform::Delay(SpriteFrameSeconds, cancellationToken))) co_return;
         ++i;
     }
 }

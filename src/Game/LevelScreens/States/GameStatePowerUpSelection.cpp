@@ -1,5 +1,6 @@
 #include "Game/LevelScreens/States/GameStatePowerUpSelection.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/compat/DateTime.h"
 #include "platform/di/ScopeComponent.h"
 #include "platform/tasks/Waits.h"
+#include "platform/ui/Button.h"
 
 namespace quorvex {
 
@@ -41,10 +43,20 @@ void GameStatePowerUpSelection::StoreLevelState() {
     _levelStateStorage->Store(*_levelState);
 }
 
+void GameStatePowerUpSelection::RegisterButtonsAddedSinceCreation() {
+    for (platform::Button* button : _screen->FindAllInChildren<platform::Button>(true)) {
+        const bool registered = std::any_of(_buttonsAtCreation.begin(), _buttonsAtCreation.end(),
+                                            [button](const auto& known) { return known.Get() == button; });
+        if (!registered) _screen->RegisterButton(button, false);
+    }
+}
+
 platform::Task<> GameStatePowerUpSelection::OnRun(platform::CancellationToken cancellationToken) {
     _screenSystem = context().gameplayScreenSystem;
     _screen = _screenSystem->CreateScreen<QuorvexPowerupSelectionScreen>();
     if (_screen.IsNull()) co_return;
+    // The screen registered these itself when it was made.
+    for (platform::Button* button : _screen->FindAllInChildren<platform::Button>(true)) _buttonsAtCreation.emplace_back(button);
     // Not a guard object: a frame destroyed at shutdown must not reach back into the state.
     try {
         co_await RunScreen(cancellationToken);
@@ -105,7 +117,7 @@ platform::Task<> GameStatePowerUpSelection::RunScreen(platform::CancellationToke
     }
     StoreLevelState();
 
-    _screen->RegisterAllButtons(false);
+    RegisterButtonsAddedSinceCreation();
     _clickSubscription = _buttonClickedSubscriber->Subscribe(
         [this](const ButtonClickedMessage& message) { HandleMenuButtonClick(message); });
 

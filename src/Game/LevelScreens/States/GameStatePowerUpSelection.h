@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Game/GameManager/GameStateBase.h"
 #include "Messages/App/ChildScopes.h"
@@ -11,6 +12,7 @@
 #include "platform/messaging/IRequestHandler.h"
 #include "platform/messaging/ISubscriber.h"
 #include "platform/scene/ObjectRef.h"
+#include "platform/ui/Button.h"
 
 namespace quorvex {
 
@@ -61,6 +63,8 @@ protected:
 private:
     platform::Task<> RunScreen(platform::CancellationToken cancellationToken);
     void StoreLevelState();
+    // The cards the offer made; the screen's own buttons already publish their taps.
+    void RegisterButtonsAddedSinceCreation();
 
     std::shared_ptr<platform::ISubscriber<ButtonClickedMessage>> _buttonClickedSubscriber;
     std::shared_ptr<IScreenSystem> _screenSystem;
@@ -72,6 +76,7 @@ private:
     bool _isFirstMatchTutorialCompleted = false;
     bool _isSecondMatchTutorialCompleted = false;
     platform::ObjectRef<QuorvexPowerupSelectionScreen> _screen;
+    std::vector<platform::ObjectRef<platform::Button>> _buttonsAtCreation;
     platform::Subscription _clickSubscription;
     PowerupSelectInput _playerInput = PowerupSelectInput::None;
 };

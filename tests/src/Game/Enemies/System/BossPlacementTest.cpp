@@ -80,5 +80,30 @@ TEST(BossPlacementTest, AContainedBorderIsPushedInsideTheMapByATenth) {
     }
 }
 
+TEST(BossPlacementTest, ThePlayerIsHeldAnInsetInsideTheArenasLines) {
+    // Left -2, right 6, top 8, bottom -2.
+    const BossBorderData arena{8, -2, -2, 6};
+    const float in = BossPlacement::PlayerInsetFromArena;
+    struct Case {
+        const char* name;
+        platform::Vector2 player;
+        bool holdX;
+        platform::Vector2 held;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"inside stays", {1, 2}, true, {1, 2}},
+             {"walked out through the right side", {9, 5}, true, {6 - in, 5}},
+             {"caught above the top line", {0, 8.05f}, true, {0, 8 - in}},
+             {"past a corner", {-5, -7}, true, {-2 + in, -2 + in}},
+             {"a vertically endless level leaves x to its walls", {9, 9}, false, {9, 8 - in}},
+         }) {
+        const platform::Vector2 held = BossPlacement::HoldInsideArena(c.player, arena, c.holdX);
+        EXPECT_NEAR(held.x, c.held.x, 1e-5f) << c.name;
+        EXPECT_NEAR(held.y, c.held.y, 1e-5f) << c.name;
+    }
+    const platform::Vector2 narrow = BossPlacement::HoldInsideArena({3, 3}, BossBorderData{1, 0.8f, -2, 6}, true);
+    EXPECT_NEAR(narrow.y, 0.9f, 1e-5f) << "lines nearer than twice the inset hold the player between them";
+}
+
 }  // namespace
 }  // namespace quorvex

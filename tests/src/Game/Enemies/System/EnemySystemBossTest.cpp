@@ -10,6 +10,7 @@
 #include "Game/Enemies/Boss/BaseBossProjectile.h"
 #include "Game/Enemies/Boss/EnemyBehaviourBoss.h"
 #include "Game/Enemies/Boss/EnemyBossBorder.h"
+#include "Game/Enemies/System/BossPlacement.h"
 #include "Shared/quorvex-templates-shared/MapBorderReferencesProvider.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "platform/scene/LayerMask.h"
@@ -204,6 +205,16 @@ TEST_F(BossFixture, ASecondBossWaitsForTheFirstToDieThenComesAfterTheEntryDelay)
     EXPECT_TRUE(system->IsWaveComplete());
 }
 
+TEST_F(BossFixture, TheBombEffectOfAClearingGoesWithTheLevel) {
+    StartWave(1, {});
+    Seconds(0.1);
+    system->KillAllEnemies(false);
+    EXPECT_EQ(ActiveBombs(), 1);
+    system->Dispose();
+    Seconds(0.1);
+    EXPECT_EQ(ActiveBombs(), 0) << "the level's end cuts the 1.1 s short";
+}
+
 TEST_F(BossFixture, ABossOfAWaveReplacedBeforeItsSecondNeverComes) {
     StartWave(2, {Boss("bossrat", 3)});
     Seconds(1);
@@ -315,6 +326,58 @@ TEST_F(BossFixture, TheShippedBorderStandsAroundThePlayerOnTheWallLayerAndGoesWi
     KillBoss(boss);
     Seconds(0.05);
     EXPECT_FALSE(border) << "the border goes with its boss";
+}
+
+// The boss keeps to its arena; a player who walked out of it could never be reached.
+TEST_F(BossFixture, ThePlayerIsHeldInsideTheArenaUntilTheBossDies) {
+    BossSpawnData entry = Boss("bossrat", 1);
+    entry.bossData.shouldSpawnBorder = true;
+    StartWave(2, {entry});
+    Seconds(1.6);
+    EnemyBehaviourBoss* boss = LiveBoss();
+    ASSERT_NE(boss, nullptr);
+    // The shipped border around the player at the origin: left -4, right 4, top 5, bottom -5.
+    platform::Transform* player = scene->playerView->transform();
+    player->SetLocalPosition({9, 2, 0});
+    Seconds(0.05);
+    EXPECT_FLOAT_EQ(player->localPosition().x, 4 - BossPlacement::PlayerInsetFromArena);
+    EXPECT_FLOAT_EQ(player->localPosition().y, 2);
+    player->SetLocalPosition({1, -6, 0});
+    Seconds(0.05);
+    EXPECT_FLOAT_EQ(player->localPosition().y, -5 + BossPlacement::PlayerInsetFromArena);
+
+    KillBoss(boss);
+    player->SetLocalPosition({9, 2, 0});
+    Seconds(0.1);
+    EXPECT_FLOAT_EQ(player->localPosition().x, 9) << "the arena goes with its boss";
+}
+
+// A contained map's border is pushed inside the map; a player standing in the strip between the
+// map's edge and the pushed border is brought inside.
+TEST_F(BossFixture, APlayerAtAContainedMapsTopEdgeIsBroughtInsideThePushedArena) {
+    level::ChapterData chapter;
+    ASSERT_TRUE(chapters->chapters.TryGetValue("1-1", chapter));
+    chapter.levelType = LevelType::Contained;
+    chapters->chapters.Set("1-1", chapter);
+    auto* map = platform::GameObject::Create("ContainedMap")->AddComponent<MapBorderReferencesProvider>();
+    for (platform::Vector3 at : {platform::Vector3{-10, 10, 0}, {10, 10, 0}, {-10, -10, 0}, {10, -10, 0}}) {
+        auto* mark = platform::GameObject::Create("Mark");
+        mark->transform()->SetPosition(at);
+        map->_mapBorderReferences.emplace_back(mark->transform());
+    }
+    system->InjectMapReferences(map);
+    platform::Transform* player = scene->playerView->transform();
+    player->SetLocalPosition({0, 9.95f, 0});
+    BossSpawnData entry = Boss("bossrat", 1);
+    entry.bossData.shouldSpawnBorder = true;
+    StartWave(2, {entry});
+    Seconds(1.6);
+    EnemyBehaviourBoss* boss = LiveBoss();
+    ASSERT_NE(boss, nullptr);
+    const BossBorderData arena = boss->GetBossBorderData();
+    EXPECT_NEAR(arena.yTopLeft, 9.9f, 1e-4f) << "the border stands a tenth inside the map";
+    EXPECT_NEAR(player->localPosition().y, 9.9f - BossPlacement::PlayerInsetFromArena, 1e-4f);
+    EXPECT_FLOAT_EQ(player->localPosition().x, 0);
 }
 
 }  // namespace

@@ -124,7 +124,8 @@ TEST_F(QuorvexGameplaySystemTest, AResumedLevelResetsOnlyItsStartTime) {
     const auto result = system->PlayExistingLevel(stored, gear.equipped, {});
     const auto state = system->GetCurrentLevelState();
     EXPECT_EQ(state->levelStartTime, clock->UtcNow().ToUnixMilliseconds());
-    EXPECT_EQ(state->levelTimeElapsed, 0) << "a generated state starts at 0 and a resumed run leaves it";
+    EXPECT_EQ(state->levelTimeElapsed, 4321) << "a resumed run keeps the saved level time";
+    EXPECT_EQ(hud->LastTimerText(), "01:05") << "four saved seconds are below the level's threshold";
     EXPECT_EQ(state->gameVersion, "1.4");
     EXPECT_EQ(state->levelStartAnalyticsData, stored.levelStartAnalyticsData);
     EXPECT_TRUE(storage->stored.empty());
@@ -285,6 +286,29 @@ TEST_F(QuorvexGameplaySystemTest, ACompletedWaveIsStoredAndReportedOnce) {
     EXPECT_EQ(storage->stored.size(), 3u);
     EXPECT_EQ(levelData->currentWave, 4);
     EXPECT_EQ(result->result, LevelResult::Undefined);
+}
+
+TEST_F(QuorvexGameplaySystemTest, AResumedLevelsClockGoesOnFromTheTimeSavedWithItsLastWave) {
+    waves->StartWave(1, hud, {});
+    waves->AddEnemyInWave(1);
+    PlayNew();
+    Frames(2);
+    timer->SetTimerToSelectedValue(134);
+    waves->OnEnemyKilled(hud);
+    Frames(10);
+    ASSERT_EQ(storage->stored.size(), 2u);
+    const LevelState saved = storage->stored.back();
+    EXPECT_EQ(saved.levelRelatedData->currentWave, 2);
+    EXPECT_EQ(saved.levelTimeElapsed, 134'000);
+    system->EndLevel();
+    Frames(2);
+
+    // The app was killed meanwhile: the clock goes on from the save, not from the threshold.
+    clock->Advance(TimeSpan::FromMinutes(10));
+    system->PlayExistingLevel(saved, gear.equipped, {});
+    EXPECT_EQ(hud->LastTimerText(), "02:14");
+    Frames(1, 1.0);
+    EXPECT_EQ(timer->GetCurrentTimeInSeconds(), 135);
 }
 
 TEST_F(QuorvexGameplaySystemTest, EachDefeatedBossIsOneBossKill) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Exceptions.h"
+#include "platform/log/LogCapture.h"
 #include "platform/render/animation/AnimatorController.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
@@ -108,6 +109,17 @@ TEST_F(PlayerViewTest, SpritesCycleEveryFrameTimeAndRestartOnASwitch) {
     cycles.Cancel();
     Frames(2);
     EXPECT_EQ(Head(), "head10");
+}
+
+TEST_F(PlayerViewTest, TheLevelsEndStopsTheSpriteCyclesWithoutAnError) {
+    platform::LogCapture log;
+    view->StartSpriteCycleAnimation({{GearType::Headwear, MakeSprites("head", 15)}}, cycles.Token());
+    Frames(2);
+    cycles.Cancel();
+    Frames(2);
+    EXPECT_EQ(Body(), "body2");
+    EXPECT_EQ(log.Count(platform::LogType::Exception), 0u);
+    EXPECT_EQ(log.Count(platform::LogType::Error), 0u);
 }
 
 TEST_F(PlayerViewTest, RunningStartsAboveTheThreshold) {

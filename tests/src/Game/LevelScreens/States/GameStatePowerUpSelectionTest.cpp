@@ -504,6 +504,29 @@ TEST_F(ShippedPowerUpSelectionTest, EveryCardKindComesFromItsTemplateAndTheReRol
     EXPECT_EQ(second.Status(), TaskStatus::Succeeded);
 }
 
+TEST_F(ShippedPowerUpSelectionTest, EachTapOnTheScreensOwnButtonsAndOnItsCardsIsPublishedOnce) {
+    std::vector<std::string> published;
+    platform::Subscription counting =
+        clicks->Subscribe([&published](const ButtonClickedMessage& message) { published.push_back(message.buttonName); });
+    context.shouldShowReRollButton = true;
+    auto reRolled = Open();
+    ASSERT_NE(Screen(), nullptr);
+    Screen()->_reRollButton->gameObject()->GetComponent<platform::Button>()->Press();
+    Frames(30);
+    EXPECT_EQ(published, std::vector<std::string>{"ReRollButton"}) << "a button the screen was made with";
+    EXPECT_EQ(reRolled.Status(), TaskStatus::Succeeded);
+
+    system->HandleReRollPowerupSelectionScreen(false);
+    published.clear();
+    auto chosenOnce = Open();
+    ASSERT_NE(CardButton(2), nullptr);
+    CardButton(2)->Press();
+    Frames(30);
+    EXPECT_EQ(published, std::vector<std::string>{"ThirdPowerupChoice"}) << "a card the offer made";
+    EXPECT_EQ(Chosen().size(), 1u);
+    EXPECT_EQ(chosenOnce.Status(), TaskStatus::Succeeded);
+}
+
 // The developer page's choice over the same offer and screen, outside the level flow.
 struct PanelPowerUpSelectionTest : PowerUpSelectionTest {
     std::shared_ptr<platform::Container> level;
