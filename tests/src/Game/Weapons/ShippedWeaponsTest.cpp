@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/assets/BuiltinAssets.h"
+#include "platform/render/Sprite.h"
+
+#include "Game/Weapons/WeaponAxeController.h"
+#include "Game/Weapons/WeaponBatController.h"
+#include "Game/Weapons/WeaponHammerController.h"
+#include "Game/Weapons/WeaponPistolController.h"
+#include "Game/Weapons/WeaponShotgunController.h"
+#include "ShippedWeaponFight.h"
+
+using namespace quorvex;
+using namespace weapons_test;
+
+namespace {
+
+struct ShippedWeapon {
+    const char* id;
+    const char* sprite;
+    bool (*isItsClass)(WeaponComponentBase*);
+    // Where the zombie stands: the player faces left, so a target to the right turns the arm
+    // through its dead zone.
+    platform::Vector3 zombieAt;
+    const char* attackSound;
+};
+
+template <typename T>
+bool Is(WeaponComponentBase* weapon) {
+    return dynamic_cast<T*>(weapon) != nullptr;
+}
+
+std::string NameOf(const ::testing::TestParamInfo<ShippedWeapon>& info) {
+    return std::string(info.param.id) + (info.param.zombieAt.x < 0 ? "_Left" : "_Right");
+}
+
+const ShippedWeapon kShippedWeapons[] = {
+    {"handgun", "Weapons/Handgun/HandgunSprite", Is<WeaponPistolController>, {-2.5f, 0.4f, 0}, "handgun_shoot"},
+    {"handgun", "Weapons/Handgun/HandgunSprite", Is<WeaponPistolController>, {2.5f, -0.4f, 0}, "handgun_shoot"},
+    {"goldenrevolver", "Weapons/GoldenRevolver/GoldenRevolverSprite", Is<WeaponRevolverController>, {-2.5f, -0.6f, 0},
+     "goldenrevolver_shoot"},
+    {"goldenrevolver", "Weapons/GoldenRevolver/GoldenRevolverSprite", Is<WeaponRevolverController>, {2.5f, 0.6f, 0},
+     "goldenrevolver_shoot"},
+    {"shotgun", "Weapons/Shotgun/ShotgunSprite", Is<WeaponShotgunController>, {-2.0f, 0.3f, 0}, "shotgun_shoot"},
+    {"shotgun", "Weapons/Shotgun/ShotgunSprite", Is<WeaponShotgunController>, {2.0f, 0.3f, 0}, "shotgun_shoot"},
+    {"axe", "Weapons/Axe/AxeSprite", Is<WeaponAxeController>, {-2.5f, 0.5f, 0}, "melee_swing"},
+    {"hammer", "Weapons/Hammer/HammerSprite", Is<WeaponHammerController>, {2.5f, 0.5f, 0}, "melee_swing"},
+    {"bat", "Weapons/Bat/BatSprite", Is<WeaponBatController>, {-0.8f, 0.2f, 0}, "enemy_hit_by_bat"},
+};
+
+// The hub equips an owned weapon record with the gear's sprite.
+struct ShippedWeaponsTest : ShippedWeaponFight, ::testing::WithParamInterface<ShippedWeapon> {
+    static constexpr const char* kUniqueId = "5e0c1a4b-7d2f-4c3e-9a8b-1f6d2e3c4b5a";
+
+    void StartWith(const ShippedWeapon& weapon, const char* rarity = "common") {
+        const auto sprite = platform::BuiltinAssets::Load<platform::Sprite>(weapon.sprite);
+        ASSERT_FALSE(sprite.IsNull()) << weapon.sprite;
+        StartCombat({{GearType::Weapon, kUniqueId, std::vector<platform::ObjectRef<platform::Sprite>>{sprite}, false}},
+                    {{kUniqueId, weapon.id, rarity, "Weapon", "fire", 1, true, 0}});
+    }
+    int Played(const std::string& id) const {
+        return static_cast<int>(std::count_if(sounds->requests.begin(), sounds->requests.end(),
+                                              [&id](const PlaySoundRequest& request) { return request.id == id; }));
+    }
+};
+
+TEST_P(ShippedWeaponsTest, TheShippedWeaponAttacksAndHurtsAShippedZombie) {
+    const ShippedWeapon& shipped = GetParam();
+    InitializePlayer(shipped.id);
+    EnemyBehaviourBase* zombie = Zombie(shipped.zombieAt);
+    ASSERT_NE(zombie, nullptr);
+    ASSERT_NO_THROW(StartWith(shipped));
+
+    WeaponComponentBase* weapon = player->GetCurrentWeapon().Get();
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_TRUE(shipped.isItsClass(weapon)) << "the shipped prefab sets up as its weapon";
+    EXPECT_FALSE(weapon->IsTutorialWeapon());
+    EXPECT_EQ(weapon->GetPowerupId(), PowerupId::WeaponActivePowerup);
+    // The offer and the lucky chest show the weapon's cards and texts.
+    const auto [card, evolutionCard] = weapon->GetWeaponPowerupSprites();
+    EXPECT_FALSE(card.IsNull());
+    EXPECT_FALSE(evolutionCard.IsNull());
+    EXPECT_NE(card.Get(), evolutionCard.Get());
+    EXPECT_EQ(weapon->GetWeaponPowerupData().descriptionLocalizationKeys.Keys().size(), 4u);
+    EXPECT_EQ(weapon->transform()->parent(), weapon->IsMelee() ? scene->playerView->GetMeleeWeaponSlot()
+                                                                : scene->playerView->GetRangeWeaponSlot());
+
+    int frames = 0;
+    while (zombie->GetEnemyHealth() >= shippedZombieHealth && frames < static_cast<int>(3.0 / Dt)) {
+        runtime.Step(Dt);
+        ++frames;
+    }
+    EXPECT_LT(zombie->GetEnemyHealth(), shippedZombieHealth) << "no hit within 3 s";
+    EXPECT_GE(Played(shipped.attackSound), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWeapon, ShippedWeaponsTest, ::testing::ValuesIn(kShippedWeapons), NameOf);
+
+}  // namespace
