@@ -95,7 +95,12 @@ TEST_P(ShippedWeaponsTest, TheShippedWeaponAttacksAndHurtsAShippedZombie) {
         ++frames;
     }
     EXPECT_LT(zombie->GetEnemyHealth(), shippedZombieHealth) << "no hit within 3 s";
+    // A thrown weapon sounds its swing once it is back.
+    Seconds(1);
     EXPECT_GE(Played(shipped.attackSound), 1);
+    EXPECT_EQ(weapon->transform()->parent(), weapon->IsMelee() ? scene->playerView->GetMeleeWeaponSlot()
+                                                                : scene->playerView->GetRangeWeaponSlot())
+        << "back in the hand";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWeapon, ShippedWeaponsTest, ::testing::ValuesIn(kShippedWeapons), NameOf);
