@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct ShippedWeapon {
     platform::Vector3 zombieAt;
     const char* attackSound;
 };
+
+void PrintTo(const ShippedWeapon& weapon, std::ostream* out) {
+    *out << weapon.id << " against a zombie at (" << weapon.zombieAt.x << ", " << weapon.zombieAt.y << ")";
+}
 
 template <typename T>
 bool Is(WeaponComponentBase* weapon) {
@@ -62,6 +67,42 @@ struct ShippedWeaponsTest : ShippedWeaponFight, ::testing::WithParamInterface<Sh
         StartCombat({{GearType::Weapon, kUniqueId, std::vector<platform::ObjectRef<platform::Sprite>>{sprite}, false}},
                     {{kUniqueId, weapon.id, rarity, "Weapon", "fire", 1, true, 0}});
     }
+    // Equips the weapon on a fresh run and lets it fight a zombie for a few seconds.
+    void AttackAndHurtAZombie(PresentationWeaponLevel level) {
+        const ShippedWeapon& shipped = GetParam();
+        InitializePlayer(shipped.id);
+        EnemyBehaviourBase* zombie = Zombie(shipped.zombieAt);
+        ASSERT_NE(zombie, nullptr);
+        ASSERT_NO_THROW(StartWith(shipped));
+
+        WeaponComponentBase* weapon = player->GetCurrentWeapon().Get();
+        ASSERT_NE(weapon, nullptr);
+        EXPECT_TRUE(shipped.isItsClass(weapon)) << "the shipped prefab sets up as its weapon";
+        EXPECT_EQ(weapon->GetWeaponLevel(), level);
+        EXPECT_FALSE(weapon->IsTutorialWeapon());
+        EXPECT_EQ(weapon->GetPowerupId(), PowerupId::WeaponActivePowerup);
+        // The offer and the lucky chest show the weapon's cards and texts.
+        const auto [card, evolutionCard] = weapon->GetWeaponPowerupSprites();
+        EXPECT_FALSE(card.IsNull());
+        EXPECT_FALSE(evolutionCard.IsNull());
+        EXPECT_NE(card.Get(), evolutionCard.Get());
+        EXPECT_EQ(weapon->GetWeaponPowerupData().descriptionLocalizationKeys.Keys().size(), 4u);
+        EXPECT_EQ(weapon->transform()->parent(), weapon->IsMelee() ? scene->playerView->GetMeleeWeaponSlot()
+                                                                    : scene->playerView->GetRangeWeaponSlot());
+
+        int frames = 0;
+        while (zombie->GetEnemyHealth() >= shippedZombieHealth && frames < static_cast<int>(3.0 / Dt)) {
+            runtime.Step(Dt);
+            ++frames;
+        }
+        EXPECT_LT(zombie->GetEnemyHealth(), shippedZombieHealth) << "no hit within 3 s";
+        // A thrown weapon sounds its swing once it is back.
+        Seconds(1);
+        EXPECT_GE(Played(shipped.attackSound), 1);
+        EXPECT_EQ(weapon->transform()->parent(), weapon->IsMelee() ? scene->playerView->GetMeleeWeaponSlot()
+                                                                    : scene->playerView->GetRangeWeaponSlot())
+            << "back in the hand";
+    }
     int Played(const std::string& id) const {
         return static_cast<int>(std::count_if(sounds->requests.begin(), sounds->requests.end(),
                                               [&id](const PlaySoundRequest& request) { return request.id == id; }));
@@ -69,38 +110,15 @@ struct ShippedWeaponsTest : ShippedWeaponFight, ::testing::WithParamInterface<Sh
 };
 
 TEST_P(ShippedWeaponsTest, TheShippedWeaponAttacksAndHurtsAShippedZombie) {
-    const ShippedWeapon& shipped = GetParam();
-    InitializePlayer(shipped.id);
-    EnemyBehaviourBase* zombie = Zombie(shipped.zombieAt);
-    ASSERT_NE(zombie, nullptr);
-    ASSERT_NO_THROW(StartWith(shipped));
+    AttackAndHurtAZombie(PresentationWeaponLevel::Level1);
+}
 
-    WeaponComponentBase* weapon = player->GetCurrentWeapon().Get();
-    ASSERT_NE(weapon, nullptr);
-    EXPECT_TRUE(shipped.isItsClass(weapon)) << "the shipped prefab sets up as its weapon";
-    EXPECT_FALSE(weapon->IsTutorialWeapon());
-    EXPECT_EQ(weapon->GetPowerupId(), PowerupId::WeaponActivePowerup);
-    // The offer and the lucky chest show the weapon's cards and texts.
-    const auto [card, evolutionCard] = weapon->GetWeaponPowerupSprites();
-    EXPECT_FALSE(card.IsNull());
-    EXPECT_FALSE(evolutionCard.IsNull());
-    EXPECT_NE(card.Get(), evolutionCard.Get());
-    EXPECT_EQ(weapon->GetWeaponPowerupData().descriptionLocalizationKeys.Keys().size(), 4u);
-    EXPECT_EQ(weapon->transform()->parent(), weapon->IsMelee() ? scene->playerView->GetMeleeWeaponSlot()
-                                                                : scene->playerView->GetRangeWeaponSlot());
-
-    int frames = 0;
-    while (zombie->GetEnemyHealth() >= shippedZombieHealth && frames < static_cast<int>(3.0 / Dt)) {
-        runtime.Step(Dt);
-        ++frames;
-    }
-    EXPECT_LT(zombie->GetEnemyHealth(), shippedZombieHealth) << "no hit within 3 s";
-    // A thrown weapon sounds its swing once it is back.
-    Seconds(1);
-    EXPECT_GE(Played(shipped.attackSound), 1);
-    EXPECT_EQ(weapon->transform()->parent(), weapon->IsMelee() ? scene->playerView->GetMeleeWeaponSlot()
-                                                                : scene->playerView->GetRangeWeaponSlot())
-        << "back in the hand";
+// A resumed run whose weapon had evolved: the evolution's bullets, explosions, slashes, spin and
+// flames come from content too.
+TEST_P(ShippedWeaponsTest, AtEvolutionTheShippedWeaponAttacksAndHurtsAShippedZombie) {
+    levelState->powerupRelatedData->powerupLevelStateDataList = {{PowerupId::WeaponActivePowerup, 3, 0},
+                                                                 {PowerupId::WeaponEvolutionPowerup, 2, 1}};
+    AttackAndHurtAZombie(PresentationWeaponLevel::Evolution);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWeapon, ShippedWeaponsTest, ::testing::ValuesIn(kShippedWeapons), NameOf);
