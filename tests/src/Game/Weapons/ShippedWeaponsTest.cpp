@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "platform/assets/BuiltinAssets.h"
+#include "platform/physics/PhysicsContentCheck.h"
 #include "platform/render/Sprite.h"
 
+#include "Data/Weapons/RangedWeaponData.h"
+#include "Data/Weapons/RegularMeleeData.h"
 #include "Game/Weapons/WeaponAxeController.h"
 #include "Game/Weapons/WeaponBatController.h"
 #include "Game/Weapons/WeaponHammerController.h"
@@ -56,6 +59,61 @@ const ShippedWeapon kShippedWeapons[] = {
     {"hammer", "Weapons/Hammer/HammerSprite", Is<WeaponHammerController>, {2.5f, 0.5f, 0}, "melee_swing"},
     {"bat", "Weapons/Bat/BatSprite", Is<WeaponBatController>, {-0.8f, 0.2f, 0}, "enemy_hit_by_bat"},
 };
+
+// The fights below use common gear; a hub hands out every rarity, and the offer every level.
+TEST(ShippedWeapons, EveryWeaponHasItsTuningForEveryRarityAndLevelAndBodiesOfItsOwn) {
+    platform::Runtime runtime;
+    auto scope = LoadShippedScope();
+    ASSERT_FALSE(scope.IsNull());
+    const GearPresentationConfiguration& gear = *scope->gearPresentationConfiguration;
+    const WeaponSystemConfiguration& tuning = *scope->quorvexConfiguration->weaponSystemConfiguration;
+    const GearRarityType rarities[] = {GearRarityType::Common, GearRarityType::Uncommon, GearRarityType::Rare,
+                                       GearRarityType::Epic, GearRarityType::Legendary, GearRarityType::Mythical};
+    const PresentationWeaponLevel levels[] = {PresentationWeaponLevel::Level1, PresentationWeaponLevel::Level2,
+                                              PresentationWeaponLevel::Level3, PresentationWeaponLevel::Evolution};
+    std::vector<std::string> ids;
+    for (const ShippedWeapon& weapon : kShippedWeapons) {
+        if (std::find(ids.begin(), ids.end(), weapon.id) == ids.end()) ids.emplace_back(weapon.id);
+    }
+    EXPECT_EQ(gear.weaponPrefabs.Keys().size(), ids.size() + 1) << "the starter banana and these";
+    for (const std::string& id : ids) {
+        SCOPED_TRACE(id);
+        auto [data, prefab] = GearSetup::GetWeaponPresentationData(gear, id);
+        ASSERT_NE(data, nullptr);
+        auto* weapon = prefab->GetComponent<WeaponComponentBase>();
+        ASSERT_NE(weapon, nullptr);
+        // Under the player, a collider without a body of its own would join the player's body.
+        EXPECT_NO_THROW(platform::PhysicsContentCheck::CheckEffectTemplate(*prefab, id));
+        const auto* ranged = dynamic_cast<const RangedWeaponData*>(data.get());
+        const auto* regular = dynamic_cast<const RegularMeleeData*>(data.get());
+        EXPECT_EQ(weapon->IsMelee(), ranged == nullptr);
+        for (GearRarityType rarity : rarities) {
+            SCOPED_TRACE(ToString(rarity));
+            EXPECT_TRUE(data->baseDataByRarity.ContainsKey(rarity));
+            EXPECT_TRUE(weapon->_weaponPowerupSprites.weaponPowerupSprites.ContainsKey(rarity));
+            EXPECT_TRUE(weapon->_weaponEvoPowerupSprites.weaponPowerupSprites.ContainsKey(rarity));
+            if (auto* range = dynamic_cast<WeaponComponentRange*>(weapon)) {
+                EXPECT_TRUE(range->_bulletPrefabs.ContainsKey(rarity));
+                EXPECT_TRUE(range->_evoBulletPrefabs.ContainsKey(rarity));
+            }
+            if (ranged) {
+                ASSERT_TRUE(ranged->dataByRarity.ContainsKey(rarity));
+            }
+            for (PresentationWeaponLevel level : levels) {
+                SCOPED_TRACE(ToString(level));
+                if (ranged) {
+                    EXPECT_NO_THROW(tuning.Ranged(id, rarity, level));
+                    EXPECT_TRUE(ranged->dataByRarity.At(rarity).bulletData.dataByLevel.ContainsKey(level));
+                } else {
+                    EXPECT_NO_THROW(tuning.Melee(id, rarity, level));
+                }
+                if (regular) {
+                    EXPECT_TRUE(regular->regularDataByLevel.ContainsKey(level));
+                }
+            }
+        }
+    }
+}
 
 // The hub equips an owned weapon record with the gear's sprite.
 struct ShippedWeaponsTest : ShippedWeaponFight, ::testing::WithParamInterface<ShippedWeapon> {
