@@ -36,7 +36,6 @@ public:
     // regular melee tables that holds the id; nullptr when none does.
     std::shared_ptr<const BaseWeaponData> FindWeaponData(const std::string& weaponId) const;
 
-    // Content sets the prefabs and the banana's data; the other tables are filled in code for now.
     static void DescribeFields(platform::Fields<GearPresentationConfiguration>& fields);
 };
 

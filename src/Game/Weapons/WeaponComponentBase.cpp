@@ -16,10 +16,22 @@ WeaponComponentBase::WeaponComponentBase(const WeaponComponentBase& other)
       _currentWeaponLevel(other._currentWeaponLevel),
       _currentRarityType(other._currentRarityType) {}
 
+void WeaponPowerupData::DescribeFields(platform::Fields<WeaponPowerupData>& fields) {
+    fields.Add("descriptionLocalizationKeys", &WeaponPowerupData::descriptionLocalizationKeys);
+}
+
+void WeaponPowerupSprites::DescribeFields(platform::Fields<WeaponPowerupSprites>& fields) {
+    fields.Add("weaponPowerupSprites", &WeaponPowerupSprites::weaponPowerupSprites);
+}
+
 void WeaponComponentBase::DescribeFields(platform::Fields<WeaponComponentBase>& fields) {
-    fields.Add("_powerupId", &WeaponComponentBase::_powerupId)
-        .Add("_spriteRenderer", &WeaponComponentBase::_spriteRenderer)
-        .Add("_isTutorialWeapon", &WeaponComponentBase::_isTutorialWeapon);
+    using W = WeaponComponentBase;
+    fields.Add("_powerupId", &W::_powerupId)
+        .Add("_spriteRenderer", &W::_spriteRenderer)
+        .Add("_weaponPowerupData", &W::_weaponPowerupData)
+        .Add("_weaponPowerupSprites", &W::_weaponPowerupSprites)
+        .Add("_weaponEvoPowerupSprites", &W::_weaponEvoPowerupSprites)
+        .Add("_isTutorialWeapon", &W::_isTutorialWeapon);
 }
 
 void WeaponComponentBase::Inject(FindTheNearestEnemiesCallback getNearestEnemies, FindTheNearestEnemyCallback getTheNearestEnemy,

@@ -29,10 +29,14 @@ class SlowDownConfiguration;
 
 struct WeaponPowerupData {
     platform::SerializableDictionary<PowerupLevel, std::string> descriptionLocalizationKeys;
+
+    static void DescribeFields(platform::Fields<WeaponPowerupData>& fields);
 };
 
 struct WeaponPowerupSprites {
     platform::SerializableDictionary<GearRarityType, platform::ObjectRef<platform::Sprite>> weaponPowerupSprites;
+
+    static void DescribeFields(platform::Fields<WeaponPowerupSprites>& fields);
 };
 
 using HapticHandler = platform::IRequestHandler<HapticServiceActivateRequest, HapticServiceActivateResponse>;

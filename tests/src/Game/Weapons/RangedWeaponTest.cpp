@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Game/Level/Player/PlayerSystem.h"
 #include "Game/Weapons/GearPresentationConfiguration.h"
 #include "Game/Weapons/WeaponPistolController.h"
 #include "Game/Weapons/WeaponShotgunController.h"
@@ -96,6 +97,28 @@ TEST(RangedWeapons, SixShotsEmptyTheMagazineAndTheSeventhStartsTheReload) {
     EXPECT_EQ(rig.weapon->GetMagazineSize(), 6);
     rig.Shoot();
     EXPECT_EQ(rig.sounds.size(), 7u) << "fires again after the spin";
+}
+
+// The single-shot weapons differ in their sounds: the player system gives the revolver its reload.
+template <typename Weapon>
+std::vector<std::string> SoundsOfTwoMagazines() {
+    RangedRig<Weapon> rig(Magazine(2));
+    PlayerSystem::InjectReloadAudioSound(rig.weapon);
+    for (int i = 0; i < 3; ++i) {
+        rig.Shoot();
+        rig.Frames(1);
+    }
+    rig.Frames(40);
+    rig.Shoot();
+    return rig.sounds;
+}
+
+TEST(RangedWeapons, TheRevolverShootsAndReloadsWithItsOwnSoundsThePistolReloadsSilently) {
+    EXPECT_EQ(SoundsOfTwoMagazines<WeaponRevolverController>(),
+              (std::vector<std::string>{"goldenrevolver_shoot", "goldenrevolver_shoot", "goldenrevolver_reload",
+                                        "goldenrevolver_shoot"}));
+    EXPECT_EQ(SoundsOfTwoMagazines<WeaponPistolController>(),
+              (std::vector<std::string>{"handgun_shoot", "handgun_shoot", "handgun_shoot"}));
 }
 
 TEST(RangedWeapons, MagazineZeroHidesTheCounterAndNeverReloads) {

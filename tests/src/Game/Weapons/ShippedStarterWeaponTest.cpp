@@ -21,18 +21,14 @@
 #include "Game/Weapons/WeaponBananaController.h"
 #include "Game/Weapons/WeaponSystemConfiguration.h"
 #include "../Enemies/System/EnemySystemWorld.h"
-#include "WeaponFakes.h"
+#include "ShippedWeaponFight.h"
 
 using namespace quorvex;
 using namespace quorvex::playerfakes;
 
 namespace {
 
-// The level scope's shipped configuration.
-platform::ObjectRef<QuorvexScopeConfiguration> LoadShippedScope() {
-    platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
-    return platform::BuiltinAssets::Load<QuorvexScopeConfiguration>("Level/QuorvexScopeConfiguration");
-}
+using weapons_test::LoadShippedScope;
 
 TEST(ShippedStarterWeapon, TheGearPresentationConfigurationLoadsWithTheBananasPrefabAndData) {
     platform::Runtime runtime;
@@ -72,76 +68,15 @@ TEST(ShippedStarterWeapon, TheGearPresentationConfigurationLoadsWithTheBananasPr
     EXPECT_NO_THROW(weapons.Ranged(GearSetup::STARTER_WEAPON_ID, GearRarityType::Common, PresentationWeaponLevel::Level1));
 }
 
-// A fresh run of the shipped level with the starter weapon: the shipped player, gear and weapon
-// configurations, the real combat system, and the shipped "zombiebasic" with chapter 1-1's values.
-struct ShippedStarterWeaponFight : ::testing::Test, enemysys_test::EnemySystemWorld {
-    platform::ObjectRef<QuorvexScopeConfiguration> scope = LoadShippedScope();
-    CallLog log = std::make_shared<std::vector<std::string>>();
-    std::shared_ptr<weapons_test::QueuedRandom> random = std::make_shared<weapons_test::QueuedRandom>();
-    std::shared_ptr<PlayerCombatSystem> combat;
-    std::unique_ptr<PlayerSystem> player;
-    std::shared_ptr<LevelState> levelState = std::make_shared<LevelState>(
-        std::make_shared<PlayerRelatedData>(), std::make_shared<LevelRelatedData>(), std::make_shared<PowerupRelatedData>());
-    platform::CancellationTokenSource levelCts;
-    float shippedZombieHealth = 0;
-
+// The starter weapon's run: the tutorial equips the "bananagun" with the weapon configuration's sprite.
+struct ShippedStarterWeaponFight : weapons_test::ShippedWeaponFight {
     void SetUp() override {
-        ASSERT_FALSE(scope.IsNull());
-        ASSERT_FALSE(scope->gearPresentationConfiguration.IsNull());
-        const QuorvexConfiguration& level = *scope->quorvexConfiguration;
-        level::ChapterData chapter;
-        ASSERT_TRUE(scope->chapterConfiguration->TryGetChapterById("1-1", chapter));
-        ASSERT_TRUE(chapter.enemySpawnConfiguration->baseValuesConfiguration->baseEnemyHealthValues.TryGetValue(
-            "zombiebasic", shippedZombieHealth));
-        baseValues->baseEnemyHealthValues.Set("zombiebasic", shippedZombieHealth);
-
-        const PlayerStatsConfiguration& base = scope->playerStatsConfiguration;
-        stats->stats[PlayerStats::PlayerMaxHealth] = base.basePlayerHealth;
-        stats->stats[PlayerStats::PlayerDamage] = base.basePlayerAtk;
-        stats->stats[PlayerStats::PlayerCdr] = base.baseCdr;
-        // No critical hits: the draws of 0.5 stay above the chance.
-        stats->stats[PlayerStats::PlayerCriticChance] = 0;
-
-        PlayerCombatSystem::Dependencies d;
-        d.sceneSystem = scene;
-        d.statsSystem = stats;
-        d.random = random;
-        d.playSound = sounds;
-        d.gearPresentationConfiguration = scope->gearPresentationConfiguration;
-        d.weaponSystemConfiguration = level.weaponSystemConfiguration;
-        d.slowDownConfiguration = scope->slowDownConfiguration;
-        combat = std::make_shared<PlayerCombatSystem>(std::move(d));
-        player = std::make_unique<PlayerSystem>(PlayerSystem::Dependencies{
-            level.player, scene, combat, std::make_shared<FakeCollectingSystem>(log),
-            std::make_shared<FakeCameraSystem>(log), std::make_shared<FakePowerupSystem>(log), system,
-            std::make_shared<FakePowerupInitializer>(log), stats, std::make_shared<FakeChestSystem>(log), nullptr,
-            nullptr, nullptr, nullptr, nullptr, sounds, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-            level.weaponSystemConfiguration, scope->gearPresentationConfiguration, random, nullptr});
-        player->Inject(std::make_shared<FakeDirectionJoystick>(), levelState, GearSetup::STARTER_WEAPON_ID, hud);
-        player->Initialize("New Game");
+        ShippedWeaponFight::SetUp();
+        InitializePlayer(GearSetup::STARTER_WEAPON_ID);
     }
-    void TearDown() override {
-        levelCts.Cancel();
-        Seconds(Dt);
-        if (player) player->Dispose();
-        if (combat) combat->Dispose();
-    }
-
-    EnemyBehaviourBase* Zombie(platform::Vector3 at) {
-        EnemyBehaviourBase* zombie = Await(system->AddSingleEnemy(Request("zombiebasic")));
-        if (zombie) zombie->transform()->SetPosition(at);
-        return zombie;
-    }
-    using BananaSprites = std::optional<std::vector<platform::ObjectRef<platform::Sprite>>>;
-    // The level's entry equips a "bananagun" record with the weapon configuration's sprite.
-    BananaSprites BananaGunSprites() const {
+    WeaponSprites BananaGunSprites() const {
         return std::vector<platform::ObjectRef<platform::Sprite>>{
             scope->quorvexConfiguration->weaponSystemConfiguration->bananaGunSprite};
-    }
-    // As the level's start does it, from the run's equipped gear and the profile's records.
-    void StartCombat(const std::vector<EquippedGearData>& equipped, const std::vector<PlayerStateGearData>& owned) {
-        GearSetup::SetUpGearAndStartCombat(equipped, owned, *scope->gearPresentationConfiguration,
-                                           *scene->playerView, *player, levelCts.Token());
     }
 };
 
@@ -152,7 +87,7 @@ TEST_F(ShippedStarterWeaponFight, TheStarterBananaKillsAShippedZombieInRangeWith
         std::vector<PlayerStateGearData> owned;
     };
     // The tutorial equips the starter weapon by its id; a profile equips its owned "bananagun" record.
-    const BananaSprites sprites = BananaGunSprites();
+    const WeaponSprites sprites = BananaGunSprites();
     ASSERT_FALSE(sprites->front().IsNull()) << "the weapon configuration ships the banana's sprite";
     const std::vector<Case> cases = {
         {"tutorial", {{GearType::Weapon, "bananagun", sprites, false}}, {}},

@@ -6,6 +6,8 @@
 #include "platform/assets/ContentAssets.h"
 #include "platform/runtime/Runtime.h"
 
+#include "Game/Enemies/EnemyConfiguration.h"
+#include "Game/Enemies/SlowDownConfiguration.h"
 #include "Game/Level/MapChests/PickupDropChestController.h"
 #include "Game/Level/Player/PlayerView.h"
 #include "support/RepoContent.h"
@@ -34,8 +36,8 @@ TEST_F(QuorvexScopeConfigurationTest, TheShippedScopeAssetPointsAtTheShippedLeve
     EXPECT_EQ(scope->tutorialConfiguration.Get(), Builtin<TutorialConfiguration>("Tutorial/TutorialConfiguration"));
     EXPECT_EQ(scope->cameraConfiguration.Get(), Builtin<CameraConfiguration>("Level/Camera/CameraConfiguration"));
     EXPECT_FALSE(scope->powerupRootPrefab.IsNull());
-    // Assets that are not shipped yet stay empty instead of failing the load.
-    EXPECT_TRUE(scope->enemyConfiguration.IsNull());
+    EXPECT_EQ(scope->enemyConfiguration.Get(), Builtin<EnemyConfiguration>("Level/EnemyConfiguration"));
+    EXPECT_EQ(scope->slowDownConfiguration.Get(), Builtin<SlowDownConfiguration>("Level/SlowDownConfiguration"));
     EXPECT_EQ(scope->gearPresentationConfiguration.Get(),
               Builtin<GearPresentationConfiguration>("Weapons/GearPresentationConfiguration"));
 
