@@ -164,7 +164,8 @@ void RegisterLevelScreenGameServices(platform::ContainerBuilder& builder) {
                 d.globalDataSource = resolver.Resolve<IDataSource<GameGlobalData>>();
                 d.resourceParser = resolver.TryResolve<IResourceStringParser>();
                 if (!d.resourceParser) d.resourceParser = std::make_shared<ResourceStringParser>();
-                d.randomSource = EngineSingletonRandomSource::instance();
+                d.randomSource = resolver.TryResolve<IRandomSource>();
+                if (!d.randomSource) d.randomSource = EngineSingletonRandomSource::instance();
                 return std::make_shared<S>(std::move(d));
             })
         .AsSelf();
@@ -190,7 +191,8 @@ void RegisterLevelScreenGameServices(platform::ContainerBuilder& builder) {
                 auto tips = platform::BuiltinAssets::Load<ChapterLoseTipsConfiguration>("Level/ChapterLoseTipsConfiguration");
                 if (tips.IsNull()) throw platform::InvalidOperationException("The chapter lose tips are missing.");
                 d.loseTipsConfiguration = std::make_shared<ChapterLoseTipsConfiguration>(*tips.Get());
-                d.randomSource = EngineSingletonRandomSource::instance();
+                d.randomSource = resolver.TryResolve<IRandomSource>();
+                if (!d.randomSource) d.randomSource = EngineSingletonRandomSource::instance();
                 return std::make_shared<S>(std::move(d));
             })
         .AsSelf();

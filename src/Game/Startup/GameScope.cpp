@@ -57,6 +57,7 @@
 #include "UI/PointerHints/GamePointerHintRegistration.h"
 #include "UI/Tooltips/GameTooltipRegistration.h"
 #include "UI/Transitions/ScopeTransitionRegistration.h"
+#include "Utils/EngineSingletonRandomSource.h"
 
 namespace quorvex {
 
@@ -352,6 +353,8 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
            })
         .As<IInitialAssetsDownloadSystem>();
 
+    // The game draws through the engine's one generator.
+    builder.RegisterInstance(std::static_pointer_cast<IRandomSource>(EngineSingletonRandomSource::instance())).As<IRandomSource>();
     RegisterGameParticleSystem(builder, std::make_shared<GameParticleConfiguration>());
     RegisterFocusOverlaySystem(builder, TemplateOf<FocusOverlayView>("UI/Focus/FocusOverlay"));
     RegisterBusySpinnerSystem(builder, platform::BuiltinAssets::Load<BusySpinnerConfiguration>("UI/Busy/BusySpinnerConfiguration"));
