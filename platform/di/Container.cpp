@@ -1,6 +1,8 @@
 #include "platform/di/Container.h"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <set>
 
 #include "platform/log/Guarded.h"
@@ -11,6 +13,32 @@ namespace {
 
 // The registrations being built on this thread, to name a dependency cycle.
 thread_local std::vector<const Registration*> building;
+
+struct LookupObservers {
+    // Read without the lock: most runs never observe.
+    std::atomic<bool> any{false};
+    std::mutex mutex;
+    uint64_t next = 0;
+    std::map<uint64_t, std::function<void(const Container::Lookup&)>> observers;
+};
+
+LookupObservers& Observers() {
+    static LookupObservers observers;
+    return observers;
+}
+
+void Report(const Container& scope, const std::string& service, bool required, bool found) {
+    auto& all = Observers();
+    if (!all.any.load(std::memory_order_relaxed)) return;
+    std::vector<std::function<void(const Container::Lookup&)>> observers;
+    {
+        std::lock_guard lock(all.mutex);
+        if (all.observers.empty()) return;
+        for (const auto& [id, observer] : all.observers) observers.push_back(observer);
+    }
+    const Container::Lookup lookup{scope.name(), service, required, found};
+    for (const auto& observer : observers) observer(lookup);
+}
 
 }  // namespace
 
@@ -98,11 +126,43 @@ std::shared_ptr<void> Container::ResolveService(std::type_index type, const std:
         return self;
     }
     auto matches = FindAll(type);
+    Report(*this, name, required, !matches.empty());
     if (matches.empty()) {
         if (required) throw InvalidOperationException("No registration for " + name);
         return nullptr;
     }
     return Instantiate(matches.back());
+}
+
+Subscription Container::ObserveLookups(std::function<void(const Lookup&)> observer) {
+    auto& all = Observers();
+    std::lock_guard lock(all.mutex);
+    const uint64_t id = all.next++;
+    all.observers.emplace(id, std::move(observer));
+    all.any = true;
+    return Subscription([id] {
+        auto& observers = Observers();
+        std::lock_guard lock(observers.mutex);
+        observers.observers.erase(id);
+        observers.any = !observers.observers.empty();
+    });
+}
+
+std::vector<std::string> Container::ResolveEveryRegistration() {
+    ThrowIfDisposed();
+    std::vector<std::string> failures;
+    for (auto& registration : _registrations) {
+        if (registration.services.empty() || registration.instance) continue;
+        if (registration.lifetime == Lifetime::Scoped && _scoped.contains(&registration)) continue;
+        try {
+            Instantiate({this, &registration, &registration.services.front()});
+        } catch (const Exception& error) {
+            failures.push_back(registration.implementationName + ": " + error.Message());
+        } catch (const std::exception& error) {
+            failures.push_back(registration.implementationName + ": " + error.what());
+        }
+    }
+    return failures;
 }
 
 std::vector<std::shared_ptr<void>> Container::ResolveAllServices(std::type_index type, const std::string&) {

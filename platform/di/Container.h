@@ -38,6 +38,21 @@ public:
     std::shared_ptr<Container> FetchNamedChild(const std::string& name) const;
     bool DisposeNamedChild(const std::string& name);
 
+    // One lookup: the scope asked, the service's name, and whether the scope chain had it.
+    struct Lookup {
+        std::string scope;
+        std::string service;
+        bool required = false;
+        bool found = false;
+    };
+    // Tells the observer of every single-service lookup through any container until the
+    // subscription ends, so a check can see what a running app asks its scopes for.
+    [[nodiscard]] static Subscription ObserveLookups(std::function<void(const Lookup&)> observer);
+    // Builds every registration of this scope that is not built yet, new-per-use ones once each
+    // (and let go at once), so that each factory makes its own lookups. Yields the failures, one
+    // "implementation: message" each; a failure does not stop the others.
+    std::vector<std::string> ResolveEveryRegistration();
+
     void Dispose();
     bool IsDisposed() const { return _disposed; }
     // Child scopes not yet disposed.

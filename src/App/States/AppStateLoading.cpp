@@ -24,7 +24,6 @@
 #include "Messages/Social/LoginManagement.h"
 #include "Utils/AppVersionExtension.h"
 #include "Utils/DateTimeExtension.h"
-#include "Utils/LanguageUtils.h"
 #include "Utils/TaskExtensions.h"
 
 namespace quorvex {
@@ -105,7 +104,6 @@ Task<> AppStateLoading::Execute(CancellationToken token) {
     _deps.setProperty->Invoke(abTestProperty);
 
     auto playerState = scope->Resolve<IPlayerStateSystem>();
-    auto profile = scope->Resolve<IStartupProfile>();
     auto timeSystem = scope->Resolve<ITimeSystem>();
     TrackDailyLogin(*scope->Resolve<platform::IPublisher<QuestTrackingMessage>>(), *_deps.deviceState, *timeSystem);
 
@@ -118,9 +116,7 @@ Task<> AppStateLoading::Execute(CancellationToken token) {
     _deps.purchaseService->Initialize(playerState, gameAnalytics, nullptr,
                                       scope->Resolve<platform::IRequestHandler<GetTimeRequest, GetTimeResponse>>(), skus, token);
 
-    const std::string language = profile->GetActiveLanguage();
-    if (!language.empty())
-        _deps.localizationService->SetActiveLanguage(static_cast<int32_t>(LanguageUtils::ISOToEngineLanguage(language)));
+    _deps.localizationService->SetActiveLanguage(static_cast<int32_t>(playerState->GetActiveLanguage()));
     co_await platform::NextFrame(token);
 
     auto audio = scope->Resolve<IAudioSystem>();

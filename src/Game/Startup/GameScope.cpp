@@ -5,6 +5,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/devpanel/DeveloperPanel.h"
 #include "platform/messaging/AddBroker.h"
+#include "platform/scene/GameObject.h"
 
 #include "App/IDeviceIdentificationService.h"
 #include "AssetManagement/IAssetBundleService.h"
@@ -16,6 +17,7 @@
 #include "Game/Cache/CacheSystem.h"
 #include "Game/Configs/Core/DataXConfig/DataXBuiltInSources.h"
 #include "Game/GameManager/GameManager.h"
+#include "GameParticles/GameParticleRegistration.h"
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Game/Player/PlayerStateRegistration.h"
 #include "Game/Player/PlayerStateSystem.h"
@@ -37,6 +39,7 @@
 #include "Game/Weapons/WeaponSystemConfiguration.h"
 #include "Game/Startup/StandIns/StandInStates.h"
 #include "Game/TimeSystem/TimeSystem.h"
+#include "Game/UIParentOverriderSystem/ParentOverriderRegistration.h"
 #include "Messages/Analytics/GameAnalytics.h"
 #include "Messages/App/Reset.h"
 #include "Messages/Level/Collecting.h"
@@ -49,9 +52,12 @@
 #include "Messages/Social/Profile.h"
 #include "Profiling/ITimingService.h"
 #include "UI/Background/GameBackgroundSystem.h"
+#include "UI/Busy/BusySpinnerRegistration.h"
+#include "UI/Focus/FocusOverlayRegistration.h"
 #include "UI/PointerHints/GamePointerHintRegistration.h"
 #include "UI/Tooltips/GameTooltipRegistration.h"
 #include "UI/Transitions/ScopeTransitionRegistration.h"
+#include "Utils/EngineSingletonRandomSource.h"
 
 namespace quorvex {
 
@@ -123,6 +129,35 @@ void RegisterBrokers(platform::ContainerBuilder& builder) {
     platform::AddBroker<ChapterScoreUpdatedMessage>(builder);
 }
 
+// A template object of the content, or none when it is missing (its registration then refuses to build).
+template <typename T>
+platform::ObjectRef<T> TemplateOf(const char* name) {
+    auto object = platform::BuiltinAssets::Load<platform::GameObject>(name);
+    return object.IsNull() ? platform::ObjectRef<T>() : object->GetComponent<T>();
+}
+
+// The config system's views of the twelve DataX kinds, which switch with the live configuration.
+template <typename Source>
+void RegisterDataXSource(platform::ContainerBuilder& builder, std::shared_ptr<Source> (IDataXConfigSystem::*view)()) {
+    builder.Register<Source>(Lifetime::Singleton, [view](IObjectResolver& r) { return (*r.Resolve<IDataXConfigSystem>().*view)(); })
+        .AsSelf();
+}
+
+void RegisterDataXSources(platform::ContainerBuilder& builder) {
+    RegisterDataXSource(builder, &IDataXConfigSystem::GlobalDataSource);
+    RegisterDataXSource(builder, &IDataXConfigSystem::ExtraEnergyPopUpDataSource);
+    RegisterDataXSource(builder, &IDataXConfigSystem::RateUsDataSource);
+    // Positional, so it is also the keyed (int, LeaderboardData) source.
+    RegisterDataXSource(builder, &IDataXConfigSystem::LeaderboardDataSource);
+    RegisterDataXSource(builder, &IDataXConfigSystem::SKUDataSource);
+    RegisterDataXSource(builder, &IDataXConfigSystem::StoreDataSource);
+    RegisterDataXSource(builder, &IDataXConfigSystem::ChapterDataSource);
+    RegisterDataXSource(builder, &IDataXConfigSystem::GearDataSource);
+    RegisterDataXSource(builder, &IDataXConfigSystem::GearWeightsDataSource);
+    RegisterDataXSource(builder, &IDataXConfigSystem::RandomRewardDistributionDataSource);
+    RegisterDataXSource(builder, &IDataXConfigSystem::BaseValuesDataSource);
+}
+
 template <typename Req, typename Resp>
 std::shared_ptr<platform::IRequestHandler<Req, Resp>> OptionalHandlerOf(IObjectResolver& r) {
     return r.TryResolve<platform::IRequestHandler<Req, Resp>>();
@@ -181,6 +216,7 @@ void RegisterLevelState(platform::ContainerBuilder& builder, platform::ObjectRef
                d.resourceConverterSystem = r.TryResolve<IResourceConverterSystem>();
                d.adConsentSystemRequests = r.TryResolve<IAdConsentSystemRequests>();
                d.adSystemRequests = r.TryResolve<IAdSystemRequests>();
+               // No mediation kit until the ads subsystem is built: the level's start and finish go unlogged there.
                d.adMediationKit = r.TryResolve<platform::IAdMediationKit>();
                d.levelStateStorage = r.TryResolve<IStateStorage<LevelState>>();
                d.chapterDataSource = r.TryResolve<IDataSource<ChapterData>>();
@@ -214,7 +250,6 @@ void RegisterLevelState(platform::ContainerBuilder& builder, platform::ObjectRef
                completion->questTrackingPublisher = d.questTrackingPublisher;
                completion->scoreConfiguration = score;
                completion->playerLevelConfiguration = playerLevel;
-               completion->overlays = r.TryResolve<IQuorvexCompletionOverlays>();
                d.overlays = GameStateQuorvex::StateOverlayPushes(d.gameManager, completion, chapters);
                return std::make_shared<GameStateQuorvex>(std::move(d));
            })
@@ -240,6 +275,9 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
                AudioConfiguration audio;
                audio.mixer = platform::AudioMixer::Create("Mixer", {"Master", "Master/SFX", "Master/BGM"},
                                                           {{"VolumeSFX", 0.0f}, {"VolumeBGM", 0.0f}});
+               // The banks register clips of the same names, so the tracks' volumes can be set by id.
+               for (const char* track : {"Audio/Music/BGM_Metagame", "Audio/Music/BGM_Quorvex"})
+                   audio.musicClips.push_back(platform::BuiltinAssets::Load<platform::AudioClip>(track));
                return std::make_shared<AudioSystem>(std::move(audio),
                                                     std::make_shared<ProfileVolumeSettings>(r.Resolve<IPlayerStateSystem>()),
                                                     std::make_shared<SoundbankBundles>(r.Resolve<IAssetBundleService>()));
@@ -254,6 +292,7 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
             platform::IRequestHandler<SetSoundVolumeRequest, SetSoundVolumeResponse>,
             platform::IRequestHandler<SetHeartbeatModeRequest, SetHeartbeatModeResponse>>();
     RegisterGameScreenSystem(builder, platform::BuiltinAssets::Load<GameScreenConfiguration>("Game/GameScreenConfiguration"));
+    RegisterParentOverriderSystem(builder, platform::BuiltinAssets::Load<platform::GameObject>("UI/ParentOverrider/UIParentOverrider"));
     RegisterGameTooltipSystem(builder, platform::BuiltinAssets::Load<GameTooltipConfiguration>("UI/Tooltips/GameTooltipConfiguration"));
     RegisterGamePointerHintSystem(
         builder, platform::BuiltinAssets::Load<GamePointerHintConfiguration>("UI/PointerHints/GamePointerHintConfiguration"));
@@ -288,16 +327,7 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
                return DataXBuiltInSources::Load().CreateConfigSystem(r.Resolve<ITimingService>(), config->remoteConfig);
            })
         .As<IDataXConfigSystem>();
-    // The config system's views of the chapters and global values, which switch with the live
-    // configuration; the level and its background read the chapters through them.
-    builder.Register<IDataSource<ChapterData>>(Lifetime::Singleton, [](IObjectResolver& r) {
-               return r.Resolve<IDataXConfigSystem>()->ChapterDataSource();
-           })
-        .AsSelf();
-    builder.Register<IDataSource<GameGlobalData>>(Lifetime::Singleton, [](IObjectResolver& r) {
-               return r.Resolve<IDataXConfigSystem>()->GlobalDataSource();
-           })
-        .AsSelf();
+    RegisterDataXSources(builder);
 
     RegisterPlayerState(builder);
     builder.Register<LevelStateStorage>(Lifetime::Singleton, [config](IObjectResolver& r) {
@@ -322,6 +352,12 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
                return std::make_shared<InitialAssetsDownloadSystem>(std::move(deps));
            })
         .As<IInitialAssetsDownloadSystem>();
+
+    // The game draws through the engine's one generator.
+    builder.RegisterInstance(std::static_pointer_cast<IRandomSource>(EngineSingletonRandomSource::instance())).As<IRandomSource>();
+    RegisterGameParticleSystem(builder, std::make_shared<GameParticleConfiguration>());
+    RegisterFocusOverlaySystem(builder, TemplateOf<FocusOverlayView>("UI/Focus/FocusOverlay"));
+    RegisterBusySpinnerSystem(builder, platform::BuiltinAssets::Load<BusySpinnerConfiguration>("UI/Busy/BusySpinnerConfiguration"));
 
     StandInSettings standIns{config->persistentDataFolder, {}};
     // One set of the character's values: those the level's own player stats are configured with.

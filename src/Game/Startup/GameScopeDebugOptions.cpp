@@ -10,14 +10,19 @@
 #include "Data/Level/LevelState.h"
 #include "DataSource/Storage/IStateStorage.h"
 #include "Game/Player/IPlayerInventorySystem.h"
+#include "Game/Player/IPlayerStateSystem.h"
 #include "Game/Startup/StandIns/StartupServices.h"
 #include "platform/compat/Math.h"
 #include "Messages/App/Reset.h"
+#include "Messages/PlayerState/Evolve.h"
 #include "Messages/PlayerState/Gear.h"
 #include "Messages/PlayerState/PlayerLevel.h"
 #include "Messages/PlayerState/Secrets.h"
+#include "Messages/PlayerState/Social.h"
 #include "Messages/PlayerState/State.h"
+#include "Messages/Social/Login.h"
 #include "Messages/Social/LoginManagement.h"
+#include "platform/messaging/IPublisher.h"
 #include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {
@@ -33,6 +38,12 @@ constexpr auto kSocialLoginTypeNames = platform::MakeEnumNames<SocialLoginType>(
 });
 
 const std::vector<std::string> SocialLoginTypeNames{"Facebook", "Google", "GameCenter", "Apple", "None"};
+
+constexpr auto kTrialDifficultyNames = platform::MakeEnumNames<TrialDifficulty>({
+    {TrialDifficulty::Easy, "Easy"}, {TrialDifficulty::Medium, "Medium"}, {TrialDifficulty::Hard, "Hard"}
+});
+
+const std::vector<std::string> TrialDifficultyNames{"Easy", "Medium", "Hard"};
 
 template <typename Req, typename Resp>
 Resp Ask(platform::Container& container, const Req& request) {
@@ -72,8 +83,39 @@ GameScopeDebugOptions::GameScopeDebugOptions(std::shared_ptr<platform::Container
         [this](int32_t level) {
             Ask<PlayerStateSetPlayerLevelRequest, PlayerStateSetPlayerLevelResponse>(*_container, PlayerStateSetPlayerLevelRequest{level});
         }));
+    Add(DevOption::Int(
+        "Player Level", "EvolveSmallSkillIndex",
+        [this] {
+            return Ask<PlayerStateGetCurrentEvolveUnlockedSkillRequest, PlayerStateGetCurrentEvolveUnlockedSkillResponse>(*_container, {})
+                .currentEvolveUnlockedSkill;
+        },
+        [this](int32_t index) {
+            Ask<PlayerStateSetCurrentEvolveUnlockedSkillRequest, PlayerStateSetCurrentEvolveUnlockedSkillResponse>(
+                *_container, PlayerStateSetCurrentEvolveUnlockedSkillRequest{index});
+        }));
+    Add(DevOption::Int(
+        "Player Level", "EvolveBigSkillIndex",
+        [this] {
+            return Ask<PlayerStateGetCurrentEvolveUnlockedBigSkillRequest, PlayerStateGetCurrentEvolveUnlockedBigSkillResponse>(*_container,
+                                                                                                                                {})
+                .newEvolveUnlockedBigSkill;
+        },
+        [this](int32_t index) {
+            Ask<PlayerStateSetCurrentEvolveUnlockedBigSkillRequest, PlayerStateSetCurrentEvolveUnlockedBigSkillResponse>(
+                *_container, PlayerStateSetCurrentEvolveUnlockedBigSkillRequest{index});
+        }));
     Add(DevOption::Int("Secrets", "SetSecretId", [this] { return SetSecretId; }, [this](int32_t id) { SetSecretId = id; }));
     Add(DevOption::Button("Secrets", "UnlockSecret", [this] { UnlockSecret(); }));
+    Add(DevOption::Int("Raid System", "DebugChapter", [this] { return _debugChapter; }, [this](int32_t chapter) { _debugChapter = chapter; }));
+    Add(DevOption::Enum(
+        "Raid System", "DebugDifficulty", TrialDifficultyNames,
+        [this] { return std::string(kTrialDifficultyNames.NameOr(_debugDifficulty, "Easy")); },
+        [this](std::string name) {
+            if (auto difficulty = kTrialDifficultyNames.Parse(name)) _debugDifficulty = *difficulty;
+        }));
+    Add(DevOption::Button("Raid System", "SetTrialCompleted", [this] { SetTrialCompleted(); }));
+    Add(DevOption::Button("Raid System", "SetTrialRewardClaimed", [this] { SetTrialRewardClaimed(); }));
+    Add(DevOption::Button("Raid System", "ResetAllRewards", [this] { ResetAllRewards(); }));
     Add(DevOption::Enum(
         "Social", "SetSocialLoginType", SocialLoginTypeNames,
         [this] { return std::string(kSocialLoginTypeNames.NameOr(_socialLoginType, "None")); },
@@ -83,6 +125,8 @@ GameScopeDebugOptions::GameScopeDebugOptions(std::shared_ptr<platform::Container
     Add(DevOption::Text("Social", "CustomSocialId", [this] { return _customSocialId; },
                         [this](std::string id) { _customSocialId = std::move(id); }));
     Add(DevOption::Button("Social", "QuerySocialLogIn", [this] { QuerySocialLogIn(); }));
+    Add(DevOption::Button("Social", "LogOutSelectedType", [this] { LogOutSelectedType(); }));
+    Add(DevOption::Button("Social", "LogOutOfAllTypes", [this] { LogOutOfAllTypes(); }));
     Add(DevOption::Action("Social", "LoginWithCustomId", [this] { return LoginWithCustomId(); }));
     Add(DevOption::Button("Tutorial", "SkipTutorial", [this] { SkipTutorial(); }));
     Add(DevOption::Button("Navigation", "GoToMeta", [this] { GoToMeta(); }).WithDisplayName("Go To Meta"));
@@ -113,6 +157,39 @@ void GameScopeDebugOptions::DeleteSaveFiles() {
 
 void GameScopeDebugOptions::UnlockSecret() {
     Ask<PlayerStateSetSecretsRequest, PlayerStateSetSecretsResponse>(*_container, PlayerStateSetSecretsRequest{SetSecretId, true});
+}
+
+void GameScopeDebugOptions::SetTrialCompleted() {
+    _container->Resolve<IPlayerStateSystem>()->SetTrialCompleted(_debugChapter, _debugDifficulty);
+}
+
+void GameScopeDebugOptions::SetTrialRewardClaimed() {
+    auto players = _container->Resolve<IPlayerStateSystem>();
+    players->SetTrialCompleted(_debugChapter, _debugDifficulty);
+    players->MarkTrialRewardAsClaimed(_debugChapter, _debugDifficulty);
+}
+
+void GameScopeDebugOptions::ResetAllRewards() { _container->Resolve<IPlayerStateSystem>()->ResetTrialRewards(); }
+
+void GameScopeDebugOptions::ClearSocialId(SocialLoginType type) {
+    Ask<PlayerStateSetSocialRequest, PlayerStateSetSocialResponse>(*_container, PlayerStateSetSocialRequest{type, ""});
+}
+
+void GameScopeDebugOptions::AnnounceLogOut(SocialLoginType type) {
+    _container->Resolve<platform::IPublisher<SocialLoginStateChangedMessage>>()->Publish(SocialLoginStateChangedMessage{type, false});
+    _container->Resolve<ISocialLoginSystem>()->UpdateAnalyticsProperties();
+}
+
+void GameScopeDebugOptions::LogOutSelectedType() {
+    ClearSocialId(_socialLoginType);
+    AnnounceLogOut(_socialLoginType);
+}
+
+void GameScopeDebugOptions::LogOutOfAllTypes() {
+    for (SocialLoginType type : {SocialLoginType::Facebook, SocialLoginType::Google, SocialLoginType::GameCenter, SocialLoginType::Apple})
+        ClearSocialId(type);
+    // One message for every identity removed.
+    AnnounceLogOut(SocialLoginType::None);
 }
 
 void GameScopeDebugOptions::QuerySocialLogIn() {

@@ -8,6 +8,7 @@
 #include "platform/di/Container.h"
 #include "platform/tasks/Task.h"
 
+#include "Data/Level/TrialDifficulty.h"
 #include "Data/Login/SocialLoginType.h"
 #include "Game/Player/IPlayerWallet.h"
 
@@ -24,13 +25,20 @@ public:
 
     void DeleteSaveFiles();
     void UnlockSecret();
+    void SetTrialCompleted();
+    void SetTrialRewardClaimed();
+    void ResetAllRewards();
     void QuerySocialLogIn();
+    void LogOutSelectedType();
+    void LogOutOfAllTypes();
     // Signs in with CustomSocialId for the selected type, in the background.
     platform::Task<> LoginWithCustomId();
     void SkipTutorial();
     void GoToMeta();
 
     int32_t SetSecretId = 0;
+    int32_t _debugChapter = 0;
+    TrialDifficulty _debugDifficulty = TrialDifficulty::Easy;
     SocialLoginType _socialLoginType = SocialLoginType::Facebook;
     std::string _customSocialId;
 
@@ -38,6 +46,8 @@ private:
     using WalletLookup = std::function<std::shared_ptr<IPlayerWallet>()>;
     void AddWalletOption(const char* category, const char* name, WalletLookup wallet);
     void ResetApp();
+    void ClearSocialId(SocialLoginType type);
+    void AnnounceLogOut(SocialLoginType type);
 
     std::shared_ptr<platform::Container> _container;
 };

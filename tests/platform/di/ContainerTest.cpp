@@ -267,3 +267,31 @@ TEST(Container, SiblingsDisposeNewestFirstAfterOthersLeft) {
     root->Dispose();
     EXPECT_EQ(journal->lines, (std::vector<std::string>{"dispose b", "dispose d", "dispose c", "dispose a"}));
 }
+
+TEST(Container, LookupsAreObservedAndEveryRegistrationCanBeBuiltOnce) {
+    std::vector<std::string> lookups;
+    auto observing = Container::ObserveLookups([&](const Container::Lookup& lookup) {
+        lookups.push_back(lookup.scope + " " + lookup.service + (lookup.required ? " required " : " optional ") +
+                          (lookup.found ? "found" : "missing"));
+    });
+    int built = 0;
+    auto root = Container::Build(
+        [&](ContainerBuilder& builder) {
+            builder.Register<Greeter>(Lifetime::Transient, [&](IObjectResolver& r) {
+                       ++built;
+                       r.TryResolve<IFarewell>();
+                       return std::make_shared<Greeter>("hi");
+                   })
+                .As<IGreeter>();
+        },
+        nullptr, "Root");
+    EXPECT_TRUE(root->ResolveEveryRegistration().empty());
+    EXPECT_EQ(built, 1);
+    EXPECT_THROW(root->Resolve<IFarewell>(), InvalidOperationException);
+    observing.Dispose();
+    root->Resolve<IGreeter>();
+    ASSERT_EQ(lookups.size(), 2u);
+    EXPECT_NE(lookups[0].find("Root "), std::string::npos);
+    EXPECT_NE(lookups[0].find(" optional missing"), std::string::npos);
+    EXPECT_NE(lookups[1].find(" required missing"), std::string::npos);
+}

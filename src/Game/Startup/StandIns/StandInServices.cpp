@@ -184,6 +184,10 @@ void StandInAdSystem::Initialize(std::string deviceModel, std::string userId) {
     GameLogger::LogInformation("[AdSystem] No ad network on " + deviceModel + " for " + userId + ": rewarded ads are not available");
 }
 
+ShowRewardAdTaskResponse StandInAdSystem::Invoke(const ShowRewardAdTaskRequest& request) {
+    return {platform::Task<AdResponse>::FromResult(AdResponse{AdStatusCode::NoAds, "No ad network", request.AnalyticsData})};
+}
+
 void StandInStartupProfile::OverwriteState(const PlayerState& state) {
     _system->Invoke(PlayerStateOverwriteRequest{state});
     _system->Invoke(PlayerStateFlushRequest{});
@@ -389,7 +393,7 @@ void RegisterGameStandIns(platform::ContainerBuilder& builder, const StandInSett
            })
         .As<IResourceConverterSystem>();
     builder.Register<StandInAdSystem>(Lifetime::Singleton, [](IObjectResolver&) { return std::make_shared<StandInAdSystem>(); })
-        .As<IAdSystem>();
+        .As<IAdSystem, IAdSystemRequests>();
 }
 
 }  // namespace quorvex

@@ -8,6 +8,7 @@
 #include "platform/di/ContainerBuilder.h"
 #include "platform/messaging/IRequestHandler.h"
 
+#include "Contracts/IAdSystemRequests.h"
 #include "Contracts/ICharacterStatsRequests.h"
 #include "Contracts/ILoadingAnalyticsRequests.h"
 #include "Data/Player/PlayerStatsConfiguration.h"
@@ -147,10 +148,15 @@ private:
 };
 
 // No advertisement is ever available.
-class StandInAdSystem final : public IAdSystem {
+// No ad network: no rewarded ad is ever loaded, and one asked for anyway ends with NoAds.
+class StandInAdSystem final : public IAdSystem, public IAdSystemRequests {
 public:
     void Initialize(std::string deviceModel, std::string userId) override;
     bool IsRewardedAdAvailable() override { return false; }
+
+    IsRewardAdAvailableResponse Invoke(const IsRewardAdAvailableRequest&) override { return {false}; }
+    ShowRewardAdTaskResponse Invoke(const ShowRewardAdTaskRequest& request) override;
+    AdSystemGetAdLoadingStateResponse Invoke(const AdSystemGetAdLoadingStateRequest&) override { return {false}; }
 };
 
 // The start-up's profile queries over the player-state system; the language stays an ISO code

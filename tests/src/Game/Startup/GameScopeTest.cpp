@@ -1,0 +1,304 @@
+// The running app's scopes: what its code asks each scope for is there, the presentation services
+// work over the shipped templates, and the roads through them (the revive overlay, the saved
+// language) play end to end.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/devpanel/DeveloperPanel.h"
+#include "platform/input/EventSystem.h"
+#include "platform/io/File.h"
+#include "platform/ui/Canvas.h"
+
+#include "App/Localization/ILocalizationService.h"
+#include "DataSource/Serialization/PlayerStateSerializer.h"
+#include "DataSource/Storage/PlayerStateStorage.h"
+#include "Game/AudioService/AudioSystem.h"
+#include "Game/AudioService/IAudioSystem.h"
+#include "Game/GameManager/IGameManager.h"
+#include "Game/Level/IPlayerSystem.h"
+#include "Game/LevelScreens/Level/GameStateQuorvex.h"
+#include "Game/LevelScreens/Screens/ReviveScreen.h"
+#include "Game/Player/PlayerStateSystem.h"
+#include "Game/UIParentOverriderSystem/IParentOverriderSystem.h"
+#include "GameParticles/GameParticleSystemBase.h"
+#include "Messages/PlayerState/Chapter.h"
+#include "Messages/PlayerState/Settings.h"
+#include "Messages/UI/FocusOverlay.h"
+#include "Messages/UI/ParentOverrider.h"
+#include "Messages/UI/Root.h"
+#include "UI/Busy/BusySpinnerView.h"
+#include "UI/Busy/IBusySpinnerSystem.h"
+#include "UI/IUIRootService.h"
+#include "UI/Screens/IScreenSystem.h"
+#include "Utils/Logging/GameLoggerCapture.h"
+#include "src/Game/Startup/RunningApp.h"
+#include "support/TempFolder.h"
+
+using namespace quorvex;
+using quorvex::testing::RunningApp;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Services that code asks for optionally and that the running app does not have yet, each with
+// why (the lookups say the same where they are made).
+const std::map<std::string, std::string>& MayBeAbsent() {
+    static const std::map<std::string, std::string> absent{
+        {"platform::IAdMediationKit", "the ads subsystem is not built yet"},
+        {"platform::IRequestHandler<quorvex::ResourcePresentRequest, quorvex::ResourcePresentResponse>",
+         "the rewards subsystem is not built yet"},
+    };
+    return absent;
+}
+
+struct RunningGame : ::testing::Test {
+    TempFolder folder;
+    fs::path data = folder.Path() / "data";
+    fs::path cache = folder.Path() / "cache";
+
+    void SetUp() override {
+        fs::create_directories(data);
+        fs::create_directories(cache);
+    }
+
+    static PlayerState ReturningPlayer() {
+        PlayerState state;
+        state.userId = "player-7";
+        state.isTutorialFeatureEnabled = false;
+        state.hasPlayerChosenFileToSave = true;
+        state.totalChaptersAttempts = 3;
+        state.playerLevel = 4;
+        state.currentLiveChapter = 1;
+        PlayerStateGearData weapon;
+        weapon.id = "weapon-1";
+        weapon.gearAssetId = "bananagun";
+        weapon.gearRarity = "common";
+        weapon.gearType = "Weapon";
+        weapon.gearElementType = "plant";
+        weapon.gearLevel = 1;
+        state.gearData.push_back(weapon);
+        state.equippedWeaponId = weapon.id;
+        return state;
+    }
+    void StoreProfile(const PlayerState& state) const {
+        platform::File::WriteAllBytes(data / PlayerStateStorage::FILE_NAME, PlayerStateSerializer::Serialize(state));
+    }
+    PlayerState StoredProfile() const {
+        return PlayerStateSerializer::Deserialize(platform::File::ReadAllBytes(data / PlayerStateStorage::FILE_NAME));
+    }
+};
+
+std::string Describe(const platform::Container::Lookup& lookup) {
+    return (lookup.scope.empty() ? std::string("(unnamed scope)") : lookup.scope) + " asks " +
+           (lookup.required ? "for " : "optionally for ") + lookup.service;
+}
+
+}  // namespace
+
+// A new player's first start runs the root, loading, the game scope and the tutorial level's
+// scope; then every registration of each scope is built and every developer option read, so each
+// factory and option makes its lookups too.
+TEST_F(RunningGame, EveryScopeFindsWhatItsCodeAsksFor) {
+    std::vector<platform::Container::Lookup> missing;
+    std::set<std::string> asked;
+    auto observing = platform::Container::ObserveLookups([&](const platform::Container::Lookup& lookup) {
+        asked.insert(lookup.scope + " " + lookup.service);
+        if (!lookup.found) missing.push_back(lookup);
+    });
+    RunningApp app(data, cache);
+    ASSERT_TRUE(app.RunUntilGameState("GameStateQuorvex"));
+    ASSERT_TRUE(app.RunUntil([&] { return app.Level() != nullptr; }));
+    app.Frames(30);
+
+    auto root = app.Root();
+    auto game = app.Game();
+    auto level = app.Level();
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(level, nullptr);
+    for (const auto& scope : {root, game, level})
+        for (const auto& failure : scope->ResolveEveryRegistration()) ADD_FAILURE() << scope->name() << ": " << failure;
+    if (auto* panel = platform::DeveloperPanel::Instance()) {
+        for (const auto& entry : panel->List()) {
+            if (entry.option->IsButton()) continue;
+            try {
+                entry.option->GetText();
+            } catch (const platform::Exception& error) {
+                ADD_FAILURE() << entry.Path() << ": " << error.Message();
+            }
+        }
+    }
+    observing.Dispose();
+
+    EXPECT_GT(asked.size(), 100u) << "the lookups were observed";
+    std::set<std::string> reported;
+    for (const auto& lookup : missing) {
+        const std::string what = Describe(lookup);
+        if (!reported.insert(what).second) continue;
+        if (!lookup.required && MayBeAbsent().contains(lookup.service)) continue;
+        ADD_FAILURE() << what << ", which the running app does not have";
+    }
+}
+
+TEST_F(RunningGame, ThePresentationServicesWorkOverTheShippedTemplates) {
+    GameLoggerCapture lines;
+    RunningApp app(data, cache);
+    ASSERT_TRUE(app.RunUntilGameState("GameStateQuorvex"));
+    auto game = app.Game();
+    auto uiRoot = game->Resolve<IUIRootService>();
+
+    auto spinner = game->Resolve<IBusySpinnerSystem>();
+    spinner->Show();
+    spinner->Show();
+    auto* camera = game->Resolve<platform::IRequestHandler<UIRootRequest, UIRootResponse>>()
+                       ->Invoke(UIRootRequest{UIRootRequest::RootType::Camera})
+                       .rootTransform.Get();
+    ASSERT_NE(camera, nullptr);
+    platform::Transform* shown = camera->Find("BusySpinner(Clone)");
+    ASSERT_NE(shown, nullptr);
+    auto* view = shown->gameObject()->GetComponent<BusySpinnerView>();
+    ASSERT_NE(view, nullptr);
+    const auto before = view->_spinner->rotation();
+    app.Frames(5);
+    EXPECT_FALSE(view->_spinner->rotation() == before) << "the wheel turns";
+    spinner->Hide();
+    app.Frames(1);
+    EXPECT_EQ(camera->Find("BusySpinner(Clone)"), nullptr);
+
+    auto focus = game->Resolve<platform::IRequestHandler<ShowFocusOverlayRequest, ShowFocusOverlayResponse>>();
+    platform::Transform* overlay = uiRoot->GetScreenSpaceRootTransform()->Find("FocusOverlay");
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FALSE(overlay->gameObject()->activeSelf());
+    auto* lifted = platform::GameObject::Create("Lifted")->AddComponent<platform::Canvas>();
+    ShowFocusOverlayRequest showRequest;
+    showRequest.objectsToFocus = {{platform::ObjectRef<platform::Canvas>(lifted), false}};
+    auto response = focus->Invoke(showRequest);
+    EXPECT_TRUE(overlay->gameObject()->activeSelf());
+    EXPECT_EQ(lifted->sortingOrder, 32001);
+    app.Frames(30);
+    EXPECT_TRUE(response.showFocusTask.IsCompleted());
+    response.hideFocusOverlayMethod();
+    EXPECT_FALSE(overlay->gameObject()->activeSelf());
+
+    ASSERT_NE(game->TryResolve<IParentOverriderSystem>(), nullptr);
+    auto* element = platform::GameObject::Create("ExperienceBar");
+    game->Resolve<platform::IRequestHandler<ParentOverriderRequest, ParentOverriderResponse>>()->Invoke(
+        ParentOverriderRequest{true, platform::ObjectRef<platform::Transform>(element->transform())});
+    ASSERT_NE(element->transform()->parent(), nullptr);
+    EXPECT_EQ(element->transform()->parent()->gameObject()->name, "UIParentOverrider(Clone)");
+    game->Resolve<platform::IRequestHandler<RemoveOverriderRequest, RemoveOverriderResponse>>()->Invoke({});
+
+    auto particles = std::dynamic_pointer_cast<GameParticleSystemBase>(game->Resolve<IParticleSystem>());
+    ASSERT_NE(particles, nullptr);
+    EXPECT_NE(platform::GameObject::FindByName("Game Particle Controllers"), nullptr);
+
+    auto audio = std::dynamic_pointer_cast<AudioSystem>(game->Resolve<IAudioSystem>());
+    ASSERT_NE(audio, nullptr);
+    std::vector<std::string> tracks;
+    for (const auto& track : audio->bgmTracks()) tracks.push_back(track->id());
+    EXPECT_EQ(tracks, (std::vector<std::string>{"BGM_Metagame", "BGM_Quorvex"}));
+    EXPECT_FALSE(lines.Contains("Could not play music track")) << "the level's music was found";
+}
+
+// A returning player plays a chapter from the hub, dies holding revive tokens with a revive left,
+// and spends the tokens on the revive overlay of the real level scope.
+TEST_F(RunningGame, APlayerWhoDiesHoldingTokensRevivesThroughTheOverlay) {
+    PlayerState profile = ReturningPlayer();
+    profile.reviveTokens = 3;
+    // The banana gun is the one weapon with shipped content, and a level entered past the first
+    // chapter takes it away; so the player enters the first chapter and has passed it by the
+    // time of the death (the first chapter itself offers no revive).
+    profile.currentLiveChapter = 0;
+    profile.isFirstMatchTutorialCompleted = true;
+    profile.isSecondMatchTutorialCompleted = true;
+    profile.isThirdMatchTutorialCompleted = true;
+    StoreProfile(profile);
+    RunningApp app(data, cache);
+    app.onHubEntered = [&app](const std::optional<PostGameData>&) {
+        GameStateQuorvexContext chapter;
+        chapter.runMode = QuorvexRunMode::FromLevelList;
+        app.Game()->Resolve<IGameManager>()->EnqueueSwitchState<GameStateQuorvex>(chapter);
+        app.onHubEntered = nullptr;
+    };
+    ASSERT_TRUE(app.RunUntilGameState("GameStateQuorvex"));
+    EXPECT_EQ(app.Game()->Resolve<PlayerStateSystem>()->State().reviveTimesAllowed, 1);
+    ASSERT_TRUE(app.RunUntil([&] { return app.Level() != nullptr; }));
+    app.Frames(60);
+    app.Game()->Resolve<platform::IRequestHandler<PlayerStateSetChapterRequest, PlayerStateSetChapterResponse>>()->Invoke({1});
+    auto level = app.Level();
+    auto player = level->Resolve<IPlayerSystem>();
+    ASSERT_FALSE(player->IsPlayerDeadLogically());
+
+    player->KillPlayer();
+    ASSERT_TRUE(app.RunUntilGameState("GameStateRevive", 2000));
+    app.Frames(30);
+    auto* screen = static_cast<ReviveScreen*>(level->Resolve<IScreenSystem>()->GetScreen<ReviveScreen>());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->_useTokenButton->IsInteractable());
+    ASSERT_TRUE(platform::EventSystem::Click(screen->_useTokenButton->gameObject()));
+
+    ASSERT_TRUE(app.RunUntilGameState("GameStateQuorvex", 2000));
+    app.Frames(10);
+    EXPECT_FALSE(player->IsPlayerDeadLogically());
+    EXPECT_GT(player->GetCurrentHealthPercentage(), 0.0f);
+    auto players = app.Game()->Resolve<PlayerStateSystem>();
+    EXPECT_EQ(players->State().reviveTokens, 2);
+    EXPECT_EQ(players->State().reviveTimesAllowed, 0);
+    EXPECT_EQ(level->Resolve<IScreenSystem>()->GetScreen<ReviveScreen>(), nullptr);
+}
+
+TEST_F(RunningGame, TheSavedLanguageIsTheLanguageOfTheNextStart) {
+    StoreProfile(ReturningPlayer());
+    {
+        RunningApp first(data, cache);
+        ASSERT_TRUE(first.RunUntilGameState("GameStateMetagame"));
+        first.Game()->Resolve<platform::IRequestHandler<PlayerStateSaveLanguageRequest, PlayerStateSaveLanguageResponse>>()->Invoke(
+            PlayerStateSaveLanguageRequest{static_cast<int32_t>(platform::SystemLanguage::French)});
+        first.Frames(2);
+    }
+    EXPECT_EQ(StoredProfile().currentSelectedLanguage, "French");
+    RunningApp second(data, cache);
+    ASSERT_TRUE(second.RunUntilGameState("GameStateMetagame"));
+    EXPECT_EQ(second.Root()->Resolve<ILocalizationService>()->GetActiveLanguage(),
+              static_cast<int32_t>(platform::SystemLanguage::French));
+}
+
+TEST_F(RunningGame, TheDeveloperOptionsEditTrialsEvolveSkillsAndIdentities) {
+    if (!platform::DeveloperPanel::available) GTEST_SKIP() << "no developer panel in this build";
+    PlayerState profile = ReturningPlayer();
+    profile.facebookId = "fb-1";
+    profile.googleId = "g-1";
+    profile.appleId = "a-1";
+    StoreProfile(profile);
+    RunningApp app(data, cache);
+    ASSERT_TRUE(app.RunUntilGameState("GameStateMetagame"));
+    auto& panel = *platform::DeveloperPanel::Instance();
+    auto players = app.Game()->Resolve<PlayerStateSystem>();
+
+    panel.Invoke("Raid System/DebugChapter=2");
+    EXPECT_EQ(panel.Invoke("Raid System/DebugDifficulty=Hard"), "Hard");
+    panel.Invoke("Raid System/SetTrialRewardClaimed");
+    EXPECT_TRUE(players->IsTrialCompleted(2, TrialDifficulty::Hard));
+    EXPECT_TRUE(players->IsTrialRewardClaimed(2, TrialDifficulty::Hard));
+    EXPECT_FALSE(players->IsTrialCompleted(2, TrialDifficulty::Medium));
+    panel.Invoke("Raid System/ResetAllRewards");
+    EXPECT_FALSE(players->IsTrialRewardClaimed(2, TrialDifficulty::Hard));
+
+    EXPECT_EQ(panel.Invoke("Player Level/EvolveSmallSkillIndex=3"), "3");
+    EXPECT_EQ(panel.Invoke("Player Level/EvolveBigSkillIndex=1"), "1");
+    EXPECT_EQ(players->State().currentEvolveUnlockedSkill, 3);
+    EXPECT_EQ(players->State().currentEvolveUnlockedBigSkill, 1);
+
+    panel.Invoke("Social/SetSocialLoginType=Google");
+    panel.Invoke("Social/LogOutSelectedType");
+    EXPECT_EQ(players->State().googleId, "");
+    EXPECT_EQ(players->State().facebookId, "fb-1");
+    panel.Invoke("Social/LogOutOfAllTypes");
+    EXPECT_EQ(players->State().facebookId, "");
+    EXPECT_EQ(players->State().appleId, "");
+}

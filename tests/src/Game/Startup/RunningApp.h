@@ -1,0 +1,111 @@
+#pragma once
+
+// The app as the headless runner boots it: the root scope with the game and level scope templates,
+// the app states, "GameScope", and "QuorvexScope" once a level runs. Built in the constructor, torn
+// down with it.
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/di/Container.h"
+#include "platform/kits/remoteconfig/EmbeddedRemoteConfigProvider.h"
+#include "platform/kits/remoteconfig/RemoteConfigService.h"
+#include "platform/messaging/IRequestHandler.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tasks/UnobservedExceptions.h"
+#include "platform/web/InternetProbe.h"
+
+#include "App/AppManager.h"
+#include "App/Boot/AppScope.h"
+#include "Game/Level/Scope/QuorvexScope.h"
+#include "Game/Startup/GameScope.h"
+#include "Messages/App/ChildScopes.h"
+#include "support/RepoContent.h"
+
+namespace quorvex::testing {
+
+class RunningApp {
+public:
+    static constexpr const char* AppVersionText = "1.0.0";
+
+    RunningApp(const std::filesystem::path& data, const std::filesystem::path& cache)
+        : _runtime([&] {
+              platform::RuntimeOptions runtime;
+              runtime.persistentDataFolder = data;
+              runtime.temporaryCacheFolder = cache;
+              runtime.packageDataFolder = support::RepoContentFolder();
+              runtime.device.version = AppVersionText;
+              runtime.exitFunction = [](int) {};
+              return runtime;
+          }()) {
+        auto probe = std::make_shared<platform::InternetProbe>(platform::InternetProbeSettings{"", false});
+        auto remoteConfig = platform::RemoteConfigService::Create(
+            std::make_shared<platform::EmbeddedRemoteConfigProvider>(support::RepoContentFolder() / "remoteconfig", probe));
+        auto gameConfig = std::make_shared<GameScopeConfiguration>();
+        gameConfig->persistentDataFolder = data;
+        gameConfig->temporaryCacheFolder = cache;
+        gameConfig->remoteConfig = remoteConfig;
+        gameConfig->internet = probe;
+        gameConfig->onGameStateEntered = [this](const std::string& state) { gameStates.push_back(state); };
+        gameConfig->onHubEntered = [this](const std::optional<PostGameData>& data) {
+            if (onHubEntered) onHubEntered(data);
+        };
+        _gameScopeTemplate = platform::GameObject::CreateDetached(GameScope::ScopeName);
+        _gameScopeTemplate->AddComponent<GameScope>()->_config = gameConfig;
+        _levelScopeTemplate = QuorvexScope::CreateTemplate();
+
+        app = platform::GameObject::Create("AppScope")->AddComponent<AppScope>();
+        app->_config.childScopeConfiguration.scopes.push_back(_gameScopeTemplate->GetComponent<GameScope>());
+        app->_config.childScopeConfiguration.scopes.push_back(_levelScopeTemplate->GetComponent<QuorvexScope>());
+        app->_config.remoteConfig = remoteConfig;
+        app->_config.internet = probe;
+        app->_config.cloudFolder = data / "cloud";
+        app->_config.quit = [](int) {};
+        _startUp = app->StartUp();
+    }
+    ~RunningApp() {
+        if (auto manager = app->container() ? app->container()->TryResolve<AppManager>() : nullptr) manager->Dispose();
+        platform::UnobservedExceptions::Reset();
+    }
+
+    // The live documents parse on a worker thread, so on a busy machine many frames can pass.
+    bool RunUntilGameState(const std::string& state, int maxFrames = 20000) {
+        return _runtime.RunUntil([&] { return !gameStates.empty() && gameStates.back() == state; }, maxFrames);
+    }
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 20000) { return _runtime.RunUntil(done, maxFrames); }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) _runtime.Step();
+    }
+
+    std::shared_ptr<platform::Container> Root() { return app->container(); }
+    // The live child scope of that name, or null.
+    std::shared_ptr<platform::Container> Scope(const std::string& name) {
+        auto fetch = Root()->Resolve<platform::IRequestHandler<FetchScopeRequest, FetchScopeResponse>>();
+        try {
+            auto fetched = fetch->Invoke({name});
+            return fetched.scope ? fetched.scope->container() : nullptr;
+        } catch (const platform::KeyNotFoundException&) {
+            return nullptr;
+        }
+    }
+    std::shared_ptr<platform::Container> Game() { return Scope(GameScope::ScopeName); }
+    std::shared_ptr<platform::Container> Level() { return Scope(QuorvexScope::ScopeName); }
+
+    std::vector<std::string> gameStates;
+    // Runs inside the hub state, which the hub's own screens would keep open.
+    std::function<void(const std::optional<PostGameData>&)> onHubEntered;
+    AppScope* app = nullptr;
+
+private:
+    platform::Runtime _runtime;
+    std::shared_ptr<platform::GameObject> _gameScopeTemplate;
+    std::shared_ptr<platform::GameObject> _levelScopeTemplate;
+    platform::Task<> _startUp;
+};
+
+}  // namespace quorvex::testing
