@@ -249,10 +249,13 @@ platform::Task<> RemoteXSystem::LiveDataXStep(Sample sample) {
     } catch (...) {
         fetchFailure = std::current_exception();
     }
+    // A failed fetch or an answer that does not parse is handled here: the game goes on with the
+    // cached or built-in DataX, as without a connection, instead of restarting over remote data.
     if (fetchFailure) {
         GameLogger::LogError(std::string("[RemoteXSystem] : Could not fetch configs from ") + SERVICE_NAME + ": " + MessageOf(fetchFailure));
         ReportDataXError(ConfigSource::Live, Failure(fetchFailure), sample);
-        std::rethrow_exception(fetchFailure);
+        CachedDataXStep(sample);
+        co_return;
     }
     if (!answer.config) co_return;
 
@@ -268,7 +271,8 @@ platform::Task<> RemoteXSystem::LiveDataXStep(Sample sample) {
     if (parseFailure) {
         GameLogger::LogError(std::string("[RemoteXSystem] : Could not parse the JSON from ") + SERVICE_NAME + ": " + MessageOf(parseFailure));
         ReportDataXError(ConfigSource::Live, Failure(parseFailure), sample);
-        std::rethrow_exception(parseFailure);
+        CachedDataXStep(sample);
+        co_return;
     }
 
     const std::string text = parsed.first.value_or("");
@@ -338,10 +342,12 @@ platform::Task<> RemoteXSystem::LiveLocXStep(Sample sample) {
     } catch (...) {
         fetchFailure = std::current_exception();
     }
+    // A failed fetch is handled as no connection: the cached table, else the built-in one.
     if (fetchFailure) {
         GameLogger::LogError(std::string("[RemoteXSystem] : Could not fetch configs from ") + SERVICE_NAME + ": " + MessageOf(fetchFailure));
         ReportLocXError(ConfigSource::Live, Failure(fetchFailure), sample);
-        std::rethrow_exception(fetchFailure);
+        CachedLocXStep(sample);
+        co_return;
     }
     if (!answer.config) co_return;
 
@@ -424,8 +430,9 @@ platform::Task<> RemoteXSystem::LiveSellXStep(Sample sample) {
     if (fetchFailure) {
         GameLogger::LogError(std::string("[RemoteXSystem] : Could not fetch SellX configs from ") + SERVICE_NAME + ": " +
                              MessageOf(fetchFailure));
+        // Handled: the cached campaigns were applied before, and without them there are none.
         ReportSellXError(ConfigSource::Live, Failure(fetchFailure), sample);
-        std::rethrow_exception(fetchFailure);
+        co_return;
     }
     if (!answer.config) co_return;
 

@@ -14,23 +14,26 @@
 namespace quorvex {
 
 // A DataX document read into its thirteen sections; a section missing from the document is
-// none. Built fresh for every document.
+// none, and so is a row written as null (the row's adaptor then fails, not the document). Built
+// fresh for every document.
 class ClientDataX final : public IClientData {
 public:
     using ParameterSheet = std::map<std::string, std::string>;
+    template <class T>
+    using Rows = GameDataX::Rows<T>;
 
     std::optional<ParameterSheet> Globals;
     std::optional<ParameterSheet> ExtraEnergyPopUp;
     std::optional<ParameterSheet> RateUs;
     std::optional<ParameterSheet> LuckyChestWheel;
     std::optional<ParameterSheet> Leaderboard;
-    std::optional<std::vector<StoreInfo>> Store;
-    std::optional<std::vector<SKUInfo>> SKU;
-    std::optional<std::vector<ChapterInfo>> Chapters;
-    std::optional<std::vector<GearInfo>> GearData;
-    std::optional<std::vector<PlayerLevelInfo>> PlayerLevel;
-    std::optional<std::vector<GearWeights>> GearWeightsData;
-    std::optional<std::vector<RandomDistributionTypes>> RandomDistribution;
+    Rows<StoreInfo> Store;
+    Rows<SKUInfo> SKU;
+    Rows<ChapterInfo> Chapters;
+    Rows<GearInfo> GearData;
+    Rows<PlayerLevelInfo> PlayerLevel;
+    Rows<GearWeights> GearWeightsData;
+    Rows<RandomDistributionTypes> RandomDistribution;
     // Chapter id to its base values, in document order.
     std::optional<std::vector<std::pair<std::string, BaseValuesData>>> BaseValues;
 

@@ -129,18 +129,21 @@ struct RandomDistributionTypes {
 // read only as ClientDataX.
 struct GameDataX {
     using ParameterSheet = std::map<std::string, std::string>;
+    // A row section: none when absent; a row written as null reads as none.
+    template <class T>
+    using Rows = std::optional<std::vector<std::optional<T>>>;
 
     std::optional<ParameterSheet> Globals;
     std::optional<ParameterSheet> ExtraEnergyPopUp;
     std::optional<ParameterSheet> RateUs;
     std::optional<ParameterSheet> LuckyChestWheel;
     std::optional<ParameterSheet> Leaderboard;
-    std::optional<std::vector<StoreInfo>> Store;
-    std::optional<std::vector<SKUInfo>> SKU;
-    std::optional<std::vector<ChapterInfo>> Chapters;
-    std::optional<std::vector<GearInfo>> GearData;
-    std::optional<std::vector<PlayerLevelInfo>> PlayerLevel;
-    std::optional<std::vector<GearWeights>> GearWeightsData;
+    Rows<StoreInfo> Store;
+    Rows<SKUInfo> SKU;
+    Rows<ChapterInfo> Chapters;
+    Rows<GearInfo> GearData;
+    Rows<PlayerLevelInfo> PlayerLevel;
+    Rows<GearWeights> GearWeightsData;
     std::optional<RandomDistributionTypes> RandomDistribution;
     std::optional<std::vector<std::pair<std::string, BaseValuesData>>> BaseValues;
 };

@@ -11,6 +11,7 @@
 #include "platform/core/Event.h"
 #include "platform/io/File.h"
 #include "platform/json/Json.h"
+#include "platform/kits/remoteconfig/EmbeddedRemoteConfigProvider.h"
 #include "platform/kits/remoteconfig/FakeRemoteConfigProvider.h"
 #include "platform/kits/remoteconfig/RemoteConfigDocuments.h"
 #include "platform/kits/remoteconfig/RemoteConfigService.h"
@@ -310,27 +311,69 @@ TEST_F(RemoteXFixture, WithoutInternetDataXAndLocXUseTheirCachesAndSellXDoesNoth
     EXPECT_EQ(dataXApplied->published.size(), 1u);
 }
 
-TEST_F(RemoteXFixture, AFailedFetchFailsTheOperationAndIsReported) {
+TEST_F(RemoteXFixture, AFailedFetchIsReportedAndHandledAsNoConnection) {
+    cache->CacheLocX(LocXCacheInfo("1.4.2.57", "Test LocX name", {{"K", Language{}}}));
+    cache->InitializeCache("1.4.2.57");
     ScriptFailure("Globals", "offline");
     ScriptFailure("LocX Keys", "offline");
     ScriptFailure("sellx_campaign", "offline");
     ScriptFailure("ABTestId", "offline");
-    EXPECT_EQ(Run(system->ApplyDataX(ConfigSource::Live, {})), "offline");
-    EXPECT_EQ(Run(system->ApplyLocX(ConfigSource::Live, {})), "offline");
-    EXPECT_EQ(Run(system->ApplySellX(ConfigSource::Live, {})), "offline");
+    EXPECT_EQ(Run(system->ApplyDataX(ConfigSource::Live, {})), "");
+    EXPECT_EQ(Run(system->ApplyLocX(ConfigSource::Live, {})), "");
+    EXPECT_EQ(Run(system->ApplySellX(ConfigSource::Live, {})), "");
     auto ab = system->TryGetABTestingId();
     EXPECT_EQ(Run(ab), "");
     EXPECT_FALSE(ab.GetResult().has_value());
-    EXPECT_EQ(reports->lines, (std::vector<std::string>{"DataX error Live: offline", "LocX error Live: offline", "SellX error Live: offline",
-                                                        "DataX error Live: offline"}));
+    EXPECT_EQ(reports->lines, (std::vector<std::string>{"DataX error Live: offline", "LocX error Live: offline", "LocX loaded Cached",
+                                                        "SellX error Live: offline", "DataX error Live: offline"}));
     const auto errors = Errors();
     ASSERT_EQ(errors.size(), 4u);
     EXPECT_EQ(errors[0].rfind("[RemoteXSystem] : Could not fetch configs from Remote Config", 0), 0u);
     EXPECT_EQ(errors[2].rfind("[RemoteXSystem] : Could not fetch SellX configs from Remote Config", 0), 0u);
-    EXPECT_TRUE(dataXApplied->published.empty());
-    EXPECT_TRUE(locXApplied->published.empty());
+    EXPECT_EQ(dataX->activeConfigData().source, ConfigSource::Baked) << "no DataX cache: the built-in values";
+    ASSERT_EQ(patch->requests.size(), 1u);
+    EXPECT_EQ(patch->requests[0].locXData.count("K"), 1u) << "the cached table";
+    EXPECT_EQ(dataXApplied->published.size(), 1u);
+    EXPECT_EQ(locXApplied->published.size(), 1u);
+    EXPECT_TRUE(sellXApplied->published.empty());
 
     EXPECT_EQ(Run(system->ApplyDataX(ConfigSource::Baked, {})), "") << "the guard was cleared";
+}
+
+TEST_F(RemoteXFixture, AnEmbeddedDocumentThatDoesNotReadLeavesTheCachedAndBuiltInConfiguration) {
+    TempFolder folder;
+    const std::string shipped = File::ReadAllText(content / "remoteconfig" / "default.json");
+    File::WriteAllText(folder.Path() / "default.json", shipped.substr(0, shipped.size() / 2));
+    service = platform::RemoteConfigService::Create(std::make_shared<platform::EmbeddedRemoteConfigProvider>(folder.Path()));
+    JsonValue cached = Json::Parse(DataXBuiltInSources::Load().gameConfiguration);
+    cached["Globals"]["Silver Crate Ads Per Day"] = "8";
+    cache->CacheDataX({"1.4.2.57", "last-session", Json::Write(cached)});
+    cache->InitializeCache("1.4.2.57");
+    Make();
+
+    // The loading state's order.
+    EXPECT_EQ(Run(system->ApplyDataX(ConfigSource::Baked, {})), "");
+    for (auto source : {ConfigSource::Cached, ConfigSource::Live}) {
+        EXPECT_EQ(Run(system->ApplyDataX(source, {})), "");
+        EXPECT_EQ(Run(system->ApplyLocX(source, {})), "");
+        EXPECT_EQ(Run(system->ApplySellX(source, {})), "");
+    }
+    auto ab = system->TryGetABTestingId();
+    EXPECT_EQ(Run(ab), "");
+    EXPECT_FALSE(ab.GetResult().has_value());
+
+    EXPECT_EQ(dataX->activeConfigData().data, Json::Write(cached));
+    EXPECT_EQ(dataX->GlobalDataSource()->GetData(0).silverCrateAdsPerDay, 8);
+    EXPECT_TRUE(patch->requests.empty()) << "no LocX cache: the built-in table stays";
+    EXPECT_TRUE(sellXApplied->published.empty()) << "no campaigns";
+    ASSERT_EQ(reports->lines.size(), 6u);
+    EXPECT_EQ(reports->lines[0], "DataX loaded Cached last-session");
+    EXPECT_EQ(reports->lines[1].rfind("DataX error Live: The remote configuration of environment 'default' is malformed: ", 0), 0u)
+        << reports->lines[1];
+    EXPECT_EQ(reports->lines[2], "DataX loaded Cached last-session");
+    EXPECT_EQ(reports->lines[3].rfind("LocX error Live: ", 0), 0u);
+    EXPECT_EQ(reports->lines[4].rfind("SellX error Live: ", 0), 0u);
+    EXPECT_EQ(reports->lines[5].rfind("DataX error Live: ", 0), 0u) << "the A/B-test identifier's fetch";
 }
 
 TEST_F(RemoteXFixture, AnAnswerWithoutConfigAppliesNothingButDataXAndLocXStillPublish) {
@@ -358,10 +401,11 @@ TEST_F(RemoteXFixture, UnparsableOrRejectedLiveDataXFallsBackAsTheTableSays) {
     rejected["Store"][0].erase("PurchaseValue");
     Script("Globals", {emptyRateUs, "bad", "h"});
     Script("Globals", {rejected, "rejected", "h"});
-    EXPECT_EQ(Run(system->ApplyDataX(ConfigSource::Live, {})), "Did not find any par val values.");
+    EXPECT_EQ(Run(system->ApplyDataX(ConfigSource::Live, {})), "");
     EXPECT_EQ(reports->lines, std::vector<std::string>{"DataX error Live: Did not find any par val values."});
     EXPECT_EQ(Errors().back().rfind("[RemoteXSystem] : Could not parse the JSON from Remote Config", 0), 0u);
-    EXPECT_TRUE(dataXApplied->published.empty());
+    EXPECT_EQ(dataX->activeConfigData().source, ConfigSource::Baked) << "no cache: the built-in values";
+    EXPECT_EQ(dataXApplied->published.size(), 1u);
 
     reports->lines.clear();
     cache->CacheDataX({"1.4.2.57", "old-assignment", DataXBuiltInSources::Load().gameConfiguration});

@@ -1,5 +1,6 @@
 #include "Game/Configs/Core/DataXConfig/DataXConfigSystem.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -140,6 +141,55 @@ TEST_F(ConfigFixture, AFailingAdaptorIsLoggedAndTheOthersStillUpdate) {
     EXPECT_EQ(system->ExtraEnergyPopUpDataSource()->GetData(0).PlayGameEnergyCost, 4);
     EXPECT_EQ(system->BaseValuesDataSource()->GetData("1-1").BaseEnemyHealthValues->at("slime"), 10.0f)
         << "the base values adaptor failed: built-in values";
+}
+
+TEST_F(ConfigFixture, ANullRowFailsOnlyItsKindWhichKeepsTheRowsBeforeIt) {
+    using System = DataXConfigSystem;
+    struct Case {
+        const char* section;
+        const char* adaptor;
+        std::function<int32_t(System&)> length;
+        int32_t builtInLength;
+    };
+    const std::vector<Case> cases = {
+        {"Chapters", "ChapterDataXAdaptor", [](System& s) { return s.ChapterDataSource()->GetDataCollectionLength(); },
+         builtIn.chapterData->GetDataCollectionLength()},
+        {"Store", "StoreDataXAdaptor", [](System& s) { return s.StoreDataSource()->GetDataCollectionLength(); },
+         builtIn.storeData->GetDataCollectionLength()},
+        {"SKU", "SKUDataDataXAdaptor", [](System& s) { return s.SKUDataSource()->GetDataCollectionLength(); },
+         builtIn.skuData->GetDataCollectionLength()},
+        {"GearData", "GearDataXAdaptor", [](System& s) { return s.GearDataSource()->GetDataCollectionLength(); },
+         builtIn.gearData->GetDataCollectionLength()},
+        {"GearWeightsData", "GearWeightsDataXAdaptor", [](System& s) { return s.GearWeightsDataSource()->GetDataCollectionLength(); },
+         builtIn.gearWeightsData->GetDataCollectionLength()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.section);
+        auto document = Json::Parse(Tuned());
+        ASSERT_GE(document[c.section].size(), 3u);
+        document[c.section][1] = nullptr;
+        const std::string text = Json::Write(document);
+
+        // Over the built-in values: the kind keeps them, every other kind takes the document.
+        GameLoggerCapture log;
+        auto fresh = builtIn.CreateConfigSystem(timing, service);
+        ASSERT_EQ(fresh->UseLiveConfiguration(Live(text)), (IDataXConfigSystem::ApplyResult{true, nullptr}));
+        EXPECT_TRUE(log.Contains(std::string("[DataXConfigSystem] Error in adaptor -> ") + c.adaptor + ": NullReferenceException - Row 1 of \"" +
+                                 c.section + "\" is null."));
+        EXPECT_EQ(c.length(*fresh), c.builtInLength);
+        EXPECT_EQ(fresh->GlobalDataSource()->GetData(0).silverCrateAdsPerDay, 9);
+        EXPECT_EQ(fresh->ExtraEnergyPopUpDataSource()->GetData(0).PlayGameEnergyCost, 4);
+        EXPECT_EQ(fresh->activeConfigData().data, text);
+
+        // Over an earlier document: the kind keeps the new document's rows before the null one.
+        auto updated = builtIn.CreateConfigSystem(timing, service);
+        ASSERT_TRUE(updated->UseCachedConfiguration({ConfigSource::Cached, builtIn.gameConfiguration, "c"}).first);
+        ASSERT_TRUE(updated->UseLiveConfiguration(Live(text)).first);
+        EXPECT_EQ(c.length(*updated), 1);
+        EXPECT_EQ(updated->GlobalDataSource()->GetData(0).silverCrateAdsPerDay, 9);
+        EXPECT_EQ(updated->ChapterDataSource()->GetData(0).titleKey, builtIn.chapterData->GetData(1).titleKey)
+            << "chapters come from the document, whose first built-in chapter was taken out";
+    }
 }
 
 TEST_F(ConfigFixture, AbsentOrUnreadableDocumentsAreRefused) {

@@ -14,14 +14,16 @@ ChapterData ChapterDataXAdaptor::GetData(const int32_t& key) {
 
 void ChapterDataXAdaptor::OnConfigUpdated(const IClientData& configData) {
     const auto* document = dynamic_cast<const ClientDataX*>(&configData);
+    // Without its section the adaptor keeps the table it had.
     if (!document || !document->Chapters) throw platform::NullReferenceException();
-    std::vector<ChapterData> data;
-    data.reserve(document->Chapters->size());
-    for (const auto& row : *document->Chapters) {
-        data.push_back({row.MapName, row.MetaBgAssetId, row.QuorvexBgAssetId, row.Req1Reward, row.Req2Reward, row.Req3Reward,
-                        row.TitleKey, row.DescriptionKey});
+    // A fresh table filled row by row: a bad row ends the update with the rows before it.
+    _data.clear();
+    _data.reserve(document->Chapters->size());
+    for (size_t i = 0; i < document->Chapters->size(); ++i) {
+        const ChapterInfo& row = RowAt((*document->Chapters)[i], "Chapters", i);
+        _data.push_back({row.MapName, row.MetaBgAssetId, row.QuorvexBgAssetId, row.Req1Reward, row.Req2Reward, row.Req3Reward,
+                         row.TitleKey, row.DescriptionKey});
     }
-    _data = std::move(data);
     GameLogger::LogInformation("[ChapterDataXAdaptor] : Updated data from DataX");
 }
 

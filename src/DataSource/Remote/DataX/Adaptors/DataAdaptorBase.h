@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "platform/Exceptions.h"
 #include "platform/core/Event.h"
 
 #include "DataSource/IDataCollectionSource.h"
@@ -14,8 +18,9 @@ namespace quorvex {
 template <class TKey, class TVal>
 class DataAdaptorBase : public IDataAdaptor, public IDataCollectionSource<TKey, TVal> {
 public:
-    // An update that fails leaves the flags and the served data as they were and reaches the
-    // caller. One that only marks the adaptor failed still counts as received.
+    // An update that fails leaves the flags as they were and reaches the caller; the data are what
+    // the update got to (a row adaptor keeps the rows before the bad one). One that only marks the
+    // adaptor failed still counts as received.
     void PushData(const std::shared_ptr<const IClientData>& configData) override {
         if (!configData) return;
         OnConfigUpdated(*configData);
@@ -36,6 +41,13 @@ public:
 
 protected:
     virtual void OnConfigUpdated(const IClientData& configData) = 0;
+
+    // A row written as null fails the update at that row.
+    template <class Row>
+    static const Row& RowAt(const std::optional<Row>& row, const char* section, size_t index) {
+        if (!row) throw platform::NullReferenceException("Row " + std::to_string(index) + " of \"" + section + "\" is null.");
+        return *row;
+    }
 
     bool _isFailed = false;
 

@@ -14,16 +14,18 @@ GearData GearDataXAdaptor::GetDataByIndex(int32_t index) {
 
 void GearDataXAdaptor::OnConfigUpdated(const IClientData& configData) {
     const auto* document = dynamic_cast<const ClientDataX*>(&configData);
+    // Without its section the adaptor keeps the table it had.
     if (!document || !document->GearData) throw platform::NullReferenceException();
-    platform::SerializableDictionary<std::string, GearData> data;
-    for (const auto& row : *document->GearData) {
+    // A fresh table filled row by row: a bad row ends the update with the rows before it.
+    _data = {};
+    for (size_t i = 0; i < document->GearData->size(); ++i) {
+        const GearInfo& row = RowAt((*document->GearData)[i], "GearData", i);
         if (row.GeneralId.empty()) throw platform::ArgumentNullException("key");
-        if (data.ContainsKey(row.GeneralId)) {
+        if (_data.ContainsKey(row.GeneralId)) {
             throw platform::ArgumentException("An item with the same key has already been added. Key: " + row.GeneralId);
         }
-        data.Set(row.GeneralId, {row.GeneralId, row.GearType, row.TitleKeys, row.MythicalTitleKeys});
+        _data.Set(row.GeneralId, {row.GeneralId, row.GearType, row.TitleKeys, row.MythicalTitleKeys});
     }
-    _data = std::move(data);
     GameLogger::LogInformation("[GearDataXAdaptor] : Updated data from DataX");
 }
 

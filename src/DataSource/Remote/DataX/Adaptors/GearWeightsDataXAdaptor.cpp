@@ -9,16 +9,18 @@ namespace quorvex {
 
 void GearWeightsDataXAdaptor::OnConfigUpdated(const IClientData& configData) {
     const auto* document = dynamic_cast<const ClientDataX*>(&configData);
+    // Without its section the adaptor keeps the table it had.
     if (!document || !document->GearWeightsData) throw platform::NullReferenceException();
-    platform::SerializableDictionary<std::string, GearWeightsData> data;
-    for (const auto& row : *document->GearWeightsData) {
+    // A fresh table filled row by row: a bad row ends the update with the rows before it.
+    _data = {};
+    for (size_t i = 0; i < document->GearWeightsData->size(); ++i) {
+        const GearWeights& row = RowAt((*document->GearWeightsData)[i], "GearWeightsData", i);
         if (row.CategoryName.empty()) throw platform::ArgumentNullException("key");
-        if (data.ContainsKey(row.CategoryName)) {
+        if (_data.ContainsKey(row.CategoryName)) {
             throw platform::ArgumentException("An item with the same key has already been added. Key: " + row.CategoryName);
         }
-        data.Set(row.CategoryName, {row.rarities, row.elementTypes});
+        _data.Set(row.CategoryName, {row.rarities, row.elementTypes});
     }
-    _data = std::move(data);
     GameLogger::LogInformation("[GearWeightsDataXAdaptor] : Updated data from DataX");
 }
 

@@ -17,16 +17,19 @@ RandomRewardDistributionData RandomRewardDistributionDCXAdaptor::GetData(const s
 
 void RandomRewardDistributionDCXAdaptor::OnConfigUpdated(const IClientData& configData) {
     const auto* document = dynamic_cast<const ClientDataX*>(&configData);
+    // Without its section the adaptor keeps the table it had: an available adaptor without
+    // entries would fail every read.
     if (!document || !document->RandomDistribution) throw platform::NullReferenceException();
-    platform::SerializableDictionary<std::string, RandomRewardDistributionData> data;
-    for (const auto& row : *document->RandomDistribution) {
+    // A fresh table filled row by row: a bad row ends the update with the rows before it.
+    _data = {};
+    for (size_t i = 0; i < document->RandomDistribution->size(); ++i) {
+        const RandomDistributionTypes& row = RowAt((*document->RandomDistribution)[i], "RandomDistribution", i);
         if (row.weightName.empty()) throw platform::ArgumentNullException("key");
-        if (data.ContainsKey(row.weightName)) {
+        if (_data.ContainsKey(row.weightName)) {
             throw platform::ArgumentException("An item with the same key has already been added. Key: " + row.weightName);
         }
-        data.Set(row.weightName, {row.step, row.values});
+        _data.Set(row.weightName, {row.step, row.values});
     }
-    _data = std::move(data);
     GameLogger::LogInformation(platform::Format(platform::Culture::Invariant(), "{0} Updated data from DCX - {1} entries",
                                                 "RandomRewardDistributionDCXAdaptor", static_cast<int32_t>(_data.Count())));
 }

@@ -14,13 +14,15 @@ SKUData SKUDataDataXAdaptor::GetData(const int32_t& key) {
 
 void SKUDataDataXAdaptor::OnConfigUpdated(const IClientData& configData) {
     const auto* document = dynamic_cast<const ClientDataX*>(&configData);
+    // Without its section the adaptor keeps the table it had.
     if (!document || !document->SKU) throw platform::NullReferenceException();
-    std::vector<SKUData> data;
-    data.reserve(document->SKU->size());
-    for (const auto& row : *document->SKU) {
-        data.push_back({row.Sku, row.AppleSKU, row.GoogleSKU, row.UsdPrice});
+    // A fresh table filled row by row: a bad row ends the update with the rows before it.
+    _data.clear();
+    _data.reserve(document->SKU->size());
+    for (size_t i = 0; i < document->SKU->size(); ++i) {
+        const SKUInfo& row = RowAt((*document->SKU)[i], "SKU", i);
+        _data.push_back({row.Sku, row.AppleSKU, row.GoogleSKU, row.UsdPrice});
     }
-    _data = std::move(data);
     GameLogger::LogInformation("[SKUDataDataXAdaptor] : Updated data from DataX");
 }
 

@@ -14,10 +14,13 @@ std::shared_ptr<StoreData> StoreDataXAdaptor::GetData(const int32_t& key) {
 
 void StoreDataXAdaptor::OnConfigUpdated(const IClientData& configData) {
     const auto* document = dynamic_cast<const ClientDataX*>(&configData);
+    // Without its section the adaptor keeps the table it had.
     if (!document || !document->Store) throw platform::NullReferenceException();
-    std::vector<std::shared_ptr<StoreData>> data;
-    data.reserve(document->Store->size());
-    for (const auto& row : *document->Store) {
+    // A fresh table filled row by row: a bad row ends the update with the rows before it.
+    _data.clear();
+    _data.reserve(document->Store->size());
+    for (size_t i = 0; i < document->Store->size(); ++i) {
+        const StoreInfo& row = RowAt((*document->Store)[i], "Store", i);
         auto entry = std::make_shared<StoreData>();
         entry->internalName = row.Internal_ID;
         entry->sku = row.SKU;
@@ -25,9 +28,8 @@ void StoreDataXAdaptor::OnConfigUpdated(const IClientData& configData) {
         entry->gplayId = row.GPlay_ID;
         entry->resourceString = row.ResourceString;
         entry->purchaseValue = row.PurchaseValue;
-        data.push_back(std::move(entry));
+        _data.push_back(std::move(entry));
     }
-    _data = std::move(data);
 }
 
 }  // namespace quorvex

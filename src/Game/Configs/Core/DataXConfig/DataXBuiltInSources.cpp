@@ -4,6 +4,8 @@
 #include "platform/assets/ContentAssets.h"
 #include "platform/io/File.h"
 
+#include "Models/DataX/ClientDataX.h"
+
 namespace quorvex {
 
 namespace {
@@ -16,12 +18,27 @@ std::shared_ptr<T> LoadAsset(const char* name) {
     return asset;
 }
 
+// The built-in document is the last fallback, so a missing file and one that does not read as a
+// DataX document (cut short, say) fail alike, naming the file.
+std::string ReadGameConfiguration() {
+    const char* name = DataXBuiltInSources::GAME_CONFIGURATION_FILE;
+    try {
+        std::string text = platform::File::ReadAllText(platform::ContentAssets::Current().root() / name);
+        (void)ClientDataX::FromJson(text);
+        return text;
+    } catch (...) {
+        const auto failure = platform::ToException(std::current_exception());
+        throw platform::InvalidDataException("The built-in DataX document '" + std::string(name) +
+                                                 "' is missing or unreadable: " + failure->Message(),
+                                             failure);
+    }
+}
+
 }  // namespace
 
 DataXBuiltInSources DataXBuiltInSources::Load() {
     DataXBuiltInSources sources;
-    sources.gameConfiguration =
-        platform::File::ReadAllText(platform::ContentAssets::Current().root() / GAME_CONFIGURATION_FILE);
+    sources.gameConfiguration = ReadGameConfiguration();
     sources.globalData = LoadAsset<GlobalParametersScriptableSource>("GlobalParametersScriptableSource");
     sources.storeData = LoadAsset<StoreScriptableSource>("StoreScriptableSource");
     sources.skuData = LoadAsset<SKUScriptableSource>("SKUScriptableSource");

@@ -38,7 +38,8 @@ struct DataXBuiltInSources {
     std::shared_ptr<RandomRewardDistributionScriptableSource> randomRewardDistributionData;
     std::shared_ptr<EnemyBaseValuesScriptableSource> enemyBaseValuesSource;
 
-    // From the current content folder; a missing asset raises InvalidDataException naming it.
+    // From the current content folder; a missing asset, or a built-in document that is missing or
+    // does not read as a DataX document, raises InvalidDataException naming the file.
     static DataXBuiltInSources Load();
 
     std::shared_ptr<DataXConfigSystem> CreateConfigSystem(std::shared_ptr<ITimingService> timingService,

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -6,10 +7,12 @@
 
 #include "platform/Exceptions.h"
 #include "platform/assets/ContentAssets.h"
+#include "platform/io/File.h"
 #include "platform/runtime/Runtime.h"
 
 #include "Game/Configs/Core/DataXConfig/DataXBuiltInSources.h"
 #include "support/RepoContent.h"
+#include "support/TempFolder.h"
 
 using namespace quorvex;
 
@@ -52,6 +55,39 @@ TEST_F(BuiltInFixture, CollectionsReadByPositionAndKey) {
         ADD_FAILURE() << "found";
     } catch (const platform::KeyNotFoundException& e) {
         EXPECT_EQ(e.Message(), "Key bow not found.");
+    }
+}
+
+TEST(DataXBuiltInSources, AMissingOrCutShortBuiltInDocumentFailsTheSameWayNamingIt) {
+    platform::Runtime runtime;
+    TempFolder content;
+    std::filesystem::copy(support::RepoContentFolder() / "Resources", content.Path() / "Resources",
+                          std::filesystem::copy_options::recursive);
+    const auto document = content.Path() / DataXBuiltInSources::GAME_CONFIGURATION_FILE;
+    const std::string shipped = platform::File::ReadAllText(document);
+    struct RootScope {
+        ~RootScope() { platform::ContentAssets::Current().SetRoot(support::RepoContentFolder()); }
+    } restore;
+    platform::ContentAssets::Current().SetRoot(content.Path());
+    EXPECT_EQ(DataXBuiltInSources::Load().gameConfiguration, shipped);
+
+    const std::string named = "The built-in DataX document 'Resources/DataX/GameConfiguration.json' is missing or unreadable: ";
+    for (const std::string& text : {shipped.substr(0, shipped.size() - 40), std::string(), std::string(R"({"Store":[{"PurchaseValue":null}]})")}) {
+        SCOPED_TRACE(text.size());
+        platform::File::WriteAllText(document, text);
+        try {
+            DataXBuiltInSources::Load();
+            ADD_FAILURE() << "loaded";
+        } catch (const platform::InvalidDataException& e) {
+            EXPECT_EQ(e.Message().rfind(named, 0), 0u) << e.Message();
+        }
+    }
+    std::filesystem::remove(document);
+    try {
+        DataXBuiltInSources::Load();
+        ADD_FAILURE() << "loaded";
+    } catch (const platform::InvalidDataException& e) {
+        EXPECT_EQ(e.Message().rfind(named, 0), 0u) << e.Message();
     }
 }
 

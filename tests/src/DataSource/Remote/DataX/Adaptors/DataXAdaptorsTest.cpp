@@ -54,6 +54,12 @@ struct Watch {
         : subscription(source.SubscribeOnDataChanged([this](IDataCollectionSource<TKey, TVal>&) { ++changes; })) {}
 };
 
+// Built in place, so the handler's pointer stays good.
+template <class TKey, class TVal>
+Watch<TKey, TVal> WatchOf(IDataCollectionSource<TKey, TVal>& source) {
+    return Watch<TKey, TVal>(source);
+}
+
 }  // namespace
 
 TEST(GlobalParametersDataXAdaptor, ConvertsEveryParameterInvariantlyWhateverTheDeviceCulture) {
@@ -205,7 +211,7 @@ TEST(RowAdaptors, RowsConvertInDocumentOrder) {
     EXPECT_EQ(weights.GetData("crate").element.fire, 0.0f);
 }
 
-TEST(RowAdaptors, AFailedPushKeepsTheCompleteTableItHad) {
+TEST(RowAdaptors, AMissingSectionKeepsTheTableAndABadRowLeavesTheRowsBeforeIt) {
     const auto good = Doc(R"({"Chapters":[{"MapName":"A"},{"MapName":"B"}],"GearData":[{"GeneralId":"axe"},{"GeneralId":"cap"}],)"
                           R"("GearWeightsData":[{"CategoryName":"crate"}],"Store":[{"PurchaseValue":1}],"SKU":[{"Sku":"s"}]})");
     const auto repeated = Doc(R"({"Chapters":[],"GearData":[{"GeneralId":"bow"},{"GeneralId":"bow"}],)"
@@ -220,12 +226,15 @@ TEST(RowAdaptors, AFailedPushKeepsTheCompleteTableItHad) {
     }
 
     EXPECT_THROW(gear.PushData(repeated), platform::ArgumentException);
-    EXPECT_EQ(gear.GetDataCollectionLength(), 2);
-    EXPECT_EQ(gear.GetData("axe").generalId, "axe");
+    EXPECT_EQ(gear.GetDataCollectionLength(), 1);
+    EXPECT_EQ(gear.GetData("bow").generalId, "bow");
+    EXPECT_THROW(gear.GetData("axe"), platform::KeyNotFoundException);
+    EXPECT_TRUE(gear.IsAvailable()) << "a failed push leaves the flags alone";
     EXPECT_THROW(weights.PushData(repeated), platform::ArgumentNullException);
     EXPECT_EQ(weights.GetDataCollectionLength(), 1);
+    EXPECT_EQ(weights.GetData("x").rarity.common, 0.0f);
     EXPECT_THROW(store.PushData(repeated), platform::NullReferenceException);
-    EXPECT_EQ(store.GetDataCollectionLength(), 1);
+    EXPECT_EQ(store.GetDataCollectionLength(), 1) << "no section: the table stays";
     EXPECT_THROW(sku.PushData(repeated), platform::NullReferenceException);
     EXPECT_EQ(sku.GetDataCollectionLength(), 1);
     chapters.PushData(repeated);
@@ -234,6 +243,56 @@ TEST(RowAdaptors, AFailedPushKeepsTheCompleteTableItHad) {
     ChapterDataXAdaptor fresh;
     EXPECT_THROW(fresh.PushData(Doc(R"({"Store":[]})")), platform::NullReferenceException);
     EXPECT_FALSE(fresh.IsAvailable());
+}
+
+namespace {
+
+// A section with the rows first, null, last: the push fails at the null row, naming it, and the
+// adaptor holds the first row alone. Fresh, it stays unavailable; once filled, it stays available.
+template <class Adaptor>
+void ExpectANullRowToEndTheUpdate(const std::string& section, const std::string& first, const std::string& last) {
+    SCOPED_TRACE(section);
+    const auto good = Doc("{\"" + section + "\":[" + first + "," + last + "]}");
+    const auto broken = Doc("{\"" + section + "\":[" + first + ",null," + last + "]}");
+    const auto pushBroken = [&](Adaptor& adaptor) {
+        try {
+            adaptor.PushData(broken);
+            ADD_FAILURE() << "the push went through";
+        } catch (const platform::NullReferenceException& e) {
+            EXPECT_EQ(e.Message(), "Row 1 of \"" + section + "\" is null.");
+        }
+    };
+
+    Adaptor fresh;
+    pushBroken(fresh);
+    EXPECT_FALSE(fresh.IsAvailable()) << "readers stay on the built-in values";
+    EXPECT_EQ(fresh.GetDataCollectionLength(), 1);
+
+    Adaptor adaptor;
+    auto watch = WatchOf(adaptor);
+    adaptor.PushData(good);
+    ASSERT_EQ(adaptor.GetDataCollectionLength(), 2);
+    pushBroken(adaptor);
+    EXPECT_TRUE(adaptor.IsAvailable());
+    EXPECT_EQ(adaptor.GetDataCollectionLength(), 1);
+    EXPECT_EQ(watch.changes, 1) << "a failed push raises no change";
+}
+
+}  // namespace
+
+TEST(RowAdaptors, ANullRowFailsOnlyItsAdaptorWithTheRowsBeforeIt) {
+    ExpectANullRowToEndTheUpdate<StoreDataXAdaptor>("Store", R"({"Internal_ID":"a","PurchaseValue":1})", R"({"Internal_ID":"c"})");
+    ExpectANullRowToEndTheUpdate<SKUDataDataXAdaptor>("SKU", R"({"Sku":"a"})", R"({"Sku":"c"})");
+    ExpectANullRowToEndTheUpdate<ChapterDataXAdaptor>("Chapters", R"({"MapName":"a"})", R"({"MapName":"c"})");
+    ExpectANullRowToEndTheUpdate<GearDataXAdaptor>("GearData", R"({"GeneralId":"a"})", R"({"GeneralId":"c"})");
+    ExpectANullRowToEndTheUpdate<GearWeightsDataXAdaptor>("GearWeightsData", R"({"CategoryName":"a"})", R"({"CategoryName":"c"})");
+    ExpectANullRowToEndTheUpdate<RandomRewardDistributionDCXAdaptor>("RandomDistribution", R"({"weightName":"a","values":[1]})",
+                                                                     R"({"weightName":"c"})");
+
+    ChapterDataXAdaptor chapters;
+    chapters.PushData(Doc(R"({"Chapters":[{"MapName":"Forest"},{"MapName":"Desert"}]})"));
+    EXPECT_THROW(chapters.PushData(Doc(R"({"Chapters":[{"MapName":"Jungle"},null]})")), platform::NullReferenceException);
+    EXPECT_EQ(chapters.GetData(0).chapterName, "Jungle") << "the rows before the null one are the new document's";
 }
 
 TEST(RandomRewardDistributionDCXAdaptor, ReadsByNameFallsBackToTheFirstAndNeedsItsSection) {
