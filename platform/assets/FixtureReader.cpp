@@ -185,6 +185,7 @@ std::shared_ptr<DataAsset> FixtureReader::ReadConfig(const Json& document, Fixtu
     FixtureContext::Scope scope(context, "config " + asset->name);
     if (auto it = document.find("fields"); it != document.end()) type->fields().Read(type->OwnerOf(asset.get()), *it, context);
     context.ResolveDeferred();
+    asset->Validate(context);
     return asset;
 }
 

@@ -1,5 +1,6 @@
 #include "Game/Enemies/EnemySpawnConfiguration.h"
 
+#include "platform/scene/FixtureContext.h"
 #include "platform/scene/Fields.h"
 
 namespace quorvex {
@@ -27,6 +28,12 @@ void EnemySpawnConfiguration::DescribeFields(platform::Fields<EnemySpawnConfigur
     fields.Add("chapterId", &EnemySpawnConfiguration::chapterId)
         .Add("baseValuesConfiguration", &EnemySpawnConfiguration::baseValuesConfiguration)
         .Add("chapterWaves", &EnemySpawnConfiguration::chapterWaves);
+}
+
+void EnemySpawnConfiguration::Validate(platform::FixtureContext& context) const {
+    if (!chapterWaves.empty()) return;
+    platform::FixtureContext::Scope scope(context, "field \"chapterWaves\"");
+    context.Fail("a chapter needs at least one wave");
 }
 
 PLATFORM_REGISTER_TYPE(EnemySpawnConfiguration)

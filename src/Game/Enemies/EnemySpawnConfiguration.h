@@ -15,6 +15,7 @@
 #include "Game/Level/Chapter/BaseValuesConfiguration.h"
 
 namespace platform {
+class FixtureContext;
 template <typename Owner>
 class Fields;
 }  // namespace platform
@@ -58,6 +59,8 @@ public:
     std::vector<ChapterWaveData> chapterWaves;
 
     static void DescribeFields(platform::Fields<EnemySpawnConfiguration>& fields);
+    // A chapter without waves would play on with nothing to fight.
+    void Validate(platform::FixtureContext& context) const override;
 };
 
 }  // namespace quorvex
