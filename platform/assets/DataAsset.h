@@ -7,7 +7,6 @@
 
 namespace platform {
 
-class FixtureContext;
 class GameObject;
 
 // A configuration asset read from content ({"kind": "config", "type", "name", "fields"}). A
@@ -21,10 +20,6 @@ public:
     ObjectKind kind() const override { return ObjectKind::DataAsset; }
 
     std::string name;
-
-    // Refuses, through context.Fail, content that reads but cannot work; run once the fields are
-    // read, so the failure names the asset's file.
-    virtual void Validate(FixtureContext& context) const { (void)context; }
 
     // The described fields whose declared type is a scene object reference, in declaration
     // order, with their current objects (nullptr when unset or destroyed).

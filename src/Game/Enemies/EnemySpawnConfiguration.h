@@ -15,7 +15,6 @@
 #include "Game/Level/Chapter/BaseValuesConfiguration.h"
 
 namespace platform {
-class FixtureContext;
 template <typename Owner>
 class Fields;
 }  // namespace platform
@@ -59,8 +58,6 @@ public:
     std::vector<ChapterWaveData> chapterWaves;
 
     static void DescribeFields(platform::Fields<EnemySpawnConfiguration>& fields);
-    // A chapter without waves would play on with nothing to fight.
-    void Validate(platform::FixtureContext& context) const override;
 };
 
 }  // namespace quorvex

@@ -7,6 +7,7 @@
 #include "platform/Exceptions.h"
 #include "platform/assets/FixtureReader.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/scene/Fields.h"
 #include "platform/scene/FixtureContext.h"
 
 using namespace quorvex;
