@@ -59,6 +59,10 @@ constexpr std::array<platform::Vector2, 8> WanderDirections = {
     platform::Vector2{-Diagonal, Diagonal}, platform::Vector2{-1.0f, 0.0f},      platform::Vector2{-Diagonal, -Diagonal},
     platform::Vector2{0.0f, -1.0f},      platform::Vector2{Diagonal, -Diagonal}};
 
+// A screen that stays this long while the autoplay presses and taps (a minute of game time) has
+// nothing it can act on: a notice that waits for a connection, a dialog without a known button.
+constexpr int32_t StuckFrames = 60 * 60;
+
 // Somewhere in the middle of a portrait screen.
 constexpr platform::Vector2 TapPoint{540.0f, 960.0f};
 
@@ -148,8 +152,18 @@ void Autoplay::Tick() {
         _finished = true;
         return;
     }
-    if (IsPlayState(_top)) TickLevel();
-    else TickWindows();
+    if (IsPlayState(_top)) {
+        TickLevel();
+        return;
+    }
+    if (_runtime.frameCount() - _topSince >= StuckFrames) {
+        FlushWave();
+        ReleaseJoystick();
+        _stuckOn = _top;
+        _finished = true;
+        return;
+    }
+    TickWindows();
 }
 
 bool Autoplay::AttachToLevel() {
@@ -357,6 +371,13 @@ void Autoplay::TickWindows() {
 }
 
 void Autoplay::PrintSummary(bool stopped) const {
+    if (!_stuckOn.empty()) {
+        std::printf("autoplay: stopped, the game waits on %s and nothing the autoplay does moves it on (%d s without "
+                    "progress)\n",
+                    _stuckOn == "none" ? "its start-up" : _stuckOn.c_str(), StuckFrames / 60);
+        if (_levelSeen) std::printf("autoplay: %d kills, game time %s\n", _levelKills, Clock(_levelSeconds).c_str());
+        return;
+    }
     if (!_levelSeen) {
         std::printf("autoplay: no level was entered%s\n", stopped ? " before the frames ran out" : "");
         return;

@@ -37,6 +37,7 @@ public:
     void OnGameStateEntered(const std::string& state);
     void OnHubEntered(const std::optional<PostGameData>& data);
 
+    // At the hub, or stuck on a screen that nothing it does moves on.
     bool IsFinished() const { return _finished; }
     // Stops playing; what the game still reports is taken in but no longer acted on.
     void Stop() { _tick = {}; }
@@ -76,6 +77,8 @@ private:
     int32_t _topSince = 0;
     int32_t _lastPress = 0;
     bool _finished = false;
+    // The screen the game stayed on, with no way through that the autoplay knows.
+    std::string _stuckOn;
 
     // The level being played; weak, so the level's own teardown frees it.
     platform::ObjectRef<QuorvexScope> _scope;

@@ -37,8 +37,8 @@ bool DevOptionCommand::Consume(int& index, int argc, char** argv) {
         return true;
     }
     if (arg != "--dev-option") return false;
+    // A missing value is told by Check, with the other arguments' faults.
     if (index + 1 >= argc) {
-        std::fprintf(stderr, "quorvex: --dev-option takes NAME or NAME=VALUE\n");
         requests().push_back("");
         return true;
     }
@@ -46,13 +46,24 @@ bool DevOptionCommand::Consume(int& index, int argc, char** argv) {
     return true;
 }
 
-int DevOptionCommand::Apply(platform::Runtime& runtime) {
+int DevOptionCommand::Check() {
     if (requests().empty() && !listRequested()) return 0;
-    platform::DeveloperPanel* panel = platform::DeveloperPanel::Instance();
-    if (!panel) {
+    for (const auto& request : requests()) {
+        if (request.empty() || request.front() == '=') {
+            std::fprintf(stderr, "quorvex: --dev-option takes NAME or NAME=VALUE\n");
+            return 2;
+        }
+    }
+    if (!platform::DeveloperPanel::Instance()) {
         std::fprintf(stderr, "quorvex: the developer panel exists only in debug builds; run scripts/run --debug\n");
         return 2;
     }
+    return 0;
+}
+
+int DevOptionCommand::Apply(platform::Runtime& runtime) {
+    if (requests().empty() && !listRequested()) return 0;
+    platform::DeveloperPanel* panel = platform::DeveloperPanel::Instance();
     panel->Init();
     auto page = RunnerPage(runtime);
     panel->AddOptionContainer(page);
@@ -64,7 +75,6 @@ int DevOptionCommand::Apply(platform::Runtime& runtime) {
         }
     }
     for (const auto& request : requests()) {
-        if (request.empty()) return 2;
         try {
             const std::string value = panel->Invoke(request);
             const std::string name = request.substr(0, request.find('='));

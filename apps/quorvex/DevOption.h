@@ -17,6 +17,9 @@ class DevOptionCommand {
 public:
     // Takes the argument (and its value) when it is one of ours; false otherwise.
     static bool Consume(int& index, int argc, char** argv);
+    // Refuses, before the game starts, a request without a name and any request in a build
+    // without the panel. Returns the process status to exit with on failure, 0 to go on.
+    static int Check();
     // Applies the requests in order, once the app has added its options. Returns the process
     // status to exit with on failure, 0 to go on.
     static int Apply(platform::Runtime& runtime);

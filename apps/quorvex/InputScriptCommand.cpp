@@ -47,6 +47,7 @@ void Report(const platform::ObjectRef<platform::InputPlaybackModule>& module) {
 struct Request {
     bool given = false;
     std::string file;
+    std::string text;
 };
 
 Request& request() {
@@ -63,26 +64,35 @@ bool InputScriptCommand::Consume(int& index, int argc, char** argv) {
     return true;
 }
 
-int InputScriptCommand::Apply(platform::Runtime& runtime) {
-    const Request& asked = request();
+int InputScriptCommand::Check() {
+    Request& asked = request();
     if (!asked.given) return 0;
     if (asked.file.empty()) {
         std::fprintf(stderr, "quorvex: --input-script takes a file\n");
         return 2;
     }
     try {
-        platform::InputPlaybackModule::Play(platform::File::ReadAllText(asked.file));
+        asked.text = platform::File::ReadAllText(asked.file);
+        // Parsed onto a script of its own: the shared one is queued only once the game runs.
+        platform::InputScript parsed;
+        platform::InputPlaybackModule::Play(asked.text, parsed);
     } catch (const platform::Exception& e) {
         std::fprintf(stderr, "quorvex: %s: %s\n", asked.file.c_str(), e.Message().c_str());
         return 2;
     }
+    return 0;
+}
+
+void InputScriptCommand::Apply(platform::Runtime& runtime) {
+    const Request& asked = request();
+    if (!asked.given) return;
+    platform::InputPlaybackModule::Play(asked.text);
     platform::GameObject* object = platform::GameObject::Create("EventSystem");
     object->AddComponent<platform::EventSystem>();
     platform::ObjectRef<platform::InputPlaybackModule> module = object->AddComponent<platform::InputPlaybackModule>();
     platform::SceneManager::Current().MarkPersistent(object);
     static platform::Subscription report;
     report = runtime.AddFrameHook(platform::FrameHook::Tick, [module] { Report(module); });
-    return 0;
 }
 
 }  // namespace quorvex

@@ -13,9 +13,12 @@ class InputScriptCommand {
 public:
     // Takes the argument (and its value) when it is one of ours; false otherwise.
     static bool Consume(int& index, int argc, char** argv);
-    // Reads and queues the session before the frames run. Returns the process status to exit
-    // with on failure, 0 to go on.
-    static int Apply(platform::Runtime& runtime);
+    // Reads and parses the session before anything else runs, so a missing file or a bad line
+    // stops the runner before the game starts. Returns the process status to exit with on
+    // failure, 0 to go on.
+    static int Check();
+    // Queues the checked session before the frames run.
+    static void Apply(platform::Runtime& runtime);
 };
 
 }  // namespace quorvex

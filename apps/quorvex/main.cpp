@@ -28,6 +28,7 @@
 #include "App/Boot/AppFolders.h"
 #include "App/Boot/AppScope.h"
 #include "App/Boot/BootScreen.h"
+#include "DataSource/Storage/PlayerStateStorage.h"
 #include "Game/Level/Scope/QuorvexScope.h"
 #include "Game/Startup/GameScope.h"
 
@@ -90,6 +91,22 @@ private:
     fs::path _cache;
 };
 
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    return text;
+}
+
+// A failure and its causes, outermost first, on one line.
+std::string Describe(const platform::Exception& failure) {
+    std::string text;
+    for (const platform::Exception* at = &failure; at; at = at->InnerException().get()) {
+        if (!text.empty()) text += "; caused by ";
+        text += std::string(at->TypeName()) + ": " + OneLine(at->Message());
+    }
+    return text;
+}
+
 // The run's summary: what the start-up found and where it ended.
 struct Summary {
     int appStates = 0;
@@ -100,7 +117,7 @@ struct Summary {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     std::optional<int> frames;
     bool autoplay = true;
     int32_t seed = DefaultSeed;
@@ -111,17 +128,26 @@ int main(int argc, char** argv) {
     std::optional<fs::path> contentFolder;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--frames" && i + 1 < argc) {
+        // An option that takes a value and is last has none.
+        const bool takesValue = arg == "--frames" || arg == "--seed" || arg == "--print-scene" || arg == "--data" ||
+                                arg == "--content";
+        if (takesValue && i + 1 >= argc) {
+            std::fprintf(stderr, "quorvex: %s takes a value\n", arg.c_str());
+            Usage();
+            return 2;
+        }
+        if (arg == "--frames") {
             char* end = nullptr;
-            long value = std::strtol(argv[++i], &end, 10);
-            if (*end != '\0' || value < 0 || value > 100000000) {
+            const char* text = argv[++i];
+            long value = std::strtol(text, &end, 10);
+            if (end == text || *end != '\0' || value < 0 || value > 100000000) {
                 std::fprintf(stderr, "quorvex: --frames takes a whole number from 0 to 100000000\n");
                 return 2;
             }
             frames = static_cast<int>(value);
         } else if (arg == "--no-autoplay") {
             autoplay = false;
-        } else if (arg == "--seed" && i + 1 < argc) {
+        } else if (arg == "--seed") {
             // Fixes the global generator so two runs, or two machines, draw the same numbers.
             const char* text = argv[++i];
             char* end = nullptr;
@@ -131,11 +157,11 @@ int main(int argc, char** argv) {
                 return 2;
             }
             seed = static_cast<int32_t>(value);
-        } else if (arg == "--print-scene" && i + 1 < argc) {
+        } else if (arg == "--print-scene") {
             printScene = argv[++i];
-        } else if (arg == "--data" && i + 1 < argc) {
+        } else if (arg == "--data") {
             dataFolder = fs::absolute(argv[++i]);
-        } else if (arg == "--content" && i + 1 < argc) {
+        } else if (arg == "--content") {
             contentFolder = fs::absolute(argv[++i]);
         } else if (arg == "--offline") {
             offline = true;
@@ -154,6 +180,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // Every option is checked before the game starts or writes anything.
+    if (int status = quorvex::DevOptionCommand::Check()) return status;
+    if (int status = quorvex::InputScriptCommand::Check()) return status;
 
     if (!contentFolder) {
         if (auto exe = ExecutableFolder()) contentFolder = quorvex::AppFolderResolver::FindContentAbove(*exe);
@@ -179,23 +208,35 @@ int main(int argc, char** argv) {
 
     quorvex::AppFolders folders;
     folders.content = *contentFolder;
+    // The profile store locks the data folder before anything there is written, for the whole
+    // run (the game's own store shares the lock): a second runner on the folder stops here.
+    std::optional<quorvex::PlayerStateStorage> profileStore;
+    bool returningPlayer = false;
     try {
         quorvex::AppFolderResolver resolver(Environment);
         folders.persistentData = dataFolder ? *dataFolder : resolver.DefaultPersistentData();
         folders.temporaryCache = resolver.TemporaryCacheFor(folders.persistentData);
         if (scratch) scratch->SetCache(folders.temporaryCache);
+        if (fs::is_directory(folders.persistentData)) profileStore.emplace(folders.persistentData, true);
         quorvex::AppFolderResolver::Prepare(folders);
+        if (!profileStore) profileStore.emplace(folders.persistentData, true);
+        // The game's start-up asks the same; asked here, the runner can tell what it found.
+        returningPlayer = profileStore->Has();
     } catch (const platform::Exception& e) {
         std::fprintf(stderr, "quorvex: %s\n", e.Message().c_str());
         return 2;
     }
-    const bool returningPlayer = fs::exists(folders.persistentData / "_player.psv");
+    std::string profileLine = returningPlayer ? "found (returning start)" : "none (first start)";
+    if (!profileStore->keptAside().empty()) {
+        profileLine = "unreadable, kept as";
+        for (const auto& kept : profileStore->keptAside()) profileLine += " " + kept.filename().string();
+        profileLine += returningPlayer ? "; the swap file's profile (returning start)" : "; first start";
+    }
     const bool cachesFound = fs::exists(folders.temporaryCache / "_halvo.datax");
     if (scratch) std::printf("data: a fresh temporary profile (autoplay)\n");
     else std::printf("data: %s\ncache: %s\n", folders.persistentData.c_str(), folders.temporaryCache.c_str());
     std::printf("content: %s\n", folders.content.c_str());
-    std::printf("profile: %s\ncaches: %s\n", returningPlayer ? "found (returning start)" : "none (first start)",
-                cachesFound ? "found" : "none");
+    std::printf("profile: %s\ncaches: %s\n", profileLine.c_str(), cachesFound ? "found" : "none");
 
     Summary summary;
     // Outlives the runtime: states entered while it tears down still report to it.
@@ -261,16 +302,24 @@ int main(int argc, char** argv) {
 
     // The start-up first runs until its first game state (the live documents parse on a worker
     // thread; unpaced, frames wait for it); the root and game scopes
-    // have added their developer options by then. The requests and the frames follow.
-    runtime.RunUntil([&] { return summary.gameStates > 0 || runtime.HasQuit(); }, MaxStartUpFrames);
-    if (int status = quorvex::DevOptionCommand::Apply(runtime)) return status;
-    if (int status = quorvex::InputScriptCommand::Apply(runtime)) return status;
-    auto finished = [&] { return player && player->IsFinished(); };
+    // have added their developer options by then. The requests and the frames follow. An error
+    // state ends the run at once: headless, nobody closes its dialog.
+    auto inError = [&] { return summary.lastAppState == "Error"; };
+    auto finished = [&] { return (player && player->IsFinished()) || inError(); };
+    auto startedUp = [&] { return summary.gameStates > 0 || runtime.HasQuit() || finished(); };
+    if (paced) runtime.RunPaced(MaxStartUpFrames, startedUp);
+    else runtime.RunUntil(startedUp, MaxStartUpFrames);
+    if (!inError()) {
+        if (int status = quorvex::DevOptionCommand::Apply(runtime)) return status;
+        quorvex::InputScriptCommand::Apply(runtime);
+    }
     const int firstFrame = runtime.frameCount();
     const auto started = std::chrono::steady_clock::now();
-    if (paced) runtime.RunPaced(*frames, finished);
-    else
+    if (paced) {
+        if (!finished()) runtime.RunPaced(*frames, finished);
+    } else {
         for (int i = 0; i < *frames && !runtime.HasQuit() && !finished(); ++i) runtime.Step(1.0 / runtime.targetFrameRate);
+    }
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     std::printf("frames: %d\nsimulated time: %.3f s\n", runtime.frameCount(), static_cast<double>(runtime.time()));
@@ -286,9 +335,28 @@ int main(int argc, char** argv) {
     }
     std::printf("summary: %s start, %d app states (last %s), %d game states (last %s)\n", returningPlayer ? "returning" : "first",
                 summary.appStates, summary.lastAppState.c_str(), summary.gameStates, summary.lastGameState.c_str());
+    if (inError()) {
+        std::shared_ptr<const platform::Exception> failure;
+        if (appScope && appScope->container()) failure = appScope->container()->Resolve<quorvex::AppManager>()->LastFailure();
+        std::fprintf(stderr, "quorvex: the app stopped in its error state: %s\n", failure ? Describe(*failure).c_str() : "no failure recorded");
+        return 1;
+    }
     if (runtime.HasQuit()) {
         std::printf("exit code: %d\n", runtime.exitStatus());
         return runtime.exitStatus() & 0xff;
     }
     return 0;
+}
+
+int main(int argc, char** argv) {
+    // Content that does not read stops the runner with the file and field it names; the
+    // unwinding removes the autoplay's temporary profile.
+    try {
+        return Run(argc, argv);
+    } catch (const platform::InvalidDataException& e) {
+        std::fprintf(stderr, "quorvex: content error: %s\n", OneLine(e.Message()).c_str());
+    } catch (const platform::Exception& e) {
+        std::fprintf(stderr, "quorvex: %s: %s\n", e.TypeName(), OneLine(e.Message()).c_str());
+    }
+    return 2;
 }

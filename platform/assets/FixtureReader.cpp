@@ -1,5 +1,9 @@
 #include "platform/assets/FixtureReader.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/AssetKinds.h"
@@ -11,6 +15,12 @@
 
 namespace platform {
 namespace {
+
+// Filled by static registrations as libraries load, read as content is.
+std::map<std::string, std::vector<FixtureReader::ConfigCheck>>& ConfigChecks() {
+    static std::map<std::string, std::vector<FixtureReader::ConfigCheck>> checks;
+    return checks;
+}
 
 using Json = nlohmann::ordered_json;
 
@@ -172,6 +182,11 @@ std::vector<std::shared_ptr<GameObject>> FixtureReader::ReadSceneRoots(const Jso
     return built;
 }
 
+bool FixtureReader::AddConfigCheck(std::string typeName, ConfigCheck check) {
+    ConfigChecks()[std::move(typeName)].push_back(std::move(check));
+    return true;
+}
+
 std::shared_ptr<DataAsset> FixtureReader::ReadConfig(const Json& document, FixtureContext& context) {
     ExpectKind(document, "config", context);
     OnlyKnownKeys(document, {"kind", "type", "name", "fields"}, context);
@@ -185,6 +200,7 @@ std::shared_ptr<DataAsset> FixtureReader::ReadConfig(const Json& document, Fixtu
     FixtureContext::Scope scope(context, "config " + asset->name);
     if (auto it = document.find("fields"); it != document.end()) type->fields().Read(type->OwnerOf(asset.get()), *it, context);
     context.ResolveDeferred();
+    for (const auto& check : ConfigChecks()[typeName]) check(*asset, context);
     return asset;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ public:
     static std::vector<std::shared_ptr<GameObject>> ReadSceneRoots(const nlohmann::ordered_json& document,
                                                                    FixtureContext& context);
     static std::shared_ptr<DataAsset> ReadConfig(const nlohmann::ordered_json& document, FixtureContext& context);
+    // A check that ReadConfig runs on every config of the type once its fields are read: content
+    // that reads but cannot work is refused through context.Fail, which names the file.
+    using ConfigCheck = std::function<void(const DataAsset& asset, FixtureContext& context)>;
+    static bool AddConfigCheck(std::string typeName, ConfigCheck check);
     // Any asset document by its "kind": the three above (a scene is not an asset) and the kinds
     // other modules add with AssetKinds.
     static std::shared_ptr<Object> ReadAsset(const nlohmann::ordered_json& document, FixtureContext& context);

@@ -269,6 +269,7 @@ Task<bool> AppManager::ShowError(std::exception_ptr failure, const char* fatalTe
     auto* captured = dynamic_cast<const AppInnerException*>(exception.get());
     GameLogger::LogError(captured && captured->IsUnobservedTaskException() ? unobservedText : fatalText);
     LogExceptionToConsole(*exception);
+    _lastFailure = exception;
     _exceptionBuffer->PushException(exception);
     co_return co_await platform::SuppressCancellationThrow(RunState(AppState::Error, _disposeCancellation.Token()));
 }
@@ -280,7 +281,9 @@ void AppManager::LogExceptionToConsole(const platform::Exception& exception) {
         if (!at->InnerException()) break;
         at = at->InnerException().get();
     }
-    GameLogger::LogError("Origin Stacktrace:\n" + at->StackTrace());
+    // Failures raised in C++ carry no trace unless one was handed in.
+    const std::string& trace = at->StackTrace();
+    GameLogger::LogError(trace.empty() ? std::string("Origin Stacktrace: not recorded") : "Origin Stacktrace:\n" + trace);
 }
 
 }  // namespace quorvex

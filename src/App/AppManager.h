@@ -49,6 +49,9 @@ public:
     // Told of every state as it is entered, after its log line.
     void SetStateObserver(std::function<void(AppState)> observer) { _stateObserver = std::move(observer); }
 
+    // The failure the error state was last entered for, or null.
+    std::shared_ptr<const platform::Exception> LastFailure() const { return _lastFailure; }
+
     // Begins the application flow and returns at once.
     void Start();
     void Restart();
@@ -87,6 +90,7 @@ private:
     platform::CancellationTokenSource _disposeCancellation;
     QuitFunction _quit;
     std::function<void(AppState)> _stateObserver;
+    std::shared_ptr<const platform::Exception> _lastFailure;
     bool _hooked = false;
     bool _disposed = false;
 };

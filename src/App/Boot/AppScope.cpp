@@ -319,9 +319,11 @@ Task<> AppScope::StartUp() {
             panel->Init();
             _debugOptions = std::make_shared<AppScopeDebugOptions>(container());
             panel->AddOptionContainer(_debugOptions);
-            co_await platform::NextFrame(DestroyToken());
         }
     }
+    // The panel's frame passes in every build: the start-up takes the same frames with or
+    // without it, so a seeded run plays the same game in a debug and a release build.
+    co_await platform::NextFrame(DestroyToken());
     root.Resolve<AppManager>()->Start();
     auto timing = root.Resolve<ITimingService>();
     timing->RecordAppInitializeEnd(initializeStartTime);

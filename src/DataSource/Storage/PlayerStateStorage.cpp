@@ -9,6 +9,7 @@
 #include "DataSource/Storage/SaveProfileException.h"
 #include "platform/Exceptions.h"
 #include "platform/io/File.h"
+#include "platform/io/FileLock.h"
 #include "platform/log/Log.h"
 
 namespace quorvex {
@@ -29,6 +30,17 @@ std::string SaveFailureMessage(const std::string& message) {
 PlayerStateStorage::PlayerStateStorage(std::filesystem::path persistentDataFolder, bool persist)
     : _folder(std::move(persistentDataFolder)), _shouldPersist(persist) {
     platform::Log::Info(std::string("[PlayerStateStorage] Initialized, persist=") + BoolText(persist));
+    Lock();
+}
+
+void PlayerStateStorage::Lock() {
+    if (_lock || !_shouldPersist) return;
+    try {
+        _lock = platform::FileLock::TryAcquire(_folder);
+    } catch (const platform::IOException&) {
+        return;
+    }
+    if (!_lock) throw SaveProfileException("The profile folder " + _folder.string() + " is in use by another process.");
 }
 
 bool PlayerStateStorage::Decodes(const std::filesystem::path& path) {
@@ -58,13 +70,14 @@ bool IsPlainFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-void PlayerStateStorage::KeepAside(const std::filesystem::path& path) const {
+void PlayerStateStorage::KeepAside(const std::filesystem::path& path) {
     const std::string extension = path.extension().string();
     std::filesystem::path target = _folder / (std::string(UNREADABLE_STEM) + extension);
     for (int n = 2; !File::MoveEntryIfAbsent(path, target); ++n) {
         target = _folder / (std::string(UNREADABLE_STEM) + "." + std::to_string(n) + extension);
     }
     platform::Log::Warning("[PlayerStateStorage] Kept unreadable save as " + target.string());
+    _keptAside.push_back(target);
 }
 
 bool PlayerStateStorage::Has() {
@@ -72,6 +85,7 @@ bool PlayerStateStorage::Has() {
         platform::Log::Info("[PlayerStateStorage] HasState = false, persistence disabled.");
         return false;
     }
+    Lock();
     const auto profile = ProfilePath();
     const auto swap = SwapPath();
 
@@ -96,6 +110,7 @@ bool PlayerStateStorage::Has() {
 
 void PlayerStateStorage::Store(const PlayerState& state) {
     if (!_shouldPersist) return;
+    Lock();
     const auto bytes = PlayerStateSerializer::AsBytes(state);
     try {
         File::WriteAllBytes(SwapPath(), bytes);
@@ -108,6 +123,7 @@ void PlayerStateStorage::Store(const PlayerState& state) {
 }
 
 void PlayerStateStorage::Clear() {
+    Lock();
     File::Delete(ProfilePath());
     File::Delete(SwapPath());
 }

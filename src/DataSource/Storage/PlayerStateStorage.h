@@ -2,9 +2,15 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "DataSource/Player/PlayerState.h"
 #include "DataSource/Storage/IStateStorage.h"
+
+namespace platform {
+class FileLock;
+}
 
 namespace quorvex {
 
@@ -16,6 +22,10 @@ namespace quorvex {
 // decodable swap file in its place when there is one, and otherwise answers false so that a new
 // profile is started. Anything else in a file's place (a folder, a pipe, a device, a link to
 // nothing, a file above MAX_FILE_BYTES) is unreadable in the same way and moved aside unread.
+//
+// A persisting store locks its folder before it touches a file there, for as long as it lives
+// (stores of one process share the lock): a second process on the same profile gets
+// SaveProfileException at once and changes nothing, rather than the two saving over each other.
 class PlayerStateStorage final : public IStateStorage<PlayerState> {
 public:
     static constexpr const char* FILE_NAME = "_player.psv";
@@ -24,6 +34,7 @@ public:
     // A profile image is kilobytes; far beyond that the bytes cannot be one.
     static constexpr size_t MAX_FILE_BYTES = 8u << 20;
 
+    // Raises SaveProfileException when another process holds the folder.
     PlayerStateStorage(std::filesystem::path persistentDataFolder, bool persist);
 
     bool Has() override;
@@ -37,15 +48,22 @@ public:
 
     std::filesystem::path ProfilePath() const { return _folder / FILE_NAME; }
     std::filesystem::path SwapPath() const { return _folder / SWAP_FILE_NAME; }
+    // Where Has has moved unreadable saves, in order.
+    const std::vector<std::filesystem::path>& keptAside() const { return _keptAside; }
 
 private:
     // Whether the entry is a regular file within the bound holding a decodable image; other read
     // failures propagate.
     static bool Decodes(const std::filesystem::path& path);
-    void KeepAside(const std::filesystem::path& path) const;
+    void KeepAside(const std::filesystem::path& path);
+    // Takes the folder's lock once the folder exists; a folder that is missing or cannot be
+    // opened is left to the file operations to report.
+    void Lock();
 
     std::filesystem::path _folder;
     bool _shouldPersist;
+    std::shared_ptr<platform::FileLock> _lock;
+    std::vector<std::filesystem::path> _keptAside;
 };
 
 }  // namespace quorvex

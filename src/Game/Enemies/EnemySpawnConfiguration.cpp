@@ -1,5 +1,7 @@
 #include "Game/Enemies/EnemySpawnConfiguration.h"
 
+#include "platform/assets/FixtureReader.h"
+#include "platform/scene/FixtureContext.h"
 #include "platform/scene/Fields.h"
 
 namespace quorvex {
@@ -28,6 +30,19 @@ void EnemySpawnConfiguration::DescribeFields(platform::Fields<EnemySpawnConfigur
         .Add("baseValuesConfiguration", &EnemySpawnConfiguration::baseValuesConfiguration)
         .Add("chapterWaves", &EnemySpawnConfiguration::chapterWaves);
 }
+
+namespace {
+
+// A chapter without waves would play on with nothing to fight: it is refused as it loads.
+[[maybe_unused]] const bool chapterNeedsWaves = platform::FixtureReader::AddConfigCheck(
+    "EnemySpawnConfiguration", [](const platform::DataAsset& asset, platform::FixtureContext& context) {
+        const auto* chapter = dynamic_cast<const EnemySpawnConfiguration*>(&asset);
+        if (!chapter || !chapter->chapterWaves.empty()) return;
+        platform::FixtureContext::Scope scope(context, "field \"chapterWaves\"");
+        context.Fail("a chapter needs at least one wave");
+    });
+
+}  // namespace
 
 PLATFORM_REGISTER_TYPE(EnemySpawnConfiguration)
 

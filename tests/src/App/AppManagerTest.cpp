@@ -286,6 +286,19 @@ TEST_F(AppManagerTest, TheFailureChainIsLoggedOutsideInWithTheInnermostTrace) {
     EXPECT_EQ(errors, (std::vector<std::string>{"[AppManager] : Fatal exception while running:", "IOException: write failed",
                                                  "InvalidOperationException: disk gone", "Origin Stacktrace:\nat Save()"}));
     EXPECT_STREQ(shownFailure->TypeName(), "IOException");
+    ASSERT_NE(manager->LastFailure(), nullptr);
+    EXPECT_EQ(manager->LastFailure()->Message(), "write failed");
+}
+
+TEST_F(AppManagerTest, AFailureWithoutATraceSaysSoInsteadOfAnEmptyLine) {
+    (*this)[State::Playing].body = [](CancellationToken) -> Task<> {
+        throw platform::IOException("write failed");
+        co_return;
+    };
+    Make();
+    EXPECT_EQ(manager->LastFailure(), nullptr);
+    manager->Start();
+    EXPECT_EQ(log.Messages(LogLevel::Error).back(), "Origin Stacktrace: not recorded");
 }
 
 TEST_F(AppManagerTest, ASecondRestartWhileOneIsUnderWayOnlyWarns) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "DataSource/Serialization/PlayerStateSerializer.h"
@@ -12,6 +13,7 @@
 #include "platform/log/LogCapture.h"
 #include "support/FileSizeLimit.h"
 #include "support/OddEntries.h"
+#include "support/OtherProcessLock.h"
 #include "support/TempFolder.h"
 
 using namespace quorvex;
@@ -109,6 +111,13 @@ TEST(PlayerStateStorage, HasRecoversFromEveryLeftover) {
 
         EXPECT_EQ(storage.Has(), c.has) << c.name;
         EXPECT_EQ(FileNames(folder.Path()), c.files) << c.name;
+        // What was moved aside is told, for the caller to report.
+        std::vector<std::string> kept;
+        for (const auto& path : storage.keptAside()) kept.push_back(path.filename());
+        std::vector<std::string> keptFiles;
+        std::copy_if(c.files.begin(), c.files.end(), std::back_inserter(keptFiles),
+                     [](const std::string& name) { return name.starts_with("_player.unreadable"); });
+        EXPECT_EQ(kept, keptFiles) << c.name;
         if (c.has) {
             EXPECT_EQ(storage.Fetch().userId, c.fetched) << c.name;
         }
@@ -250,4 +259,37 @@ TEST(PlayerStateStorage, FetchFailures) {
     File::Delete(folder / "_player.psv");
     Make(OddEntry::Pipe, folder / "_player.psv");
     EXPECT_THROW(storage.Fetch(), platform::UnreadableFileException);
+}
+
+TEST(PlayerStateStorage, AProfileFolderInUseByAnotherProcessIsRefusedAndLeftAlone) {
+    platform::LogCapture log;
+    TempFolder folder;
+    File::WriteAllBytes(folder / "_player.psv", Broken("theirs"));
+    {
+        OtherProcessLock other(folder.Path());
+        try {
+            PlayerStateStorage storage(folder.Path(), true);
+            FAIL() << "a second process got the profile folder";
+        } catch (const SaveProfileException& e) {
+            EXPECT_NE(e.Message().find("in use by another process"), std::string::npos) << e.Message();
+        }
+        EXPECT_EQ(FileNames(folder.Path()), std::vector<std::string>{"_player.psv"});
+        // Without persistence nothing is touched, so nothing is locked either.
+        EXPECT_NO_THROW(PlayerStateStorage(folder.Path(), false).Has());
+    }
+    // Once the other process has gone, the folder is this one's.
+    PlayerStateStorage storage(folder.Path(), true);
+    EXPECT_FALSE(storage.Has());
+    storage.Store(Profile("A"));
+    EXPECT_EQ(storage.Fetch().userId, "A");
+}
+
+// A store built before its folder exists locks the folder at its first save.
+TEST(PlayerStateStorage, AFolderMadeLaterIsLockedBeforeTheFirstSave) {
+    TempFolder parent;
+    const auto folder = parent / "profile";
+    PlayerStateStorage storage(folder, true);
+    std::filesystem::create_directory(folder);
+    storage.Store(Profile("A"));
+    EXPECT_THROW(OtherProcessLock{folder}, std::runtime_error) << "the folder was not locked";
 }

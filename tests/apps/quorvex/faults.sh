@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# The runner's handling of what goes wrong: bad arguments, content that does not read, the app's
+# error state, a screen the autoplay cannot pass, a second runner on one data folder, an
+# unreadable profile, pacing, and scripts/run keeping standard output for the game.
+# Arguments: the repository's root, then the runner's command (an emulator first when cross-built).
+set -euo pipefail
+root=$1
+shift
+runner=("$@")
+out=$(mktemp -d)
+holder=
+cleanup() {
+  if [ -n "$holder" ]; then kill "$holder" 2>/dev/null || true; fi
+  rm -rf "$out"
+}
+trap cleanup EXIT
+# The autoplay's throwaway profiles land here, so a run that leaves one behind shows.
+export TMPDIR="$out/tmp"
+mkdir -p "$TMPDIR"
+fail() {
+  echo "faults: $*" >&2
+  for f in "$out"/run.out "$out"/run.err; do
+    [ -f "$f" ] && { echo "--- $f" >&2; sed -n '1,60p' "$f" >&2; }
+  done
+  exit 1
+}
+# Runs the runner with the arguments; the status lands in $status.
+run() {
+  status=0
+  "${runner[@]}" "$@" >"$out/run.out" 2>"$out/run.err" </dev/null || status=$?
+}
+expect_status() {
+  [ "$status" -eq "$1" ] || fail "$2: status $status, not $1"
+}
+no_leftovers() {
+  [ -z "$(ls -A "$TMPDIR")" ] || fail "$1: left behind $(ls "$TMPDIR")"
+}
+
+# Options: every one is checked before the game starts or writes anything.
+run --seed
+expect_status 2 "--seed without a value"
+grep -q '^quorvex: --seed takes a value$' "$out/run.err" || fail "--seed without a value is not told as such"
+run --data "$out/never" --input-script "$out/missing.txt"
+expect_status 2 "a missing input script"
+grep -q "^quorvex: $out/missing.txt: " "$out/run.err" || fail "the missing input script is not named"
+[ ! -e "$out/never" ] || fail "a refused input script still let the game write its data folder"
+printf 'tap 1 2\nfly 3\n' >"$out/bad.txt"
+run --data "$out/never" --input-script "$out/bad.txt"
+expect_status 2 "a bad input script"
+grep -q 'line 2' "$out/run.err" || fail "the bad line of the input script is not named"
+[ ! -e "$out/never" ] || fail "a bad input script still let the game write its data folder"
+
+# Content that does not read: one line naming the file and the field, status 2, nothing left.
+content="$out/content"
+chapter=Resources/Level/Chapters/EnemySpawnConfiguration_1-1.json
+content_case() {
+  local name=$1 file=$2 needle=$3
+  run --content "$content" --seed 3
+  expect_status 2 "$name"
+  if grep -q 'terminate called' "$out/run.err"; then fail "$name: the runner died"; fi
+  [ "$(grep -c '^quorvex: ' "$out/run.err")" -eq 1 ] || fail "$name: not one error line"
+  grep '^quorvex: ' "$out/run.err" | grep -qF "$file" || fail "$name: the error does not name $file"
+  grep '^quorvex: ' "$out/run.err" | grep -qF "$needle" || fail "$name: the error does not tell $needle"
+  no_leftovers "$name"
+  rm -rf "$content"
+}
+fresh_content() { rm -rf "$content" && cp -r "$root/content" "$content"; }
+cut_in_half() { head -c $(( $(wc -c <"$1") / 2 )) "$1" >"$1.cut" && mv "$1.cut" "$1"; }
+set_waves() {
+  python3 - "$content/$chapter" "$1" <<'EOF'
+import json, sys
+path, value = sys.argv[1], json.loads(sys.argv[2])
+document = json.load(open(path))
+document["fields"]["chapterWaves"] = value
+json.dump(document, open(path, "w"))
+EOF
+}
+fresh_content; cut_in_half "$content/$chapter"
+content_case "a chapter cut short" "EnemySpawnConfiguration_1-1" "parse error"
+fresh_content; set_waves '"oops"'
+content_case "chapterWaves not a list" "EnemySpawnConfiguration_1-1" '"chapterWaves": expected a list'
+fresh_content; set_waves '[]'
+content_case "a chapter without waves" "EnemySpawnConfiguration_1-1" '"chapterWaves"'
+fresh_content; cut_in_half "$content/Settings/Layers.json"
+content_case "Layers.json cut in half" "Settings/Layers" "parse error"
+
+# The app's error state ends the run at once, with the failure's message and a non-zero status.
+fresh_content; rm "$content/Resources/DataX/GameConfiguration.json"
+run --content "$content" --seed 3
+[ "$status" -ne 0 ] || fail "the error state ended with status 0"
+grep -q '^app state: Error$' "$out/run.out" || fail "the missing GameConfiguration.json did not reach the error state"
+grep -q '^quorvex: the app stopped in its error state: .*GameConfiguration.json' "$out/run.err" ||
+  fail "the error state's failure is not told"
+frames=$(sed -n 's/^frames: //p' "$out/run.out")
+[ -n "$frames" ] && [ "$frames" -lt 1000 ] || fail "the runner went on for $frames frames after the error state"
+if grep -A1 'Origin Stacktrace:$' "$out/run.err" | grep -q '^\(\[E\] \)\?$'; then fail "an empty stack trace"; fi
+no_leftovers "the error state"
+rm -rf "$content"
+
+# Offline, the autoplay stops on the screen that waits for a connection instead of an hour on it.
+run --offline --seed 3
+expect_status 0 "the offline autoplay"
+grep -q '^autoplay: stopped, the game waits on ' "$out/run.out" || fail "the offline autoplay does not say where it stopped"
+frames=$(sed -n 's/^frames: //p' "$out/run.out")
+[ -n "$frames" ] && [ "$frames" -lt 20000 ] || fail "the offline autoplay ran $frames frames"
+no_leftovers "the offline autoplay"
+
+# A data folder in use by another process: a clear error at start, and nothing in it changes.
+data="$out/data"
+mkdir -p "$data"
+printf 'not a profile' >"$data/_player.psv"
+before=$(ls -la --time-style=full-iso "$data"; md5sum "$data/_player.psv")
+# One process that holds the lock itself, so that ending it frees the folder.
+bash -c 'exec 9<"$1" && flock 9 && exec sleep 600' holder "$data" &
+holder=$!
+for _ in $(seq 100); do flock -n "$data" true 2>/dev/null || break; sleep 0.1; done
+run --data "$data" --no-autoplay --frames 10
+expect_status 2 "a data folder in use"
+grep -q 'in use by another process' "$out/run.err" || fail "no clear error for a data folder in use"
+[ "$before" = "$(ls -la --time-style=full-iso "$data"; md5sum "$data/_player.psv")" ] || fail "the refused runner changed the data folder"
+kill "$holder"
+wait "$holder" 2>/dev/null || true
+holder=
+
+# An unreadable profile is kept aside and said so; a fresh one starts.
+run --data "$data" --no-autoplay --frames 10
+expect_status 0 "an unreadable profile"
+grep -q '^profile: unreadable, kept as _player.unreadable.psv; first start$' "$out/run.out" ||
+  fail "the unreadable profile is not told"
+[ -f "$data/_player.unreadable.psv" ] || fail "the unreadable profile was not kept"
+
+# Paced runs are paced from the first frame: the start-up's frames take real time too.
+start=$(date +%s%N)
+run --data "$data" --no-autoplay --frames 30 --paced
+end=$(date +%s%N)
+expect_status 0 "a paced run"
+frames=$(sed -n 's/^frames: //p' "$out/run.out")
+# At 60 frames a second; a tenth off for the clock's grain.
+[ $(( (end - start) / 1000000 )) -ge $(( frames * 1000 * 9 / 600 )) ] ||
+  fail "$frames paced frames ran in $(( (end - start) / 1000000 )) ms"
+
+# scripts/run: the build's lines go to standard error, standard output is the game's alone.
+fake="$out/repo"
+mkdir -p "$fake/scripts" "$fake/build/release" "$out/bin"
+cp "$root/scripts/run" "$fake/scripts/run"
+printf '#!/usr/bin/env bash\necho "setup: nothing to install"\n' >"$fake/scripts/setup"
+printf '#!/usr/bin/env bash\necho "ninja: no work to do."\n' >"$out/bin/cmake"
+printf '#!/usr/bin/env bash\necho "game: $*"\n' >"$fake/build/release/quorvex"
+chmod +x "$out/bin/cmake" "$fake/build/release/quorvex"
+PATH="$out/bin:$PATH" bash "$fake/scripts/run" --seed 4 >"$out/run.out" 2>"$out/run.err" || fail "scripts/run failed"
+[ "$(cat "$out/run.out")" = "game: --seed 4" ] || fail "scripts/run's standard output holds more than the game's"
+grep -q 'no work to do' "$out/run.err" || fail "scripts/run hid the build's lines"
+echo "faults: all handled"
