@@ -337,6 +337,8 @@ int Run(int argc, char** argv) {
                 summary.appStates, summary.lastAppState.c_str(), summary.gameStates, summary.lastGameState.c_str());
     if (inError()) {
         std::shared_ptr<const platform::Exception> failure;
+        auto* root = platform::GameObject::FindByName("AppScope");
+        auto* appScope = root ? root->GetComponent<quorvex::AppScope>() : nullptr;
         if (appScope && appScope->container()) failure = appScope->container()->Resolve<quorvex::AppManager>()->LastFailure();
         std::fprintf(stderr, "quorvex: the app stopped in its error state: %s\n", failure ? Describe(*failure).c_str() : "no failure recorded");
         return 1;
