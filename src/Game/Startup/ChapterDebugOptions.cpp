@@ -1,0 +1,74 @@
+#include "Game/Startup/ChapterDebugOptions.h"
+
+#include <charconv>
+
+#include "platform/Exceptions.h"
+#include "platform/devpanel/DevOption.h"
+#include "platform/messaging/IRequestHandler.h"
+
+#include "Game/Player/IPlayerStateSystem.h"
+#include "Game/Startup/StandIns/StartupServices.h"
+#include "Messages/App/Reset.h"
+#include "Utils/Logging/GameLogger.h"
+
+namespace quorvex {
+
+namespace {
+
+constexpr int32_t ChaptersPerMap = 3;
+
+bool ParsePositive(std::string_view text, int32_t& value) {
+    if (text.empty()) return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && value >= 1;
+}
+
+}  // namespace
+
+ChapterDebugOptions::ChapterDebugOptions(std::shared_ptr<platform::Container> container)
+    : platform::OptionContainer("ChapterDebugOptions"), _container(std::move(container)) {
+    Add(platform::DevOption::Text("Chapters", "PlayChapter", [this] { return CurrentChapter(); },
+                                  [this](std::string id) { PlayChapter(id); }));
+}
+
+int32_t ChapterDebugOptions::ParseChapterIndex(const std::string& chapterId) {
+    const auto dash = chapterId.find('-');
+    if (dash == std::string::npos) return -1;
+    int32_t map = 0;
+    int32_t chapter = 0;
+    if (!ParsePositive(std::string_view(chapterId).substr(0, dash), map) ||
+        !ParsePositive(std::string_view(chapterId).substr(dash + 1), chapter) || chapter > ChaptersPerMap)
+        return -1;
+    return (map - 1) * ChaptersPerMap + (chapter - 1);
+}
+
+std::string ChapterDebugOptions::CurrentChapter() const {
+    const int32_t index = _container->Resolve<IPlayerStateSystem>()->GetCurrentSelectedChapter();
+    return std::to_string(index / ChaptersPerMap + 1) + "-" + std::to_string(index % ChaptersPerMap + 1);
+}
+
+void ChapterDebugOptions::PlayChapter(const std::string& chapterId) {
+    const int32_t index = ParseChapterIndex(chapterId);
+    const int32_t last = _container->Resolve<IPlayerStateSystem>()->GetMaxPlayableChapterIndex();
+    if (index < 0 || index > last) {
+        throw platform::ArgumentException("PlayChapter takes a chapter id from 1-1 to " + std::to_string(last / ChaptersPerMap + 1) +
+                                              "-" + std::to_string(last % ChaptersPerMap + 1) + ", not '" + chapterId + "'.",
+                                          "chapterId");
+    }
+    // The level already on its way read the profile before this change: the app starts over on
+    // the changed profile, and its first level is then this chapter's.
+    auto startup = _container->Resolve<IStartupProfile>();
+    PlayerState state = startup->GetState();
+    state.currentLiveChapter = index;
+    state.currentSelectedChapter = index;
+    if (index > 0) {
+        state.isFirstMatchTutorialCompleted = true;
+        state.isSecondMatchTutorialCompleted = true;
+        state.isThirdMatchTutorialCompleted = true;
+    }
+    startup->OverwriteState(state);
+    GameLogger::LogInformation("[ChapterDebugOptions] The next level plays chapter " + chapterId);
+    _container->Resolve<platform::IRequestHandler<AppResetRequest, AppResetResponse>>()->Invoke({});
+}
+
+}  // namespace quorvex
