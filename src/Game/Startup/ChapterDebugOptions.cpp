@@ -1,6 +1,7 @@
 #include "Game/Startup/ChapterDebugOptions.h"
 
 #include <charconv>
+#include <string_view>
 
 #include "platform/Exceptions.h"
 #include "platform/devpanel/DevOption.h"
@@ -23,12 +24,27 @@ bool ParsePositive(std::string_view text, int32_t& value) {
     return error == std::errc() && end == text.data() + text.size() && value >= 1;
 }
 
+std::string ChapterId(int32_t index) {
+    return std::to_string(index / ChaptersPerMap + 1) + "-" + std::to_string(index % ChaptersPerMap + 1);
+}
+
 }  // namespace
 
-ChapterDebugOptions::ChapterDebugOptions(std::shared_ptr<platform::Container> container)
-    : platform::OptionContainer("ChapterDebugOptions"), _container(std::move(container)) {
+ChapterDebugOptions::ChapterDebugOptions(Services services)
+    : platform::OptionContainer("ChapterDebugOptions"), _services(std::move(services)) {
     Add(platform::DevOption::Text("Chapters", "PlayChapter", [this] { return CurrentChapter(); },
                                   [this](std::string id) { PlayChapter(id); }));
+}
+
+std::shared_ptr<ChapterDebugOptions> ChapterDebugOptions::FromContainer(std::shared_ptr<platform::Container> container) {
+    Services services;
+    services.getState = [container] { return container->Resolve<IStartupProfile>()->GetState(); };
+    services.overwriteState = [container](const PlayerState& state) { container->Resolve<IStartupProfile>()->OverwriteState(state); };
+    services.lastChapterIndex = [container] { return container->Resolve<IPlayerStateSystem>()->GetMaxPlayableChapterIndex(); };
+    services.resetApp = [container] {
+        container->Resolve<platform::IRequestHandler<AppResetRequest, AppResetResponse>>()->Invoke({});
+    };
+    return std::make_shared<ChapterDebugOptions>(std::move(services));
 }
 
 int32_t ChapterDebugOptions::ParseChapterIndex(const std::string& chapterId) {
@@ -42,23 +58,18 @@ int32_t ChapterDebugOptions::ParseChapterIndex(const std::string& chapterId) {
     return (map - 1) * ChaptersPerMap + (chapter - 1);
 }
 
-std::string ChapterDebugOptions::CurrentChapter() const {
-    const int32_t index = _container->Resolve<IPlayerStateSystem>()->GetCurrentSelectedChapter();
-    return std::to_string(index / ChaptersPerMap + 1) + "-" + std::to_string(index % ChaptersPerMap + 1);
-}
+std::string ChapterDebugOptions::CurrentChapter() const { return ChapterId(_services.getState().currentSelectedChapter); }
 
 void ChapterDebugOptions::PlayChapter(const std::string& chapterId) {
     const int32_t index = ParseChapterIndex(chapterId);
-    const int32_t last = _container->Resolve<IPlayerStateSystem>()->GetMaxPlayableChapterIndex();
+    const int32_t last = _services.lastChapterIndex();
     if (index < 0 || index > last) {
-        throw platform::ArgumentException("PlayChapter takes a chapter id from 1-1 to " + std::to_string(last / ChaptersPerMap + 1) +
-                                              "-" + std::to_string(last % ChaptersPerMap + 1) + ", not '" + chapterId + "'.",
+        throw platform::ArgumentException("PlayChapter takes a chapter id from 1-1 to " + ChapterId(last) + ", not '" + chapterId + "'.",
                                           "chapterId");
     }
-    // The level already on its way read the profile before this change: the app starts over on
-    // the changed profile, and its first level is then this chapter's.
-    auto startup = _container->Resolve<IStartupProfile>();
-    PlayerState state = startup->GetState();
+    // A level already on its way read the profile before this change: the app starts over on the
+    // changed profile, and its first level is then this chapter's.
+    PlayerState state = _services.getState();
     state.currentLiveChapter = index;
     state.currentSelectedChapter = index;
     if (index > 0) {
@@ -66,9 +77,9 @@ void ChapterDebugOptions::PlayChapter(const std::string& chapterId) {
         state.isSecondMatchTutorialCompleted = true;
         state.isThirdMatchTutorialCompleted = true;
     }
-    startup->OverwriteState(state);
+    _services.overwriteState(state);
     GameLogger::LogInformation("[ChapterDebugOptions] The next level plays chapter " + chapterId);
-    _container->Resolve<platform::IRequestHandler<AppResetRequest, AppResetResponse>>()->Invoke({});
+    _services.resetApp();
 }
 
 }  // namespace quorvex

@@ -1,21 +1,34 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/devpanel/OptionContainer.h"
 #include "platform/di/Container.h"
 
+#include "DataSource/Player/PlayerState.h"
+
 namespace quorvex {
 
 // The chapter page of the developer panel: "Chapters/PlayChapter=M-C" makes the profile's live and
-// selected chapter that chapter, so the next level to start (on a first start, the opening level)
-// is that chapter's. A chapter past the first also counts the first three matches as played, so it
-// plays as it would for a player who got there, without the first matches' safeguards.
+// selected chapter that chapter and starts the app over, so its first level is that chapter's. A
+// chapter past the first also counts the first three matches as played, so it plays as it would
+// for a player who got there, without the first matches' safeguards.
 class ChapterDebugOptions final : public platform::OptionContainer {
 public:
-    explicit ChapterDebugOptions(std::shared_ptr<platform::Container> container);
+    struct Services {
+        std::function<PlayerState()> getState;
+        std::function<void(const PlayerState&)> overwriteState;
+        // The zero-based index of the last chapter that can be played.
+        std::function<int32_t()> lastChapterIndex;
+        std::function<void()> resetApp;
+    };
+
+    explicit ChapterDebugOptions(Services services);
+    // The services as the game scope resolves them when the option is used.
+    static std::shared_ptr<ChapterDebugOptions> FromContainer(std::shared_ptr<platform::Container> container);
 
     // ArgumentException for an id that is not "M-C" with both numbers from 1, or past the last chapter.
     void PlayChapter(const std::string& chapterId);
@@ -25,7 +38,7 @@ public:
     static int32_t ParseChapterIndex(const std::string& chapterId);
 
 private:
-    std::shared_ptr<platform::Container> _container;
+    Services _services;
 };
 
 }  // namespace quorvex

@@ -401,7 +401,7 @@ void GameScope::InitDebugger() {
     if (!container()) return;
     _debugOptions = std::make_shared<GameScopeDebugOptions>(container());
     panel->AddOptionContainer(_debugOptions);
-    _chapterOptions = std::make_shared<ChapterDebugOptions>(container());
+    _chapterOptions = ChapterDebugOptions::FromContainer(container());
     panel->AddOptionContainer(_chapterOptions);
 }
 
