@@ -17,6 +17,8 @@ namespace quorvex {
 namespace {
 
 constexpr int32_t ChaptersPerMap = 3;
+// Far past any shipped map, and small enough that its index stays a 32-bit number.
+constexpr int32_t MaxMap = 1000;
 
 bool ParsePositive(std::string_view text, int32_t& value) {
     if (text.empty()) return false;
@@ -53,7 +55,7 @@ int32_t ChapterDebugOptions::ParseChapterIndex(const std::string& chapterId) {
     int32_t map = 0;
     int32_t chapter = 0;
     if (!ParsePositive(std::string_view(chapterId).substr(0, dash), map) ||
-        !ParsePositive(std::string_view(chapterId).substr(dash + 1), chapter) || chapter > ChaptersPerMap)
+        !ParsePositive(std::string_view(chapterId).substr(dash + 1), chapter) || map > MaxMap || chapter > ChaptersPerMap)
         return -1;
     return (map - 1) * ChaptersPerMap + (chapter - 1);
 }

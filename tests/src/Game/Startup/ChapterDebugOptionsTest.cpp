@@ -28,7 +28,8 @@ TEST(ChapterDebugOptions, ChapterIdsAreTwoNumbersFromOneWithThreeChaptersAMap) {
     };
     for (const Case& c : std::vector<Case>{{"1-1", 0}, {"1-3", 2}, {"2-1", 3}, {"3-3", 8}, {"4-2", 10}, {"", -1}, {"2", -1},
                                            {"2-", -1}, {"-1", -1}, {"0-1", -1}, {"1-0", -1}, {"1-4", -1}, {"a-1", -1},
-                                           {"1-1x", -1}, {"1--1", -1}, {" 1-1", -1}}) {
+                                           {"1-1x", -1}, {"1--1", -1}, {" 1-1", -1},
+                                           {"1000-3", 2999}, {"1001-1", -1}, {"715827883-1", -1}, {"99999999999-1", -1}}) {
         EXPECT_EQ(ChapterDebugOptions::ParseChapterIndex(c.id), c.index) << c.id;
     }
 }
