@@ -30,7 +30,8 @@ public:
     BundleCacheBuiltin();
     explicit BundleCacheBuiltin(const std::vector<std::string>& entries);
     bool Contains(std::string name) const;
-    int32_t GetCacheSize() const { return 30; }
+    // The generated list's length; it grows with the shipped bundles.
+    int32_t GetCacheSize() const { return 36; }
 
 private:
     std::set<std::string> _fileInfo;
