@@ -45,6 +45,8 @@ constexpr float ThreatRadius = 2.2f;
 // the starter weapon reaches, and within the other.
 constexpr float FightDistance = 3.0f;
 constexpr float SeekRadius = 30.0f;
+// How near the player comes to an enemy that the weapon cannot aim at.
+constexpr float HiddenEnemyDistance = 1.2f;
 // Drops nearer than this draw the player.
 constexpr float PickupRadius = 6.0f;
 // Beyond this distance from the middle of the map the player drifts back: near its edges a
@@ -274,11 +276,15 @@ platform::Vector2 Autoplay::Heading() {
                 platform::Vector2 away{at.x - where.x, at.y - where.y};
                 const float distance = away.magnitude();
                 if (distance <= 0.001f) continue;
-                if (distance < nearestEnemy) {
-                    nearestEnemy = distance;
+                // One that hides from the weapon (a burrowed worm eye) shows itself only to a player
+                // who comes near: it is walked up to and does not push the player away.
+                const bool hidden = !enemy->IsTargetableByAutoAim();
+                const float reach = hidden ? distance + FightDistance - HiddenEnemyDistance : distance;
+                if (reach < nearestEnemy) {
+                    nearestEnemy = reach;
                     closeIn = away * (-1.0f / distance);
                 }
-                if (distance > ThreatRadius) continue;
+                if (hidden || distance > ThreatRadius) continue;
                 // Nearer enemies push harder.
                 const float weight = (ThreatRadius - distance) / (distance * ThreatRadius);
                 push = push + away * (weight / distance);

@@ -29,9 +29,10 @@ namespace {
 
 float AppSeconds() { return platform::Runtime::Current().unscaledTime(); }
 
-// Besides the bundles of the first release: the bundles of the enemies that chapters 1-2 and 1-3
-// bring (bat_swarm, witch, witchman), and the templates and badge of the embedded spring campaign,
-// which has no remote bundle store to come from.
+// Besides the bundles of the first release: the bundles of the enemies that the shipped chapters
+// bring (bat_swarm, witch and witchman in map 1; golem_boss, onehead, slime, slime_elite, twohead
+// and wormeye in maps 2 and 3), and the templates and badge of the embedded spring campaign, which
+// has no remote bundle store to come from.
 const std::vector<std::string>& AndroidBuiltinBundles() {
     static const std::vector<std::string> entries = {
         "Bundles/Android/ChapterAssets/antrax",
@@ -42,16 +43,22 @@ const std::vector<std::string>& AndroidBuiltinBundles() {
         "Bundles/Android/ChapterAssets/dog",
         "Bundles/Android/ChapterAssets/forest_endless_quorvex",
         "Bundles/Android/ChapterAssets/forest_endless_meta",
+        "Bundles/Android/ChapterAssets/golem_boss",
+        "Bundles/Android/ChapterAssets/onehead",
         "Bundles/Android/ChapterAssets/pigman",
         "Bundles/Android/ChapterAssets/pigman_elite",
         "Bundles/Android/ChapterAssets/ruins_contained_quorvex",
         "Bundles/Android/ChapterAssets/ruins_contained_meta",
+        "Bundles/Android/ChapterAssets/slime",
+        "Bundles/Android/ChapterAssets/slime_elite",
         "Bundles/Android/ChapterAssets/swamp_endless_quorvex",
         "Bundles/Android/ChapterAssets/swamp_endless_meta",
         "Bundles/Android/ChapterAssets/tetanos",
         "Bundles/Android/ChapterAssets/tetanos_elite",
+        "Bundles/Android/ChapterAssets/twohead",
         "Bundles/Android/ChapterAssets/witch",
         "Bundles/Android/ChapterAssets/witchman",
+        "Bundles/Android/ChapterAssets/wormeye",
         "Bundles/Android/ChapterAssets/zombiebasic",
         "Bundles/Android/ClientAssets/sellx_common",
         "Bundles/Android/ClientAssets/soundbank_quorvex",

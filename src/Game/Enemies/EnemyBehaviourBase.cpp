@@ -349,7 +349,9 @@ platform::Task<> EnemyBehaviourBase::PlayAnimation(platform::ObjectRef<platform:
     director->SetPlayableAsset(asset.Get());
     director->extrapolationMode = wrapMode;
     director->Play();
-    while (platform::PlayableDirector::IsPlaying(_playableDirector)) co_await platform::NextFrame(token);
+    // The enemy may be freed while its timeline plays (the level torn down around it).
+    const platform::ObjectRef<EnemyBehaviourBase> self(this);
+    while (self.Get() && platform::PlayableDirector::IsPlaying(_playableDirector)) co_await platform::NextFrame(token);
 }
 
 void EnemyBehaviourBase::CancelAnimation() {

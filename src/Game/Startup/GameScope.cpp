@@ -24,6 +24,7 @@
 #include "Game/LevelScreens/LevelScreenRegistration.h"
 #include "Game/Scenes/GameSceneRegistration.h"
 #include "Game/Screens/GameScreenRegistration.h"
+#include "Game/Startup/ChapterDebugOptions.h"
 #include "Game/Startup/GameScopeDebugOptions.h"
 #include "Game/Startup/GameStateChooseFileSave.h"
 #include "Game/Startup/GameStateMetaOrResume.h"
@@ -436,12 +437,18 @@ void GameScope::InitDebugger() {
     if (!container()) return;
     _debugOptions = std::make_shared<GameScopeDebugOptions>(container());
     panel->AddOptionContainer(_debugOptions);
+    _chapterOptions = ChapterDebugOptions::FromContainer(container());
+    panel->AddOptionContainer(_chapterOptions);
 }
 
 void GameScope::OnDestroy() {
     if (!_debugOptions) return;
-    if (auto* panel = platform::DeveloperPanel::Instance()) panel->RemoveOptionContainer(_debugOptions);
+    if (auto* panel = platform::DeveloperPanel::Instance()) {
+        panel->RemoveOptionContainer(_debugOptions);
+        panel->RemoveOptionContainer(_chapterOptions);
+    }
     _debugOptions.reset();
+    _chapterOptions.reset();
 }
 
 }  // namespace quorvex

@@ -15,6 +15,7 @@
 
 namespace quorvex {
 
+class ChapterDebugOptions;
 class GameScopeDebugOptions;
 
 // What the game scope's template is set up with.
@@ -42,6 +43,7 @@ public:
     std::shared_ptr<const GameScopeConfiguration> _config;
     // Present only after InitDebugger.
     std::shared_ptr<GameScopeDebugOptions> _debugOptions;
+    std::shared_ptr<ChapterDebugOptions> _chapterOptions;
 
     // Adds the game layer's developer options to the panel, in builds that have one.
     void InitDebugger();

@@ -19,6 +19,7 @@ public:
     platform::Task<> DoEnemyDyingAnimation(platform::CancellationToken token) override;
     platform::Task<> WaitForExplosionAndDespawn(platform::CancellationToken token);
     bool HasExploded() const { return _hasExploded; }
+    bool IsSwollen() const { return _isSwollen; }
 
     static void DescribeFields(platform::Fields<EnemyBehaviourExploder>& fields);
 
@@ -26,7 +27,13 @@ protected:
     void OnStart() override;
 
 private:
+    void SwellIntoBlast();
+    void RestoreBody();
+
     bool _hasExploded = false;
+    bool _isSwollen = false;
+    platform::Vector2 _restSize;
+    platform::Vector2 _restOffset;
 };
 
 }  // namespace quorvex

@@ -64,14 +64,16 @@ void EnemyBehaviourWormEye::OnUpdate() {
 
 platform::Task<> EnemyBehaviourWormEye::PlayTimeline(const Timelines& timelines, platform::CancellationToken token) {
     const platform::ObjectRef<platform::TimelineAsset> asset = timelines.At(_elementType);
+    // A level torn down while the timeline plays frees the worm before the playing ends.
+    const platform::ObjectRef<EnemyBehaviourWormEye> self(this);
     _isPlayingAnimation = true;
     try {
         co_await PlayAnimation(asset, platform::DirectorWrapMode::None, token);
     } catch (...) {
-        _isPlayingAnimation = false;
+        if (self.Get()) _isPlayingAnimation = false;
         throw;
     }
-    _isPlayingAnimation = false;
+    if (self.Get()) _isPlayingAnimation = false;
 }
 
 platform::Task<> EnemyBehaviourWormEye::StartWormEyeBehaviour(platform::CancellationToken token) {

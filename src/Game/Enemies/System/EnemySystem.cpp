@@ -28,6 +28,7 @@
 #include "Game/Enemies/IWaveSystem.h"
 #include "Game/Enemies/System/BossPlacement.h"
 #include "Game/Enemies/System/EnemyTemplateRegistry.h"
+#include "Game/Enemies/EnemyConfiguration.h"
 #include "Game/Enemies/System/RangedEnemyConfiguration.h"
 #include "Game/Enemies/System/SwarmFormation.h"
 #include "Game/Level/Chapter/ChapterConfiguration.h"
@@ -119,6 +120,12 @@ EnemySystem::EnemySystem(Dependencies dependencies)
     if (auto* controller = _damageFlyTextController.Get();
         controller && _deps.globalData && !_deps.globalData->GetData(0).isDamageFlyTextEnabled)
         controller->SetDamageFlyTextEnabled(false);
+    // Without a tuning asset the special enemies take the built-in tuning: a worm eye that never
+    // detects the player, or an exploder that never walks, would keep its wave from ending.
+    if (!_deps.enemyConfiguration) {
+        _builtInEnemyConfiguration = std::make_shared<EnemyConfiguration>();
+        _deps.enemyConfiguration = platform::ObjectRef<EnemyConfiguration>(_builtInEnemyConfiguration);
+    }
 }
 
 EnemySystem::~EnemySystem() { Dispose(); }

@@ -198,6 +198,7 @@ private:
     int32_t LiveCount() const { return _enemyList->Count(); }
 
     Dependencies _deps;
+    std::shared_ptr<EnemyConfiguration> _builtInEnemyConfiguration;
     bool _isBossFightActive = false;
     bool _isGameWon = false;
     platform::Event<> OnBossDefeated;

@@ -81,7 +81,7 @@ TEST_F(RegistryFixture, TemplatesThatNeverLoadAreMarkedFailed) {
     };
     const Case cases[] = {{"missing", "not on the device"},
                           {"broken", "the load fails"},
-                          {"antrax", "the template has no enemy"},
+                          {"forest_endless_quorvex", "the bundle holds no enemy"},
                           {"../zombiebasic", "a path in the id"},
                           {"dog.prefab", "a dot"},
                           {"", "empty"}};

@@ -14,22 +14,13 @@
 #include "platform/scene/LayerMask.h"
 
 #include "EnemySystemWorld.h"
+#include "ShippedEnemyParts.h"
 #include "Game/Enemies/Behaviours/EnemyBehaviourRegular.h"
 #include "Game/Enemies/Behaviours/EnemyBehaviourSwarm.h"
 #include "Game/Level/Player/PlayerController.h"
 
 namespace enemysys_test {
 namespace {
-
-// Lines of error, assertion and exception level written while it lives.
-struct ErrorLines {
-    std::vector<std::string> lines;
-    int sink = platform::Log::AddSink([this](const std::string& condition, const std::string&, platform::LogType type) {
-        if (type == platform::LogType::Error || type == platform::LogType::Assert || type == platform::LogType::Exception)
-            lines.push_back(condition);
-    });
-    ~ErrorLines() { platform::Log::RemoveSink(sink); }
-};
 
 struct ShippedEnemiesTest : ::testing::Test, EnemySystemWorld {};
 
@@ -65,29 +56,6 @@ TEST_F(ShippedEnemiesTest, EveryRegularEnemyOfTheMapFightsNextToThePlayerWithout
     EXPECT_EQ(witch->GetEnemyHealth(), health) << "shielded while the witch man lives";
     EXPECT_EQ(errors.lines, std::vector<std::string>{});
 }
-
-// The player of the shipped prefab as far as contacts go: its body, its collider on "Player" and
-// its controller, whose collision event the player system takes as a hit by the attacker's attack.
-struct ContactPlayer {
-    std::vector<std::string> hitters;
-    float damage = 0.0f;
-    platform::Subscription subscription;
-
-    explicit ContactPlayer(platform::GameObject* player) {
-        // The layer table is read with the first content load; this may come before any.
-        platform::ContentAssets::Current().LoadLayerNames();
-        player->SetLayer(platform::LayerMask::NameToLayer("Player"));
-        player->AddComponent<platform::Body2D>()->freezeRotation = true;
-        player->AddComponent<platform::BoxCollider2D>()->size = {0.3f, 0.4f};
-        subscription = player->AddComponent<PlayerController>()->OnPlayerCollisionEnter.Subscribe(
-            [this](const platform::Collision& collision) {
-                auto* attacker = collision.gameObject ? collision.gameObject->GetComponent<EnemyBehaviourBase>() : nullptr;
-                if (!attacker) return;
-                hitters.push_back(attacker->GetEnemyId());
-                damage += attacker->GetEnemyAtk();
-            });
-    }
-};
 
 float Distance(const platform::Vector3& a, const platform::Vector3& b) { return (a - b).magnitude(); }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -34,17 +35,22 @@ using namespace quorvex;
 
 namespace {
 
-// The shipped map: its three chapters grow longer and harder, and each ends with its own boss.
+// The shipped maps: the chapters of a map grow longer and harder, and each ends with a boss; the
+// first map's each with its own, the later maps' with the golem in fights of their own. The staple
+// is an enemy of every chapter of the map, tougher from chapter to chapter.
 struct ShippedChapter {
     const char* id;
     size_t waves;
     const char* boss;
+    const char* staple;
 };
 const ShippedChapter kMap[] = {
-    {"1-1", 2, "bossrat"},
-    {"1-2", 5, "bossgoo"},
-    {"1-3", 6, "bossgladiatorboar"},
+    {"1-1", 2, "bossrat", "zombiebasic"},  {"1-2", 5, "bossgoo", "zombiebasic"},
+    {"1-3", 6, "bossgladiatorboar", "zombiebasic"},
+    {"2-1", 6, "golem_boss", "slime"},     {"2-2", 6, "golem_boss", "slime"}, {"2-3", 7, "golem_boss", "slime"},
+    {"3-1", 7, "golem_boss", "slime"},     {"3-2", 7, "golem_boss", "slime"}, {"3-3", 7, "golem_boss", "slime"},
 };
+constexpr int32_t kChaptersPerMap = 3;
 
 int EnemiesOf(const ChapterWaveData& wave) {
     int count = 0;
@@ -73,6 +79,8 @@ struct ShippedMapTest : ::testing::Test, shipped_test::ShippedContentWorld {
 TEST_F(ShippedMapTest, EachChapterLoadsItsWavesEnemiesAndBossThroughTheLevelsLoaders) {
     const ChapterConfiguration& chapters = *scope->chapterConfiguration;
     ASSERT_EQ(chapters.GetMapChapterIdsOneBased(1), (std::vector<std::string>{"1-1", "1-2", "1-3"}));
+    ASSERT_EQ(chapters.GetMapChapterIdsOneBased(2), (std::vector<std::string>{"2-1", "2-2", "2-3"}));
+    ASSERT_EQ(chapters.GetMapChapterIdsOneBased(3), (std::vector<std::string>{"3-1", "3-2", "3-3"}));
     ASSERT_EQ(chapters.GetMapChaptersOneBased(1).size(), 3u);
     const RangedEnemyConfiguration* ranged = scope->rangedEnemyConfiguration.Get();
     ASSERT_FALSE(scope->enemyIntroConfiguration.IsNull());
@@ -84,15 +92,22 @@ TEST_F(ShippedMapTest, EachChapterLoadsItsWavesEnemiesAndBossThroughTheLevelsLoa
     int previousTotal = 0;
     float previousZombieHealth = 0;
     std::set<std::string> bosses;
-    for (int32_t index = 0; index < 3; ++index) {
+    std::set<std::string> firstMapBosses;
+    for (int32_t index = 0; index < static_cast<int32_t>(std::size(kMap)); ++index) {
         const ShippedChapter& expected = kMap[index];
         SCOPED_TRACE(expected.id);
+        if (index % kChaptersPerMap == 0) {
+            previousTotal = 0;
+            previousZombieHealth = 0;
+        }
         ASSERT_EQ(chapters.GetChapterIdFromZeroBasedIndex(index), expected.id);
         level::ChapterData chapter;
         ASSERT_TRUE(chapters.TryGetChapterByZeroBasedIndex(index, chapter));
         ASSERT_FALSE(chapter.enemySpawnConfiguration.IsNull());
-        // The map's forest background is endless: it has no border marks for a bounded level.
-        EXPECT_EQ(chapter.levelType, LevelType::Infinite);
+        // The first map's forest background is endless: it has no border marks for a bounded level.
+        if (index < kChaptersPerMap) {
+            EXPECT_EQ(chapter.levelType, LevelType::Infinite);
+        }
         EXPECT_FALSE(chapter.patrolConfiguration.IsNull());
         EXPECT_FALSE(chapter.chapterValueMultiplierConfiguration.IsNull());
         EXPECT_FALSE(chapter.chapterPickupDropChestConfiguration.IsNull());
@@ -121,7 +136,10 @@ TEST_F(ShippedMapTest, EachChapterLoadsItsWavesEnemiesAndBossThroughTheLevelsLoa
                 EXPECT_GT(state.maxEnemiesSpawn, 0);
             }
         }
-        EXPECT_TRUE(bosses.insert(last.bossSpawnList[0].bossId).second) << "a boss of its own";
+        bosses.insert(last.bossSpawnList[0].bossId);
+        if (index < kChaptersPerMap) {
+            EXPECT_TRUE(firstMapBosses.insert(last.bossSpawnList[0].bossId).second) << "a boss of its own";
+        }
 
         int total = 0;
         for (const ChapterWaveData& wave : spawns.chapterWaves) total += EnemiesOf(wave);
@@ -131,7 +149,7 @@ TEST_F(ShippedMapTest, EachChapterLoadsItsWavesEnemiesAndBossThroughTheLevelsLoa
         ASSERT_FALSE(spawns.baseValuesConfiguration.IsNull());
         const BaseValuesConfiguration& values = *spawns.baseValuesConfiguration;
         float zombieHealth = 0;
-        ASSERT_TRUE(values.baseEnemyHealthValues.TryGetValue("zombiebasic", zombieHealth));
+        ASSERT_TRUE(values.baseEnemyHealthValues.TryGetValue(expected.staple, zombieHealth));
         EXPECT_GT(zombieHealth, previousZombieHealth) << "the same enemy is tougher later";
         previousZombieHealth = zombieHealth;
 
