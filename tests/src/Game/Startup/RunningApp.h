@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Exceptions.h"
+#include "platform/assets/SceneLoader.h"
 #include "platform/di/Container.h"
 #include "platform/kits/remoteconfig/EmbeddedRemoteConfigProvider.h"
 #include "platform/kits/remoteconfig/RemoteConfigService.h"
@@ -22,6 +24,7 @@
 
 #include "App/AppManager.h"
 #include "App/Boot/AppScope.h"
+#include "App/Boot/BootScreen.h"
 #include "Game/Level/Scope/QuorvexScope.h"
 #include "Game/Startup/GameScope.h"
 #include "Messages/App/ChildScopes.h"
@@ -59,14 +62,20 @@ public:
         _gameScopeTemplate->AddComponent<GameScope>()->_config = gameConfig;
         _levelScopeTemplate = QuorvexScope::CreateTemplate();
 
-        app = platform::GameObject::Create("AppScope")->AddComponent<AppScope>();
-        app->_config.childScopeConfiguration.scopes.push_back(_gameScopeTemplate->GetComponent<GameScope>());
-        app->_config.childScopeConfiguration.scopes.push_back(_levelScopeTemplate->GetComponent<QuorvexScope>());
-        app->_config.remoteConfig = remoteConfig;
-        app->_config.internet = probe;
-        app->_config.cloudFolder = data / "cloud";
-        app->_config.quit = [](int) {};
-        _startUp = app->StartUp();
+        // The app boots as the runner boots it: the boot scene's intro brings up the main scene,
+        // whose root scope takes this configuration on creation.
+        AppScopeConfiguration device;
+        device.childScopeConfiguration.scopes.push_back(_gameScopeTemplate->GetComponent<GameScope>());
+        device.childScopeConfiguration.scopes.push_back(_levelScopeTemplate->GetComponent<QuorvexScope>());
+        device.remoteConfig = remoteConfig;
+        device.internet = probe;
+        device.cloudFolder = data / "cloud";
+        device.quit = [](int) {};
+        _device = AppScope::ProvideDeviceConfiguration(std::move(device));
+        platform::SceneLoader::Current().LoadSceneNow(BootScreen::SceneName);
+        _runtime.RunUntil([] { return platform::GameObject::FindByName("AppScope") != nullptr; }, 1000);
+        if (auto* root = platform::GameObject::FindByName("AppScope")) app = root->GetComponent<AppScope>();
+        if (!app) throw platform::InvalidOperationException("The main scene never came up");
     }
     ~RunningApp() {
         if (auto manager = app->container() ? app->container()->TryResolve<AppManager>() : nullptr) manager->Dispose();
@@ -105,7 +114,7 @@ private:
     platform::Runtime _runtime;
     std::shared_ptr<platform::GameObject> _gameScopeTemplate;
     std::shared_ptr<platform::GameObject> _levelScopeTemplate;
-    platform::Task<> _startUp;
+    platform::Subscription _device;
 };
 
 }  // namespace quorvex::testing
