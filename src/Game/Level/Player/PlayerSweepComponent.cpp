@@ -18,7 +18,8 @@ void PlayerSweepComponent::OnTriggerEnter(platform::Collider2D* other) {
 }
 
 void PlayerSweepComponent::OnTriggerExit(platform::Collider2D* other) {
-    OnEnemyExitMeleeRange.Invoke(other ? other->transform() : nullptr);
+    // A collider that left through its destruction has no transform left to name.
+    OnEnemyExitMeleeRange.Invoke(other && !other->IsDestroyed() ? other->transform() : nullptr);
 }
 
 void PlayerSweepComponent::UpdateDirectionSweep(float angle) {

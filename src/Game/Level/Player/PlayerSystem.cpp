@@ -542,7 +542,8 @@ void PlayerSystem::OnPlayerTriggerEnter(platform::Collider2D* other) {
 }
 
 void PlayerSystem::OnPlayerTriggerExit(platform::Collider2D* other) {
-    if (!other) return;
+    // A collected drop leaves through its destruction: nothing of it can be read then.
+    if (!other || other->IsDestroyed()) return;
     auto* object = other->gameObject();
     if (platform::LayerMask::LayerToName(object->layer()) != LayerNames::LAYER_ENEMIES) return;
     auto* puddle = object->GetComponent<EnemySlimePuddle>();
