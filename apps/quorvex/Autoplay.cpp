@@ -67,6 +67,8 @@ constexpr int32_t StuckFrames = 60 * 60;
 
 // Somewhere in the middle of a portrait screen.
 constexpr platform::Vector2 TapPoint{540.0f, 960.0f};
+// Well past the swipe detector's least distance on a 1080-wide screen.
+constexpr float SwipeLength = 400.0f;
 
 constexpr std::array<const char*, 3> PowerupChoices = {"FirstPowerupChoice", "SecondPowerupChoice", "ThirdPowerupChoice"};
 // Buttons that move a window on, in the order a player would reach for them.
@@ -372,7 +374,12 @@ void Autoplay::TickWindows() {
             return;
         }
     }
-    // Comics, the cutscene, the chest's wheel and the notices go on with a tap anywhere.
+    // The lucky chest's wheel turns on a swipe; its prize then goes on with a tap, so the two take turns.
+    if (_top == "GameStateLuckyChest" && (_windowPresses++ % 2) == 0) {
+        platform::Input::Script().Drag(TapPoint, {TapPoint.x, TapPoint.y - SwipeLength}, 3);
+        return;
+    }
+    // Comics, the cutscene and the notices go on with a tap anywhere.
     platform::Input::Script().Tap(TapPoint);
 }
 

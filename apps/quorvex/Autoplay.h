@@ -76,6 +76,7 @@ private:
     std::string _top = "none";
     int32_t _topSince = 0;
     int32_t _lastPress = 0;
+    uint32_t _windowPresses = 0;
     bool _finished = false;
     // The screen the game stayed on, with no way through that the autoplay knows.
     std::string _stuckOn;
