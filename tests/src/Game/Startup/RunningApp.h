@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/Exceptions.h"
-#include "platform/assets/SceneLoader.h"
 #include "platform/di/Container.h"
 #include "platform/kits/remoteconfig/EmbeddedRemoteConfigProvider.h"
 #include "platform/kits/remoteconfig/RemoteConfigService.h"
@@ -24,11 +22,12 @@
 
 #include "App/AppManager.h"
 #include "App/Boot/AppScope.h"
-#include "App/Boot/BootScreen.h"
 #include "Game/Level/Scope/QuorvexScope.h"
 #include "Game/Startup/GameScope.h"
 #include "Messages/App/ChildScopes.h"
 #include "support/RepoContent.h"
+
+#include "BootScene.h"
 
 namespace quorvex::testing {
 
@@ -72,10 +71,7 @@ public:
         device.cloudFolder = data / "cloud";
         device.quit = [](int) {};
         _device = AppScope::ProvideDeviceConfiguration(std::move(device));
-        platform::SceneLoader::Current().LoadSceneNow(BootScreen::SceneName);
-        _runtime.RunUntil([] { return platform::GameObject::FindByName("AppScope") != nullptr; }, 1000);
-        if (auto* root = platform::GameObject::FindByName("AppScope")) app = root->GetComponent<AppScope>();
-        if (!app) throw platform::InvalidOperationException("The main scene never came up");
+        app = BootThroughBootScene(_runtime);
     }
     ~RunningApp() {
         if (auto manager = app->container() ? app->container()->TryResolve<AppManager>() : nullptr) manager->Dispose();

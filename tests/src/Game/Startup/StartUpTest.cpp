@@ -63,6 +63,8 @@
 #include "Utils/Logging/GameLogger.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "support/RepoContent.h"
+
+#include "BootScene.h"
 #include "support/TempFolder.h"
 
 using namespace quorvex;
@@ -124,10 +126,7 @@ public:
             if (state == AppManager::AppState::Initial && options.duringInitial) options.duringInitial();
         };
         _device = AppScope::ProvideDeviceConfiguration(std::move(device));
-        platform::SceneLoader::Current().LoadSceneNow(BootScreen::SceneName);
-        _runtime.RunUntil([] { return platform::GameObject::FindByName("AppScope") != nullptr; }, 1000);
-        if (auto* root = platform::GameObject::FindByName("AppScope")) app = root->GetComponent<AppScope>();
-        if (!app) throw platform::InvalidOperationException("The main scene never came up");
+        app = BootThroughBootScene(_runtime);
     }
     ~HeadlessApp() {
         if (auto manager = app->container() ? app->container()->TryResolve<AppManager>() : nullptr) manager->Dispose();
