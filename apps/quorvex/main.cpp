@@ -217,6 +217,7 @@ int Run(int argc, char** argv) {
         folders.persistentData = dataFolder ? *dataFolder : resolver.DefaultPersistentData();
         folders.temporaryCache = resolver.TemporaryCacheFor(folders.persistentData);
         if (scratch) scratch->SetCache(folders.temporaryCache);
+        // An existing folder is locked before Prepare writes into it; a new one once Prepare made it.
         if (fs::is_directory(folders.persistentData)) profileStore.emplace(folders.persistentData, true);
         quorvex::AppFolderResolver::Prepare(folders);
         if (!profileStore) profileStore.emplace(folders.persistentData, true);
