@@ -13,8 +13,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransformUtility.h"
 
-#include "Contracts/IResourceGroup.h"
-#include "Contracts/IResourceItem.h"
+#include "Data/Resources/IResourceGroup.h"
+#include "Data/Resources/IResourceItem.h"
 #include "Data/Level/LevelRelatedData.h"
 #include "Data/Level/LevelState.h"
 #include "Data/Powerups/PowerupId.h"

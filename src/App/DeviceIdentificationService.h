@@ -3,7 +3,7 @@
 #include "platform/messaging/IRequestHandler.h"
 
 #include "App/BuildRuntimeConfiguration.h"
-#include "App/IDeviceIdentificationService.h"
+#include "Contracts/IDeviceIdentificationService.h"
 #include "Messages/App/DeviceIdentification.h"
 
 namespace quorvex {

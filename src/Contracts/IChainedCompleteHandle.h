@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Contracts/ICompleteHandle.h"
+#include "Data/Presentation/ICompleteHandle.h"
 
 namespace quorvex {
 

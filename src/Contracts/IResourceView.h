@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "Contracts/ICompleteHandle.h"
+#include "Data/Presentation/ICompleteHandle.h"
 #include "Data/Presentation/ResourcePresentationAnimation.h"
 #include "Data/ResourceType.h"
 #include "platform/math/Vector3.h"

@@ -3,7 +3,7 @@
 #include <any>
 #include <string>
 
-#include "Utils/OrderedMap.h"
+#include "Base/OrderedMap.h"
 
 namespace quorvex {
 

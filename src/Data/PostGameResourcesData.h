@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "Contracts/ICompleteHandle.h"
-#include "Contracts/IResourceGroup.h"
+#include "Data/Presentation/ICompleteHandle.h"
+#include "Data/Resources/IResourceGroup.h"
 #include "Data/ResourceKey.h"
 
 namespace quorvex {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "Data/ResourceType.h"
-#include "Utils/OrderedMap.h"
+#include "Base/OrderedMap.h"
 
 namespace quorvex {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Contracts/IResourceGroup.h"
+#include "Data/Resources/IResourceGroup.h"
 
 namespace quorvex {
 

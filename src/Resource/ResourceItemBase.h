@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "Contracts/IResourceItem.h"
+#include "Data/Resources/IResourceItem.h"
 
 namespace quorvex {
 

@@ -12,7 +12,7 @@
 #include "Data/Gear/GearData.h"
 #include "Data/Gear/GearRarityType.h"
 #include "Data/Gear/GearType.h"
-#include "DataSource/Player/PlayerStateGearData.h"
+#include "Data/Player/PlayerStateGearData.h"
 
 namespace quorvex {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Contracts/IResourceLocatorsController.h"
+#include "Utils/IResourceLocatorsController.h"
 #include "Data/ResourceKey.h"
 #include "platform/math/Vector3.h"
 

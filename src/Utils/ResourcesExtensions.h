@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "Contracts/IResourceGroup.h"
+#include "Data/Resources/IResourceGroup.h"
 #include "Data/ResourceType.h"
 
 namespace quorvex {

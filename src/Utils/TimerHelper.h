@@ -7,7 +7,7 @@
 
 #include "platform/compat/DateTime.h"
 #include "platform/compat/TimeSpan.h"
-#include "Shared/quorvex-templates-shared/TemplatesTexts.h"
+#include "Constants/TemplatesTexts.h"
 
 namespace quorvex {
 

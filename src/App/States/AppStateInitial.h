@@ -6,7 +6,7 @@
 #include "platform/messaging/IRequestHandler.h"
 
 #include "App/IAppState.h"
-#include "App/IDeviceIdentificationService.h"
+#include "Contracts/IDeviceIdentificationService.h"
 #include "App/IDisplayResolutionService.h"
 #include "App/ISessionTimeService.h"
 #include "App/Lifetime/ILifetimeService.h"

@@ -9,7 +9,7 @@
 
 #include "App/IAP/IPurchaseService.h"
 #include "App/IAppState.h"
-#include "App/IDeviceIdentificationService.h"
+#include "Contracts/IDeviceIdentificationService.h"
 #include "App/Localization/ILocalizationService.h"
 #include "AssetManagement/IAssetBundleService.h"
 #include "Contracts/IDeviceStateRequests.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Shared/quorvex-templates-shared/TimeIntervalTemplates.h"
+#include "Data/TimeIntervalTemplates.h"
 
 namespace quorvex {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "Contracts/ICompleteHandle.h"
-#include "Contracts/IResourceGroup.h"
+#include "Data/Presentation/ICompleteHandle.h"
+#include "Data/Resources/IResourceGroup.h"
 #include "Data/ResourceKey.h"
 #include "Data/Presentation/ResourcePresentationAnimationType.h"
 #include "Data/Presentation/ResourcePresentationType.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Contracts/ITooltipRequestData.h"
+#include "Data/Tooltips/ITooltipRequestData.h"
 
 namespace quorvex {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "Contracts/IResourceGroup.h"
-#include "Contracts/ITooltipRequestData.h"
+#include "Data/Resources/IResourceGroup.h"
+#include "Data/Tooltips/ITooltipRequestData.h"
 #include "Data/Tooltips/TooltipResourcesPresentationData.h"
 
 namespace quorvex {

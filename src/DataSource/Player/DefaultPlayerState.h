@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DataSource/Player/PlayerState.h"
+#include "Data/Player/PlayerState.h"
 
 namespace quorvex {
 

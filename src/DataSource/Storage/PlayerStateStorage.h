@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "DataSource/Player/PlayerState.h"
+#include "Data/Player/PlayerState.h"
 #include "DataSource/Storage/IStateStorage.h"
 
 namespace platform {

@@ -10,7 +10,7 @@
 
 #include "platform/messaging/IRequestHandler.h"
 
-#include "Game/Cache/ICacheSystem.h"
+#include "DataSource/Remote/ICacheSystem.h"
 #include "Messages/Game/Time.h"
 #include "Profiling/ITimingService.h"
 

@@ -19,7 +19,7 @@
 #include "Game/Level/LevelSceneTypes.h"
 #include "Messages/Gear/CharacterStats.h"
 #include "Messages/Level/Enemies.h"
-#include "Utils/SpatialList.h"
+#include "Base/SpatialList.h"
 
 namespace quorvex {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Game/AudioService/IAudioSystem.h"
-#include "Game/Configs/Core/DataXConfig/IDataXConfigSystem.h"
+#include "DataSource/Remote/IDataXConfigSystem.h"
 #include "Game/Level/Chapter/ChapterLoseTipsConfiguration.h"
 #include "Game/LevelScreens/Comics/ComicRegistration.h"
 #include "Game/LevelScreens/QuorvexScreenLocators.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "Contracts/ICompleteHandle.h"
+#include "Data/Presentation/ICompleteHandle.h"
 #include "Data/Player/PlayerWalletUpdate.h"
 #include "Data/ResourceType.h"
 #include "Data/TransactionDetails.h"

@@ -8,7 +8,7 @@
 #include "Contracts/ISellXStorage.h"
 #include "Data/RemoteX/ChapterData.h"
 #include "DataSource/IDataCollectionSource.h"
-#include "DataSource/Player/PlayerState.h"
+#include "Data/Player/PlayerState.h"
 #include "DataSource/Storage/IStateStorage.h"
 #include "Game/Player/IAnalyticsStateSystem.h"
 #include "Game/Player/IPlayerStateSystem.h"

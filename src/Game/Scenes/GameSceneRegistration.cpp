@@ -5,7 +5,7 @@
 #include "platform/Exceptions.h"
 #include "platform/di/IObjectResolver.h"
 
-#include "Game/Configs/Core/DataXConfig/IDataXConfigSystem.h"
+#include "DataSource/Remote/IDataXConfigSystem.h"
 #include "Game/Level/Background/QuorvexBackgroundController.h"
 #include "Game/Scenes/ChapterSceneConfiguration.h"
 #include "Game/Scenes/GameSceneSystem.h"

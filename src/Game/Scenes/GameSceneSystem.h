@@ -9,7 +9,7 @@
 #include "DataSource/IDataSource.h"
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Game/Scenes/IChapterConfiguration.h"
-#include "Game/Scenes/IGameSceneSystem.h"
+#include "Contracts/IGameSceneSystem.h"
 #include "Game/Scenes/IQuorvexBackgroundController.h"
 #include "Game/Scenes/IQuorvexCameraController.h"
 #include "Messages/App/DisplayResolution.h"

@@ -8,7 +8,7 @@
 #include "platform/devpanel/OptionContainer.h"
 #include "platform/di/Container.h"
 
-#include "DataSource/Player/PlayerState.h"
+#include "Data/Player/PlayerState.h"
 
 namespace quorvex {
 

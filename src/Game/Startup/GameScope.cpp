@@ -7,7 +7,7 @@
 #include "platform/messaging/AddBroker.h"
 #include "platform/scene/GameObject.h"
 
-#include "App/IDeviceIdentificationService.h"
+#include "Contracts/IDeviceIdentificationService.h"
 #include "AssetManagement/IAssetBundleService.h"
 #include "Data/Assets/AssetBundleLocation.h"
 #include "DataSource/Remote/BackendConfiguration.h"
@@ -36,7 +36,7 @@
 #include "Game/Player/IAnalyticsStateSystem.h"
 #include "Game/Player/IPlayerInventorySystem.h"
 #include "Game/Player/PlayerLevelConfiguration.h"
-#include "Game/Scenes/IGameSceneSystem.h"
+#include "Contracts/IGameSceneSystem.h"
 #include "Game/Weapons/WeaponSystemConfiguration.h"
 #include "Game/Startup/StandIns/StandInStates.h"
 #include "Game/TimeSystem/TimeSystem.h"

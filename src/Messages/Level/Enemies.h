@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Utils/SpatialList.h"
+#include "Base/SpatialList.h"
 
 namespace quorvex {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "DataSource/Player/PlayerState.h"
+#include "Data/Player/PlayerState.h"
 
 namespace quorvex {
 

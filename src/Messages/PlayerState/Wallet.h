@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Contracts/ICompleteHandle.h"
+#include "Data/Presentation/ICompleteHandle.h"
 #include "Data/AnyMap.h"
 #include "Data/Player/PlayerWalletUpdate.h"
 #include "Data/ResourceType.h"

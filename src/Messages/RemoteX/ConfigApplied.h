@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Data/ConfigSource.h"
-#include "Utils/OrderedMap.h"
+#include "Base/OrderedMap.h"
 
 namespace quorvex {
 

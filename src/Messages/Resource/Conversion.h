@@ -6,8 +6,8 @@
 
 #include "platform/compat/Decimal.h"
 
-#include "Contracts/IResourceGroup.h"
-#include "Contracts/IResourceItem.h"
+#include "Data/Resources/IResourceGroup.h"
+#include "Data/Resources/IResourceItem.h"
 #include "Data/Presentation/ResourceFormatType.h"
 
 namespace quorvex {

@@ -9,13 +9,15 @@
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Transform.h"
 
-#include "Contracts/IResourceGroup.h"
-#include "Contracts/IResourceView.h"
+#include "Data/Resources/IResourceGroup.h"
 #include "Data/Presentation/ResourcePresentationType.h"
 #include "Data/Presentation/ResourceStyle.h"
 #include "Data/ResourceType.h"
 
 namespace quorvex {
+
+// The views sit above the messages; the records only carry them.
+class IResourceView;
 
 // Answered by ResourcePresenterSystem.
 

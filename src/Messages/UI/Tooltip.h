@@ -12,7 +12,7 @@
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
-#include "Contracts/ITooltipRequestData.h"
+#include "Data/Tooltips/ITooltipRequestData.h"
 #include "Data/Tooltips/TooltipPositionalParams.h"
 #include "Data/Tooltips/TooltipViewInfo.h"
 

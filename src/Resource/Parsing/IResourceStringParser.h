@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Contracts/IResourceGroup.h"
+#include "Data/Resources/IResourceGroup.h"
 
 namespace quorvex {
 

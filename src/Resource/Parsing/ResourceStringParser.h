@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "Contracts/IResourceItem.h"
+#include "Data/Resources/IResourceItem.h"
 #include "Data/ResourceType.h"
 #include "Resource/SimpleResourceGroup.h"
 #include "Resource/Parsing/IResourceStringParser.h"

@@ -184,7 +184,7 @@ struct SellX_Event_Remote {
 
 #include <memory>
 
-#include "Utils/OrderedMap.h"
+#include "Base/OrderedMap.h"
 
 namespace quorvex {
 

@@ -7,7 +7,7 @@
 #include "Data/Assets/AssetBundleLocation.h"
 #include "Data/RemoteX/ChapterData.h"
 #include "DataSource/IDataCollectionSource.h"
-#include "Game/Scenes/IGameSceneSystem.h"
+#include "Contracts/IGameSceneSystem.h"
 #include "Profiling/ITimingService.h"
 #include "UI/Background/IGameBackgroundSystem.h"
 #include "platform/di/EntryPoints.h"

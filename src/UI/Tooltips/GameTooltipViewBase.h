@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "Contracts/ITooltipRequestData.h"
+#include "Data/Tooltips/ITooltipRequestData.h"
 #include "Data/Tooltips/TooltipArrowParams.h"
 #include "Data/Tooltips/TooltipPositionalParams.h"
 #include "Data/Tooltips/TooltipTapToContinueParams.h"

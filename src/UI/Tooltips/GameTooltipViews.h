@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "Contracts/IResourceGroup.h"
+#include "Data/Resources/IResourceGroup.h"
 #include "Data/Tooltips/TooltipResourcesPresentationData.h"
 #include "Messages/Resource/Presentation.h"
 #include "UI/Tooltips/GameTooltipViewBase.h"

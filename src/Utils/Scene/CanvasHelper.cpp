@@ -1,6 +1,6 @@
 #include "Utils/Scene/CanvasHelper.h"
 
-#include "Contracts/IResourceLocatorsController.h"
+#include "Utils/IResourceLocatorsController.h"
 
 namespace quorvex {
 

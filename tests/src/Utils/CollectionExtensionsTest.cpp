@@ -9,7 +9,7 @@
 #include "Resource/SimpleResourceItem.h"
 #include "Utils/DictionaryExtension.h"
 #include "Utils/ListExtension.h"
-#include "Utils/OrderedMap.h"
+#include "Base/OrderedMap.h"
 #include "Resource/Parsing/ResourceStringParser.h"
 #include "Utils/ResourcesExtensions.h"
 

@@ -12,7 +12,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
-#include "Contracts/IResourceLocatorsController.h"
+#include "Utils/IResourceLocatorsController.h"
 #include "Utils/Scene/AnimatorExtension.h"
 #include "Utils/AssetBundleUtils.h"
 #include "Utils/Scene/CanvasHelper.h"

@@ -7,7 +7,7 @@
 
 #include "platform/json/Json.h"
 
-#include "Utils/OrderedMap.h"
+#include "Base/OrderedMap.h"
 
 namespace quorvex {
 

@@ -9,7 +9,7 @@
 #include "platform/json/Json.h"
 
 #include "DataSource/Remote/Parsing/DataXModels.h"
-#include "Utils/OrderedMap.h"
+#include "Base/OrderedMap.h"
 
 namespace quorvex {
 

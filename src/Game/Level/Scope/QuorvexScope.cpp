@@ -9,7 +9,7 @@
 
 #include "AssetManagement/IAssetBundleService.h"
 #include "Contracts/ICharacterStatsRequests.h"
-#include "Game/Configs/Core/DataXConfig/IDataXConfigSystem.h"
+#include "DataSource/Remote/IDataXConfigSystem.h"
 #include "Game/Enemies/EnemyIntroSystem.h"
 #include "Game/Enemies/EnemySpawnSystem.h"
 #include "Game/Enemies/System/EnemySystem.h"

@@ -20,7 +20,7 @@
 #include "Game/Level/Rewards/LevelRewards.h"
 #include "Game/LevelScreens/Hud/QuorvexHudScreen.h"
 #include "Game/Player/IPlayerStateSystem.h"
-#include "Game/Scenes/IGameSceneSystem.h"
+#include "Contracts/IGameSceneSystem.h"
 #include "Game/Startup/StandIns/StandInStates.h"
 #include "Game/Startup/StandIns/StartupServices.h"
 #include "Game/TimeSystem/TimeWatcher.h"

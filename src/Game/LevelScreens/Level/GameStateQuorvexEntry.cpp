@@ -28,7 +28,7 @@
 #include "Game/LevelScreens/States/GameStateFtueMessage.h"
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Game/Powerups/IPlayerPowerupSystem.h"
-#include "Game/Scenes/IGameSceneSystem.h"
+#include "Contracts/IGameSceneSystem.h"
 #include "Game/Startup/StandIns/StartupServices.h"
 #include "Game/TimeSystem/TimeWatcher.h"
 #include "Game/Weapons/WeaponSystemConfiguration.h"

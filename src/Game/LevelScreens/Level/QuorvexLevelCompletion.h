@@ -13,7 +13,7 @@
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
-#include "Contracts/IResourceGroup.h"
+#include "Data/Resources/IResourceGroup.h"
 #include "Data/Level/LevelState.h"
 #include "Data/PostGameData.h"
 #include "Data/RemoteX/ChapterData.h"

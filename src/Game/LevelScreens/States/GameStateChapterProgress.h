@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Contracts/IResourceGroup.h"
+#include "Data/Resources/IResourceGroup.h"
 #include "Contracts/IResourceView.h"
 #include "Data/RemoteX/ChapterData.h"
 #include "DataSource/IDataSource.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "Contracts/IResourceGroup.h"
+#include "Data/Resources/IResourceGroup.h"
 #include "Game/LevelScreens/States/LevelEndState.h"
 #include "Game/LevelScreens/States/LevelEndWindow.h"
 #include "Messages/Analytics/Reporting.h"

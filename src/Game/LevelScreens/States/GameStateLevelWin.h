@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "Contracts/IResourceGroup.h"
+#include "Data/Resources/IResourceGroup.h"
 #include "Game/LevelScreens/States/LevelEndState.h"
 #include "Game/LevelScreens/States/LevelEndWindow.h"
 #include "Messages/App/Localization.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Contracts/IResourceGroup.h"
+#include "Data/Resources/IResourceGroup.h"
 #include "UI/Screens/IScreenSystem.h"
 
 namespace quorvex {

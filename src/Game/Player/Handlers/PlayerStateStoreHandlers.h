@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "DataSource/Player/SavedDailyCaseRewardData.h"
+#include "Data/Player/SavedDailyCaseRewardData.h"
 #include "Game/Player/PlayerStateSystem.h"
 #include "Game/TimeSystem/ITimeSystem.h"
 

@@ -19,7 +19,7 @@
 #include "Game/Powerups/PlayerPowerupSystem.h"
 #include "Game/Powerups/PowerupConfiguration.h"
 #include "Utils/IRandomSource.h"
-#include "Utils/OrderedMap.h"
+#include "Base/OrderedMap.h"
 #include "Utils/TaskExtensions.h"
 
 namespace quorvex {

@@ -5,8 +5,8 @@
 
 #include "platform/Exceptions.h"
 
-#include "Contracts/IResourceGroup.h"
-#include "Contracts/IResourceItem.h"
+#include "Data/Resources/IResourceGroup.h"
+#include "Data/Resources/IResourceItem.h"
 #include "Data/ResourceKey.h"
 #include "Game/Player/IPlayerWallet.h"
 #include "Resource/SimpleResourceGroup.h"

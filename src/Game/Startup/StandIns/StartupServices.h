@@ -17,7 +17,7 @@
 #include "Data/AnyMap.h"
 #include "Data/Login/SocialLoginMethod.h"
 #include "Data/Login/SocialLoginType.h"
-#include "DataSource/Player/PlayerState.h"
+#include "Data/Player/PlayerState.h"
 
 // The services that start-up needs from subsystems that are not built yet. Each interface holds
 // only what start-up calls; the stand-ins behind them live in StandInServices and go when their

@@ -12,7 +12,7 @@
 #include "DataSource/DataSourceSelector.h"
 #include "DataSource/Remote/DataX/Adaptors/IDataAdaptor.h"
 #include "Game/Configs/Core/DataXConfig/ConfigKindSource.h"
-#include "Game/Configs/Core/DataXConfig/IDataXConfigSystem.h"
+#include "DataSource/Remote/IDataXConfigSystem.h"
 #include "Profiling/ITimingService.h"
 
 namespace quorvex {

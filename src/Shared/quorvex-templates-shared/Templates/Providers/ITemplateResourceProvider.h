@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Contracts/IResourceGroup.h"
+#include "Data/Resources/IResourceGroup.h"
 #include "Data/ResourceType.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "Contracts/IResourceGroup.h"
-#include "Contracts/IResourceItem.h"
+#include "Data/Resources/IResourceGroup.h"
+#include "Data/Resources/IResourceItem.h"
 #include "Data/ResourceType.h"
 #include "platform/compat/Decimal.h"
 #include "Resource/AllowanceResourceItem.h"

@@ -35,7 +35,7 @@
 #include "UI/Busy/IBusySpinnerSystem.h"
 #include "Game/Powerups/IQuorvexPauseSystem.h"
 #include "Game/LevelScreens/States/GameStatePause.h"
-#include "Game/Scenes/IGameSceneSystem.h"
+#include "Contracts/IGameSceneSystem.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "Game/Startup/StandIns/StartupServices.h"
 #include "Profiling/ITimingService.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "DataSource/Player/PlayerState.h"
+#include "Data/Player/PlayerState.h"
 #include "DataSource/Storage/IStateStorage.h"
 #include "Game/GameManager/GameManager.h"
 #include "Game/Level/Gameplay/QuorvexGameplaySystem.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Contracts/IResourceItem.h"
+#include "Data/Resources/IResourceItem.h"
 #include "Game/Player/PlayerWallet.h"
 #include "Game/Startup/StandIns/StandInResources.h"
 #include "Resource/SimpleResourceGroup.h"

@@ -10,7 +10,7 @@
 #include "Resource/GearResourceItem.h"
 #include "Resource/SimpleResourceItem.h"
 #include "Shared/quorvex-templates-shared/GearSpritesConfiguration.h"
-#include "Shared/quorvex-templates-shared/TemplatesTexts.h"
+#include "Constants/TemplatesTexts.h"
 #include "Shared/quorvex-templates-shared/Templates/Providers/ITemplateResourceProvider.h"
 #include "Shared/quorvex-templates-shared/Templates/Utils/TemplateConstants.h"
 #include "Utils/RemoteGearHelper.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Contracts/IResourceGroup.h"
+#include "Data/Resources/IResourceGroup.h"
 #include "Data/Presentation/ResourceLocator.h"
 #include "Data/ResourceKey.h"
 #include "platform/tasks/Task.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "Game/Cache/CacheInfo.h"
+#include "DataSource/Remote/CacheInfo.h"
 
 namespace quorvex {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "DataSource/Player/PlayerStateGearData.h"
-#include "DataSource/Player/SavedDailyCaseRewardData.h"
+#include "Data/Player/PlayerStateGearData.h"
+#include "Data/Player/SavedDailyCaseRewardData.h"
 
 namespace quorvex {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "Contracts/IResourceItem.h"
+#include "Data/Resources/IResourceItem.h"
 
 namespace quorvex {
 

@@ -20,8 +20,8 @@
 #include "Data/RemoteX/StoreData.h"
 #include "DataSource/IDataCollectionSource.h"
 #include "DataSource/IDataSource.h"
-#include "Game/Configs/Core/DataXConfig/IConfigSystem.h"
-#include "Game/Configs/Core/DataXConfig/IConfigSystemBuiltIn.h"
+#include "DataSource/Remote/IConfigSystem.h"
+#include "DataSource/Remote/IConfigSystemBuiltIn.h"
 
 namespace quorvex {
 

@@ -7,7 +7,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
-#include "Utils/SpatialList.h"
+#include "Base/SpatialList.h"
 
 using namespace quorvex;
 using platform::Vector3;
