@@ -14,7 +14,7 @@
 #include "platform/tasks/SuppressCancellationThrow.h"
 
 #include "Game/Level/Background/QuorvexBackgroundController.h"
-#include "Game/Scenes/IChapterConfiguration.h"
+#include "Game/LevelContracts/IChapterConfiguration.h"
 #include "Shared/quorvex-templates-shared/ObjectReferencesProvider.h"
 
 namespace {

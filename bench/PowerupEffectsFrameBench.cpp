@@ -17,9 +17,9 @@
 #include "platform/scene/GameObject.h"
 
 #include "Game/Enemies/EnemyBehaviourBase.h"
-#include "Game/Level/IPlayerDropSystem.h"
-#include "Game/Level/IPlayerStatsSystem.h"
-#include "Game/Level/ITimerSystem.h"
+#include "Game/LevelContracts/IPlayerDropSystem.h"
+#include "Game/LevelContracts/IPlayerStatsSystem.h"
+#include "Game/LevelContracts/ITimerSystem.h"
 #include "Game/Powerups/Controllers/PowerupBatteryPuddleController.h"
 #include "Game/Powerups/Controllers/PowerupEchoBladesController.h"
 #include "Game/Powerups/Controllers/PowerupFieldControllers.h"

@@ -16,7 +16,7 @@
 #include "platform/scene/Transform.h"
 
 #include "Game/Enemies/EnemyBehaviourBase.h"
-#include "Game/Level/IPlayerStatsSystem.h"
+#include "Game/LevelContracts/IPlayerStatsSystem.h"
 #include "Game/Weapons/BulletComponentBase.h"
 #include "Game/Weapons/PlayerCombatSystem.h"
 #include "Game/Weapons/WeaponPistolController.h"

@@ -8,8 +8,8 @@
 #include "Data/Enemies/EnemyStyle.h"
 #include "Data/Enemies/EnemyType.h"
 #include "Data/Gear/ElementType.h"
-#include "Game/Level/IQuorvexHudScreen.h"
-#include "Game/Level/LevelSceneTypes.h"
+#include "Game/LevelContracts/IQuorvexHudScreen.h"
+#include "Game/LevelContracts/LevelSceneTypes.h"
 
 namespace quorvex {
 

@@ -7,8 +7,8 @@
 #include "platform/scene/ObjectRef.h"
 #include "platform/tasks/CancellationToken.h"
 
-#include "Game/Level/IQuorvexHudScreen.h"
-#include "Game/Level/LevelSceneTypes.h"
+#include "Game/LevelContracts/IQuorvexHudScreen.h"
+#include "Game/LevelContracts/LevelSceneTypes.h"
 
 namespace quorvex {
 

@@ -6,7 +6,7 @@
 #include "platform/messaging/IRequestHandler.h"
 #include "platform/tasks/CancellationToken.h"
 
-#include "Game/Enemies/EnemySpawnConfiguration.h"
+#include "Game/Chapter/EnemySpawnConfiguration.h"
 #include "Game/Enemies/IWaveSystem.h"
 #include "Messages/App/Localization.h"
 

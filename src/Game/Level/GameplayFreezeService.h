@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Level/IGameplayFreezeService.h"
+#include "Game/LevelContracts/IGameplayFreezeService.h"
 
 namespace quorvex {
 

@@ -7,7 +7,7 @@
 
 #include "platform/messaging/IRequestHandler.h"
 
-#include "Game/Level/ITimerSystem.h"
+#include "Game/LevelContracts/ITimerSystem.h"
 #include "Messages/Level/Clock.h"
 
 namespace quorvex {

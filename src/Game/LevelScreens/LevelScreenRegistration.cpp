@@ -4,7 +4,7 @@
 
 #include "Game/AudioService/IAudioSystem.h"
 #include "DataSource/Remote/IDataXConfigSystem.h"
-#include "Game/Level/Chapter/ChapterLoseTipsConfiguration.h"
+#include "Game/Chapter/ChapterLoseTipsConfiguration.h"
 #include "Game/LevelScreens/Comics/ComicRegistration.h"
 #include "Game/LevelScreens/QuorvexScreenLocators.h"
 #include "Game/LevelScreens/QuorvexScreenSystem.h"

@@ -5,7 +5,7 @@
 #include "platform/tasks/SuppressCancellationThrow.h"
 
 #include "Game/Enemies/EnemyBehaviourBase.h"
-#include "Game/Level/ITimerSystem.h"
+#include "Game/LevelContracts/ITimerSystem.h"
 #include "Utils/TaskExtensions.h"
 
 namespace quorvex {

@@ -6,11 +6,11 @@
 #include "platform/compat/Format.h"
 
 #include "Data/Player/PlayerStats.h"
-#include "Game/Level/IPlayerStatsSystem.h"
+#include "Game/LevelContracts/IPlayerStatsSystem.h"
 #include "Game/Powerups/IPowerupInitializerSystem.h"
 #include "Game/Powerups/Offer/PowerupViewComponents.h"
 #include "Game/Powerups/PowerupConfiguration.h"
-#include "Game/LevelScreens/Screens/QuorvexPowerupSelectionScreen.h"
+#include "Game/Powerups/Offer/QuorvexPowerupSelectionScreen.h"
 #include "Utils/IRandomSource.h"
 #include "Utils/ListExtension.h"
 #include "Utils/Logging/GameLogger.h"

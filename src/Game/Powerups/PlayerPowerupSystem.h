@@ -23,7 +23,7 @@
 #include "Data/Powerups/PowerupId.h"
 #include "Data/Powerups/PowerupPosition.h"
 #include "DataSource/IDataCollectionSource.h"
-#include "Game/Powerups/IPlayerPowerupSystem.h"
+#include "Game/LevelContracts/IPlayerPowerupSystem.h"
 #include "Game/Weapons/WeaponComponentBase.h"
 #include "Messages/Analytics/Reporting.h"
 #include "Messages/App/Localization.h"

@@ -4,9 +4,9 @@
 
 #include "platform/scene/Fields.h"
 
-#include "Game/Level/IPlayerDropSystem.h"
-#include "Game/Level/IPlayerStatsSystem.h"
-#include "Game/Level/ITimerSystem.h"
+#include "Game/LevelContracts/IPlayerDropSystem.h"
+#include "Game/LevelContracts/IPlayerStatsSystem.h"
+#include "Game/LevelContracts/ITimerSystem.h"
 #include "Utils/EngineSingletonRandomSource.h"
 
 namespace quorvex {

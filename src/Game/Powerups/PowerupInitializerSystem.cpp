@@ -9,7 +9,7 @@
 #include "platform/tasks/SuppressCancellationThrow.h"
 
 #include "Constants/ForgetContexts.h"
-#include "Game/Level/IPlayerCameraSystem.h"
+#include "Game/LevelContracts/IPlayerCameraSystem.h"
 #include "Game/Powerups/ActivePowerupComponent.h"
 #include "Game/Powerups/Controllers/PowerupAbductionController.h"
 #include "Game/Powerups/Controllers/PowerupBatteryPuddleController.h"

@@ -4,8 +4,8 @@
 
 #include "platform/compat/Math.h"
 
-#include "Game/Level/IPlayerStatsSystem.h"
-#include "Game/Powerups/IPlayerPowerupSystem.h"
+#include "Game/LevelContracts/IPlayerStatsSystem.h"
+#include "Game/LevelContracts/IPlayerPowerupSystem.h"
 #include "Game/Powerups/PowerupConfiguration.h"
 
 namespace quorvex {

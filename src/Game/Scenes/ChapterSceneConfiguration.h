@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "Game/Level/Chapter/ChapterConfiguration.h"
-#include "Game/Scenes/IChapterConfiguration.h"
+#include "Game/Chapter/ChapterConfiguration.h"
+#include "Game/LevelContracts/IChapterConfiguration.h"
 
 namespace quorvex {
 

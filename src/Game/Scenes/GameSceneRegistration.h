@@ -4,7 +4,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
 
-#include "Game/Level/Chapter/ChapterConfiguration.h"
+#include "Game/Chapter/ChapterConfiguration.h"
 
 namespace quorvex {
 

@@ -19,8 +19,8 @@
 #include "Data/Weapons/MeleeWeaponData.h"
 #include "Data/Weapons/RangedWeaponData.h"
 #include "Data/Weapons/RegularMeleeData.h"
-#include "Game/Level/IQuorvexHudScreen.h"
-#include "Game/Level/LevelSceneTypes.h"
+#include "Game/LevelContracts/IQuorvexHudScreen.h"
+#include "Game/LevelContracts/LevelSceneTypes.h"
 
 namespace quorvex {
 

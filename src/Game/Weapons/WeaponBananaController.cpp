@@ -15,7 +15,7 @@
 #include "Constants/ForgetContexts.h"
 #include "Game/Enemies/EnemyBehaviourBase.h"
 #include "Game/Enemies/SlowDownConfiguration.h"
-#include "Game/Level/IPlayerStatsSystem.h"
+#include "Game/LevelContracts/IPlayerStatsSystem.h"
 #include "Game/Weapons/GenericObjectCollider.h"
 #include "Game/Weapons/WeaponErrors.h"
 #include "Game/Weapons/WeaponSounds.h"

@@ -11,7 +11,7 @@
 
 #include "Constants/ForgetContexts.h"
 #include "Game/Enemies/EnemyBehaviourBase.h"
-#include "Game/Level/Player/PlayerSweepComponent.h"
+#include "Game/LevelScene/PlayerSweepComponent.h"
 #include "Game/Weapons/GenericObjectCollider.h"
 #include "Game/Weapons/WeaponErrors.h"
 #include "Utils/TaskExtensions.h"

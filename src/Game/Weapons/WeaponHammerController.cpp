@@ -13,7 +13,7 @@
 
 #include "Constants/ForgetContexts.h"
 #include "Game/Enemies/EnemyBehaviourBase.h"
-#include "Game/Level/IPlayerStatsSystem.h"
+#include "Game/LevelContracts/IPlayerStatsSystem.h"
 #include "Game/Weapons/WeaponErrors.h"
 #include "Game/Weapons/ThrownWeaponReturn.h"
 #include "Game/Weapons/WeaponPools.h"

@@ -23,9 +23,9 @@
 #include "Constants/BundleNames.h"
 #include "DataSource/Remote/RemoteXSystem.h"
 #include "Game/Enemies/EnemyBehaviourBase.h"
-#include "Game/Enemies/EnemySpawnConfiguration.h"
+#include "Game/Chapter/EnemySpawnConfiguration.h"
 #include "Game/Enemies/System/EnemyTemplateRegistry.h"
-#include "Game/Level/Chapter/BaseValuesConfiguration.h"
+#include "Game/Chapter/BaseValuesConfiguration.h"
 #include "Utils/AssetBundleUtils.h"
 
 namespace quorvex {

@@ -13,7 +13,7 @@
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
 
-#include "Game/Level/IGameplayFreezeService.h"
+#include "Game/LevelContracts/IGameplayFreezeService.h"
 #include "Utils/TaskExtensions.h"
 
 namespace quorvex {

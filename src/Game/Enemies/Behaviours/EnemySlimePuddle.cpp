@@ -6,7 +6,7 @@
 #include "platform/tasks/Waits.h"
 
 #include "Game/Enemies/Behaviours/GameplayDelay.h"
-#include "Game/Level/IGameplayFreezeService.h"
+#include "Game/LevelContracts/IGameplayFreezeService.h"
 
 namespace quorvex {
 

@@ -13,7 +13,7 @@
 
 #include "Game/Enemies/Behaviours/EnemyBehaviourTetanos.h"
 #include "Game/Enemies/Behaviours/GameplayDelay.h"
-#include "Game/Level/IGameplayFreezeService.h"
+#include "Game/LevelContracts/IGameplayFreezeService.h"
 #include "Utils/TaskExtensions.h"
 
 namespace quorvex {

@@ -17,7 +17,7 @@
 #include "Constants/LayerNames.h"
 #include "Game/Enemies/Boss/BossProjectileSupport.h"
 #include "Game/Enemies/EnemyBehaviourBase.h"
-#include "Game/Level/IGameplayFreezeService.h"
+#include "Game/LevelContracts/IGameplayFreezeService.h"
 #include "Shared/quorvex-templates-shared/TemplatesForgetContexts.h"
 
 namespace quorvex {

@@ -12,7 +12,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/tasks/Waits.h"
 
-#include "Game/Level/IGameplayFreezeService.h"
+#include "Game/LevelContracts/IGameplayFreezeService.h"
 
 namespace quorvex {
 

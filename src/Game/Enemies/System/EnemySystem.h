@@ -19,7 +19,7 @@
 #include "Data/Level/LevelType.h"
 #include "Game/Enemies/Behaviours/EnemyBehaviourWitch.h"
 #include "Game/Enemies/Behaviours/EnemyBehaviourWitchMan.h"
-#include "Game/Enemies/EnemySpawnConfiguration.h"
+#include "Game/Chapter/EnemySpawnConfiguration.h"
 #include "Game/Enemies/IEnemySystem.h"
 #include "Game/Enemies/System/EnemySpawnPlacement.h"
 #include "Game/Enemies/System/EnemySpawnRules.h"

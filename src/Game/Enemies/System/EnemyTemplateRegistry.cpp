@@ -9,7 +9,7 @@
 
 #include "AssetManagement/IAssetBundleService.h"
 #include "Game/Enemies/EnemyBehaviourBase.h"
-#include "Game/Enemies/EnemySpawnConfiguration.h"
+#include "Game/Chapter/EnemySpawnConfiguration.h"
 #include "Profiling/ITimingService.h"
 #include "Utils/Logging/GameLogger.h"
 

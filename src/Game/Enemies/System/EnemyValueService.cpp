@@ -11,12 +11,12 @@
 #include "Game/Enemies/Behaviours/EnemyBehaviourRegular.h"
 #include "Game/Enemies/Behaviours/EnemyBehaviourSwarm.h"
 #include "Game/Enemies/EnemyBehaviourBase.h"
-#include "Game/Enemies/EnemySpawnConfiguration.h"
+#include "Game/Chapter/EnemySpawnConfiguration.h"
 #include "Game/Enemies/IWaveSystem.h"
-#include "Game/Level/Chapter/ChapterConfiguration.h"
-#include "Game/Level/Chapter/ChapterValueMultiplierConfiguration.h"
-#include "Game/Level/IPlayerDropSystem.h"
-#include "Game/Powerups/IPlayerPowerupSystem.h"
+#include "Game/Chapter/ChapterConfiguration.h"
+#include "Game/Chapter/ChapterValueMultiplierConfiguration.h"
+#include "Game/LevelContracts/IPlayerDropSystem.h"
+#include "Game/LevelContracts/IPlayerPowerupSystem.h"
 #include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {

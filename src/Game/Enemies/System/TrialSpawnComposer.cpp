@@ -1,7 +1,7 @@
 #include "Game/Enemies/System/TrialSpawnComposer.h"
 
-#include "Game/Level/Chapter/BaseValuesConfiguration.h"
-#include "Game/Level/Chapter/ChapterConfiguration.h"
+#include "Game/Chapter/BaseValuesConfiguration.h"
+#include "Game/Chapter/ChapterConfiguration.h"
 
 namespace quorvex {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Data/Level/LevelState.h"
-#include "Game/Enemies/EnemySpawnConfiguration.h"
+#include "Game/Chapter/EnemySpawnConfiguration.h"
 
 namespace quorvex {
 

@@ -13,7 +13,7 @@
 #include "platform/tasks/Task.h"
 
 #include "Data/Level/LevelType.h"
-#include "Game/Scenes/IQuorvexBackgroundController.h"
+#include "Game/LevelContracts/IQuorvexBackgroundController.h"
 
 namespace quorvex {
 

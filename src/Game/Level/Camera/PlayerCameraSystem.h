@@ -14,9 +14,9 @@
 
 #include "Game/Level/Camera/CameraConfiguration.h"
 #include "Game/Level/Camera/QuorvexCameraController.h"
-#include "Game/Level/Chapter/ChapterConfiguration.h"
-#include "Game/Level/IPlayerCameraSystem.h"
-#include "Game/Level/ITimerSystem.h"
+#include "Game/Chapter/ChapterConfiguration.h"
+#include "Game/LevelContracts/IPlayerCameraSystem.h"
+#include "Game/LevelContracts/ITimerSystem.h"
 #include "Messages/Game/Scene.h"
 #include "Messages/PlayerState/Chapter.h"
 #include "Messages/App/CameraShake.h"

@@ -12,7 +12,7 @@
 #include "platform/tasks/Task.h"
 
 #include "Game/Level/Camera/FollowCameraConfiguration.h"
-#include "Game/Scenes/IQuorvexCameraController.h"
+#include "Game/LevelContracts/IQuorvexCameraController.h"
 
 namespace quorvex {
 

@@ -13,8 +13,8 @@
 #include "platform/tasks/Waits.h"
 
 #include "Constants/ForgetContexts.h"
-#include "Game/Level/FloatingTexts/QuorvexPickupFlyTextController.h"
-#include "Game/Level/Player/PlayerView.h"
+#include "Game/LevelScene/QuorvexPickupFlyTextController.h"
+#include "Game/LevelScene/PlayerView.h"
 #include "Utils/Logging/GameLogger.h"
 #include "Utils/TaskExtensions.h"
 

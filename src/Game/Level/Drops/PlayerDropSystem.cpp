@@ -6,7 +6,7 @@
 #include "platform/compat/Random.h"
 #include "platform/scene/GameObject.h"
 
-#include "Game/Level/Player/PlayerView.h"
+#include "Game/LevelScene/PlayerView.h"
 
 namespace quorvex {
 

@@ -11,8 +11,8 @@
 
 #include "Game/Level/Drops/BakedDropComponent.h"
 #include "Game/Level/Drops/BakedDropDataConfiguration.h"
-#include "Game/Level/IPlayerDropSystem.h"
-#include "Game/Level/IQuorvexSceneSystem.h"
+#include "Game/LevelContracts/IPlayerDropSystem.h"
+#include "Game/LevelContracts/IQuorvexSceneSystem.h"
 
 namespace quorvex {
 

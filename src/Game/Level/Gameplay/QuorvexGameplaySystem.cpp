@@ -15,9 +15,9 @@
 
 #include "Constants/ForgetContexts.h"
 #include "DataSource/Level/LevelStateGeneratorSource.h"
-#include "Game/Level/Chapter/PickupItemsConfiguration.h"
+#include "Game/Chapter/PickupItemsConfiguration.h"
 #include "Game/Level/Player/GearSetup.h"
-#include "Game/Level/Player/PlayerView.h"
+#include "Game/LevelScene/PlayerView.h"
 #include "Game/Weapons/GearPresentationConfiguration.h"
 #include "Utils/Logging/GameLogger.h"
 #include "Utils/TaskExtensions.h"

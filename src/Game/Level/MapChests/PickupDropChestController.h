@@ -16,7 +16,7 @@
 
 #include "Data/BakedDropType.h"
 #include "Data/Level/LevelState.h"
-#include "Game/Level/IPlayerDropSystem.h"
+#include "Game/LevelContracts/IPlayerDropSystem.h"
 #include "Messages/Audio/Sound.h"
 
 namespace platform {

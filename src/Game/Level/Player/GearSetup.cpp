@@ -6,8 +6,8 @@
 #include "platform/tasks/SuppressCancellationThrow.h"
 
 #include "Constants/ForgetContexts.h"
-#include "Game/Level/IPlayerSystem.h"
-#include "Game/Level/Player/PlayerView.h"
+#include "Game/LevelContracts/IPlayerSystem.h"
+#include "Game/LevelScene/PlayerView.h"
 #include "Game/Weapons/GearPresentationConfiguration.h"
 #include "Utils/TaskExtensions.h"
 

@@ -11,7 +11,7 @@
 #include "Contracts/ICharacterStatsRequests.h"
 #include "Data/Player/PlayerStatsConfiguration.h"
 #include "Game/Enemies/IWaveSystem.h"
-#include "Game/Level/IPlayerStatsSystem.h"
+#include "Game/LevelContracts/IPlayerStatsSystem.h"
 #include "Game/Powerups/PowerupSystemConfiguration.h"
 #include "Messages/PlayerState/Evolve.h"
 #include "Messages/Quests/Tracking.h"

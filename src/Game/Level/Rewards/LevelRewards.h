@@ -9,8 +9,8 @@
 #include "platform/scene/ObjectRef.h"
 
 #include "Game/Enemies/IWaveSystem.h"
-#include "Game/Level/Chapter/ChapterConfiguration.h"
-#include "Game/Level/ITimerSystem.h"
+#include "Game/Chapter/ChapterConfiguration.h"
+#include "Game/LevelContracts/ITimerSystem.h"
 #include "Messages/PlayerState/PlayerLevel.h"
 
 namespace quorvex {

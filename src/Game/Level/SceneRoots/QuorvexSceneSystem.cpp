@@ -4,9 +4,9 @@
 
 #include "platform/Exceptions.h"
 
-#include "Game/Level/FloatingTexts/QuorvexDamageFlyTextController.h"
-#include "Game/Level/FloatingTexts/QuorvexPickupFlyTextController.h"
-#include "Game/Level/Player/PlayerView.h"
+#include "Game/LevelScene/QuorvexDamageFlyTextController.h"
+#include "Game/LevelScene/QuorvexPickupFlyTextController.h"
+#include "Game/LevelScene/PlayerView.h"
 
 namespace quorvex {
 

@@ -8,7 +8,7 @@
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Transform.h"
 
-#include "Game/Level/IQuorvexSceneSystem.h"
+#include "Game/LevelContracts/IQuorvexSceneSystem.h"
 
 namespace quorvex {
 

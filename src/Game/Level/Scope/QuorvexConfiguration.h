@@ -7,7 +7,7 @@
 #include "Game/Level/Collecting/CollectingAnimationConfiguration.h"
 #include "Game/Level/Collecting/GlomitesTiersConfiguration.h"
 #include "Game/Level/Drops/BakedDropDataConfiguration.h"
-#include "Game/Level/Player/Joystick.h"
+#include "Game/LevelScene/Joystick.h"
 #include "Game/Powerups/PowerupConfiguration.h"
 #include "Game/Powerups/PowerupSystemConfiguration.h"
 #include "Game/Weapons/WeaponSystemConfiguration.h"

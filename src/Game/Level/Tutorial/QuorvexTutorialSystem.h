@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Game/Level/IQuorvexTutorialSystem.h"
+#include "Game/LevelContracts/IQuorvexTutorialSystem.h"
 #include "Game/Tutorial/TutorialSystemBase.h"
 #include "Messages/Analytics/GameAnalytics.h"
 #include "UI/Screens/IScreenSystem.h"

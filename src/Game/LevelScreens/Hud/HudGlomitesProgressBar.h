@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Game/Level/IQuorvexHudScreen.h"
+#include "Game/LevelContracts/IQuorvexHudScreen.h"
 #include "UI/ProgressBarWidget.h"
 #include "platform/scene/ObjectRef.h"
 

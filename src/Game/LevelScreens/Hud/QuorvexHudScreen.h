@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Contracts/IHudScreen.h"
-#include "Game/Level/IQuorvexHudScreen.h"
+#include "Game/LevelContracts/IQuorvexHudScreen.h"
 #include "Game/Weapons/IBulletCounterDisplay.h"
 #include "UI/ProgressBarWidget.h"
 #include "UI/Screens/IScreenSystem.h"

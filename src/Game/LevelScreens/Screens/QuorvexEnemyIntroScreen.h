@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Game/Level/IQuorvexHudScreen.h"
+#include "Game/LevelContracts/IQuorvexHudScreen.h"
 #include "UI/Screens/MenuScreen.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/animation/PlayableDirector.h"

@@ -5,7 +5,7 @@
 #include "Constants/ForgetContexts.h"
 #include "Constants/ScopeNames.h"
 #include "Game/Enemies/IEnemySystem.h"
-#include "Game/Level/Chapter/ChapterLoseTipsConfiguration.h"
+#include "Game/Chapter/ChapterLoseTipsConfiguration.h"
 #include "Game/LevelScreens/Screens/ChapterProgressScreen.h"
 #include "Resource/GearResourceGroup.h"
 #include "Resource/GearResourceItem.h"

@@ -6,11 +6,12 @@
 #include <string>
 #include <utility>
 
+#include "Contracts/IResourceView.h"
 #include "Constants/AudioNames.h"
 #include "Constants/ForgetContexts.h"
 #include "Constants/ScopeNames.h"
-#include "Game/Level/Chapter/ChapterConfiguration.h"
-#include "Game/Level/IPlayerCollectingSystem.h"
+#include "Game/Chapter/ChapterConfiguration.h"
+#include "Game/LevelContracts/IPlayerCollectingSystem.h"
 #include "Game/LevelScreens/Screens/QuorvexLuckyChestPowerupsScreen.h"
 #include "Game/LevelScreens/Screens/QuorvexLuckyChestScreen.h"
 #include "Game/LevelScreens/States/TapAnywhere.h"

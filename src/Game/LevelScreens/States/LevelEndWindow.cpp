@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Contracts/IResourceView.h"
 #include "Data/Presentation/ResourcePresentationType.h"
 #include "Data/Presentation/ResourceStyle.h"
 #include "Game/LevelScreens/Screens/LevelEndScreen.h"

@@ -4,7 +4,7 @@
 #include "platform/scene/Fields.h"
 #include "platform/tasks/Waits.h"
 
-#include "Game/Level/IPlayerDropSystem.h"
+#include "Game/LevelContracts/IPlayerDropSystem.h"
 #include "Game/Powerups/Controllers/MineController.h"
 
 namespace quorvex {

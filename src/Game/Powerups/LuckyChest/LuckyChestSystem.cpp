@@ -5,7 +5,7 @@
 
 #include "platform/Exceptions.h"
 
-#include "Game/Powerups/IPlayerPowerupSystem.h"
+#include "Game/LevelContracts/IPlayerPowerupSystem.h"
 #include "Game/Powerups/LuckyChest/LuckyChestDropChancesConfiguration.h"
 #include "Game/Powerups/PowerupConfiguration.h"
 #include "Game/Weapons/WeaponComponentBase.h"

@@ -14,7 +14,7 @@
 #include "support/RepoContent.h"
 
 #include "../Level/LevelFakes.h"
-#include "Game/Level/Chapter/ChapterConfiguration.h"
+#include "Game/Chapter/ChapterConfiguration.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 
 using namespace quorvex;

@@ -8,7 +8,7 @@
 #include "platform/messaging/IRequestHandler.h"
 #include "platform/tasks/Waits.h"
 
-#include "Game/Level/IQuorvexHudScreen.h"
+#include "Game/LevelContracts/IQuorvexHudScreen.h"
 #include "Messages/App/Localization.h"
 
 namespace quorvex::levelfakes {

@@ -7,7 +7,7 @@
 
 #include "platform/Exceptions.h"
 
-#include "Game/Powerups/IPlayerPowerupSystem.h"
+#include "Game/LevelContracts/IPlayerPowerupSystem.h"
 #include "Game/Weapons/WeaponComponentBase.h"
 
 namespace quorvex::powerupfakes {

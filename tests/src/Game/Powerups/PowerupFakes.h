@@ -11,9 +11,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Waits.h"
 
-#include "Game/Level/IPlayerDropSystem.h"
-#include "Game/Level/IPlayerStatsSystem.h"
-#include "Game/Level/ITimerSystem.h"
+#include "Game/LevelContracts/IPlayerDropSystem.h"
+#include "Game/LevelContracts/IPlayerStatsSystem.h"
+#include "Game/LevelContracts/ITimerSystem.h"
 #include "Game/Powerups/IActivePowerupComponent.h"
 #include "Messages/Audio/Sound.h"
 #include "Messages/UI/ParentOverrider.h"

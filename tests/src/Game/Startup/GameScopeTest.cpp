@@ -21,7 +21,7 @@
 #include "Game/AudioService/AudioSystem.h"
 #include "Game/AudioService/IAudioSystem.h"
 #include "Game/GameManager/IGameManager.h"
-#include "Game/Level/IPlayerSystem.h"
+#include "Game/LevelContracts/IPlayerSystem.h"
 #include "Game/LevelScreens/Level/GameStateQuorvex.h"
 #include "Game/LevelScreens/Screens/ReviveScreen.h"
 #include "Game/Player/PlayerStateSystem.h"

@@ -6,7 +6,7 @@
 #include "platform/Exceptions.h"
 #include "platform/physics/CircleCollider2D.h"
 
-#include "Game/Level/Player/PlayerSweepComponent.h"
+#include "Game/LevelScene/PlayerSweepComponent.h"
 #include "Game/Weapons/GenericObjectCollider.h"
 #include "Game/Weapons/WeaponAxeController.h"
 #include "Game/Weapons/WeaponBananaController.h"

@@ -6,7 +6,7 @@
 #include "platform/scene/Fields.h"
 
 #include "Data/Powerups/PowerupRelatedData.h"
-#include "Game/Level/Player/PlayerView.h"
+#include "Game/LevelScene/PlayerView.h"
 #include "Game/Weapons/GearPresentationConfiguration.h"
 #include "Game/Weapons/WeaponBatController.h"
 #include "Game/Weapons/WeaponComponentMelee.h"

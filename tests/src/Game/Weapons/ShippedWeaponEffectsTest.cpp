@@ -9,7 +9,7 @@
 #include "platform/tasks/SuppressCancellationThrow.h"
 
 #include "Game/Enemies/SlowDownConfiguration.h"
-#include "Game/Level/Player/PlayerSweepComponent.h"
+#include "Game/LevelScene/PlayerSweepComponent.h"
 #include "Game/Weapons/WeaponBananaController.h"
 #include "Game/Weapons/WeaponBatController.h"
 #include "Game/Weapons/WeaponHammerController.h"

@@ -11,7 +11,7 @@
 #include "platform/assets/ContentAssets.h"
 #include "platform/messaging/Broker.h"
 
-#include "Game/Level/Chapter/ChapterConfiguration.h"
+#include "Game/Chapter/ChapterConfiguration.h"
 #include "Game/Level/Player/GearSetup.h"
 #include "Game/Level/Player/PlayerSystem.h"
 #include "Game/Level/Scope/QuorvexConfiguration.h"

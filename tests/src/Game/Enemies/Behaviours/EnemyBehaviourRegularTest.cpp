@@ -9,7 +9,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/render/ParticleSystem.h"
 
-#include "Game/Level/Player/PlayerController.h"
+#include "Game/LevelScene/PlayerController.h"
 
 #include "../EnemyWorld.h"
 

@@ -14,10 +14,10 @@
 #include "AssetManagement/BundleProviders.h"
 #include "DataSource/IDataSource.h"
 #include "Game/Enemies/IWaveSystem.h"
-#include "Game/Level/IQuorvexSceneSystem.h"
-#include "Game/Level/Player/PlayerView.h"
+#include "Game/LevelContracts/IQuorvexSceneSystem.h"
+#include "Game/LevelScene/PlayerView.h"
 #include "platform/scene/GameObject.h"
-#include "Game/Level/IPlayerDropSystem.h"
+#include "Game/LevelContracts/IPlayerDropSystem.h"
 #include "Messages/PlayerState/Evolve.h"
 
 namespace enemysys_test {

@@ -20,9 +20,9 @@
 #include "Game/Enemies/System/EnemyTemplateRegistry.h"
 #include "Game/Enemies/System/RangedEnemyConfiguration.h"
 #include "Game/Enemies/WaveSystem.h"
-#include "Game/Level/Chapter/ChapterConfiguration.h"
+#include "Game/Chapter/ChapterConfiguration.h"
 #include "Game/Level/GameplayFreezeService.h"
-#include "Game/Level/Player/PlayerView.h"
+#include "Game/LevelScene/PlayerView.h"
 #include "../../../../support/FakeTimingService.h"
 #include "../../../../support/RepoContent.h"
 

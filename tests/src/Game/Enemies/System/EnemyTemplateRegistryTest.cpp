@@ -13,7 +13,7 @@
 #include "AssetManagement/AssetBundleService.h"
 #include "AssetManagement/BundleProviders.h"
 #include "Game/Enemies/Behaviours/EnemyBehaviourRegular.h"
-#include "Game/Enemies/EnemySpawnConfiguration.h"
+#include "Game/Chapter/EnemySpawnConfiguration.h"
 #include "EnemySystemFakes.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "support/FakeTimingService.h"

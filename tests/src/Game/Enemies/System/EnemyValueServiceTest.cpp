@@ -10,10 +10,10 @@
 #include "EnemySystemFakes.h"
 #include "Game/Enemies/Behaviours/EnemyBehaviourExploder.h"
 #include "Game/Enemies/Behaviours/EnemyBehaviourRange.h"
-#include "Game/Enemies/EnemySpawnConfiguration.h"
+#include "Game/Chapter/EnemySpawnConfiguration.h"
 #include "Game/Enemies/System/EnemyValueService.h"
-#include "Game/Level/Chapter/ChapterConfiguration.h"
-#include "Game/Level/Chapter/ChapterValueMultiplierConfiguration.h"
+#include "Game/Chapter/ChapterConfiguration.h"
+#include "Game/Chapter/ChapterValueMultiplierConfiguration.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 
 namespace enemysys_test {

@@ -17,7 +17,7 @@
 #include "ShippedEnemyParts.h"
 #include "Game/Enemies/Behaviours/EnemyBehaviourRegular.h"
 #include "Game/Enemies/Behaviours/EnemyBehaviourSwarm.h"
-#include "Game/Level/Player/PlayerController.h"
+#include "Game/LevelScene/PlayerController.h"
 
 namespace enemysys_test {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/scene/LayerMask.h"
 
 #include "Game/Enemies/EnemyBehaviourBase.h"
-#include "Game/Level/Player/PlayerController.h"
+#include "Game/LevelScene/PlayerController.h"
 
 namespace enemysys_test {
 

@@ -25,7 +25,7 @@
 #include "Game/Enemies/Boss/EnemyBossExplosion.h"
 #include "Game/Enemies/Boss/EnemyBossTarget.h"
 #include "Game/Enemies/EnemyConfiguration.h"
-#include "Game/Level/Chapter/BaseValuesConfiguration.h"
+#include "Game/Chapter/BaseValuesConfiguration.h"
 #include "support/RepoContent.h"
 
 namespace enemysys_test {

@@ -11,9 +11,9 @@
 #include "EnemySystemFakes.h"
 #include "Game/Enemies/System/EnemyValueService.h"
 #include "Game/Enemies/WaveSystem.h"
-#include "Game/Level/Chapter/BaseValuesConfiguration.h"
-#include "Game/Level/Chapter/ChapterConfiguration.h"
-#include "Game/Level/Chapter/ChapterValueMultiplierConfiguration.h"
+#include "Game/Chapter/BaseValuesConfiguration.h"
+#include "Game/Chapter/ChapterConfiguration.h"
+#include "Game/Chapter/ChapterValueMultiplierConfiguration.h"
 
 namespace enemysys_test {
 namespace {

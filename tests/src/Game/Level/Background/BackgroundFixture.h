@@ -12,7 +12,7 @@
 #include "platform/scene/Transform.h"
 
 #include "Game/Level/Background/QuorvexBackgroundController.h"
-#include "Game/Scenes/IChapterConfiguration.h"
+#include "Game/LevelContracts/IChapterConfiguration.h"
 #include "Shared/quorvex-templates-shared/ObjectReferencesProvider.h"
 
 namespace quorvex::backgroundfixture {

@@ -9,9 +9,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Waits.h"
 
-#include "Game/Level/IPlayerStatsSystem.h"
-#include "Game/Level/IQuorvexHudScreen.h"
-#include "Game/Level/IQuorvexSceneSystem.h"
+#include "Game/LevelContracts/IPlayerStatsSystem.h"
+#include "Game/LevelContracts/IQuorvexHudScreen.h"
+#include "Game/LevelContracts/IQuorvexSceneSystem.h"
 #include "Messages/Audio/Sound.h"
 #include "Messages/PlayerState/Chapter.h"
 

@@ -16,9 +16,9 @@
 #include "platform/ui/Canvas.h"
 
 #include "Game/Level/Drops/PlayerDropSystem.h"
-#include "Game/Level/FloatingTexts/QuorvexPickupFlyTextController.h"
+#include "Game/LevelScene/QuorvexPickupFlyTextController.h"
 #include "src/Game/Level/LevelFakes.h"
-#include "Game/Level/Player/PlayerView.h"
+#include "Game/LevelScene/PlayerView.h"
 #include "UI/Widgets/FlyTextUIComponent.h"
 #include "src/Game/Level/Collecting/CollectingFakes.h"
 

@@ -2,8 +2,8 @@
 
 #include "../Scope/ShippedLevelScope.h"
 
-#include "Game/Level/IGameplayFreezeService.h"
-#include "Game/Level/IPlayerStatsSystem.h"
+#include "Game/LevelContracts/IGameplayFreezeService.h"
+#include "Game/LevelContracts/IPlayerStatsSystem.h"
 
 using namespace quorvex;
 using namespace quorvex::levelfakes;

@@ -11,7 +11,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 
-#include "Game/Level/Player/PlayerView.h"
+#include "Game/LevelScene/PlayerView.h"
 #include "Game/Level/SceneRoots/QuorvexSceneSystem.h"
 
 using namespace quorvex;

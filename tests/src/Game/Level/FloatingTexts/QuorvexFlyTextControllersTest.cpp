@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "Game/Level/FloatingTexts/QuorvexDamageFlyTextController.h"
-#include "Game/Level/FloatingTexts/QuorvexPickupFlyTextController.h"
+#include "Game/LevelScene/QuorvexDamageFlyTextController.h"
+#include "Game/LevelScene/QuorvexPickupFlyTextController.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"

@@ -10,7 +10,7 @@
 
 #include "../LevelFakes.h"
 #include "Game/Level/Gameplay/QuorvexGameplaySystem.h"
-#include "Game/Level/Player/PlayerView.h"
+#include "Game/LevelScene/PlayerView.h"
 #include "Game/Level/SceneRoots/QuorvexSceneSystem.h"
 #include "Game/Weapons/GearPresentationConfiguration.h"
 

@@ -13,7 +13,7 @@
 #include "platform/scene/GameObject.h"
 
 #include "../Gameplay/GameplayFakes.h"
-#include "Game/Level/Player/PlayerView.h"
+#include "Game/LevelScene/PlayerView.h"
 #include "Game/Weapons/GearPresentationConfiguration.h"
 
 using namespace quorvex;

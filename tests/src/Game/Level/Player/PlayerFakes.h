@@ -13,11 +13,11 @@
 
 #include "../LevelFakes.h"
 #include "DataSource/Storage/IStateStorage.h"
-#include "Game/Level/IPickupDropChestSystem.h"
-#include "Game/Level/IPlayerCameraSystem.h"
-#include "Game/Level/IPlayerCollectingSystem.h"
-#include "Game/Level/IPlayerStatsSystem.h"
-#include "Game/Powerups/IPlayerPowerupSystem.h"
+#include "Game/LevelContracts/IPickupDropChestSystem.h"
+#include "Game/LevelContracts/IPlayerCameraSystem.h"
+#include "Game/LevelContracts/IPlayerCollectingSystem.h"
+#include "Game/LevelContracts/IPlayerStatsSystem.h"
+#include "Game/LevelContracts/IPlayerPowerupSystem.h"
 #include "Game/Powerups/IPowerupInitializerSystem.h"
 #include "Game/Weapons/IPlayerCombatSystem.h"
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "Game/Level/Player/Joystick.h"
-#include "Game/Level/Player/PlayerController.h"
+#include "Game/LevelScene/Joystick.h"
+#include "Game/LevelScene/PlayerController.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"

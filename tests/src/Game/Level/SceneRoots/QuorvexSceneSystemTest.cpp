@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "Game/Level/FloatingTexts/QuorvexDamageFlyTextController.h"
-#include "Game/Level/FloatingTexts/QuorvexPickupFlyTextController.h"
-#include "Game/Level/Player/PlayerView.h"
+#include "Game/LevelScene/QuorvexDamageFlyTextController.h"
+#include "Game/LevelScene/QuorvexPickupFlyTextController.h"
+#include "Game/LevelScene/PlayerView.h"
 #include "Game/Level/SceneRoots/QuorvexSceneSystem.h"
 #include "platform/Exceptions.h"
 #include "platform/runtime/Runtime.h"

@@ -9,7 +9,7 @@
 #include "Game/Enemies/EnemyConfiguration.h"
 #include "Game/Enemies/SlowDownConfiguration.h"
 #include "Game/Level/MapChests/PickupDropChestController.h"
-#include "Game/Level/Player/PlayerView.h"
+#include "Game/LevelScene/PlayerView.h"
 #include "support/RepoContent.h"
 
 using namespace quorvex;

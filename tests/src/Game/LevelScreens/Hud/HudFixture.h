@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/Level/IQuorvexHudScreen.h"
-#include "Game/Level/Player/Joystick.h"
+#include "Game/LevelContracts/IQuorvexHudScreen.h"
+#include "Game/LevelScene/Joystick.h"
 #include "Game/LevelScreens/Hud/QuorvexHudScreen.h"
 #include "Game/LevelScreens/QuorvexScreenSystem.h"
 #include "UI/UIRootService.h"

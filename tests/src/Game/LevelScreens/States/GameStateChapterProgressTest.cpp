@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "Game/Level/Chapter/ChapterLoseTipsConfiguration.h"
+#include "Game/Chapter/ChapterLoseTipsConfiguration.h"
 #include "Game/LevelScreens/Screens/ChapterProgressScreen.h"
 #include "OverlayFixture.h"
 #include "Resource/GearResourceGroup.h"

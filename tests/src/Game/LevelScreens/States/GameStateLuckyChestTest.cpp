@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../../Level/Player/PlayerFakes.h"
-#include "Game/Level/Chapter/ChapterConfiguration.h"
+#include "Game/Chapter/ChapterConfiguration.h"
 #include "Game/LevelScreens/Screens/QuorvexLuckyChestPowerupsScreen.h"
 #include "Game/LevelScreens/Screens/QuorvexLuckyChestScreen.h"
 #include "Game/Powerups/LuckyChest/ILuckyChestSystem.h"
