@@ -9,6 +9,47 @@ function(quorvex_warnings target)
   endif()
 endfunction()
 
+# Precompiled headers: the standard headers nearly every unit includes, parsed once per layer
+# (and once for all test programs, with GoogleTest) instead of once per file. Only system headers:
+# a project header in them would rebuild everything on each edit. The JSON library stays out: a
+# precompiled copy made the units that do not use it slower.
+set(QUORVEX_PCH_STANDARD
+  <algorithm> <array> <chrono> <cmath> <cstddef> <cstdint> <exception> <filesystem> <functional>
+  <limits> <map> <memory> <optional> <set> <sstream> <stdexcept> <string> <string_view>
+  <type_traits> <unordered_map> <unordered_set> <utility> <variant> <vector>)
+
+# ccache takes a precompiled header only with these sloppiness settings; the helpers' shared
+# cache sets none, so the launcher of a target with a precompiled header passes them itself.
+function(quorvex_pch_launcher target)
+  if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
+      "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros;${CMAKE_CXX_COMPILER_LAUNCHER}")
+  endif()
+endfunction()
+
+function(quorvex_precompile target)
+  if(NOT QUORVEX_PCH)
+    return()
+  endif()
+  target_precompile_headers(${target} PRIVATE ${QUORVEX_PCH_STANDARD} ${ARGN})
+  quorvex_pch_launcher(${target})
+endfunction()
+
+# Every test program compiles with the same switches, so all share the first one's header.
+function(quorvex_precompile_test target)
+  if(NOT QUORVEX_PCH)
+    return()
+  endif()
+  get_property(first GLOBAL PROPERTY QUORVEX_TEST_PCH_TARGET)
+  if(first)
+    target_precompile_headers(${target} REUSE_FROM ${first})
+    quorvex_pch_launcher(${target})
+  else()
+    set_property(GLOBAL PROPERTY QUORVEX_TEST_PCH_TARGET ${target})
+    quorvex_precompile(${target} <gtest/gtest.h>)
+  endif()
+endfunction()
+
 # Components register themselves by name in their own source files and may be reached only
 # through content, so every executable takes the layers whole: a shared layer is whole by nature,
 # a static one is linked with --whole-archive.
@@ -39,6 +80,7 @@ function(quorvex_layer name folder)
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/${folder})
     target_link_libraries(${name} PUBLIC ${deps})
     quorvex_warnings(${name})
+    quorvex_precompile(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/${folder})
@@ -79,6 +121,7 @@ function(quorvex_test_dirs layer)
     target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     quorvex_warnings(${target})
+    quorvex_precompile_test(${target})
     # The folder's label lets a run pick whole folders: ctest -L 'platform_json|src_Resource'.
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "QUORVEX_TEST=1" LABELS "${layer}_${leaf}")

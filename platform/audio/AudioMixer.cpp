@@ -1,5 +1,7 @@
 #include "platform/audio/AudioMixer.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/assets/AssetKinds.h"
 #include "platform/render/AssetDocument.h"
 

@@ -1,5 +1,7 @@
 #include "platform/audio/AudioMixerGroup.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/audio/AudioMixer.h"
 #include "platform/scene/Fields.h"
 

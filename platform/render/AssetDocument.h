@@ -16,21 +16,7 @@ class AssetDocument {
 public:
     using Member = std::pair<const char*, std::function<void(const FixtureJson& value)>>;
 
-    static void Read(const FixtureJson& document, FixtureContext& context, std::initializer_list<Member> members) {
-        if (!document.is_object()) context.Fail("expected a JSON object");
-        for (const auto& [key, value] : document.items()) {
-            if (key == "kind") continue;
-            FixtureContext::Scope scope(context, key);
-            bool known = false;
-            for (const auto& [name, read] : members) {
-                if (key != name) continue;
-                read(value);
-                known = true;
-                break;
-            }
-            if (!known) context.Fail("unknown member \"" + key + "\"");
-        }
-    }
+    static void Read(const FixtureJson& document, FixtureContext& context, std::initializer_list<Member> members);
 
     // A reader that stores the member with its field codec.
     template <typename V>

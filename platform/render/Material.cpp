@@ -1,5 +1,7 @@
 #include "platform/render/Material.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/render/animation/AnimatorPlayback.h"
 #include "platform/render/AssetDocument.h"
 

@@ -28,8 +28,8 @@ template <NamedEnum E>
 struct FieldCodec<E> {
     static constexpr FieldKind kind = FieldKind::Value;
     static void Read(const FixtureJson& json, E& value, FixtureContext& context) {
-        if (json.is_string()) {
-            const auto text = json.get<std::string>();
+        if (FieldJson::IsString(json)) {
+            const auto text = FieldJson::ReadText(json, context);
             const auto& names = EnumText<E>::names;
             for (size_t i = 0; i < names.size(); ++i) {
                 if (text == names[i]) {

@@ -8,8 +8,6 @@
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/core/SerializableDictionary.h"
 #include "platform/math/Color.h"
 #include "platform/math/Color32.h"
@@ -18,6 +16,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/math/Vector4.h"
+#include "platform/scene/FieldJson.h"
 #include "platform/scene/FixtureContext.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
@@ -28,8 +27,6 @@
 namespace platform {
 
 class DataAsset;
-
-using FixtureJson = nlohmann::ordered_json;
 
 template <typename Owner>
 class Fields;
@@ -57,36 +54,18 @@ struct FieldCodec {
 
     static void Read(const FixtureJson& json, V& value, FixtureContext& context) {
         if constexpr (std::is_same_v<V, bool>) {
-            if (!json.is_boolean()) context.Fail("expected true or false");
-            value = json.get<bool>();
+            value = FieldJson::ReadBool(json, context);
         } else if constexpr (std::is_enum_v<V>) {
             using Underlying = std::underlying_type_t<V>;
             Underlying number{};
             FieldCodec<Underlying>::Read(json, number, context);
             value = static_cast<V>(number);
         } else if constexpr (std::is_integral_v<V>) {
-            if (json.is_number_integer()) {
-                if (json.is_number_unsigned()) {
-                    auto number = json.get<uint64_t>();
-                    if (number > static_cast<uint64_t>(std::numeric_limits<V>::max())) context.Fail("number out of range");
-                    value = static_cast<V>(number);
-                } else {
-                    auto number = json.get<int64_t>();
-                    if (number < static_cast<int64_t>(std::numeric_limits<V>::min()) ||
-                        (number > 0 && static_cast<uint64_t>(number) > static_cast<uint64_t>(std::numeric_limits<V>::max()))) {
-                        context.Fail("number out of range");
-                    }
-                    value = static_cast<V>(number);
-                }
-            } else {
-                context.Fail("expected a whole number");
-            }
+            value = FieldJson::ReadWhole<V>(json, context);
         } else if constexpr (std::is_floating_point_v<V>) {
-            if (!json.is_number()) context.Fail("expected a number");
-            value = static_cast<V>(json.get<double>());
+            value = static_cast<V>(FieldJson::ReadNumber(json, context));
         } else if constexpr (std::is_same_v<V, std::string>) {
-            if (!json.is_string()) context.Fail("expected a text");
-            value = json.get<std::string>();
+            value = FieldJson::ReadText(json, context);
         } else if constexpr (DescribedRecord<V>) {
             FieldsOf<V>().Read(&value, json, context);
         } else {
@@ -106,19 +85,7 @@ namespace detail {
 // Reads [x, y, ...] or {"x": .., "y": ..}; missing parts keep their value.
 template <size_t N>
 void ReadFloats(const FixtureJson& json, float* const (&parts)[N], const char* const (&names)[N], FixtureContext& context) {
-    if (json.is_array()) {
-        if (json.size() > N) context.Fail("too many numbers");
-        for (size_t i = 0; i < json.size(); ++i) FieldCodec<float>::Read(json[i], *parts[i], context);
-    } else if (json.is_object()) {
-        for (const auto& [key, value] : json.items()) {
-            size_t i = 0;
-            while (i < N && key != names[i]) ++i;
-            if (i == N) context.Fail("unknown part \"" + key + "\"");
-            FieldCodec<float>::Read(value, *parts[i], context);
-        }
-    } else {
-        context.Fail("expected a list of numbers");
-    }
+    FieldJson::ReadFloats(json, parts, names, N, context);
 }
 
 }  // namespace detail
@@ -158,8 +125,8 @@ template <>
 struct FieldCodec<Quaternion> {
     static constexpr FieldKind kind = FieldKind::Value;
     static void Read(const FixtureJson& json, Quaternion& q, FixtureContext& context) {
-        if (json.is_number()) {
-            q = Quaternion::Euler(0.0f, 0.0f, static_cast<float>(json.get<double>()));
+        if (FieldJson::IsNumber(json)) {
+            q = Quaternion::Euler(0.0f, 0.0f, static_cast<float>(FieldJson::ReadNumber(json, context)));
             return;
         }
         Vector3 euler;
@@ -175,8 +142,8 @@ template <>
 struct FieldCodec<Color> {
     static constexpr FieldKind kind = FieldKind::Value;
     static void Read(const FixtureJson& json, Color& c, FixtureContext& context) {
-        if (json.is_string()) {
-            auto text = json.get<std::string>();
+        if (FieldJson::IsString(json)) {
+            auto text = FieldJson::ReadText(json, context);
             if ((text.size() != 7 && text.size() != 9) || text[0] != '#') context.Fail("expected a colour \"#RRGGBB[AA]\"");
             float parts[4] = {0, 0, 0, 1};
             for (size_t i = 1, p = 0; i < text.size(); i += 2, ++p) {
@@ -232,36 +199,22 @@ struct FieldCodec<ObjectRef<U>> {
                                                                           : FieldKind::ObjectReference;
 
     static void Read(const FixtureJson& json, ObjectRef<U>& value, FixtureContext& context) {
-        if (json.is_null()) {
+        FieldJson::Reference reference = FieldJson::ReadReference(json, context);
+        if (reference.kind == FieldJson::Reference::Kind::None) {
             value = nullptr;
-            return;
-        }
-        if (!json.is_object() || json.size() != 1) context.Fail("expected null, {\"$ref\"}, {\"$asset\"} or {\"$resource\"}");
-        auto member = json.begin();
-        const std::string key = member.key();
-        const FixtureJson& target = member.value();
-        if (!target.is_string()) context.Fail("expected the name of the object as a text");
-        std::string name = target.get<std::string>();
-        if (key == "$ref") {
-            std::string where = context.Where();
-            context.Defer([&value, &context, name, where] {
+        } else if (reference.kind == FieldJson::Reference::Kind::Local) {
+            context.Defer([&value, &context, name = std::move(reference.name), where = std::move(reference.where)] {
                 Object* found = context.FindLocal(name);
                 if (!found) throw InvalidDataException(where + ": no object with the id \"" + name + "\"");
                 U* cast = CastObject<U>(found);
                 if (!cast) throw InvalidDataException(where + ": the object \"" + name + "\" has no " + ShortTypeName(typeid(U)));
                 value = cast;
             });
-        } else if (key == "$asset" || key == "$resource") {
-            const auto& lookup = key == "$asset" ? context.findAsset : context.findResource;
-            if (!lookup) context.Fail(key + " references cannot be resolved here");
-            std::shared_ptr<Object> asset = lookup(name);
-            if (!asset) context.Fail("no asset \"" + name + "\"");
-            U* cast = CastObject<U>(asset.get());
-            if (!cast) context.Fail("the asset \"" + name + "\" is no " + ShortTypeName(typeid(U)));
-            context.Retain(asset);
-            value = cast;
         } else {
-            context.Fail("unknown reference kind \"" + key + "\"");
+            U* cast = CastObject<U>(reference.asset.get());
+            if (!cast) context.Fail("the asset \"" + reference.name + "\" is no " + ShortTypeName(typeid(U)));
+            context.Retain(std::move(reference.asset));
+            value = cast;
         }
     }
     static void Remap(ObjectRef<U>& value, const ObjectRemap& remap) {
@@ -278,13 +231,13 @@ template <typename E>
 struct FieldCodec<std::vector<E>> {
     static constexpr FieldKind kind = FieldKind::Container;
     static void Read(const FixtureJson& json, std::vector<E>& value, FixtureContext& context) {
-        if (!json.is_array()) context.Fail("expected a list");
+        if (!FieldJson::IsArray(json)) context.Fail("expected a list");
         // Sized first: deferred references keep the address of their element.
         value.clear();
-        value.resize(json.size());
-        for (size_t i = 0; i < json.size(); ++i) {
+        value.resize(FieldJson::Size(json));
+        for (size_t i = 0; i < value.size(); ++i) {
             FixtureContext::Scope scope(context, "item " + std::to_string(i));
-            FieldCodec<E>::Read(json[i], value[i], context);
+            FieldCodec<E>::Read(FieldJson::Item(json, i), value[i], context);
         }
     }
     static void Remap(std::vector<E>& value, const ObjectRemap& remap) {
@@ -299,7 +252,7 @@ template <typename E>
 struct FieldCodec<std::optional<E>> {
     static constexpr FieldKind kind = FieldKind::Container;
     static void Read(const FixtureJson& json, std::optional<E>& value, FixtureContext& context) {
-        if (json.is_null()) {
+        if (FieldJson::IsNull(json)) {
             value.reset();
             return;
         }
@@ -323,17 +276,17 @@ struct FieldCodec<SerializableDictionary<K, V, Hash>> {
     static constexpr FieldKind kind = FieldKind::Container;
 
     static void Read(const FixtureJson& json, Dictionary& value, FixtureContext& context) {
-        if (!json.is_object() || json.size() != 2 || !json.contains("keys") || !json.contains("values")) {
-            context.Fail("expected {\"keys\": [...], \"values\": [...]}");
-        }
+        const FixtureJson* keys = FieldJson::Member(json, "keys");
+        const FixtureJson* values = FieldJson::Member(json, "values");
+        if (!keys || !values || FieldJson::Size(json) != 2) context.Fail("expected {\"keys\": [...], \"values\": [...]}");
         auto read = std::make_shared<std::pair<std::vector<K>, std::vector<V>>>();
         {
             FixtureContext::Scope scope(context, "keys");
-            FieldCodec<std::vector<K>>::Read(json["keys"], read->first, context);
+            FieldCodec<std::vector<K>>::Read(*keys, read->first, context);
         }
         {
             FixtureContext::Scope scope(context, "values");
-            FieldCodec<std::vector<V>>::Read(json["values"], read->second, context);
+            FieldCodec<std::vector<V>>::Read(*values, read->second, context);
         }
         if (read->first.size() != read->second.size()) context.Fail("the keys and values differ in number");
         for (size_t i = 0; i < read->first.size(); ++i) {

@@ -14,7 +14,7 @@ template <>
 struct FieldCodec<Keyframe> {
     static constexpr FieldKind kind = FieldKind::Value;
     static void Read(const FixtureJson& json, Keyframe& k, FixtureContext& context) {
-        if (json.is_array() && json.size() != 2 && json.size() != 4) context.Fail("a key is [time, value(, in, out)]");
+        if (FieldJson::IsArray(json) && FieldJson::Size(json) != 2 && FieldJson::Size(json) != 4) context.Fail("a key is [time, value(, in, out)]");
         detail::ReadFloats<4>(json, {&k.time, &k.value, &k.inTangent, &k.outTangent}, {"time", "value", "inTangent", "outTangent"},
                               context);
     }
@@ -27,16 +27,16 @@ struct FieldCodec<AnimationCurve> {
     static constexpr FieldKind kind = FieldKind::Value;
     static void Read(const FixtureJson& json, AnimationCurve& curve, FixtureContext& context) {
         std::vector<Keyframe> keys;
-        if (json.is_array()) {
+        if (FieldJson::IsArray(json)) {
             FieldCodec<std::vector<Keyframe>>::Read(json, keys, context);
-        } else if (json.is_object()) {
-            for (const auto& [key, value] : json.items()) {
+        } else if (FieldJson::IsObject(json)) {
+            FieldJson::ForEachMember(json, [&](const std::string& key, const FixtureJson& value) {
                 FixtureContext::Scope scope(context, key);
                 if (key == "keys") FieldCodec<std::vector<Keyframe>>::Read(value, keys, context);
                 else if (key == "preWrapMode") FieldCodec<CurveWrapMode>::Read(value, curve.preWrapMode, context);
                 else if (key == "postWrapMode") FieldCodec<CurveWrapMode>::Read(value, curve.postWrapMode, context);
                 else context.Fail("unknown member \"" + key + "\"");
-            }
+            });
         } else {
             context.Fail("expected a list of keys or {\"keys\"}");
         }

@@ -1,5 +1,7 @@
 #include "App/Haptics/CameraShakeConfiguration.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/scene/Fields.h"
 
 namespace platform {

@@ -3,6 +3,8 @@
 
 #include <type_traits>
 
+#include <nlohmann/json.hpp>
+
 #include "Data/Tooltips/TooltipFieldCodecs.h"
 #include "platform/core/EnumNames.h"
 

@@ -1,6 +1,7 @@
 #include "Game/Chapter/EnemySpawnConfiguration.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 
