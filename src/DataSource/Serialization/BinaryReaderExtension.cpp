@@ -21,4 +21,14 @@ std::string BinaryReaderExtension::ReadObfuscatedString(platform::BinaryReader& 
     return platform::BinaryReader::DecodeUtf8(bytes);
 }
 
+size_t BinaryReaderExtension::ReadCount(platform::BinaryReader& reader, size_t minElementBytes) {
+    const int32_t count = reader.ReadInt32();
+    if (count < 0) throw platform::InvalidDataException("Negative array count " + std::to_string(count));
+    if (minElementBytes > 0 && static_cast<size_t>(count) > reader.Remaining() / minElementBytes) {
+        throw platform::InvalidDataException("Array count " + std::to_string(count) + " exceeds the " +
+                                             std::to_string(reader.Remaining()) + " bytes left");
+    }
+    return static_cast<size_t>(count);
+}
+
 }  // namespace quorvex

@@ -1,7 +1,7 @@
 #include "DataSource/Serialization/GearDataSerializer.h"
 
+#include "DataSource/Serialization/BinaryReaderExtension.h"
 #include "DataSource/Serialization/NextField.h"
-#include "DataSource/Serialization/PlayerStateSerializer.h"
 
 namespace quorvex {
 namespace {
@@ -51,7 +51,7 @@ std::vector<PlayerStateGearData> GearDataSerializer::ReadGearData(platform::Bina
     // format-0 item stores nothing, yet its count is still held to the bytes left so a forged
     // count cannot make the reader build millions of items.
     const size_t minItemBytes = format == 0 ? 1 : format == 1 ? 5 + 4 + 1 : 5 + 4 + 1 + 4;
-    const size_t count = PlayerStateSerializer::ReadCount(reader, minItemBytes);
+    const size_t count = BinaryReaderExtension::ReadCount(reader, minItemBytes);
     if (format == 0) return std::vector<PlayerStateGearData>(count);
     std::vector<PlayerStateGearData> list;
     list.reserve(count);

@@ -17,14 +17,14 @@ constexpr size_t kPowerupEntryBytes = 4 + 4 + 2;
 constexpr size_t kPresentedEntryBytes = 4;
 
 void ReadPowerups(BinaryReader& reader, PowerupRelatedData& powerups) {
-    size_t count = PlayerStateSerializer::ReadCount(reader, kPowerupEntryBytes);
+    size_t count = BinaryReaderExtension::ReadCount(reader, kPowerupEntryBytes);
     powerups.powerupLevelStateDataList.resize(count);
     for (auto& entry : powerups.powerupLevelStateDataList) {
         entry.powerupID = static_cast<PowerupId>(reader.ReadInt32());
         entry.currentLevel = reader.ReadInt32();
         entry.sortOrder = reader.ReadUInt16();
     }
-    count = PlayerStateSerializer::ReadCount(reader, kPresentedEntryBytes);
+    count = BinaryReaderExtension::ReadCount(reader, kPresentedEntryBytes);
     powerups.presentedPowerupIDList.resize(count);
     for (auto& id : powerups.presentedPowerupIDList) id = static_cast<PowerupId>(reader.ReadInt32());
 }

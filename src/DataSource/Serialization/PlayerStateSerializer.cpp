@@ -364,23 +364,13 @@ void PlayerStateSerializer::WriteSavedDailyData(BinaryWriter& writer, const std:
 std::vector<SavedDailyCaseRewardData> PlayerStateSerializer::ReadSavedDailyData(BinaryReader& reader) {
     // Five texts of at least one byte and an int32.
     constexpr size_t kMinItemBytes = 5 + 4;
-    const size_t count = ReadCount(reader, kMinItemBytes);
+    const size_t count = BinaryReaderExtension::ReadCount(reader, kMinItemBytes);
     std::vector<SavedDailyCaseRewardData> list;
     list.reserve(count);
     // The members are declared in stored order.
     const NextText text{reader};
     for (size_t i = 0; i < count; ++i) AppendRecord(list, text, NextInt32{reader}, text, text, text, text);
     return list;
-}
-
-size_t PlayerStateSerializer::ReadCount(BinaryReader& reader, size_t minElementBytes) {
-    const int32_t count = reader.ReadInt32();
-    if (count < 0) throw platform::InvalidDataException("Negative array count " + std::to_string(count));
-    if (minElementBytes > 0 && static_cast<size_t>(count) > reader.Remaining() / minElementBytes) {
-        throw platform::InvalidDataException("Array count " + std::to_string(count) + " exceeds the " +
-                                             std::to_string(reader.Remaining()) + " bytes left");
-    }
-    return static_cast<size_t>(count);
 }
 
 size_t PlayerStateSerializer::SerializedSize(const PlayerState& state) {

@@ -110,9 +110,6 @@ public:
         // A mask byte and an int32 count at the least.
         return ReadGenericArrayWithDelegate<std::string>(reader, ReadGenericValueObfuscated, 5);
     }
-
-    // Reads an int32 element count and checks it against the bytes left.
-    static size_t ReadCount(platform::BinaryReader& reader, size_t minElementBytes);
 };
 
 template <SaveValue T>
@@ -164,7 +161,7 @@ std::vector<T> PlayerStateSerializer::ReadGenericArray(platform::BinaryReader& r
             reader, [](platform::BinaryReader& r, std::string& text) { r.ReadString(text); }, MinEncodedSize<T>());
     } else {
         // Fixed-width values: the count check holds the whole block to the bytes left.
-        const size_t count = ReadCount(reader, MinEncodedSize<T>());
+        const size_t count = BinaryReaderExtension::ReadCount(reader, MinEncodedSize<T>());
         const auto bytes = reader.ReadBytes(count * MinEncodedSize<T>());
         std::vector<T> values(count);
         if constexpr (BlockCopiedValue<T>) {
@@ -190,7 +187,7 @@ template <typename T, typename ElementReader>
 std::vector<T> PlayerStateSerializer::ReadGenericArrayWithDelegate(platform::BinaryReader& reader,
                                                                    ElementReader&& elementReader,
                                                                    size_t minElementBytes) {
-    const size_t count = ReadCount(reader, minElementBytes);
+    const size_t count = BinaryReaderExtension::ReadCount(reader, minElementBytes);
     std::vector<T> elements;
     if constexpr (std::invocable<ElementReader&, platform::BinaryReader&, T&>) {
         elements.resize(count);

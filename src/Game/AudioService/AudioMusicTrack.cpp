@@ -4,14 +4,12 @@
 
 #include "platform/runtime/Runtime.h"
 
-#include "Game/AudioService/AudioSystem.h"
-
 namespace quorvex {
 
-void AudioMusicTrack::Initialize(platform::AudioSource* source, AudioSystem* audioSystem,
+void AudioMusicTrack::Initialize(platform::AudioSource* source, const IHeartbeatModeState* heartbeatMode,
                                  platform::AudioMixerGroup* output) {
     _audioSource = source;
-    _audioSystem = audioSystem;
+    _heartbeatMode = heartbeatMode;
     source->playOnCreate = false;
     source->spatialBlend = 0.0f;
     source->loop = true;
@@ -52,7 +50,8 @@ void AudioMusicTrack::OnUpdate() {
         if (next <= 0.0f) SetEnabled(false);
         return;
     }
-    const float target = _audioSystem && _audioSystem->IsHeartbeatModeActive() ? _audioSystem->HeartbeatVolumeMultiplier() : 1.0f;
+    const float target =
+        _heartbeatMode && _heartbeatMode->IsHeartbeatModeActive() ? _heartbeatMode->HeartbeatVolumeMultiplier() : 1.0f;
     if (volume < target) {
         const float next = std::min(target, volume + step);
         source->SetVolume(next);

@@ -6,15 +6,16 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 
-namespace quorvex {
+#include "Game/AudioService/IHeartbeatModeState.h"
 
-class AudioSystem;
+namespace quorvex {
 
 // One looping music clip that always plays and fades by volume. Fades step on unscaled time so
 // that music moves also while the game is paused.
 class AudioMusicTrack : public platform::Component {
 public:
-    void Initialize(platform::AudioSource* source, AudioSystem* audioSystem, platform::AudioMixerGroup* output);
+    void Initialize(platform::AudioSource* source, const IHeartbeatModeState* heartbeatMode,
+                    platform::AudioMixerGroup* output);
     void FadeIn();
     void FadeOut();
     void OnHeartbeatModeChanged(float fadeDuration);
@@ -31,7 +32,7 @@ private:
     float _volumeChangeRate = 2.0f;
     bool _isFadeIn = false;
     std::string _clipId;
-    AudioSystem* _audioSystem = nullptr;
+    const IHeartbeatModeState* _heartbeatMode = nullptr;
 };
 
 }  // namespace quorvex

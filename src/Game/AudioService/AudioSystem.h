@@ -19,6 +19,7 @@
 #include "Game/AudioService/AudioDependencies.h"
 #include "Game/AudioService/AudioMusicTrack.h"
 #include "Game/AudioService/IAudioSystem.h"
+#include "Game/AudioService/IHeartbeatModeState.h"
 #include "Messages/Audio/Sound.h"
 
 namespace quorvex {
@@ -33,6 +34,7 @@ class AudioSystem final : public IAudioSystem,
                           public platform::IRequestHandler<ResumeAllSoundsRequest, ResumeAllSoundsResponse>,
                           public platform::IRequestHandler<SetSoundVolumeRequest, SetSoundVolumeResponse>,
                           public platform::IRequestHandler<SetHeartbeatModeRequest, SetHeartbeatModeResponse>,
+                          public IHeartbeatModeState,
                           public platform::IDisposable {
 public:
     AudioSystem(AudioConfiguration config, std::shared_ptr<IAudioVolumeSettings> playerStateSystem,
@@ -60,8 +62,8 @@ public:
     void SetHeartbeatMode(bool enabled, float heartbeatVolumeMultiplier, float fadeDuration);
     void BindToChannel(AudioChannel channel, const std::vector<platform::ObjectRef<platform::AudioSource>>& sources);
 
-    bool IsHeartbeatModeActive() const { return _isHeartbeatModeActive; }
-    float HeartbeatVolumeMultiplier() const { return _heartbeatVolumeMultiplier; }
+    bool IsHeartbeatModeActive() const override { return _isHeartbeatModeActive; }
+    float HeartbeatVolumeMultiplier() const override { return _heartbeatVolumeMultiplier; }
     const std::vector<platform::ObjectRef<platform::AudioSource>>& sfxSources() const { return _sfxSources; }
     const std::vector<platform::ObjectRef<AudioMusicTrack>>& bgmTracks() const { return _bgmTracks; }
 

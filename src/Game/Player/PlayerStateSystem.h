@@ -10,6 +10,7 @@
 #include "DataSource/IDataCollectionSource.h"
 #include "Data/Player/PlayerState.h"
 #include "DataSource/Storage/IStateStorage.h"
+#include "Game/Player/Handlers/IPlayerStateRecord.h"
 #include "Game/Player/IAnalyticsStateSystem.h"
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Game/TimeSystem/ITimeSystem.h"
@@ -67,6 +68,7 @@ class PlayerStateSystem final
     : public IPlayerStateSystem,
       public ISellXStorage,
       public IAnalyticsStateSystem,
+      public IPlayerStateRecord,
       public platform::IDisposable,
       public platform::IRequestHandler<FetchPlayerStateRequest, FetchPlayerStateResponse>,
       public platform::IRequestHandler<PlayerStateGetStateRequest, PlayerStateGetStateResponse>,
@@ -199,12 +201,12 @@ public:
     PlayerStateGetPlayerIdResponse Invoke(const PlayerStateGetPlayerIdRequest& request) override;
 
     // The record for the request handlers of its parts, which mark it changed after editing.
-    PlayerState& MutableState() { return _state; }
-    void MarkDirty();
+    PlayerState& MutableState() override { return _state; }
+    void MarkDirty() override;
     // Marks the record when it moves either index.
-    void ClampChapterIndexesToPlayableRange();
+    void ClampChapterIndexesToPlayableRange() override;
     // The time service's local wall-clock time, which the profile's own time stamps use.
-    platform::DateTime LocalNow();
+    platform::DateTime LocalNow() override;
 
 private:
     PlayerState CreateInitialState();

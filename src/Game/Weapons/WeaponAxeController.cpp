@@ -14,6 +14,7 @@
 #include "Game/Enemies/EnemyBehaviourBase.h"
 #include "Game/LevelContracts/IPlayerStatsSystem.h"
 #include "Game/Weapons/WeaponErrors.h"
+#include "Game/Weapons/WeaponParameterLookup.h"
 #include "Game/Weapons/ThrownWeaponReturn.h"
 #include "Game/Weapons/WeaponPools.h"
 #include "Utils/IRandomSource.h"
@@ -95,19 +96,8 @@ void WeaponAxeController::OnWeaponLevelChanged() {
 }
 
 void WeaponAxeController::UpdateWeaponDamageAndCritic() {
-    const WeaponSystemConfiguration* config = _weaponConfig.Get();
-    if (!config || !config->meleeWeaponsDict.ContainsKey(kWeapon)) {
-        throw platform::KeyNotFoundException(WeaponErrors::DataNotFound(kOwner, kWeapon));
-    }
-    const auto& byRarity = config->meleeWeaponsDict.At(kWeapon).meleeWeaponsDict;
-    if (!byRarity.ContainsKey(_currentRarityType)) {
-        throw platform::KeyNotFoundException(WeaponErrors::RarityNotFound(kOwner, kWeapon, _currentRarityType));
-    }
-    const auto& byLevel = byRarity.At(_currentRarityType).weaponParameters;
-    if (!byLevel.ContainsKey(_currentWeaponLevel)) {
-        throw platform::KeyNotFoundException(WeaponErrors::LevelNotFound(kOwner, kWeapon, _currentWeaponLevel));
-    }
-    const MeleeWeaponParameters& parameters = byLevel.At(_currentWeaponLevel);
+    const MeleeWeaponParameters& parameters =
+        WeaponParameterLookup::Melee(_weaponConfig.Get(), kOwner, kWeapon, _currentRarityType, _currentWeaponLevel);
     float miniSlashFactor = 0;
     if (_currentWeaponLevel == PresentationWeaponLevel::Evolution &&
         !parameters.specialWeaponParameters.TryGetValue(SpecialWeaponParameters::AxeMiniSlashPercentOfBaseDamage,

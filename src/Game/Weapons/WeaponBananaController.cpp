@@ -17,7 +17,7 @@
 #include "Game/Enemies/SlowDownConfiguration.h"
 #include "Game/LevelContracts/IPlayerStatsSystem.h"
 #include "Game/Weapons/GenericObjectCollider.h"
-#include "Game/Weapons/WeaponErrors.h"
+#include "Game/Weapons/WeaponParameterLookup.h"
 #include "Game/Weapons/WeaponSounds.h"
 #include "Utils/IRandomSource.h"
 #include "Utils/TaskExtensions.h"
@@ -148,19 +148,8 @@ void WeaponBananaController::EnsureFirstFrame() {
 }
 
 void WeaponBananaController::UpdateWeaponDamageAndCritic() {
-    const WeaponSystemConfiguration* config = _weaponConfig.Get();
-    if (!config || !config->rangedWeaponsDict.ContainsKey(kWeaponId)) {
-        throw platform::KeyNotFoundException(WeaponErrors::DataNotFound(kOwner, kWeaponName));
-    }
-    const auto& byRarity = config->rangedWeaponsDict.At(kWeaponId).rangedWeaponsDict;
-    if (!byRarity.ContainsKey(_currentRarityType)) {
-        throw platform::KeyNotFoundException(WeaponErrors::RarityNotFound(kOwner, kWeaponName, _currentRarityType));
-    }
-    const auto& byLevel = byRarity.At(_currentRarityType).weaponParameters;
-    if (!byLevel.ContainsKey(_currentWeaponLevel)) {
-        throw platform::KeyNotFoundException(WeaponErrors::LevelNotFound(kOwner, kWeaponName, _currentWeaponLevel));
-    }
-    _rangedWeaponParameters = byLevel.At(_currentWeaponLevel);
+    _rangedWeaponParameters = WeaponParameterLookup::Ranged(_weaponConfig.Get(), kOwner, kWeaponId, kWeaponName,
+                                                            _currentRarityType, _currentWeaponLevel);
 }
 
 platform::Task<> WeaponBananaController::ThrowBanana(platform::CancellationToken token) {

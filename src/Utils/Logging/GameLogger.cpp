@@ -1,28 +1,9 @@
 #include "Utils/Logging/GameLogger.h"
 
-#include <algorithm>
-#include <atomic>
-#include <mutex>
-#include <vector>
-
 #include "Utils/Logging/EngineLoggingService.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 
 namespace quorvex {
-namespace {
-
-struct Captures {
-    std::mutex mutex;
-    std::vector<GameLoggerCapture*> list;
-    std::atomic<bool> any{false};
-};
-
-Captures& AllCaptures() {
-    static Captures* captures = new Captures();  // never destroyed: worker threads may log at exit
-    return *captures;
-}
-
-}  // namespace
 
 ILoggingService& GameLogger::Service() {
     static EngineLoggingService* service = new EngineLoggingService();
@@ -30,11 +11,7 @@ ILoggingService& GameLogger::Service() {
 }
 
 void GameLogger::Log(std::string_view content, LogLevel logLevel) {
-    if (IsCaptured()) {
-        auto& captures = AllCaptures();
-        std::lock_guard lock(captures.mutex);
-        for (auto* capture : captures.list) capture->Record(logLevel, content);
-    }
+    if (IsCaptured()) GameLoggerCapture::RecordInAll(logLevel, content);
     if (IsWritten(logLevel)) Service().Log(content, logLevel);
 }
 
@@ -44,20 +21,6 @@ void GameLogger::LogException(const std::exception_ptr& exception) {
     Service().LogException(*platform::ToException(exception));
 }
 
-bool GameLogger::IsCaptured() { return AllCaptures().any.load(std::memory_order_acquire); }
-
-void GameLogger::AddCapture(GameLoggerCapture* capture) {
-    auto& captures = AllCaptures();
-    std::lock_guard lock(captures.mutex);
-    captures.list.push_back(capture);
-    captures.any.store(true, std::memory_order_release);
-}
-
-void GameLogger::RemoveCapture(GameLoggerCapture* capture) {
-    auto& captures = AllCaptures();
-    std::lock_guard lock(captures.mutex);
-    std::erase(captures.list, capture);
-    captures.any.store(!captures.list.empty(), std::memory_order_release);
-}
+bool GameLogger::IsCaptured() { return GameLoggerCapture::AnyLive(); }
 
 }  // namespace quorvex

@@ -12,8 +12,6 @@
 
 namespace quorvex {
 
-class GameLoggerCapture;
-
 template <class T>
 concept HasTextForm = requires(const T& content) {
     { content.ToString() } -> std::convertible_to<std::string>;
@@ -49,16 +47,12 @@ public:
     static void LogException(const std::exception_ptr& exception);
 
 private:
-    friend class GameLoggerCapture;
-
     static constexpr LogLevel _logLevel = LogLevel::Error;
 
     static bool IsWritten(LogLevel logLevel) {
         return static_cast<uint8_t>(_logLevel) >= static_cast<uint8_t>(logLevel);
     }
     static bool IsCaptured();
-    static void AddCapture(GameLoggerCapture* capture);
-    static void RemoveCapture(GameLoggerCapture* capture);
     static std::string_view ToView(const char* content) { return content ? std::string_view(content) : std::string_view(); }
 };
 

@@ -1,12 +1,45 @@
 #include "Utils/Logging/GameLoggerCapture.h"
 
-#include "Utils/Logging/GameLogger.h"
+#include <algorithm>
+#include <atomic>
 
 namespace quorvex {
+namespace {
 
-GameLoggerCapture::GameLoggerCapture() { GameLogger::AddCapture(this); }
+struct Captures {
+    std::mutex mutex;
+    std::vector<GameLoggerCapture*> list;
+    std::atomic<bool> any{false};
+};
 
-GameLoggerCapture::~GameLoggerCapture() { GameLogger::RemoveCapture(this); }
+Captures& AllCaptures() {
+    static Captures* captures = new Captures();  // never destroyed: worker threads may log at exit
+    return *captures;
+}
+
+}  // namespace
+
+GameLoggerCapture::GameLoggerCapture() {
+    auto& captures = AllCaptures();
+    std::lock_guard lock(captures.mutex);
+    captures.list.push_back(this);
+    captures.any.store(true, std::memory_order_release);
+}
+
+GameLoggerCapture::~GameLoggerCapture() {
+    auto& captures = AllCaptures();
+    std::lock_guard lock(captures.mutex);
+    std::erase(captures.list, this);
+    captures.any.store(!captures.list.empty(), std::memory_order_release);
+}
+
+bool GameLoggerCapture::AnyLive() { return AllCaptures().any.load(std::memory_order_acquire); }
+
+void GameLoggerCapture::RecordInAll(LogLevel level, std::string_view message) {
+    auto& captures = AllCaptures();
+    std::lock_guard lock(captures.mutex);
+    for (auto* capture : captures.list) capture->Record(level, message);
+}
 
 void GameLoggerCapture::Record(LogLevel level, std::string_view message) {
     std::lock_guard lock(_mutex);

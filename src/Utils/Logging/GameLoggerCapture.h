@@ -28,8 +28,12 @@ public:
     bool Contains(std::string_view fragment) const;
     void Clear();
 
+    // Whether any capture lives: GameLogger then offers lines below its threshold too.
+    static bool AnyLive();
+    // Offers one line to every live capture.
+    static void RecordInAll(LogLevel level, std::string_view message);
+
 private:
-    friend class GameLogger;
     void Record(LogLevel level, std::string_view message);
 
     mutable std::mutex _mutex;

@@ -3,8 +3,6 @@
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 
-#include "Game/Enemies/Behaviours/EnemyBehaviourWitchMan.h"
-
 namespace quorvex {
 
 namespace {

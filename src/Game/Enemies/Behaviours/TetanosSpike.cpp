@@ -11,8 +11,8 @@
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
 
-#include "Game/Enemies/Behaviours/EnemyBehaviourTetanos.h"
 #include "Game/Enemies/Behaviours/GameplayDelay.h"
+#include "Game/Enemies/EnemyBehaviourBase.h"
 #include "Game/LevelContracts/IGameplayFreezeService.h"
 #include "Utils/TaskExtensions.h"
 
@@ -25,7 +25,7 @@ void TetanosSpike::OnCreate() {
 }
 
 void TetanosSpike::Inject(platform::ObjectRef<EnemyConfiguration> enemyConfiguration,
-                          EnemyBehaviourTetanos* enemyBehaviourTetanos, IGameplayFreezeService* gameplayFreezeService) {
+                          EnemyBehaviourBase* enemyBehaviourTetanos, IGameplayFreezeService* gameplayFreezeService) {
     _enemyConfiguration = std::move(enemyConfiguration);
     auto* configuration = _enemyConfiguration.Get();
     _atkValue = (configuration ? configuration->damagePercentageOfTetanos : 0.0f) *
@@ -41,9 +41,9 @@ void TetanosSpike::OnStart() {
     TaskExtensions::ForgetQuietly(DoIntroAnimation(DestroyToken()), "TetanosSpike1");
 }
 
-platform::Task<> TetanosSpike::StartTriggerAnimation(EnemyBehaviourTetanos* enemyBehaviourTetanos,
+platform::Task<> TetanosSpike::StartTriggerAnimation(EnemyBehaviourBase* enemyBehaviourTetanos,
                                                      platform::CancellationToken cancellationToken) {
-    const platform::ObjectRef<EnemyBehaviourTetanos> tetanos(enemyBehaviourTetanos);
+    const platform::ObjectRef<EnemyBehaviourBase> tetanos(enemyBehaviourTetanos);
     while (true) {
         auto* live = tetanos.Get();
         if (!live || !live->isActiveAndEnabled()) break;

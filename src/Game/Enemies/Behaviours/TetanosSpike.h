@@ -12,7 +12,7 @@
 
 namespace quorvex {
 
-class EnemyBehaviourTetanos;
+class EnemyBehaviourBase;
 class IGameplayFreezeService;
 
 // The trap a tetanos leaves: grows out of the ground, then waits. The player's contact or the
@@ -34,12 +34,12 @@ public:
           _triggerTimelineAsset(other._triggerTimelineAsset) {}
 
     // Fixes the damage from the tetanos's attack now and starts watching the tetanos.
-    void Inject(platform::ObjectRef<EnemyConfiguration> enemyConfiguration, EnemyBehaviourTetanos* enemyBehaviourTetanos,
+    void Inject(platform::ObjectRef<EnemyConfiguration> enemyConfiguration, EnemyBehaviourBase* enemyBehaviourTetanos,
                 IGameplayFreezeService* gameplayFreezeService);
     float GetAtkValue() const { return _atkValue; }
     bool IsRetracting() const { return _alreadyDying; }
 
-    platform::Task<> StartTriggerAnimation(EnemyBehaviourTetanos* enemyBehaviourTetanos,
+    platform::Task<> StartTriggerAnimation(EnemyBehaviourBase* enemyBehaviourTetanos,
                                            platform::CancellationToken cancellationToken);
     platform::Task<> DoIntroAnimation(platform::CancellationToken cancellationToken);
     // Runs once; a second request does nothing.

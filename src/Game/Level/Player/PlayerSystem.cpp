@@ -154,152 +154,33 @@ platform::Task<> PlayerSystem::StartPlayerCombat(std::shared_ptr<const BaseWeapo
                                                  platform::ObjectRef<platform::Sprite> weaponSprite,
                                                  const std::string& weaponName, const std::string& weaponRarity,
                                                  platform::CancellationToken cancellationToken) {
+    CombatLoadout loadout;
     // The caller's strings may not outlive the first wait.
-    const std::string name = weaponName;
-    const std::string rarityText = weaponRarity;
+    loadout.name = weaponName;
+    loadout.rarityText = weaponRarity;
     const auto systemCts = _systemCts;
     const auto combat = _deps.playerCombatSystem;
-    const auto powerups = _deps.playerPowerupSystem;
     const auto stats = _deps.playerStatsSystem;
     auto linkedSource = platform::CancellationTokenSource::CreateLinkedTokenSource({cancellationToken, systemCts->Token()});
     const platform::CancellationToken linked = linkedSource.Token();
-    std::vector<std::function<platform::Task<>()>> meleeFunctions;
-    const auto bulletRoot = _deps.sceneSystem->AllocateChildRootNode(Texts::PLAYER_BULLETS_ROOT_NAME);
-    platform::ObjectRef<platform::Transform> detachedRoot;
-    const GearRarityType rarity = GearItemHelper::FromStringToEnumRarity(rarityText);
-    float maximumAimingDistance = 0.0f;
-    float armAngleAdjustment = 0.0f;
-    bool multiTargetAiming = false;
-
-    const auto bananaData = std::dynamic_pointer_cast<const BananaWeaponData>(weaponData);
-    const auto rangedData = std::dynamic_pointer_cast<const RangedWeaponData>(weaponData);
-    const auto meleeData = std::dynamic_pointer_cast<const MeleeWeaponData>(weaponData);
-    const auto meleeSlot = [view = _playerView]() -> platform::Transform* {
-        auto* live = view.Get();
-        return live ? live->GetMeleeWeaponSlot() : nullptr;
-    };
-
-    platform::ObjectRef<WeaponComponentBase> weapon;
-    if (bananaData) {
-        detachedRoot = _deps.sceneSystem->AllocateChildRootNode(Texts::DETACHED_WEAPON_ROOT_NAME);
-        // The banana has one look whatever the gear's rarity.
-        weapon = combat->InstantiateAndSetupWeapon(weaponPrefab, GearRarityType::Common, weaponSprite, weaponData,
-                                                   cancellationToken);
-        SetInstantiatedWeapon(weapon);
-        if (auto* live = weapon.Get()) {
-            live->InjectHapticsAndCameraShakeHandlers(_deps.hapticServiceActivateHandler,
-                                                      _deps.cameraShakeServiceActivateHandler);
-        }
-        if (auto* banana = dynamic_cast<WeaponBananaController*>(weapon.Get())) {
-            const auto rangeSlot = [view = _playerView]() -> platform::Transform* {
-                auto* live = view.Get();
-                return live ? live->GetRangeWeaponSlot() : nullptr;
-            };
-            banana->Inject(bananaData, rangeSlot, detachedRoot, bulletRoot, stats, _deps.weaponSystemConfiguration,
-                           // The thrown banana may outlive this system: it holds the sound handler itself.
-                           [handler = _deps.playSoundHandler](const std::string& id, platform::CancellationToken token) {
-                               if (!handler) return;
-                               PlaySoundRequest request;
-                               request.id = id;
-                               request.cancellationToken = std::move(token);
-                               handler->Invoke(request);
-                           },
-                           _deps.random);
-        }
+    loadout.bulletRoot = _deps.sceneSystem->AllocateChildRootNode(Texts::PLAYER_BULLETS_ROOT_NAME);
+    loadout.rarity = GearItemHelper::FromStringToEnumRarity(loadout.rarityText);
+    loadout.weaponData = weaponData;
+    loadout.rangedData = std::dynamic_pointer_cast<const RangedWeaponData>(weaponData);
+    const WeaponLook look{weaponPrefab, weaponSprite};
+    if (auto bananaData = std::dynamic_pointer_cast<const BananaWeaponData>(weaponData)) {
+        SetUpBananaCombat(loadout, std::move(bananaData), look, cancellationToken);
+    } else if (loadout.rangedData) {
+        SetUpRangedCombat(loadout, look, cancellationToken);
     } else {
-        weapon = combat->InstantiateAndSetupWeapon(weaponPrefab, rarity, weaponSprite, weaponData, cancellationToken);
-        SetInstantiatedWeapon(weapon);
-        if (auto* live = weapon.Get()) {
-            _weaponLevelSubscription = live->OnWeaponLevelChangedEvent.Subscribe(
-                [this](PresentationWeaponLevel level) { OnWeaponLevelChangedEvent(level); });
-            live->InjectHapticsAndCameraShakeHandlers(_deps.hapticServiceActivateHandler,
-                                                      _deps.cameraShakeServiceActivateHandler);
-        }
-        powerups->UpdateWeaponLevelAsAPowerup();
-    }
-
-    _weaponData = weaponData;
-    if (rangedData) {
-        maximumAimingDistance = rangedData->maximumDistanceForAiming;
-        armAngleAdjustment = rangedData->armAngleAdjustment;
-        multiTargetAiming = rangedData->enableMultiTargetAiming;
-    } else if (bananaData) {
-        maximumAimingDistance = bananaData->maximumDistanceForAiming;
-        armAngleAdjustment = bananaData->armAngleAdjustment;
-    }
-    const bool isMelee = !rangedData && !bananaData;
-
-    auto currentLevel = [&weapon] {
-        auto* live = weapon.Get();
-        return live ? live->GetWeaponLevel() : PresentationWeaponLevel::Level1;
-    };
-    _attackSpeed = stats->GetStat(PlayerStats::PlayerCdr);
-    if (!isMelee && !(rangedData && multiTargetAiming && currentLevel() == PresentationWeaponLevel::Evolution)) {
-        TaskExtensions::Forget(platform::SuppressCancellationThrow(StartAutoAim(
-                                   _attackSpeed, maximumAimingDistance, armAngleAdjustment, cancellationToken)),
-                               ForgetContexts::PlayerStateSystem1);
-    }
-
-    const auto& configuration = _deps.weaponSystemConfiguration;
-    auto registerWithPowerups = [&](WeaponComponentBase& live, PowerupId passivePowerupId) {
-        powerups->SetPassivePowerupForWeapon(passivePowerupId);
-        powerups->SetWeaponPowerupData(live.GetWeaponPowerupData());
-        auto [sprite, evolutionSprite] = live.GetWeaponPowerupSprites();
-        powerups->SetWeaponPowerupSprites(sprite, evolutionSprite);
-        powerups->SetWeaponInfo(name, rarityText);
-        if (auto& luckyChest = _deps.luckyChestSystem) {
-            luckyChest->SetWeaponData(live.GetWeaponPowerupData(), sprite, evolutionSprite, name, rarityText);
-        }
-    };
-    int32_t enemySearchSize = 0;
-    platform::ObjectRef<WeaponComponentRange> rangedWeapon;
-    if (rangedData) {
-        rangedWeapon = dynamic_cast<WeaponComponentRange*>(weapon.Get());
-        const auto& entry = configuration->rangedWeaponsDict.At(name);
-        if (auto* live = rangedWeapon.Get()) {
-            live->SetHudScreen(std::dynamic_pointer_cast<IBulletCounterDisplay>(_quorvexHudScreen));
-            live->SetMagazineSize(configuration->Ranged(name, rarity, currentLevel()).magazineSize);
-            live->InjectWeaponData(
-                std::make_shared<const RangedLevelTable>(entry.rangedWeaponsDict.At(rarity).weaponParameters));
-            registerWithPowerups(*live, entry.passivePowerupId);
-            enemySearchSize = live->GetMagazineSize();
-            InjectReloadAudioSound(live);
-        }
-    } else if (isMelee) {
-        detachedRoot = _deps.sceneSystem->AllocateChildRootNode(Texts::DETACHED_WEAPON_ROOT_NAME);
-        platform::ObjectRef<WeaponComponentMelee> meleeWeapon = dynamic_cast<WeaponComponentMelee*>(weapon.Get());
-        const auto& entry = configuration->meleeWeaponsDict.At(name);
-        if (auto* live = meleeWeapon.Get()) {
-            live->InjectWeaponData(std::make_shared<const MeleeLevelTable>(entry.meleeWeaponsDict.At(rarity).weaponParameters));
-        }
-        _attackSpeed = stats->GetStat(PlayerStats::PlayerCdr);
-        auto meleeCombat = [this, combat, meleeWeapon, meleeData, detachedRoot, bulletRoot, cancellationToken] {
-            return combat->StartMeleeCombat(meleeWeapon, meleeData, _attackSpeed, detachedRoot, bulletRoot,
-                                            cancellationToken);
-        };
-        if (auto regular = std::dynamic_pointer_cast<const RegularMeleeData>(weaponData)) {
-            meleeFunctions.push_back([combat, meleeWeapon, regular, cancellationToken] {
-                return combat->StartSweepAnimation(meleeWeapon, regular, cancellationToken);
-            });
-            meleeFunctions.push_back(meleeCombat);
-            meleeFunctions.push_back([this, combat, meleeWeapon, weaponData, cancellationToken] {
-                return combat->DoArmAnimation(meleeWeapon, _attackSpeed, weaponData, cancellationToken);
-            });
-        } else if (auto* axe = dynamic_cast<WeaponAxeController*>(weapon.Get())) {
-            axe->Inject(_deps.gearConfig->axeWeaponData, meleeSlot, configuration, stats, _deps.random);
-            meleeFunctions.push_back(meleeCombat);
-        } else if (auto* hammer = dynamic_cast<WeaponHammerController*>(weapon.Get())) {
-            hammer->Inject(_deps.gearConfig->hammerWeaponData, meleeSlot, stats, configuration, _deps.random);
-            meleeFunctions.push_back(meleeCombat);
-        }
-        if (auto* live = weapon.Get()) registerWithPowerups(*live, entry.passivePowerupId);
+        SetUpMeleeCombat(loadout, look, cancellationToken);
     }
 
     std::deque<EnemyRef> targets;
     float lastTargetRefreshTime = 0.0f;
     while (!cancellationToken.IsCancellationRequested()) {
-        const PresentationWeaponLevel level = currentLevel();
-        if (weapon && _instantiatedWeaponObject && !_instantiatedWeaponObject->activeSelf()) {
+        const PresentationWeaponLevel level = loadout.CurrentLevel();
+        if (loadout.weapon && _instantiatedWeaponObject && !_instantiatedWeaponObject->activeSelf()) {
             auto shown = platform::WaitUntil(
                 [object = _instantiatedWeaponObject] {
                     auto* live = object.Get();
@@ -310,36 +191,25 @@ platform::Task<> PlayerSystem::StartPlayerCombat(std::shared_ptr<const BaseWeapo
             continue;
         }
         _attackSpeed = stats->GetStat(PlayerStats::PlayerCdr);
-        const float negativeCdr = NegativeCdrPercentage(name, rarity, level, isMelee);
+        const float negativeCdr = NegativeCdrPercentage(loadout.name, loadout.rarity, level, loadout.isMelee);
         const float cooldown = std::max(_attackSpeed - negativeCdr * _attackSpeed, MagicNumbers::MINIM_CDR_WEAPON_CAP);
 
-        if (rangedData) {
-            if (level == PresentationWeaponLevel::Evolution && multiTargetAiming) {
-                const float now = platform::Runtime::Current().time();
-                if (targets.empty() || now - lastTargetRefreshTime > MagicNumbers::MULTI_TARGET_REFRESH_INTERVAL) {
-                    RefreshTargetQueue(targets, enemySearchSize, maximumAimingDistance);
-                    lastTargetRefreshTime = now;
-                }
-                EnemyRef target;
-                if (!targets.empty()) {
-                    target = targets.front();
-                    targets.pop_front();
-                }
-                if (target && !IsEnemyOutOfRange(target, maximumAimingDistance)) {
-                    combat->UpdateArmRotation(target->transform()->localPosition(), armAngleAdjustment);
-                }
+        if (loadout.rangedData) {
+            if (level == PresentationWeaponLevel::Evolution && loadout.multiTargetAiming) {
+                AimAtNextQueuedTarget(loadout, targets, lastTargetRefreshTime);
             }
-            combat->StartRangedCombat(rangedWeapon, cooldown, rangedData, bulletRoot, name, linked);
-            TaskExtensions::Forget(
-                platform::SuppressCancellationThrow(combat->DoArmAnimation(weapon, cooldown, weaponData, linked)),
-                ForgetContexts::PlayerSystem3);
+            combat->StartRangedCombat(loadout.rangedWeapon, cooldown, loadout.rangedData, loadout.bulletRoot,
+                                      loadout.name, linked);
+            TaskExtensions::Forget(platform::SuppressCancellationThrow(
+                                       combat->DoArmAnimation(loadout.weapon, cooldown, loadout.weaponData, linked)),
+                                   ForgetContexts::PlayerSystem3);
         } else {
             std::vector<platform::Task<>> attacks;
-            attacks.reserve(meleeFunctions.size());
-            for (const auto& start : meleeFunctions) attacks.push_back(start());
+            attacks.reserve(loadout.meleeFunctions.size());
+            for (const auto& start : loadout.meleeFunctions) attacks.push_back(start());
             auto all = platform::WhenAll(std::move(attacks));
             co_await all;
-            if (auto* banana = dynamic_cast<WeaponBananaController*>(weapon.Get())) {
+            if (auto* banana = dynamic_cast<WeaponBananaController*>(loadout.weapon.Get())) {
                 auto thrown = banana->ThrowBanana(linked);
                 co_await thrown;
             }
@@ -351,6 +221,181 @@ platform::Task<> PlayerSystem::StartPlayerCombat(std::shared_ptr<const BaseWeapo
             auto resumed = platform::WaitWhile([this] { return _isPaused; }, linked);
             co_await resumed;
         }
+    }
+}
+
+PresentationWeaponLevel PlayerSystem::CombatLoadout::CurrentLevel() const {
+    auto* live = weapon.Get();
+    return live ? live->GetWeaponLevel() : PresentationWeaponLevel::Level1;
+}
+
+void PlayerSystem::SetUpBananaCombat(CombatLoadout& loadout, std::shared_ptr<const BananaWeaponData> bananaData,
+                                     const WeaponLook& look, platform::CancellationToken cancellationToken) {
+    loadout.detachedRoot = _deps.sceneSystem->AllocateChildRootNode(Texts::DETACHED_WEAPON_ROOT_NAME);
+    // The banana has one look whatever the gear's rarity.
+    loadout.weapon = _deps.playerCombatSystem->InstantiateAndSetupWeapon(look.prefab, GearRarityType::Common, look.sprite,
+                                                                         loadout.weaponData, cancellationToken);
+    SetInstantiatedWeapon(loadout.weapon);
+    if (auto* live = loadout.weapon.Get()) {
+        live->InjectHapticsAndCameraShakeHandlers(_deps.hapticServiceActivateHandler,
+                                                  _deps.cameraShakeServiceActivateHandler);
+    }
+    if (auto* banana = dynamic_cast<WeaponBananaController*>(loadout.weapon.Get())) {
+        InjectBanana(*banana, bananaData, loadout);
+    }
+    loadout.maximumAimingDistance = bananaData->maximumDistanceForAiming;
+    loadout.armAngleAdjustment = bananaData->armAngleAdjustment;
+    BeginAiming(loadout, cancellationToken);
+}
+
+void PlayerSystem::InjectBanana(WeaponBananaController& banana, std::shared_ptr<const BananaWeaponData> bananaData,
+                                const CombatLoadout& loadout) {
+    const auto rangeSlot = [view = _playerView]() -> platform::Transform* {
+        auto* live = view.Get();
+        return live ? live->GetRangeWeaponSlot() : nullptr;
+    };
+    banana.Inject(std::move(bananaData), rangeSlot, loadout.detachedRoot, loadout.bulletRoot, _deps.playerStatsSystem,
+                  _deps.weaponSystemConfiguration,
+                  // The thrown banana may outlive this system: it holds the sound handler itself.
+                  [handler = _deps.playSoundHandler](const std::string& id, platform::CancellationToken token) {
+                      if (!handler) return;
+                      PlaySoundRequest request;
+                      request.id = id;
+                      request.cancellationToken = std::move(token);
+                      handler->Invoke(request);
+                  },
+                  _deps.random);
+}
+
+void PlayerSystem::SetUpRangedCombat(CombatLoadout& loadout, const WeaponLook& look,
+                                     platform::CancellationToken cancellationToken) {
+    InstantiateGearWeapon(loadout, look, cancellationToken);
+    const RangedWeaponData& rangedData = *loadout.rangedData;
+    loadout.maximumAimingDistance = rangedData.maximumDistanceForAiming;
+    loadout.armAngleAdjustment = rangedData.armAngleAdjustment;
+    loadout.multiTargetAiming = rangedData.enableMultiTargetAiming;
+    BeginAiming(loadout, cancellationToken);
+
+    const auto& configuration = _deps.weaponSystemConfiguration;
+    loadout.rangedWeapon = dynamic_cast<WeaponComponentRange*>(loadout.weapon.Get());
+    const auto& entry = configuration->rangedWeaponsDict.At(loadout.name);
+    if (auto* live = loadout.rangedWeapon.Get()) {
+        live->SetHudScreen(std::dynamic_pointer_cast<IBulletCounterDisplay>(_quorvexHudScreen));
+        live->SetMagazineSize(configuration->Ranged(loadout.name, loadout.rarity, loadout.CurrentLevel()).magazineSize);
+        live->InjectWeaponData(
+            std::make_shared<const RangedLevelTable>(entry.rangedWeaponsDict.At(loadout.rarity).weaponParameters));
+        RegisterWeaponWithPowerups(*live, entry.passivePowerupId, loadout);
+        loadout.enemySearchSize = live->GetMagazineSize();
+        InjectReloadAudioSound(live);
+    }
+}
+
+void PlayerSystem::SetUpMeleeCombat(CombatLoadout& loadout, const WeaponLook& look,
+                                    platform::CancellationToken cancellationToken) {
+    InstantiateGearWeapon(loadout, look, cancellationToken);
+    loadout.isMelee = true;
+    BeginAiming(loadout, cancellationToken);
+
+    loadout.detachedRoot = _deps.sceneSystem->AllocateChildRootNode(Texts::DETACHED_WEAPON_ROOT_NAME);
+    platform::ObjectRef<WeaponComponentMelee> meleeWeapon = dynamic_cast<WeaponComponentMelee*>(loadout.weapon.Get());
+    const auto& entry = _deps.weaponSystemConfiguration->meleeWeaponsDict.At(loadout.name);
+    if (auto* live = meleeWeapon.Get()) {
+        live->InjectWeaponData(
+            std::make_shared<const MeleeLevelTable>(entry.meleeWeaponsDict.At(loadout.rarity).weaponParameters));
+    }
+    _attackSpeed = _deps.playerStatsSystem->GetStat(PlayerStats::PlayerCdr);
+    AddMeleeAttacks(loadout, meleeWeapon, cancellationToken);
+    if (auto* live = loadout.weapon.Get()) RegisterWeaponWithPowerups(*live, entry.passivePowerupId, loadout);
+}
+
+void PlayerSystem::AddMeleeAttacks(CombatLoadout& loadout, platform::ObjectRef<WeaponComponentMelee> meleeWeapon,
+                                   platform::CancellationToken cancellationToken) {
+    const auto combat = _deps.playerCombatSystem;
+    const auto& weaponData = loadout.weaponData;
+    auto meleeCombat = [this, combat, meleeWeapon, meleeData = std::dynamic_pointer_cast<const MeleeWeaponData>(weaponData),
+                        detachedRoot = loadout.detachedRoot, bulletRoot = loadout.bulletRoot, cancellationToken] {
+        return combat->StartMeleeCombat(meleeWeapon, meleeData, _attackSpeed, detachedRoot, bulletRoot,
+                                        cancellationToken);
+    };
+    const auto meleeSlot = [view = _playerView]() -> platform::Transform* {
+        auto* live = view.Get();
+        return live ? live->GetMeleeWeaponSlot() : nullptr;
+    };
+    const auto& configuration = _deps.weaponSystemConfiguration;
+    auto& functions = loadout.meleeFunctions;
+    if (auto regular = std::dynamic_pointer_cast<const RegularMeleeData>(weaponData)) {
+        functions.push_back([combat, meleeWeapon, regular, cancellationToken] {
+            return combat->StartSweepAnimation(meleeWeapon, regular, cancellationToken);
+        });
+        functions.push_back(meleeCombat);
+        functions.push_back([this, combat, meleeWeapon, weaponData, cancellationToken] {
+            return combat->DoArmAnimation(meleeWeapon, _attackSpeed, weaponData, cancellationToken);
+        });
+    } else if (auto* axe = dynamic_cast<WeaponAxeController*>(loadout.weapon.Get())) {
+        axe->Inject(_deps.gearConfig->axeWeaponData, meleeSlot, configuration, _deps.playerStatsSystem, _deps.random);
+        functions.push_back(meleeCombat);
+    } else if (auto* hammer = dynamic_cast<WeaponHammerController*>(loadout.weapon.Get())) {
+        hammer->Inject(_deps.gearConfig->hammerWeaponData, meleeSlot, _deps.playerStatsSystem, configuration,
+                       _deps.random);
+        functions.push_back(meleeCombat);
+    }
+}
+
+void PlayerSystem::InstantiateGearWeapon(CombatLoadout& loadout, const WeaponLook& look,
+                                         platform::CancellationToken cancellationToken) {
+    loadout.weapon = _deps.playerCombatSystem->InstantiateAndSetupWeapon(look.prefab, loadout.rarity, look.sprite,
+                                                                         loadout.weaponData, cancellationToken);
+    SetInstantiatedWeapon(loadout.weapon);
+    if (auto* live = loadout.weapon.Get()) {
+        _weaponLevelSubscription = live->OnWeaponLevelChangedEvent.Subscribe(
+            [this](PresentationWeaponLevel level) { OnWeaponLevelChangedEvent(level); });
+        live->InjectHapticsAndCameraShakeHandlers(_deps.hapticServiceActivateHandler,
+                                                  _deps.cameraShakeServiceActivateHandler);
+    }
+    _deps.playerPowerupSystem->UpdateWeaponLevelAsAPowerup();
+}
+
+void PlayerSystem::BeginAiming(const CombatLoadout& loadout, platform::CancellationToken cancellationToken) {
+    _weaponData = loadout.weaponData;
+    _attackSpeed = _deps.playerStatsSystem->GetStat(PlayerStats::PlayerCdr);
+    // Melee weapons never aim; an evolved multi-target gun aims shot by shot instead.
+    if (loadout.isMelee) return;
+    if (loadout.rangedData && loadout.multiTargetAiming && loadout.CurrentLevel() == PresentationWeaponLevel::Evolution) {
+        return;
+    }
+    TaskExtensions::Forget(platform::SuppressCancellationThrow(StartAutoAim(
+                               _attackSpeed, loadout.maximumAimingDistance, loadout.armAngleAdjustment, cancellationToken)),
+                           ForgetContexts::PlayerStateSystem1);
+}
+
+void PlayerSystem::RegisterWeaponWithPowerups(WeaponComponentBase& weapon, PowerupId passivePowerupId,
+                                              const CombatLoadout& loadout) {
+    const auto& powerups = _deps.playerPowerupSystem;
+    powerups->SetPassivePowerupForWeapon(passivePowerupId);
+    powerups->SetWeaponPowerupData(weapon.GetWeaponPowerupData());
+    auto [sprite, evolutionSprite] = weapon.GetWeaponPowerupSprites();
+    powerups->SetWeaponPowerupSprites(sprite, evolutionSprite);
+    powerups->SetWeaponInfo(loadout.name, loadout.rarityText);
+    if (auto& luckyChest = _deps.luckyChestSystem) {
+        luckyChest->SetWeaponData(weapon.GetWeaponPowerupData(), sprite, evolutionSprite, loadout.name,
+                                  loadout.rarityText);
+    }
+}
+
+void PlayerSystem::AimAtNextQueuedTarget(const CombatLoadout& loadout, std::deque<EnemyRef>& targets,
+                                         float& lastTargetRefreshTime) {
+    const float now = platform::Runtime::Current().time();
+    if (targets.empty() || now - lastTargetRefreshTime > MagicNumbers::MULTI_TARGET_REFRESH_INTERVAL) {
+        RefreshTargetQueue(targets, loadout.enemySearchSize, loadout.maximumAimingDistance);
+        lastTargetRefreshTime = now;
+    }
+    EnemyRef target;
+    if (!targets.empty()) {
+        target = targets.front();
+        targets.pop_front();
+    }
+    if (target && !IsEnemyOutOfRange(target, loadout.maximumAimingDistance)) {
+        _deps.playerCombatSystem->UpdateArmRotation(target->transform()->localPosition(), loadout.armAngleAdjustment);
     }
 }
 

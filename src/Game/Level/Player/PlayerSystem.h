@@ -51,11 +51,14 @@
 
 namespace quorvex {
 
+struct BananaWeaponData;
 class EnemySlimePuddle;
 class ILuckyChestSystem;
 class GearPresentationConfiguration;
 class IRandomSource;
 class PlayerSweepComponent;
+class WeaponBananaController;
+class WeaponComponentMelee;
 class WeaponComponentRange;
 
 // The player character of one level: creates the player object, wires its companion systems,
@@ -213,6 +216,50 @@ public:
     void Dispose() override;
 
 private:
+    // What one combat run sets up for its weapon and its loop reads.
+    struct CombatLoadout {
+        std::string name;
+        std::string rarityText;
+        GearRarityType rarity{};
+        std::shared_ptr<const BaseWeaponData> weaponData;
+        std::shared_ptr<const RangedWeaponData> rangedData;
+        platform::ObjectRef<WeaponComponentBase> weapon;
+        platform::ObjectRef<WeaponComponentRange> rangedWeapon;
+        platform::ObjectRef<platform::Transform> bulletRoot;
+        platform::ObjectRef<platform::Transform> detachedRoot;
+        // The attacks of one melee swing, run together.
+        std::vector<std::function<platform::Task<>()>> meleeFunctions;
+        float maximumAimingDistance = 0.0f;
+        float armAngleAdjustment = 0.0f;
+        bool multiTargetAiming = false;
+        bool isMelee = false;
+        int32_t enemySearchSize = 0;
+
+        PresentationWeaponLevel CurrentLevel() const;
+    };
+    struct WeaponLook {
+        platform::ObjectRef<platform::GameObject> prefab;
+        platform::ObjectRef<platform::Sprite> sprite;
+    };
+
+    void SetUpBananaCombat(CombatLoadout& loadout, std::shared_ptr<const BananaWeaponData> bananaData,
+                           const WeaponLook& look, platform::CancellationToken cancellationToken);
+    void InjectBanana(WeaponBananaController& banana, std::shared_ptr<const BananaWeaponData> bananaData,
+                      const CombatLoadout& loadout);
+    void SetUpRangedCombat(CombatLoadout& loadout, const WeaponLook& look, platform::CancellationToken cancellationToken);
+    void SetUpMeleeCombat(CombatLoadout& loadout, const WeaponLook& look, platform::CancellationToken cancellationToken);
+    void AddMeleeAttacks(CombatLoadout& loadout, platform::ObjectRef<WeaponComponentMelee> meleeWeapon,
+                         platform::CancellationToken cancellationToken);
+    // Instantiates a ranged or melee weapon in the gear's rarity and follows its level.
+    void InstantiateGearWeapon(CombatLoadout& loadout, const WeaponLook& look,
+                               platform::CancellationToken cancellationToken);
+    // Keeps the weapon's data, reads the attack speed, and starts auto-aim where the weapon aims.
+    void BeginAiming(const CombatLoadout& loadout, platform::CancellationToken cancellationToken);
+    void RegisterWeaponWithPowerups(WeaponComponentBase& weapon, PowerupId passivePowerupId,
+                                    const CombatLoadout& loadout);
+    // An evolved multi-target gun turns to the next queued enemy; an empty or stale queue is refilled.
+    void AimAtNextQueuedTarget(const CombatLoadout& loadout, std::deque<EnemyRef>& targets,
+                               float& lastTargetRefreshTime);
     void InstantiatePlayer();
     std::shared_ptr<SpatialList<EnemyBehaviourBase>> EnemyList();
     void SetInstantiatedWeapon(platform::ObjectRef<WeaponComponentBase> weapon);

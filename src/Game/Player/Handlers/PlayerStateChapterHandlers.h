@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "Game/Player/PlayerStateSystem.h"
+#include "Game/Player/Handlers/IPlayerStateRecord.h"
 #include "Messages/PlayerState/Chapter.h"
 #include "Messages/PlayerState/Evolve.h"
 #include "Messages/PlayerState/PlayerLevel.h"
@@ -45,7 +45,7 @@ class PlayerStateChapterHandlers final
       public platform::IRequestHandler<PlayerStateGetSecretsRequest, PlayerStateGetSecretsResponse>,
       public platform::IRequestHandler<PlayerStateSetSecretsRequest, PlayerStateSetSecretsResponse> {
 public:
-    PlayerStateChapterHandlers(PlayerStateSystem& system,
+    PlayerStateChapterHandlers(IPlayerStateRecord& system,
                                std::shared_ptr<platform::IPublisher<QuestTrackingMessage>> questTrackingPublisher,
                                std::shared_ptr<platform::IPublisher<ChapterScoreUpdatedMessage>> chapterScorePublisher)
         : _system(system),
@@ -111,7 +111,7 @@ private:
     PlayerState& State() { return _system.MutableState(); }
     const PlayerState& State() const { return _system.MutableState(); }
 
-    PlayerStateSystem& _system;
+    IPlayerStateRecord& _system;
     std::shared_ptr<platform::IPublisher<QuestTrackingMessage>> _questTrackingPublisher;
     std::shared_ptr<platform::IPublisher<ChapterScoreUpdatedMessage>> _chapterScorePublisher;
 };

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Data/Gear/GearType.h"
-#include "Game/Player/PlayerStateSystem.h"
+#include "Game/Player/Handlers/IPlayerStateRecord.h"
 #include "Messages/PlayerState/Gear.h"
 #include "Messages/Quests/Tracking.h"
 #include "platform/messaging/IPublisher.h"
@@ -24,7 +24,7 @@ class PlayerStateGearHandlers final
       public platform::IRequestHandler<PlayerStateGetRandomGearRequest, PlayerStateGetRandomGearResponse>,
       public platform::IRequestHandler<PlayerStateGetAllGearsRequest, PlayerStateGetAllGearsResponse> {
 public:
-    PlayerStateGearHandlers(PlayerStateSystem& system,
+    PlayerStateGearHandlers(IPlayerStateRecord& system,
                             std::shared_ptr<platform::IPublisher<QuestTrackingMessage>> questTrackingPublisher)
         : _system(system), _questTrackingPublisher(std::move(questTrackingPublisher)) {}
 
@@ -51,7 +51,7 @@ private:
     template <typename Match>
     void RemoveFirst(Match match);
 
-    PlayerStateSystem& _system;
+    IPlayerStateRecord& _system;
     std::shared_ptr<platform::IPublisher<QuestTrackingMessage>> _questTrackingPublisher;
 };
 

@@ -6,7 +6,7 @@
 
 #include "Data/Login/SocialLoginType.h"
 #include "Data/TutorialType.h"
-#include "Game/Player/PlayerStateSystem.h"
+#include "Game/Player/Handlers/IPlayerStateRecord.h"
 #include "Messages/App/Localization.h"
 #include "Messages/PlayerState/Settings.h"
 #include "Messages/PlayerState/Social.h"
@@ -34,7 +34,7 @@ public:
     using ActiveLanguageHandler =
         platform::IRequestHandler<LocalizationGetActiveLanguageRequest, LocalizationGetActiveLanguageResponse>;
 
-    PlayerStateProfileHandlers(PlayerStateSystem& system,
+    PlayerStateProfileHandlers(IPlayerStateRecord& system,
                                std::shared_ptr<platform::IPublisher<TutorialStepCompleteMessage>> tutorialStepCompletePublisher,
                                std::shared_ptr<ActiveLanguageHandler> activeLanguageHandler)
         : _system(system),
@@ -98,7 +98,7 @@ private:
     template <typename Value>
     void Store(Value PlayerState::*field, Value value);
 
-    PlayerStateSystem& _system;
+    IPlayerStateRecord& _system;
     std::shared_ptr<platform::IPublisher<TutorialStepCompleteMessage>> _tutorialStepCompletePublisher;
     std::shared_ptr<ActiveLanguageHandler> _activeLanguageHandler;
 };

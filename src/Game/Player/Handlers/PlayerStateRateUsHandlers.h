@@ -2,7 +2,7 @@
 
 #include "Contracts/IPlayerStateAdRewardRequests.h"
 #include "Contracts/IPlayerStateRateUsMessages.h"
-#include "Game/Player/PlayerStateSystem.h"
+#include "Game/Player/Handlers/IPlayerStateRecord.h"
 #include "Messages/PlayerState/AdReward.h"
 #include "Messages/PlayerState/RateUs.h"
 #include "platform/compat/DateTime.h"
@@ -17,7 +17,7 @@ class PlayerStateRateUsHandlers final
       public IPlayerStateAdRewardRequests,
       public platform::IRequestHandler<PlayerStateGetRateUsLastRatingRequest, PlayerStateGetRateUsLastRatingResponse> {
 public:
-    explicit PlayerStateRateUsHandlers(PlayerStateSystem& system) : _system(system) {}
+    explicit PlayerStateRateUsHandlers(IPlayerStateRecord& system) : _system(system) {}
 
     void SetAdRewardCounter(uint32_t counter);
     void SetLastAdRewardDate(platform::DateTime date);
@@ -40,7 +40,7 @@ public:
 private:
     PlayerState& State() { return _system.MutableState(); }
 
-    PlayerStateSystem& _system;
+    IPlayerStateRecord& _system;
 };
 
 }  // namespace quorvex

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Game/Player/PlayerStateSystem.h"
+#include "Game/Player/Handlers/IPlayerStateRecord.h"
 #include "Game/TimeSystem/ITimeSystem.h"
 #include "Messages/PlayerState/Energy.h"
 #include "Messages/PlayerState/Gear.h"
@@ -29,7 +29,7 @@ class PlayerStateResourceHandlers final
       public platform::IRequestHandler<PlayerStateGetLastEnergyRefillRequest, PlayerStateGetLastEnergyRefillResponse>,
       public platform::IRequestHandler<PlayerStateEnergyResetTimerRequest, PlayerStateEnergyResetTimerResponse> {
 public:
-    PlayerStateResourceHandlers(PlayerStateSystem& system, std::shared_ptr<ITimeSystem> timeSystem)
+    PlayerStateResourceHandlers(IPlayerStateRecord& system, std::shared_ptr<ITimeSystem> timeSystem)
         : _system(system), _timeSystem(std::move(timeSystem)) {}
 
     int64_t GetCurrentXp() const { return _system.MutableState().experience; }
@@ -51,7 +51,7 @@ public:
 private:
     int64_t UtcNowMilliseconds() const;
 
-    PlayerStateSystem& _system;
+    IPlayerStateRecord& _system;
     std::shared_ptr<ITimeSystem> _timeSystem;
 };
 

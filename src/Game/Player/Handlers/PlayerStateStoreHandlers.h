@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Data/Player/SavedDailyCaseRewardData.h"
-#include "Game/Player/PlayerStateSystem.h"
+#include "Game/Player/Handlers/IPlayerStateRecord.h"
 #include "Game/TimeSystem/ITimeSystem.h"
 
 namespace quorvex {
@@ -18,7 +18,7 @@ public:
     static constexpr int32_t GOLDEN_CRATE_OPEN_COUNT_WRAP = 11;
     static constexpr size_t MIN_DAILY_CASE_FLAGS = 6;
 
-    PlayerStateStoreHandlers(PlayerStateSystem& system, std::shared_ptr<ITimeSystem> timeSystem)
+    PlayerStateStoreHandlers(IPlayerStateRecord& system, std::shared_ptr<ITimeSystem> timeSystem)
         : _system(system), _timeSystem(std::move(timeSystem)) {}
 
     int32_t GetCrateAdsWatched(bool isGoldenCrate) const;
@@ -67,7 +67,7 @@ private:
     PlayerState& State() { return _system.MutableState(); }
     const PlayerState& State() const { return _system.MutableState(); }
 
-    PlayerStateSystem& _system;
+    IPlayerStateRecord& _system;
     std::shared_ptr<ITimeSystem> _timeSystem;
 };
 

@@ -6,7 +6,7 @@
 
 #include "Data/Gear/ElementType.h"
 #include "Data/Level/TrialDifficulty.h"
-#include "Game/Player/PlayerStateSystem.h"
+#include "Game/Player/Handlers/IPlayerStateRecord.h"
 #include "Messages/PlayerState/Enemies.h"
 #include "Messages/PlayerState/Patrol.h"
 #include "platform/messaging/IRequestHandler.h"
@@ -26,7 +26,7 @@ class PlayerStateTrialHandlers final
 public:
     static constexpr size_t TRIAL_BYTES = 188;
 
-    explicit PlayerStateTrialHandlers(PlayerStateSystem& system) : _system(system) {}
+    explicit PlayerStateTrialHandlers(IPlayerStateRecord& system) : _system(system) {}
 
     // A bit past a shorter stored array reads false; setting one grows the array.
     bool IsTrialCompleted(int32_t trial, TrialDifficulty difficulty) const;
@@ -49,7 +49,7 @@ public:
     PlayerStateResetPatrolTimerResponse Invoke(const PlayerStateResetPatrolTimerRequest& request) override;
 
 private:
-    PlayerStateSystem& _system;
+    IPlayerStateRecord& _system;
 };
 
 }  // namespace quorvex

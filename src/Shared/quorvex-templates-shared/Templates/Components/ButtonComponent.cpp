@@ -2,7 +2,7 @@
 
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
-#include "Shared/quorvex-templates-shared/Templates/Utils/TemplateConstants.h"
+#include "Shared/quorvex-templates-shared/Templates/Contracts/TemplateConstants.h"
 
 namespace quorvex {
 

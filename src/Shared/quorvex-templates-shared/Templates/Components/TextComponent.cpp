@@ -4,7 +4,7 @@
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "Shared/quorvex-templates-shared/Templates/Providers/ITemplateLocalizationProvider.h"
-#include "Shared/quorvex-templates-shared/Templates/Utils/TemplateConstants.h"
+#include "Shared/quorvex-templates-shared/Templates/Contracts/TemplateConstants.h"
 #include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {

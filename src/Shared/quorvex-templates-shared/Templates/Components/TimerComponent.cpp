@@ -5,7 +5,7 @@
 #include "platform/scene/Fields.h"
 #include "Shared/quorvex-templates-shared/Templates/Providers/ITemplateLocalizationProvider.h"
 #include "Shared/quorvex-templates-shared/Templates/Providers/ITemplateTimeProvider.h"
-#include "Shared/quorvex-templates-shared/Templates/Utils/TemplateConstants.h"
+#include "Shared/quorvex-templates-shared/Templates/Contracts/TemplateConstants.h"
 #include "Utils/Logging/GameLogger.h"
 #include "Utils/TimerHelper.h"
 

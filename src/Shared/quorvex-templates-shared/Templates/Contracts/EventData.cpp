@@ -1,6 +1,6 @@
 #include "Shared/quorvex-templates-shared/Templates/Contracts/EventData.h"
 
-#include "Shared/quorvex-templates-shared/Templates/Utils/TemplateUtils.h"
+#include "Shared/quorvex-templates-shared/Templates/Contracts/TemplateConstants.h"
 
 namespace quorvex {
 
@@ -8,6 +8,8 @@ void EventData::Append(const EventData& other) {
     for (const auto& [key, value] : other._data) _data.insert_or_assign(key, value);
 }
 
-std::string EventData::KeyOf(EventProperty property) { return TemplateUtils::GetEventKey(property); }
+std::string EventData::KeyOf(EventProperty property) {
+    return std::string(TemplateConstants::PROPERTY_EVENT_DATA_PREFIX) + EventPropertyNames.NameOrNumber(property);
+}
 
 }  // namespace quorvex

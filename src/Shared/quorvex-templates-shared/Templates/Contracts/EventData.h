@@ -35,8 +35,10 @@ public:
 
     const std::map<std::string, Value>& Data() const { return _data; }
 
-private:
+    // "#_" and the property's name: where the event's facts sit in a template's data bag.
     static std::string KeyOf(EventProperty property);
+
+private:
 
     std::map<std::string, Value> _data;
 };

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/core/EnumNames.h"
-#include "Shared/quorvex-templates-shared/Templates/Utils/TemplateEnumText.h"
+#include "Shared/quorvex-templates-shared/Templates/Contracts/TemplateEnumText.h"
 
 namespace quorvex {
 

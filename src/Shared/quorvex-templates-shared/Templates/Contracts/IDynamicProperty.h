@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Shared/quorvex-templates-shared/Templates/Core/ComponentPropertyMode.h"
-#include "Shared/quorvex-templates-shared/Templates/Core/PropertyType.h"
+#include "Shared/quorvex-templates-shared/Templates/Contracts/ComponentPropertyMode.h"
+#include "Shared/quorvex-templates-shared/Templates/Contracts/PropertyType.h"
 
 namespace quorvex {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Shared/quorvex-templates-shared/Templates/Contracts/TemplateDataBag.h"
-#include "Shared/quorvex-templates-shared/Templates/Core/ResolveError.h"
+#include "Shared/quorvex-templates-shared/Templates/Contracts/ResolveError.h"
 
 namespace quorvex {
 

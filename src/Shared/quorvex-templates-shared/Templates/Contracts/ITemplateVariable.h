@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Shared/quorvex-templates-shared/Templates/Contracts/TemplateDataBag.h"
-#include "Shared/quorvex-templates-shared/Templates/Core/TemplateVariableMode.h"
+#include "Shared/quorvex-templates-shared/Templates/Contracts/TemplateVariableMode.h"
 
 namespace quorvex {
 

@@ -1,12 +1,6 @@
 #include "Shared/quorvex-templates-shared/Templates/Core/TemplatesFieldCache.h"
 
-#include "Shared/quorvex-templates-shared/Templates/Core/DynamicComponent.h"
-
 namespace quorvex {
-
-TemplatesFieldCache::PropertyList& TemplatesFieldCache::GetFieldsForComponent(DynamicComponent& component) {
-    return ResolveCacheFor(component, component.GetTemplateFieldInfo());
-}
 
 TemplatesFieldCache::PropertyList& TemplatesFieldCache::ResolveCacheFor(DynamicComponent& component,
                                                                        const TemplateFieldList& members) {

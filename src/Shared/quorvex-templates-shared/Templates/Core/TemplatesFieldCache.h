@@ -16,7 +16,11 @@ class TemplatesFieldCache {
 public:
     using PropertyList = std::vector<std::pair<IComponentProperty*, std::string>>;
 
-    static PropertyList& GetFieldsForComponent(DynamicComponent& component);
+    // C is a DynamicComponent; taking it as a parameter keeps this header free of the component's.
+    template <typename C>
+    static PropertyList& GetFieldsForComponent(C& component) {
+        return ResolveCacheFor(component, component.GetTemplateFieldInfo());
+    }
 
     template <typename C>
     static const TemplateFieldList& GetFieldInfoForType() {

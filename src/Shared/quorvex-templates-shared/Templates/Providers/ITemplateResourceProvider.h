@@ -11,7 +11,7 @@
 #include "platform/scene/ObjectRef.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
-#include "Shared/quorvex-templates-shared/Templates/Components/ResourceGroups/ResourceGroupTypes.h"
+#include "Shared/quorvex-templates-shared/Templates/Contracts/ResourceGroupTypes.h"
 
 namespace quorvex {
 

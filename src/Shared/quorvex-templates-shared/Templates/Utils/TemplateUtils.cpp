@@ -4,7 +4,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/compat/Parse.h"
-#include "Shared/quorvex-templates-shared/Templates/Utils/TemplateConstants.h"
+#include "Shared/quorvex-templates-shared/Templates/Contracts/TemplateConstants.h"
 
 namespace quorvex {
 
@@ -16,9 +16,7 @@ std::string TemplateUtils::GetVariableKey(const std::string& name) {
     return std::string(TemplateConstants::PROPERTY_VARIABLE_PREFIX) + "." + name;
 }
 
-std::string TemplateUtils::GetEventKey(EventProperty property) {
-    return std::string(TemplateConstants::PROPERTY_EVENT_DATA_PREFIX) + EventPropertyNames.NameOrNumber(property);
-}
+std::string TemplateUtils::GetEventKey(EventProperty property) { return EventData::KeyOf(property); }
 
 std::string TemplateUtils::PackButtonAction(ButtonAction action, const std::string& data) {
     return ButtonActionNames.NameOrNumber(action) + TemplateConstants::BUTTON_ACTION_DATA_SEPARATOR + data;

@@ -14,7 +14,7 @@
 #include "platform/text/TextLabel.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UIEvent.h"
-#include "Shared/quorvex-templates-shared/Templates/Utils/TemplateEnumText.h"
+#include "Shared/quorvex-templates-shared/Templates/Contracts/TemplateEnumText.h"
 
 namespace quorvex {
 

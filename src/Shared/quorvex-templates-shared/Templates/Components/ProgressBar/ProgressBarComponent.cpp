@@ -1,7 +1,7 @@
 #include "Shared/quorvex-templates-shared/Templates/Components/ProgressBar/ProgressBarComponent.h"
 
 #include "platform/scene/Fields.h"
-#include "Shared/quorvex-templates-shared/Templates/Utils/TemplateConstants.h"
+#include "Shared/quorvex-templates-shared/Templates/Contracts/TemplateConstants.h"
 
 namespace quorvex {
 

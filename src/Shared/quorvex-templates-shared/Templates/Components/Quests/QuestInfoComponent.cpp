@@ -5,7 +5,7 @@
 #include "platform/scene/Fields.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "Shared/quorvex-templates-shared/TemplatesForgetContexts.h"
-#include "Shared/quorvex-templates-shared/Templates/Utils/TemplateConstants.h"
+#include "Shared/quorvex-templates-shared/Templates/Contracts/TemplateConstants.h"
 #include "Utils/TaskExtensions.h"
 
 namespace quorvex {

@@ -12,7 +12,7 @@
 #include "Shared/quorvex-templates-shared/GearSpritesConfiguration.h"
 #include "Constants/TemplatesTexts.h"
 #include "Shared/quorvex-templates-shared/Templates/Providers/ITemplateResourceProvider.h"
-#include "Shared/quorvex-templates-shared/Templates/Utils/TemplateConstants.h"
+#include "Shared/quorvex-templates-shared/Templates/Contracts/TemplateConstants.h"
 #include "Utils/RemoteGearHelper.h"
 #include "Utils/TaskExtensions.h"
 
