@@ -24,6 +24,8 @@ struct LevelRelatedData {
     bool raidTougherEnemies = false;
     bool raidTripleEnemySpawning = false;
     bool raidDoubleEnemySpawning = false;
+    // The wave a resumed level starts at, written when a wave ends and read only on resuming; the
+    // running level's wave is the wave system's.
     int32_t currentWave = 0;
 
     int32_t GetTotalEnemyKillCount() const;

@@ -42,6 +42,7 @@ public:
     virtual platform::Task<> LoadEnemies(platform::CancellationToken cancellationToken) = 0;
     virtual platform::Task<> StartEnemySpawnEventsLoop(platform::CancellationToken cancellationToken) = 0;
     virtual platform::Task<> StartSwarmSpawnLoop(platform::CancellationToken cancellationToken) = 0;
+    // Releases that wave of the chapter and starts it in the wave system, which counts it from then on.
     virtual platform::Task<> StartChapterWave(int32_t waveNumber, platform::CancellationToken cancellationToken) = 0;
     virtual void CompleteCurrentWave() = 0;
     virtual bool IsWaveComplete() = 0;

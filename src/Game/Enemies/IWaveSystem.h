@@ -21,6 +21,8 @@ public:
     virtual ~IWaveSystem() = default;
     virtual void InitializeChapterWaves(platform::ObjectRef<EnemySpawnConfiguration> configuration,
                                         BossFightQuery isBossFightActive) = 0;
+    // The wave being played. This is the level's one live wave count: the enemy system starts a
+    // wave here (StartWave) and everything else asks; a saved level keeps only the wave it resumes at.
     virtual int32_t GetCurrentWave() = 0;
     virtual int32_t GetTotalWaves() = 0;
     virtual int32_t GetCurrentWaveEnemiesKilled() = 0;

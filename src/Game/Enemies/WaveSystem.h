@@ -12,8 +12,9 @@
 
 namespace quorvex {
 
-// Counts the current wave's kills against its total and drives the display's wave label and
-// bar. It spawns nothing: the enemy system starts waves and reports kills.
+// Keeps the level's wave number, counts the current wave's kills against its total and drives
+// the display's wave label and bar. It spawns nothing: the enemy system starts waves and reports
+// kills.
 class WaveSystem : public IWaveSystem {
 public:
     using LocalizationHandler = std::shared_ptr<platform::IRequestHandler<LocalizedStringRequest, LocalizedStringResponse>>;

@@ -199,7 +199,7 @@ platform::Task<> EnemySystem::AddMultipleEnemies(int32_t numberOfEnemies, Instan
                                                  bool forceSpawn) {
     auto self = shared_from_this();
     const int32_t chapterIndex = GetCurrentChapterIndex();
-    const int32_t wave = _deps.waveSystem ? _deps.waveSystem->GetCurrentWave() : 0;
+    const int32_t wave = CurrentWave();
     const int32_t count = EnemySpawnRules::SpawnCount(numberOfEnemies, wave, _ftueInvincibleWave3Mode, _ftueInvincibleWave5Mode);
     if (!(_shouldStopEnemySpawning && !forceSpawn)) CountIntoWave(enemyData, count);
     (void)co_await _registry->TryLoadEnemyAsset(enemyData.enemyId, chapterIndex, {});
@@ -330,7 +330,7 @@ EnemySystem::AddOutcome EnemySystem::TryAddEnemy(const InstantiatedEnemyData& en
         PlaceEnemy(*enemy, enemyData.enemySpawnType);
 
     const auto [attack, health] = _values.GetUpdatedEnemyData(chapterData, *enemy, enemyData.enemyId);
-    const int32_t wave = _deps.waveSystem ? _deps.waveSystem->GetCurrentWave() : 0;
+    const int32_t wave = CurrentWave();
     const bool buffed = EnemySpawnRules::IsFtueBuffed(wave, _ftueInvincibleWave3Mode, _ftueInvincibleWave5Mode,
                                                       enemyData.enemyId, _enemyLifetimeCounter);
     enemy->SetFtueBuffed(buffed);
@@ -513,7 +513,6 @@ platform::Task<> EnemySystem::StartChapterWave(int32_t waveNumber, platform::Can
     }
     if (waveNumber < 1 || waveNumber > static_cast<int32_t>(config->chapterWaves.size())) return Nothing();
     _activeWaveData = config->chapterWaves[static_cast<size_t>(waveNumber - 1)];
-    _currentChapterWave = waveNumber;
     _waveStartTime = GetGameplayTime();
     _isWaveActive = true;
     ++_waveGeneration;
@@ -642,6 +641,8 @@ void EnemySystem::CompleteCurrentWave() {
 
 bool EnemySystem::IsWaveComplete() { return _deps.waveSystem && _deps.waveSystem->IsWaveComplete(); }
 
+int32_t EnemySystem::CurrentWave() const { return _deps.waveSystem ? _deps.waveSystem->GetCurrentWave() : 0; }
+
 platform::Task<> EnemySystem::StartSwarmSpawnLoop(platform::CancellationToken cancellationToken) {
     auto self = shared_from_this();
     auto linked = platform::CancellationTokenSource::CreateLinkedTokenSource({cancellationToken, _systemCts.Token()});
@@ -673,7 +674,7 @@ platform::Vector3 EnemySystem::GetSwarmSpawnPosition(SwarmSpawnType side) const 
 platform::Task<> EnemySystem::SpawnSwarm(SwarmSpawnData swarmData) {
     auto self = shared_from_this();
     if (_shouldStopEnemySpawning) co_return;
-    const int32_t wave = _deps.waveSystem ? _deps.waveSystem->GetCurrentWave() : 0;
+    const int32_t wave = CurrentWave();
     const int32_t n = EnemySpawnRules::SpawnCount(swarmData.swarmSize, wave, _ftueInvincibleWave3Mode,
                                                   _ftueInvincibleWave5Mode);
     const platform::Vector3 base = GetSwarmSpawnPosition(swarmData.swarmSpawnType);
@@ -741,7 +742,7 @@ platform::Task<> EnemySystem::StartBossSpawn(platform::CancellationToken cancell
         KillAllEnemies(false);
         co_await platform::Delay(BossEntryDelay, token);
 
-        const bool last = static_cast<size_t>(_currentChapterWave) == totalWaves && bossCount + 1 == lastWaveBosses;
+        const bool last = static_cast<size_t>(CurrentWave()) == totalWaves && bossCount + 1 == lastWaveBosses;
         EnemyBehaviourBoss* boss = co_await SpawnBoss(entry.bossId);
         if (!boss) {
             GameLogger::LogError("[EnemySystem] Boss " + entry.bossId + " could not be spawned: the fight ends without it");

@@ -149,7 +149,6 @@ public:
     // Enemy objects made in this level, bosses excluded.
     int32_t GetPooledObjectCount() const { return static_cast<int32_t>(_enemyObjectPoolingList.size()); }
     int32_t GetElapsedWaveSeconds() const;
-    int32_t GetCurrentChapterWave() const { return _currentChapterWave; }
     const EnemyTemplateRegistry& GetRegistry() const { return *_registry; }
     const WitchList& GetActiveWitches() const { return *_listOfActiveWitches; }
     const WitchManList& GetActiveWitchMen() const { return *_listOfActiveWitchMens; }
@@ -191,6 +190,8 @@ private:
                      platform::Vector3 bossPosition, bool dropsReward);
 
     int32_t GetCurrentChapterIndex() const;
+    // The wave system counts the waves; the enemy system only tells it which wave starts.
+    int32_t CurrentWave() const;
     level::ChapterData GetCurrentChapterData() const;
     const EnemySpawnConfiguration* GetChapterSpawnConfig(int32_t chapterIndex) const;
     platform::ObjectRef<platform::Transform> GetPlayerTransform() const;
@@ -224,7 +225,6 @@ private:
     std::vector<platform::ObjectRef<EnemyBehaviourBase>> _enemyObjectPoolingList;
     bool _ftueInvincibleWave3Mode = false;
     bool _ftueInvincibleWave5Mode = false;
-    int32_t _currentChapterWave = 0;
     float _waveStartTime = 0.0f;
     bool _isWaveActive = false;
     ChapterWaveData _activeWaveData;

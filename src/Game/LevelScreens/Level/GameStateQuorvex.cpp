@@ -1,24 +1,23 @@
 #include "Game/LevelScreens/Level/GameStateQuorvex.h"
 
 #include "platform/Exceptions.h"
-#include "platform/core/EnumNames.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 
 #include "Data/Level/LevelRelatedData.h"
 #include "Game/AudioService/IAudioSystem.h"
 #include "Game/Level/Gameplay/QuorvexGameplaySystem.h"
-#include "Game/LevelContracts/IPlayerStatsSystem.h"
-#include "Game/LevelScene/Joystick.h"
+#include "Game/LevelContracts/ITimerSystem.h"
+#include "Game/Level/Rewards/LevelRewards.h"
 #include "Game/LevelScreens/Comics/GameStateDeathComic.h"
 #include "Game/LevelScreens/Comics/GameStateIntroCutscene.h"
 #include "Game/LevelScreens/Comics/GameStateWinComic.h"
 #include "Game/LevelScreens/Comics/GameStateWinComic4.h"
+#include "Game/LevelScreens/Level/QuorvexLevelControls.h"
+#include "Game/LevelScreens/Level/QuorvexLevelEntry.h"
+#include "Game/LevelScreens/Level/QuorvexLevelLoop.h"
 #include "Game/LevelScreens/States/GameStateLevelDefeat.h"
 #include "Game/LevelScreens/States/GameStateLevelWin.h"
-#include "Game/LevelContracts/ITimerSystem.h"
-#include "Game/Level/Rewards/LevelRewards.h"
-#include "Game/LevelScreens/Hud/QuorvexHudScreen.h"
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Contracts/IGameSceneSystem.h"
 #include "Game/Startup/StandIns/StandInStates.h"
@@ -26,33 +25,11 @@
 #include "Game/TimeSystem/TimeWatcher.h"
 #include "UI/Background/IGameBackgroundSystem.h"
 #include "UI/Screens/IScreenSystem.h"
-#include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {
 
 using platform::CancellationToken;
 using platform::Task;
-
-namespace {
-
-constexpr auto RunModeNames = platform::MakeEnumNames<QuorvexRunMode>({
-    {QuorvexRunMode::FromSavedGameState, "FromSavedGameState"},
-    {QuorvexRunMode::FromLevelList, "FromLevelList"},
-    {QuorvexRunMode::FromChainedTutorialLevel, "FromChainedTutorialLevel"},
-    {QuorvexRunMode::Debug, "Debug"},
-});
-
-}  // namespace
-
-const char* QuorvexRunModeName(QuorvexRunMode mode) { return RunModeNames.NameOr(mode, "Unknown").data(); }
-
-std::string GameStateQuorvexContext::ToString() const {
-    std::string text = std::string("runMode=") + QuorvexRunModeName(runMode) + " chapter=" + std::to_string(currentChapter);
-    if (existingState) text += " resumed";
-    if (isTrial) text += " trial difficulty=" + std::to_string(currentTrialDifficulty);
-    if (isTutorialFlow) text += " tutorial";
-    return text;
-}
 
 namespace {
 
@@ -87,6 +64,34 @@ private:
     }
     std::weak_ptr<IGameManager> _manager;
 };
+
+// The completion over the services the game scope gave and the systems of the level that ended.
+Task<PostGameData> RunCompletion(QuorvexLevelCompletion::Services services, std::shared_ptr<IQuorvexCompletionOverlays> stateOverlays,
+                                 platform::ObjectRef<ChapterConfiguration> chapterConfiguration, GameStateQuorvex& state,
+                                 CancellationToken token) {
+    const GameStateQuorvex::LevelSystems& systems = state.levelSystems();
+    services.enemySystem = systems.enemySystem;
+    services.playerSystem = systems.playerSystem;
+    services.waveSystem = systems.waveSystem;
+    services.powerupSystem = systems.playerPowerupSystem;
+    if (!services.overlays) services.overlays = std::move(stateOverlays);
+    if (!services.levelRewards && !chapterConfiguration.IsNull()) {
+        auto* scope = state.levelScope();
+        auto timer = scope && scope->container() ? scope->container()->TryResolve<ITimerSystem>() : nullptr;
+        services.levelRewards =
+            std::make_shared<LevelRewards>(chapterConfiguration, systems.waveSystem, timer, services.currentLevelHandler);
+    }
+    QuorvexLevelCompletion::Inputs inputs;
+    inputs.isTutorialFlow = state.context().isTutorialFlow;
+    inputs.isDebugRun = state.context().runMode == QuorvexRunMode::Debug;
+    inputs.currentChapter = state.context().currentChapter;
+    inputs.liveChapterAtLevelStart = state.liveChapterAtLevelStart();
+    inputs.gameplaySystem = systems.gameplaySystem;
+    inputs.screenSystem = systems.screenSystem;
+    inputs.transitionHandler = state.dependencies().transitionScreen;
+    auto completion = std::make_shared<QuorvexLevelCompletion>(std::move(services), std::move(inputs));
+    co_return co_await completion->DoGameCompletedFlow(state.context().isTrial, state.gameResult(), std::move(token));
+}
 
 }  // namespace
 
@@ -123,107 +128,88 @@ GameStateQuorvex::OverlayPushes GameStateQuorvex::StateOverlayPushes(
     pushes.completion = [completionServices, stateOverlays, chapterConfiguration](GameStateQuorvex& state,
                                                                                  CancellationToken token) -> Task<PostGameData> {
         if (!completionServices) throw platform::InvalidOperationException("The level has no completion services");
-        QuorvexLevelCompletion::Services services = *completionServices;
-        const LevelSystems& systems = state.levelSystems();
-        services.enemySystem = systems.enemySystem;
-        services.playerSystem = systems.playerSystem;
-        services.waveSystem = systems.waveSystem;
-        services.powerupSystem = systems.playerPowerupSystem;
-        if (!services.overlays) services.overlays = stateOverlays;
-        if (!services.levelRewards && !chapterConfiguration.IsNull()) {
-            auto* scope = state.levelScope();
-            auto timer = scope && scope->container() ? scope->container()->TryResolve<ITimerSystem>() : nullptr;
-            services.levelRewards =
-                std::make_shared<LevelRewards>(chapterConfiguration, systems.waveSystem, timer, services.currentLevelHandler);
-        }
-        QuorvexLevelCompletion::Inputs inputs;
-        inputs.isTutorialFlow = state.context().isTutorialFlow;
-        inputs.isDebugRun = state.context().runMode == RunMode::Debug;
-        inputs.currentChapter = state.context().currentChapter;
-        inputs.liveChapterAtLevelStart = state.liveChapterAtLevelStart();
-        inputs.gameplaySystem = systems.gameplaySystem;
-        inputs.screenSystem = systems.screenSystem;
-        inputs.transitionHandler = state.dependencies().transitionScreen;
-        auto completion = std::make_shared<QuorvexLevelCompletion>(std::move(services), std::move(inputs));
-        co_return co_await completion->DoGameCompletedFlow(state.context().isTrial, state.gameResult(), std::move(token));
+        co_return co_await RunCompletion(*completionServices, stateOverlays, chapterConfiguration, state, std::move(token));
     };
     return pushes;
 }
 
-GameStateQuorvex::GameStateQuorvex(Dependencies dependencies) : _deps(std::move(dependencies)) {}
+GameStateQuorvex::GameStateQuorvex(Dependencies dependencies)
+    : _deps(std::make_shared<const Dependencies>(std::move(dependencies))),
+      _run(std::make_shared<QuorvexLevelRun>()),
+      _controls(std::make_shared<QuorvexLevelControls>(_deps, _run)) {}
 
 GameStateQuorvex::~GameStateQuorvex() = default;
 
+bool GameStateQuorvex::isHeartbeatWarningActive() const { return _loop && _loop->isHeartbeatWarningActive(); }
+
+Task<> GameStateQuorvex::OnRun(CancellationToken token) {
+    co_await RunEntry(token);
+    co_await RunExit(token);
+}
+
+// The loop's listeners start during the entry; they reach the loop only while it lives.
+void GameStateQuorvex::CreatePhases() {
+    _loop = std::make_shared<QuorvexLevelLoop>(_deps, _run, _controls, context().isTrial);
+    std::weak_ptr<QuorvexLevelLoop> loop = _loop;
+    QuorvexLevelEntry::Listeners listeners;
+    listeners.onButtonClicked = [loop](const ButtonClickedMessage& message) {
+        if (auto live = loop.lock()) live->HandleMenuButtonClick(message);
+    };
+    listeners.onPlayerHealthChanged = [loop](float currentHealth, float maxHealth) {
+        if (auto live = loop.lock()) live->OnPlayerHealthChanged(currentHealth, maxHealth);
+    };
+    listeners.onAppLifetimeEvent = [loop](const AppLifetimeEventMessage& message) {
+        if (auto live = loop.lock()) live->OnAppLifetimeEvent(message);
+    };
+    listeners.checkInitialHealth = [loop] {
+        if (auto live = loop.lock()) live->CheckInitialHealthForHeartbeatWarning();
+    };
+    _entry = std::make_shared<QuorvexLevelEntry>(_deps, _run, _controls, context(), std::move(listeners));
+}
+
+Task<> GameStateQuorvex::RunEntry(CancellationToken token) {
+    auto self = shared_from_this();
+    CreatePhases();
+    co_await _entry->Run(token);
+}
+
 Task<> GameStateQuorvex::RunExit(CancellationToken token) {
-    co_await platform::SuppressCancellationThrow(PlayGame(_gameResult, token));
+    co_await platform::SuppressCancellationThrow(_loop->PlayGame(_run->gameResult, token));
 
     PostGameData postGameData;
-    if (!token.IsCancellationRequested() && _deps.overlays.completion) {
-        auto [cancelled, data] = co_await platform::SuppressCancellationThrow(_deps.overlays.completion(*this, token));
+    if (!token.IsCancellationRequested() && _deps->overlays.completion) {
+        auto [cancelled, data] = co_await platform::SuppressCancellationThrow(_deps->overlays.completion(*this, token));
         if (!cancelled) postGameData = std::move(data);
     }
-    std::shared_ptr<LevelState> finalLevel = _gameResult ? _gameResult->finalLevelState : nullptr;
-    if (!finalLevel && _systems.gameplaySystem) finalLevel = _systems.gameplaySystem->GetCurrentLevelState();
-    if (context().isTrial && finalLevel) _deps.playerStateSystem->SetCurrentSelectedChapter(finalLevel->levelRelatedData->chapterCached);
-    _deps.gameAnalyticsSystem->ResendIdentify(true);
+    std::shared_ptr<LevelState> finalLevel = _run->gameResult ? _run->gameResult->finalLevelState : nullptr;
+    if (!finalLevel && _run->systems.gameplaySystem) finalLevel = _run->systems.gameplaySystem->GetCurrentLevelState();
+    if (context().isTrial && finalLevel) _deps->playerStateSystem->SetCurrentSelectedChapter(finalLevel->levelRelatedData->chapterCached);
+    _deps->gameAnalyticsSystem->ResendIdentify(true);
     Cleanup(postGameData.isChapterCompleted);
     TimeWatcher::Instance()->StartTimer(TimeWatcher::TIMER_QUORVEX);
     if (token.IsCancellationRequested()) co_return;
-    if (_deps.removeOverrider) _deps.removeOverrider->Invoke(RemoveOverriderRequest{});
+    if (_deps->removeOverrider) _deps->removeOverrider->Invoke(RemoveOverriderRequest{});
     if (auto* runtime = platform::Runtime::TryCurrent()) runtime->SetTimeScale(1.0f);
     GameStateMetagameContext hub;
     hub.postGameData = std::move(postGameData);
-    _deps.gameManager->EnqueueSwitchState<GameStateMetagame>(std::move(hub));
-}
-
-void GameStateQuorvex::SuspendJoystick() {
-    auto* hud = Hud();
-    auto joystick = hud ? hud->GetJoystick() : nullptr;
-    if (!joystick) return;
-    joystick->StopJoystick();
-    _isJoystickSuspended = true;
-}
-
-void GameStateQuorvex::ReactivateJoystick() {
-    auto* hud = Hud();
-    auto joystick = hud ? hud->GetJoystick() : nullptr;
-    if (!joystick) return;
-    if (auto* concrete = dynamic_cast<Joystick*>(joystick.get())) concrete->ReactivateJoystick();
-    _isJoystickSuspended = false;
-}
-
-void GameStateQuorvex::HandleMenuButtonClick(const ButtonClickedMessage& message) {
-    if (_isJoystickSuspended) return;
-    _lastButtonEvent = message;
-}
-
-Task<> GameStateQuorvex::FadeOut(CancellationToken token) {
-    LoadingScreenRequest fade;
-    fade.action = LoadingScreenRequest::ScreenAction::FadeOut;
-    fade.backgroundMode = LoadingScreenRequest::BackgroundMode::UseExisting;
-    fade.cancellationToken = token;
-    co_await _deps.loadingScreen->Invoke(fade).ScreenTask;
+    _deps->gameManager->EnqueueSwitchState<GameStateMetagame>(std::move(hub));
 }
 
 void GameStateQuorvex::Cleanup(bool) {
     if (_cleanedUp) return;
     _cleanedUp = true;
-    _clickSubscription.Dispose();
-    _onPausedDisposable.Dispose();
-    if (auto source = std::exchange(_heartbeatWarningCts, nullptr)) {
-        source->Cancel();
-        source->Dispose();
-    }
-    _isHeartbeatWarningActive = false;
-    _deps.setHeartbeatMode->Invoke(SetHeartbeatModeRequest{false, 1.0f, 1.0f});
-    _healthSubscription.Dispose();
-    _deps.disposeScope->Invoke(DisposeScopeRequest{ScopeName, false});
-    _deps.audioSystem->StopMusicTrack();
-    _deps.audioSystem->UnloadSoundbank(SoundbankName);
-    if (_systems.gameBackgroundSystem) _systems.gameBackgroundSystem->HideBackground();
-    _deps.badgeSystem->HideAllImmediate();
-    if (_systems.gameplaySystem) _systems.gameplaySystem->Dispose();
-    _deps.gameSceneSystem->StopMapUpdate();
+    _run->clickSubscription.Dispose();
+    _run->onPausedDisposable.Dispose();
+    if (_loop) _loop->StopHeartbeatWarning();
+    _deps->setHeartbeatMode->Invoke(SetHeartbeatModeRequest{false, 1.0f, 1.0f});
+    _run->healthSubscription.Dispose();
+    _deps->disposeScope->Invoke(DisposeScopeRequest{ScopeName, false});
+    _deps->audioSystem->StopMusicTrack();
+    _deps->audioSystem->UnloadSoundbank(SoundbankName);
+    if (_run->systems.gameBackgroundSystem) _run->systems.gameBackgroundSystem->HideBackground();
+    _deps->badgeSystem->HideAllImmediate();
+    if (_run->systems.gameplaySystem) _run->systems.gameplaySystem->Dispose();
+    _deps->gameSceneSystem->StopMapUpdate();
 }
 
 }  // namespace quorvex

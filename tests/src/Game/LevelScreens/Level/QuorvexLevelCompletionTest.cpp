@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Exceptions.h"
@@ -56,6 +57,115 @@ struct QuorvexLevelCompletionTest : CompletionFixture {
                (state.wasThirdRewardClaimed ? "3" : "-");
     }
     int32_t Best() { return chapterRequests->Invoke(PlayerStateGetBestTimeRequest{}).bestTimeInSeconds; }
+    void Win() { enemies->gameWon = true; }
+    void Lose() { player->dead = true; }
+
+    // One ending: the flow, then what the level state does after it: a trial gives the selection
+    // back, and the hub is handed its context.
+    struct Ending {
+        const char* ending;
+        std::function<void(QuorvexLevelCompletionTest&)> setUp;
+        LevelResult result;
+        bool isTrial;
+        int32_t currentChapter, liveAtStart;
+        // Expected: the stored level cleared, best value, claims, score and high score.
+        bool levelCleared;
+        int32_t best;
+        const char* claims;
+        int32_t totalScore;
+        bool newHighScore;
+        // The overlays with the score and chapter label of the win or defeat screen ("-" without one).
+        std::vector<std::string> overlays;
+        int32_t shownScore;
+        const char* label;
+        std::vector<std::string> events;
+        const char* dispensed;
+        bool hasExp;
+        // Trials of the current chapter marked: Easy, Medium, Hard.
+        const char* trials;
+        // The hub context ("win", "trial", "unlock" for shouldUnlockTrialsNow) and the selection after.
+        const char* hub;
+        int32_t selectedAfter;
+    };
+    // Each ending on a fresh level and fresh records.
+    void StartAfresh() {
+        *analytics = RecordingAnalytics();
+        *overlays = RecordingOverlays();
+        overlays->isPaused = [this] { return gameplay->IsPaused(); };
+        dispenser->requests.clear();
+        adKit->events.clear();
+        RenewGameplay();
+        enemies->gameWon = false;
+        player->dead = false;
+    }
+    // The score and chapter label of the win or defeat screen: -1 and "-" without one.
+    std::pair<int32_t, std::string> ShownScoreAndLabel() {
+        int32_t shownScore = -1;
+        std::string label = "-";
+        // The screens add the trial's difficulty to the chapter for their label.
+        auto labelOf = [&](int32_t chapter, bool isTrial, uint8_t difficulty) {
+            return chapterConfig->GetChapterIdFromZeroBasedIndex(chapter + (isTrial ? difficulty : 0));
+        };
+        if (overlays->win) {
+            shownScore = overlays->win->score;
+            label = labelOf(overlays->win->currentSelectedChapter, overlays->win->isTrial, overlays->win->trialDifficulty);
+        }
+        if (overlays->defeat) {
+            shownScore = overlays->defeat->score;
+            label = labelOf(overlays->defeat->currentSelectedChapter, overlays->defeat->isTrial,
+                            overlays->defeat->trialDifficulty);
+        }
+        return {shownScore, label};
+    }
+    std::string TrialsMarked(int32_t chapter) {
+        return std::string(playerState->IsTrialCompleted(chapter, TrialDifficulty::Easy) ? "E" : "-") +
+               (playerState->IsTrialCompleted(chapter, TrialDifficulty::Medium) ? "M" : "-") +
+               (playerState->IsTrialCompleted(chapter, TrialDifficulty::Hard) ? "H" : "-");
+    }
+    static std::string HubText(const QuorvexHubReturn& hub) {
+        std::string hubText;
+        for (auto [flag, word] : {std::pair{hub.fromQuorvexWithWin, "win"}, std::pair{hub.fromTrial, "trial"},
+                                  std::pair{hub.shouldUnlockTrialsNow, "unlock"}}) {
+            if (flag) hubText += (hubText.empty() ? "" : " ") + std::string(word);
+        }
+        return hubText;
+    }
+    void ExpectEnding(const Ending& c) {
+        SCOPED_TRACE(c.ending);
+        StartAfresh();
+        c.setUp(*this);
+        auto completion = MakeCompletion(c.currentChapter, c.liveAtStart);
+
+        const PostGameData post = Finish(*completion, c.result, c.isTrial);
+        completion->RestoreSelectedChapterAfterTrial(c.isTrial, *level);
+        const QuorvexHubReturn hub = completion->BuildHubReturn(c.isTrial, post);
+
+        EXPECT_EQ(storage->stored.empty(), c.levelCleared);
+        EXPECT_EQ(Best(), c.best);
+        EXPECT_EQ(Claims(), c.claims);
+        EXPECT_EQ(post.postGameResourcesData.totalScore, c.totalScore);
+        EXPECT_EQ(post.postGameResourcesData.wasNewHighScore, c.newHighScore);
+        EXPECT_EQ(post.postGameResourcesData.scoreImprovement, c.newHighScore ? c.totalScore : 0);
+        EXPECT_EQ(overlays->shown, c.overlays);
+        const auto [shownScore, label] = ShownScoreAndLabel();
+        EXPECT_EQ(shownScore, c.shownScore);
+        EXPECT_EQ(label, c.label);
+        for (bool pausedNow : overlays->pausedWhenShown) EXPECT_TRUE(pausedNow);
+        EXPECT_FALSE(gameplay->IsPaused());
+        EXPECT_EQ(analytics->lines, c.events);
+        EXPECT_EQ(dispenser->requests.empty() ? "none" : Describe(dispenser->requests[0].resourceGroup), c.dispensed);
+        EXPECT_EQ(post.isChapterCompleted, hub.fromQuorvexWithWin);
+        EXPECT_EQ(post.postGameResourcesData.hasExp, c.hasExp);
+        EXPECT_EQ(TrialsMarked(c.currentChapter), c.trials);
+        EXPECT_EQ(HubText(hub), c.hub);
+        EXPECT_TRUE(hub.isFromQuorvex);
+        EXPECT_EQ(hub.postGameResourcesData.totalScore, post.postGameResourcesData.totalScore);
+        EXPECT_EQ(hub.postGameResourcesData.completeHandles.size(), post.postGameResourcesData.completeHandles.size());
+        EXPECT_EQ(playerState->State().currentSelectedChapter, c.selectedAfter);
+    }
+    void ExpectEndings(const std::vector<Ending>& endings) {
+        for (const Ending& ending : endings) ExpectEnding(ending);
+    }
 };
 
 TEST_F(QuorvexLevelCompletionTest, FirstLiveWinGrantsEverythingInOneDispenseAndMovesOn) {
@@ -125,52 +235,15 @@ TEST_F(QuorvexLevelCompletionTest, FirstLiveWinGrantsEverythingInOneDispenseAndM
     EXPECT_EQ(QuestEvents(), (std::vector<QuestEvent>{QuestEvent::ChapterWon}));
 }
 
-TEST_F(QuorvexLevelCompletionTest, OtherEndings) {
-    // Each ending runs the flow, then what the level state does after it: a trial gives the
-    // selection back, and the hub is handed its context.
-    struct Case {
-        const char* ending;
-        std::function<void(QuorvexLevelCompletionTest&)> setUp;
-        LevelResult result;
-        bool isTrial;
-        int32_t currentChapter, liveAtStart;
-        // Expected: the stored level cleared, best value, claims, score and high score.
-        bool levelCleared;
-        int32_t best;
-        const char* claims;
-        int32_t totalScore;
-        bool newHighScore;
-        // The overlays with the score and chapter label of the win or defeat screen ("-" without one).
-        std::vector<std::string> overlays;
-        int32_t shownScore;
-        const char* label;
-        std::vector<std::string> events;
-        const char* dispensed;
-        bool hasExp;
-        // Trials of the current chapter marked: Easy, Medium, Hard.
-        const char* trials;
-        // The hub context ("win", "trial", "unlock" for shouldUnlockTrialsNow) and the selection after.
-        const char* hub;
-        int32_t selectedAfter;
-    };
+TEST_F(QuorvexLevelCompletionTest, AReplayWinGrantsCoinsAndExperienceButNoChapterRewardsAndSelectsTheNextChapter) {
+    // A chapter below the live one: its best value and claims stay; an equal score is no new high score.
     const std::vector<std::string> replayEvents{"chapter end", "super lifetime_net_chapter_tries=0", "chapter end"};
-    auto win = [](auto& t) { t.enemies->gameWon = true; };
-    auto lose = [](auto& t) { t.player->dead = true; };
-    const std::vector<Case> cases = {
-        {"a loss at wave 12 with best 9",
-         [&](auto& t) {
-             t.Player(4, 4, 9, 4);
-             t.PlayLevel(4, 12);
-             lose(t);
-         },
-         LevelResult::CompleteLose, false, 4, 4,
-         true, 12, "---", 525, true, {"defeat"}, 525, "2-2", {"chapter end"}, "Coins 120, Experience 5", true, "---", "",
-         4},
+    ExpectEndings({
         {"a replay of chapter 2",
          [&](auto& t) {
              t.Player(4, 2, 9, 2);
              t.PlayLevel(2, 20);
-             win(t);
+             t.Win();
          },
          LevelResult::CompleteWin, false, 2, 4,
          true, 9, "---", 1100, true, {"win"}, 1100, "1-3", replayEvents, "Coins 120, Experience 115", true, "---", "win",
@@ -179,16 +252,54 @@ TEST_F(QuorvexLevelCompletionTest, OtherEndings) {
          [&](auto& t) {
              t.Player(4, 2, 9, 2, 1100);
              t.PlayLevel(2, 20);
-             win(t);
+             t.Win();
          },
          LevelResult::CompleteWin, false, 2, 4,
          true, 9, "---", 1100, false, {"win"}, 1100, "1-3", replayEvents, "Coins 120, Experience 115", true, "---", "win",
          3},
+        {"a win at the top player level, with no next level to reach",
+         [&](auto& t) {
+             t.Player(4, 2, 9, 2);
+             t.EditPlayer([](PlayerState& s) { s.playerLevel = 10; });
+             t.PlayLevel(2, 20);
+             t.Win();
+         },
+         LevelResult::CompleteWin, false, 2, 4,
+         true, 9, "---", 1100, true, {"win"}, 1100, "1-3", replayEvents, "Coins 120, Experience 115", true, "---", "win",
+         3},
+    });
+}
+
+TEST_F(QuorvexLevelCompletionTest, ALossStoresTheWaveReachedAsBestAndShowsTheDefeat) {
+    ExpectEndings({
+        {"a loss at wave 12 with best 9",
+         [&](auto& t) {
+             t.Player(4, 4, 9, 4);
+             t.PlayLevel(4, 12);
+             t.Lose();
+         },
+         LevelResult::CompleteLose, false, 4, 4,
+         true, 12, "---", 525, true, {"defeat"}, 525, "2-2", {"chapter end"}, "Coins 120, Experience 5", true, "---", "",
+         4},
+        {"a loss that started in live chapter 2",
+         [&](auto& t) {
+             t.Player(2, 2, 9, 2);
+             t.PlayLevel(2, 12);
+             t.Lose();
+         },
+         LevelResult::CompleteLose, false, 2, 2,
+         true, 12, "---", 400, true, {"defeat"}, 400, "1-3", {"chapter end"}, "Coins 120, Experience 5", true, "---", "",
+         2},
+    });
+}
+
+TEST_F(QuorvexLevelCompletionTest, TheFirstChapterGrantsNoExperienceShowsTheComicBeforeAWinAndNoScreenAfterALoss) {
+    ExpectEndings({
         {"a first win in chapter 0",
          [&](auto& t) {
              t.Player(0, 0, 9, 0);
              t.PlayLevel(0, 20);
-             win(t);
+             t.Win();
          },
          LevelResult::CompleteWin, false, 0, 0,
          true, 0, "---", 1250, true, {"comic", "win"}, 1250, "1-1",
@@ -199,68 +310,61 @@ TEST_F(QuorvexLevelCompletionTest, OtherEndings) {
          [&](auto& t) {
              t.Player(1, 0, 9, 0, 0, true);
              t.PlayLevel(0, 20);
-             win(t);
+             t.Win();
          },
          LevelResult::CompleteWin, false, 0, 0,
          true, 9, "---", 1100, true, {"comic", "win"}, 1100, "1-1",
          {"chapter end", "super lifetime_net_chapter_tries=0", "chapter end", "has_seen_comic"}, "Coins 120", false, "---",
          "win", 1},
+        {"a loss in live chapter 0",
+         [&](auto& t) {
+             t.Player(0, 0, 9, 0);
+             t.PlayLevel(0, 12);
+             t.Lose();
+         },
+         LevelResult::CompleteLose, false, 0, 0,
+         true, 12, "---", 400, true, {}, -1, "-", {"chapter end"}, "Coins 120", false, "---", "", 0},
+    });
+}
+
+TEST_F(QuorvexLevelCompletionTest, ALiveChapterWinClaimsItsRewardsAndMovesToTheNextChapter) {
+    // Winning live chapter 2 unlocks the trials; the last live chapter shows the fourth comic first.
+    ExpectEndings({
         {"a win that started in live chapter 2",
          [&](auto& t) {
              t.Player(2, 2, 9, 2);
              t.PlayLevel(2, 20);
-             win(t);
+             t.Win();
          },
          LevelResult::CompleteWin, false, 2, 2,
          true, 0, "---", 1250, true, {"win"}, 1250, "1-3",
          {"chapter end", "super lifetime_net_chapter_tries=0", "user live_map_index=1", "user live_chapter_index=3",
           "chapter end"},
          "Coins 120, Experience 115, Coins 100, Gems 5, Coins 250", true, "---", "win unlock", 3},
-        {"a loss that started in live chapter 2",
-         [&](auto& t) {
-             t.Player(2, 2, 9, 2);
-             t.PlayLevel(2, 12);
-             lose(t);
-         },
-         LevelResult::CompleteLose, false, 2, 2,
-         true, 12, "---", 400, true, {"defeat"}, 400, "1-3", {"chapter end"}, "Coins 120, Experience 5", true, "---", "",
-         2},
         {"a win that started in live chapter 9",
          [&](auto& t) {
              t.Player(9, 9, 9, 9);
              t.PlayLevel(9, 20);
-             win(t);
+             t.Win();
          },
          LevelResult::CompleteWin, false, 9, 9,
          true, 0, "---", 1250, true, {"comic4", "win"}, 1250, "4-1",
          {"chapter end", "super lifetime_net_chapter_tries=0", "user live_map_index=4", "user live_chapter_index=1",
           "chapter end", "has_seen_comic"},
          "Coins 120, Experience 115, Coins 100, Gems 5, Coins 250", true, "---", "win", 10},
-        {"a win at the top player level, with no next level to reach",
-         [&](auto& t) {
-             t.Player(4, 2, 9, 2);
-             t.EditPlayer([](PlayerState& s) { s.playerLevel = 10; });
-             t.PlayLevel(2, 20);
-             win(t);
-         },
-         LevelResult::CompleteWin, false, 2, 4,
-         true, 9, "---", 1100, true, {"win"}, 1100, "1-3", replayEvents, "Coins 120, Experience 115", true, "---", "win",
-         3},
-        {"a loss in live chapter 0",
-         [&](auto& t) {
-             t.Player(0, 0, 9, 0);
-             t.PlayLevel(0, 12);
-             lose(t);
-         },
-         LevelResult::CompleteLose, false, 0, 0,
-         true, 12, "---", 400, true, {}, -1, "-", {"chapter end"}, "Coins 120", false, "---", "", 0},
+    });
+}
+
+TEST_F(QuorvexLevelCompletionTest, ATrialEndingGrantsAndScoresNothingAndGivesTheSelectionBack) {
+    // A win marks its difficulty and those below it.
+    ExpectEndings({
         {"a trial win on 2-silver",
          [&](auto& t) {
              // The level state made the trial's chapter the selected one; 6 was selected before.
              t.Player(6, 3, 9, 3);
              t.PlayLevel(3, 20, true, 1);
              t.level->levelRelatedData->chapterCached = 6;
-             win(t);
+             t.Win();
          },
          LevelResult::CompleteWin, true, 3, 6,
          true, 9, "---", 0, false, {"win"}, 1100, "2-2", {}, "none", false, "EM-", "trial", 6},
@@ -269,10 +373,15 @@ TEST_F(QuorvexLevelCompletionTest, OtherEndings) {
              t.Player(6, 5, 9, 5);
              t.PlayLevel(5, 12, true, 2);
              t.level->levelRelatedData->chapterCached = 6;
-             lose(t);
+             t.Lose();
          },
          LevelResult::CompleteLose, true, 5, 6,
          true, 9, "---", 0, false, {"defeat"}, 0, "3-2", {}, "none", false, "---", "trial", 6},
+    });
+}
+
+TEST_F(QuorvexLevelCompletionTest, AnAbandonedLevelKeepsTheStoredLevelAndShowsNothing) {
+    ExpectEndings({
         {"an abandoned level",
          [&](auto& t) {
              t.Player(4, 4, 9, 4);
@@ -280,70 +389,7 @@ TEST_F(QuorvexLevelCompletionTest, OtherEndings) {
          },
          LevelResult::Abort, false, 4, 4,
          false, 9, "---", 0, false, {}, -1, "-", {}, "none", false, "---", "", 4},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.ending);
-        // Each ending on a fresh level and fresh records.
-        *analytics = RecordingAnalytics();
-        *overlays = RecordingOverlays();
-        overlays->isPaused = [this] { return gameplay->IsPaused(); };
-        dispenser->requests.clear();
-        adKit->events.clear();
-        RenewGameplay();
-        enemies->gameWon = false;
-        player->dead = false;
-        c.setUp(*this);
-        auto completion = MakeCompletion(c.currentChapter, c.liveAtStart);
-
-        const PostGameData post = Finish(*completion, c.result, c.isTrial);
-        completion->RestoreSelectedChapterAfterTrial(c.isTrial, *level);
-        const QuorvexHubReturn hub = completion->BuildHubReturn(c.isTrial, post);
-
-        EXPECT_EQ(storage->stored.empty(), c.levelCleared);
-        EXPECT_EQ(Best(), c.best);
-        EXPECT_EQ(Claims(), c.claims);
-        EXPECT_EQ(post.postGameResourcesData.totalScore, c.totalScore);
-        EXPECT_EQ(post.postGameResourcesData.wasNewHighScore, c.newHighScore);
-        EXPECT_EQ(post.postGameResourcesData.scoreImprovement, c.newHighScore ? c.totalScore : 0);
-        EXPECT_EQ(overlays->shown, c.overlays);
-        int32_t shownScore = -1;
-        std::string label = "-";
-        // The screens add the trial's difficulty to the chapter for their label.
-        auto labelOf = [&](int32_t chapter, bool isTrial, uint8_t difficulty) {
-            return chapterConfig->GetChapterIdFromZeroBasedIndex(chapter + (isTrial ? difficulty : 0));
-        };
-        if (overlays->win) {
-            shownScore = overlays->win->score;
-            label = labelOf(overlays->win->currentSelectedChapter, overlays->win->isTrial, overlays->win->trialDifficulty);
-        }
-        if (overlays->defeat) {
-            shownScore = overlays->defeat->score;
-            label = labelOf(overlays->defeat->currentSelectedChapter, overlays->defeat->isTrial,
-                            overlays->defeat->trialDifficulty);
-        }
-        EXPECT_EQ(shownScore, c.shownScore);
-        EXPECT_EQ(label, c.label);
-        for (bool pausedNow : overlays->pausedWhenShown) EXPECT_TRUE(pausedNow);
-        EXPECT_FALSE(gameplay->IsPaused());
-        EXPECT_EQ(analytics->lines, c.events);
-        EXPECT_EQ(dispenser->requests.empty() ? "none" : Describe(dispenser->requests[0].resourceGroup), c.dispensed);
-        EXPECT_EQ(post.isChapterCompleted, hub.fromQuorvexWithWin);
-        EXPECT_EQ(post.postGameResourcesData.hasExp, c.hasExp);
-        const std::string trials = std::string(playerState->IsTrialCompleted(c.currentChapter, TrialDifficulty::Easy) ? "E" : "-") +
-                                   (playerState->IsTrialCompleted(c.currentChapter, TrialDifficulty::Medium) ? "M" : "-") +
-                                   (playerState->IsTrialCompleted(c.currentChapter, TrialDifficulty::Hard) ? "H" : "-");
-        EXPECT_EQ(trials, c.trials);
-        std::string hubText;
-        for (auto [flag, word] : {std::pair{hub.fromQuorvexWithWin, "win"}, std::pair{hub.fromTrial, "trial"},
-                                  std::pair{hub.shouldUnlockTrialsNow, "unlock"}}) {
-            if (flag) hubText += (hubText.empty() ? "" : " ") + std::string(word);
-        }
-        EXPECT_EQ(hubText, c.hub);
-        EXPECT_TRUE(hub.isFromQuorvex);
-        EXPECT_EQ(hub.postGameResourcesData.totalScore, post.postGameResourcesData.totalScore);
-        EXPECT_EQ(hub.postGameResourcesData.completeHandles.size(), post.postGameResourcesData.completeHandles.size());
-        EXPECT_EQ(playerState->State().currentSelectedChapter, c.selectedAfter);
-    }
+    });
 }
 
 TEST_F(QuorvexLevelCompletionTest, AGoldTrialMarksEveryDifficultyAndGrantsAndReportsNothing) {
