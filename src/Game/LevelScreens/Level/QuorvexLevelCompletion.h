@@ -31,7 +31,7 @@
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Game/Player/PlayerLevelConfiguration.h"
 #include "Game/Powerups/IPlayerPowerupSystem.h"
-#include "Game/Startup/StandIns/StartupServices.h"
+#include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Messages/Analytics/Attribution.h"
 #include "Messages/PlayerState/Chapter.h"
 #include "Messages/PlayerState/PlayerLevel.h"
