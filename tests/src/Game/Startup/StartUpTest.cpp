@@ -52,6 +52,7 @@
 #include "Game/Startup/ChooseFileSaveScreen.h"
 #include "Game/Startup/GameStateNoInternet.h"
 #include "Game/Startup/NoInternetScreen.h"
+#include "Messages/Analytics/GameAnalytics.h"
 #include "Messages/App/ChildScopes.h"
 #include "App/AdConsent/IAdConsentSystem.h"
 #include "Game/Startup/StandIns/StandInAnalyticsService.h"
