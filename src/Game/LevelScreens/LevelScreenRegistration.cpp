@@ -23,7 +23,7 @@
 #include "Game/Player/IPlayerInventorySystem.h"
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Game/Screens/GameScreenRegistration.h"
-#include "Game/Startup/StandIns/StartupServices.h"
+#include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Resource/Parsing/ResourceStringParser.h"
 #include "UI/IUIRootService.h"
 #include "Utils/EngineSingletonRandomSource.h"

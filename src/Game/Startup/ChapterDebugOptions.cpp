@@ -8,7 +8,7 @@
 #include "platform/messaging/IRequestHandler.h"
 
 #include "Game/Player/IPlayerStateSystem.h"
-#include "Game/Startup/StandIns/StartupServices.h"
+#include "Game/Player/IStartupProfile.h"
 #include "Messages/App/Reset.h"
 #include "Utils/Logging/GameLogger.h"
 

@@ -11,7 +11,7 @@
 #include "Game/GameManager/GameStateBase.h"
 #include "Game/Startup/GameStateChooseFileSaveContext.h"
 #include "Game/Startup/ChooseFileSaveScreen.h"
-#include "Game/Startup/StandIns/StartupServices.h"
+#include "Game/SocialLogin/ISocialLoginSystem.h"
 #include "Game/Startup/StartupScreens.h"
 #include "Messages/Analytics/Reporting.h"
 #include "Messages/App/Haptics.h"

@@ -32,7 +32,7 @@
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Game/Player/IPlayerWallet.h"
 #include "Game/LevelContracts/IPlayerPowerupSystem.h"
-#include "Game/Startup/StandIns/StartupServices.h"
+#include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Utils/Logging/GameLogger.h"
 #include "Utils/TaskExtensions.h"
 #include "Utils/TransactionDetailsHelper.h"

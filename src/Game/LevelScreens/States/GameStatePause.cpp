@@ -7,7 +7,7 @@
 #include "Game/LevelScreens/Screens/QuorvexPauseScreen.h"
 #include "Game/Player/IPlayerInventorySystem.h"
 #include "Game/Powerups/IQuorvexPauseSystem.h"
-#include "Game/Startup/StandIns/StartupServices.h"
+#include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "platform/Exceptions.h"
 #include "platform/di/ScopeComponent.h"
 #include "platform/tasks/Waits.h"

@@ -14,7 +14,8 @@
 #include "platform/runtime/Runtime.h"
 
 #include "DataSource/Serialization/PlayerStateSerializer.h"
-#include "Game/Startup/StandIns/StandInServices.h"
+#include "App/SocialLogin/ICloudSaveSystem.h"
+#include "Game/Startup/StandIns/StandInCloudSaveSystem.h"
 #include "Messages/App/Reset.h"
 #include "Shared/QuorvexRenderPipeline/QuorvexRenderPipelineAsset.h"
 #include "src/App/Fakes/FakeHandlers.h"

@@ -6,7 +6,9 @@
 
 #include "platform/runtime/Runtime.h"
 
-#include "Game/Startup/StandIns/StandInServices.h"
+#include "Game/Player/IStartupProfile.h"
+#include "Game/SocialLogin/ISocialLoginSystem.h"
+#include "Game/Startup/StandIns/StandInSocialLoginSystem.h"
 #include "src/App/Fakes/FakeHandlers.h"
 #include "support/TempFolder.h"
 

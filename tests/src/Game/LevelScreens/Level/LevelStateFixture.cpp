@@ -3,7 +3,8 @@
 #include "platform/assets/BuiltinAssets.h"
 
 #include "Game/Level/Rewards/ScoreConfiguration.h"
-#include "Game/Startup/StandIns/StandInStates.h"
+#include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
+#include "Metagame/GameStateMetagame.h"
 
 namespace levelstatefixtures {
 

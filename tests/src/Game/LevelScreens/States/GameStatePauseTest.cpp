@@ -12,7 +12,7 @@
 #include "Game/LevelScreens/Screens/QuorvexPauseScreen.h"
 #include "Game/Player/IPlayerInventorySystem.h"
 #include "Game/Player/PlayerWallet.h"
-#include "Game/Startup/StandIns/StartupServices.h"
+#include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "OverlayFixture.h"
 #include "platform/di/ScopeComponent.h"
 #include "platform/scene/GameObject.h"

@@ -6,7 +6,8 @@
 
 #include "Data/Resources/IResourceItem.h"
 #include "Game/Player/PlayerWallet.h"
-#include "Game/Startup/StandIns/StandInResources.h"
+#include "Game/Startup/StandIns/StandInResourceDispenser.h"
+#include "Game/Startup/StandIns/StandInResourceSquash.h"
 #include "Resource/SimpleResourceGroup.h"
 #include "Resource/SimpleResourceItem.h"
 

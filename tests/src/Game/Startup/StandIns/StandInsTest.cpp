@@ -15,8 +15,13 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/tasks/CancellationToken.h"
 
-#include "Game/Startup/StandIns/StandInAnalyticsAndAds.h"
-#include "Game/Startup/StandIns/StandInServices.h"
+#include "Game/Startup/StandIns/StandInAdConsentSystem.h"
+#include "Game/Startup/StandIns/StandInAdvertisingIDService.h"
+#include "Game/Startup/StandIns/StandInAnalyticsService.h"
+#include "Game/Startup/StandIns/StandInAttributionService.h"
+#include "Game/Startup/StandIns/StandInGameAnalyticsSystem.h"
+#include "Game/Startup/StandIns/StandInSellXStateSystem.h"
+#include "Game/Startup/StandIns/StandInSocialLoginManagement.h"
 
 using namespace quorvex;
 

@@ -1,7 +1,6 @@
-#include "Game/Startup/StandIns/StandInResources.h"
+#include "Game/Startup/StandIns/StandInResourceDispenser.h"
 
 #include <string>
-#include <vector>
 
 #include "platform/Exceptions.h"
 
@@ -9,12 +8,14 @@
 #include "Data/Resources/IResourceItem.h"
 #include "Data/ResourceKey.h"
 #include "Game/Player/IPlayerWallet.h"
-#include "Resource/SimpleResourceGroup.h"
-#include "Resource/SimpleResourceItem.h"
 #include "Utils/Logging/GameLogger.h"
 #include "Utils/TransactionDetailsHelper.h"
 
 namespace quorvex {
+
+using platform::IObjectResolver;
+using platform::Lifetime;
+
 namespace {
 
 // The wallets' own kinds; the others need the rewards subsystem.
@@ -23,40 +24,13 @@ bool IsWalletResource(ResourceType type) {
            type == ResourceType::Experience;
 }
 
-void Collect(const IResourceGroup& group, std::vector<std::shared_ptr<IResourceItem>>& merged) {
-    for (const auto& item : group.Items()) {
-        if (!item) continue;
-        std::shared_ptr<IResourceItem> into;
-        for (const auto& existing : merged) {
-            if (existing->GetResourceType() == item->GetResourceType() && existing->Key() == item->Key()) into = existing;
-        }
-        if (into) {
-            into->SetAmount(into->Amount() + item->Amount());
-            into->SetAmountBeforeRounding(into->AmountBeforeRounding() + item->AmountBeforeRounding());
-            continue;
-        }
-        auto copy = std::make_shared<SimpleResourceItem>();
-        copy->SetResourceType(item->GetResourceType());
-        copy->SetKey(item->Key());
-        copy->SetAmount(item->Amount());
-        copy->SetAmountBeforeRounding(item->AmountBeforeRounding());
-        copy->SetIsHidden(item->IsHidden());
-        copy->SetIsAmountHidden(item->IsAmountHidden());
-        merged.push_back(std::move(copy));
-    }
-    for (const auto& child : group.ChildGroups())
-        if (child) Collect(*child, merged);
-}
-
 }  // namespace
 
-ResourceSquashConvertResponse StandInResourceSquash::Invoke(const ResourceSquashConvertRequest& request) {
-    auto squashed = std::make_shared<SimpleResourceGroup>();
-    if (!request.resources) return {squashed};
-    std::vector<std::shared_ptr<IResourceItem>> merged;
-    Collect(*request.resources, merged);
-    squashed->Items().assign(merged.begin(), merged.end());
-    return {squashed};
+void StandInResourceDispenser::Register(platform::ContainerBuilder& builder) {
+    builder.Register<StandInResourceDispenser>(Lifetime::Singleton, [](IObjectResolver& r) {
+               return std::make_shared<StandInResourceDispenser>(r.TryResolve<IPlayerInventorySystem>());
+           })
+        .As<platform::IRequestHandler<ResourceDispenseRequest, ResourceDispenseResponse>>();
 }
 
 ResourceDispenseResponse StandInResourceDispenser::Invoke(const ResourceDispenseRequest& request) {

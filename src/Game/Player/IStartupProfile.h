@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "DataSource/Player/PlayerState.h"
+
+namespace quorvex {
+
+// The profile queries of start-up that the player-state system does not answer yet.
+class IStartupProfile {
+public:
+    virtual ~IStartupProfile() = default;
+    virtual bool HasPlayerChosenFileSave() = 0;
+    virtual void SetPlayerChosenFileSave(bool chosen) = 0;
+    virtual int32_t GetTotalChapterAttempts() = 0;
+    virtual int32_t GetCurrentLiveChapter() = 0;
+    virtual std::string GetActiveLanguage() = 0;
+    virtual PlayerState GetState() = 0;
+    // Replaces the whole live record, as a downloaded profile taken as current does.
+    virtual void OverwriteState(const PlayerState& state) = 0;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/di/ContainerBuilder.h"
+
+#include "SellX/Badges/IBadgeSystem.h"
+
+namespace quorvex {
+
+// There are no badges without the live-operations screens; hiding them is only logged.
+class StandInBadgeSystem final : public IBadgeSystem {
+public:
+    static void Register(platform::ContainerBuilder& builder);
+
+    void HideAllImmediate() override;
+    int32_t hideCount() const { return _hideCount; }
+
+private:
+    int32_t _hideCount = 0;
+};
+
+}  // namespace quorvex

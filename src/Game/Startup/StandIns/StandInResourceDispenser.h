@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "platform/di/ContainerBuilder.h"
+#include "platform/messaging/IRequestHandler.h"
+
+#include "Game/Player/IPlayerInventorySystem.h"
+#include "Game/Startup/StandIns/StandInResourceSquash.h"
+#include "Messages/Resource/Dispensing.h"
+
+namespace quorvex {
+
+// The least of the rewards subsystem that a level's end needs: grants each merged item into the
+// wallet of its type and key. Deferred grants change the stored amount now and leave the visible
+// amount to the handle's completion; the others are immediate. The gear, trigger and allowance
+// parts of a reward wait for that subsystem; a grant of one of them is logged and left out.
+class StandInResourceDispenser final : public platform::IRequestHandler<ResourceDispenseRequest, ResourceDispenseResponse> {
+public:
+    static void Register(platform::ContainerBuilder& builder);
+
+    explicit StandInResourceDispenser(std::shared_ptr<IPlayerInventorySystem> inventory) : _inventory(std::move(inventory)) {}
+    ResourceDispenseResponse Invoke(const ResourceDispenseRequest& request) override;
+
+private:
+    std::shared_ptr<IPlayerInventorySystem> _inventory;
+    StandInResourceSquash _squash;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/di/ContainerBuilder.h"
+#include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/Task.h"
+
+#include "SellX/SellXSystem/ISellXSystem.h"
+
+namespace quorvex {
+
+class StandInSellXSystem final : public ISellXSystem {
+public:
+    static void Register(platform::ContainerBuilder& builder);
+
+    platform::Task<> WaitForAvailableSellXEventsProcessing(std::vector<std::string>, platform::CancellationToken token) override;
+    platform::Task<> ProcessTransitions(std::vector<std::string>, platform::CancellationToken token) override;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/Task.h"
+
+namespace quorvex {
+
+// Live-operations events: start-up waits for their first processing and transitions.
+class ISellXSystem {
+public:
+    virtual ~ISellXSystem() = default;
+    virtual platform::Task<> WaitForAvailableSellXEventsProcessing(std::vector<std::string> eventTypeFilter,
+                                                                   platform::CancellationToken token) = 0;
+    virtual platform::Task<> ProcessTransitions(std::vector<std::string> eventTypeFilter, platform::CancellationToken token) = 0;
+};
+
+}  // namespace quorvex
