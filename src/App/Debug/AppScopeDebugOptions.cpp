@@ -9,7 +9,7 @@
 #include "platform/tasks/Waits.h"
 
 #include "DataSource/Serialization/PlayerStateSerializer.h"
-#include "App/SocialLogin/ICloudSaveSystem.h"
+#include "Contracts/ICloudSaveSystem.h"
 #include "Messages/App/Reset.h"
 #include "Shared/QuorvexRenderPipeline/QuorvexRenderPipeline.h"
 #include "Utils/Logging/GameLogger.h"

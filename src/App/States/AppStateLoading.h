@@ -13,7 +13,7 @@
 #include "App/Localization/ILocalizationService.h"
 #include "AssetManagement/IAssetBundleService.h"
 #include "Contracts/IDeviceStateRequests.h"
-#include "App/Attribution/IAttributionService.h"
+#include "Contracts/IAttributionService.h"
 #include "Game/SocialLogin/ISocialLoginSystem.h"
 #include "Game/TimeSystem/ITimeSystem.h"
 #include "Messages/Analytics/Reporting.h"

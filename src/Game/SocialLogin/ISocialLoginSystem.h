@@ -5,7 +5,7 @@
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
-#include "App/SocialLogin/ICloudSaveSystem.h"
+#include "Contracts/ICloudSaveSystem.h"
 #include "Data/Login/SocialLoginMethod.h"
 #include "Data/Login/SocialLoginType.h"
 

@@ -12,7 +12,7 @@
 #include "Game/Startup/GameStateChooseFileSave.h"
 #include "Game/Startup/GameStateNoInternet.h"
 #include "Game/LevelScreens/Level/GameStateQuorvex.h"
-#include "Metagame/GameStateMetagame.h"
+#include "Game/Metagame/GameStateMetagame.h"
 #include "Utils/AnalyticString.h"
 #include "Utils/Logging/GameLogger.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/di/ContainerBuilder.h"
 
-#include "App/AdConsent/IAdConsentSystem.h"
+#include "Contracts/IAdConsentSystem.h"
 #include "Contracts/IAdConsentSystemRequests.h"
 
 namespace quorvex {

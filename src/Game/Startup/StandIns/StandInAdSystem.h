@@ -4,7 +4,7 @@
 
 #include "platform/di/ContainerBuilder.h"
 
-#include "App/AdSystem/IAdSystem.h"
+#include "Contracts/IAdSystem.h"
 #include "Contracts/IAdSystemRequests.h"
 
 namespace quorvex {

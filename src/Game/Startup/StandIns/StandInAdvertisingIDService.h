@@ -8,7 +8,7 @@
 #include "platform/messaging/IRequestHandler.h"
 #include "platform/tasks/Task.h"
 
-#include "App/AdvertisingSystem/IAdvertisingIDService.h"
+#include "Contracts/IAdvertisingIDService.h"
 #include "Messages/Analytics/Reporting.h"
 
 namespace quorvex {

@@ -9,7 +9,7 @@
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
-#include "App/Attribution/IAttributionService.h"
+#include "Contracts/IAttributionService.h"
 #include "Messages/Analytics/Attribution.h"
 
 namespace quorvex {

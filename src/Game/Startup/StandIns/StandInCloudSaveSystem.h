@@ -10,7 +10,7 @@
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
-#include "App/SocialLogin/ICloudSaveSystem.h"
+#include "Contracts/ICloudSaveSystem.h"
 
 namespace quorvex {
 

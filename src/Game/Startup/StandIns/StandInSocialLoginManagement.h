@@ -4,7 +4,7 @@
 #include "platform/messaging/IRequestHandler.h"
 #include "platform/tasks/Task.h"
 
-#include "App/SocialLogin/Manager/ISocialLoginManagementService.h"
+#include "Contracts/ISocialLoginManagementService.h"
 #include "Messages/Social/LoginManagement.h"
 
 namespace quorvex {

@@ -14,7 +14,7 @@
 #include "platform/runtime/Runtime.h"
 
 #include "DataSource/Serialization/PlayerStateSerializer.h"
-#include "App/SocialLogin/ICloudSaveSystem.h"
+#include "Contracts/ICloudSaveSystem.h"
 #include "Game/Startup/StandIns/StandInCloudSaveSystem.h"
 #include "Messages/App/Reset.h"
 #include "Shared/QuorvexRenderPipeline/QuorvexRenderPipelineAsset.h"

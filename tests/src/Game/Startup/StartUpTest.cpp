@@ -54,7 +54,7 @@
 #include "Game/Startup/NoInternetScreen.h"
 #include "Messages/Analytics/GameAnalytics.h"
 #include "Messages/App/ChildScopes.h"
-#include "App/AdConsent/IAdConsentSystem.h"
+#include "Contracts/IAdConsentSystem.h"
 #include "Game/Startup/StandIns/StandInAnalyticsService.h"
 #include "Game/Startup/StandIns/StandInLoadingAnalytics.h"
 #include "Game/Startup/StandIns/StandInSellXStateSystem.h"

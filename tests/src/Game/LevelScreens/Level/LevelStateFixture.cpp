@@ -4,7 +4,7 @@
 
 #include "Game/Level/Rewards/ScoreConfiguration.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
-#include "Metagame/GameStateMetagame.h"
+#include "Game/Metagame/GameStateMetagame.h"
 
 namespace levelstatefixtures {
 

@@ -1,4 +1,4 @@
-#include "Metagame/GameStateSecretFound.h"
+#include "Game/Metagame/GameStateSecretFound.h"
 
 #include "Utils/Logging/GameLogger.h"
 

@@ -1,4 +1,4 @@
-#include "Metagame/GameStateTermsAndPrivacy.h"
+#include "Game/Metagame/GameStateTermsAndPrivacy.h"
 
 #include "Utils/Logging/GameLogger.h"
 

@@ -1,4 +1,4 @@
-#include "Metagame/GameStateMetagame.h"
+#include "Game/Metagame/GameStateMetagame.h"
 
 #include "Utils/Logging/GameLogger.h"
 
