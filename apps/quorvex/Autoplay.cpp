@@ -27,7 +27,7 @@
 #include "Game/Level/IPlayerSystem.h"
 #include "Game/Level/Player/Joystick.h"
 #include "Game/Level/Player/PlayerController.h"
-#include "Game/Level/Scope/QuorvexScope.h"
+#include "Game/Scopes/QuorvexScope.h"
 #include "Game/Level/Tutorial/WelcomeToQuorvexScreen.h"
 #include "Messages/Level/Powerups.h"
 

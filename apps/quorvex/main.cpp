@@ -29,8 +29,8 @@
 #include "App/Boot/AppScope.h"
 #include "App/Boot/BootScreen.h"
 #include "DataSource/Storage/PlayerStateStorage.h"
-#include "Game/Level/Scope/QuorvexScope.h"
-#include "Game/Startup/GameScope.h"
+#include "Game/Scopes/QuorvexScope.h"
+#include "Game/Scopes/GameScope.h"
 
 int PrintScene(const std::string& name, const std::filesystem::path& content);
 

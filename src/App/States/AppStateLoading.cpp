@@ -9,6 +9,7 @@
 #include "platform/tasks/Waits.h"
 #include "platform/tasks/WhenAll.h"
 
+#include "App/ChildScope/IDebuggableScope.h"
 #include "App/Haptics/ICameraShakeService.h"
 #include "App/Haptics/IHapticService.h"
 #include "Constants/ForgetContexts.h"
@@ -18,7 +19,6 @@
 #include "Game/Cache/ICacheSystem.h"
 #include "Game/Configs/Core/DataXConfig/IDataXConfigSystem.h"
 #include "Game/Player/IPlayerStateSystem.h"
-#include "Game/Startup/GameScope.h"
 #include "Game/Startup/StandIns/StartupServices.h"
 #include "Messages/App/DeviceIdentification.h"
 #include "Messages/Social/LoginManagement.h"
@@ -72,7 +72,7 @@ Task<> AppStateLoading::Execute(CancellationToken token) {
     co_await platform::NextFrame(token);
 
     if (Rules::shouldEnableDebugger) {
-        if (auto* gameScope = dynamic_cast<GameScope*>(created.childScope.Get())) gameScope->InitDebugger();
+        if (auto* gameScope = dynamic_cast<IDebuggableScope*>(created.childScope.Get())) gameScope->InitDebugger();
     }
 
     auto remoteX = scope->Resolve<IRemoteXSystem>();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Level/Scope/QuorvexScope.h"
+#include "Game/Scopes/QuorvexScope.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "Game/Level/Scope/QuorvexScopeDebugOptions.h"
+#include "Game/Scopes/QuorvexScopeDebugOptions.h"
 
 #include <array>
 #include <utility>

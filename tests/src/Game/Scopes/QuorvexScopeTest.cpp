@@ -1,4 +1,4 @@
-#include "Game/Level/Scope/QuorvexScope.h"
+#include "Game/Scopes/QuorvexScope.h"
 
 #include <functional>
 #include <map>
@@ -36,7 +36,7 @@
 #include "Game/Level/IQuorvexSceneSystem.h"
 #include "Game/Level/IQuorvexTutorialSystem.h"
 #include "Game/Level/ITimerSystem.h"
-#include "Game/Level/Scope/QuorvexScopeDebugOptions.h"
+#include "Game/Scopes/QuorvexScopeDebugOptions.h"
 #include "Game/Powerups/ActivePowerupComponent.h"
 #include "Game/Powerups/IPlayerPowerupSystem.h"
 #include "Game/Powerups/IPowerupInitializerSystem.h"

@@ -1,4 +1,4 @@
-#include "Game/Level/Scope/QuorvexScope.h"
+#include "Game/Scopes/QuorvexScope.h"
 
 #include <functional>
 #include <vector>
@@ -22,7 +22,7 @@
 #include "Game/Level/MapChests/PickupDropChestSystem.h"
 #include "Game/Level/Player/PlayerStatsSystem.h"
 #include "Game/Level/Player/PlayerSystem.h"
-#include "Game/Level/Scope/QuorvexScopeDebugOptions.h"
+#include "Game/Scopes/QuorvexScopeDebugOptions.h"
 #include "Game/Level/TimerSystem.h"
 #include "Game/Level/Tutorial/QuorvexTutorialSystem.h"
 #include "Game/LevelScreens/Hud/QuorvexHudScreen.h"
