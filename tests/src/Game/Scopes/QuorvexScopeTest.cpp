@@ -57,7 +57,7 @@
 #include "UI/UIRootService.h"
 #include "support/RepoContent.h"
 
-#include "../Gameplay/GameplayFakes.h"
+#include "../Level/Gameplay/GameplayFakes.h"
 
 using namespace quorvex;
 
