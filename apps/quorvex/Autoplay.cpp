@@ -27,7 +27,7 @@
 #include "Game/LevelContracts/IPlayerSystem.h"
 #include "Game/LevelScene/Joystick.h"
 #include "Game/LevelScene/PlayerController.h"
-#include "Game/Level/Scope/QuorvexScope.h"
+#include "Game/Scopes/QuorvexScope.h"
 #include "Game/Level/Tutorial/WelcomeToQuorvexScreen.h"
 #include "Messages/Level/Powerups.h"
 

@@ -29,8 +29,8 @@
 #include "App/Boot/AppScope.h"
 #include "App/Boot/BootScreen.h"
 #include "DataSource/Storage/PlayerStateStorage.h"
-#include "Game/Level/Scope/QuorvexScope.h"
-#include "Game/Startup/GameScope.h"
+#include "Game/Scopes/QuorvexScope.h"
+#include "Game/Scopes/GameScope.h"
 
 int PrintScene(const std::string& name, const std::filesystem::path& content);
 
@@ -115,9 +115,8 @@ struct Summary {
     std::string lastGameState = "none";
 };
 
-}  // namespace
-
-int Run(int argc, char** argv) {
+// What the command line asks for.
+struct Options {
     std::optional<int> frames;
     bool autoplay = true;
     int32_t seed = DefaultSeed;
@@ -126,6 +125,11 @@ int Run(int argc, char** argv) {
     std::optional<std::string> printScene;
     std::optional<fs::path> dataFolder;
     std::optional<fs::path> contentFolder;
+};
+
+// Fills the options from the arguments; the status to end with when they are wrong or ask only
+// for the usage. Every option is checked before the game starts or writes anything.
+std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         // An option that takes a value and is last has none.
@@ -144,9 +148,9 @@ int Run(int argc, char** argv) {
                 std::fprintf(stderr, "quorvex: --frames takes a whole number from 0 to 100000000\n");
                 return 2;
             }
-            frames = static_cast<int>(value);
+            options.frames = static_cast<int>(value);
         } else if (arg == "--no-autoplay") {
-            autoplay = false;
+            options.autoplay = false;
         } else if (arg == "--seed") {
             // Fixes the global generator so two runs, or two machines, draw the same numbers.
             const char* text = argv[++i];
@@ -156,21 +160,21 @@ int Run(int argc, char** argv) {
                 std::fprintf(stderr, "quorvex: --seed takes a whole number from %d to %d\n", INT32_MIN, INT32_MAX);
                 return 2;
             }
-            seed = static_cast<int32_t>(value);
+            options.seed = static_cast<int32_t>(value);
         } else if (arg == "--print-scene") {
-            printScene = argv[++i];
+            options.printScene = argv[++i];
         } else if (arg == "--data") {
-            dataFolder = fs::absolute(argv[++i]);
+            options.dataFolder = fs::absolute(argv[++i]);
         } else if (arg == "--content") {
-            contentFolder = fs::absolute(argv[++i]);
+            options.contentFolder = fs::absolute(argv[++i]);
         } else if (arg == "--offline") {
-            offline = true;
+            options.offline = true;
         } else if (arg == "--paced") {
-            paced = true;
+            options.paced = true;
         } else if (quorvex::DevOptionCommand::Consume(i, argc, argv)) {
         } else if (quorvex::InputScriptCommand::Consume(i, argc, argv)) {
             // Recorded input plays alone.
-            autoplay = false;
+            options.autoplay = false;
         } else if (arg == "--help" || arg == "-h") {
             Usage();
             return 0;
@@ -180,116 +184,143 @@ int Run(int argc, char** argv) {
             return 2;
         }
     }
-    // Every option is checked before the game starts or writes anything.
     if (int status = quorvex::DevOptionCommand::Check()) return status;
     if (int status = quorvex::InputScriptCommand::Check()) return status;
+    return std::nullopt;
+}
 
-    if (!contentFolder) {
-        if (auto exe = ExecutableFolder()) contentFolder = quorvex::AppFolderResolver::FindContentAbove(*exe);
-        if (!contentFolder) contentFolder = quorvex::AppFolderResolver::FindContentAbove(fs::current_path());
-        if (!contentFolder) {
-            std::fprintf(stderr, "quorvex: no content folder beside the executable; name one with --content DIR\n");
-            return 2;
-        }
-    }
-    if (printScene) return PrintScene(*printScene, *contentFolder);
-    platform::Random::InitState(seed);
-    if (!frames) frames = autoplay ? DefaultAutoplayFrames : DefaultFrames;
+// The content folder named, or the first above the executable or the working folder.
+bool FindContentFolder(Options& options) {
+    if (options.contentFolder) return true;
+    if (auto exe = ExecutableFolder()) options.contentFolder = quorvex::AppFolderResolver::FindContentAbove(*exe);
+    if (!options.contentFolder) options.contentFolder = quorvex::AppFolderResolver::FindContentAbove(fs::current_path());
+    if (options.contentFolder) return true;
+    std::fprintf(stderr, "quorvex: no content folder beside the executable; name one with --content DIR\n");
+    return false;
+}
 
-    std::optional<ScratchFolder> scratch;
-    if (autoplay && !dataFolder) {
-        scratch.emplace();
-        if (scratch->path().empty()) {
-            std::fprintf(stderr, "quorvex: no temporary folder for the autoplay's profile; name one with --data DIR\n");
-            return 2;
-        }
-        dataFolder = scratch->path();
-    }
-
+// The run's folders and its lock on the data folder.
+struct DataFolders {
     quorvex::AppFolders folders;
-    folders.content = *contentFolder;
     // The profile store locks the data folder before anything there is written, for the whole
     // run (the game's own store shares the lock): a second runner on the folder stops here.
     std::optional<quorvex::PlayerStateStorage> profileStore;
     bool returningPlayer = false;
+};
+
+// False, having said why, when the data folder cannot be prepared or is another runner's.
+bool PrepareDataFolders(const Options& options, std::optional<ScratchFolder>& scratch, DataFolders& data) {
+    auto& folders = data.folders;
+    folders.content = *options.contentFolder;
     try {
         quorvex::AppFolderResolver resolver(Environment);
-        folders.persistentData = dataFolder ? *dataFolder : resolver.DefaultPersistentData();
+        folders.persistentData = options.dataFolder ? *options.dataFolder : resolver.DefaultPersistentData();
         folders.temporaryCache = resolver.TemporaryCacheFor(folders.persistentData);
         if (scratch) scratch->SetCache(folders.temporaryCache);
         // An existing folder is locked before Prepare writes into it; a new one once Prepare made it.
-        if (fs::is_directory(folders.persistentData)) profileStore.emplace(folders.persistentData, true);
+        if (fs::is_directory(folders.persistentData)) data.profileStore.emplace(folders.persistentData, true);
         quorvex::AppFolderResolver::Prepare(folders);
-        if (!profileStore) profileStore.emplace(folders.persistentData, true);
+        if (!data.profileStore) data.profileStore.emplace(folders.persistentData, true);
         // The game's start-up asks the same; asked here, the runner can tell what it found.
-        returningPlayer = profileStore->Has();
+        data.returningPlayer = data.profileStore->Has();
     } catch (const platform::Exception& e) {
         std::fprintf(stderr, "quorvex: %s\n", e.Message().c_str());
-        return 2;
+        return false;
     }
-    std::string profileLine = returningPlayer ? "found (returning start)" : "none (first start)";
-    if (!profileStore->keptAside().empty()) {
+    return true;
+}
+
+void PrintFolders(const DataFolders& data, bool scratch) {
+    const auto& folders = data.folders;
+    std::string profileLine = data.returningPlayer ? "found (returning start)" : "none (first start)";
+    if (!data.profileStore->keptAside().empty()) {
         profileLine = "unreadable, kept as";
-        for (const auto& kept : profileStore->keptAside()) profileLine += " " + kept.filename().string();
-        profileLine += returningPlayer ? "; the swap file's profile (returning start)" : "; first start";
+        for (const auto& kept : data.profileStore->keptAside()) profileLine += " " + kept.filename().string();
+        profileLine += data.returningPlayer ? "; the swap file's profile (returning start)" : "; first start";
     }
     const bool cachesFound = fs::exists(folders.temporaryCache / "_halvo.datax");
     if (scratch) std::printf("data: a fresh temporary profile (autoplay)\n");
     else std::printf("data: %s\ncache: %s\n", folders.persistentData.c_str(), folders.temporaryCache.c_str());
     std::printf("content: %s\n", folders.content.c_str());
     std::printf("profile: %s\ncaches: %s\n", profileLine.c_str(), cachesFound ? "found" : "none");
+}
 
-    Summary summary;
-    // Outlives the runtime: states entered while it tears down still report to it.
-    std::unique_ptr<quorvex::Autoplay> player;
+platform::RuntimeOptions MakeRuntimeOptions(const quorvex::AppFolders& folders, bool paced) {
     platform::RuntimeOptions options;
     options.persistentDataFolder = folders.persistentData;
     options.temporaryCacheFolder = folders.temporaryCache;
     options.packageDataFolder = folders.content;
     // Unpaced runs are simulations: the same frames on every machine, so outputs can be compared.
     options.lockstepWorkers = !paced;
-    // Declared after the summary: the shutdown state, run when the runtime tears down, still reports into it.
-    platform::Runtime runtime(std::move(options));
-    // An unpaced run keeps its wall clock on simulated time too, so timers and dates follow the
-    // frames rather than the machine (each microsecond is 10 ticks).
-    std::optional<platform::Clock::Override> simulatedClock;
-    platform::Subscription clockHook;
-    if (!paced) {
+    return options;
+}
+
+// An unpaced run keeps its wall clock on simulated time too, so timers and dates follow the
+// frames rather than the machine (each microsecond is 10 ticks).
+class SimulatedClock {
+public:
+    SimulatedClock(platform::Runtime& runtime, bool paced) {
+        if (paced) return;
         auto clock = std::make_shared<platform::FakeClock>(SimulationStart);
-        simulatedClock.emplace(clock);
-        clockHook = runtime.AddFrameHook(platform::FrameHook::InputLatch, [clock, &runtime] {
+        _override.emplace(clock);
+        _hook = runtime.AddFrameHook(platform::FrameHook::InputLatch, [clock, &runtime] {
             clock->SetUtcNow(SimulationStart.AddTicks(runtime.unscaledTimeMicros() * 10));
         });
     }
-    if (autoplay) player = std::make_unique<quorvex::Autoplay>(runtime, static_cast<uint32_t>(seed));
 
-    auto probe = std::make_shared<platform::InternetProbe>(platform::InternetProbeSettings{"", offline});
-    auto remoteConfig = platform::RemoteConfigService::Create(
-        std::make_shared<platform::EmbeddedRemoteConfigProvider>(folders.content / "remoteconfig", probe));
+private:
+    std::optional<platform::Clock::Override> _override;
+    platform::Subscription _hook;
+};
 
+// What the run watches while it plays: the summary, the autoplay, the runtime.
+struct RunState {
+    Summary& summary;
+    std::unique_ptr<quorvex::Autoplay>& player;
+    platform::Runtime& runtime;
+
+    // An error state ends the run at once: headless, nobody closes its dialog.
+    bool InError() const { return summary.lastAppState == "Error"; }
+    bool Finished() const { return (player && player->IsFinished()) || InError(); }
+    bool StartedUp() const { return summary.gameStates > 0 || runtime.HasQuit() || Finished(); }
+};
+
+// The templates of the game and level scopes, which live as long as the run.
+struct ScopeTemplates {
+    std::shared_ptr<platform::GameObject> game;
+    std::shared_ptr<platform::GameObject> level;
+};
+
+ScopeTemplates MakeScopeTemplates(const quorvex::AppFolders& folders, const std::shared_ptr<platform::InternetProbe>& probe,
+                                  const std::shared_ptr<platform::RemoteConfigService>& remoteConfig, const RunState& run) {
     auto gameConfig = std::make_shared<quorvex::GameScopeConfiguration>();
     gameConfig->persistentDataFolder = folders.persistentData;
     gameConfig->temporaryCacheFolder = folders.temporaryCache;
     gameConfig->remoteConfig = remoteConfig;
     gameConfig->internet = probe;
-    gameConfig->onGameStateEntered = [&summary, &player](const std::string& state) {
+    gameConfig->onGameStateEntered = [&summary = run.summary, &player = run.player](const std::string& state) {
         ++summary.gameStates;
         summary.lastGameState = state;
         std::printf("game state: %s\n", state.c_str());
         if (player) player->OnGameStateEntered(state);
     };
-    gameConfig->onHubEntered = [&player](const std::optional<quorvex::PostGameData>& data) {
+    gameConfig->onHubEntered = [&player = run.player](const std::optional<quorvex::PostGameData>& data) {
         if (player) player->OnHubEntered(data);
     };
-    auto gameScopeTemplate = platform::GameObject::CreateDetached(quorvex::GameScope::ScopeName);
-    auto* gameScope = gameScopeTemplate->AddComponent<quorvex::GameScope>();
-    gameScope->_config = gameConfig;
-    auto levelScopeTemplate = quorvex::QuorvexScope::CreateTemplate();
+    ScopeTemplates templates;
+    templates.game = platform::GameObject::CreateDetached(quorvex::GameScope::ScopeName);
+    templates.game->AddComponent<quorvex::GameScope>()->_config = gameConfig;
+    templates.level = quorvex::QuorvexScope::CreateTemplate();
+    return templates;
+}
 
-    // The boot scene's intro brings up the main scene, whose root scope takes these on creation.
+// The boot scene's intro brings up the main scene, whose root scope takes these on creation.
+platform::Subscription ProvideAppConfiguration(const ScopeTemplates& templates, const quorvex::AppFolders& folders,
+                                               const std::shared_ptr<platform::InternetProbe>& probe,
+                                               const std::shared_ptr<platform::RemoteConfigService>& remoteConfig, Summary& summary) {
     quorvex::AppScopeConfiguration appConfig;
-    appConfig.childScopeConfiguration.scopes.push_back(gameScope);
-    appConfig.childScopeConfiguration.scopes.push_back(levelScopeTemplate->GetComponent<quorvex::QuorvexScope>());
+    appConfig.childScopeConfiguration.scopes.push_back(templates.game->GetComponent<quorvex::GameScope>());
+    appConfig.childScopeConfiguration.scopes.push_back(templates.level->GetComponent<quorvex::QuorvexScope>());
     appConfig.remoteConfig = remoteConfig;
     appConfig.internet = probe;
     appConfig.cloudFolder = folders.persistentData / "cloud";
@@ -298,33 +329,41 @@ int Run(int argc, char** argv) {
         summary.lastAppState = quorvex::AppManager::AppStateName(state);
         std::printf("app state: %s\n", summary.lastAppState.c_str());
     };
-    platform::Subscription device = quorvex::AppScope::ProvideDeviceConfiguration(std::move(appConfig));
-    platform::SceneLoader::Current().LoadSceneNow(quorvex::BootScreen::SceneName);
+    return quorvex::AppScope::ProvideDeviceConfiguration(std::move(appConfig));
+}
 
-    // The start-up first runs until its first game state (the live documents parse on a worker
-    // thread; unpaced, frames wait for it); the root and game scopes
-    // have added their developer options by then. The requests and the frames follow. An error
-    // state ends the run at once: headless, nobody closes its dialog.
-    auto inError = [&] { return summary.lastAppState == "Error"; };
-    auto finished = [&] { return (player && player->IsFinished()) || inError(); };
-    auto startedUp = [&] { return summary.gameStates > 0 || runtime.HasQuit() || finished(); };
-    if (paced) runtime.RunPaced(MaxStartUpFrames, startedUp);
-    else runtime.RunUntil(startedUp, MaxStartUpFrames);
-    if (!inError()) {
-        if (int status = quorvex::DevOptionCommand::Apply(runtime)) return status;
-        quorvex::InputScriptCommand::Apply(runtime);
+// The start-up first runs until its first game state (the live documents parse on a worker
+// thread; unpaced, frames wait for it); the root and game scopes have added their developer
+// options by then. The requests follow; the status to end with when one fails.
+std::optional<int> StartUp(const RunState& run, bool paced) {
+    auto startedUp = [&run] { return run.StartedUp(); };
+    if (paced) run.runtime.RunPaced(MaxStartUpFrames, startedUp);
+    else run.runtime.RunUntil(startedUp, MaxStartUpFrames);
+    if (!run.InError()) {
+        if (int status = quorvex::DevOptionCommand::Apply(run.runtime)) return status;
+        quorvex::InputScriptCommand::Apply(run.runtime);
     }
-    const int firstFrame = runtime.frameCount();
+    return std::nullopt;
+}
+
+// Plays up to the frames asked for; the wall-clock seconds they took.
+double PlayFrames(const RunState& run, bool paced, int frames) {
+    auto& runtime = run.runtime;
     const auto started = std::chrono::steady_clock::now();
     if (paced) {
-        if (!finished()) runtime.RunPaced(*frames, finished);
+        if (!run.Finished()) runtime.RunPaced(frames, [&run] { return run.Finished(); });
     } else {
-        for (int i = 0; i < *frames && !runtime.HasQuit() && !finished(); ++i) runtime.Step(1.0 / runtime.targetFrameRate);
+        for (int i = 0; i < frames && !runtime.HasQuit() && !run.Finished(); ++i) runtime.Step(1.0 / runtime.targetFrameRate);
     }
-    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
 
+// The run's report and its exit status.
+int Report(const RunState& run, bool returningPlayer, int firstFrame, double wallSeconds) {
+    auto& runtime = run.runtime;
+    const auto& summary = run.summary;
     std::printf("frames: %d\nsimulated time: %.3f s\n", runtime.frameCount(), static_cast<double>(runtime.time()));
-    if (player) {
+    if (auto& player = run.player) {
         player->Stop();
         player->PrintSummary(!player->IsFinished());
         // Measured, so it differs between runs: on standard error, apart from the game's output.
@@ -336,7 +375,7 @@ int Run(int argc, char** argv) {
     }
     std::printf("summary: %s start, %d app states (last %s), %d game states (last %s)\n", returningPlayer ? "returning" : "first",
                 summary.appStates, summary.lastAppState.c_str(), summary.gameStates, summary.lastGameState.c_str());
-    if (inError()) {
+    if (run.InError()) {
         std::shared_ptr<const platform::Exception> failure;
         auto* root = platform::GameObject::FindByName("AppScope");
         auto* appScope = root ? root->GetComponent<quorvex::AppScope>() : nullptr;
@@ -349,6 +388,52 @@ int Run(int argc, char** argv) {
         return runtime.exitStatus() & 0xff;
     }
     return 0;
+}
+
+}  // namespace
+
+int Run(int argc, char** argv) {
+    Options options;
+    if (auto status = ParseOptions(argc, argv, options)) return *status;
+    if (!FindContentFolder(options)) return 2;
+    if (options.printScene) return PrintScene(*options.printScene, *options.contentFolder);
+    platform::Random::InitState(options.seed);
+    const int frames = options.frames ? *options.frames : options.autoplay ? DefaultAutoplayFrames : DefaultFrames;
+
+    std::optional<ScratchFolder> scratch;
+    if (options.autoplay && !options.dataFolder) {
+        scratch.emplace();
+        if (scratch->path().empty()) {
+            std::fprintf(stderr, "quorvex: no temporary folder for the autoplay's profile; name one with --data DIR\n");
+            return 2;
+        }
+        options.dataFolder = scratch->path();
+    }
+    DataFolders data;
+    if (!PrepareDataFolders(options, scratch, data)) return 2;
+    PrintFolders(data, scratch.has_value());
+    const auto& folders = data.folders;
+
+    Summary summary;
+    // Outlives the runtime: states entered while it tears down still report to it.
+    std::unique_ptr<quorvex::Autoplay> player;
+    // Declared after the summary: the shutdown state, run when the runtime tears down, still reports into it.
+    platform::Runtime runtime(MakeRuntimeOptions(folders, options.paced));
+    SimulatedClock simulatedClock(runtime, options.paced);
+    if (options.autoplay) player = std::make_unique<quorvex::Autoplay>(runtime, static_cast<uint32_t>(options.seed));
+    const RunState run{summary, player, runtime};
+
+    auto probe = std::make_shared<platform::InternetProbe>(platform::InternetProbeSettings{"", options.offline});
+    auto remoteConfig = platform::RemoteConfigService::Create(
+        std::make_shared<platform::EmbeddedRemoteConfigProvider>(folders.content / "remoteconfig", probe));
+    const ScopeTemplates templates = MakeScopeTemplates(folders, probe, remoteConfig, run);
+    platform::Subscription device = ProvideAppConfiguration(templates, folders, probe, remoteConfig, summary);
+    platform::SceneLoader::Current().LoadSceneNow(quorvex::BootScreen::SceneName);
+
+    if (auto status = StartUp(run, options.paced)) return *status;
+    const int firstFrame = runtime.frameCount();
+    const double wallSeconds = PlayFrames(run, options.paced, frames);
+    return Report(run, data.returningPlayer, firstFrame, wallSeconds);
 }
 
 int main(int argc, char** argv) {

@@ -39,6 +39,7 @@
 #include "App/Quality/QualityLevelService.h"
 #include "App/SessionTimeService.h"
 #include "App/States/AppStateError.h"
+#include "App/States/AppStateRegistration.h"
 #include "App/States/AppStateInitial.h"
 #include "App/States/AppStateLoading.h"
 #include "App/States/AppStatePlaying.h"
@@ -107,13 +108,11 @@ void RegisterRootBrokers(platform::ContainerBuilder& builder) {
     platform::AddBroker<QuestTrackingMessage>(builder);
 }
 
-}  // namespace
+// The groups below register in the order the scope always has: the container builds eager
+// instances and resolves duplicates by it, so a group moves only as a whole and in place.
 
-void AppScope::Configure(platform::ContainerBuilder& builder) {
-    platform::Runtime::Current().targetFrameRate = 60;
-    const AppScopeConfiguration config = _config;
-    const ObjectRef<SplashScreen> splash = _splash;
-
+// The app's lifetime events, the session clock, the fatal-error record and the screen's resolution.
+void RegisterLifetimeAndDisplay(platform::ContainerBuilder& builder) {
     builder.Register<LifetimeService>(Lifetime::Singleton, [](IObjectResolver& r) {
                return std::make_shared<LifetimeService>(r.Resolve<ITimingService>(),
                                                         r.Resolve<platform::IPublisher<AppLifetimeEventMessage>>());
@@ -130,15 +129,20 @@ void AppScope::Configure(platform::ContainerBuilder& builder) {
            })
         .As<IDisplayResolutionService, platform::IFrameTick, platform::IRequestHandler<DisplayResolutionRequest, DisplayResolutionResponse>>()
         .Eager();
-    {
-        auto backend = platform::BuiltinAssets::Load<BackendConfiguration>("RemoteX/BackendConfiguration");
-        auto backendConfiguration = backend.IsNull() ? std::make_shared<BackendConfiguration>()
-                                                     : std::make_shared<BackendConfiguration>(*backend.Get());
-        if (backend.IsNull()) backendConfiguration->environment = BackendEnvironment::Prod;
-        RegisterAssetBundleService(builder, std::move(backendConfiguration),
-                                   platform::Runtime::Current().packageDataFolder() / "Settings");
-    }
+}
+
+// The asset bundles, from the backend's environment, and the assets inside them.
+void RegisterAssets(platform::ContainerBuilder& builder) {
+    auto backend = platform::BuiltinAssets::Load<BackendConfiguration>("RemoteX/BackendConfiguration");
+    auto backendConfiguration = backend.IsNull() ? std::make_shared<BackendConfiguration>()
+                                                 : std::make_shared<BackendConfiguration>(*backend.Get());
+    if (backend.IsNull()) backendConfiguration->environment = BackendEnvironment::Prod;
+    RegisterAssetBundleService(builder, std::move(backendConfiguration), platform::Runtime::Current().packageDataFolder() / "Settings");
     RegisterAssetService(builder);
+}
+
+// The quality level, the loading screen over the splash, and the timing and memory profiles.
+void RegisterQualityLoadingAndProfiling(platform::ContainerBuilder& builder, const ObjectRef<SplashScreen>& splash) {
     builder.Register<QualityLevelService>(Lifetime::Singleton, [](IObjectResolver& r) {
                return std::make_shared<QualityLevelService>(QualityLevelConfiguration{}, r.Resolve<IDisplayResolutionService>(),
                                                             r.Resolve<platform::ISubscriber<DisplayResolutionChangedMessage>>());
@@ -159,6 +163,10 @@ void AppScope::Configure(platform::ContainerBuilder& builder) {
                return std::make_shared<MemoryProfilingService>();
            })
         .As<platform::IRequestHandler<GetMemoryProfileRequest, GetMemoryProfileResponse>>();
+}
+
+// The store's purchases and rating, the device's stored keys and identity, and the dialogs.
+void RegisterStoreAndDevice(platform::ContainerBuilder& builder) {
     builder.Register<PurchaseService>(Lifetime::Singleton, [](IObjectResolver& r) {
                return std::make_shared<PurchaseService>(HandlerOf<LocalizedStringRequest, LocalizedStringResponse>(r));
            })
@@ -188,13 +196,16 @@ void AppScope::Configure(platform::ContainerBuilder& builder) {
         .As<IDeviceIdentificationService, platform::IRequestHandler<SessionIdRequest, SessionIdResponse>,
             platform::IRequestHandler<DeviceInfoRequest, DeviceInfoResponse>,
             platform::IRequestHandler<GenerateIdStringRequest, GenerateIdStringResponse>>();
+}
+
+// The interface's root, the back button, the child scopes, the texts and the web requests.
+void RegisterInterfaceAndScopes(platform::ContainerBuilder& builder, const ChildScopeConfiguration& childScopes) {
     RegisterUIRootService(builder, TemplateOf<UIRootController>("UI/UIRoot"));
     builder.Register<BackButtonService>(Lifetime::Singleton, [](IObjectResolver& r) {
                return std::make_shared<BackButtonService>(r.Resolve<platform::IPublisher<ButtonClickedMessage>>());
            })
         .As<IBackButtonService, platform::IFrameTick>()
         .Eager();
-    const auto childScopes = config.childScopeConfiguration;
     builder.Register<ChildScopeService>(Lifetime::Singleton, [childScopes](IObjectResolver&) {
                return std::make_shared<ChildScopeService>(childScopes);
            })
@@ -215,6 +226,10 @@ void AppScope::Configure(platform::ContainerBuilder& builder) {
             platform::IRequestHandler<PatchLocalizationDictionaryRequest, PatchLocalizationDictionaryResponse>>();
     builder.Register<HTTPRequestSystem>(Lifetime::Singleton, [](IObjectResolver&) { return std::make_shared<HTTPRequestSystem>(); })
         .As<IHTTPRequestSystem, platform::IRequestHandler<IHTTPRequest, IHTTPResponse>>();
+}
+
+// The device's vibration, camera shake and local notifications.
+void RegisterFeedback(platform::ContainerBuilder& builder) {
     builder.Register<HapticService>(Lifetime::Singleton, [](IObjectResolver&) {
                return std::make_shared<HapticService>(
                    platform::BuiltinAssets::Load<HapticServiceConfiguration>("App/HapticServiceConfiguration"),
@@ -231,54 +246,16 @@ void AppScope::Configure(platform::ContainerBuilder& builder) {
                return std::make_shared<NotificationOSService>(std::make_shared<platform::StandInNotifications>());
            })
         .As<INotificationOSService, platform::IRequestHandler<LocalNotificationOSRequest, LocalNotificationOSResponse>>();
+}
+
+// The services of subsystems not built yet and the device's own remote configuration and probe.
+void RegisterStandInsAndDeviceServices(platform::ContainerBuilder& builder, const AppScopeConfiguration& config) {
     RegisterRootStandIns(builder, config.cloudFolder);
     builder.RegisterInstance(config.remoteConfig).As<platform::IRemoteConfigService>();
     builder.RegisterInstance(config.internet).As<platform::IInternetProbe>();
+}
 
-    RegisterRootBrokers(builder);
-
-    ObjectRef<platform::ScopeComponent> self = this;
-    builder.Register<AppStateInitial>(Lifetime::Transient, [](IObjectResolver& r) {
-               return std::make_shared<AppStateInitial>(AppStateInitial::Dependencies{
-                   r.Resolve<ILifetimeService>(), r.Resolve<ISessionTimeService>(), r.Resolve<ISocialLoginManagementService>(),
-                   HandlerOf<LoginWithSocialLoginManagerServiceRequest, LoginWithSocialLoginManagerServiceResponse>(r),
-                   r.Resolve<IDisplayResolutionService>(), r.Resolve<IQualityLevelService>(),
-                   HandlerOf<AnalyticsIdentifyRequest, AnalyticsIdentifyResponse>(r),
-                   HandlerOf<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>(r),
-                   HandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r), r.Resolve<IDeviceIdentificationService>(),
-                   r.Resolve<IAdvertisingIDService>(), HandlerOf<GetMemoryProfileRequest, GetMemoryProfileResponse>(r)});
-           })
-        .AsSelf();
-    builder.Register<AppStateLoading>(Lifetime::Transient, [self](IObjectResolver& r) {
-               return std::make_shared<AppStateLoading>(AppStateLoading::Dependencies{
-                   self, r.Resolve<IPurchaseService>(), r.Resolve<IAttributionService>(),
-                   HandlerOf<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>(r),
-                   HandlerOf<CreateScopeRequest, CreateScopeResponse>(r), r.Resolve<ILocalizationService>(),
-                   r.Resolve<IDeviceIdentificationService>(), r.Resolve<IAssetBundleService>(), r.Resolve<IDeviceStateRequests>()});
-           })
-        .AsSelf();
-    builder.Register<AppStatePlaying>(Lifetime::Transient, [](IObjectResolver& r) {
-               return std::make_shared<AppStatePlaying>(HandlerOf<FetchScopeRequest, FetchScopeResponse>(r));
-           })
-        .AsSelf();
-    builder.Register<AppStateError>(Lifetime::Transient, [](IObjectResolver& r) {
-               return std::make_shared<AppStateError>(AppStateError::Dependencies{
-                   r.Resolve<IAppFatalExceptionService>(), HandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r),
-                   r.Resolve<ILoadingScreenService>(), HandlerOf<ShowDialogRequest, ShowDialogResponse>(r),
-                   HandlerOf<LocalizedBatchRequest, LocalizedBatchResponse>(r)});
-           })
-        .AsSelf();
-    builder.Register<AppStateRestarting>(Lifetime::Transient, [](IObjectResolver& r) {
-               return std::make_shared<AppStateRestarting>(r.Resolve<ILoadingScreenService>(),
-                                                           HandlerOf<DisposeScopeRequest, DisposeScopeResponse>(r));
-           })
-        .AsSelf();
-    builder.Register<AppStateShutdown>(Lifetime::Transient, [](IObjectResolver& r) {
-               return std::make_shared<AppStateShutdown>(r.Resolve<ISessionTimeService>(),
-                                                         HandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r));
-           })
-        .AsSelf();
-
+void RegisterAppManager(platform::ContainerBuilder& builder, const AppScopeConfiguration& config) {
     auto quit = config.quit;
     auto observer = config.onAppStateEntered;
     builder.Register<AppManager>(Lifetime::Singleton, [quit, observer](IObjectResolver& r) {
@@ -290,6 +267,24 @@ void AppScope::Configure(platform::ContainerBuilder& builder) {
                return manager;
            })
         .As<AppManager, platform::IRequestHandler<AppResetRequest, AppResetResponse>>();
+}
+
+}  // namespace
+
+void AppScope::Configure(platform::ContainerBuilder& builder) {
+    platform::Runtime::Current().targetFrameRate = 60;
+    const AppScopeConfiguration config = _config;
+
+    RegisterLifetimeAndDisplay(builder);
+    RegisterAssets(builder);
+    RegisterQualityLoadingAndProfiling(builder, _splash);
+    RegisterStoreAndDevice(builder);
+    RegisterInterfaceAndScopes(builder, config.childScopeConfiguration);
+    RegisterFeedback(builder);
+    RegisterStandInsAndDeviceServices(builder, config);
+    RegisterRootBrokers(builder);
+    RegisterAppStates(builder, ObjectRef<platform::ScopeComponent>(this));
+    RegisterAppManager(builder, config);
 }
 
 platform::Subscription AppScope::ProvideDeviceConfiguration(AppScopeConfiguration configuration) {

@@ -9,6 +9,7 @@
 #include "platform/tasks/Waits.h"
 #include "platform/tasks/WhenAll.h"
 
+#include "Contracts/IDebuggableScope.h"
 #include "App/Haptics/ICameraShakeService.h"
 #include "App/Haptics/IHapticService.h"
 #include "Constants/ForgetContexts.h"
@@ -18,7 +19,6 @@
 #include "DataSource/Remote/ICacheSystem.h"
 #include "DataSource/Remote/IDataXConfigSystem.h"
 #include "Game/Player/IPlayerStateSystem.h"
-#include "Game/Startup/GameScope.h"
 #include "Contracts/IAdSystem.h"
 #include "Contracts/ICloudSaveSystem.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
@@ -41,6 +41,49 @@ namespace {
 
 // A login flow whose result nobody reads; a restart during sign-in cancels it quietly.
 Task<> IgnoreLogin(Task<bool> flow) { co_await flow; }
+
+// The products of the live configuration, for the purchase service.
+void InitializePurchases(IPurchaseService& purchases, platform::Container& scope, const std::shared_ptr<IPlayerStateSystem>& playerState,
+                         const std::shared_ptr<IGameAnalyticsSystem>& gameAnalytics, CancellationToken token) {
+    auto skuSource = scope.Resolve<IDataXConfigSystem>()->SKUDataSource();
+    std::vector<SKUData> skus;
+    const int32_t skuCount = skuSource->GetDataCollectionLength();
+    skus.reserve(static_cast<size_t>(skuCount));
+    for (int32_t key = 0; key < skuCount; ++key) skus.push_back(skuSource->GetData(key));
+    // The store system is not part of the game scope yet; the product service keeps it only.
+    purchases.Initialize(playerState, gameAnalytics, nullptr, scope.Resolve<platform::IRequestHandler<GetTimeRequest, GetTimeResponse>>(),
+                         skus, token);
+}
+
+// Ads for this device and player; haptics and camera shake with the player's settings.
+void InitializeDeviceServices(platform::Container& scope, IPlayerStateSystem& playerState) {
+    const std::string deviceModel =
+        scope.Resolve<platform::IRequestHandler<DeviceInfoRequest, DeviceInfoResponse>>()->Invoke({}).deviceModel;
+    scope.Resolve<IAdSystem>()->Initialize(deviceModel, playerState.GetUserId());
+
+    auto settings = scope.Resolve<platform::IRequestHandler<PlayerStateGetSettingsReqRes, PlayerStateGetSettingsResponse>>();
+    scope.Resolve<IHapticService>()->Initialize(settings);
+    scope.Resolve<ICameraShakeService>()->Initialize(settings);
+}
+
+// The social login and the profile save through the cloud; a player signed in already signs in
+// again in the background.
+void WireCloudSave(platform::Container& scope, IPlayerStateSystem& playerState, CancellationToken token) {
+    auto socialLogin = scope.Resolve<ISocialLoginSystem>();
+    auto cloudSave = scope.Resolve<ICloudSaveSystem>();
+    socialLogin->InjectDownloadSaveTask([cloudSave](std::string id, std::filesystem::path target, CancellationToken t) {
+        return cloudSave->DownloadSave(std::move(id), std::move(target), std::move(t));
+    });
+    UploadSaveMethod upload = [cloudSave](std::string id, std::vector<uint8_t> bytes, CancellationToken t) {
+        return cloudSave->UploadSave(std::move(id), std::move(bytes), std::move(t));
+    };
+    socialLogin->InjectUploadSaveTask(upload);
+    playerState.SetRemoteFlushEndpoint(upload);
+
+    auto status = scope.Resolve<platform::IRequestHandler<QuerySocialAPIStatusRequest, QuerySocialAPIStatusResponse>>()->Invoke(
+        QuerySocialAPIStatusRequest{SocialLoginType::Google});
+    if (status.isLoggedIn) AppStateLoading::StartBackgroundLogin(*socialLogin, token);
+}
 
 }  // namespace
 
@@ -78,7 +121,7 @@ Task<> AppStateLoading::Execute(CancellationToken token) {
     co_await platform::NextFrame(token);
 
     if (Rules::shouldEnableDebugger) {
-        if (auto* gameScope = dynamic_cast<GameScope*>(created.childScope.Get())) gameScope->InitDebugger();
+        if (auto* gameScope = dynamic_cast<IDebuggableScope*>(created.childScope.Get())) gameScope->InitDebugger();
     }
 
     auto remoteX = scope->Resolve<IRemoteXSystem>();
@@ -113,14 +156,7 @@ Task<> AppStateLoading::Execute(CancellationToken token) {
     auto timeSystem = scope->Resolve<ITimeSystem>();
     TrackDailyLogin(*scope->Resolve<platform::IPublisher<QuestTrackingMessage>>(), *_deps.deviceState, *timeSystem);
 
-    auto skuSource = scope->Resolve<IDataXConfigSystem>()->SKUDataSource();
-    std::vector<SKUData> skus;
-    const int32_t skuCount = skuSource->GetDataCollectionLength();
-    skus.reserve(static_cast<size_t>(skuCount));
-    for (int32_t key = 0; key < skuCount; ++key) skus.push_back(skuSource->GetData(key));
-    // The store system is not part of the game scope yet; the product service keeps it only.
-    _deps.purchaseService->Initialize(playerState, gameAnalytics, nullptr,
-                                      scope->Resolve<platform::IRequestHandler<GetTimeRequest, GetTimeResponse>>(), skus, token);
+    InitializePurchases(*_deps.purchaseService, *scope, playerState, gameAnalytics, token);
 
     _deps.localizationService->SetActiveLanguage(static_cast<int32_t>(playerState->GetActiveLanguage()));
     co_await platform::NextFrame(token);
@@ -134,28 +170,8 @@ Task<> AppStateLoading::Execute(CancellationToken token) {
     TaskExtensions::Forget(platform::SuppressCancellationThrow(gearAssets->LoadOwnedRewardGearBundles(token)),
                            ForgetContexts::AppStateLoading1);
 
-    const std::string deviceModel =
-        scope->Resolve<platform::IRequestHandler<DeviceInfoRequest, DeviceInfoResponse>>()->Invoke({}).deviceModel;
-    scope->Resolve<IAdSystem>()->Initialize(deviceModel, playerState->GetUserId());
-
-    auto settings = scope->Resolve<platform::IRequestHandler<PlayerStateGetSettingsReqRes, PlayerStateGetSettingsResponse>>();
-    scope->Resolve<IHapticService>()->Initialize(settings);
-    scope->Resolve<ICameraShakeService>()->Initialize(settings);
-
-    auto socialLogin = scope->Resolve<ISocialLoginSystem>();
-    auto cloudSave = scope->Resolve<ICloudSaveSystem>();
-    socialLogin->InjectDownloadSaveTask([cloudSave](std::string id, std::filesystem::path target, CancellationToken t) {
-        return cloudSave->DownloadSave(std::move(id), std::move(target), std::move(t));
-    });
-    UploadSaveMethod upload = [cloudSave](std::string id, std::vector<uint8_t> bytes, CancellationToken t) {
-        return cloudSave->UploadSave(std::move(id), std::move(bytes), std::move(t));
-    };
-    socialLogin->InjectUploadSaveTask(upload);
-    playerState->SetRemoteFlushEndpoint(upload);
-
-    auto status = scope->Resolve<platform::IRequestHandler<QuerySocialAPIStatusRequest, QuerySocialAPIStatusResponse>>()->Invoke(
-        QuerySocialAPIStatusRequest{SocialLoginType::Google});
-    if (status.isLoggedIn) StartBackgroundLogin(*socialLogin, token);
+    InitializeDeviceServices(*scope, *playerState);
+    WireCloudSave(*scope, *playerState, token);
 }
 
 void AppStateLoading::StartBackgroundLogin(ISocialLoginSystem& socialLogin, CancellationToken token) {

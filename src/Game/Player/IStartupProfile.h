@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "DataSource/Player/PlayerState.h"
+#include "Data/Player/PlayerState.h"
 
 namespace quorvex {
 

@@ -19,7 +19,7 @@
 #include "Game/LevelScreens/States/GameStateLevelDefeat.h"
 #include "Game/LevelScreens/States/GameStateLevelWin.h"
 #include "Game/Player/IPlayerStateSystem.h"
-#include "Game/Scenes/IGameSceneSystem.h"
+#include "Contracts/IGameSceneSystem.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Game/Metagame/GameStateMetagame.h"
 #include "Game/Metagame/GameStateSecretFound.h"

@@ -30,7 +30,7 @@
 #include "Game/Player/IAnalyticsStateSystem.h"
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Game/Player/PlayerLevelConfiguration.h"
-#include "Game/Powerups/IPlayerPowerupSystem.h"
+#include "Game/LevelContracts/IPlayerPowerupSystem.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Messages/Analytics/Attribution.h"
 #include "Messages/PlayerState/Chapter.h"

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "Contracts/IResourceGroup.h"
-#include "Contracts/IResourceItem.h"
+#include "Data/Resources/IResourceGroup.h"
+#include "Data/Resources/IResourceItem.h"
 #include "Resource/SimpleResourceGroup.h"
 #include "Resource/SimpleResourceItem.h"
 

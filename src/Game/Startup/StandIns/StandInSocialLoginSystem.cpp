@@ -5,7 +5,7 @@
 #include "platform/Exceptions.h"
 #include "platform/io/File.h"
 
-#include "DataSource/Player/PlayerState.h"
+#include "Data/Player/PlayerState.h"
 #include "DataSource/Serialization/PlayerStateSerializer.h"
 #include "DataSource/Storage/PlayerStateStorage.h"
 #include "Utils/Logging/GameLogger.h"

@@ -22,8 +22,8 @@
 
 #include "App/AppManager.h"
 #include "App/Boot/AppScope.h"
-#include "Game/Level/Scope/QuorvexScope.h"
-#include "Game/Startup/GameScope.h"
+#include "Game/Scopes/QuorvexScope.h"
+#include "Game/Scopes/GameScope.h"
 #include "Messages/App/ChildScopes.h"
 #include "support/RepoContent.h"
 

@@ -1,6 +1,6 @@
 #include "Game/Level/Collecting/PlayerCollectingSystem.h"
 
-#include "../Scope/ShippedLevelScope.h"
+#include "src/Game/Scopes/ShippedLevelScope.h"
 
 #include "Game/LevelContracts/IGameplayFreezeService.h"
 #include "Game/LevelContracts/IPlayerStatsSystem.h"

@@ -13,7 +13,7 @@
 
 #include "GameplayFakes.h"
 #include "../Player/PlayerFakes.h"
-#include "Game/Level/Scope/QuorvexScopeDebugOptions.h"
+#include "Game/Scopes/QuorvexScopeDebugOptions.h"
 #include "Game/Enemies/WaveSystem.h"
 #include "Game/Level/GameplayFreezeService.h"
 #include "Game/Level/TimerSystem.h"

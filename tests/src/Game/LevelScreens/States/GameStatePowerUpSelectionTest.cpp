@@ -12,7 +12,7 @@
 #include "DataSource/Storage/IStateStorage.h"
 #include "Game/GameManager/GameManager.h"
 #include "Game/Level/Gameplay/QuorvexGameplaySystem.h"
-#include "Game/Level/Scope/QuorvexScopeDebugOptions.h"
+#include "Game/Scopes/QuorvexScopeDebugOptions.h"
 #include "Game/LevelScreens/QuorvexScreenSystem.h"
 #include "OverlayFixture.h"
 #include "Game/Player/PlayerStateSystem.h"

@@ -1,4 +1,4 @@
-#include "Game/Level/Scope/QuorvexScope.h"
+#include "Game/Scopes/QuorvexScope.h"
 
 #include "ShippedLevelScope.h"
 

@@ -1,4 +1,4 @@
-#include "Game/Level/Scope/QuorvexScopeDebugOptions.h"
+#include "Game/Scopes/QuorvexScopeDebugOptions.h"
 
 #include <array>
 #include <utility>
@@ -190,7 +190,15 @@ platform::Task<> QuorvexScopeDebugOptions::OpenPowerupSelection() {
     if (failure) std::rethrow_exception(failure);
 }
 
+// The panel lists the options in the order they are added.
 void QuorvexScopeDebugOptions::AddOptions() {
+    AddEnemyAndWaveOptions();
+    AddPowerupOptions();
+    AddPlayerAndLevelOptions();
+    AddSwarmAndIntroOptions();
+}
+
+void QuorvexScopeDebugOptions::AddEnemyAndWaveOptions() {
     auto enemies = [this] { return _container->Resolve<IEnemySystem>(); };
     Add(DevOption::Text(kEnemies, "SetEnemyId", [this] { return _enemyId; }, [this](std::string id) { SetEnemyId(id); }));
     Add(DevOption::Button(kEnemies, "StopEnemySpawning", [this] { StopEnemySpawning(); }));
@@ -221,6 +229,9 @@ void QuorvexScopeDebugOptions::AddOptions() {
         system->KillAllEnemies(true);
         system->CompleteCurrentWave();
     }));
+}
+
+void QuorvexScopeDebugOptions::AddPowerupOptions() {
     Add(DevOption::Action(kPowerups, "OpenPowerupSelection", [this] { return OpenPowerupSelection(); }));
     auto powerups = [this] { return _container->Resolve<IPlayerPowerupSystem>(); };
     Add(EnumOption(kPowerups, "SetPowerup", static_cast<int32_t>(PowerupId::HpRestore) + 1,
@@ -233,6 +244,10 @@ void QuorvexScopeDebugOptions::AddOptions() {
                        [this](int32_t level) { SetPowerupLevel(level); }));
     Add(DevOption::Button(kPowerups, "UpdatePowerupLevel",
                           [this, powerups] { powerups()->UpdatePowerupLevel(_powerupID, _powerupLevel); }));
+}
+
+void QuorvexScopeDebugOptions::AddPlayerAndLevelOptions() {
+    auto enemies = [this] { return _container->Resolve<IEnemySystem>(); };
     Add(DevOption::Button(kPlayer, "StopPlayerCombat", [this] { _container->Resolve<IPlayerSystem>()->StopPlayerCombat(); }));
     Add(DevOption::Button(kPlayer, "SuicidePlayer", [this] { _container->Resolve<IPlayerSystem>()->KillPlayer(); }));
     Add(DevOption::Button(kPlayer, "ToggleInvincibility",
@@ -268,6 +283,10 @@ void QuorvexScopeDebugOptions::AddOptions() {
                              }
                          },
                          [this](float chance) { SetGlomiteDropChance(chance); }));
+}
+
+void QuorvexScopeDebugOptions::AddSwarmAndIntroOptions() {
+    auto enemies = [this] { return _container->Resolve<IEnemySystem>(); };
     Add(DevOption::Text(kSwarm, "SetSwarmEnemyId", [this] { return _swarmEnemyId; },
                         [this](std::string id) { SetSwarmEnemyId(id); }));
     Add(EnumOption(kSwarm, "SetSpawnType", static_cast<int32_t>(SwarmSpawnType::LeftTop) + 1,

@@ -10,6 +10,7 @@
 #include "platform/kits/remoteconfig/IRemoteConfigService.h"
 #include "platform/web/IInternetProbe.h"
 
+#include "Contracts/IDebuggableScope.h"
 #include "Data/PostGameData.h"
 #include "Game/Startup/InitialAssetsDownloadSystem.h"
 
@@ -33,7 +34,7 @@ struct GameScopeConfiguration {
 
 // The game layer's scope, a child of the root scope named "GameScope": every game-wide system,
 // the start-up states, the game layer's brokers and the game manager.
-class GameScope : public platform::ScopeComponent {
+class GameScope : public platform::ScopeComponent, public IDebuggableScope {
 public:
     static constexpr const char* ScopeName = "GameScope";
 
@@ -46,7 +47,7 @@ public:
     std::shared_ptr<ChapterDebugOptions> _chapterOptions;
 
     // Adds the game layer's developer options to the panel, in builds that have one.
-    void InitDebugger();
+    void InitDebugger() override;
 
 protected:
     void Configure(platform::ContainerBuilder& builder) override;

@@ -1,4 +1,4 @@
-#include "Game/Startup/ChapterDebugOptions.h"
+#include "Game/Scopes/ChapterDebugOptions.h"
 
 #include <gtest/gtest.h>
 

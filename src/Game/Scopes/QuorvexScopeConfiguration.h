@@ -15,7 +15,7 @@
 #include "Game/Chapter/ChapterConfiguration.h"
 #include "Game/Chapter/PickupItemsConfiguration.h"
 #include "Game/LevelScene/QuorvexDamageFlyTextController.h"
-#include "Game/Level/Scope/QuorvexConfiguration.h"
+#include "Game/Scopes/QuorvexConfiguration.h"
 #include "Game/Level/SceneRoots/QuorvexSceneSystem.h"
 #include "Game/LevelScreens/QuorvexScreenConfiguration.h"
 #include "Game/Powerups/LuckyChest/LuckyChestDropChancesConfiguration.h"

@@ -1,4 +1,4 @@
-#include "Game/Startup/GameScopeDebugOptions.h"
+#include "Game/Scopes/GameScopeDebugOptions.h"
 
 #include <gtest/gtest.h>
 

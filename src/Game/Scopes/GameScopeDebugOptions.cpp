@@ -1,4 +1,4 @@
-#include "Game/Startup/GameScopeDebugOptions.h"
+#include "Game/Scopes/GameScopeDebugOptions.h"
 
 #include "platform/Exceptions.h"
 #include "platform/compat/Format.h"

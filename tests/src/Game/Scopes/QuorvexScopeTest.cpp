@@ -1,4 +1,4 @@
-#include "Game/Level/Scope/QuorvexScope.h"
+#include "Game/Scopes/QuorvexScope.h"
 
 #include <functional>
 #include <map>
@@ -36,7 +36,7 @@
 #include "Game/LevelContracts/IQuorvexSceneSystem.h"
 #include "Game/LevelContracts/IQuorvexTutorialSystem.h"
 #include "Game/LevelContracts/ITimerSystem.h"
-#include "Game/Level/Scope/QuorvexScopeDebugOptions.h"
+#include "Game/Scopes/QuorvexScopeDebugOptions.h"
 #include "Game/Powerups/ActivePowerupComponent.h"
 #include "Game/LevelContracts/IPlayerPowerupSystem.h"
 #include "Game/Powerups/IPowerupInitializerSystem.h"
@@ -57,7 +57,7 @@
 #include "UI/UIRootService.h"
 #include "support/RepoContent.h"
 
-#include "../Gameplay/GameplayFakes.h"
+#include "../Level/Gameplay/GameplayFakes.h"
 
 using namespace quorvex;
 

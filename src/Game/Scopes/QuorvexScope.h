@@ -7,7 +7,7 @@
 #include "platform/scene/ObjectRef.h"
 
 #include "Constants/Rules.h"
-#include "Game/Level/Scope/QuorvexScopeConfiguration.h"
+#include "Game/Scopes/QuorvexScopeConfiguration.h"
 
 namespace quorvex {
 

@@ -69,6 +69,10 @@ public:
 
 private:
     void AddOptions();
+    void AddEnemyAndWaveOptions();
+    void AddPowerupOptions();
+    void AddPlayerAndLevelOptions();
+    void AddSwarmAndIntroOptions();
 
     std::shared_ptr<platform::Container> _container;
     std::shared_ptr<QuorvexGameplaySystem> _gameplaySystem;

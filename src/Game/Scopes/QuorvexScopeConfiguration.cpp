@@ -1,4 +1,4 @@
-#include "Game/Level/Scope/QuorvexScopeConfiguration.h"
+#include "Game/Scopes/QuorvexScopeConfiguration.h"
 
 #include "platform/scene/Fields.h"
 

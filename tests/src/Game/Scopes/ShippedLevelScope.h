@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Level/Scope/QuorvexScope.h"
+#include "Game/Scopes/QuorvexScope.h"
 
 #include <algorithm>
 #include <memory>
@@ -56,9 +56,9 @@
 #include "support/FakeTimingService.h"
 #include "support/RepoContent.h"
 
-#include "../../Enemies/System/EnemySystemFakes.h"
-#include "../Gameplay/GameplayFakes.h"
-#include "../LevelFakes.h"
+#include "../Enemies/System/EnemySystemFakes.h"
+#include "../Level/Gameplay/GameplayFakes.h"
+#include "../Level/LevelFakes.h"
 
 namespace quorvex::shippedlevel {
 

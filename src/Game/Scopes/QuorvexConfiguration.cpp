@@ -1,4 +1,4 @@
-#include "Game/Level/Scope/QuorvexConfiguration.h"
+#include "Game/Scopes/QuorvexConfiguration.h"
 
 #include "platform/scene/Fields.h"
 

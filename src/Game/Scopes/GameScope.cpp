@@ -1,4 +1,4 @@
-#include "Game/Startup/GameScope.h"
+#include "Game/Scopes/GameScope.h"
 
 #include "platform/Exceptions.h"
 #include "platform/assets/BuiltinAssets.h"
@@ -24,24 +24,20 @@
 #include "Game/LevelScreens/LevelScreenRegistration.h"
 #include "Game/Scenes/GameSceneRegistration.h"
 #include "Game/Screens/GameScreenRegistration.h"
-#include "Game/Startup/ChapterDebugOptions.h"
-#include "Game/Startup/GameScopeDebugOptions.h"
-#include "Game/Startup/GameStateChooseFileSave.h"
-#include "Game/Startup/GameStateMetaOrResume.h"
-#include "Game/Startup/GameStateNoInternet.h"
+#include "Game/Scopes/ChapterDebugOptions.h"
+#include "Game/Scopes/GameScopeDebugOptions.h"
+#include "Game/Startup/StartupStateRegistration.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Game/GearSystems/IGearAssetsSystem.h"
-#include "Game/Player/IStartupProfile.h"
-#include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
-#include "Game/SocialLogin/ISocialLoginSystem.h"
-#include "Game/Startup/StandIns/StandInRegistration.h"
 #include "Game/Metagame/GameStateMetagame.h"
 #include "Game/Metagame/GameStateSecretFound.h"
 #include "Game/Metagame/GameStateTermsAndPrivacy.h"
+#include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
+#include "Game/Startup/StandIns/StandInRegistration.h"
 #include "SellX/Badges/IBadgeSystem.h"
 #include "SellX/SellXSystem/ISellXSystem.h"
 #include "Game/LevelScreens/Level/GameStateQuorvex.h"
-#include "Game/Level/Scope/QuorvexScopeConfiguration.h"
+#include "Game/Scopes/QuorvexScopeConfiguration.h"
 #include "Game/Level/Rewards/ScoreConfiguration.h"
 #include "Game/Player/IAnalyticsStateSystem.h"
 #include "Game/Player/IPlayerInventorySystem.h"
@@ -173,96 +169,131 @@ std::shared_ptr<platform::IRequestHandler<Req, Resp>> OptionalHandlerOf(IObjectR
     return r.TryResolve<platform::IRequestHandler<Req, Resp>>();
 }
 
+// The content the level state is configured with, loaded once when the scope is configured.
+struct LevelStateAssets {
+    platform::ObjectRef<ScoreConfiguration> score;
+    platform::ObjectRef<TrialsConfiguration> trials;
+    platform::ObjectRef<PlayerLevelConfiguration> playerLevel;
+    platform::ObjectRef<WeaponSystemConfiguration> weapons;
+    platform::ObjectRef<ChapterConfiguration> chapters;
+};
+
+LevelStateAssets LoadLevelStateAssets() {
+    LevelStateAssets assets;
+    assets.score = platform::BuiltinAssets::Load<ScoreConfiguration>("Level/ScoreConfiguration");
+    assets.trials = platform::BuiltinAssets::Load<TrialsConfiguration>("Level/TrialsConfiguration");
+    assets.playerLevel = platform::BuiltinAssets::Load<PlayerLevelConfiguration>("Player/PlayerLevelConfiguration");
+    assets.weapons = platform::BuiltinAssets::Load<WeaponSystemConfiguration>("Weapons/WeaponSystemConfiguration");
+    assets.chapters = platform::BuiltinAssets::Load<ChapterConfiguration>("Level/ChapterConfiguration");
+    return assets;
+}
+
+// The level state's request handlers, each empty where no subsystem answers it.
+void ResolveLevelStateHandlers(IObjectResolver& r, GameStateQuorvex::Dependencies& d) {
+    d.createScope = OptionalHandlerOf<CreateScopeRequest, CreateScopeResponse>(r);
+    d.disposeScope = OptionalHandlerOf<DisposeScopeRequest, DisposeScopeResponse>(r);
+    d.loadingScreen = OptionalHandlerOf<LoadingScreenRequest, LoadingScreenResponse>(r);
+    d.transitionScreen = OptionalHandlerOf<TransitionScreenRequest, TransitionScreenResponse>(r);
+    d.localizedString = OptionalHandlerOf<LocalizedStringRequest, LocalizedStringResponse>(r);
+    d.removeOverrider = OptionalHandlerOf<RemoveOverriderRequest, RemoveOverriderResponse>(r);
+    d.setHeartbeatMode = OptionalHandlerOf<SetHeartbeatModeRequest, SetHeartbeatModeResponse>(r);
+    d.analyticsSetProperty = OptionalHandlerOf<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>(r);
+    d.analyticsReportEvent = OptionalHandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r);
+    d.resourceDispense = OptionalHandlerOf<ResourceDispenseRequest, ResourceDispenseResponse>(r);
+    d.getEquippedGearId = OptionalHandlerOf<PlayerStateGetEquippedGearIdRequest, PlayerStateGetEquippedGearIdResponse>(r);
+    d.getRandomGear = OptionalHandlerOf<PlayerStateGetRandomGearRequest, PlayerStateGetRandomGearResponse>(r);
+    d.updateEquippedGear = OptionalHandlerOf<PlayerStateUpdateEquippedGearRequest, PlayerStateUpdateEquippedGearResponse>(r);
+    d.getEvolveUnlockedBigSkill = OptionalHandlerOf<PlayerStateGetCurrentEvolveUnlockedBigSkillRequest,
+                                                    PlayerStateGetCurrentEvolveUnlockedBigSkillResponse>(r);
+    d.getBestTime = OptionalHandlerOf<PlayerStateGetBestTimeRequest, PlayerStateGetBestTimeResponse>(r);
+    d.setBestTime = OptionalHandlerOf<PlayerStateSetBestTimeRequest, PlayerStateSetBestTimeResponse>(r);
+    d.getChapterRewardState = OptionalHandlerOf<PlayerStateGetChapterRewardStateRequest, PlayerStateGetChapterRewardStateResponse>(r);
+    d.setChapterRewardState = OptionalHandlerOf<PlayerStateSetChapterRewardStateRequest, PlayerStateSetChapterRewardStateResponse>(r);
+    d.getReviveTimes = OptionalHandlerOf<PlayerStateGetReviveTimesRequest, PlayerStateGetReviveTimesResponse>(r);
+    d.updateReviveTimes = OptionalHandlerOf<PlayerStateUpdateReviveTimesRequest, PlayerStateUpdateReviveTimesResponse>(r);
+    d.getSecrets = OptionalHandlerOf<PlayerStateGetSecretsRequest, PlayerStateGetSecretsResponse>(r);
+    d.getCurrentLevel = OptionalHandlerOf<PlayerStateGetCurrentLevelRequest, PlayerStateGetCurrentLevelResponse>(r);
+    d.getChapterScore = OptionalHandlerOf<PlayerStateGetChapterScoreRequest, PlayerStateGetChapterScoreResponse>(r);
+    d.setChapterScore = OptionalHandlerOf<PlayerStateSetChapterScoreRequest, PlayerStateSetChapterScoreResponse>(r);
+}
+
+// The level state's messages, systems and data; resolved after its handlers, in this order.
+void ResolveLevelStateServices(IObjectResolver& r, GameStateQuorvex::Dependencies& d) {
+    d.buttonClickedSubscriber = r.TryResolve<platform::ISubscriber<ButtonClickedMessage>>();
+    d.appLifetimeSubscriber = r.TryResolve<platform::ISubscriber<AppLifetimeEventMessage>>();
+    d.questTrackingPublisher = r.TryResolve<platform::IPublisher<QuestTrackingMessage>>();
+    d.audioSystem = r.TryResolve<IAudioSystem>();
+    d.timingService = r.TryResolve<ITimingService>();
+    d.sellXSystem = r.TryResolve<ISellXSystem>();
+    d.badgeSystem = r.TryResolve<IBadgeSystem>();
+    d.playerInventorySystem = r.TryResolve<IPlayerInventorySystem>();
+    d.gameAnalyticsSystem = r.TryResolve<IGameAnalyticsSystem>();
+    d.playerStateSystem = r.TryResolve<IPlayerStateSystem>();
+    d.gameSceneSystem = r.TryResolve<IGameSceneSystem>();
+    d.gearAssetsSystem = r.TryResolve<IGearAssetsSystem>();
+    d.analyticsStateSystem = r.TryResolve<IAnalyticsStateSystem>();
+    d.resourceConverterSystem = r.TryResolve<IResourceConverterSystem>();
+    d.adConsentSystemRequests = r.TryResolve<IAdConsentSystemRequests>();
+    d.adSystemRequests = r.TryResolve<IAdSystemRequests>();
+    // No mediation kit until the ads subsystem is built: the level's start and finish go unlogged there.
+    d.adMediationKit = r.TryResolve<platform::IAdMediationKit>();
+    d.levelStateStorage = r.TryResolve<IStateStorage<LevelState>>();
+    d.chapterDataSource = r.TryResolve<IDataSource<ChapterData>>();
+    d.globalDataSource = r.TryResolve<IDataSource<GameGlobalData>>();
+}
+
+// What the level's completion works with, mostly the level state's own services.
+std::shared_ptr<QuorvexLevelCompletion::Services> MakeLevelCompletion(IObjectResolver& r, const GameStateQuorvex::Dependencies& d,
+                                                                      const LevelStateAssets& assets) {
+    auto completion = std::make_shared<QuorvexLevelCompletion::Services>();
+    completion->levelStateStorage = d.levelStateStorage;
+    completion->playerStateSystem = d.playerStateSystem;
+    completion->analyticsStateSystem = d.analyticsStateSystem;
+    completion->gameAnalyticsSystem = d.gameAnalyticsSystem;
+    if (auto analytics = d.gameAnalyticsSystem)
+        completion->resendIdentify = [analytics](bool withStateUpdate) { analytics->ResendIdentify(withStateUpdate); };
+    completion->attributionHandler = OptionalHandlerOf<AttributionReportEventRequest, AttributionReportEventResponse>(r);
+    completion->adMediationKit = d.adMediationKit;
+    completion->resourceParser = r.TryResolve<IResourceStringParser>();
+    completion->squashConvertHandler = OptionalHandlerOf<ResourceSquashConvertRequest, ResourceSquashConvertResponse>(r);
+    completion->dispenseHandler = d.resourceDispense;
+    completion->chapterDataSource = r.TryResolve<IDataCollectionSource<int32_t, ChapterData>>();
+    completion->currentLevelHandler = d.getCurrentLevel;
+    completion->getBestTimeHandler = d.getBestTime;
+    completion->setBestTimeHandler = d.setBestTime;
+    completion->getRewardStateHandler = d.getChapterRewardState;
+    completion->setRewardStateHandler = d.setChapterRewardState;
+    completion->getReviveTimesHandler = d.getReviveTimes;
+    completion->getChapterScoreHandler = d.getChapterScore;
+    completion->setChapterScoreHandler = d.setChapterScore;
+    completion->questTrackingPublisher = d.questTrackingPublisher;
+    completion->scoreConfiguration = assets.score;
+    completion->playerLevelConfiguration = assets.playerLevel;
+    return completion;
+}
+
+std::shared_ptr<GameStateQuorvex> MakeLevelState(IObjectResolver& r, platform::ObjectRef<platform::ScopeComponent> gameScope,
+                                                 const LevelStateAssets& assets) {
+    GameStateQuorvex::Dependencies d;
+    d.gameManager = r.Resolve<IGameManager>();
+    d.currentScope = gameScope;
+    ResolveLevelStateHandlers(r, d);
+    ResolveLevelStateServices(r, d);
+    d.weaponSystemConfiguration = assets.weapons;
+    d.playerLevelConfiguration = assets.playerLevel;
+    d.trialsConfiguration = assets.trials;
+    d.scoreConfiguration = assets.score;
+    auto completion = MakeLevelCompletion(r, d, assets);
+    d.overlays = GameStateQuorvex::StateOverlayPushes(d.gameManager, completion, assets.chapters);
+    return std::make_shared<GameStateQuorvex>(std::move(d));
+}
+
 // The level state and the stand-ins of the hub and social popups it pushes. Services of subsystems
 // not built yet resolve empty; the step that needs one then fails with its own error.
 void RegisterLevelState(platform::ContainerBuilder& builder, platform::ObjectRef<platform::ScopeComponent> gameScope) {
-    auto score = platform::BuiltinAssets::Load<ScoreConfiguration>("Level/ScoreConfiguration");
-    auto trials = platform::BuiltinAssets::Load<TrialsConfiguration>("Level/TrialsConfiguration");
-    auto playerLevel = platform::BuiltinAssets::Load<PlayerLevelConfiguration>("Player/PlayerLevelConfiguration");
-    auto weapons = platform::BuiltinAssets::Load<WeaponSystemConfiguration>("Weapons/WeaponSystemConfiguration");
-    auto chapters = platform::BuiltinAssets::Load<ChapterConfiguration>("Level/ChapterConfiguration");
-    builder.Register<GameStateQuorvex>(Lifetime::Transient, [=](IObjectResolver& r) {
-               GameStateQuorvex::Dependencies d;
-               d.gameManager = r.Resolve<IGameManager>();
-               d.currentScope = gameScope;
-               d.createScope = OptionalHandlerOf<CreateScopeRequest, CreateScopeResponse>(r);
-               d.disposeScope = OptionalHandlerOf<DisposeScopeRequest, DisposeScopeResponse>(r);
-               d.loadingScreen = OptionalHandlerOf<LoadingScreenRequest, LoadingScreenResponse>(r);
-               d.transitionScreen = OptionalHandlerOf<TransitionScreenRequest, TransitionScreenResponse>(r);
-               d.localizedString = OptionalHandlerOf<LocalizedStringRequest, LocalizedStringResponse>(r);
-               d.removeOverrider = OptionalHandlerOf<RemoveOverriderRequest, RemoveOverriderResponse>(r);
-               d.setHeartbeatMode = OptionalHandlerOf<SetHeartbeatModeRequest, SetHeartbeatModeResponse>(r);
-               d.analyticsSetProperty = OptionalHandlerOf<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>(r);
-               d.analyticsReportEvent = OptionalHandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r);
-               d.resourceDispense = OptionalHandlerOf<ResourceDispenseRequest, ResourceDispenseResponse>(r);
-               d.getEquippedGearId = OptionalHandlerOf<PlayerStateGetEquippedGearIdRequest, PlayerStateGetEquippedGearIdResponse>(r);
-               d.getRandomGear = OptionalHandlerOf<PlayerStateGetRandomGearRequest, PlayerStateGetRandomGearResponse>(r);
-               d.updateEquippedGear = OptionalHandlerOf<PlayerStateUpdateEquippedGearRequest, PlayerStateUpdateEquippedGearResponse>(r);
-               d.getEvolveUnlockedBigSkill = OptionalHandlerOf<PlayerStateGetCurrentEvolveUnlockedBigSkillRequest,
-                                                               PlayerStateGetCurrentEvolveUnlockedBigSkillResponse>(r);
-               d.getBestTime = OptionalHandlerOf<PlayerStateGetBestTimeRequest, PlayerStateGetBestTimeResponse>(r);
-               d.setBestTime = OptionalHandlerOf<PlayerStateSetBestTimeRequest, PlayerStateSetBestTimeResponse>(r);
-               d.getChapterRewardState = OptionalHandlerOf<PlayerStateGetChapterRewardStateRequest, PlayerStateGetChapterRewardStateResponse>(r);
-               d.setChapterRewardState = OptionalHandlerOf<PlayerStateSetChapterRewardStateRequest, PlayerStateSetChapterRewardStateResponse>(r);
-               d.getReviveTimes = OptionalHandlerOf<PlayerStateGetReviveTimesRequest, PlayerStateGetReviveTimesResponse>(r);
-               d.updateReviveTimes = OptionalHandlerOf<PlayerStateUpdateReviveTimesRequest, PlayerStateUpdateReviveTimesResponse>(r);
-               d.getSecrets = OptionalHandlerOf<PlayerStateGetSecretsRequest, PlayerStateGetSecretsResponse>(r);
-               d.getCurrentLevel = OptionalHandlerOf<PlayerStateGetCurrentLevelRequest, PlayerStateGetCurrentLevelResponse>(r);
-               d.getChapterScore = OptionalHandlerOf<PlayerStateGetChapterScoreRequest, PlayerStateGetChapterScoreResponse>(r);
-               d.setChapterScore = OptionalHandlerOf<PlayerStateSetChapterScoreRequest, PlayerStateSetChapterScoreResponse>(r);
-               d.buttonClickedSubscriber = r.TryResolve<platform::ISubscriber<ButtonClickedMessage>>();
-               d.appLifetimeSubscriber = r.TryResolve<platform::ISubscriber<AppLifetimeEventMessage>>();
-               d.questTrackingPublisher = r.TryResolve<platform::IPublisher<QuestTrackingMessage>>();
-               d.audioSystem = r.TryResolve<IAudioSystem>();
-               d.timingService = r.TryResolve<ITimingService>();
-               d.sellXSystem = r.TryResolve<ISellXSystem>();
-               d.badgeSystem = r.TryResolve<IBadgeSystem>();
-               d.playerInventorySystem = r.TryResolve<IPlayerInventorySystem>();
-               d.gameAnalyticsSystem = r.TryResolve<IGameAnalyticsSystem>();
-               d.playerStateSystem = r.TryResolve<IPlayerStateSystem>();
-               d.gameSceneSystem = r.TryResolve<IGameSceneSystem>();
-               d.gearAssetsSystem = r.TryResolve<IGearAssetsSystem>();
-               d.analyticsStateSystem = r.TryResolve<IAnalyticsStateSystem>();
-               d.resourceConverterSystem = r.TryResolve<IResourceConverterSystem>();
-               d.adConsentSystemRequests = r.TryResolve<IAdConsentSystemRequests>();
-               d.adSystemRequests = r.TryResolve<IAdSystemRequests>();
-               // No mediation kit until the ads subsystem is built: the level's start and finish go unlogged there.
-               d.adMediationKit = r.TryResolve<platform::IAdMediationKit>();
-               d.levelStateStorage = r.TryResolve<IStateStorage<LevelState>>();
-               d.chapterDataSource = r.TryResolve<IDataSource<ChapterData>>();
-               d.globalDataSource = r.TryResolve<IDataSource<GameGlobalData>>();
-               d.weaponSystemConfiguration = weapons;
-               d.playerLevelConfiguration = playerLevel;
-               d.trialsConfiguration = trials;
-               d.scoreConfiguration = score;
-
-               auto completion = std::make_shared<QuorvexLevelCompletion::Services>();
-               completion->levelStateStorage = d.levelStateStorage;
-               completion->playerStateSystem = d.playerStateSystem;
-               completion->analyticsStateSystem = d.analyticsStateSystem;
-               completion->gameAnalyticsSystem = d.gameAnalyticsSystem;
-               if (auto analytics = d.gameAnalyticsSystem)
-                   completion->resendIdentify = [analytics](bool withStateUpdate) { analytics->ResendIdentify(withStateUpdate); };
-               completion->attributionHandler = OptionalHandlerOf<AttributionReportEventRequest, AttributionReportEventResponse>(r);
-               completion->adMediationKit = d.adMediationKit;
-               completion->resourceParser = r.TryResolve<IResourceStringParser>();
-               completion->squashConvertHandler = OptionalHandlerOf<ResourceSquashConvertRequest, ResourceSquashConvertResponse>(r);
-               completion->dispenseHandler = d.resourceDispense;
-               completion->chapterDataSource = r.TryResolve<IDataCollectionSource<int32_t, ChapterData>>();
-               completion->currentLevelHandler = d.getCurrentLevel;
-               completion->getBestTimeHandler = d.getBestTime;
-               completion->setBestTimeHandler = d.setBestTime;
-               completion->getRewardStateHandler = d.getChapterRewardState;
-               completion->setRewardStateHandler = d.setChapterRewardState;
-               completion->getReviveTimesHandler = d.getReviveTimes;
-               completion->getChapterScoreHandler = d.getChapterScore;
-               completion->setChapterScoreHandler = d.setChapterScore;
-               completion->questTrackingPublisher = d.questTrackingPublisher;
-               completion->scoreConfiguration = score;
-               completion->playerLevelConfiguration = playerLevel;
-               d.overlays = GameStateQuorvex::StateOverlayPushes(d.gameManager, completion, chapters);
-               return std::make_shared<GameStateQuorvex>(std::move(d));
-           })
+    const LevelStateAssets assets = LoadLevelStateAssets();
+    builder.Register<GameStateQuorvex>(Lifetime::Transient,
+                                       [gameScope, assets](IObjectResolver& r) { return MakeLevelState(r, gameScope, assets); })
         .AsSelf();
     builder.Register<GameStateTermsAndPrivacy>(Lifetime::Transient, [](IObjectResolver& r) {
                return std::make_shared<GameStateTermsAndPrivacy>(r.Resolve<IPlayerStateSystem>());
@@ -275,12 +306,10 @@ void RegisterLevelState(platform::ContainerBuilder& builder, platform::ObjectRef
         .AsSelf();
 }
 
-}  // namespace
+// The groups below register in the order the scope always has: the container builds eager
+// instances and resolves duplicates by it, so a group moves only as a whole and in place.
 
-void GameScope::Configure(platform::ContainerBuilder& builder) {
-    if (!_config) throw platform::InvalidOperationException("GameScope has no configuration");
-    auto config = _config;
-
+void RegisterAudio(platform::ContainerBuilder& builder) {
     builder.Register<AudioSystem>(Lifetime::Singleton, [](IObjectResolver& r) {
                AudioConfiguration audio;
                audio.mixer = platform::AudioMixer::Create("Mixer", {"Master", "Master/SFX", "Master/BGM"},
@@ -301,6 +330,10 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
             platform::IRequestHandler<ResumeAllSoundsRequest, ResumeAllSoundsResponse>,
             platform::IRequestHandler<SetSoundVolumeRequest, SetSoundVolumeResponse>,
             platform::IRequestHandler<SetHeartbeatModeRequest, SetHeartbeatModeResponse>>();
+}
+
+// The game's screens, overlays, scene and background, and the level screens' game-wide services.
+void RegisterInterface(platform::ContainerBuilder& builder) {
     RegisterGameScreenSystem(builder, platform::BuiltinAssets::Load<GameScreenConfiguration>("Game/GameScreenConfiguration"));
     RegisterParentOverriderSystem(builder, platform::BuiltinAssets::Load<platform::GameObject>("UI/ParentOverrider/UIParentOverrider"));
     RegisterGameTooltipSystem(builder, platform::BuiltinAssets::Load<GameTooltipConfiguration>("UI/Tooltips/GameTooltipConfiguration"));
@@ -318,6 +351,10 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
            })
         .As<IGameBackgroundSystem>();
     RegisterLevelScreenGameServices(builder);
+}
+
+// The live configuration: the backend's documents, the config system and its views.
+void RegisterRemoteConfiguration(platform::ContainerBuilder& builder, std::shared_ptr<const GameScopeConfiguration> config) {
     builder.Register<RemoteXSystem>(Lifetime::Singleton, [config](IObjectResolver& r) {
                auto backend = platform::BuiltinAssets::Load<BackendConfiguration>("RemoteX/BackendConfiguration");
                if (backend.IsNull()) throw platform::InvalidOperationException("The backend configuration is missing");
@@ -338,7 +375,10 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
            })
         .As<IDataXConfigSystem>();
     RegisterDataXSources(builder);
+}
 
+// The profile, the stored level, the caches and the first download.
+void RegisterProfileAndStorage(platform::ContainerBuilder& builder, std::shared_ptr<const GameScopeConfiguration> config) {
     RegisterPlayerState(builder);
     builder.Register<LevelStateStorage>(Lifetime::Singleton, [config](IObjectResolver& r) {
                return std::make_shared<LevelStateStorage>(config->persistentDataFolder, true,
@@ -362,68 +402,36 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
                return std::make_shared<InitialAssetsDownloadSystem>(std::move(deps));
            })
         .As<IInitialAssetsDownloadSystem>();
+}
 
+// The engine's generator, the particles and the overlays above the screens.
+void RegisterSharedPresentation(platform::ContainerBuilder& builder) {
     // The game draws through the engine's one generator.
     builder.RegisterInstance(std::static_pointer_cast<IRandomSource>(EngineSingletonRandomSource::instance())).As<IRandomSource>();
     RegisterGameParticleSystem(builder, std::make_shared<GameParticleConfiguration>());
     RegisterFocusOverlaySystem(builder, TemplateOf<FocusOverlayView>("UI/Focus/FocusOverlay"));
     RegisterBusySpinnerSystem(builder, platform::BuiltinAssets::Load<BusySpinnerConfiguration>("UI/Busy/BusySpinnerConfiguration"));
+}
 
-    StandInSettings standIns{config->persistentDataFolder, {}};
+// The services of subsystems not built yet.
+void RegisterStandInServices(platform::ContainerBuilder& builder, const GameScopeConfiguration& config) {
+    StandInSettings standIns{config.persistentDataFolder, {}};
     // One set of the character's values: those the level's own player stats are configured with.
     if (auto level = platform::BuiltinAssets::Load<QuorvexScopeConfiguration>("Level/QuorvexScopeConfiguration"); !level.IsNull())
         standIns.playerStats = level->playerStatsConfiguration;
     RegisterGameStandIns(builder, standIns);
+}
 
-    builder.Register<GameStateMetaOrResume>(Lifetime::Transient, [config](IObjectResolver& r) {
-               GameStateMetaOrResume::Dependencies deps;
-               deps.gameManager = r.Resolve<IGameManager>();
-               deps.levelStateStorage = r.Resolve<IStateStorage<LevelState>>();
-               deps.reportEvent = HandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r);
-               deps.setProperty = HandlerOf<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>(r);
-               deps.resourceConverter = r.Resolve<IResourceConverterSystem>();
-               deps.sellXSystem = r.Resolve<ISellXSystem>();
-               deps.profile = r.Resolve<IStartupProfile>();
-               deps.initialAssetsDownload = r.Resolve<IInitialAssetsDownloadSystem>();
-               deps.gearAssets = r.Resolve<IGearAssetsSystem>();
-               deps.socialLogin = r.Resolve<ISocialLoginSystem>();
-               deps.tutorialFeature = HandlerOf<GetIsTutorialFeatureEnabledRequest, GetIsTutorialFeatureEnabledResponse>(r);
-               deps.updateEquippedGear = HandlerOf<PlayerStateUpdateEquippedGearRequest, PlayerStateUpdateEquippedGearResponse>(r);
-               deps.updateReviveTimes = HandlerOf<PlayerStateUpdateReviveTimesRequest, PlayerStateUpdateReviveTimesResponse>(r);
-               deps.getState = HandlerOf<PlayerStateGetStateRequest, PlayerStateGetStateResponse>(r);
-               deps.addGearData = HandlerOf<PlayerStateAddGearDataRequest, PlayerStateAddGearDataResponse>(r);
-               deps.internet = config->internet;
-               deps.appVersion = r.Resolve<IDeviceIdentificationService>()->GetVersion().version;
-               deps.persistentDataFolder = config->persistentDataFolder;
-               return std::make_shared<GameStateMetaOrResume>(std::move(deps));
-           })
-        .AsSelf();
-    builder.Register<GameStateNoInternet>(Lifetime::Transient, [](IObjectResolver& r) {
-               return std::make_shared<GameStateNoInternet>(GameStateNoInternet::Dependencies{
-                   StartupScreens::Resolve(r), r.Resolve<platform::ISubscriber<ButtonClickedMessage>>(),
-                   HandlerOf<HapticServiceActivateRequest, HapticServiceActivateResponse>(r),
-                   HandlerOf<AppResetRequest, AppResetResponse>(r)});
-           })
-        .AsSelf();
-    builder.Register<GameStateChooseFileSave>(Lifetime::Transient, [](IObjectResolver& r) {
-               return std::make_shared<GameStateChooseFileSave>(GameStateChooseFileSave::Dependencies{
-                   StartupScreens::Resolve(r), r.Resolve<platform::ISubscriber<ButtonClickedMessage>>(),
-                   HandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r),
-                   HandlerOf<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>(r),
-                   HandlerOf<HapticServiceActivateRequest, HapticServiceActivateResponse>(r),
-                   HandlerOf<AppResetRequest, AppResetResponse>(r), HandlerOf<LoadingScreenRequest, LoadingScreenResponse>(r),
-                   r.Resolve<ISocialLoginSystem>()});
-           })
-        .AsSelf();
-    RegisterLevelState(builder, platform::ObjectRef<platform::ScopeComponent>(this));
+void RegisterHubState(platform::ContainerBuilder& builder, std::shared_ptr<const GameScopeConfiguration> config) {
     builder.Register<GameStateMetagame>(Lifetime::Transient,
                                         [config](IObjectResolver&) { return std::make_shared<GameStateMetagame>(config->onHubEntered); })
         .AsSelf();
+}
 
-    RegisterBrokers(builder);
-
-    if (config->onGameStateEntered) {
-        auto observer = config->onGameStateEntered;
+// The runner's observer of the state stack, when it has one, and the game manager.
+void RegisterGameManagement(platform::ContainerBuilder& builder, const GameScopeConfiguration& config) {
+    if (config.onGameStateEntered) {
+        auto observer = config.onGameStateEntered;
         builder.Register<GameStateChangeRelay>(Lifetime::Singleton, [observer](IObjectResolver& r) {
                    return std::make_shared<GameStateChangeRelay>(*r.Resolve<platform::ISubscriber<GameStateChangedMessage>>(), observer);
                })
@@ -437,6 +445,25 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
                return std::make_shared<GameManager>(scope, r.Resolve<platform::IPublisher<GameStateChangedMessage>>());
            })
         .As<IGameManager, platform::IRequestHandler<IsStateInHierarchyRequest, IsStateInHierarchyResponse>>();
+}
+
+}  // namespace
+
+void GameScope::Configure(platform::ContainerBuilder& builder) {
+    if (!_config) throw platform::InvalidOperationException("GameScope has no configuration");
+    auto config = _config;
+
+    RegisterAudio(builder);
+    RegisterInterface(builder);
+    RegisterRemoteConfiguration(builder, config);
+    RegisterProfileAndStorage(builder, config);
+    RegisterSharedPresentation(builder);
+    RegisterStandInServices(builder, *config);
+    RegisterStartupStates(builder, config->internet, config->persistentDataFolder);
+    RegisterLevelState(builder, platform::ObjectRef<platform::ScopeComponent>(this));
+    RegisterHubState(builder, config);
+    RegisterBrokers(builder);
+    RegisterGameManagement(builder, *config);
 }
 
 void GameScope::InitDebugger() {
