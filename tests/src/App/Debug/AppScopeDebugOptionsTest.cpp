@@ -17,7 +17,7 @@
 #include "Game/Startup/StandIns/StandInServices.h"
 #include "Messages/App/Reset.h"
 #include "Shared/QuorvexRenderPipeline/QuorvexRenderPipelineAsset.h"
-#include "src/App/Fakes/FakeHandlers.h"
+#include "support/FakeHandlers.h"
 #include "support/TempFolder.h"
 
 using namespace quorvex;

@@ -7,7 +7,7 @@
 #include "platform/runtime/Runtime.h"
 
 #include "Game/Startup/StandIns/StandInServices.h"
-#include "src/App/Fakes/FakeHandlers.h"
+#include "support/FakeHandlers.h"
 #include "support/TempFolder.h"
 
 using namespace quorvex;
