@@ -163,7 +163,8 @@ void BM_BulletHitResolvedIntoDamage(benchmark::State& state) {
 BENCHMARK(BM_BulletHitResolvedIntoDamage);
 
 void BM_DamageFormulaFloor(benchmark::State& state) {
-    Stats stats;
+    fakes::PlayerStatsSystem stats;
+    stats.stats = {{PlayerStats::PlayerDamage, 40.0f}, {PlayerStats::PlayerCriticChance, 0.1f}};
     Draws draws;
     int64_t total = 0;
     for (auto _ : state) {
