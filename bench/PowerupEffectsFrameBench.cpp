@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "platform/physics/Body2D.h"
@@ -18,14 +17,14 @@
 
 #include "Game/Enemies/EnemyBehaviourBase.h"
 #include "Game/LevelContracts/IPlayerDropSystem.h"
-#include "Game/LevelContracts/IPlayerStatsSystem.h"
-#include "Game/LevelContracts/ITimerSystem.h"
 #include "Game/Powerups/Controllers/PowerupBatteryPuddleController.h"
 #include "Game/Powerups/Controllers/PowerupEchoBladesController.h"
 #include "Game/Powerups/Controllers/PowerupFieldControllers.h"
 #include "Game/Powerups/Controllers/PowerupRocketsController.h"
 #include "Game/Powerups/Controllers/PowerupSpikesController.h"
 #include "Game/Powerups/PowerupCollisionDetector.h"
+#include "support/FakePlayerStatsSystem.h"
+#include "support/FakeTimerSystem.h"
 
 // One frame of a level with 300 enemies circling the player, with eight effect controllers on the
 // map (their contacts, damage rolls and damage-over-time runs included) against the same frame
@@ -49,43 +48,6 @@ public:
 
 protected:
     void OnStart() override {}
-};
-
-class Stats : public IPlayerStatsSystem {
-public:
-    platform::Subscription SubscribeOnPlayerHealthChanged(PlayerHealthChanged) override { return {}; }
-    void Inject(std::shared_ptr<LevelState>) override {}
-    void SetPlayerHealth(bool) override {}
-    float GetStat(PlayerStats) override { return -1; }
-    void IncrementStat(PlayerStats, float) override {}
-    void DealDamageToPlayer(float) override {}
-    int32_t CalculateActivePowerupStat(PowerupId id, float percentage) override {
-        return id == PowerupId::Critical ? static_cast<int32_t>(std::ceil(10 + percentage))
-                                         : static_cast<int32_t>(std::ceil(percentage / 10));
-    }
-    float GetPlayerCdrPercentage() override { return -10; }
-    float GetPlayerHpRestore() override { return 0; }
-    void TriggerHealthChanged(float, float) override {}
-    void ApplySpeedModifier(float) override {}
-    void RemoveSpeedModifier() override {}
-    void SetDamageMultiplier(float) override {}
-};
-
-class Timer : public ITimerSystem {
-public:
-    void Inject(std::shared_ptr<IQuorvexHudScreen>) override {}
-    int64_t GetCurrentTime() override { return 0; }
-    int32_t GetCurrentTimeInSeconds() override { return 0; }
-    std::string GetTimerText() override { return {}; }
-    std::string FormatSecondsToTimerText(int32_t) override { return {}; }
-    void AddTimerValueDifference(int64_t, bool) override {}
-    void SetTimerToSelectedValue(int32_t) override {}
-    bool IsBossScreenActive() override { return false; }
-    platform::Task<> PlayTimer(platform::CancellationToken) override { co_return; }
-    void StartTimer(int32_t, platform::CancellationToken) override {}
-    void StopTimer() override {}
-    int32_t RoundToMinuteFromCurrentTime() override { return 0; }
-    void Dispose() override {}
 };
 
 // Keeps effects where they are: the overrider's holder is not part of this scene.
@@ -167,8 +129,12 @@ void Frame(benchmark::State& state, bool withEffects) {
     auto overrider = std::make_shared<Overrider>();
     services.parentOverriderHandler = overrider;
     services.reparentOverriderHandler = overrider;
-    services.playerStatsSystem = std::make_shared<Stats>();
-    services.timerSystem = std::make_shared<Timer>();
+    // Attacks at 10, critical hits 10 points likelier, cooldowns 10 % shorter.
+    auto stats = std::make_shared<fakes::PlayerStatsSystem>();
+    stats->criticalChance = 10;
+    stats->cdrPercentage = -10;
+    services.playerStatsSystem = stats;
+    services.timerSystem = std::make_shared<fakes::TimerSystem>();
     std::vector<platform::Task<>> effects;
     if (withEffects) {
         auto* camera = platform::GameObject::Create("Camera")->AddComponent<platform::Camera>();

@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -16,11 +15,11 @@
 #include "platform/scene/Transform.h"
 
 #include "Game/Enemies/EnemyBehaviourBase.h"
-#include "Game/LevelContracts/IPlayerStatsSystem.h"
 #include "Game/Weapons/BulletComponentBase.h"
 #include "Game/Weapons/PlayerCombatSystem.h"
 #include "Game/Weapons/WeaponPistolController.h"
 #include "Utils/IRandomSource.h"
+#include "support/FakePlayerStatsSystem.h"
 
 // 500 pooled bullets bouncing inside the camera view through a grid of 60 enemies, each frame
 // moving every bullet, stepping the physics and publishing every contact, against a plain loop
@@ -109,24 +108,6 @@ void BM_PlainPointsFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainPointsFloor)->Unit(benchmark::kMicrosecond);
 
-class Stats : public IPlayerStatsSystem {
-public:
-    platform::Subscription SubscribeOnPlayerHealthChanged(PlayerHealthChanged) override { return {}; }
-    void Inject(std::shared_ptr<LevelState>) override {}
-    void SetPlayerHealth(bool) override {}
-    float GetStat(PlayerStats stat) override { return stats[stat]; }
-    void IncrementStat(PlayerStats, float) override {}
-    void DealDamageToPlayer(float) override {}
-    int32_t CalculateActivePowerupStat(PowerupId, float) override { return 0; }
-    float GetPlayerCdrPercentage() override { return 0; }
-    float GetPlayerHpRestore() override { return 0; }
-    void TriggerHealthChanged(float, float) override {}
-    void ApplySpeedModifier(float) override {}
-    void RemoveSpeedModifier() override {}
-    void SetDamageMultiplier(float) override {}
-    std::map<PlayerStats, float> stats{{PlayerStats::PlayerDamage, 40.0f}, {PlayerStats::PlayerCriticChance, 0.1f}};
-};
-
 class Draws : public IRandomSource {
 public:
     uint32_t n = 0;
@@ -148,7 +129,8 @@ public:
 void BM_BulletHitResolvedIntoDamage(benchmark::State& state) {
     platform::Runtime runtime;
     auto broker = std::make_shared<platform::Broker<BulletHitMessage>>();
-    auto stats = std::make_shared<Stats>();
+    auto stats = std::make_shared<fakes::PlayerStatsSystem>();
+    stats->stats = {{PlayerStats::PlayerDamage, 40.0f}, {PlayerStats::PlayerCriticChance, 0.1f}};
     auto config = std::make_shared<WeaponSystemConfiguration>();
     RangedWeaponParameters parameters;
     parameters.damagePercentageOfBase = 0.5f;
@@ -181,7 +163,8 @@ void BM_BulletHitResolvedIntoDamage(benchmark::State& state) {
 BENCHMARK(BM_BulletHitResolvedIntoDamage);
 
 void BM_DamageFormulaFloor(benchmark::State& state) {
-    Stats stats;
+    fakes::PlayerStatsSystem stats;
+    stats.stats = {{PlayerStats::PlayerDamage, 40.0f}, {PlayerStats::PlayerCriticChance, 0.1f}};
     Draws draws;
     int64_t total = 0;
     for (auto _ : state) {

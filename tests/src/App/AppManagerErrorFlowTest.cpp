@@ -27,8 +27,8 @@
 #include "App/Localization/ExtendedLocalizationScriptableSource.h"
 #include "App/Localization/LocalizationService.h"
 #include "Utils/Logging/GameLogger.h"
-#include "src/App/Fakes/FakeHandlers.h"
-#include "src/App/Fakes/FakeUIRootService.h"
+#include "support/FakeHandlers.h"
+#include "support/FakeUIRootService.h"
 #include "support/RepoContent.h"
 #include "support/UiScene.h"
 

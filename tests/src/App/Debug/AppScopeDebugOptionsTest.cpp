@@ -18,7 +18,7 @@
 #include "Game/Startup/StandIns/StandInCloudSaveSystem.h"
 #include "Messages/App/Reset.h"
 #include "Shared/QuorvexRenderPipeline/QuorvexRenderPipelineAsset.h"
-#include "src/App/Fakes/FakeHandlers.h"
+#include "support/FakeHandlers.h"
 #include "support/TempFolder.h"
 
 using namespace quorvex;

@@ -13,8 +13,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransformUtility.h"
-#include "src/App/Fakes/FakeHandlers.h"
-#include "src/App/Fakes/FakeUIRootService.h"
+#include "support/FakeHandlers.h"
+#include "support/FakeUIRootService.h"
 #include "support/RepoContent.h"
 #include "support/UiScene.h"
 

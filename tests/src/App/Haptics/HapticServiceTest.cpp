@@ -11,7 +11,7 @@
 #include "platform/kits/device/StandInCameraShaker.h"
 #include "platform/kits/device/StandInHaptics.h"
 #include "platform/runtime/Runtime.h"
-#include "src/App/Fakes/FakeHandlers.h"
+#include "support/FakeHandlers.h"
 #include "support/RepoContent.h"
 
 using namespace quorvex;

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Utils/Logging/GameLoggerCapture.h"
-#include "src/App/Fakes/FakeHandlers.h"
+#include "support/FakeHandlers.h"
 
 using namespace quorvex;
 

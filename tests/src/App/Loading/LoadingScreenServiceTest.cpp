@@ -9,7 +9,7 @@
 #include "platform/render/Texture2D.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
-#include "src/App/Fakes/FakeUIRootService.h"
+#include "support/FakeUIRootService.h"
 #include "support/RepoContent.h"
 #include "support/UiScene.h"
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "App/Localization/ExtendedLocalizationScriptableSource.h"
-#include "src/App/Fakes/FakeHandlers.h"
+#include "support/FakeHandlers.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "platform/assets/BuiltinAssets.h"
 #include "platform/runtime/Runtime.h"

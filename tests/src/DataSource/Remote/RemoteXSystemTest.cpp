@@ -21,7 +21,7 @@
 #include "Game/Cache/CacheSystem.h"
 #include "Game/Configs/Core/DataXConfig/DataXBuiltInSources.h"
 #include "Utils/Logging/GameLoggerCapture.h"
-#include "src/App/Fakes/FakeHandlers.h"
+#include "support/FakeHandlers.h"
 #include "support/FakeTimingService.h"
 #include "support/FileSizeLimit.h"
 #include "support/RealTimeSteps.h"

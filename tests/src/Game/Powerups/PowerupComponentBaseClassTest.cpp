@@ -12,6 +12,7 @@
 
 #include "Game/Powerups/PowerupCollisionDetector.h"
 #include "PowerupFakes.h"
+#include "support/FakePlayerStatsSystem.h"
 
 using namespace quorvex;
 using namespace quorvex::powerupfakes;
@@ -45,7 +46,7 @@ protected:
     }
 
     platform::Runtime runtime;
-    std::shared_ptr<FakePlayerStats> stats = std::make_shared<FakePlayerStats>();
+    std::shared_ptr<fakes::PlayerStatsSystem> stats = std::make_shared<fakes::PlayerStatsSystem>();
     std::shared_ptr<QueuedRandom> random = std::make_shared<QueuedRandom>();
     RecordingController* controller = nullptr;
 };

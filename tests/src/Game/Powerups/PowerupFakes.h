@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -12,59 +11,12 @@
 #include "platform/tasks/Waits.h"
 
 #include "Game/LevelContracts/IPlayerDropSystem.h"
-#include "Game/LevelContracts/IPlayerStatsSystem.h"
-#include "Game/LevelContracts/ITimerSystem.h"
 #include "Game/Powerups/IActivePowerupComponent.h"
 #include "Messages/Audio/Sound.h"
 #include "Messages/UI/ParentOverrider.h"
 #include "Utils/IRandomSource.h"
 
 namespace quorvex::powerupfakes {
-
-// The stats' power-up formula over a settable attack, critical chance and cooldown reduction.
-class FakePlayerStats : public IPlayerStatsSystem {
-public:
-    platform::Subscription SubscribeOnPlayerHealthChanged(PlayerHealthChanged) override { return {}; }
-    void Inject(std::shared_ptr<LevelState>) override {}
-    void SetPlayerHealth(bool) override {}
-    float GetStat(PlayerStats) override { return -1; }
-    void IncrementStat(PlayerStats, float) override {}
-    void DealDamageToPlayer(float) override {}
-    int32_t CalculateActivePowerupStat(PowerupId powerupId, float percentage) override {
-        if (powerupId == PowerupId::Critical) return static_cast<int32_t>(std::ceil(criticalChance + percentage));
-        if (powerupId == PowerupId::Attack) return static_cast<int32_t>(std::ceil(percentage / 100 * attack));
-        return 0;
-    }
-    float GetPlayerCdrPercentage() override { return cdrPercentage; }
-    float GetPlayerHpRestore() override { return 0; }
-    void TriggerHealthChanged(float, float) override {}
-    void ApplySpeedModifier(float) override {}
-    void RemoveSpeedModifier() override {}
-    void SetDamageMultiplier(float) override {}
-
-    float attack = 10;
-    float criticalChance = 0;
-    float cdrPercentage = 0;
-};
-
-class FakeTimer : public ITimerSystem {
-public:
-    void Inject(std::shared_ptr<IQuorvexHudScreen>) override {}
-    int64_t GetCurrentTime() override { return 0; }
-    int32_t GetCurrentTimeInSeconds() override { return 0; }
-    std::string GetTimerText() override { return {}; }
-    std::string FormatSecondsToTimerText(int32_t) override { return {}; }
-    void AddTimerValueDifference(int64_t, bool) override {}
-    void SetTimerToSelectedValue(int32_t) override {}
-    bool IsBossScreenActive() override { return bossFight; }
-    platform::Task<> PlayTimer(platform::CancellationToken) override { co_return; }
-    void StartTimer(int32_t, platform::CancellationToken) override {}
-    void StopTimer() override {}
-    int32_t RoundToMinuteFromCurrentTime() override { return 0; }
-    void Dispose() override {}
-
-    bool bossFight = false;
-};
 
 class FakeDrops : public IPlayerDropSystem {
 public:

@@ -15,6 +15,8 @@
 #include "Game/Enemies/SlowDownConfiguration.h"
 #include "Game/Powerups/ActivePowerupComponent.h"
 #include "PowerupFakes.h"
+#include "support/FakePlayerStatsSystem.h"
+#include "support/FakeTimerSystem.h"
 
 namespace quorvex::powerupfakes {
 
@@ -127,8 +129,8 @@ public:
     platform::GameObject* levelNode = platform::GameObject::Create("Level");
     platform::GameObject* player = nullptr;
     platform::GameObject* root = nullptr;
-    std::shared_ptr<FakePlayerStats> stats = std::make_shared<FakePlayerStats>();
-    std::shared_ptr<FakeTimer> timer = std::make_shared<FakeTimer>();
+    std::shared_ptr<fakes::PlayerStatsSystem> stats = std::make_shared<fakes::PlayerStatsSystem>();
+    std::shared_ptr<fakes::TimerSystem> timer = std::make_shared<fakes::TimerSystem>();
     std::shared_ptr<FakeDrops> drops = std::make_shared<FakeDrops>();
     std::shared_ptr<FakeSounds> sounds = std::make_shared<FakeSounds>();
     std::shared_ptr<FakeEnemyList> enemyList = std::make_shared<FakeEnemyList>();

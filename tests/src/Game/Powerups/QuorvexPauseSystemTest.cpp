@@ -2,25 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Game/Powerups/PowerupConfiguration.h"
 #include "InventoryPowerupFake.h"
-#include "PowerupFakes.h"
+#include "support/FakePlayerStatsSystem.h"
 
 using namespace quorvex;
 using Id = PowerupId;
 
 namespace {
-
-class Stats final : public powerupfakes::FakePlayerStats {
-public:
-    float GetStat(PlayerStats stat) override { return values[stat]; }
-    std::map<PlayerStats, float> values;
-};
 
 class RecordingPauseScreen final : public IQuorvexPauseScreen {
 public:
@@ -65,7 +58,7 @@ class QuorvexPauseSystemTest : public ::testing::Test {
 protected:
     std::shared_ptr<powerupfakes::InventoryPowerupSystem> powerups = std::make_shared<powerupfakes::InventoryPowerupSystem>();
     std::shared_ptr<PowerupConfiguration> configuration = std::make_shared<PowerupConfiguration>();
-    std::shared_ptr<Stats> stats = std::make_shared<Stats>();
+    std::shared_ptr<fakes::PlayerStatsSystem> stats = std::make_shared<fakes::PlayerStatsSystem>();
     std::vector<std::shared_ptr<platform::Sprite>> sprites;
 
     std::shared_ptr<platform::Sprite> MakeSprite(const std::string& name) {
@@ -106,7 +99,7 @@ std::vector<Slot> Slots(const std::vector<PowerupSlotData>& slots) {
 }  // namespace
 
 TEST_F(QuorvexPauseSystemTest, FillsTheCountersThenTheSlotsOfWhatIsHeld) {
-    stats->values = {{PlayerStats::CurrentEnemyKillCount, 41.9f}, {PlayerStats::CurrentCoinCount, 250.5f},
+    stats->stats = {{PlayerStats::CurrentEnemyKillCount, 41.9f}, {PlayerStats::CurrentCoinCount, 250.5f},
                      {PlayerStats::CurrentLifeCount, 2}};
     powerups->Entry(Id::WeaponActivePowerup).powerupLevel = 1;
     powerups->Entry(Id::Attack) = {Id::Attack, PowerupType::Passive, 2, false, 4};

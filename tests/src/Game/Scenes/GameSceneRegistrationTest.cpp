@@ -24,7 +24,7 @@
 #include "Game/Player/PlayerStateRegistration.h"
 #include "Game/Scenes/GameSceneSystem.h"
 #include "Shared/quorvex-templates-shared/ObjectReferencesProvider.h"
-#include "src/App/Fakes/FakeHandlers.h"
+#include "support/FakeHandlers.h"
 #include "src/Game/Player/PlayerStateHarness.h"
 #include "support/FakeTimingService.h"
 #include "support/RepoContent.h"

@@ -18,7 +18,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/LayerMask.h"
 #include "platform/scene/Transform.h"
-#include "src/App/Fakes/FakeHandlers.h"
+#include "support/FakeHandlers.h"
 #include "src/Game/Player/PlayerStateHarness.h"
 
 using namespace quorvex;

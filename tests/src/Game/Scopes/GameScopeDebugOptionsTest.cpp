@@ -6,10 +6,8 @@
 
 #include "platform/runtime/Runtime.h"
 
-#include "Game/Player/IStartupProfile.h"
-#include "Game/SocialLogin/ISocialLoginSystem.h"
-#include "Game/Startup/StandIns/StandInSocialLoginSystem.h"
-#include "src/App/Fakes/FakeHandlers.h"
+#include "Game/Startup/StandIns/StandInServices.h"
+#include "support/FakeHandlers.h"
 #include "support/TempFolder.h"
 
 using namespace quorvex;

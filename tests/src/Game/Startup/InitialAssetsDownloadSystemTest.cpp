@@ -13,7 +13,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/tasks/TaskCompletionSource.h"
 
-#include "src/App/Fakes/FakeHandlers.h"
+#include "support/FakeHandlers.h"
 
 using namespace quorvex;
 

@@ -15,7 +15,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/CancellationToken.h"
 
-#include "src/App/Fakes/FakeHandlers.h"
+#include "support/FakeHandlers.h"
 #include "Game/Screens/GameScreenSystem.h"
 #include "Game/Startup/ChooseFileSaveScreen.h"
 #include "Game/Startup/GameStateChooseFileSave.h"

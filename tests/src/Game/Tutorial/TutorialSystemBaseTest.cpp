@@ -13,42 +13,33 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Waits.h"
+#include "support/FakeHandlers.h"
 
 using namespace quorvex;
 using platform::TaskStatus;
 
 namespace {
 
-template <typename Request, typename Response>
-struct Recorder : platform::IRequestHandler<Request, Response> {
-    std::vector<Request> requests;
-    std::function<Response(const Request&)> answer = [](const Request&) { return Response{}; };
-    Response Invoke(const Request& request) override {
-        requests.push_back(request);
-        return answer(request);
-    }
-};
-
 // Tooltips of a context already open are refused; every show lasts until its token ends or the
 // test lets it go; hides are counted.
 struct TutorialBaseTest : ::testing::Test {
     platform::Runtime runtime;
-    std::shared_ptr<Recorder<ShowTooltipRequest, ShowTooltipResponse>> tooltips =
-        std::make_shared<Recorder<ShowTooltipRequest, ShowTooltipResponse>>();
-    std::shared_ptr<Recorder<ShowPointerHintRequest, ShowPointerHintResponse>> hints =
-        std::make_shared<Recorder<ShowPointerHintRequest, ShowPointerHintResponse>>();
-    std::shared_ptr<Recorder<LocalizedStringRequest, LocalizedStringResponse>> localization =
-        std::make_shared<Recorder<LocalizedStringRequest, LocalizedStringResponse>>();
-    std::shared_ptr<Recorder<GetIsTutorialCompletedRequest, GetIsTutorialCompletedResponse>> getCompleted =
-        std::make_shared<Recorder<GetIsTutorialCompletedRequest, GetIsTutorialCompletedResponse>>();
-    std::shared_ptr<Recorder<SetIsTutorialCompletedRequest, SetIsTutorialCompletedResponse>> setCompleted =
-        std::make_shared<Recorder<SetIsTutorialCompletedRequest, SetIsTutorialCompletedResponse>>();
-    std::shared_ptr<Recorder<GetIsTutorialFeatureEnabledRequest, GetIsTutorialFeatureEnabledResponse>> feature =
-        std::make_shared<Recorder<GetIsTutorialFeatureEnabledRequest, GetIsTutorialFeatureEnabledResponse>>();
-    std::shared_ptr<Recorder<GetScreenLocatorRequest, GetScreenLocatorResponse>> locators =
-        std::make_shared<Recorder<GetScreenLocatorRequest, GetScreenLocatorResponse>>();
-    std::shared_ptr<Recorder<ShowFocusOverlayRequest, ShowFocusOverlayResponse>> overlays =
-        std::make_shared<Recorder<ShowFocusOverlayRequest, ShowFocusOverlayResponse>>();
+    std::shared_ptr<fakes::Handler<ShowTooltipRequest, ShowTooltipResponse>> tooltips =
+        std::make_shared<fakes::Handler<ShowTooltipRequest, ShowTooltipResponse>>();
+    std::shared_ptr<fakes::Handler<ShowPointerHintRequest, ShowPointerHintResponse>> hints =
+        std::make_shared<fakes::Handler<ShowPointerHintRequest, ShowPointerHintResponse>>();
+    std::shared_ptr<fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>> localization =
+        std::make_shared<fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>>();
+    std::shared_ptr<fakes::Handler<GetIsTutorialCompletedRequest, GetIsTutorialCompletedResponse>> getCompleted =
+        std::make_shared<fakes::Handler<GetIsTutorialCompletedRequest, GetIsTutorialCompletedResponse>>();
+    std::shared_ptr<fakes::Handler<SetIsTutorialCompletedRequest, SetIsTutorialCompletedResponse>> setCompleted =
+        std::make_shared<fakes::Handler<SetIsTutorialCompletedRequest, SetIsTutorialCompletedResponse>>();
+    std::shared_ptr<fakes::Handler<GetIsTutorialFeatureEnabledRequest, GetIsTutorialFeatureEnabledResponse>> feature =
+        std::make_shared<fakes::Handler<GetIsTutorialFeatureEnabledRequest, GetIsTutorialFeatureEnabledResponse>>();
+    std::shared_ptr<fakes::Handler<GetScreenLocatorRequest, GetScreenLocatorResponse>> locators =
+        std::make_shared<fakes::Handler<GetScreenLocatorRequest, GetScreenLocatorResponse>>();
+    std::shared_ptr<fakes::Handler<ShowFocusOverlayRequest, ShowFocusOverlayResponse>> overlays =
+        std::make_shared<fakes::Handler<ShowFocusOverlayRequest, ShowFocusOverlayResponse>>();
     std::shared_ptr<platform::Broker<GlomiteTierCompletedMessage>> tiers =
         std::make_shared<platform::Broker<GlomiteTierCompletedMessage>>();
     std::shared_ptr<TutorialConfiguration> config = std::make_shared<TutorialConfiguration>();

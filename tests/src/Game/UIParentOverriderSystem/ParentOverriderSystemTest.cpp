@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Game/UIParentOverriderSystem/ParentOverriderSystem.h"
-#include "src/App/Fakes/FakeHandlers.h"
+#include "support/FakeHandlers.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 

@@ -14,6 +14,7 @@
 #include "Game/Weapons/WeaponHammerController.h"
 #include "WeaponFakes.h"
 #include "WeaponTestScene.h"
+#include "support/FakePlayerStatsSystem.h"
 
 using namespace quorvex;
 using namespace weapons_test;
@@ -28,8 +29,8 @@ MeleeWeaponConfigurationData MeleeEntry(PresentationWeaponLevel level, MeleeWeap
     return data;
 }
 
-std::shared_ptr<playerfakes::FakePlayerStatsSystem> Stats(float damage, float crit) {
-    auto stats = std::make_shared<playerfakes::FakePlayerStatsSystem>();
+std::shared_ptr<fakes::PlayerStatsSystem> Stats(float damage, float crit) {
+    auto stats = std::make_shared<fakes::PlayerStatsSystem>();
     stats->stats[PlayerStats::PlayerDamage] = damage;
     stats->stats[PlayerStats::PlayerCriticChance] = crit;
     return stats;

@@ -14,6 +14,7 @@
 #include "Game/Weapons/WeaponShotgunController.h"
 #include "WeaponFakes.h"
 #include "WeaponTestScene.h"
+#include "support/FakePlayerStatsSystem.h"
 
 using namespace quorvex;
 using namespace weapons_test;
@@ -40,7 +41,7 @@ RangedLevelTable PistolLevels(float damagePercentage, float critBonus) {
 }
 
 struct CombatRig : WeaponScene {
-    std::shared_ptr<playerfakes::FakePlayerStatsSystem> stats = std::make_shared<playerfakes::FakePlayerStatsSystem>();
+    std::shared_ptr<fakes::PlayerStatsSystem> stats = std::make_shared<fakes::PlayerStatsSystem>();
     std::shared_ptr<QueuedRandom> random = std::make_shared<QueuedRandom>();
     std::shared_ptr<WeaponSystemConfiguration> config = std::make_shared<WeaponSystemConfiguration>();
     std::shared_ptr<GearPresentationConfiguration> gear = std::make_shared<GearPresentationConfiguration>();

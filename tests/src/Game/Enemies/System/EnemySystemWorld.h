@@ -25,6 +25,8 @@
 #include "Game/LevelScene/PlayerView.h"
 #include "../../../../support/FakeTimingService.h"
 #include "../../../../support/RepoContent.h"
+#include "../../../../support/FakeHandlers.h"
+#include "../../../../support/FakePlayerStatsSystem.h"
 
 namespace enemysys_test {
 
@@ -47,7 +49,7 @@ struct EnemySystemWorld {
     std::shared_ptr<playerfakes::FakeCameraSystem> camera = std::make_shared<playerfakes::FakeCameraSystem>(calls);
     std::shared_ptr<levelfakes::FakeLocalization> localization = std::make_shared<levelfakes::FakeLocalization>();
     std::shared_ptr<WaveSystem> waves = std::make_shared<WaveSystem>(localization);
-    std::shared_ptr<playerfakes::FakePlayerStatsSystem> stats = std::make_shared<playerfakes::FakePlayerStatsSystem>();
+    std::shared_ptr<fakes::PlayerStatsSystem> stats = std::make_shared<fakes::PlayerStatsSystem>();
     std::shared_ptr<levelfakes::FakeHudScreen> hud = std::make_shared<levelfakes::FakeHudScreen>();
     std::shared_ptr<MapSource<int32_t, GameGlobalData>> global = std::make_shared<MapSource<int32_t, GameGlobalData>>();
     std::shared_ptr<ChapterConfiguration> chapters = std::make_shared<ChapterConfiguration>();
@@ -61,8 +63,8 @@ struct EnemySystemWorld {
         std::make_shared<NoRemote>());
     std::shared_ptr<RangedEnemyConfiguration> ranged = std::make_shared<RangedEnemyConfiguration>();
     std::shared_ptr<RecordingDropSystem> drops = std::make_shared<RecordingDropSystem>();
-    std::shared_ptr<playerfakes::RecordingHandler<PlaySoundRequest, PlaySoundResponse>> sounds =
-        std::make_shared<playerfakes::RecordingHandler<PlaySoundRequest, PlaySoundResponse>>();
+    std::shared_ptr<fakes::Handler<PlaySoundRequest, PlaySoundResponse>> sounds =
+        std::make_shared<fakes::Handler<PlaySoundRequest, PlaySoundResponse>>();
     std::shared_ptr<EnemySystem> system;
 
     EnemySystemWorld() {
@@ -93,7 +95,7 @@ struct EnemySystemWorld {
         deps.timingService = std::make_shared<support::FakeTimingService>();
         deps.chapterConfiguration = chapters;
         deps.currentChapter = std::make_shared<
-            playerfakes::RecordingHandler<GetCurrentChapterIndexRequest, GetCurrentChapterIndexResponse>>();
+            fakes::Handler<GetCurrentChapterIndexRequest, GetCurrentChapterIndexResponse>>();
         deps.waveSystem = waves;
         deps.cameraSystem = camera;
         deps.statsSystem = stats;

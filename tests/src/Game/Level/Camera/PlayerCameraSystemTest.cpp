@@ -9,7 +9,8 @@
 #include "platform/scene/GameObject.h"
 
 #include "CameraFixture.h"
-#include "src/App/Fakes/FakeHandlers.h"
+#include "support/FakeHandlers.h"
+#include "support/FakeTimerSystem.h"
 
 using namespace quorvex;
 using platform::Vector3;
@@ -17,29 +18,6 @@ using platform::Vector3;
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-
-// Counts the level-time reads, one per pass of each settings loop in an endless chapter.
-class FakeTimer final : public ITimerSystem {
-public:
-    int32_t seconds = 0;
-    int reads = 0;
-    void Inject(std::shared_ptr<IQuorvexHudScreen>) override {}
-    int64_t GetCurrentTime() override { return seconds * 1000LL; }
-    int32_t GetCurrentTimeInSeconds() override {
-        ++reads;
-        return seconds;
-    }
-    std::string GetTimerText() override { return {}; }
-    std::string FormatSecondsToTimerText(int32_t) override { return {}; }
-    void AddTimerValueDifference(int64_t, bool) override {}
-    void SetTimerToSelectedValue(int32_t) override {}
-    bool IsBossScreenActive() override { return false; }
-    platform::Task<> PlayTimer(platform::CancellationToken) override { co_return; }
-    void StartTimer(int32_t, platform::CancellationToken) override {}
-    void StopTimer() override {}
-    int32_t RoundToMinuteFromCurrentTime() override { return 0; }
-    void Dispose() override {}
-};
 
 struct PlayerCameraSystemTest : ::testing::Test {
     using CameraHandler = fakes::Handler<GetQuorvexCameraRequest, GetQuorvexCameraResponse>;
@@ -51,7 +29,7 @@ struct PlayerCameraSystemTest : ::testing::Test {
     std::shared_ptr<ChapterHandler> chapterHandler = std::make_shared<ChapterHandler>();
     std::shared_ptr<ChapterConfiguration> chapters = std::make_shared<ChapterConfiguration>();
     std::shared_ptr<CameraConfiguration> cameraConfig = std::make_shared<CameraConfiguration>();
-    std::shared_ptr<FakeTimer> timer = std::make_shared<FakeTimer>();
+    std::shared_ptr<fakes::TimerSystem> timer = std::make_shared<fakes::TimerSystem>();
     std::unique_ptr<PlayerCameraSystem> system;
 
     PlayerCameraSystemTest() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,36 +8,12 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Waits.h"
 
-#include "Game/LevelContracts/IPlayerStatsSystem.h"
 #include "Game/LevelContracts/IQuorvexHudScreen.h"
 #include "Game/LevelContracts/IQuorvexSceneSystem.h"
 #include "Messages/Audio/Sound.h"
 #include "Messages/PlayerState/Chapter.h"
 
 namespace quorvex::collectingfakes {
-
-// Stats from a table; what the collecting system writes back is recorded.
-class FakeStats : public IPlayerStatsSystem {
-public:
-    platform::Subscription SubscribeOnPlayerHealthChanged(PlayerHealthChanged) override { return {}; }
-    void Inject(std::shared_ptr<LevelState>) override {}
-    void SetPlayerHealth(bool) override {}
-    float GetStat(PlayerStats stat) override { return stats[stat]; }
-    void IncrementStat(PlayerStats stat, float value) override { increments.push_back({stat, value}); }
-    void DealDamageToPlayer(float) override {}
-    int32_t CalculateActivePowerupStat(PowerupId, float) override { return 0; }
-    float GetPlayerCdrPercentage() override { return 0; }
-    float GetPlayerHpRestore() override { return hpRestore; }
-    void TriggerHealthChanged(float current, float maximum) override { healthChanges.push_back({current, maximum}); }
-    void ApplySpeedModifier(float) override {}
-    void RemoveSpeedModifier() override {}
-    void SetDamageMultiplier(float) override {}
-
-    std::map<PlayerStats, float> stats;
-    float hpRestore = 0;
-    std::vector<std::pair<PlayerStats, float>> increments;
-    std::vector<std::pair<float, float>> healthChanges;
-};
 
 // A bar whose animations hold until `finishAnimation`, recording everything shown.
 class FakeBar : public IGlomitesProgressBar {

@@ -21,6 +21,8 @@
 #include "Game/LevelScene/PlayerView.h"
 #include "UI/Widgets/FlyTextUIComponent.h"
 #include "src/Game/Level/Collecting/CollectingFakes.h"
+#include "support/FakePlayerStatsSystem.h"
+#include "support/FakeTimerSystem.h"
 
 using namespace quorvex;
 using namespace quorvex::collectingfakes;
@@ -47,7 +49,7 @@ struct PlayerCollectingSystemTest : ::testing::Test {
     std::shared_ptr<ChapterPickupDropChestConfiguration> shares = std::make_shared<ChapterPickupDropChestConfiguration>();
     std::shared_ptr<FakeScene> scene = std::make_shared<FakeScene>();
     std::shared_ptr<PlayerDropSystem> drops;
-    std::shared_ptr<FakeStats> stats = std::make_shared<FakeStats>();
+    std::shared_ptr<fakes::PlayerStatsSystem> stats = std::make_shared<fakes::PlayerStatsSystem>();
     std::shared_ptr<FakeSounds> sounds = std::make_shared<FakeSounds>();
     std::shared_ptr<FakeChapterIndex> chapterIndex = std::make_shared<FakeChapterIndex>();
     std::shared_ptr<levelfakes::FakeLocalization> localization = std::make_shared<levelfakes::FakeLocalization>();
@@ -362,24 +364,8 @@ TEST_F(PlayerCollectingSystemTest, AGlomiteFliesInCountsItsBonusAndReturnsToTheP
 }
 
 TEST_F(PlayerCollectingSystemTest, TheDoubleValueWindowLastsUntilTwentyOneSeconds) {
-    class Clock : public ITimerSystem {
-    public:
-        void Inject(std::shared_ptr<IQuorvexHudScreen>) override {}
-        int64_t GetCurrentTime() override { return seconds * 1000; }
-        int32_t GetCurrentTimeInSeconds() override { return seconds; }
-        std::string GetTimerText() override { return {}; }
-        std::string FormatSecondsToTimerText(int32_t) override { return {}; }
-        void AddTimerValueDifference(int64_t, bool) override {}
-        void SetTimerToSelectedValue(int32_t) override {}
-        bool IsBossScreenActive() override { return false; }
-        platform::Task<> PlayTimer(platform::CancellationToken) override { co_return; }
-        void StartTimer(int32_t, platform::CancellationToken) override {}
-        void StopTimer() override {}
-        int32_t RoundToMinuteFromCurrentTime() override { return 0; }
-        void Dispose() override {}
-        int32_t seconds = 20;
-    };
-    auto clock = std::make_shared<Clock>();
+    auto clock = std::make_shared<fakes::TimerSystem>();
+    clock->seconds = 20;
     auto deps = Deps();
     deps.timerSystem = clock;
     stats->stats[PlayerStats::GlomiteExperience] = 25;

@@ -18,6 +18,7 @@
 #include "Game/Level/MapChests/PickupDropChestController.h"
 #include "Game/Level/SceneRoots/QuorvexSceneSystem.h"
 #include "Shared/quorvex-templates-shared/MapBorderReferencesProvider.h"
+#include "support/FakeHandlers.h"
 
 using namespace quorvex;
 
@@ -61,19 +62,9 @@ public:
     platform::ObjectRef<platform::Camera> camera;
 };
 
-template <typename Request, typename Response>
-class Answer : public platform::IRequestHandler<Request, Response> {
-public:
-    Response Invoke(const Request& request) override {
-        requests.push_back(request);
-        return response;
-    }
-    Response response{};
-    std::vector<Request> requests;
-};
-using Clock = Answer<GetTimeRequest, GetTimeResponse>;
-using ChapterIndex = Answer<GetCurrentChapterIndexRequest, GetCurrentChapterIndexResponse>;
-using Sounds = Answer<PlaySoundRequest, PlaySoundResponse>;
+using Clock = fakes::Handler<GetTimeRequest, GetTimeResponse>;
+using ChapterIndex = fakes::Handler<GetCurrentChapterIndexRequest, GetCurrentChapterIndexResponse>;
+using Sounds = fakes::Handler<PlaySoundRequest, PlaySoundResponse>;
 
 // An endless first chapter that only weighs armor, a camera at (0, 0) of half height 5 and aspect 2,
 // and a chest whose opening lasts 1 s; stepped at 60 fps.

@@ -9,6 +9,8 @@
 
 #include "../../Enemies/Boss/BossBehaviourWorld.h"
 #include "PlayerFakes.h"
+#include "support/FakeHandlers.h"
+#include "support/FakePlayerStatsSystem.h"
 
 using namespace quorvex;
 using namespace quorvex::playerfakes;
@@ -17,12 +19,12 @@ using boss_behaviour_test::Step;
 
 namespace {
 
-using LiveChapter = RecordingHandler<PlayerStateGetCurrentLiveChapterRequest, PlayerStateGetCurrentLiveChapterResponse>;
+using LiveChapter = fakes::Handler<PlayerStateGetCurrentLiveChapterRequest, PlayerStateGetCurrentLiveChapterResponse>;
 
 // A player system with only its stats and the live chapter, in a stepped boss level.
 struct PlayerBossDashTest : ::testing::Test {
     BossBehaviourWorld world;
-    std::shared_ptr<FakePlayerStatsSystem> stats = std::make_shared<FakePlayerStatsSystem>();
+    std::shared_ptr<fakes::PlayerStatsSystem> stats = std::make_shared<fakes::PlayerStatsSystem>();
     std::shared_ptr<LiveChapter> liveChapter = std::make_shared<LiveChapter>();
     std::shared_ptr<LevelState> levelState = std::make_shared<LevelState>(
         std::make_shared<PlayerRelatedData>(), std::make_shared<LevelRelatedData>(), std::make_shared<PowerupRelatedData>());

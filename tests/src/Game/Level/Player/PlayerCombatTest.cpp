@@ -23,6 +23,8 @@
 #include "Game/Weapons/WeaponComponentMelee.h"
 #include "Game/Weapons/WeaponComponentRange.h"
 #include "PlayerFakes.h"
+#include "support/FakeHandlers.h"
+#include "support/FakePlayerStatsSystem.h"
 
 using namespace quorvex;
 using namespace quorvex::playerfakes;
@@ -128,7 +130,7 @@ public:
     std::vector<std::pair<const platform::Sprite*, const platform::Sprite*>> sprites;
 };
 
-using EnemyList = RecordingHandler<GetEnemyListRequest, GetEnemyListResponse>;
+using EnemyList = fakes::Handler<GetEnemyListRequest, GetEnemyListResponse>;
 
 // A player at the origin with a ranged "pistol" (rarity "rare", magazine 6, aiming distance 10)
 // on recording combat and power-up systems, stepped at 100 fps.
@@ -140,7 +142,7 @@ struct PlayerCombatTest : ::testing::Test {
     std::shared_ptr<QuorvexSceneSystem> scene = std::make_shared<QuorvexSceneSystem>(QuorvexSceneConfiguration{});
     std::shared_ptr<RecordingCombat> combat = std::make_shared<RecordingCombat>(log);
     std::shared_ptr<RecordingPowerups> powerups = std::make_shared<RecordingPowerups>(log);
-    std::shared_ptr<FakePlayerStatsSystem> stats = std::make_shared<FakePlayerStatsSystem>();
+    std::shared_ptr<fakes::PlayerStatsSystem> stats = std::make_shared<fakes::PlayerStatsSystem>();
     std::shared_ptr<EnemyList> enemyList = std::make_shared<EnemyList>();
     std::shared_ptr<WeaponSystemConfiguration> weapons = std::make_shared<WeaponSystemConfiguration>();
     std::shared_ptr<GearPresentationConfiguration> gear = std::make_shared<GearPresentationConfiguration>();

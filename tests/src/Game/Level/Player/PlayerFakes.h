@@ -16,48 +16,11 @@
 #include "Game/LevelContracts/IPickupDropChestSystem.h"
 #include "Game/LevelContracts/IPlayerCameraSystem.h"
 #include "Game/LevelContracts/IPlayerCollectingSystem.h"
-#include "Game/LevelContracts/IPlayerStatsSystem.h"
 #include "Game/LevelContracts/IPlayerPowerupSystem.h"
 #include "Game/Powerups/IPowerupInitializerSystem.h"
 #include "Game/Weapons/IPlayerCombatSystem.h"
 
 namespace quorvex::playerfakes {
-
-class FakePlayerStatsSystem : public IPlayerStatsSystem {
-public:
-    platform::Subscription SubscribeOnPlayerHealthChanged(PlayerHealthChanged) override { return {}; }
-    void Inject(std::shared_ptr<LevelState> state) override {
-        calls.push_back("Inject");
-        if (log) log->push_back("stats.Inject");
-        levelState = std::move(state);
-    }
-    void SetPlayerHealth(bool newGame) override {
-        calls.push_back(newGame ? "SetPlayerHealth(new)" : "SetPlayerHealth(resumed)");
-        if (log) log->push_back("stats.SetPlayerHealth");
-        if (newGame && levelState) levelState->playerRelatedData->playerCurrentHp = stats[PlayerStats::PlayerMaxHealth];
-    }
-    float GetStat(PlayerStats stat) override { return stats[stat]; }
-    void IncrementStat(PlayerStats stat, float value) override { stats[stat] += value; }
-    void DealDamageToPlayer(float damage) override {
-        if (levelState) levelState->playerRelatedData->playerCurrentHp -= damage;
-    }
-    int32_t CalculateActivePowerupStat(PowerupId, float) override { return 0; }
-    float GetPlayerCdrPercentage() override { return 0; }
-    float GetPlayerHpRestore() override { return 0; }
-    void TriggerHealthChanged(float current, float max) override { healthChanges.push_back({current, max}); }
-    void ApplySpeedModifier(float percentage) override { speedModifiers.push_back(percentage); }
-    void RemoveSpeedModifier() override { ++speedModifierRemovals; }
-    void SetDamageMultiplier(float multiplier) override { damageMultipliers.push_back(multiplier); }
-
-    std::shared_ptr<std::vector<std::string>> log;
-    std::shared_ptr<LevelState> levelState;
-    std::map<PlayerStats, float> stats;
-    std::vector<const char*> calls;
-    std::vector<std::pair<float, float>> healthChanges;
-    std::vector<float> speedModifiers;
-    int speedModifierRemovals = 0;
-    std::vector<float> damageMultipliers;
-};
 
 using CallLog = std::shared_ptr<std::vector<std::string>>;
 
@@ -221,19 +184,6 @@ public:
     void Initialize() override { log->push_back("chests.Initialize"); }
     void SpawnChest() override {}
     CallLog log;
-};
-
-template <typename Request, typename Response>
-class RecordingHandler : public platform::IRequestHandler<Request, Response> {
-public:
-    Response Invoke(const Request& request) override {
-        requests.push_back(request);
-        frames.push_back(platform::Runtime::Current().time());
-        return response;
-    }
-    std::vector<Request> requests;
-    std::vector<float> frames;
-    Response response{};
 };
 
 class FakeLevelStorage : public IStateStorage<LevelState> {

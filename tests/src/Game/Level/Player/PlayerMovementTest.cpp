@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 
 #include "PlayerFakes.h"
+#include "support/FakePlayerStatsSystem.h"
 
 using namespace quorvex;
 
@@ -20,7 +21,7 @@ namespace {
 // overlay joystick whose base is 200 wide (radius 100); drags are given from the base's centre.
 struct PlayerMovementTest : ::testing::Test {
     platform::Runtime runtime;
-    std::shared_ptr<playerfakes::FakePlayerStatsSystem> stats = std::make_shared<playerfakes::FakePlayerStatsSystem>();
+    std::shared_ptr<fakes::PlayerStatsSystem> stats = std::make_shared<fakes::PlayerStatsSystem>();
     platform::GameObject* player = platform::GameObject::Create("Player");
     platform::GameObject* base = platform::GameObject::Create("Base");
     PlayerController* controller = player->AddComponent<PlayerController>();

@@ -38,19 +38,21 @@
 #include "Utils/TaskExtensions.h"
 #include "PlayerFakes.h"
 #include "../LevelFakes.h"
+#include "support/FakeHandlers.h"
+#include "support/FakePlayerStatsSystem.h"
 
 using namespace quorvex;
 using namespace quorvex::playerfakes;
 
 namespace {
 
-using Haptics = RecordingHandler<HapticServiceActivateRequest, HapticServiceActivateResponse>;
-using Shakes = RecordingHandler<CameraShakeServiceActivateRequest, CameraShakeServiceActivateResponse>;
-using Overrider = RecordingHandler<ToggleOverriderRequest, ToggleOverriderResponse>;
-using LiveChapter = RecordingHandler<PlayerStateGetCurrentLiveChapterRequest, PlayerStateGetCurrentLiveChapterResponse>;
-using Sounds = RecordingHandler<PlaySoundRequest, PlaySoundResponse>;
-using BigSkill = RecordingHandler<PlayerStateGetCurrentEvolveUnlockedBigSkillRequest,
-                                  PlayerStateGetCurrentEvolveUnlockedBigSkillResponse>;
+using Haptics = fakes::Handler<HapticServiceActivateRequest, HapticServiceActivateResponse>;
+using Shakes = fakes::Handler<CameraShakeServiceActivateRequest, CameraShakeServiceActivateResponse>;
+using Overrider = fakes::Handler<ToggleOverriderRequest, ToggleOverriderResponse>;
+using LiveChapter = fakes::Handler<PlayerStateGetCurrentLiveChapterRequest, PlayerStateGetCurrentLiveChapterResponse>;
+using Sounds = fakes::Handler<PlaySoundRequest, PlaySoundResponse>;
+using BigSkill = fakes::Handler<PlayerStateGetCurrentEvolveUnlockedBigSkillRequest,
+                                PlayerStateGetCurrentEvolveUnlockedBigSkillResponse>;
 
 constexpr double Frame = 1.0 / 60.0;
 
@@ -80,7 +82,7 @@ struct PlayerSystemTest : ::testing::Test {
     std::shared_ptr<FakeCameraSystem> camera = std::make_shared<FakeCameraSystem>(log);
     std::shared_ptr<FakePowerupSystem> powerups = std::make_shared<FakePowerupSystem>(log);
     std::shared_ptr<FakePowerupInitializer> initializer = std::make_shared<FakePowerupInitializer>(log);
-    std::shared_ptr<FakePlayerStatsSystem> stats = std::make_shared<FakePlayerStatsSystem>();
+    std::shared_ptr<fakes::PlayerStatsSystem> stats = std::make_shared<fakes::PlayerStatsSystem>();
     std::shared_ptr<FakeChestSystem> chests = std::make_shared<FakeChestSystem>(log);
     std::shared_ptr<Haptics> haptics = std::make_shared<Haptics>();
     std::shared_ptr<Shakes> shakes = std::make_shared<Shakes>();
@@ -111,6 +113,7 @@ struct PlayerSystemTest : ::testing::Test {
 
     PlayerSystemTest() {
         stats->log = log;
+        shakes->clock = [this] { return runtime.time(); };
         stats->stats[PlayerStats::PlayerMaxHealth] = 100;
         stats->stats[PlayerStats::PlayerSpeedMovement] = 1;
         liveChapter->response.currentLiveChapter = 1;
@@ -250,8 +253,8 @@ TEST_F(PlayerSystemTest, ADeathPlaysShakesAndWaitsItsVisualThenReportsOnce) {
     EXPECT_NEAR(frames, 1 + 3.45 * 60, 2);
     ASSERT_EQ(shakes->requests.size(), 2u);
     EXPECT_EQ(shakes->requests[0].action, CameraShakeData::ActionsUsingCameraShake::PlayerDeathAnimation);
-    EXPECT_NEAR(shakes->frames[0] - start, 1.0f, 2 * Frame);
-    EXPECT_NEAR(shakes->frames[1] - start, 2.6f, 2 * Frame);
+    EXPECT_NEAR(shakes->times[0] - start, 1.0f, 2 * Frame);
+    EXPECT_NEAR(shakes->times[1] - start, 2.6f, 2 * Frame);
     EXPECT_FALSE(player->DidPlayerDeathAnimationFinish());
 }
 

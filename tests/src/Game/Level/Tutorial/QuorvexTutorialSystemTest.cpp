@@ -15,21 +15,12 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Waits.h"
+#include "support/FakeHandlers.h"
 
 using namespace quorvex;
 using platform::TaskStatus;
 
 namespace {
-
-template <typename Request, typename Response>
-struct Recorder : platform::IRequestHandler<Request, Response> {
-    std::vector<Request> requests;
-    std::function<Response(const Request&)> answer = [](const Request&) { return Response{}; };
-    Response Invoke(const Request& request) override {
-        requests.push_back(request);
-        return answer(request);
-    }
-};
 
 // Makes the welcome screen (a 0.3 s show and a 0.2 s hide) unless told it has no template.
 struct FakeScreens : IScreenSystem {
@@ -63,18 +54,18 @@ protected:
 struct QuorvexTutorialTest : ::testing::Test {
     platform::Runtime runtime;
     GameLoggerCapture log;
-    std::shared_ptr<Recorder<ShowTooltipRequest, ShowTooltipResponse>> tooltips =
-        std::make_shared<Recorder<ShowTooltipRequest, ShowTooltipResponse>>();
-    std::shared_ptr<Recorder<ShowPointerHintRequest, ShowPointerHintResponse>> hints =
-        std::make_shared<Recorder<ShowPointerHintRequest, ShowPointerHintResponse>>();
-    std::shared_ptr<Recorder<GetIsTutorialCompletedRequest, GetIsTutorialCompletedResponse>> getCompleted =
-        std::make_shared<Recorder<GetIsTutorialCompletedRequest, GetIsTutorialCompletedResponse>>();
-    std::shared_ptr<Recorder<SetIsTutorialCompletedRequest, SetIsTutorialCompletedResponse>> setCompleted =
-        std::make_shared<Recorder<SetIsTutorialCompletedRequest, SetIsTutorialCompletedResponse>>();
-    std::shared_ptr<Recorder<GetIsTutorialFeatureEnabledRequest, GetIsTutorialFeatureEnabledResponse>> feature =
-        std::make_shared<Recorder<GetIsTutorialFeatureEnabledRequest, GetIsTutorialFeatureEnabledResponse>>();
-    std::shared_ptr<Recorder<GameAnalyticsRequest, GameAnalyticsResponse>> analytics =
-        std::make_shared<Recorder<GameAnalyticsRequest, GameAnalyticsResponse>>();
+    std::shared_ptr<fakes::Handler<ShowTooltipRequest, ShowTooltipResponse>> tooltips =
+        std::make_shared<fakes::Handler<ShowTooltipRequest, ShowTooltipResponse>>();
+    std::shared_ptr<fakes::Handler<ShowPointerHintRequest, ShowPointerHintResponse>> hints =
+        std::make_shared<fakes::Handler<ShowPointerHintRequest, ShowPointerHintResponse>>();
+    std::shared_ptr<fakes::Handler<GetIsTutorialCompletedRequest, GetIsTutorialCompletedResponse>> getCompleted =
+        std::make_shared<fakes::Handler<GetIsTutorialCompletedRequest, GetIsTutorialCompletedResponse>>();
+    std::shared_ptr<fakes::Handler<SetIsTutorialCompletedRequest, SetIsTutorialCompletedResponse>> setCompleted =
+        std::make_shared<fakes::Handler<SetIsTutorialCompletedRequest, SetIsTutorialCompletedResponse>>();
+    std::shared_ptr<fakes::Handler<GetIsTutorialFeatureEnabledRequest, GetIsTutorialFeatureEnabledResponse>> feature =
+        std::make_shared<fakes::Handler<GetIsTutorialFeatureEnabledRequest, GetIsTutorialFeatureEnabledResponse>>();
+    std::shared_ptr<fakes::Handler<GameAnalyticsRequest, GameAnalyticsResponse>> analytics =
+        std::make_shared<fakes::Handler<GameAnalyticsRequest, GameAnalyticsResponse>>();
     std::shared_ptr<FakeScreens> screens = std::make_shared<FakeScreens>();
     std::shared_ptr<TutorialConfiguration> config = std::make_shared<TutorialConfiguration>();
     std::set<TutorialType> completed;

@@ -10,7 +10,7 @@
 #include "platform/render/animation/TimelineAsset.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
-#include "src/App/Fakes/FakeHandlers.h"
+#include "support/FakeHandlers.h"
 
 using namespace quorvex;
 using platform::TaskStatus;

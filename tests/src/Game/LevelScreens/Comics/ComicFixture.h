@@ -27,7 +27,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Tasks.h"
 #include "platform/tasks/Waits.h"
-#include "src/App/Fakes/FakeHandlers.h"
+#include "support/FakeHandlers.h"
 #include "src/Game/Player/PlayerStateHarness.h"
 
 namespace comicfixtures {

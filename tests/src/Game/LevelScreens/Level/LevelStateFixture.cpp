@@ -126,7 +126,7 @@ GameStateQuorvex::Dependencies LevelStateWorld::MakeDependencies() {
     d.loadingScreen = loadingScreen;
     d.transitionScreen = transitions;
     d.localizedString = std::make_shared<levelfakes::FakeLocalization>();
-    d.removeOverrider = std::make_shared<Recording<RemoveOverriderRequest, RemoveOverriderResponse>>();
+    d.removeOverrider = std::make_shared<fakes::Handler<RemoveOverriderRequest, RemoveOverriderResponse>>();
     d.setHeartbeatMode = levelHeartbeatMode;
     d.analyticsSetProperty = setProperty;
     d.analyticsReportEvent = reported;

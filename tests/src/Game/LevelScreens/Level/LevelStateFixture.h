@@ -56,6 +56,8 @@
 #include "src/Game/Level/Gameplay/GameplayFakes.h"
 #include "src/Game/Level/Player/PlayerFakes.h"
 #include "src/Game/Player/PlayerStateHarness.h"
+#include "support/FakeHandlers.h"
+#include "support/FakePlayerStatsSystem.h"
 
 namespace levelstatefixtures {
 
@@ -140,7 +142,7 @@ public:
     bool recovery = false, reRoll = false, reRollButtonActive = false;
 };
 
-class ScriptedStats final : public playerfakes::FakePlayerStatsSystem {
+class ScriptedStats final : public fakes::PlayerStatsSystem {
 public:
     platform::Subscription SubscribeOnPlayerHealthChanged(PlayerHealthChanged handler) override {
         return healthChanged.Subscribe(std::move(handler));
@@ -337,17 +339,6 @@ public:
     AdSystemGetAdLoadingStateResponse Invoke(const AdSystemGetAdLoadingStateRequest&) override { return {}; }
 };
 
-template <typename Request, typename Response>
-class Recording : public platform::IRequestHandler<Request, Response> {
-public:
-    Response Invoke(const Request& request) override {
-        requests.push_back(request);
-        return response;
-    }
-    std::vector<Request> requests;
-    Response response{};
-};
-
 // The level's scope: its systems are the instances the fixture made.
 class TestLevelScope final : public platform::ScopeComponent {
 public:
@@ -399,21 +390,21 @@ struct LevelStateWorld : overlayfixtures::OverlayWorld {
     std::shared_ptr<GameServices> services = std::make_shared<GameServices>(log);
     std::shared_ptr<platform::StandInConsent> consentKit = std::make_shared<platform::StandInConsent>();
     std::shared_ptr<levelfakes::FakeLevelStorage> levelStorage = std::make_shared<levelfakes::FakeLevelStorage>();
-    std::shared_ptr<Recording<LoadingScreenRequest, LoadingScreenResponse>> loadingScreen =
-        std::make_shared<Recording<LoadingScreenRequest, LoadingScreenResponse>>();
-    std::shared_ptr<Recording<TransitionScreenRequest, TransitionScreenResponse>> transitions =
-        std::make_shared<Recording<TransitionScreenRequest, TransitionScreenResponse>>();
-    std::shared_ptr<Recording<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>> setProperty =
-        std::make_shared<Recording<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>>();
-    std::shared_ptr<Recording<SetHeartbeatModeRequest, SetHeartbeatModeResponse>> levelHeartbeatMode =
-        std::make_shared<Recording<SetHeartbeatModeRequest, SetHeartbeatModeResponse>>();
+    std::shared_ptr<fakes::Handler<LoadingScreenRequest, LoadingScreenResponse>> loadingScreen =
+        std::make_shared<fakes::Handler<LoadingScreenRequest, LoadingScreenResponse>>();
+    std::shared_ptr<fakes::Handler<TransitionScreenRequest, TransitionScreenResponse>> transitions =
+        std::make_shared<fakes::Handler<TransitionScreenRequest, TransitionScreenResponse>>();
+    std::shared_ptr<fakes::Handler<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>> setProperty =
+        std::make_shared<fakes::Handler<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>>();
+    std::shared_ptr<fakes::Handler<SetHeartbeatModeRequest, SetHeartbeatModeResponse>> levelHeartbeatMode =
+        std::make_shared<fakes::Handler<SetHeartbeatModeRequest, SetHeartbeatModeResponse>>();
     std::shared_ptr<platform::StandInAdMediation> mediation = std::make_shared<platform::StandInAdMediation>();
     std::shared_ptr<ReviveTokenWallets> inventory = std::make_shared<ReviveTokenWallets>();
     std::shared_ptr<GlobalData> globalData = std::make_shared<GlobalData>();
     // The game scope resolves the global data, the wallets and the ads optionally.
     bool levelHasReviveServices = true;
-    std::shared_ptr<Recording<AnalyticsReportEventRequest, AnalyticsReportEventResponse>> reported =
-        std::make_shared<Recording<AnalyticsReportEventRequest, AnalyticsReportEventResponse>>();
+    std::shared_ptr<fakes::Handler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>> reported =
+        std::make_shared<fakes::Handler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>>();
     platform::ObjectRef<TrialsConfiguration> trials;
 
     // Level scope.

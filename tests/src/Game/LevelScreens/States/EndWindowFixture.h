@@ -13,7 +13,7 @@
 #include "Messages/PlayerState/Chapter.h"
 #include "OverlayFixture.h"
 #include "platform/text/TextLabel.h"
-#include "src/App/Fakes/FakeHandlers.h"
+#include "support/FakeHandlers.h"
 
 namespace endwindowfakes {
 

@@ -11,7 +11,7 @@
 #include "Game/Screens/QuitScreen.h"
 #include "Resource/SimpleResourceGroup.h"
 #include "platform/scene/GameObject.h"
-#include "src/App/Fakes/FakeHandlers.h"
+#include "support/FakeHandlers.h"
 
 using namespace quorvex;
 using platform::TaskStatus;

@@ -19,6 +19,7 @@
 #include "OverlayFixture.h"
 #include "platform/di/ScopeComponent.h"
 #include "platform/input/Input.h"
+#include "support/FakePlayerStatsSystem.h"
 
 using namespace quorvex;
 using QuestEvent = QuestTrackingMessage::QuestEventType;
@@ -108,7 +109,7 @@ class LevelScope final : public platform::ScopeComponent {
 public:
     std::shared_ptr<FakeLuckyChest> luckyChest;
     std::shared_ptr<ForcedArrowsCollecting> collecting;
-    std::shared_ptr<playerfakes::FakePlayerStatsSystem> stats;
+    std::shared_ptr<fakes::PlayerStatsSystem> stats;
 
 protected:
     void Configure(platform::ContainerBuilder& builder) override {
@@ -214,7 +215,7 @@ struct LuckyChestTest : overlayfixtures::OverlayFixture {
 
     std::shared_ptr<FakeLuckyChest> luckyChest = std::make_shared<FakeLuckyChest>();
     std::shared_ptr<ForcedArrowsCollecting> collecting = std::make_shared<ForcedArrowsCollecting>();
-    std::shared_ptr<playerfakes::FakePlayerStatsSystem> stats = std::make_shared<playerfakes::FakePlayerStatsSystem>();
+    std::shared_ptr<fakes::PlayerStatsSystem> stats = std::make_shared<fakes::PlayerStatsSystem>();
     std::shared_ptr<FakeScopes> scopes = std::make_shared<FakeScopes>();
     std::shared_ptr<RecordingWallet> wallet = std::make_shared<RecordingWallet>();
     std::shared_ptr<RecordingVolume> volume = std::make_shared<RecordingVolume>();

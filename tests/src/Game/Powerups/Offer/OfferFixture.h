@@ -26,7 +26,6 @@
 #include "Data/Powerups/PowerupRelatedData.h"
 #include "Game/Chapter/ChapterConfiguration.h"
 #include "Game/Chapter/ChapterValueMultiplierConfiguration.h"
-#include "Game/LevelContracts/IPlayerStatsSystem.h"
 #include "Game/Powerups/Offer/QuorvexPowerupSelectionScreen.h"
 #include "Game/Powerups/IPowerupInitializerSystem.h"
 #include "Game/Powerups/Offer/PowerupViewComponents.h"
@@ -35,19 +34,10 @@
 #include "Game/Powerups/PowerupSystemConfiguration.h"
 #include "Game/Weapons/WeaponComponentBase.h"
 #include "Utils/SystemRandomSource.h"
+#include "support/FakeHandlers.h"
+#include "support/FakePlayerStatsSystem.h"
 
 namespace quorvex::offerfixtures {
-
-template <typename Request, typename Response>
-class Recording : public platform::IRequestHandler<Request, Response> {
-public:
-    Response Invoke(const Request& request) override {
-        requests.push_back(request);
-        return response;
-    }
-    std::vector<Request> requests;
-    Response response{};
-};
 
 template <typename Message>
 class Collecting : public platform::IPublisher<Message> {
@@ -64,27 +54,6 @@ public:
         return {it == texts.end() ? "[" + request.key + "]" : it->second};
     }
     std::map<std::string, std::string> texts;
-};
-
-class FakeStats : public IPlayerStatsSystem {
-public:
-    platform::Subscription SubscribeOnPlayerHealthChanged(PlayerHealthChanged) override { return {}; }
-    void Inject(std::shared_ptr<LevelState>) override {}
-    void SetPlayerHealth(bool) override {}
-    float GetStat(PlayerStats stat) override { return stats[stat]; }
-    void IncrementStat(PlayerStats stat, float value) override { increments.emplace_back(stat, value); }
-    void DealDamageToPlayer(float) override {}
-    int32_t CalculateActivePowerupStat(PowerupId, float) override { return 0; }
-    float GetPlayerCdrPercentage() override { return 0; }
-    float GetPlayerHpRestore() override { return 0; }
-    void TriggerHealthChanged(float current, float max) override { healthChanges.emplace_back(current, max); }
-    void ApplySpeedModifier(float) override {}
-    void RemoveSpeedModifier() override {}
-    void SetDamageMultiplier(float) override {}
-
-    std::map<PlayerStats, float> stats{{PlayerStats::PlayerMaxHealth, 100.0f}};
-    std::vector<std::pair<PlayerStats, float>> increments;
-    std::vector<std::pair<float, float>> healthChanges;
 };
 
 class RecordingInitializer : public IPowerupInitializerSystem {
@@ -109,10 +78,10 @@ public:
     bool IsAvailable() override { return true; }
 };
 
-using LiveChapterHandler = Recording<PlayerStateGetCurrentLiveChapterRequest, PlayerStateGetCurrentLiveChapterResponse>;
+using LiveChapterHandler = fakes::Handler<PlayerStateGetCurrentLiveChapterRequest, PlayerStateGetCurrentLiveChapterResponse>;
 using BigSkillHandler =
-    Recording<PlayerStateGetCurrentEvolveUnlockedBigSkillRequest, PlayerStateGetCurrentEvolveUnlockedBigSkillResponse>;
-using AnalyticsHandler = Recording<AnalyticsReportEventRequest, AnalyticsReportEventResponse>;
+    fakes::Handler<PlayerStateGetCurrentEvolveUnlockedBigSkillRequest, PlayerStateGetCurrentEvolveUnlockedBigSkillResponse>;
+using AnalyticsHandler = fakes::Handler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>;
 
 // The run of the offer: definitions MiniDrone, Attack, WindWhirl, Health, Coin and the two weapon
 // power-ups, WindWhirl evolving MiniDrone with Attack, every chapter requirement 0, card templates
@@ -272,7 +241,11 @@ public:
     std::shared_ptr<Collecting<PowerupChosenMessage>> chosen = std::make_shared<Collecting<PowerupChosenMessage>>();
     std::shared_ptr<Collecting<QuestTrackingMessage>> quests = std::make_shared<Collecting<QuestTrackingMessage>>();
     std::shared_ptr<FakeGearSource> gears = std::make_shared<FakeGearSource>();
-    std::shared_ptr<FakeStats> stats = std::make_shared<FakeStats>();
+    std::shared_ptr<fakes::PlayerStatsSystem> stats = [] {
+        auto stats = std::make_shared<fakes::PlayerStatsSystem>();
+        stats->stats[PlayerStats::PlayerMaxHealth] = 100.0f;
+        return stats;
+    }();
     std::shared_ptr<RecordingInitializer> initializer = std::make_shared<RecordingInitializer>();
     std::shared_ptr<SystemRandomSource> random = std::make_shared<SystemRandomSource>(1234);
     std::shared_ptr<LevelState> levelState;

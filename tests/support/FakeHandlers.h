@@ -8,16 +8,21 @@
 
 namespace fakes {
 
-// A request handler that records every request and answers with a settable function.
+// A request handler that records every request and answers `response`, or what `answer` says when set.
 template <typename TRequest, typename TResponse>
 class Handler final : public platform::IRequestHandler<TRequest, TResponse> {
 public:
     std::vector<TRequest> requests;
-    std::function<TResponse(const TRequest&)> answer = [](const TRequest&) { return TResponse{}; };
+    TResponse response{};
+    std::function<TResponse(const TRequest&)> answer;
+    // When set, the time of each request is kept in `times` (a test hands in its runtime's clock).
+    std::function<float()> clock;
+    std::vector<float> times;
 
     TResponse Invoke(const TRequest& request) override {
         requests.push_back(request);
-        return answer(request);
+        if (clock) times.push_back(clock());
+        return answer ? answer(request) : response;
     }
 };
 
