@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AssetManagement/AssetNames.h"
+#include "Constants/BundleNames.h"
 #include "Profiling/TimingSampleScope.h"
 #include "Utils/Logging/GameLogger.h"
 #include "Utils/TaskExtensions.h"
@@ -228,12 +229,12 @@ Task<std::pair<std::string, Result<ObjectRef<AssetBundle>>>> AssetBundleService:
     try {
         RequireAssetPathLocation(location);
         if (core->builtinProvider->IsAvailable(location)) {
-            context = "Builtin";
+            context = BundleNames::BUNDLE_ORIGIN_BUILTIN;
             auto bundle = co_await core->builtinProvider->GetAssetBundle(location, token);
             co_return std::pair{context, BundleResult::FromValue(bundle)};
         }
         if (core->cacheProvider->IsAvailable(location)) {
-            context = "Cached";
+            context = BundleNames::BUNDLE_ORIGIN_CACHED;
             ObjectRef<AssetBundle> cached;
             try {
                 cached = co_await core->cacheProvider->GetAssetBundle(location, token);
@@ -242,7 +243,7 @@ Task<std::pair<std::string, Result<ObjectRef<AssetBundle>>>> AssetBundleService:
             }
             if (cached) co_return std::pair{context, BundleResult::FromValue(cached)};
         }
-        context = "Remote";
+        context = BundleNames::BUNDLE_ORIGIN_REMOTE;
         auto bundle = co_await core->remoteProvider->GetAssetBundle(location, token);
         co_return std::pair{context, BundleResult::FromValue(bundle)};
     } catch (...) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Constants/LocXKeys.h"
 #include "Utils/Logging/GameLogger.h"
 #include "platform/compat/Guid.h"
 
@@ -13,7 +14,7 @@ FreePurchaseController::FreePurchaseController(std::shared_ptr<LocalizationHandl
 bool FreePurchaseController::HasItem(const std::string& sku) { return sku == "FREE" || sku == "free_gift"; }
 
 std::tuple<std::string, platform::Decimal, std::string> FreePurchaseController::GetLocalPrice(const std::string&) {
-    std::string text = _localization ? _localization->Invoke(LocalizedStringRequest("GENERIC.FREE")).localizedText : "";
+    std::string text = _localization ? _localization->Invoke(LocalizedStringRequest(LocXKeys::GENERIC_FREE)).localizedText : "";
     return {std::move(text), platform::Decimal(), ""};
 }
 

@@ -5,16 +5,19 @@
 #include "platform/compat/Parse.h"
 #include "platform/runtime/Runtime.h"
 
+#include "Constants/InternalStrings.h"
+
 namespace quorvex {
 
 std::pair<GameQualityLevel, std::string> AndroidQualitySelector::SelectQuality() {
     const auto& device = platform::Runtime::Current().device();
     const int32_t memory = device.systemMemorySize;
     const int32_t api = ParseAndroidAPILevel(device.operatingSystem);
-    if (device.graphicsDeviceType == "OpenGLES2") return {GameQualityLevel::Low, "GLES_2_DEVICE"};
-    if ((api <= 27 && memory <= 2000) || (api >= 28 && memory <= 1650)) return {GameQualityLevel::Low, "LOW_MEMORY_DEVICE"};
-    if (memory >= 4000 && api >= 28) return {GameQualityLevel::High, "MODERN_HIGH_MEMORY_DEVICE"};
-    return {GameQualityLevel::Medium, "ANDROID_DEFAULT"};
+    if (device.graphicsDeviceType == "OpenGLES2") return {GameQualityLevel::Low, InternalStrings::GLES_2_DEVICE};
+    if ((api <= 27 && memory <= 2000) || (api >= 28 && memory <= 1650))
+        return {GameQualityLevel::Low, InternalStrings::LOW_MEMORY_DEVICE};
+    if (memory >= 4000 && api >= 28) return {GameQualityLevel::High, InternalStrings::MODERN_HIGH_MEMORY_DEVICE};
+    return {GameQualityLevel::Medium, InternalStrings::ANDROID_DEFAULT};
 }
 
 int32_t AndroidQualitySelector::ParseAndroidAPILevel(std::string_view operatingSystem) {

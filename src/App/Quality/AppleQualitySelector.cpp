@@ -5,6 +5,8 @@
 #include "platform/compat/Parse.h"
 #include "platform/compat/Text.h"
 
+#include "Constants/InternalStrings.h"
+
 namespace quorvex {
 
 AppleQualitySelector::AppleQualitySelector(std::string_view deviceModel) {
@@ -32,11 +34,11 @@ bool AppleQualitySelector::IsTypeOrNewer(DeviceType type, int32_t major, int32_t
 }
 
 std::pair<GameQualityLevel, std::string> AppleQualitySelector::SelectQuality() const {
-    if (IsTypeOrNewer(DeviceType::iPhone, 10, 3)) return {GameQualityLevel::High, "IOS_HARDWARE_VERSION"};
-    if (IsTypeOrNewer(DeviceType::iPhone, 8, 4)) return {GameQualityLevel::Medium, "IOS_HARDWARE_VERSION"};
-    if (IsTypeOrNewer(DeviceType::iPad, 7, 1)) return {GameQualityLevel::High, "IOS_HARDWARE_VERSION"};
-    if (IsTypeOrNewer(DeviceType::iPad, 5, 3)) return {GameQualityLevel::Medium, "IOS_HARDWARE_VERSION"};
-    return {GameQualityLevel::Low, "IOS_DEFAULT"};
+    if (IsTypeOrNewer(DeviceType::iPhone, 10, 3)) return {GameQualityLevel::High, InternalStrings::IOS_HARDWARE_VERSION};
+    if (IsTypeOrNewer(DeviceType::iPhone, 8, 4)) return {GameQualityLevel::Medium, InternalStrings::IOS_HARDWARE_VERSION};
+    if (IsTypeOrNewer(DeviceType::iPad, 7, 1)) return {GameQualityLevel::High, InternalStrings::IOS_HARDWARE_VERSION};
+    if (IsTypeOrNewer(DeviceType::iPad, 5, 3)) return {GameQualityLevel::Medium, InternalStrings::IOS_HARDWARE_VERSION};
+    return {GameQualityLevel::Low, InternalStrings::IOS_DEFAULT};
 }
 
 }  // namespace quorvex

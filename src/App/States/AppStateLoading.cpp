@@ -12,6 +12,7 @@
 #include "Contracts/IDebuggableScope.h"
 #include "App/Haptics/ICameraShakeService.h"
 #include "App/Haptics/IHapticService.h"
+#include "Constants/BundleNames.h"
 #include "Constants/ForgetContexts.h"
 #include "Constants/Rules.h"
 #include "DataSource/Remote/IRemoteXSystem.h"
@@ -138,7 +139,8 @@ Task<> AppStateLoading::Execute(CancellationToken token) {
     cached.push_back(remoteX->ApplyLocX(ConfigSource::Cached, token));
     cached.push_back(remoteX->ApplySellX(ConfigSource::Cached, token));
     co_await platform::WhenAll(std::move(cached));
-    auto sellXBundle = _deps.assetBundleService->LoadBundle(AssetBundleLocation{"sellx_common", AssetLocationGroup::SellX}, token);
+    auto sellXBundle = _deps.assetBundleService->LoadBundle(
+        AssetBundleLocation{BundleNames::SELLX_BUNDLES_COMMON_NAME, AssetLocationGroup::SellX}, token);
     co_await remoteX->ApplyDataX(ConfigSource::Live, token);
     co_await platform::NextFrame(token);
     co_await remoteX->ApplyLocX(ConfigSource::Live, token);

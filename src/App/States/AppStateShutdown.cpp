@@ -4,6 +4,8 @@
 
 #include "platform/compat/Math.h"
 
+#include "Constants/AnalyticsNames.h"
+
 namespace quorvex {
 
 int64_t AppStateShutdown::RoundSeconds(float seconds) {
@@ -13,7 +15,7 @@ int64_t AppStateShutdown::RoundSeconds(float seconds) {
 
 platform::Task<> AppStateShutdown::Execute(platform::CancellationToken) {
     AnalyticsReportEventRequest report;
-    report.eventName = "session end";
+    report.eventName = AnalyticsNames::EVENT_SESSION_END;
     report.immediate = true;
     report.properties["session duration"] = RoundSeconds(_sessionTimeService->GetElapsedTimeSeconds());
     _reportEvent->Invoke(report);

@@ -8,7 +8,7 @@ namespace quorvex {
 
 struct AssetsDownloadData {
     std::string assetId;
-    AssetLocationGroup assetLocationGroup{};
+    AssetLocationGroup assetLocationGroup = AssetLocationGroup::ClientAssets;
 };
 
 }  // namespace quorvex

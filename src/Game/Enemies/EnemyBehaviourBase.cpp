@@ -24,6 +24,7 @@
 #include "platform/tasks/Waits.h"
 
 #include "Game/LevelContracts/IGameplayFreezeService.h"
+#include "Shared/quorvex-templates-shared/TemplatesAudioNames.h"
 #include "Utils/TaskExtensions.h"
 
 namespace quorvex {
@@ -313,7 +314,7 @@ void EnemyBehaviourBase::DealEnemyDamage(int32_t damage, bool isCriticalHit, boo
     if (_isInvincibleTemporary || _calculatedEnemyHealth <= 0.0f) return;
     if (_playSoundAction) {
         const bool kills = _calculatedEnemyHealth - static_cast<float>(damage) <= 0.0f;
-        _playSoundAction(kills ? "enemy_death" : "enemy_hit", 0.3f, linked.Token());
+        _playSoundAction(kills ? TemplatesAudioNames::ENEMY_DEATH : TemplatesAudioNames::ENEMY_HIT, 0.3f, linked.Token());
     }
     _calculatedEnemyHealth -= static_cast<float>(damage);
     if (isElectricalHit) {

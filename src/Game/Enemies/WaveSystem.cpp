@@ -5,6 +5,7 @@
 #include "platform/tasks/SuppressCancellationThrow.h"
 
 #include "Constants/ForgetContexts.h"
+#include "Constants/LocXKeys.h"
 #include "Utils/TaskExtensions.h"
 
 namespace quorvex {
@@ -76,7 +77,8 @@ void WaveSystem::StartWave(int32_t waveNumber, std::shared_ptr<IQuorvexHudScreen
         _currentWaveTotalEnemies = 0;
         _currentWaveUnrewardable = false;
     }
-    const std::string wavesText = _localizationHandler->Invoke(LocalizedStringRequest("QUORVEX_WAVES.TEXT")).localizedText;
+    const std::string wavesText =
+        _localizationHandler->Invoke(LocalizedStringRequest(LocXKeys::QUORVEX_WAVES_TEXT)).localizedText;
     hudScreen->SetWaveText(wavesText, _currentWaveNumber, _totalWaves);
     if (auto bar = hudScreen->GetWaveProgressBar(); bar && _currentWaveUnrewardable) bar->SetAnimationToZero(1);
 }

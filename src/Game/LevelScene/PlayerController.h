@@ -13,12 +13,11 @@
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Transform.h"
 
+#include "Data/Player/PlayerAnimation.h"
+#include "Data/Player/PlayerDirection.h"
 #include "Game/LevelContracts/IPlayerStatsSystem.h"
 
 namespace quorvex {
-
-enum class PlayerDirection : int32_t { L = 0, LU = 1, U = 2, RU = 3, R = 4, RD = 5, D = 6, LD = 7, None = 8 };
-enum class PlayerAnimation : int32_t { Idle = 0, Run = 1 };
 
 // Moves the player object one step per call and forwards its physics contacts.
 class PlayerController : public platform::Component, public platform::ITriggerHandler, public platform::ICollisionHandler {

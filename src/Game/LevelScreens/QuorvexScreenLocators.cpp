@@ -1,5 +1,6 @@
 #include "Game/LevelScreens/QuorvexScreenLocators.h"
 
+#include "Constants/LocatorsNames.h"
 #include "Data/Tooltips/TutorialTooltipType.h"
 #include "platform/scene/Fields.h"
 
@@ -24,7 +25,7 @@ PLATFORM_REGISTER_TYPE(QuorvexScreenLocatorsController)
 QuorvexScreenLocatorsSystem::QuorvexScreenLocatorsSystem(platform::ObjectRef<platform::GameObject> locatorsTemplate,
                                                          const std::shared_ptr<IUIRootService>& uiRootService) {
     platform::GameObject* copy = platform::Instantiate(locatorsTemplate.Get(), uiRootService->GetRootTransform(), false);
-    copy->name = "QuorvexScreenLocators";
+    copy->name = LocatorsNames::QUORVEX_SCREEN_LOCATORS;
     _quorvexScreenLocatorsControllerInstance = copy->GetComponent<QuorvexScreenLocatorsController>();
 }
 

@@ -8,7 +8,7 @@
 #include "platform/messaging/IRequestHandler.h"
 
 #include "AssetManagement/IAssetBundleService.h"
-#include "Data/Assets/AssetLocationGroup.h"
+#include "Data/Assets/AssetsDownloadData.h"
 #include "Game/Startup/IInitialAssetsDownloadSystem.h"
 #include "Messages/App/Dialog.h"
 #include "Messages/App/LoadingScreen.h"
@@ -16,11 +16,6 @@
 #include "Messages/App/Reset.h"
 
 namespace quorvex {
-
-struct AssetsDownloadData {
-    std::string assetId;
-    AssetLocationGroup assetLocationGroup = AssetLocationGroup::ClientAssets;
-};
 
 // The bundles a new player needs before the first level.
 struct FirstLoadItems {

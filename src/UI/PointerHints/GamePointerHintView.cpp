@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "Constants/AnimationNames.h"
 #include "Constants/MagicNumbers.h"
 #include "UI/Layout/UIScaleProxy.h"
 #include "Utils/Scene/AnimatorExtension.h"
@@ -17,8 +18,8 @@ namespace quorvex {
 
 namespace {
 
-const int32_t kShowHash = platform::Animator::NameHash("Show");
-const int32_t kHideHash = platform::Animator::NameHash("Hide");
+const int32_t kShowHash = platform::Animator::NameHash(AnimationNames::POINTER_HINT_SHOW);
+const int32_t kHideHash = platform::Animator::NameHash(AnimationNames::POINTER_HINT_HIDE);
 // After the frame's animation step, so a trigger set this frame is already a transition.
 constexpr platform::Phase kAnimatorPhase = platform::Phase::LateUpdate;
 
@@ -90,7 +91,7 @@ platform::Task<> GamePointerHintView::Show(platform::CancellationToken cancellat
     // A hide still animating ends without deactivating the finger.
     if (_hideCts) _hideCts->Cancel();
     gameObject()->SetActive(true);
-    if (platform::Animator* animator = _animator.Get()) animator->SetTrigger("Show");
+    if (platform::Animator* animator = _animator.Get()) animator->SetTrigger(AnimationNames::POINTER_HINT_SHOW);
     platform::ObjectRef<GamePointerHintView> self = this;
     auto wait = platform::WaitWhile(
         [self] {
@@ -108,7 +109,7 @@ platform::Task<> GamePointerHintView::Hide(platform::CancellationToken cancellat
         gameObject()->SetActive(false);
         return platform::Task<>::Completed();
     }
-    _animator.Get()->SetTrigger("Hide");
+    _animator.Get()->SetTrigger(AnimationNames::POINTER_HINT_HIDE);
     return HideAsync(KeepAlive<GamePointerHintView>(), *_hideCts, std::move(cancellationToken));
 }
 

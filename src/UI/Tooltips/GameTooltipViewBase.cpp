@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Constants/AnimationNames.h"
 #include "UI/Layout/UIScaleProxy.h"
 #include "UI/Widgets/LocalizeLabelHelper.h"
 #include "Utils/Scene/AnimatorExtension.h"
@@ -16,8 +17,8 @@ namespace quorvex {
 
 namespace {
 
-const int32_t kAppearHash = platform::Animator::NameHash("Appear");
-const int32_t kDisappearHash = platform::Animator::NameHash("Disappear");
+const int32_t kAppearHash = platform::Animator::NameHash(AnimationNames::CHAT_BUBBLE_APPEAR);
+const int32_t kDisappearHash = platform::Animator::NameHash(AnimationNames::CHAT_BUBBLE_DISAPPEAR);
 // After the frame's animation step, so a trigger set this frame is already a transition.
 constexpr platform::Phase kAnimatorPhase = platform::Phase::LateUpdate;
 
@@ -92,7 +93,7 @@ platform::Task<> GameTooltipViewBase::Show(TooltipPositionalParams positionalPar
     }
 
     gameObject()->SetActive(true);
-    if (platform::Animator* animator = _animator.Get()) animator->SetTrigger("Appear");
+    if (platform::Animator* animator = _animator.Get()) animator->SetTrigger(AnimationNames::CHAT_BUBBLE_APPEAR);
     return WaitWhilePlaying(KeepAlive<GameTooltipViewBase>(), false, std::move(cancellationToken));
 }
 
@@ -151,7 +152,7 @@ platform::Task<> GameTooltipViewBase::Hide(bool keepOnTop, platform::Cancellatio
         HideImmediate();
         return platform::Task<>::Completed();
     }
-    animator->SetTrigger("Disappear");
+    animator->SetTrigger(AnimationNames::CHAT_BUBBLE_DISAPPEAR);
     if (!keepOnTop) SetLayer(-1);
     return HideAfterExit(KeepAlive<GameTooltipViewBase>(), std::move(cancellationToken));
 }

@@ -13,6 +13,7 @@
 #include "Game/Enemies/Boss/BossProjectileSupport.h"
 #include "Game/Enemies/Boss/EnemyBossExplosion.h"
 #include "Game/Enemies/EnemyBehaviourBase.h"
+#include "Shared/quorvex-templates-shared/TemplatesAudioNames.h"
 #include "Shared/quorvex-templates-shared/TemplatesForgetContexts.h"
 
 namespace quorvex {
@@ -23,7 +24,7 @@ using boss_projectile::Share;
 
 namespace {
 
-constexpr const char* LaserBeamSound = "boss_laser_beam";
+constexpr const char* LaserBeamSound = TemplatesAudioNames::BOSS_LASER_BEAM;
 
 platform::Vector2 Planar(platform::Vector3 v) { return {v.x, v.y}; }
 
@@ -132,7 +133,7 @@ void RocketBossProjectile::SetBulletDirection() {
 platform::Task<> RocketBossProjectile::DoProjectileUpdate(float projectileLifetime,
                                                           platform::AnimationCurve projectileSpeedCurve,
                                                           platform::CancellationToken cancellationToken) {
-    PlayBossSound("boss_rocket_launch");
+    PlayBossSound(TemplatesAudioNames::BOSS_ROCKET_LAUNCH);
     if (auto* particle = _particle.Get()) particle->Play();
     float elapsed = 0.0f;
     while (elapsed <= projectileLifetime && !cancellationToken.IsCancellationRequested()) {
@@ -150,7 +151,7 @@ platform::Task<> RocketBossProjectile::DoProjectileUpdate(float projectileLifeti
         particle->Clear();
     }
     if (auto* explosion = _explosionParticle.Get()) {
-        PlayBossSound("boss_rocket_explosion");
+        PlayBossSound(TemplatesAudioNames::BOSS_ROCKET_EXPLOSION);
         explosion->Play();
         while (_explosionParticle && _explosionParticle.Get()->isPlaying()) {
             co_await platform::NextFrame(cancellationToken);
@@ -224,7 +225,7 @@ platform::Task<> SkyBossProjectile::DoThrowToTarget(platform::CancellationToken 
     auto* marker = _targetHandle.Get();
     if (!marker) co_return;
 
-    PlayBossSound("boss_target_acquired");
+    PlayBossSound(TemplatesAudioNames::BOSS_TARGET_ACQUIRED);
     const platform::Vector2 target = Planar(marker->transform()->position());
     const platform::Vector2 toTarget = (target - Planar(transform()->localPosition())).normalized();
     _bulletDirection = {toTarget.x, toTarget.y, 0.0f};
@@ -237,7 +238,7 @@ platform::Task<> SkyBossProjectile::DoThrowToTarget(platform::CancellationToken 
         auto* own = transform();
         if (platform::Vector2::Distance(Planar(own->localPosition()), target) < ImpactDistance) {
             if (_enemyBossHandle) {
-                PlayBossSound("boss_grenade_explosion");
+                PlayBossSound(TemplatesAudioNames::BOSS_GRENADE_EXPLOSION);
                 if (auto* explosion = _enemyBoss->SpawnExplosion(target, _explosionType)) {
                     // The blast belongs to the boss: it plays out even when this shot is reused.
                     ForgetQuietly(explosion->Explode(_enemyBossHandle.Get()->GetDestroyToken()), TemplatesForgetContexts::SKY_BOSS_PROJECTILE3);

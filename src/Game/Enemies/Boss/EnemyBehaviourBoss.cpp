@@ -25,6 +25,7 @@
 #include "Game/Enemies/Boss/EnemyBossConfiguration.h"
 #include "Game/Enemies/Boss/EnemyBossExplosion.h"
 #include "Game/Enemies/Boss/EnemyBossTarget.h"
+#include "Shared/quorvex-templates-shared/TemplatesAudioNames.h"
 #include "Utils/TaskExtensions.h"
 
 namespace quorvex {
@@ -155,7 +156,7 @@ platform::Task<> EnemyBehaviourBoss::StartBossBehaviour(platform::CancellationTo
 
 platform::Task<> EnemyBehaviourBoss::DoIntro(platform::CancellationToken token) {
     if (auto* box = _boxCollider2D.Get()) box->isTrigger = true;
-    PlaySound("boss_spawn", 0.0f, token);
+    PlaySound(TemplatesAudioNames::BOSS_SPAWN, 0.0f, token);
     StartAnimation(&BossAnimationData::introAnimation, platform::DirectorWrapMode::None);
     platform::SpriteRenderer* renderer = nullptr;
     if (auto* visuals = _baseTransform.Get()) renderer = visuals->gameObject()->GetComponent<platform::SpriteRenderer>();
@@ -247,7 +248,7 @@ void EnemyBehaviourBoss::StartStepAction(const BossBehaviourData& step, const st
             ForgetQuietly(DoWalkToCenter(token), "EnemyBehaviourBoss17");
             break;
         case BossBehaviourState::PrepareToRangedAttack:
-            PlaySound("boss_prepare_to_range_attack", 0.0f, token);
+            PlaySound(TemplatesAudioNames::BOSS_PREPARE_TO_RANGED_ATTACK, 0.0f, token);
             StartAnimation(&BossAnimationData::prepareRangedAttackAnimation, platform::DirectorWrapMode::None);
             break;
         case BossBehaviourState::RangedAttack:
@@ -370,7 +371,7 @@ void EnemyBehaviourBoss::OnPlayerNearby() {
         return;
     _isMeleeAttacking = true;
     const platform::CancellationToken token = GetDestroyToken();
-    PlaySound("boss_melee_hit", 0.0f, token);
+    PlaySound(TemplatesAudioNames::BOSS_MELEE_HIT, 0.0f, token);
     ForgetQuietly(DoMeleeAttackAnimation(token), "EnemyBehaviourBoss4");
 }
 
@@ -387,7 +388,7 @@ platform::Task<> EnemyBehaviourBoss::DoMeleeAttackAnimation(platform::Cancellati
 
 void EnemyBehaviourBoss::DoEnemySpawning() {
     const platform::CancellationToken token = GetDestroyToken();
-    PlaySound("boss_enemy_spawn", 0.0f, token);
+    PlaySound(TemplatesAudioNames::BOSS_ENEMY_SPAWN, 0.0f, token);
     StartAnimation(&BossAnimationData::rangedAttackAnimation, platform::DirectorWrapMode::Loop);
     const auto& steps = _bossData.bossBehaviourStates;
     const auto entry = std::find_if(steps.begin(), steps.end(), [](const BossBehaviourData& step) {

@@ -40,6 +40,7 @@
 #include "Game/LevelContracts/IQuorvexSceneSystem.h"
 #include "Game/LevelScene/PlayerView.h"
 #include "Shared/quorvex-templates-shared/MapBorderReferencesProvider.h"
+#include "Shared/quorvex-templates-shared/TemplatesAudioNames.h"
 #include "UI/IUIRootService.h"
 #include "Utils/Logging/GameLogger.h"
 #include "Utils/TaskExtensions.h"
@@ -54,7 +55,7 @@ constexpr float BombEffectSeconds = 1.1f;
 constexpr float BossEntryDelay = 0.5f;
 constexpr const char* BossBorderName = "Boss border";
 constexpr const char* BossBorderLayer = "Wall";
-constexpr const char* BossDeathSound = "boss_death";
+constexpr const char* BossDeathSound = TemplatesAudioNames::BOSS_DEATH;
 constexpr const char* BossRewardLoot = "Health";
 
 void ForgetSuppressed(platform::Task<> task, const char* label) {

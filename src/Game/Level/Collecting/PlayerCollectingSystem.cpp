@@ -13,6 +13,7 @@
 #include "platform/tasks/Waits.h"
 
 #include "Constants/ForgetContexts.h"
+#include "Constants/LocXKeys.h"
 #include "Game/LevelScene/QuorvexPickupFlyTextController.h"
 #include "Game/LevelScene/PlayerView.h"
 #include "Utils/Logging/GameLogger.h"
@@ -34,7 +35,7 @@ std::optional<PickupPresentation> PresentationOf(BakedDropType type) {
         case BakedDropType::Armor: return PickupPresentation{"pickup_armor", "PICKUP.TEXT_ARMOR"};
         case BakedDropType::Speed: return PickupPresentation{"pickup_magnet", "PICKUP.TEXT_SPEED"};
         case BakedDropType::Health: return PickupPresentation{"pickup_health", "PICKUP.TEXT_HEALTH"};
-        case BakedDropType::Freeze: return PickupPresentation{"pickup_freeze", "PICKUP.TEXT_FREEZE"};
+        case BakedDropType::Freeze: return PickupPresentation{"pickup_freeze", LocXKeys::PICKUP_TEXT_FREEZE};
         case BakedDropType::Invincibility: return PickupPresentation{"pickup_invincibility", "PICKUP.TEXT_INVINCIBILITY"};
         case BakedDropType::Attack: return PickupPresentation{"pickup_doubledamage", "PICKUP.TEXT_DAMAGEDOUBLED"};
         default: return std::nullopt;

@@ -1,6 +1,7 @@
 #include "Game/LevelScreens/States/GameStatePause.h"
 
 #include "Constants/ScopeNames.h"
+#include "Constants/ToggleNames.h"
 #include "Data/AudioChannel.h"
 #include "Data/ResourceType.h"
 #include "Game/AudioService/IAudioSystem.h"
@@ -35,11 +36,11 @@ void GameStatePause::HandleMenuButtonClick(const ButtonClickedMessage& message) 
 
 void GameStatePause::HandleMenuToggleClick(const ToggleSwitchedMessage& message) {
     const bool on = message.state == 1;
-    if (message.toggleName == "ToggleMusic")
+    if (message.toggleName == ToggleNames::SETTINGS_MUSIC)
         _playerInput = on ? QuorvexPauseInput::ToggleMusicOn : QuorvexPauseInput::ToggleMusicOff;
-    else if (message.toggleName == "ToggleSound")
+    else if (message.toggleName == ToggleNames::SETTINGS_SOUND)
         _playerInput = on ? QuorvexPauseInput::ToggleSoundOn : QuorvexPauseInput::ToggleSoundOff;
-    else if (message.toggleName == "ToggleHaptics")
+    else if (message.toggleName == ToggleNames::SETTINGS_HAPTIC)
         _playerInput = on ? QuorvexPauseInput::ToggleHapticsOn : QuorvexPauseInput::ToggleHapticsOff;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Exceptions.h"
 
+#include "Constants/DataXNames.h"
 #include "DataSource/Remote/DataX/Adaptors/DataXParameterReader.h"
 #include "Models/DataX/ClientDataX.h"
 #include "Utils/Logging/GameLogger.h"
@@ -24,7 +25,7 @@ void ExtraEnergyPopUpDataXAdaptor::OnConfigUpdated(const IClientData& configData
     data.FirstPanelAvailableUses = DataXParameterReader::Integer(sheet, "FirstPanelAvailableUses");
     data.SecondPanelAvailableUses = DataXParameterReader::Integer(sheet, "SecondPanelAvailableUses");
     data.FirstPanelFirstTierCost = DataXParameterReader::Integer(sheet, "FirstPanelFirstTierCost");
-    data.PlayGameEnergyCost = DataXParameterReader::Integer(sheet, "PlayGameEnergyCost");
+    data.PlayGameEnergyCost = DataXParameterReader::Integer(sheet, DataXNames::PLAY_GAME_ENERGY_COST);
     data.MinutesToRefillEnergy = DataXParameterReader::Integer(sheet, "MinutesToRefillEnergy");
     data.EnergyRefillAmount = DataXParameterReader::Integer(sheet, "EnergyRefillAmount");
     _data = data;

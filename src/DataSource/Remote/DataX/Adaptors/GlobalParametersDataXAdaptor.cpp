@@ -2,6 +2,7 @@
 
 #include "platform/Exceptions.h"
 
+#include "Constants/DataXNames.h"
 #include "DataSource/Remote/DataX/Adaptors/DataXParameterReader.h"
 #include "Models/DataX/ClientDataX.h"
 #include "Utils/Logging/GameLogger.h"
@@ -12,13 +13,13 @@ void GlobalParametersDataXAdaptor::OnConfigUpdated(const IClientData& configData
     const auto* document = dynamic_cast<const ClientDataX*>(&configData);
     if (!document || !document->Globals) throw platform::NullReferenceException();
     const auto& sheet = *document->Globals;
-    if (sheet.find("Is Haptic Function Enabled") == sheet.end()) {
+    if (sheet.find(DataXNames::IS_HAPTIC_FUNCTION_ENABLED) == sheet.end()) {
         _isFailed = true;
         GameLogger::LogWarning("[GlobalParametersDataXAdaptor] : Could not locate required keys in globals");
         return;
     }
     GameGlobalData data;
-    data.isHapticFunctionEnabled = DataXParameterReader::Switch(sheet, "Is Haptic Function Enabled");
+    data.isHapticFunctionEnabled = DataXParameterReader::Switch(sheet, DataXNames::IS_HAPTIC_FUNCTION_ENABLED);
     data.isCameraShakeFunctionEnabled = DataXParameterReader::Switch(sheet, "Is Camera Shake Function Enabled");
     data.isLuckyChestWheelAutomaticSwipeOn = DataXParameterReader::Switch(sheet, "Is Lucky Chest Wheel Automatic Swipe On");
     data.isPostProcessingEnabled = DataXParameterReader::Switch(sheet, "Is Post Processing Enabled");
@@ -29,7 +30,7 @@ void GlobalParametersDataXAdaptor::OnConfigUpdated(const IClientData& configData
     data.noAdTimeoutSeconds = DataXParameterReader::Float(sheet, "No Ad Timeout Seconds");
     data.isReviveFeatureEnabled = DataXParameterReader::Switch(sheet, "Is Revive Feature Enabled");
     data.reviveTokensRequired = DataXParameterReader::Integer(sheet, "Revive Tokens Required");
-    data.silverCrateAdsPerDay = DataXParameterReader::Integer(sheet, "Silver Crate Ads Per Day");
+    data.silverCrateAdsPerDay = DataXParameterReader::Integer(sheet, DataXNames::SILVER_CRATE_ADS_PER_DAY);
     data.goldenCrateAdsPerDay = DataXParameterReader::Integer(sheet, "Golden Crate Ads Per Day");
     data.silverCrateReward = DataXParameterReader::Text(sheet, "Silver Crate Reward");
     data.goldenCrateReward = DataXParameterReader::Text(sheet, "Golden Crate Reward");
