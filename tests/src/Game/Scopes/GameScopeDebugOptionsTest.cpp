@@ -6,7 +6,7 @@
 
 #include "platform/runtime/Runtime.h"
 
-#include "Game/Startup/StandIns/StandInServices.h"
+#include "Game/Startup/StandIns/StandInSocialLoginSystem.h"
 #include "support/FakeHandlers.h"
 #include "support/TempFolder.h"
 

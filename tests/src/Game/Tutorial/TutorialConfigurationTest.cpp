@@ -1,6 +1,7 @@
 #include "Game/Tutorial/TutorialConfiguration.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/Exceptions.h"
 #include "platform/assets/BuiltinAssets.h"

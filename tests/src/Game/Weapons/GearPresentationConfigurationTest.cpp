@@ -1,6 +1,7 @@
 #include "Game/Weapons/GearPresentationConfiguration.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <string>
