@@ -18,8 +18,8 @@ set(QUORVEX_PCH_STANDARD
   <limits> <map> <memory> <optional> <set> <sstream> <stdexcept> <string> <string_view>
   <type_traits> <unordered_map> <unordered_set> <utility> <variant> <vector>)
 
-# ccache takes a precompiled header only with these sloppiness settings; the helpers' shared
-# cache sets none, so the launcher of a target with a precompiled header passes them itself.
+# ccache takes a precompiled header only with these sloppiness settings; a plain
+# ccache set-up has neither, so the launcher of a target with a precompiled header passes them.
 function(quorvex_pch_launcher target)
   if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
     set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
