@@ -122,9 +122,36 @@ function(quorvex_test_dirs layer)
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     quorvex_warnings(${target})
     quorvex_precompile_test(${target})
+    quorvex_test_shards(${target} "${layer}_${leaf}" ${sources})
+  endforeach()
+endfunction()
+
+# A test program runs as a few GoogleTest shards rather than one process per test: each process
+# loads the sanitized libraries for about two seconds (far longer under qemu), which for
+# two thousand tests outweighed the tests themselves. A shard holds about forty tests, dealt out
+# round-robin, so slow suites spread over the shards. One test: <program> --gtest_filter=Suite.Name.
+set(QUORVEX_TESTS_PER_SHARD 40 CACHE STRING "Tests per CTest entry of a test program")
+function(quorvex_test_shards target label)
+  set(count 0)
+  foreach(source ${ARGN})
+    file(STRINGS ${source} tests REGEX "^ *(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\\(")
+    list(LENGTH tests n)
+    math(EXPR count "${count} + ${n}")
+  endforeach()
+  math(EXPR shards "(${count} + ${QUORVEX_TESTS_PER_SHARD} - 1) / ${QUORVEX_TESTS_PER_SHARD}")
+  if(shards LESS 1)
+    set(shards 1)
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    set(name ${target})
+    if(shards GREATER 1)
+      set(name ${target}/${index})
+    endif()
+    add_test(NAME ${name} COMMAND ${target} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
     # The folder's label lets a run pick whole folders: ctest -L 'platform_json|src_Resource'.
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QUORVEX_TEST=1" LABELS "${layer}_${leaf}")
+    set_tests_properties(${name} PROPERTIES LABELS ${label} COST ${count}
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
   endforeach()
 endfunction()
 

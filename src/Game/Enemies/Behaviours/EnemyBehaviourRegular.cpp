@@ -299,7 +299,9 @@ void EnemyBehaviourMelee::DoEnemyCombat(platform::PlayableDirector* director, pl
     if (_state != State::Attacking || !collider || !IfAnimationIsPlaying()) return;
     if (!_isStriking) _restColliderOffset = collider->offset;
     const platform::Vector3 scale = transform()->localScale();
-    const platform::Vector3 d = _currentPlayerPosition - GetPosition();
+    // The box stops short of the player's centre: landing past it, the contact would push the player
+    // through the enemy and keep touching it, so the next strikes would not count as new hits.
+    const platform::Vector3 d = (_currentPlayerPosition - GetPosition()) * LungeReach;
     const float sx = std::fabs(scale.x) > 0.0001f ? scale.x : 1.0f;
     const float sy = std::fabs(scale.y) > 0.0001f ? scale.y : 1.0f;
     collider->offset = {_restColliderOffset.x + d.x / sx, _restColliderOffset.y + d.y / sy};

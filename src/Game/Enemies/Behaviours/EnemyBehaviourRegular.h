@@ -123,6 +123,8 @@ public:
     void DoEnemyCombat(platform::PlayableDirector* director, platform::CancellationToken token) override;
     void ResetForReuse(ElementType elementType) override;
     bool IsStriking() const { return _isStriking; }
+    // Share of the way to the player that the strike's box travels.
+    static constexpr float LungeReach = 0.75f;
 
     static void DescribeFields(platform::Fields<EnemyBehaviourMelee>& fields);
 

@@ -101,8 +101,10 @@ TEST_F(EnemyBehaviourRegularTest, EachMeleeStrikeTouchesThePlayerOnceAndTheColli
     world.Frames(2);
     ASSERT_EQ(enemy->GetCurrentState(), State::Attacking);
     ASSERT_TRUE(enemy->IsStriking());
-    EXPECT_NEAR(enemy->_boxCollider2D.Get()->offset.x, 0.5f, 1e-4f) << "on the player, from its resting offset";
-    EXPECT_NEAR(enemy->_boxCollider2D.Get()->offset.y, 0.1f, 1e-4f);
+    constexpr float reach = EnemyBehaviourMelee::LungeReach;
+    EXPECT_NEAR(enemy->_boxCollider2D.Get()->offset.x, 0.05f + 0.45f * reach, 1e-4f) << "toward the player, from its resting offset";
+    EXPECT_NEAR(enemy->_boxCollider2D.Get()->offset.y, 0.1f * reach, 1e-4f);
+    EXPECT_LT(reach, 1.0f) << "short of the player's centre, so the contact pushes it away";
     world.Seconds(0.3);
     EXPECT_FALSE(enemy->IsStriking()) << "the second half of the attack rests";
     EXPECT_FLOAT_EQ(enemy->_boxCollider2D.Get()->offset.x, 0.05f);
@@ -119,6 +121,7 @@ TEST_F(EnemyBehaviourRegularTest, EachMeleeStrikeTouchesThePlayerOnceAndTheColli
     EXPECT_FALSE(enemy->IsStriking());
     EXPECT_FLOAT_EQ(enemy->_boxCollider2D.Get()->offset.x, 0.05f) << "a death in mid-strike puts it back";
 
+    PlayerAt({0.45f, 0.1f, 0});
     auto* ranged = world.Regular<EnemyBehaviourRegular>({0.2f, 0, 0}, 100, 0);
     const platform::Vector2 rest = ranged->_boxCollider2D.Get()->offset;
     world.Frames(3);
