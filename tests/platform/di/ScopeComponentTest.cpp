@@ -12,28 +12,28 @@ using namespace platform;
 
 namespace {
 
-struct Journal {
+struct ComponentJournal {
     std::vector<std::string> lines;
 };
 
-struct Service : IDisposable {
-    std::shared_ptr<Journal> journal;
+struct ComponentService : IDisposable {
+    std::shared_ptr<ComponentJournal> journal;
     std::string name;
-    Service(std::shared_ptr<Journal> j, std::string n) : journal(std::move(j)), name(std::move(n)) {}
+    ComponentService(std::shared_ptr<ComponentJournal> j, std::string n) : journal(std::move(j)), name(std::move(n)) {}
     void Dispose() override { journal->lines.push_back("dispose " + name); }
 };
 
 // Registers one eager service named after its object; fails its build when asked to.
 class TestScope : public ScopeComponent {
 public:
-    std::shared_ptr<Journal> journal;
+    std::shared_ptr<ComponentJournal> journal;
     bool failBuild = false;
 
 protected:
     void Configure(ContainerBuilder& builder) override {
         auto j = journal;
         auto name = gameObject()->name;
-        builder.Register<Service>(Lifetime::Singleton, [j, name](IObjectResolver&) { return std::make_shared<Service>(j, name); })
+        builder.Register<ComponentService>(Lifetime::Singleton, [j, name](IObjectResolver&) { return std::make_shared<ComponentService>(j, name); })
             .AsSelf()
             .Eager();
         builder.RegisterInstance(journal).AsSelf();
@@ -41,7 +41,7 @@ protected:
     }
 };
 
-TestScope* MakeScope(const std::string& name, std::shared_ptr<Journal> journal, GameObject* parent = nullptr) {
+TestScope* MakeScope(const std::string& name, std::shared_ptr<ComponentJournal> journal, GameObject* parent = nullptr) {
     auto* object = GameObject::Create(name);
     if (parent) object->transform()->SetParent(parent->transform());
     auto* scope = object->AddComponent<TestScope>();
@@ -53,7 +53,7 @@ TestScope* MakeScope(const std::string& name, std::shared_ptr<Journal> journal, 
 
 TEST(ScopeComponent, ResolvesFromItsParentAndIsDisposedWithItsObjectChildrenFirst) {
     Runtime runtime;
-    auto journal = std::make_shared<Journal>();
+    auto journal = std::make_shared<ComponentJournal>();
     auto* root = MakeScope("Root", journal);
     root->Build();
     auto* game = MakeScope("GameScope", journal, root->gameObject());
@@ -62,7 +62,7 @@ TEST(ScopeComponent, ResolvesFromItsParentAndIsDisposedWithItsObjectChildrenFirs
     game->Build();
     level->SetParent(game);
     level->Build();
-    EXPECT_EQ(level->container()->Resolve<Service>()->name, "LevelScope");
+    EXPECT_EQ(level->container()->Resolve<ComponentService>()->name, "LevelScope");
     EXPECT_EQ(level->container()->parent()->name(), "GameScope");
 
     Object::Destroy(game->gameObject());
@@ -75,7 +75,7 @@ TEST(ScopeComponent, ResolvesFromItsParentAndIsDisposedWithItsObjectChildrenFirs
 
 TEST(ScopeComponent, AFailedBuildLeavesTheObjectWithoutAContainer) {
     Runtime runtime;
-    auto journal = std::make_shared<Journal>();
+    auto journal = std::make_shared<ComponentJournal>();
     auto* scope = MakeScope("Broken", journal);
     scope->failBuild = true;
     EXPECT_THROW(scope->Build(), InvalidOperationException);
@@ -89,7 +89,7 @@ TEST(ScopeComponent, AFailedBuildLeavesTheObjectWithoutAContainer) {
 
 TEST(ScopeComponent, ACopyStartsUnbuilt) {
     Runtime runtime;
-    auto journal = std::make_shared<Journal>();
+    auto journal = std::make_shared<ComponentJournal>();
     auto* scope = MakeScope("Template", journal);
     scope->Build();
     auto* copy = Instantiate(scope);

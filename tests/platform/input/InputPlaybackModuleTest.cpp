@@ -21,9 +21,9 @@ using support::MakeElement;
 
 namespace {
 
-std::vector<std::string> events;
+std::vector<std::string> playbackEvents;
 
-void Record(const std::string& what) { events.push_back(std::to_string(Runtime::Current().frameCount()) + " " + what); }
+void Record(const std::string& what) { playbackEvents.push_back(std::to_string(Runtime::Current().frameCount()) + " " + what); }
 
 struct DragPad : Component, IBeginDragHandler, IDragHandler, IEndDragHandler {
     void OnBeginDrag(PointerEventData&) override { Record("begin drag"); }
@@ -47,7 +47,7 @@ std::string Centre(GameObject* element) {
 
 TEST(InputPlaybackModule, RecordedSessionDrivesTheInterfaceFrameByFrame) {
     Runtime runtime;
-    events.clear();
+    playbackEvents.clear();
     GameObject* systemObject = GameObject::Create("EventSystem");
     systemObject->AddComponent<EventSystem>();
     auto* module = systemObject->AddComponent<InputPlaybackModule>();
@@ -70,7 +70,7 @@ TEST(InputPlaybackModule, RecordedSessionDrivesTheInterfaceFrameByFrame) {
                                 "touch-end 3\n";
     InputPlaybackModule::Play(session);
     for (int i = 0; i < 10; ++i) runtime.Step();
-    EXPECT_EQ(events, (std::vector<std::string>{"2 click", "5 back", "8 begin drag", "9 end drag at 400"}));
+    EXPECT_EQ(playbackEvents, (std::vector<std::string>{"2 click", "5 back", "8 begin drag", "9 end drag at 400"}));
     EXPECT_EQ(module->pointer().position, (Vector2{540, 400})) << "the event system dispatched through the module";
     EXPECT_TRUE(Input::Script().IsEmpty());
 }

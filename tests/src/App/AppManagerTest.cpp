@@ -32,14 +32,14 @@ namespace {
 using Body = std::function<Task<>(CancellationToken)>;
 
 // An app state that writes its entries and ends into a shared journal and runs a scripted body.
-struct ScriptedState : IAppState {
+struct ScriptedAppState : IAppState {
     std::string name;
     std::vector<std::string>& journal;
     Body body;
     int runs = 0;
     bool sawCancellation = false;
 
-    ScriptedState(std::string n, std::vector<std::string>& j) : name(std::move(n)), journal(j) {}
+    ScriptedAppState(std::string n, std::vector<std::string>& j) : name(std::move(n)), journal(j) {}
 
     Task<> Execute(CancellationToken token) override {
         ++runs;
@@ -76,12 +76,12 @@ struct AppManagerTest : ::testing::Test {
     platform::Subscription restartSubscription = broker->Subscribe([this](const AppRestartRequestedMessage&) { ++restartMessages; });
     std::shared_ptr<AppFatalExceptionService> buffer = std::make_shared<AppFatalExceptionService>();
     std::shared_ptr<const platform::Exception> shownFailure;
-    std::map<State, std::shared_ptr<ScriptedState>> states;
+    std::map<State, std::shared_ptr<ScriptedAppState>> states;
     std::shared_ptr<AppManager> manager;
 
     AppManagerTest() {
         for (State s : {State::Initial, State::Loading, State::Playing, State::Error, State::Restarting, State::Shutdown})
-            states[s] = std::make_shared<ScriptedState>(AppManager::AppStateName(s), journal);
+            states[s] = std::make_shared<ScriptedAppState>(AppManager::AppStateName(s), journal);
         // The error state takes the failure and waits for the dialog's button.
         states[State::Error]->body = [this](CancellationToken token) -> Task<> {
             shownFailure = buffer->PopException();
@@ -102,7 +102,7 @@ struct AppManagerTest : ::testing::Test {
     void Steps(int frames) {
         for (int i = 0; i < frames; ++i) runtime.Step();
     }
-    ScriptedState& operator[](State s) { return *states[s]; }
+    ScriptedAppState& operator[](State s) { return *states[s]; }
     size_t Count(const std::string& fragment) const {
         size_t count = 0;
         for (auto& line : log.Lines()) count += line.message.find(fragment) != std::string::npos;

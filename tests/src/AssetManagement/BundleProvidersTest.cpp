@@ -31,7 +31,7 @@ std::string ReadFile(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-class RecordingAnalytics final : public AnalyticsReportHandler {
+class RecordingBundleAnalytics final : public AnalyticsReportHandler {
 public:
     std::vector<AnalyticsReportEventRequest> events;
     AnalyticsReportEventResponse Invoke(const AnalyticsReportEventRequest& request) override {
@@ -46,7 +46,7 @@ public:
     }
 };
 
-std::vector<std::string> Keys(const AnalyticsReportEventRequest& event) {
+std::vector<std::string> EventKeys(const AnalyticsReportEventRequest& event) {
     std::vector<std::string> keys;
     for (auto& [key, value] : event.properties) keys.push_back(key);
     return keys;
@@ -62,7 +62,7 @@ struct ProviderFixture : ::testing::Test {
         return options;
     }()};
     platform::LoopbackServer server;
-    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    std::shared_ptr<RecordingBundleAnalytics> analytics = std::make_shared<RecordingBundleAnalytics>();
     platform::CancellationTokenSource dispose;
 
     ~ProviderFixture() override { dispose.Cancel(); }
@@ -105,10 +105,10 @@ TEST_F(ProviderFixture, CorruptCacheFileIsReplacedByTheDownloadAndReported) {
     ASSERT_NE(completed, nullptr);
     const std::vector<std::string> common = {"asset_id", "asset_type", "download_location", "package_size",
                                              "package_size_bytes"};
-    EXPECT_EQ(Keys(*started), common);
+    EXPECT_EQ(EventKeys(*started), common);
     auto withTime = common;
     withTime.push_back("download_time");
-    EXPECT_EQ(Keys(*completed), withTime);
+    EXPECT_EQ(EventKeys(*completed), withTime);
     const auto size = static_cast<int64_t>(BundleText("marsh").size());
     for (const auto* event : {started, completed}) {
         EXPECT_FALSE(event->immediate);

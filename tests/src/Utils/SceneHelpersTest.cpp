@@ -38,7 +38,7 @@ struct SceneHelpers : ::testing::Test {
 };
 
 // Converts by moving the position into a distinct place per space, at the depth asked for.
-struct FakeLocators : IResourceLocatorsController {
+struct SceneFakeLocators : IResourceLocatorsController {
     bool inUiSpace = false;
     bool IsInUISpace() const override { return inUiSpace; }
     Vector3 TransformWorldToUICamera(Vector3 pos, float zLayer) const override { return {pos.x + 100, pos.y, zLayer}; }
@@ -167,7 +167,7 @@ TEST_F(SceneHelpers, SiblingIndexCountsOnlyActiveSiblings) {
 }
 
 TEST(CanvasHelper, ConvertsUnlessTheTargetsLiveInInterfaceSpace) {
-    FakeLocators locators;
+    SceneFakeLocators locators;
     using Adjusted = std::pair<Vector3, bool>;
     EXPECT_EQ(CanvasHelper::GetAdjustedPosition({1, 2, 3}, locators, nullptr, true), Adjusted({201, 2, 5}, false));
     EXPECT_EQ(CanvasHelper::GetAdjustedPosition({1, 2, 3}, locators, nullptr, false), Adjusted({101, 2, 5}, false));

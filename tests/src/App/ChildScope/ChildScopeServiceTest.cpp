@@ -20,7 +20,7 @@ using platform::ScopeComponent;
 
 namespace {
 
-struct Journal {
+struct ChildScopeJournal {
     std::vector<std::string> lines;
 };
 
@@ -35,13 +35,13 @@ public:
     NamedScope(const NamedScope& other) = default;
 
     std::string greeting = "hello";
-    std::shared_ptr<Journal> journal;
+    std::shared_ptr<ChildScopeJournal> journal;
     bool failBuild = false;
 
 protected:
     void Configure(platform::ContainerBuilder& builder) override {
         struct Noted : platform::IDisposable {
-            std::shared_ptr<Journal> journal;
+            std::shared_ptr<ChildScopeJournal> journal;
             std::string name;
             void Dispose() override { journal->lines.push_back("dispose " + name); }
         };
@@ -63,7 +63,7 @@ protected:
 struct ChildScopes : ::testing::Test {
     GameLoggerCapture log;
     platform::Runtime runtime;
-    std::shared_ptr<Journal> journal = std::make_shared<Journal>();
+    std::shared_ptr<ChildScopeJournal> journal = std::make_shared<ChildScopeJournal>();
     std::vector<std::shared_ptr<platform::GameObject>> templates;
     NamedScope* root = nullptr;
     std::unique_ptr<ChildScopeService> service;

@@ -55,10 +55,10 @@ int64_t I64(int n) { return (int64_t{n} << 40) | n; }
 int32_t I32(int n) { return -n * 100003; }
 uint32_t U32(int n) { return 0xF0000000u | static_cast<uint32_t>(n); }
 float F32(int n) { return static_cast<float>(n) + 0.25f; }
-bool B(int n, int bit) { return (n >> bit) & 1; }
+bool Bit(int n, int bit) { return (n >> bit) & 1; }
 std::vector<int32_t> I32s(int n) { return {n, -n, INT32_MIN}; }
 std::vector<std::string> Texts(int n) { return {"a" + std::to_string(n), "", "\xC3\xA9"}; }
-std::vector<bool> Bools(int n, int bit) { return {true, false, B(n, bit)}; }
+std::vector<bool> Bools(int n, int bit) { return {true, false, Bit(n, bit)}; }
 std::vector<uint8_t> U8s(int n) { return {static_cast<uint8_t>(n), 0, 255}; }
 std::vector<uint64_t> U64s(int n) { return {static_cast<uint64_t>(n), UINT64_MAX}; }
 PlayerStateGearData GearItem() { return {"id-1", "asset", "rare", "Weapon", "fire", 5, true, 3}; }
@@ -78,40 +78,40 @@ PlayerState Numbered(int bit) {
     s.coinsInAllowance = I64(10);
     s.lifetimeCompleteMissions = I32(11);
     s.lastDailyBonusTime = I64(12);
-    s.enableMusic = B(13, bit);
-    s.enableSfx = B(14, bit);
+    s.enableMusic = Bit(13, bit);
+    s.enableSfx = Bit(14, bit);
     s.reservedFloat1 = F32(15);
     s.reservedInt1 = I32(16);
     s.reservedTime1 = I64(17);
     s.areaBrutTries = I32(18);
     s.currentSelectedLanguage = Text(19);
-    s.enableHaptics = B(20, bit);
-    s.enableShake = B(21, bit);
+    s.enableHaptics = Bit(20, bit);
+    s.enableShake = Bit(21, bit);
     s.remainingEnergyBuyOption = I32(22);
     s.remainingEnergyAdOption = I32(23);
     s.lastDayEnergyOptionReset = I32(24);
     s.lifetimeCoins = I64(25);
     s.lifetimeGems = I64(26);
     s.rateUsNextCooldown = I64(27);
-    s.rateUsWasGameRated = B(28, bit);
+    s.rateUsWasGameRated = Bit(28, bit);
     s.rateUsLastOpenTime = I64(29);
     s.rateUsLastClosedTime = I64(30);
     s.starsFromPreviousRateFlow = 31;
     s.sellXState = Text(32);
     s.lastEnergyRefillTimeSpan = I64(33);
     // 34-37 stay empty here: their masks differ on every write.
-    s.isTutorialFeatureEnabled = B(38, bit);
-    s.isWelcomeToQuorvexTutorialCompleted = B(39, bit);
-    s.isWelcomeToMetaTutorialCompleted = B(40, bit);
-    s.isQuorvexMovementTutorialCompleted = B(41, bit);
+    s.isTutorialFeatureEnabled = Bit(38, bit);
+    s.isWelcomeToQuorvexTutorialCompleted = Bit(39, bit);
+    s.isWelcomeToMetaTutorialCompleted = Bit(40, bit);
+    s.isQuorvexMovementTutorialCompleted = Bit(41, bit);
     s.currentLiveChapter = I32(42);
     s.playerWeaponType = I32(43);
     s.facebookId = Text(44);
     s.googleId = Text(45);
     s.currentChapterBestTimeInSeconds = I32(46);
-    s.wasChapterMapFirstRewardClaimed = B(47, bit);
-    s.wasChapterMapSecondRewardClaimed = B(48, bit);
-    s.wasChapterMapThirdRewardClaimed = B(49, bit);
+    s.wasChapterMapFirstRewardClaimed = Bit(47, bit);
+    s.wasChapterMapSecondRewardClaimed = Bit(48, bit);
+    s.wasChapterMapThirdRewardClaimed = Bit(49, bit);
     s.currentChapterAttempts = I32(50);
     s.totalChaptersAttempts = I32(51);
     s.gearData = {GearItem()};
@@ -125,16 +125,16 @@ PlayerState Numbered(int bit) {
     s.playerLevel = I32(60);
     s.currentEvolveUnlockedSkill = I32(61);
     s.currentEvolveUnlockedBigSkill = I32(62);
-    s.didAcceptTermsAndPrivacy = B(63, bit);
-    s.didSeeIntroCutscene = B(64, bit);
+    s.didAcceptTermsAndPrivacy = Bit(63, bit);
+    s.didSeeIntroCutscene = Bit(64, bit);
     s.lifetimeNetTries = I32(65);
     s.lastReportedChapterCounter = I32(66);
     s.playerLevelProgress = I32(67);
     s.currentSelectedChapter = I32(68);
-    s.isLastChapterCompleted = B(69, bit);
+    s.isLastChapterCompleted = Bit(69, bit);
     s.lastAdRewardDate = I64(70);
     s.adRewardCounter = U32(71);
-    s.isAdsEnabled = B(72, bit);
+    s.isAdsEnabled = Bit(72, bit);
     s.reviveTokens = I32(73);
     s.reviveTimesAllowed = I32(74);
     s.secretsCompleted = I32s(75);
@@ -144,11 +144,11 @@ PlayerState Numbered(int bit) {
     s.goldenCrateAdsWatched = I32(79);
     s.lastCrateAdsResetTime = I64(80);
     s.goldenCrateOpenCount = I32(81);
-    s.isEvolveComponentTapTutorialCompleted = B(82, bit);
-    s.isEvolveBuyButtonTapTutorialCompleted = B(83, bit);
-    s.isStoreScreenTutorialCompleted = B(84, bit);
-    s.isBuySilverCrateTutorialCompleted = B(85, bit);
-    s.isCharacterScreenTutorialCompleted = B(86, bit);
+    s.isEvolveComponentTapTutorialCompleted = Bit(82, bit);
+    s.isEvolveBuyButtonTapTutorialCompleted = Bit(83, bit);
+    s.isStoreScreenTutorialCompleted = Bit(84, bit);
+    s.isBuySilverCrateTutorialCompleted = Bit(85, bit);
+    s.isCharacterScreenTutorialCompleted = Bit(86, bit);
     s.dailyCaseSpecialSlotChargesUsed = I32(87);
     s.dailyCaseSpecialSlotTimerStart = I64(88);
     s.dailyCasesLastResetTime = I64(89);
@@ -157,11 +157,11 @@ PlayerState Numbered(int bit) {
     s.dailyCasesAquired = Bools(92, bit);
     s.savedDailyCaseRewards = {DailyItem()};
     s.dailyCaseShuffledIndices = I32s(94);
-    s.isCharacterEquipStepOneTutorialCompleted = B(95, bit);
-    s.isCharacterEquipStepTwoTutorialCompleted = B(96, bit);
-    s.isCharacterEquipStepThreeTutorialCompleted = B(97, bit);
-    s.isCharacterToMetaTutorialCompleted = B(98, bit);
-    s.isMetaGoodLuckTutorialCompleted = B(99, bit);
+    s.isCharacterEquipStepOneTutorialCompleted = Bit(95, bit);
+    s.isCharacterEquipStepTwoTutorialCompleted = Bit(96, bit);
+    s.isCharacterEquipStepThreeTutorialCompleted = Bit(97, bit);
+    s.isCharacterToMetaTutorialCompleted = Bit(98, bit);
+    s.isMetaGoodLuckTutorialCompleted = Bit(99, bit);
     s.uncommonGearDuplicates = I32(100);
     s.rareGearDuplicates = I32(101);
     s.epicGearDuplicates = I32(102);
@@ -169,8 +169,8 @@ PlayerState Numbered(int bit) {
     s.mythicalGearDuplicates = I32(104);
     s.gamecenterId = Text(105);
     s.appleId = Text(106);
-    s.hasPlayerChosenFileToSave = B(107, bit);
-    s.isRookieCalendarEventTutorialFinished = B(108, bit);
+    s.hasPlayerChosenFileToSave = Bit(107, bit);
+    s.isRookieCalendarEventTutorialFinished = Bit(108, bit);
     s.questTokens = I64(109);
     s.trialsCompletionStatus = U8s(110);
     s.trialRewardsClaimed = U8s(111);
@@ -180,12 +180,12 @@ PlayerState Numbered(int bit) {
     s.playerName = Text(115);
     s.lastKnownPlaceLeaderboard = I32(116);
     s.lastWeekRewardChecked = I32(117);
-    s.isLeaderboardTutorialCompleted = B(118, bit);
+    s.isLeaderboardTutorialCompleted = Bit(118, bit);
     s.introducedEnemyIds = Texts(119);
     s.introducedEnemyElementsMask = U64s(120);
-    s.isFirstMatchTutorialCompleted = B(121, bit);
-    s.isSecondMatchTutorialCompleted = B(122, bit);
-    s.isThirdMatchTutorialCompleted = B(123, bit);
+    s.isFirstMatchTutorialCompleted = Bit(121, bit);
+    s.isSecondMatchTutorialCompleted = Bit(122, bit);
+    s.isThirdMatchTutorialCompleted = Bit(123, bit);
     s.headGearDuplicates = I32(124);
     s.eyeGearDuplicates = I32(125);
     s.chestGearDuplicates = I32(126);
@@ -208,7 +208,7 @@ void Emit(BinaryWriter& w, const Field& f, int bit) {
         case K::U32: w.WriteUInt32(U32(n)); break;
         case K::U8: w.WriteByte(static_cast<uint8_t>(n)); break;
         case K::F32: w.WriteSingle(F32(n)); break;
-        case K::Bool: w.WriteBoolean(B(n, bit)); break;
+        case K::Bool: w.WriteBoolean(Bit(n, bit)); break;
         case K::I32s: count(3); for (auto v : I32s(n)) w.WriteInt32(v); break;
         case K::Texts: count(3); for (auto& v : Texts(n)) w.WriteString(v); break;
         case K::Bools: count(3); for (bool v : Bools(n, bit)) w.WriteBoolean(v); break;
@@ -257,7 +257,7 @@ std::vector<uint8_t> BlockBytes(const PlayerState& s, int block) {
     return w.TakeBuffer();
 }
 
-SaveReadException ReadFailure(const std::vector<uint8_t>& bytes) {
+SaveReadException SerializerReadFailure(const std::vector<uint8_t>& bytes) {
     try {
         PlayerStateSerializer::Deserialize(bytes);
     } catch (const SaveReadException& e) {
@@ -350,7 +350,7 @@ TEST(PlayerStateSerializer, BadImagesFailWithTheVersionThatWasRead) {
         {"forged gear count of format 0", forgedFormat0, 7},
     };
     for (const auto& c : cases) {
-        const auto e = ReadFailure(c.bytes);
+        const auto e = SerializerReadFailure(c.bytes);
         EXPECT_EQ(e.SerializedVersion(), c.version) << c.name;
         EXPECT_EQ(e.GeneratingContext(), "") << c.name;
         ASSERT_TRUE(e.InnerException()) << c.name;
@@ -359,7 +359,7 @@ TEST(PlayerStateSerializer, BadImagesFailWithTheVersionThatWasRead) {
             << c.name;
     }
 
-    const auto zero = ReadFailure(Bytes({0, 1, 2}));
+    const auto zero = SerializerReadFailure(Bytes({0, 1, 2}));
     EXPECT_EQ(zero.SerializedVersion(), 0);
     EXPECT_EQ(zero.Message(), "Error reading save file (RV 7 | WV 0 | WC )\nInvalid serialized version for save file");
 }

@@ -15,7 +15,7 @@
 
 using namespace quorvex;
 using tooltip_test::EnterExitController;
-using tooltip_test::FakeUIRoot;
+using HintUIRoot = tooltip_test::FakeUIRoot;
 
 namespace {
 
@@ -27,7 +27,7 @@ struct RecordingSound : GamePointerHintView::SoundHandler {
     }
 };
 
-struct EchoLocalization : GamePointerHintSystem::LocalizationHandler {
+struct HintEchoLocalization : GamePointerHintSystem::LocalizationHandler {
     LocalizedStringResponse Invoke(const LocalizedStringRequest& request) override { return {"<" + request.key + ">"}; }
 };
 
@@ -35,7 +35,7 @@ struct EchoLocalization : GamePointerHintSystem::LocalizationHandler {
 // disappear 0.1 s), the store hint a tooltip without a disappear timeline, the crate hint none.
 struct PointerHintTest : ::testing::Test {
     platform::Runtime runtime;
-    std::shared_ptr<FakeUIRoot> root = std::make_shared<FakeUIRoot>();
+    std::shared_ptr<HintUIRoot> root = std::make_shared<HintUIRoot>();
     std::shared_ptr<RecordingSound> sound = std::make_shared<RecordingSound>();
     std::shared_ptr<GamePointerHintConfiguration> config = std::make_shared<GamePointerHintConfiguration>();
     std::shared_ptr<platform::AnimatorController> fingerAnimation = EnterExitController("Show", 0.3f, "Hide", 0.2f);
@@ -84,7 +84,7 @@ struct PointerHintTest : ::testing::Test {
             {PointerHintType::TutorialOpenEvolveMenu, PointerHintType::TutorialOpenStoreMenu,
              PointerHintType::TutorialBuySilvercrate},
             {evolve, store, crate}};
-        system = std::make_unique<GamePointerHintSystem>(root, config.get(), sound, std::make_shared<EchoLocalization>());
+        system = std::make_unique<GamePointerHintSystem>(root, config.get(), sound, std::make_shared<HintEchoLocalization>());
     }
 
     ShowPointerHintRequest Request(PointerHintType type) const {

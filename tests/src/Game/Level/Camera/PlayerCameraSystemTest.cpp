@@ -17,7 +17,7 @@ using platform::Vector3;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kCameraFrame = 1.0 / 60.0;
 
 struct PlayerCameraSystemTest : ::testing::Test {
     using CameraHandler = fakes::Handler<GetQuorvexCameraRequest, GetQuorvexCameraResponse>;
@@ -56,7 +56,7 @@ struct PlayerCameraSystemTest : ::testing::Test {
     }
     int ReadsInOneFrame() {
         const int before = timer->reads;
-        runtime.Step(kFrame);
+        runtime.Step(kCameraFrame);
         return timer->reads - before;
     }
 };
@@ -103,16 +103,16 @@ TEST_F(PlayerCameraSystemTest, TheRigTargetTrailsThePlayerByOneFrame) {
     EXPECT_EQ(rig.controller->target(), Vector3(0.1f, 0.2f, 0));
 
     player->transform()->SetPosition({0.3f, 0.4f, 0});
-    runtime.Step(kFrame);
+    runtime.Step(kCameraFrame);
     EXPECT_EQ(rig.controller->target(), Vector3(0.1f, 0.2f, 0));
-    runtime.Step(kFrame);
+    runtime.Step(kCameraFrame);
     EXPECT_EQ(rig.controller->target(), Vector3(0.3f, 0.4f, 0));
 
     system->SetCameraTarget({1, 1, 0});
     EXPECT_FALSE(system->isTargetingThePlayer());
     EXPECT_FALSE(rig.controller->isTargetingThePlayer());
-    runtime.Step(kFrame);
-    runtime.Step(kFrame);
+    runtime.Step(kCameraFrame);
+    runtime.Step(kCameraFrame);
     EXPECT_EQ(rig.controller->target(), Vector3(1, 1, 0));
     platform::Object::DestroyNow(player);
 }
@@ -135,7 +135,7 @@ TEST_F(PlayerCameraSystemTest, EachPlayerHasOneSettingsLoopThatEndsWhenThePlayer
     platform::Object::DestroyNow(third);
     EXPECT_EQ(ReadsInOneFrame(), 0);
     rig.controller->SetTarget({5, 5, 0});
-    runtime.Step(kFrame);
+    runtime.Step(kCameraFrame);
     EXPECT_EQ(rig.controller->target(), Vector3(5, 5, 0));  // nothing writes the target any more
     platform::Object::DestroyNow(second);
 }
@@ -144,11 +144,11 @@ TEST_F(PlayerCameraSystemTest, DisposeEndsTheSettingsLoopButNotTheFollowLoop) {
     auto* player = platform::GameObject::Create("Player");
     player->transform()->SetPosition({0.3f, 0, 0});  // inside the chapter's follow band
     system->InjectPlayerTransform(player->transform());
-    runtime.Step(kFrame);
+    runtime.Step(kCameraFrame);
     system->Dispose();
     EXPECT_EQ(ReadsInOneFrame(), 0);
     const float x = rig.Position().x;
-    runtime.Step(kFrame);
+    runtime.Step(kCameraFrame);
     EXPECT_GT(rig.Position().x, x);
     platform::Object::DestroyNow(player);
 }

@@ -54,7 +54,7 @@ using Sounds = fakes::Handler<PlaySoundRequest, PlaySoundResponse>;
 using BigSkill = fakes::Handler<PlayerStateGetCurrentEvolveUnlockedBigSkillRequest,
                                 PlayerStateGetCurrentEvolveUnlockedBigSkillResponse>;
 
-constexpr double Frame = 1.0 / 60.0;
+constexpr double PlayerFrame = 1.0 / 60.0;
 
 class FakeFreezeService : public IGameplayFreezeService {
 public:
@@ -189,7 +189,7 @@ struct PlayerSystemTest : ::testing::Test {
     }
     int RunUntilDeathFinished(int maxFrames = 400) {
         for (int frames = 1; frames <= maxFrames; ++frames) {
-            runtime.Step(Frame);
+            runtime.Step(PlayerFrame);
             if (player->DidPlayerDeathAnimationFinish()) return frames;
         }
         return -1;
@@ -253,8 +253,8 @@ TEST_F(PlayerSystemTest, ADeathPlaysShakesAndWaitsItsVisualThenReportsOnce) {
     EXPECT_NEAR(frames, 1 + 3.45 * 60, 2);
     ASSERT_EQ(shakes->requests.size(), 2u);
     EXPECT_EQ(shakes->requests[0].action, CameraShakeData::ActionsUsingCameraShake::PlayerDeathAnimation);
-    EXPECT_NEAR(shakes->times[0] - start, 1.0f, 2 * Frame);
-    EXPECT_NEAR(shakes->times[1] - start, 2.6f, 2 * Frame);
+    EXPECT_NEAR(shakes->times[0] - start, 1.0f, 2 * PlayerFrame);
+    EXPECT_NEAR(shakes->times[1] - start, 2.6f, 2 * PlayerFrame);
     EXPECT_FALSE(player->DidPlayerDeathAnimationFinish());
 }
 
@@ -291,7 +291,7 @@ TEST_F(PlayerSystemTest, KillingAPlayerKeptAliveStartsOneDeathUntilRevived) {
     EXPECT_EQ(storage->stored.size(), 1u);
     EXPECT_GT(RunUntilDeathFinished(), 0);
     player->KillPlayer();
-    for (int i = 0; i < 300; ++i) runtime.Step(Frame);
+    for (int i = 0; i < 300; ++i) runtime.Step(PlayerFrame);
     EXPECT_EQ(hud->deathScreens, 1);
     EXPECT_FALSE(player->DidPlayerDeathAnimationFinish());
 
@@ -344,7 +344,7 @@ TEST_F(PlayerSystemTest, MovementFollowsTheJoystickAndSendsTheSpeedOnChangesOnly
     EXPECT_FALSE(View()->IsPlayerTurnedToLeft());
     EXPECT_TRUE(View()->GetPlayerBase()->localRotation() == PlayerController::R_ROTATION);
     animator->SetFloat("Speed", 7.0f);
-    runtime.Step(Frame);
+    runtime.Step(PlayerFrame);
     player->UpdatePlayerMovement();
     EXPECT_EQ(animator->GetFloat("Speed"), 7.0f) << "Speed is sent once";
     EXPECT_NEAR(body->localPosition().x, 0.02f, 1e-6);
@@ -361,9 +361,9 @@ TEST_F(PlayerSystemTest, MovementFollowsTheJoystickAndSendsTheSpeedOnChangesOnly
 TEST_F(PlayerSystemTest, DisposalEndsARunningDeathWithoutFinishingIt) {
     player->Initialize("New Game");
     player->KillPlayer();
-    runtime.Step(Frame);
+    runtime.Step(PlayerFrame);
     player->Dispose();
-    for (int i = 0; i < 300; ++i) runtime.Step(Frame);
+    for (int i = 0; i < 300; ++i) runtime.Step(PlayerFrame);
     EXPECT_FALSE(player->DidPlayerDeathAnimationFinish());
     EXPECT_EQ(shakes->requests.size(), 0u);
 }
@@ -406,7 +406,7 @@ TEST_F(PlayerSystemTest, ADragToHalfTheRadiusWalksRightAtSpeedOverAHundredPerFra
     stick->deadZone = 0.2f;
     player->Inject(stick->KeepAlive<Joystick>(), levelState, "weapon_gun", hud);
     player->Initialize("New Game");
-    runtime.Step(Frame);
+    runtime.Step(PlayerFrame);
 
     platform::PointerEventData drag;
     auto centre = background->transform()->position();
@@ -418,7 +418,7 @@ TEST_F(PlayerSystemTest, ADragToHalfTheRadiusWalksRightAtSpeedOverAHundredPerFra
         player->UpdatePlayerMovement();
         EXPECT_NEAR(body->localPosition().x, 0.01f * frame, 1e-6);
         if (frame == 1) animator->SetFloat("Speed", 7.0f);
-        runtime.Step(Frame);
+        runtime.Step(PlayerFrame);
     }
     EXPECT_EQ(animator->GetFloat("Speed"), 7.0f) << "Speed 1 is sent once";
     EXPECT_TRUE(View()->GetPlayerBase()->localRotation() == PlayerController::R_ROTATION);
@@ -481,9 +481,9 @@ TEST_F(PlayerSystemTest, LastHopeGivesThreeSecondsOfInvincibilityOncePerRun) {
     EXPECT_EQ(haptics->requests.size(), 1u) << "the hit still shows";
     Touch(enemy->gameObject());
     EXPECT_FLOAT_EQ(Health(), 5.0f);
-    for (int i = 0; i < 3 * 60 - 2; ++i) runtime.Step(Frame);
+    for (int i = 0; i < 3 * 60 - 2; ++i) runtime.Step(PlayerFrame);
     EXPECT_TRUE(player->IsInvincible());
-    for (int i = 0; i < 4; ++i) runtime.Step(Frame);
+    for (int i = 0; i < 4; ++i) runtime.Step(PlayerFrame);
     EXPECT_FALSE(player->IsInvincible());
 
     Touch(enemy->gameObject());
@@ -498,7 +498,7 @@ TEST_F(PlayerSystemTest, InTheFirstLiveChapterOneHitInThreeHurts) {
     const int hits = 600;
     for (int i = 0; i < hits; ++i) {
         Touch(enemy->gameObject());
-        runtime.Step(Frame);
+        runtime.Step(PlayerFrame);
     }
     float hurting = (100.0f - Health()) / 0.01f;
     EXPECT_NEAR(hurting, hits / 3.0f, 40.0f);
@@ -804,8 +804,8 @@ TEST_F(PlayerSystemTest, TimedBuffsFollowTheChapterAndTheirOverlapRules) {
                 while (published < c.pickups.size() && c.pickups[published].first <= now) {
                     collected->Publish({c.pickups[published++].second});
                 }
-                runtime.Step(Frame);
-                now += Frame;
+                runtime.Step(PlayerFrame);
+                now += PlayerFrame;
             }
             EXPECT_FLOAT_EQ(c.observe(), expected) << "at " << second << " s";
         }
@@ -819,7 +819,7 @@ TEST_F(PlayerSystemTest, AnArmorBuffHalvesHitsBeforeTheStatsArmor) {
     collected->Publish({BakedDropType::Armor});
     Touch(Enemy(10)->gameObject());
     EXPECT_FLOAT_EQ(Health(), 95.0f);
-    for (int i = 0; i < 5 * 60 + 2; ++i) runtime.Step(Frame);
+    for (int i = 0; i < 5 * 60 + 2; ++i) runtime.Step(PlayerFrame);
     Touch(Enemy(10)->gameObject());
     EXPECT_FLOAT_EQ(Health(), 85.0f);
 }
@@ -864,7 +864,7 @@ TEST_F(PlayerSystemTest, AnArmorPickupThroughTheRealStatsHalvesHitsForItsDuratio
     collected->Publish({BakedDropType::Armor});
     Touch(Enemy(10)->gameObject());
     EXPECT_NEAR(Health(), 95.90164f, 1e-4f);
-    for (int i = 0; i < 5 * 60 + 2; ++i) runtime.Step(Frame);
+    for (int i = 0; i < 5 * 60 + 2; ++i) runtime.Step(PlayerFrame);
     Touch(Enemy(10)->gameObject());
     EXPECT_NEAR(Health(), 87.70492f, 1e-4f);
     player->Dispose();
@@ -877,7 +877,7 @@ TEST_F(PlayerSystemTest, AnInvincibilityPickupUsesUpLastHope) {
     collected->Publish({BakedDropType::Invincibility});
     EXPECT_TRUE(levelState->playerRelatedData->hasBeenInvincibleThisRun);
     EXPECT_TRUE(View()->_invincibilityBuffParticle->gameObject()->activeSelf());
-    for (int i = 0; i < 70; ++i) runtime.Step(Frame);
+    for (int i = 0; i < 70; ++i) runtime.Step(PlayerFrame);
     levelState->playerRelatedData->playerCurrentHp = 5;
     Touch(Enemy(4.5f)->gameObject());
     EXPECT_FLOAT_EQ(Health(), 0.5f);
@@ -923,7 +923,7 @@ TEST_F(PlayerSystemTest, DisposalLeavesBuffsAsTheyAreAndDestroysFreezeEffects) {
     ASSERT_EQ(player->GetActiveFreezeParticles().size(), 1u);
     auto effect = player->GetActiveFreezeParticles()[0];
     player->Dispose();
-    for (int i = 0; i < 6 * 60; ++i) runtime.Step(Frame);
+    for (int i = 0; i < 6 * 60; ++i) runtime.Step(PlayerFrame);
     EXPECT_FALSE(effect);
     EXPECT_TRUE(player->HasArmorDamageReduction());
     EXPECT_TRUE(freeze->frozen) << "a cancelled freeze does not unfreeze";

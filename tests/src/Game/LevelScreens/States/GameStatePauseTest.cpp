@@ -95,7 +95,7 @@ public:
     int32_t liveChapter = 2;
 };
 
-class LevelScope final : public platform::ScopeComponent {
+class PauseLevelScope final : public platform::ScopeComponent {
 public:
     std::shared_ptr<FakePauseFiller> filler;
     std::shared_ptr<FakeLiveChapter> liveChapter;
@@ -107,7 +107,7 @@ protected:
     }
 };
 
-class FakeScopes final : public GameStatePause::ScopeFetcher {
+class PauseFakeScopes final : public GameStatePause::ScopeFetcher {
 public:
     FetchScopeResponse Invoke(const FetchScopeRequest& request) override {
         fetched.push_back(request.scopeName);
@@ -123,7 +123,7 @@ struct PauseTest : overlayfixtures::OverlayFixture {
     std::shared_ptr<FakeInventory> inventory = std::make_shared<FakeInventory>();
     std::shared_ptr<FakePauseFiller> filler = std::make_shared<FakePauseFiller>();
     std::shared_ptr<FakeLiveChapter> liveChapter = std::make_shared<FakeLiveChapter>();
-    std::shared_ptr<FakeScopes> scopes = std::make_shared<FakeScopes>();
+    std::shared_ptr<PauseFakeScopes> scopes = std::make_shared<PauseFakeScopes>();
     GameStatePause::Context context;
 
     void RegisterServices(platform::ContainerBuilder& builder) override {
@@ -134,7 +134,7 @@ struct PauseTest : overlayfixtures::OverlayFixture {
     }
     void SetUp() override {
         OverlayFixture::SetUp();
-        auto* scope = platform::GameObject::Create("QuorvexScope")->AddComponent<LevelScope>();
+        auto* scope = platform::GameObject::Create("QuorvexScope")->AddComponent<PauseLevelScope>();
         scope->filler = filler;
         scope->liveChapter = liveChapter;
         scope->Build();
