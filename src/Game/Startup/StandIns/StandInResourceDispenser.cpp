@@ -28,14 +28,14 @@ bool IsWalletResource(ResourceType type) {
 
 void StandInResourceDispenser::Register(platform::ContainerBuilder& builder) {
     builder.Register<StandInResourceDispenser>(Lifetime::Singleton, [](IObjectResolver& r) {
-               return std::make_shared<StandInResourceDispenser>(r.TryResolve<IPlayerInventorySystem>());
+               return std::make_shared<StandInResourceDispenser>(r.TryResolve<IPlayerInventorySystem>(), r.Resolve<SquashHandler>());
            })
         .As<platform::IRequestHandler<ResourceDispenseRequest, ResourceDispenseResponse>>();
 }
 
 ResourceDispenseResponse StandInResourceDispenser::Invoke(const ResourceDispenseRequest& request) {
     ResourceDispenseResponse response;
-    response.dispensedGroup = _squash.Invoke({request.resourceGroup}).resources;
+    response.dispensedGroup = _squash->Invoke({request.resourceGroup}).resources;
     for (const auto& item : response.dispensedGroup->Items()) {
         const ResourceType type = item->GetResourceType();
         // Each of these kinds has one wallet; an item's key names the kind, not a wallet.

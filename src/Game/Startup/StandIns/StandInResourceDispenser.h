@@ -7,7 +7,7 @@
 #include "platform/messaging/IRequestHandler.h"
 
 #include "Game/Player/IPlayerInventorySystem.h"
-#include "Game/Startup/StandIns/StandInResourceSquash.h"
+#include "Messages/Resource/Conversion.h"
 #include "Messages/Resource/Dispensing.h"
 
 namespace quorvex {
@@ -20,12 +20,15 @@ class StandInResourceDispenser final : public platform::IRequestHandler<Resource
 public:
     static void Register(platform::ContainerBuilder& builder);
 
-    explicit StandInResourceDispenser(std::shared_ptr<IPlayerInventorySystem> inventory) : _inventory(std::move(inventory)) {}
+    using SquashHandler = platform::IRequestHandler<ResourceSquashConvertRequest, ResourceSquashConvertResponse>;
+
+    StandInResourceDispenser(std::shared_ptr<IPlayerInventorySystem> inventory, std::shared_ptr<SquashHandler> squash)
+        : _inventory(std::move(inventory)), _squash(std::move(squash)) {}
     ResourceDispenseResponse Invoke(const ResourceDispenseRequest& request) override;
 
 private:
     std::shared_ptr<IPlayerInventorySystem> _inventory;
-    StandInResourceSquash _squash;
+    std::shared_ptr<SquashHandler> _squash;
 };
 
 }  // namespace quorvex

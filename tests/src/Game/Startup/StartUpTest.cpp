@@ -48,6 +48,9 @@
 #include "platform/assets/BuiltinAssets.h"
 #include "Game/Scopes/QuorvexScope.h"
 #include "Game/Scopes/GameScope.h"
+#include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
+#include "Resource/GearResourceItem.h"
+#include "Resource/ResourceParser/IResourceParserSystem.h"
 #include "Game/Startup/GameStateChooseFileSave.h"
 #include "Game/Startup/ChooseFileSaveScreen.h"
 #include "Game/Startup/GameStateNoInternet.h"
@@ -296,6 +299,23 @@ TEST_F(StartUp, TheGameScopeServesTheTooltipHandlerAndCoversAndPointsWithTheShip
     app.Frames(60);
     EXPECT_EQ(hidden.Status(), platform::TaskStatus::Succeeded);
     EXPECT_FALSE(black->gameObject()->activeSelf());
+}
+
+TEST_F(StartUp, TheGameScopeResolvesRewardsWithTheShippedTables) {
+    HeadlessApp app(data, cache, Offline());
+    ASSERT_TRUE(app.RunUntilSeen("game GameStateNoInternet"));
+    auto game = app.GameContainer();
+    auto crate = game->Resolve<IResourceParserSystem>()->Parse("gearweight:silver_crate+coins:random(100,400,coins_crate)");
+    ASSERT_EQ(crate->ChildGroups().size(), 1u);
+    auto gear = std::dynamic_pointer_cast<GearResourceItem>(crate->ChildGroups()[0]->Items().at(0));
+    ASSERT_NE(gear, nullptr);
+    EXPECT_TRUE(gear->WeightName.empty());
+    EXPECT_FALSE(gear->AssetId.empty());
+
+    auto converter = game->Resolve<IResourceConverterSystem>();
+    EXPECT_EQ(converter->GetAllowanceValue("default", ResourceType::Coins), 50) << "a new profile selects chapter 0";
+    auto squash = game->Resolve<platform::IRequestHandler<ResourceSquashConvertRequest, ResourceSquashConvertResponse>>();
+    EXPECT_EQ(squash->Invoke({crate}).resources->Items().size(), 2u);
 }
 
 TEST_F(StartUp, TheStartUpBringsUpOnlineServicesAdsAttributionProductsAndHaptics) {

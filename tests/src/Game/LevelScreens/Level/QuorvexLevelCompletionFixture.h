@@ -24,10 +24,10 @@
 #include "Game/Level/TimerSystem.h"
 #include "Game/LevelScreens/Level/QuorvexLevelCompletion.h"
 #include "Game/Player/Handlers/PlayerStateChapterHandlers.h"
-#include "Resource/Parsing/ResourceStringParser.h"
 #include "Resource/SimpleResourceGroup.h"
 #include "Resource/SimpleResourceItem.h"
 #include "Utils/Logging/GameLoggerCapture.h"
+#include "support/ResourceSystems.h"
 
 namespace quorvex::completionfixtures {
 
@@ -97,31 +97,6 @@ public:
         return response;
     }
     std::vector<ResourceDispenseRequest> requests;
-};
-
-// Merges the items of one kind and key into one, as the converter does for plain amounts.
-class SquashingConverter final
-    : public platform::IRequestHandler<ResourceSquashConvertRequest, ResourceSquashConvertResponse> {
-public:
-    ResourceSquashConvertResponse Invoke(const ResourceSquashConvertRequest& request) override {
-        auto merged = std::make_shared<SimpleResourceGroup>();
-        for (const auto& item : request.resources->Items()) {
-            bool found = false;
-            for (auto& existing : merged->Items()) {
-                if (existing->GetResourceType() == item->GetResourceType() && existing->Key() == item->Key()) {
-                    existing->SetAmount(existing->Amount() + item->Amount());
-                    found = true;
-                }
-            }
-            if (found) continue;
-            auto copy = std::make_shared<SimpleResourceItem>();
-            copy->SetResourceType(item->GetResourceType());
-            copy->SetKey(item->Key());
-            copy->SetAmount(item->Amount());
-            merged->Items().push_back(copy);
-        }
-        return {merged};
-    }
 };
 
 // The overlays shown, in order ("win", "defeat", "comic", "comic4"), each with whether the level
@@ -232,7 +207,8 @@ struct CompletionFixture : ::testing::Test, test_support::PlayerStateHarness {
     std::shared_ptr<RecordingAttribution> attribution = std::make_shared<RecordingAttribution>();
     std::shared_ptr<RecordingAdKit> adKit = std::make_shared<RecordingAdKit>();
     std::shared_ptr<RecordingDispenser> dispenser = std::make_shared<RecordingDispenser>();
-    std::shared_ptr<SquashingConverter> converter = std::make_shared<SquashingConverter>();
+    support::ResourceTables resourceTables;
+    std::shared_ptr<ResourceConverterSystem> converter = resourceTables.Converter();
     std::shared_ptr<RecordingOverlays> overlays = std::make_shared<RecordingOverlays>();
 
     std::shared_ptr<LevelState> level;
@@ -328,7 +304,7 @@ struct CompletionFixture : ::testing::Test, test_support::PlayerStateHarness {
         s.resendIdentify = [this](bool withStateUpdate) { identities.push_back(withStateUpdate); };
         s.attributionHandler = attribution;
         s.adMediationKit = adKit;
-        s.resourceParser = std::make_shared<ResourceStringParser>();
+        s.resourceParser = resourceTables.Parser(std::make_shared<support::ScriptedRandom>());
         s.squashConvertHandler = converter;
         s.dispenseHandler = dispenser;
         s.chapterDataSource = chapterTable;

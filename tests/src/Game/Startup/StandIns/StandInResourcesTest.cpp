@@ -1,4 +1,4 @@
-// The rewards' stand-ins at a level's end: like items merged, grants into the wallets.
+// The dispenser's stand-in at a level's end: like items merged by the converter, grants into the wallets.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,9 +7,9 @@
 #include "Data/Resources/IResourceItem.h"
 #include "Game/Player/PlayerWallet.h"
 #include "Game/Startup/StandIns/StandInResourceDispenser.h"
-#include "Game/Startup/StandIns/StandInResourceSquash.h"
 #include "Resource/SimpleResourceGroup.h"
 #include "Resource/SimpleResourceItem.h"
+#include "support/ResourceSystems.h"
 
 using namespace quorvex;
 
@@ -35,39 +35,18 @@ public:
     std::shared_ptr<PlayerWallet> coins = std::make_shared<PlayerWallet>(100, ResourceType::Coins, nullptr, "", nullptr, 1000000);
 };
 
-// Coins 150 and 50 at the top, gems 3 and coins 25 in a child group.
 std::shared_ptr<IResourceGroup> Reward() {
-    auto child = std::make_shared<SimpleResourceGroup>();
-    child->Items() = {Item(ResourceType::Gems, 3), Item(ResourceType::Coins, 25)};
     auto group = std::make_shared<SimpleResourceGroup>();
-    group->Items() = {Item(ResourceType::Coins, 150), Item(ResourceType::Coins, 50)};
-    group->ChildGroups() = {child};
+    group->Items() = {Item(ResourceType::Coins, 150), Item(ResourceType::Coins, 50), Item(ResourceType::Gems, 3),
+                      Item(ResourceType::Coins, 25)};
     return group;
 }
 
 }  // namespace
 
-TEST(StandInResourceSquash, MergesLikeItemsOfEveryGroupInFirstSeenOrderAndLeavesTheGivenGroupAlone) {
-    auto reward = Reward();
-    auto squashed = StandInResourceSquash().Invoke({reward}).resources;
-    ASSERT_EQ(squashed->Items().size(), 2u);
-    EXPECT_EQ(squashed->Items()[0]->GetResourceType(), ResourceType::Coins);
-    EXPECT_EQ(squashed->Items()[0]->Amount(), 225);
-    EXPECT_EQ(squashed->Items()[1]->GetResourceType(), ResourceType::Gems);
-    EXPECT_EQ(squashed->Items()[1]->Amount(), 3);
-    EXPECT_TRUE(squashed->ChildGroups().empty());
-    EXPECT_EQ(reward->Items()[0]->Amount(), 150);
-    EXPECT_EQ(reward->ChildGroups()[0]->Items()[1]->Amount(), 25);
-    // Items of one type under other keys stay apart, and no group gives an empty one.
-    auto keyed = std::make_shared<SimpleResourceGroup>();
-    keyed->Items() = {Item(ResourceType::Gear, 1, "bananagun"), Item(ResourceType::Gear, 1, "handgun")};
-    EXPECT_EQ(StandInResourceSquash().Invoke({keyed}).resources->Items().size(), 2u);
-    EXPECT_TRUE(StandInResourceSquash().Invoke({nullptr}).resources->Items().empty());
-}
-
 TEST(StandInResourceDispenser, ADeferredGrantChangesTheStoredAmountAtOnceAndTheVisibleOneOnCompletion) {
     auto inventory = std::make_shared<CoinWallet>();
-    StandInResourceDispenser dispenser(inventory);
+    StandInResourceDispenser dispenser(inventory, support::ResourceTables().Converter());
     ResourceDispenseResponse response = dispenser.Invoke({Reward(), true, "chapter map reward"});
     EXPECT_EQ(inventory->coins->GetTotalAmount(), 325);
     EXPECT_EQ(inventory->coins->GetVisibleAmount(), 100);
