@@ -57,6 +57,8 @@
 #include "Messages/Resource/Dispensing.h"
 #include "Messages/Social/Profile.h"
 #include "Profiling/ITimingService.h"
+#include "Resource/ResourceDispenser/ResourceDispenserSystem.h"
+#include "Resource/ResourceFormatting/ResourceFormattingSystem.h"
 #include "UI/Background/GameBackgroundSystem.h"
 #include "UI/Busy/BusySpinnerRegistration.h"
 #include "UI/Focus/FocusOverlayRegistration.h"
@@ -413,6 +415,12 @@ void RegisterSharedPresentation(platform::ContainerBuilder& builder) {
     RegisterBusySpinnerSystem(builder, platform::BuiltinAssets::Load<BusySpinnerConfiguration>("UI/Busy/BusySpinnerConfiguration"));
 }
 
+// The formatting and granting of rewards, prices and costs.
+void RegisterResources(platform::ContainerBuilder& builder) {
+    ResourceFormattingSystem::Register(builder);
+    ResourceDispenserSystem::Register(builder);
+}
+
 // The services of subsystems not built yet.
 void RegisterStandInServices(platform::ContainerBuilder& builder, const GameScopeConfiguration& config) {
     StandInSettings standIns{config.persistentDataFolder, {}};
@@ -458,6 +466,7 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
     RegisterRemoteConfiguration(builder, config);
     RegisterProfileAndStorage(builder, config);
     RegisterSharedPresentation(builder);
+    RegisterResources(builder);
     RegisterStandInServices(builder, *config);
     RegisterStartupStates(builder, config->internet, config->persistentDataFolder);
     RegisterLevelState(builder, platform::ObjectRef<platform::ScopeComponent>(this));

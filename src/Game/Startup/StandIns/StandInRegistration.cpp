@@ -12,9 +12,9 @@
 #include "Game/Startup/StandIns/StandInCloudSaveSystem.h"
 #include "Game/Startup/StandIns/StandInGameAnalyticsSystem.h"
 #include "Game/Startup/StandIns/StandInGearAssetsSystem.h"
+#include "Game/Startup/StandIns/StandInGearGrant.h"
 #include "Game/Startup/StandIns/StandInLoadingAnalytics.h"
 #include "Game/Startup/StandIns/StandInResourceConverterSystem.h"
-#include "Game/Startup/StandIns/StandInResourceDispenser.h"
 #include "Game/Startup/StandIns/StandInResourceSquash.h"
 #include "Game/Startup/StandIns/StandInSellXStateSystem.h"
 #include "Game/Startup/StandIns/StandInSellXSystem.h"
@@ -48,7 +48,6 @@ void RegisterRootStandIns(platform::ContainerBuilder& builder, const std::filesy
 void RegisterGameStandIns(platform::ContainerBuilder& builder, const StandInSettings& settings) {
     RegisterPlainResourceParser(builder);
     StandInResourceSquash::Register(builder);
-    StandInResourceDispenser::Register(builder);
     StandInCharacterStats::Register(builder, settings.playerStats);
     StandInGameAnalyticsSystem::Register(builder);
     StandInSellXStateSystem::Register(builder);
@@ -56,6 +55,7 @@ void RegisterGameStandIns(platform::ContainerBuilder& builder, const StandInSett
     StandInStartupProfile::Register(builder);
     StandInSocialLoginSystem::Register(builder, settings.persistentDataFolder);
     StandInGearAssetsSystem::Register(builder);
+    StandInGearGrant::Register(builder);
     StandInBadgeSystem::Register(builder);
     StandInResourceConverterSystem::Register(builder);
     StandInAdSystem::Register(builder);

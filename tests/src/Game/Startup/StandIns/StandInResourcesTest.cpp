@@ -1,12 +1,10 @@
-// The rewards' stand-ins at a level's end: like items merged, grants into the wallets.
+// The rewards' stand-in at a level's end: like items merged.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "Data/Resources/IResourceItem.h"
-#include "Game/Player/PlayerWallet.h"
-#include "Game/Startup/StandIns/StandInResourceDispenser.h"
 #include "Game/Startup/StandIns/StandInResourceSquash.h"
 #include "Resource/SimpleResourceGroup.h"
 #include "Resource/SimpleResourceItem.h"
@@ -22,18 +20,6 @@ std::shared_ptr<IResourceItem> Item(ResourceType type, int64_t amount, std::stri
     item->SetKey(std::move(key));
     return item;
 }
-
-class CoinWallet final : public IPlayerInventorySystem {
-public:
-    std::shared_ptr<IPlayerWallet> GetWallet(ResourceType type, const std::string&) override {
-        return type == ResourceType::Coins ? coins : nullptr;
-    }
-    std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(GearRarityType) override { return nullptr; }
-    std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(std::string_view) override { return nullptr; }
-    int64_t GetTotalGearDuplicatesAmount() override { return 0; }
-    void Dispose() override {}
-    std::shared_ptr<PlayerWallet> coins = std::make_shared<PlayerWallet>(100, ResourceType::Coins, nullptr, "", nullptr, 1000000);
-};
 
 // Coins 150 and 50 at the top, gems 3 and coins 25 in a child group.
 std::shared_ptr<IResourceGroup> Reward() {
@@ -63,22 +49,4 @@ TEST(StandInResourceSquash, MergesLikeItemsOfEveryGroupInFirstSeenOrderAndLeaves
     keyed->Items() = {Item(ResourceType::Gear, 1, "bananagun"), Item(ResourceType::Gear, 1, "handgun")};
     EXPECT_EQ(StandInResourceSquash().Invoke({keyed}).resources->Items().size(), 2u);
     EXPECT_TRUE(StandInResourceSquash().Invoke({nullptr}).resources->Items().empty());
-}
-
-TEST(StandInResourceDispenser, ADeferredGrantChangesTheStoredAmountAtOnceAndTheVisibleOneOnCompletion) {
-    auto inventory = std::make_shared<CoinWallet>();
-    StandInResourceDispenser dispenser(inventory);
-    ResourceDispenseResponse response = dispenser.Invoke({Reward(), true, "chapter map reward"});
-    EXPECT_EQ(inventory->coins->GetTotalAmount(), 325);
-    EXPECT_EQ(inventory->coins->GetVisibleAmount(), 100);
-    // The gems have no wallet here: they are left out rather than failing the grant.
-    ASSERT_EQ(response.completeHandles.size(), 1u);
-    EXPECT_EQ(response.completeHandles.begin()->first.first, ResourceType::Coins);
-    response.completeHandles.begin()->second->Complete();
-    EXPECT_EQ(inventory->coins->GetVisibleAmount(), 325);
-    EXPECT_EQ(response.dispensedGroup->Items()[0]->Amount(), 225);
-
-    dispenser.Invoke({Reward(), false, "lucky chest"});
-    EXPECT_EQ(inventory->coins->GetTotalAmount(), 550);
-    EXPECT_EQ(inventory->coins->GetVisibleAmount(), 550);
 }
