@@ -24,7 +24,7 @@
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Game/Screens/GameScreenRegistration.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
-#include "Resource/Parsing/ResourceStringParser.h"
+#include "Resource/ResourceParser/IResourceParserSystem.h"
 #include "UI/IUIRootService.h"
 #include "Utils/EngineSingletonRandomSource.h"
 #include "platform/Exceptions.h"
@@ -162,8 +162,7 @@ void RegisterLevelScreenGameServices(platform::ContainerBuilder& builder) {
                 d.questTrackingPublisher = resolver.Resolve<platform::IPublisher<QuestTrackingMessage>>();
                 d.swipeDetectionController = resolver.Resolve<ISwipeDetectionController>();
                 d.globalDataSource = resolver.Resolve<IDataSource<GameGlobalData>>();
-                d.resourceParser = resolver.TryResolve<IResourceStringParser>();
-                if (!d.resourceParser) d.resourceParser = std::make_shared<ResourceStringParser>();
+                d.resourceParser = resolver.Resolve<IResourceParserSystem>();
                 d.randomSource = resolver.TryResolve<IRandomSource>();
                 if (!d.randomSource) d.randomSource = EngineSingletonRandomSource::instance();
                 return std::make_shared<S>(std::move(d));
@@ -182,8 +181,7 @@ void RegisterLevelScreenGameServices(platform::ContainerBuilder& builder) {
                 d.liveChapterHandler = resolver.Resolve<S::LiveChapterHandler>();
                 auto players = resolver.Resolve<IPlayerStateSystem>();
                 d.isLastChapterCompleted = [players] { return players->GetIsLastChapterCompleted(); };
-                d.resourceParser = resolver.TryResolve<IResourceStringParser>();
-                if (!d.resourceParser) d.resourceParser = std::make_shared<ResourceStringParser>();
+                d.resourceParser = resolver.Resolve<IResourceParserSystem>();
                 d.squashHandler = resolver.TryResolve<S::SquashHandler>();
                 d.buttonClickedSubscriber = resolver.Resolve<platform::ISubscriber<ButtonClickedMessage>>();
                 d.chapterDataSource = resolver.TryResolve<IDataSource<ChapterData>>();

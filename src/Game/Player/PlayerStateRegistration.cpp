@@ -13,6 +13,7 @@
 #include "Game/Player/Handlers/PlayerStateTrialHandlers.h"
 #include "Game/Player/PlayerInventorySystem.h"
 #include "Game/Player/PlayerStateSystem.h"
+#include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
 #include "platform/runtime/Runtime.h"
 
 namespace quorvex {
@@ -59,7 +60,13 @@ std::shared_ptr<PlayerStateSystem> MakePlayerStateSystem(IObjectResolver& resolv
 
 std::shared_ptr<PlayerInventorySystem> MakePlayerInventorySystem(IObjectResolver& resolver) {
     auto system = resolver.Resolve<PlayerStateSystem>();
-    // The coin allowance stays as stored until a resource converter is handed over.
+    // Without a resource converter in the scope the coin allowance stays as stored.
+    decltype(PlayerInventorySystemDependencies::revertToAllowance) revert;
+    if (auto converter = resolver.TryResolve<IResourceConverterSystem>()) {
+        revert = [converter](const std::string& allowance, ResourceType type, int64_t amount) {
+            return converter->RevertToAllowance(allowance, type, amount);
+        };
+    }
     return std::make_shared<PlayerInventorySystem>(PlayerInventorySystemDependencies{
         resolver.Resolve<Publisher<CurrencyChangedMessage>>(),
         resolver.Resolve<Subscriber<CurrencyChangedMessage>>(),
@@ -70,7 +77,7 @@ std::shared_ptr<PlayerInventorySystem> MakePlayerInventorySystem(IObjectResolver
         Part(resolver, &PlayerStateSystem::Resources),
         Part(resolver, &PlayerStateSystem::Resources),
         Part(resolver, &PlayerStateSystem::Resources),
-        nullptr,
+        std::move(revert),
     });
 }
 

@@ -34,10 +34,12 @@
 #include "Game/Metagame/GameStateTermsAndPrivacy.h"
 #include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
 #include "Game/Startup/StandIns/StandInRegistration.h"
+#include "Resource/ResourceParser/IResourceParserSystem.h"
 #include "SellX/Badges/IBadgeSystem.h"
 #include "SellX/SellXSystem/ISellXSystem.h"
 #include "Game/LevelScreens/Level/GameStateQuorvex.h"
 #include "Game/Scopes/QuorvexScopeConfiguration.h"
+#include "Game/Scopes/ResourceSystemsRegistration.h"
 #include "Game/Level/Rewards/ScoreConfiguration.h"
 #include "Game/Player/IAnalyticsStateSystem.h"
 #include "Game/Player/IPlayerInventorySystem.h"
@@ -234,6 +236,7 @@ void ResolveLevelStateServices(IObjectResolver& r, GameStateQuorvex::Dependencie
     d.gameSceneSystem = r.TryResolve<IGameSceneSystem>();
     d.gearAssetsSystem = r.TryResolve<IGearAssetsSystem>();
     d.analyticsStateSystem = r.TryResolve<IAnalyticsStateSystem>();
+    d.resourceParserSystem = r.TryResolve<IResourceParserSystem>();
     d.resourceConverterSystem = r.TryResolve<IResourceConverterSystem>();
     d.adConsentSystemRequests = r.TryResolve<IAdConsentSystemRequests>();
     d.adSystemRequests = r.TryResolve<IAdSystemRequests>();
@@ -256,7 +259,7 @@ std::shared_ptr<QuorvexLevelCompletion::Services> MakeLevelCompletion(IObjectRes
         completion->resendIdentify = [analytics](bool withStateUpdate) { analytics->ResendIdentify(withStateUpdate); };
     completion->attributionHandler = OptionalHandlerOf<AttributionReportEventRequest, AttributionReportEventResponse>(r);
     completion->adMediationKit = d.adMediationKit;
-    completion->resourceParser = r.TryResolve<IResourceStringParser>();
+    completion->resourceParser = r.TryResolve<IResourceParserSystem>();
     completion->squashConvertHandler = OptionalHandlerOf<ResourceSquashConvertRequest, ResourceSquashConvertResponse>(r);
     completion->dispenseHandler = d.resourceDispense;
     completion->chapterDataSource = r.TryResolve<IDataCollectionSource<int32_t, ChapterData>>();
@@ -466,6 +469,7 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
     RegisterRemoteConfiguration(builder, config);
     RegisterProfileAndStorage(builder, config);
     RegisterSharedPresentation(builder);
+    RegisterResourceParserAndConverter(builder);
     RegisterResources(builder);
     RegisterStandInServices(builder, *config);
     RegisterStartupStates(builder, config->internet, config->persistentDataFolder);

@@ -173,7 +173,7 @@ void GameStateMetaOrResume::SendAnalyticsOnBoot() {
     SetUserProperty("live_map_index", std::to_string(chapter / 3 + 1), PropertyMode::UserProperty);
     SetUserProperty("live_chapter_index", std::to_string(chapter % 3 + 1), PropertyMode::UserProperty);
     _deps.socialLogin->UpdateAnalyticsProperties();
-    SetUserProperty("coins_allowance", std::to_string(_deps.resourceConverter->GetAllowanceValue("default")),
+    SetUserProperty("coins_allowance", std::to_string(_deps.resourceConverter->GetAllowanceValue("default", ResourceType::Coins)),
                     PropertyMode::SuperProperty);
 }
 

@@ -39,7 +39,7 @@
 #include "Messages/Resource/Conversion.h"
 #include "Messages/Resource/Dispensing.h"
 #include "Messages/UI/Transition.h"
-#include "Resource/Parsing/IResourceStringParser.h"
+#include "Resource/ResourceParser/IResourceParserSystem.h"
 #include "UI/Screens/IScreenSystem.h"
 
 namespace quorvex {
@@ -108,7 +108,7 @@ public:
         std::function<void(bool withStateUpdate)> resendIdentify;
         Handler<AttributionReportEventRequest, AttributionReportEventResponse> attributionHandler;
         std::shared_ptr<platform::IAdMediationKit> adMediationKit;
-        std::shared_ptr<IResourceStringParser> resourceParser;
+        std::shared_ptr<IResourceParserSystem> resourceParser;
         Handler<ResourceSquashConvertRequest, ResourceSquashConvertResponse> squashConvertHandler;
         Handler<ResourceDispenseRequest, ResourceDispenseResponse> dispenseHandler;
         std::shared_ptr<IDataCollectionSource<int32_t, ChapterData>> chapterDataSource;

@@ -18,7 +18,7 @@
 #include "Messages/Resource/Conversion.h"
 #include "Messages/Resource/Presentation.h"
 #include "Messages/UI/Screens.h"
-#include "Resource/Parsing/IResourceStringParser.h"
+#include "Resource/ResourceParser/IResourceParserSystem.h"
 #include "UI/Screens/IScreenSystem.h"
 #include "Utils/IRandomSource.h"
 #include "platform/core/Subscription.h"
@@ -63,7 +63,7 @@ public:
         std::shared_ptr<LiveChapterHandler> liveChapterHandler;
         // IPlayerStateSystem::GetIsLastChapterCompleted.
         std::function<bool()> isLastChapterCompleted;
-        std::shared_ptr<IResourceStringParser> resourceParser;
+        std::shared_ptr<IResourceParserSystem> resourceParser;
         std::shared_ptr<SquashHandler> squashHandler;
         std::shared_ptr<platform::ISubscriber<ButtonClickedMessage>> buttonClickedSubscriber;
         std::shared_ptr<IDataSource<ChapterData>> chapterDataSource;

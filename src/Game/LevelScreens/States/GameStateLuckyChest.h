@@ -21,7 +21,7 @@
 #include "Messages/PlayerState/Wallet.h"
 #include "Messages/Quests/Tracking.h"
 #include "Messages/Resource/Presentation.h"
-#include "Resource/Parsing/IResourceStringParser.h"
+#include "Resource/ResourceParser/IResourceParserSystem.h"
 #include "UI/Screens/IScreenSystem.h"
 #include "Utils/IRandomSource.h"
 #include "platform/messaging/IPublisher.h"
@@ -77,7 +77,7 @@ public:
         std::shared_ptr<platform::IPublisher<QuestTrackingMessage>> questTrackingPublisher;
         std::shared_ptr<ISwipeDetectionController> swipeDetectionController;
         std::shared_ptr<IDataSource<GameGlobalData>> globalDataSource;
-        std::shared_ptr<IResourceStringParser> resourceParser;
+        std::shared_ptr<IResourceParserSystem> resourceParser;
         std::shared_ptr<IRandomSource> randomSource;
     };
 

@@ -1,7 +1,5 @@
 #include "Game/Startup/StandIns/StandInRegistration.h"
 
-#include <memory>
-
 #include "Game/Startup/StandIns/StandInAdConsentSystem.h"
 #include "Game/Startup/StandIns/StandInAdSystem.h"
 #include "Game/Startup/StandIns/StandInAdvertisingIDService.h"
@@ -14,26 +12,13 @@
 #include "Game/Startup/StandIns/StandInGearAssetsSystem.h"
 #include "Game/Startup/StandIns/StandInGearGrant.h"
 #include "Game/Startup/StandIns/StandInLoadingAnalytics.h"
-#include "Game/Startup/StandIns/StandInResourceConverterSystem.h"
-#include "Game/Startup/StandIns/StandInResourceSquash.h"
 #include "Game/Startup/StandIns/StandInSellXStateSystem.h"
 #include "Game/Startup/StandIns/StandInSellXSystem.h"
 #include "Game/Startup/StandIns/StandInSocialLoginManagement.h"
 #include "Game/Startup/StandIns/StandInSocialLoginSystem.h"
 #include "Game/Startup/StandIns/StandInStartupProfile.h"
-#include "Resource/Parsing/ResourceStringParser.h"
 
 namespace quorvex {
-namespace {
-
-// The plain parser, without the gear tables of the rewards subsystem.
-void RegisterPlainResourceParser(platform::ContainerBuilder& builder) {
-    builder.Register<ResourceStringParser>(platform::Lifetime::Singleton,
-                                           [](platform::IObjectResolver&) { return std::make_shared<ResourceStringParser>(); })
-        .As<IResourceStringParser>();
-}
-
-}  // namespace
 
 void RegisterRootStandIns(platform::ContainerBuilder& builder, const std::filesystem::path& cloudFolder) {
     StandInAnalyticsService::Register(builder);
@@ -46,8 +31,6 @@ void RegisterRootStandIns(platform::ContainerBuilder& builder, const std::filesy
 }
 
 void RegisterGameStandIns(platform::ContainerBuilder& builder, const StandInSettings& settings) {
-    RegisterPlainResourceParser(builder);
-    StandInResourceSquash::Register(builder);
     StandInCharacterStats::Register(builder, settings.playerStats);
     StandInGameAnalyticsSystem::Register(builder);
     StandInSellXStateSystem::Register(builder);
@@ -57,7 +40,6 @@ void RegisterGameStandIns(platform::ContainerBuilder& builder, const StandInSett
     StandInGearAssetsSystem::Register(builder);
     StandInGearGrant::Register(builder);
     StandInBadgeSystem::Register(builder);
-    StandInResourceConverterSystem::Register(builder);
     StandInAdSystem::Register(builder);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/di/Container.h"
 #include "platform/messaging/AddBroker.h"
 #include "src/Game/Player/PlayerStateHarness.h"
+#include "support/ResourceSystems.h"
 
 using namespace quorvex;
 
@@ -122,6 +123,23 @@ TEST_F(PlayerStateRegistrationTest, InventoryWritesBackIntoTheRegisteredProfileA
     PlayerStateStorage stored(folder.Path(), true);
     ASSERT_TRUE(stored.Has());
     EXPECT_EQ(stored.Fetch().coins, 900) << "disposing the scope writes the changed record";
+}
+
+TEST_F(PlayerStateRegistrationTest, TheScopesResourceConverterTurnsTheCoinsWrittenBackIntoAnAllowance) {
+    support::ResourceTables tables;
+    tables.allowances->_data = {{"default", ResourceType::Coins, 0, 50}};
+    std::shared_ptr<IResourceConverterSystem> converter = tables.Converter();
+    auto scope = app->CreateChild(
+        [converter](platform::ContainerBuilder& builder) {
+            RegisterPlayerState(builder);
+            builder.RegisterInstance(converter).As<IResourceConverterSystem>();
+        },
+        "GameScope");
+    auto spend = scope->Resolve<Handler<CurrencyBeginTransactionRequest, CurrencyBeginTransactionResponse>>();
+    TransactionDetails details;
+    details.amount = -99;
+    EXPECT_TRUE(spend->Invoke({ResourceType::Coins, "", details, false}).approved);
+    EXPECT_EQ(scope->Resolve<PlayerStateSystem>()->State().coinsInAllowance, 18) << "900 coins at 50 a unit";
 }
 
 TEST_F(PlayerStateRegistrationTest, AMissingBrokerIsReportedByName) {

@@ -48,12 +48,18 @@
 #include "platform/assets/BuiltinAssets.h"
 #include "Game/Scopes/QuorvexScope.h"
 #include "Game/Scopes/GameScope.h"
+#include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
+#include "Resource/GearResourceItem.h"
+#include "Resource/ResourceParser/IResourceParserSystem.h"
 #include "Game/Startup/GameStateChooseFileSave.h"
 #include "Game/Startup/ChooseFileSaveScreen.h"
 #include "Game/Startup/GameStateNoInternet.h"
 #include "Game/Startup/NoInternetScreen.h"
 #include "Messages/Analytics/GameAnalytics.h"
 #include "Messages/App/ChildScopes.h"
+#include "Messages/Resource/Dispensing.h"
+#include "Messages/Resource/Formatting.h"
+#include "Shared/quorvex-templates-shared/Templates/Utils/ResourceHelper.h"
 #include "Contracts/IAdConsentSystem.h"
 #include "Game/Startup/StandIns/StandInAnalyticsService.h"
 #include "Game/Startup/StandIns/StandInLoadingAnalytics.h"
@@ -298,6 +304,23 @@ TEST_F(StartUp, TheGameScopeServesTheTooltipHandlerAndCoversAndPointsWithTheShip
     EXPECT_FALSE(black->gameObject()->activeSelf());
 }
 
+TEST_F(StartUp, TheGameScopeResolvesRewardsWithTheShippedTables) {
+    HeadlessApp app(data, cache, Offline());
+    ASSERT_TRUE(app.RunUntilSeen("game GameStateNoInternet"));
+    auto game = app.GameContainer();
+    auto crate = game->Resolve<IResourceParserSystem>()->Parse("gearweight:silver_crate+coins:random(100,400,coins_crate)");
+    ASSERT_EQ(crate->ChildGroups().size(), 1u);
+    auto gear = std::dynamic_pointer_cast<GearResourceItem>(crate->ChildGroups()[0]->Items().at(0));
+    ASSERT_NE(gear, nullptr);
+    EXPECT_TRUE(gear->WeightName.empty());
+    EXPECT_FALSE(gear->AssetId.empty());
+
+    auto converter = game->Resolve<IResourceConverterSystem>();
+    EXPECT_EQ(converter->GetAllowanceValue("default", ResourceType::Coins), 50) << "a new profile selects chapter 0";
+    auto squash = game->Resolve<platform::IRequestHandler<ResourceSquashConvertRequest, ResourceSquashConvertResponse>>();
+    EXPECT_EQ(squash->Invoke({crate}).resources->Items().size(), 2u);
+}
+
 TEST_F(StartUp, TheStartUpBringsUpOnlineServicesAdsAttributionProductsAndHaptics) {
     PlayerState profile = Profile(0, 10);
     profile.enableHaptics = true;
@@ -400,6 +423,22 @@ TEST_F(StartUp, APlayerWhoPlayedAChapterLandsInTheHubWithOneRevive) {
         if (record.find("deactivated") != std::string::npos || record.find("live_") != std::string::npos) boot.push_back(record);
     EXPECT_EQ(boot, (std::vector<std::string>{"user property deactivated=False", "user property live_map_index=1",
                                               "user property live_chapter_index=3"}));
+}
+
+TEST_F(StartUp, TheGameScopeGrantsRewardsIntoTheWalletsAndFormatsAmountsWithTheShippedTexts) {
+    StoreProfile(Profile(3, 120));
+    HeadlessApp app(data, cache, {});
+    ASSERT_TRUE(app.RunUntilSeen("game GameStateMetagame"));
+    auto game = app.GameContainer();
+    auto dispense = game->Resolve<platform::IRequestHandler<ResourceDispenseRequest, ResourceDispenseResponse>>();
+
+    const auto granted = dispense->Invoke({ResourceHelper::GetCoinsGroup(25), true, "test reward"});
+
+    ASSERT_EQ(granted.completeHandles.size(), 1u);
+    EXPECT_EQ(game->Resolve<PlayerStateSystem>()->State().coins, 145) << "a deferred grant is stored at once";
+    auto format = game->Resolve<platform::IRequestHandler<ResourceFormatRequest, ResourceFormatResponse>>();
+    EXPECT_EQ(format->Invoke({12'345, ResourceType::Coins, true, ResourceFormatType::Shortest}).formattedAmount, "12.34K");
+    EXPECT_EQ(format->Invoke({12'345, ResourceType::Coins, true, ResourceFormatType::Default}).formattedAmount, "12,345");
 }
 
 TEST_F(StartUp, AStoredLevelResumesOnlyWhenItsAppVersionIsTheRunningOne) {

@@ -23,6 +23,7 @@
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "Utils/SystemRandomSource.h"
 #include "support/FakeHandlers.h"
+#include "support/ResourceSystems.h"
 
 using namespace quorvex;
 
@@ -302,4 +303,26 @@ TEST(ResourceDispenserHelper, AppendingAHeldKeyCompletesTheHeldHandleFirst) {
     target.at({ResourceType::Coins, ""})->Complete();
     target.at({ResourceType::Gems, ""})->Complete();
     EXPECT_EQ(completed, (std::vector<std::string>{"level coins", "chest coins", "gems"}));
+}
+
+TEST_F(DispenserTest, ConvertsAllowancesForTheSelectedChapterIntoOneRoundedTransaction) {
+    support::ResourceTables tables;
+    tables.allowances->_data = {{"default", ResourceType::Coins, 0, 50}, {"default", ResourceType::Coins, 5, 80},
+                                {"default", ResourceType::Coins, 10, 120}};
+    tables.rounding->allowanceRoundingData = {{"default", 0, 10}, {"default", 1000, 100}};
+    *tables.selectedChapter = 6;
+    auto converter = tables.Converter();
+    dispenser = std::make_shared<ResourceDispenserSystem>(ResourceDispenserSystem::Dependencies{
+        transactions, wallets, converter, converter, converter, triggers, gear, tables.distributions, random});
+
+    // 7 coins, and 1.3125 of chapter 6's 80: 105, to the step of 10 with the half to even, 100.
+    const auto response = Dispense(tables.Parser(random)->Parse("coins:7+allowance(coins:1.3125)"));
+
+    ASSERT_EQ(transactions->requests.size(), 1u);
+    const auto& coins = transactions->requests[0];
+    EXPECT_EQ(coins.wallet, ResourceType::Coins);
+    EXPECT_EQ(coins.identifier, "");
+    EXPECT_EQ(coins.details.amount, 107);
+    EXPECT_EQ(coins.details.amountBeforeRounding, 112);
+    EXPECT_EQ(Keys(response.completeHandles), (std::vector<ResourceKey>{{ResourceType::Coins, ""}}));
 }

@@ -24,13 +24,13 @@
 #include "Game/Level/TimerSystem.h"
 #include "Game/LevelScreens/Level/QuorvexLevelCompletion.h"
 #include "Game/Player/Handlers/PlayerStateChapterHandlers.h"
-#include "Resource/Parsing/ResourceStringParser.h"
 #include "Resource/ResourceDispenser/ResourceDispenserSystem.h"
 #include "Resource/SimpleResourceGroup.h"
 #include "Resource/SimpleResourceItem.h"
 #include "Utils/EngineSingletonRandomSource.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "support/FakeHandlers.h"
+#include "support/ResourceSystems.h"
 
 namespace quorvex::completionfixtures {
 
@@ -85,31 +85,6 @@ class CountingHandle final : public ICompleteHandle {
 public:
     void Complete() override { ++completed; }
     int completed = 0;
-};
-
-// Merges the items of one kind and key into one, as the converter does for plain amounts.
-class SquashingConverter final
-    : public platform::IRequestHandler<ResourceSquashConvertRequest, ResourceSquashConvertResponse> {
-public:
-    ResourceSquashConvertResponse Invoke(const ResourceSquashConvertRequest& request) override {
-        auto merged = std::make_shared<SimpleResourceGroup>();
-        for (const auto& item : request.resources->Items()) {
-            bool found = false;
-            for (auto& existing : merged->Items()) {
-                if (existing->GetResourceType() == item->GetResourceType() && existing->Key() == item->Key()) {
-                    existing->SetAmount(existing->Amount() + item->Amount());
-                    found = true;
-                }
-            }
-            if (found) continue;
-            auto copy = std::make_shared<SimpleResourceItem>();
-            copy->SetResourceType(item->GetResourceType());
-            copy->SetKey(item->Key());
-            copy->SetAmount(item->Amount());
-            merged->Items().push_back(copy);
-        }
-        return {merged};
-    }
 };
 
 // The overlays shown, in order ("win", "defeat", "comic", "comic4"), each with whether the level
@@ -219,8 +194,10 @@ struct CompletionFixture : ::testing::Test, test_support::PlayerStateHarness {
     std::vector<bool> identities;
     std::shared_ptr<RecordingAttribution> attribution = std::make_shared<RecordingAttribution>();
     std::shared_ptr<RecordingAdKit> adKit = std::make_shared<RecordingAdKit>();
-    // The real dispenser over wallets that record each transaction and answer a handle for a
-    // deferred one, with plain amounts left as they are.
+    support::ResourceTables resourceTables;
+    std::shared_ptr<ResourceConverterSystem> converter = resourceTables.Converter();
+    // The real dispenser and converter over wallets that record each transaction and answer a
+    // handle for a deferred one.
     std::shared_ptr<fakes::Handler<CurrencyBeginTransactionRequest, CurrencyBeginTransactionResponse>> transactions = [] {
         auto handler = std::make_shared<fakes::Handler<CurrencyBeginTransactionRequest, CurrencyBeginTransactionResponse>>();
         handler->answer = [](const CurrencyBeginTransactionRequest& request) {
@@ -228,18 +205,10 @@ struct CompletionFixture : ::testing::Test, test_support::PlayerStateHarness {
         };
         return handler;
     }();
-    std::shared_ptr<fakes::Handler<AllowanceConvertRequest, AllowanceConvertResponse>> allowances = [] {
-        auto handler = std::make_shared<fakes::Handler<AllowanceConvertRequest, AllowanceConvertResponse>>();
-        handler->answer = [](const AllowanceConvertRequest& request) {
-            return AllowanceConvertResponse{request.item->Amount(), request.item->AmountBeforeRounding()};
-        };
-        return handler;
-    }();
     std::shared_ptr<ResourceDispenserSystem> dispenser = std::make_shared<ResourceDispenserSystem>(ResourceDispenserSystem::Dependencies{
-        transactions, std::make_shared<fakes::Handler<CurrencyBalanceRequest, CurrencyBalanceResponse>>(), allowances, nullptr,
-        nullptr, nullptr, std::make_shared<fakes::Handler<GetGearAndAddToPlayerStateRequest, GetGearAndAddToPlayerStateResponse>>(),
-        nullptr, EngineSingletonRandomSource::instance()});
-    std::shared_ptr<SquashingConverter> converter = std::make_shared<SquashingConverter>();
+        transactions, std::make_shared<fakes::Handler<CurrencyBalanceRequest, CurrencyBalanceResponse>>(), converter, converter,
+        converter, nullptr, std::make_shared<fakes::Handler<GetGearAndAddToPlayerStateRequest, GetGearAndAddToPlayerStateResponse>>(),
+        resourceTables.distributions, EngineSingletonRandomSource::instance()});
     std::shared_ptr<RecordingOverlays> overlays = std::make_shared<RecordingOverlays>();
 
     std::shared_ptr<LevelState> level;
@@ -335,7 +304,7 @@ struct CompletionFixture : ::testing::Test, test_support::PlayerStateHarness {
         s.resendIdentify = [this](bool withStateUpdate) { identities.push_back(withStateUpdate); };
         s.attributionHandler = attribution;
         s.adMediationKit = adKit;
-        s.resourceParser = std::make_shared<ResourceStringParser>();
+        s.resourceParser = resourceTables.Parser(std::make_shared<support::ScriptedRandom>());
         s.squashConvertHandler = converter;
         s.dispenseHandler = dispenser;
         s.chapterDataSource = chapterTable;

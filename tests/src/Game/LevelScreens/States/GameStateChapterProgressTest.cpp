@@ -11,7 +11,7 @@
 #include "Game/LevelScreens/Screens/ChapterProgressScreen.h"
 #include "OverlayFixture.h"
 #include "Resource/GearResourceGroup.h"
-#include "Resource/Parsing/ResourceStringParser.h"
+#include "support/ResourceSystems.h"
 #include "Resource/SimpleResourceGroup.h"
 
 using namespace quorvex;
@@ -94,7 +94,7 @@ struct ChapterProgressTest : overlayfixtures::OverlayFixture {
                                                     d.scopeFetcher = std::make_shared<NoLevelScope>();
                                                     d.liveChapterHandler = liveChapter;
                                                     d.isLastChapterCompleted = [this] { return lastChapterCompleted; };
-                                                    d.resourceParser = std::make_shared<ResourceStringParser>();
+                                                    d.resourceParser = support::ResourceTables().Parser(std::make_shared<support::ScriptedRandom>());
                                                     d.buttonClickedSubscriber =
                                                         resolver.Resolve<platform::ISubscriber<ButtonClickedMessage>>();
                                                     d.chapterDataSource = chapters;

@@ -20,6 +20,7 @@
 #include "platform/di/ScopeComponent.h"
 #include "platform/input/Input.h"
 #include "support/FakePlayerStatsSystem.h"
+#include "support/ResourceSystems.h"
 
 using namespace quorvex;
 using QuestEvent = QuestTrackingMessage::QuestEventType;
@@ -240,6 +241,7 @@ struct LuckyChestTest : overlayfixtures::OverlayFixture {
         builder.RegisterInstance<GameStateLuckyChest::AnalyticsHandler>(analytics).AsSelf();
         builder.RegisterInstance<IDataSource<GameGlobalData>>(mode).AsSelf();
         builder.RegisterInstance<IRandomSource>(random).AsSelf();
+        builder.RegisterInstance<IResourceParserSystem>(support::ResourceTables().Parser(random)).AsSelf();
         builder.RegisterInstance<platform::IPublisher<QuestTrackingMessage>>(quests).AsSelf();
     }
 
