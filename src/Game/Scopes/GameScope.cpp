@@ -59,6 +59,8 @@
 #include "Messages/Resource/Dispensing.h"
 #include "Messages/Social/Profile.h"
 #include "Profiling/ITimingService.h"
+#include "Resource/ResourceDispenser/ResourceDispenserSystem.h"
+#include "Resource/ResourceFormatting/ResourceFormattingSystem.h"
 #include "UI/Background/GameBackgroundSystem.h"
 #include "UI/Busy/BusySpinnerRegistration.h"
 #include "UI/Focus/FocusOverlayRegistration.h"
@@ -416,6 +418,12 @@ void RegisterSharedPresentation(platform::ContainerBuilder& builder) {
     RegisterBusySpinnerSystem(builder, platform::BuiltinAssets::Load<BusySpinnerConfiguration>("UI/Busy/BusySpinnerConfiguration"));
 }
 
+// The formatting and granting of rewards, prices and costs.
+void RegisterResources(platform::ContainerBuilder& builder) {
+    ResourceFormattingSystem::Register(builder);
+    ResourceDispenserSystem::Register(builder);
+}
+
 // The services of subsystems not built yet.
 void RegisterStandInServices(platform::ContainerBuilder& builder, const GameScopeConfiguration& config) {
     StandInSettings standIns{config.persistentDataFolder, {}};
@@ -462,6 +470,7 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
     RegisterProfileAndStorage(builder, config);
     RegisterSharedPresentation(builder);
     RegisterResourceParserAndConverter(builder);
+    RegisterResources(builder);
     RegisterStandInServices(builder, *config);
     RegisterStartupStates(builder, config->internet, config->persistentDataFolder);
     RegisterLevelState(builder, platform::ObjectRef<platform::ScopeComponent>(this));

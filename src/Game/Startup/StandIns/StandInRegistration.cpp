@@ -10,8 +10,8 @@
 #include "Game/Startup/StandIns/StandInCloudSaveSystem.h"
 #include "Game/Startup/StandIns/StandInGameAnalyticsSystem.h"
 #include "Game/Startup/StandIns/StandInGearAssetsSystem.h"
+#include "Game/Startup/StandIns/StandInGearGrant.h"
 #include "Game/Startup/StandIns/StandInLoadingAnalytics.h"
-#include "Game/Startup/StandIns/StandInResourceDispenser.h"
 #include "Game/Startup/StandIns/StandInSellXStateSystem.h"
 #include "Game/Startup/StandIns/StandInSellXSystem.h"
 #include "Game/Startup/StandIns/StandInSocialLoginManagement.h"
@@ -31,7 +31,6 @@ void RegisterRootStandIns(platform::ContainerBuilder& builder, const std::filesy
 }
 
 void RegisterGameStandIns(platform::ContainerBuilder& builder, const StandInSettings& settings) {
-    StandInResourceDispenser::Register(builder);
     StandInCharacterStats::Register(builder, settings.playerStats);
     StandInGameAnalyticsSystem::Register(builder);
     StandInSellXStateSystem::Register(builder);
@@ -39,6 +38,7 @@ void RegisterGameStandIns(platform::ContainerBuilder& builder, const StandInSett
     StandInStartupProfile::Register(builder);
     StandInSocialLoginSystem::Register(builder, settings.persistentDataFolder);
     StandInGearAssetsSystem::Register(builder);
+    StandInGearGrant::Register(builder);
     StandInBadgeSystem::Register(builder);
     StandInAdSystem::Register(builder);
 }

@@ -21,9 +21,9 @@ struct StandInSettings {
 // The root scope's stand-ins: analytics, loading analytics, attribution, ad consent, the
 // advertising id, the device's sign-in services and the cloud saves, kept in the cloud folder.
 void RegisterRootStandIns(platform::ContainerBuilder& builder, const std::filesystem::path& cloudFolder);
-// The game scope's stand-ins: game analytics, live operations and their stored states, sign-in and cloud saves, gear assets, the resource
-// converter, ads, the character's stats, resource parsing, merging and granting, the profile
-// queries and the start-up screens.
+// The game scope's stand-ins: game analytics, live operations and their stored states, sign-in and
+// cloud saves, gear assets and gear grants, ads, the character's stats, the profile queries and
+// the start-up screens.
 void RegisterGameStandIns(platform::ContainerBuilder& builder, const StandInSettings& settings);
 
 }  // namespace quorvex

@@ -53,8 +53,6 @@ const std::map<std::string, std::string>& MayBeAbsent() {
         {"platform::IAdMediationKit", "the ads subsystem is not built yet"},
         {"platform::IRequestHandler<quorvex::ResourcePresentRequest, quorvex::ResourcePresentResponse>",
          "the rewards subsystem is not built yet"},
-        {"platform::IRequestHandler<quorvex::ResourceFormatRequest, quorvex::ResourceFormatResponse>",
-         "the resource formatting is not built yet"},
     };
     return absent;
 }

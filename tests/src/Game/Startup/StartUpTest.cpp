@@ -57,6 +57,9 @@
 #include "Game/Startup/NoInternetScreen.h"
 #include "Messages/Analytics/GameAnalytics.h"
 #include "Messages/App/ChildScopes.h"
+#include "Messages/Resource/Dispensing.h"
+#include "Messages/Resource/Formatting.h"
+#include "Shared/quorvex-templates-shared/Templates/Utils/ResourceHelper.h"
 #include "Contracts/IAdConsentSystem.h"
 #include "Game/Startup/StandIns/StandInAnalyticsService.h"
 #include "Game/Startup/StandIns/StandInLoadingAnalytics.h"
@@ -420,6 +423,22 @@ TEST_F(StartUp, APlayerWhoPlayedAChapterLandsInTheHubWithOneRevive) {
         if (record.find("deactivated") != std::string::npos || record.find("live_") != std::string::npos) boot.push_back(record);
     EXPECT_EQ(boot, (std::vector<std::string>{"user property deactivated=False", "user property live_map_index=1",
                                               "user property live_chapter_index=3"}));
+}
+
+TEST_F(StartUp, TheGameScopeGrantsRewardsIntoTheWalletsAndFormatsAmountsWithTheShippedTexts) {
+    StoreProfile(Profile(3, 120));
+    HeadlessApp app(data, cache, {});
+    ASSERT_TRUE(app.RunUntilSeen("game GameStateMetagame"));
+    auto game = app.GameContainer();
+    auto dispense = game->Resolve<platform::IRequestHandler<ResourceDispenseRequest, ResourceDispenseResponse>>();
+
+    const auto granted = dispense->Invoke({ResourceHelper::GetCoinsGroup(25), true, "test reward"});
+
+    ASSERT_EQ(granted.completeHandles.size(), 1u);
+    EXPECT_EQ(game->Resolve<PlayerStateSystem>()->State().coins, 145) << "a deferred grant is stored at once";
+    auto format = game->Resolve<platform::IRequestHandler<ResourceFormatRequest, ResourceFormatResponse>>();
+    EXPECT_EQ(format->Invoke({12'345, ResourceType::Coins, true, ResourceFormatType::Shortest}).formattedAmount, "12.34K");
+    EXPECT_EQ(format->Invoke({12'345, ResourceType::Coins, true, ResourceFormatType::Default}).formattedAmount, "12,345");
 }
 
 TEST_F(StartUp, AStoredLevelResumesOnlyWhenItsAppVersionIsTheRunningOne) {

@@ -24,9 +24,12 @@
 #include "Game/Level/TimerSystem.h"
 #include "Game/LevelScreens/Level/QuorvexLevelCompletion.h"
 #include "Game/Player/Handlers/PlayerStateChapterHandlers.h"
+#include "Resource/ResourceDispenser/ResourceDispenserSystem.h"
 #include "Resource/SimpleResourceGroup.h"
 #include "Resource/SimpleResourceItem.h"
+#include "Utils/EngineSingletonRandomSource.h"
 #include "Utils/Logging/GameLoggerCapture.h"
+#include "support/FakeHandlers.h"
 #include "support/ResourceSystems.h"
 
 namespace quorvex::completionfixtures {
@@ -82,21 +85,6 @@ class CountingHandle final : public ICompleteHandle {
 public:
     void Complete() override { ++completed; }
     int completed = 0;
-};
-
-// Keeps each request; answers one handle per item kind.
-class RecordingDispenser final : public platform::IRequestHandler<ResourceDispenseRequest, ResourceDispenseResponse> {
-public:
-    ResourceDispenseResponse Invoke(const ResourceDispenseRequest& request) override {
-        requests.push_back(request);
-        ResourceDispenseResponse response;
-        for (const auto& item : request.resourceGroup->Items()) {
-            response.completeHandles[{item->GetResourceType(), item->Key()}] = std::make_shared<CountingHandle>();
-        }
-        response.dispensedGroup = request.resourceGroup;
-        return response;
-    }
-    std::vector<ResourceDispenseRequest> requests;
 };
 
 // The overlays shown, in order ("win", "defeat", "comic", "comic4"), each with whether the level
@@ -206,9 +194,21 @@ struct CompletionFixture : ::testing::Test, test_support::PlayerStateHarness {
     std::vector<bool> identities;
     std::shared_ptr<RecordingAttribution> attribution = std::make_shared<RecordingAttribution>();
     std::shared_ptr<RecordingAdKit> adKit = std::make_shared<RecordingAdKit>();
-    std::shared_ptr<RecordingDispenser> dispenser = std::make_shared<RecordingDispenser>();
     support::ResourceTables resourceTables;
     std::shared_ptr<ResourceConverterSystem> converter = resourceTables.Converter();
+    // The real dispenser and converter over wallets that record each transaction and answer a
+    // handle for a deferred one.
+    std::shared_ptr<fakes::Handler<CurrencyBeginTransactionRequest, CurrencyBeginTransactionResponse>> transactions = [] {
+        auto handler = std::make_shared<fakes::Handler<CurrencyBeginTransactionRequest, CurrencyBeginTransactionResponse>>();
+        handler->answer = [](const CurrencyBeginTransactionRequest& request) {
+            return CurrencyBeginTransactionResponse{true, request.deferred ? std::make_shared<CountingHandle>() : nullptr};
+        };
+        return handler;
+    }();
+    std::shared_ptr<ResourceDispenserSystem> dispenser = std::make_shared<ResourceDispenserSystem>(ResourceDispenserSystem::Dependencies{
+        transactions, std::make_shared<fakes::Handler<CurrencyBalanceRequest, CurrencyBalanceResponse>>(), converter, converter,
+        converter, nullptr, std::make_shared<fakes::Handler<GetGearAndAddToPlayerStateRequest, GetGearAndAddToPlayerStateResponse>>(),
+        resourceTables.distributions, EngineSingletonRandomSource::instance()});
     std::shared_ptr<RecordingOverlays> overlays = std::make_shared<RecordingOverlays>();
 
     std::shared_ptr<LevelState> level;
@@ -347,6 +347,17 @@ struct CompletionFixture : ::testing::Test, test_support::PlayerStateHarness {
         return events;
     }
 };
+
+// "Coins 470, common 2" for the transactions of the grants, in order: a wallet by its identifier, else its type.
+inline std::string Granted(const std::vector<CurrencyBeginTransactionRequest>& transactions) {
+    if (transactions.empty()) return "none";
+    std::string text;
+    for (const auto& t : transactions) {
+        if (!text.empty()) text += ", ";
+        text += (t.identifier.empty() ? ToString(t.wallet) : t.identifier) + " " + std::to_string(t.details.amount);
+    }
+    return text;
+}
 
 // "Coins 120, Gems 5" for the items of a group in order.
 inline std::string Describe(const std::shared_ptr<IResourceGroup>& group) {

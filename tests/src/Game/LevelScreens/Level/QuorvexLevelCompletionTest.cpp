@@ -79,7 +79,8 @@ struct QuorvexLevelCompletionTest : CompletionFixture {
         int32_t shownScore;
         const char* label;
         std::vector<std::string> events;
-        const char* dispensed;
+        // The transactions of the one grant.
+        const char* granted;
         bool hasExp;
         // Trials of the current chapter marked: Easy, Medium, Hard.
         const char* trials;
@@ -92,7 +93,7 @@ struct QuorvexLevelCompletionTest : CompletionFixture {
         *analytics = RecordingAnalytics();
         *overlays = RecordingOverlays();
         overlays->isPaused = [this] { return gameplay->IsPaused(); };
-        dispenser->requests.clear();
+        transactions->requests.clear();
         adKit->events.clear();
         RenewGameplay();
         enemies->gameWon = false;
@@ -153,7 +154,7 @@ struct QuorvexLevelCompletionTest : CompletionFixture {
         for (bool pausedNow : overlays->pausedWhenShown) EXPECT_TRUE(pausedNow);
         EXPECT_FALSE(gameplay->IsPaused());
         EXPECT_EQ(analytics->lines, c.events);
-        EXPECT_EQ(dispenser->requests.empty() ? "none" : Describe(dispenser->requests[0].resourceGroup), c.dispensed);
+        EXPECT_EQ(Granted(transactions->requests), c.granted);
         EXPECT_EQ(post.isChapterCompleted, hub.fromQuorvexWithWin);
         EXPECT_EQ(post.postGameResourcesData.hasExp, c.hasExp);
         EXPECT_EQ(TrialsMarked(c.currentChapter), c.trials);
@@ -202,13 +203,14 @@ TEST_F(QuorvexLevelCompletionTest, FirstLiveWinGrantsEverythingInOneDispenseAndM
 
     // The level grants its own coin count once, beside the chapter rewards: the chest's coins
     // were credited at the chest and are not in that count, so nothing here adds them again.
-    ASSERT_EQ(dispenser->requests.size(), 1u);
-    EXPECT_TRUE(dispenser->requests[0].deferred);
-    EXPECT_EQ(dispenser->requests[0].source, "chapter map reward");
-    EXPECT_EQ(Describe(dispenser->requests[0].resourceGroup), "Coins 120, Experience 115, common 2, Coins 100, Gems 5, Coins 250");
+    ASSERT_EQ(Granted(transactions->requests), "Coins 470, Experience 115, common 2, Gems 5");
+    for (const auto& transaction : transactions->requests) {
+        EXPECT_TRUE(transaction.deferred);
+        EXPECT_EQ(transaction.details.transactionSource, "chapter map reward");
+    }
+    EXPECT_EQ(transactions->requests[2].wallet, ResourceType::GearDuplicates);
     EXPECT_EQ(Describe(resources.resourceGroup), "Coins 470, Experience 115, common 2, Gems 5");
-    EXPECT_EQ(dispenser->requests[0].resourceGroup->Items()[2]->GetResourceType(), ResourceType::GearDuplicates);
-    EXPECT_EQ(resources.completeHandles.size(), 4u);
+    EXPECT_EQ(resources.completeHandles.size(), 4u) << "one handle per wallet";
 
     EXPECT_EQ(Claims(), "---") << "the claims reset for the next live chapter";
     EXPECT_EQ(Best(), 0);
@@ -305,7 +307,7 @@ TEST_F(QuorvexLevelCompletionTest, TheFirstChapterGrantsNoExperienceShowsTheComi
          true, 0, "---", 1250, true, {"comic", "win"}, 1250, "1-1",
          {"chapter end", "super lifetime_net_chapter_tries=0", "user live_map_index=1", "user live_chapter_index=1",
           "chapter end", "has_beaten_FTUE_boss", "has_seen_comic"},
-         "Coins 120, Coins 100, Gems 5, Coins 250", false, "---", "win", 1},
+         "Coins 470, Gems 5", false, "---", "win", 1},
         {"a later win in chapter 0",
          [&](auto& t) {
              t.Player(1, 0, 9, 0, 0, true);
@@ -340,7 +342,7 @@ TEST_F(QuorvexLevelCompletionTest, ALiveChapterWinClaimsItsRewardsAndMovesToTheN
          true, 0, "---", 1250, true, {"win"}, 1250, "1-3",
          {"chapter end", "super lifetime_net_chapter_tries=0", "user live_map_index=1", "user live_chapter_index=3",
           "chapter end"},
-         "Coins 120, Experience 115, Coins 100, Gems 5, Coins 250", true, "---", "win unlock", 3},
+         "Coins 470, Experience 115, Gems 5", true, "---", "win unlock", 3},
         {"a win that started in live chapter 9",
          [&](auto& t) {
              t.Player(9, 9, 9, 9);
@@ -351,7 +353,7 @@ TEST_F(QuorvexLevelCompletionTest, ALiveChapterWinClaimsItsRewardsAndMovesToTheN
          true, 0, "---", 1250, true, {"comic4", "win"}, 1250, "4-1",
          {"chapter end", "super lifetime_net_chapter_tries=0", "user live_map_index=4", "user live_chapter_index=1",
           "chapter end", "has_seen_comic"},
-         "Coins 120, Experience 115, Coins 100, Gems 5, Coins 250", true, "---", "win", 10},
+         "Coins 470, Experience 115, Gems 5", true, "---", "win", 10},
     });
 }
 
@@ -407,7 +409,7 @@ TEST_F(QuorvexLevelCompletionTest, AGoldTrialMarksEveryDifficultyAndGrantsAndRep
     EXPECT_FALSE(playerState->IsTrialCompleted(5, TrialDifficulty::Easy));
     EXPECT_FALSE(post.postGameResourcesData.resourceGroup);
     EXPECT_TRUE(post.postGameResourcesData.completeHandles.empty());
-    EXPECT_TRUE(dispenser->requests.empty());
+    EXPECT_TRUE(transactions->requests.empty());
     ASSERT_TRUE(overlays->win);
     EXPECT_TRUE(overlays->win->isTrial);
     EXPECT_EQ(overlays->win->trialDifficulty, 2);
