@@ -4,6 +4,10 @@
 
 namespace quorvex {
 
+void HeadwearHairHandlingProvider::DescribeFields(platform::Fields<HeadwearHairHandlingProvider>& fields) {
+    fields.Add("_hairInfos", &HeadwearHairHandlingProvider::_hairInfos);
+}
+
 PLATFORM_REGISTER_TYPE(HeadwearHairHandlingProvider)
 
 }  // namespace quorvex

@@ -11,7 +11,6 @@
 #include "Game/Startup/StandIns/StandInCharacterStats.h"
 #include "Game/Startup/StandIns/StandInCloudSaveSystem.h"
 #include "Game/Startup/StandIns/StandInGameAnalyticsSystem.h"
-#include "Game/Startup/StandIns/StandInGearAssetsSystem.h"
 #include "Game/Startup/StandIns/StandInLoadingAnalytics.h"
 #include "Game/Startup/StandIns/StandInResourceConverterSystem.h"
 #include "Game/Startup/StandIns/StandInResourceDispenser.h"
@@ -55,7 +54,6 @@ void RegisterGameStandIns(platform::ContainerBuilder& builder, const StandInSett
     StandInSellXSystem::Register(builder);
     StandInStartupProfile::Register(builder);
     StandInSocialLoginSystem::Register(builder, settings.persistentDataFolder);
-    StandInGearAssetsSystem::Register(builder);
     StandInBadgeSystem::Register(builder);
     StandInResourceConverterSystem::Register(builder);
     StandInAdSystem::Register(builder);
