@@ -20,7 +20,9 @@ void RegisterGearSystems(platform::ContainerBuilder& builder) {
                                                          r.Resolve<IGearProxyService>(), r.Resolve<IAssetService>());
            })
         .As<GearAssetsSystem, IGearAssetsSystem,
-            platform::IRequestHandler<GetGearAndAddToPlayerStateRequest, GetGearAndAddToPlayerStateResponse>>();
+            platform::IRequestHandler<GetGearAndAddToPlayerStateRequest, GetGearAndAddToPlayerStateResponse>>()
+        // Built with the scope, so that the proxy's slots are filled before anyone calls them.
+        .Eager();
 }
 
 }  // namespace quorvex

@@ -120,6 +120,12 @@ TEST(GearAssetsSystem, TheSameGearGrantedTwiceGetsTwoIdsAndTwoPicturesThroughThe
     EXPECT_EQ(world.proxy->GetGearSprite()("handgun", "rare", "acid").Get(), pictures.Find(owned[0])->Get()) << "the first match";
     EXPECT_FALSE(world.proxy->GetGearSprite()("handgun", "RARE", "acid")) << "texts compare exactly";
     EXPECT_FALSE(world.proxy->GetGearSprite()("handgun", "rare", "Acid"));
+
+    system->RemoveGearFromOwnedGearAssets("handgun");
+    EXPECT_EQ(system->GetOwnedRewardGearBundles().Count(), 1u) << "only the first entry of the model";
+    EXPECT_EQ(system->GetOwnedRewardGearBundles().Entries().front().first.gearData, owned[1]);
+    EXPECT_EQ(pictures.Count(), 2u) << "the pictures stay until the dictionaries are rewritten";
+    EXPECT_FALSE(system->AreAllOwnedRewardGearAssetsLoaded()) << "only the counts are compared";
 }
 
 TEST(GearAssetsSystem, ProxySlotsAreFilledWhileTheSystemLives) {
@@ -181,6 +187,7 @@ TEST(GearAssetsSystem, OneGearObjectGivesItsPicturesSetterAndHairFlag) {
     // The same object as another slot: no hair flag, and an unknown slot has no folder.
     auto asEyewear = system->LoadGearAsset(cap.id, "Eyewear", false, platform::CancellationToken::None());
     world.Settle(asEyewear);
+    ASSERT_TRUE(asEyewear.IsCompleted());
     EXPECT_THROW(asEyewear.GetResult(), platform::Exception) << "the object is not at the eyewear path";
     EXPECT_EQ(GearAssetsSystem::GetGearAssetPath("handgun", "Hat"), "Assets/Export/Gears//handgun.prefab");
     auto unknownSlot = system->LoadGearAsset(gun.id, "Hat", true, platform::CancellationToken::None());
@@ -190,6 +197,7 @@ TEST(GearAssetsSystem, OneGearObjectGivesItsPicturesSetterAndHairFlag) {
 
     auto weapon = system->LoadGearAsset(gun.id, "Weapon", true, platform::CancellationToken::None());
     world.Settle(weapon);
+    ASSERT_TRUE(weapon.IsCompleted());
     const auto loadedGun = weapon.GetResult();
     EXPECT_TRUE(loadedGun.sprites.has_value());
     EXPECT_FALSE(loadedGun.setter);
@@ -241,6 +249,7 @@ TEST(GearAssetsSystem, PreviewsUseOwnedPicturesFirstAndLoadOthersWithoutKeepingT
     GameLoggerCapture log;
     auto missing = system->LoadGearSpriteForPreview("cap", "rare", "plant", "Hat", platform::CancellationToken::None());
     world.Settle(missing);
+    ASSERT_TRUE(missing.IsCompleted());
     EXPECT_FALSE(missing.GetResult()) << "no folder for that slot";
     EXPECT_TRUE(log.Contains("[GearAssetsSystem] Failed to load gear asset: "));
 }
