@@ -295,8 +295,8 @@ Task<IGearAssetsSystem::LoadedGearAsset> GearAssetsSystem::LoadGearAsset(std::st
     LoadedGearAsset loaded;
     auto* setter = object->GetComponent<CharacterGearSetter>();
     if (auto* hair = object->GetComponent<HeadwearHairHandlingProvider>(); hair && slot == GearType::Headwear) {
-        bool hides = false;
-        if (hair->HairInfos().TryGetValue(rarity, hides)) loaded.isHairDisabled = hides;
+        HairInfo info;
+        if (hair->HairInfos().TryGetValue(rarity, info)) loaded.isHairDisabled = info.isHairHidden;
     }
     if (const SpritesList* sprites = ElementPictures(pictures, element)) {
         loaded.sprites = sprites->sprites;
