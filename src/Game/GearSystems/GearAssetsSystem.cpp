@@ -278,6 +278,11 @@ Task<IGearAssetsSystem::LoadedGearAsset> GearAssetsSystem::LoadGearAsset(std::st
             break;
         }
     }
+    // An empty slot, or an id the profile no longer holds, has nothing to draw.
+    if (gear.id.empty()) {
+        GameLogger::LogWarning("[GearAssetsSystem] No owned gear with the id \"" + uniqueGearId + "\" to load");
+        co_return LoadedGearAsset{};
+    }
     const GearRarityType rarity = GearItemHelper::FromStringToEnumRarity(gear.gearRarity);
     const ElementType element = GearItemHelper::FromStringToEnumGearElementType(gear.gearElementType);
     const GearType slot = GearItemHelper::FromStringToEnumGearType(gearType);
