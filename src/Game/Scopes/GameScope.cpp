@@ -28,6 +28,8 @@
 #include "Game/Scopes/GameScopeDebugOptions.h"
 #include "Game/Startup/StartupStateRegistration.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
+#include "Game/Evolve/EvolveRegistration.h"
+#include "Game/GearSystems/GearSystemsRegistration.h"
 #include "Game/GearSystems/IGearAssetsSystem.h"
 #include "Game/Metagame/GameStateMetagame.h"
 #include "Game/Metagame/GameStateSecretFound.h"
@@ -472,6 +474,8 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
     RegisterResourceParserAndConverter(builder);
     RegisterResources(builder);
     RegisterStandInServices(builder, *config);
+    RegisterGearSystems(builder);
+    RegisterEvolve(builder, platform::BuiltinAssets::Load<EvolveConfiguration>("Gear/EvolveConfiguration"));
     RegisterStartupStates(builder, config->internet, config->persistentDataFolder);
     RegisterLevelState(builder, platform::ObjectRef<platform::ScopeComponent>(this));
     RegisterHubState(builder, config);

@@ -3,6 +3,7 @@
 #include "platform/Exceptions.h"
 #include "platform/compat/Format.h"
 #include "platform/compat/Guid.h"
+#include "platform/compat/Text.h"
 #include "platform/core/EnumNames.h"
 #include "platform/messaging/IRequestHandler.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
@@ -16,6 +17,8 @@
 #include "Game/SocialLogin/ISocialLoginSystem.h"
 #include "platform/compat/Math.h"
 #include "Messages/App/Reset.h"
+#include "Messages/Gear/GearAssets.h"
+#include "Utils/GearItemHelper.h"
 #include "Messages/PlayerState/Evolve.h"
 #include "Messages/PlayerState/Gear.h"
 #include "Messages/PlayerState/PlayerLevel.h"
@@ -46,6 +49,19 @@ constexpr auto kTrialDifficultyNames = platform::MakeEnumNames<TrialDifficulty>(
 });
 
 const std::vector<std::string> TrialDifficultyNames{"Easy", "Medium", "Hard"};
+
+constexpr auto kElementTypeNames = platform::MakeEnumNames<ElementType>({
+    {ElementType::Plant, "Plant"}, {ElementType::Electricity, "Electricity"}, {ElementType::Acid, "Acid"}, {ElementType::Fire, "Fire"}
+});
+
+const std::vector<std::string> ElementTypeNames{"Plant", "Electricity", "Acid", "Fire"};
+
+constexpr auto kGearRarityNames = platform::MakeEnumNames<GearRarityType>({
+    {GearRarityType::Common, "Common"}, {GearRarityType::Uncommon, "Uncommon"}, {GearRarityType::Rare, "Rare"},
+    {GearRarityType::Epic, "Epic"}, {GearRarityType::Legendary, "Legendary"}, {GearRarityType::Mythical, "Mythical"}
+});
+
+const std::vector<std::string> GearRarityNames{"Common", "Uncommon", "Rare", "Epic", "Legendary", "Mythical"};
 
 template <typename Req, typename Resp>
 Resp Ask(platform::Container& container, const Req& request) {
@@ -106,6 +122,21 @@ GameScopeDebugOptions::GameScopeDebugOptions(std::shared_ptr<platform::Container
             Ask<PlayerStateSetCurrentEvolveUnlockedBigSkillRequest, PlayerStateSetCurrentEvolveUnlockedBigSkillResponse>(
                 *_container, PlayerStateSetCurrentEvolveUnlockedBigSkillRequest{index});
         }));
+    Add(DevOption::Text("Gear", "SetGearAssetId", [this] { return SetGearAssetId; },
+                        [this](std::string id) { SetGearAssetId = std::move(id); }));
+    Add(DevOption::Enum(
+        "Gear", "SetGearRarity", GearRarityNames, [this] { return std::string(kGearRarityNames.NameOr(SetGearRarity, "Common")); },
+        [this](std::string name) {
+            if (auto rarity = kGearRarityNames.Parse(name)) SetGearRarity = *rarity;
+        }));
+    Add(DevOption::Enum(
+        "Gear", "SetElementType", ElementTypeNames, [this] { return std::string(kElementTypeNames.NameOr(SetElementType, "Plant")); },
+        [this](std::string name) {
+            if (auto element = kElementTypeNames.Parse(name)) SetElementType = *element;
+        }));
+    Add(DevOption::Int("Gear", "SetGearLevel", [this] { return SetGearLevel; }, [this](int32_t level) { SetGearLevel = level; }));
+    Add(DevOption::Int("Gear", "SetGearTier", [this] { return SetGearTier; }, [this](int32_t tier) { SetGearTier = tier; }));
+    Add(DevOption::Button("Gear", "AddGear", [this] { AddGear(); }));
     Add(DevOption::Int("Secrets", "SetSecretId", [this] { return SetSecretId; }, [this](int32_t id) { SetSecretId = id; }));
     Add(DevOption::Button("Secrets", "UnlockSecret", [this] { UnlockSecret(); }));
     Add(DevOption::Int("Raid System", "DebugChapter", [this] { return _debugChapter; }, [this](int32_t chapter) { _debugChapter = chapter; }));
@@ -206,6 +237,16 @@ Task<> GameScopeDebugOptions::LoginWithCustomId() {
     socialLogin->SetDebugSocialId(_customSocialId);
     Task<bool> flow = socialLogin->LogInFlow(_socialLoginType, SocialLoginMethod::MANUAL_LOGIN, platform::CancellationToken::None());
     co_await platform::SuppressCancellationThrow(std::move(flow));
+}
+
+void GameScopeDebugOptions::AddGear() {
+    auto item = std::make_shared<GearResourceItem>();
+    item->SetKey(GearItemHelper::FromEnumToStringRarity(SetGearRarity));
+    item->AssetId = SetGearAssetId;
+    item->ElementType = platform::Text::ToLowerInvariant(std::string(kElementTypeNames.NameOr(SetElementType, "Plant")));
+    Ask<GetGearAndAddToPlayerStateRequest, GetGearAndAddToPlayerStateResponse>(
+        *_container, GetGearAndAddToPlayerStateRequest{item, SetGearLevel, "Debug", SetGearTier});
+    _container->Resolve<IGearAssetsSystem>()->PopulateOwnedGearAssets();
 }
 
 void GameScopeDebugOptions::SkipTutorial() {

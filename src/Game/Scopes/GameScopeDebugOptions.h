@@ -8,6 +8,8 @@
 #include "platform/di/Container.h"
 #include "platform/tasks/Task.h"
 
+#include "Data/Gear/ElementType.h"
+#include "Data/Gear/GearRarityType.h"
 #include "Data/Level/TrialDifficulty.h"
 #include "Data/Login/SocialLoginType.h"
 #include "Game/Player/IPlayerWallet.h"
@@ -24,6 +26,8 @@ public:
     static void SetWalletTotal(IPlayerWallet& wallet, int64_t value);
 
     void DeleteSaveFiles();
+    // Grants the gear the "Gear" inputs describe, with the source "Debug".
+    void AddGear();
     void UnlockSecret();
     void SetTrialCompleted();
     void SetTrialRewardClaimed();
@@ -36,6 +40,11 @@ public:
     void SkipTutorial();
     void GoToMeta();
 
+    std::string SetGearAssetId = "handgun";
+    GearRarityType SetGearRarity = GearRarityType::Common;
+    ElementType SetElementType = ElementType::Plant;
+    int32_t SetGearLevel = 0;
+    int32_t SetGearTier = 0;
     int32_t SetSecretId = 0;
     int32_t _debugChapter = 0;
     TrialDifficulty _debugDifficulty = TrialDifficulty::Easy;

@@ -10,6 +10,8 @@ namespace quorvex {
 // The designer-set gear pictures: by use, rarity and element.
 class GearReferencesProvider : public platform::Component {
 public:
+    static void DescribeFields(platform::Fields<GearReferencesProvider>& fields);
+
     const platform::SerializableDictionary<GearUsageType, GearRefData>& GearReferences() const { return _elementReferences; }
 
     platform::SerializableDictionary<GearUsageType, GearRefData> _elementReferences;

@@ -9,8 +9,6 @@
 #include "Game/Startup/StandIns/StandInCharacterStats.h"
 #include "Game/Startup/StandIns/StandInCloudSaveSystem.h"
 #include "Game/Startup/StandIns/StandInGameAnalyticsSystem.h"
-#include "Game/Startup/StandIns/StandInGearAssetsSystem.h"
-#include "Game/Startup/StandIns/StandInGearGrant.h"
 #include "Game/Startup/StandIns/StandInLoadingAnalytics.h"
 #include "Game/Startup/StandIns/StandInSellXStateSystem.h"
 #include "Game/Startup/StandIns/StandInSellXSystem.h"
@@ -37,8 +35,6 @@ void RegisterGameStandIns(platform::ContainerBuilder& builder, const StandInSett
     StandInSellXSystem::Register(builder);
     StandInStartupProfile::Register(builder);
     StandInSocialLoginSystem::Register(builder, settings.persistentDataFolder);
-    StandInGearAssetsSystem::Register(builder);
-    StandInGearGrant::Register(builder);
     StandInBadgeSystem::Register(builder);
     StandInAdSystem::Register(builder);
 }

@@ -9,6 +9,7 @@
 #include "Game/Startup/StandIns/StandInSocialLoginSystem.h"
 #include "support/FakeHandlers.h"
 #include "support/TempFolder.h"
+#include "src/Game/GearSystems/GearAssetsWorld.h"
 
 using namespace quorvex;
 
@@ -47,4 +48,27 @@ TEST(GameScopeDebugOptions, ACustomSocialIdSignsInWhateverTheBuild) {
     ASSERT_TRUE(withId.IsCompleted());
     EXPECT_EQ(profile->state.googleId, "dev-42");
     EXPECT_EQ(profile->state.facebookId, "");
+}
+
+TEST(GameScopeDebugOptions, AddGearGrantsTheDescribedGearAsADebugReward) {
+    gearassets::GearAssetsWorld world;
+    auto gearAssets = world.Make();
+    auto container = platform::Container::Build([&](platform::ContainerBuilder& builder) {
+        builder.RegisterInstance(gearAssets)
+            .As<IGearAssetsSystem, platform::IRequestHandler<GetGearAndAddToPlayerStateRequest, GetGearAndAddToPlayerStateResponse>>();
+    });
+    GameScopeDebugOptions options(container);
+    options.SetGearAssetId = "cap";
+    options.SetGearRarity = GearRarityType::Epic;
+    options.SetElementType = ElementType::Fire;
+    options.SetGearLevel = 3;
+    options.SetGearTier = 1;
+    options.AddGear();
+
+    const auto owned = world.profile->GetGearData();
+    ASSERT_EQ(owned.size(), 1u);
+    EXPECT_EQ(owned[0], (PlayerStateGearData{owned[0].id, "cap", "epic", "Headwear", "fire", 3, true, 1}));
+    ASSERT_EQ(world.analytics->events.size(), 1u);
+    EXPECT_EQ(std::any_cast<std::string>(world.analytics->events[0].second.at("source")), "Debug");
+    EXPECT_EQ(gearAssets->GetOwnedRewardGearBundles().Count(), 1u);
 }

@@ -20,6 +20,8 @@
 #include "DataSource/Storage/PlayerStateStorage.h"
 #include "Game/AudioService/AudioSystem.h"
 #include "Game/AudioService/IAudioSystem.h"
+#include "Contracts/IGearProxyService.h"
+#include "Game/GearSystems/IGearAssetsSystem.h"
 #include "Game/GameManager/IGameManager.h"
 #include "Game/LevelContracts/IPlayerSystem.h"
 #include "Game/LevelScreens/Level/GameStateQuorvex.h"
@@ -207,6 +209,35 @@ TEST_F(RunningGame, ThePresentationServicesWorkOverTheShippedTemplates) {
 
 // A returning player plays a chapter from the hub, dies holding revive tokens with a revive left,
 // and spends the tokens on the revive overlay of the real level scope.
+// The shipped gear bundles carry the pictures the gear assets read, for every use.
+TEST_F(RunningGame, ShippedGearShowsItsPicturesThroughTheGearAssetsAndTheProxy) {
+    PlayerState profile = ReturningPlayer();
+    PlayerStateGearData handgun{"weapon-2", "handgun", "rare", "Weapon", "acid", 3, false, 0};
+    PlayerStateGearData cap{"head-1", "greyheadwear", "epic", "Headwear", "fire", 1, false, 1};
+    profile.gearData.push_back(handgun);
+    profile.gearData.push_back(cap);
+    StoreProfile(profile);
+    RunningApp app(data, cache);
+    ASSERT_TRUE(app.RunUntilGameState("GameStateMetagame"));
+    auto proxy = app.Game()->Resolve<IGearProxyService>();
+    ASSERT_FALSE(proxy->GetGearSprite().IsEmpty());
+
+    auto gearAssets = app.Game()->Resolve<IGearAssetsSystem>();
+    auto pictures = gearAssets->TryLoadOwnedRewardGearAssetsAsync(platform::CancellationToken::None());
+    ASSERT_TRUE(app.RunUntil([&] { return pictures.IsCompleted(); }, 600));
+    pictures.GetResult();
+    EXPECT_EQ(gearAssets->GetOwnedRewardGearLoadedAssets().Count(), 2u) << "the starter weapon is not tracked past chapter 0";
+    EXPECT_TRUE(proxy->GetGearSprite()("handgun", "rare", "acid"));
+
+    auto hat = gearAssets->LoadGearAsset(cap.id, cap.gearType, false, platform::CancellationToken::None());
+    ASSERT_TRUE(app.RunUntil([&] { return hat.IsCompleted(); }, 600));
+    const auto loaded = hat.GetResult();
+    ASSERT_TRUE(loaded.sprites.has_value());
+    EXPECT_FALSE(loaded.sprites->empty());
+    EXPECT_TRUE(loaded.setter);
+    EXPECT_TRUE(loaded.isHairDisabled);
+}
+
 TEST_F(RunningGame, APlayerWhoDiesHoldingTokensRevivesThroughTheOverlay) {
     PlayerState profile = ReturningPlayer();
     profile.reviveTokens = 3;

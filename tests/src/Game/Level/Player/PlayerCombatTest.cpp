@@ -31,7 +31,7 @@ using namespace quorvex::playerfakes;
 
 namespace {
 
-constexpr double Frame = 0.01;
+constexpr double CombatFrame = 0.01;
 
 // Instantiates the template it is given at the level it is told, and logs shots and arm turns in
 // the order they happen ("aim x" by the target's x).
@@ -214,7 +214,7 @@ struct PlayerCombatTest : ::testing::Test {
         return enemy;
     }
     void Run(int frames) {
-        for (int i = 0; i < frames; ++i) runtime.Step(Frame);
+        for (int i = 0; i < frames; ++i) runtime.Step(CombatFrame);
     }
     std::vector<int32_t> Intervals() const {
         std::vector<int32_t> gaps;

@@ -108,7 +108,10 @@ TEST_F(LevelStateTest, AListEntryCreatesTheScopeLoadsWithoutTheBackgroundAndStar
     EXPECT_EQ(std::count(mediation->calls().begin(), mediation->calls().end(), levelStart), 1);
     EXPECT_EQ(services->superProperties["chapter_try_count"], "0");
     EXPECT_EQ(profile->GetCurrentChapterAttempts(), 1);
-    EXPECT_EQ(services->removedGear, std::vector<std::string>{"bananagun"}) << "a live chapter above 0 drops the tutorial weapon";
+    const auto owned = profile->GetGearData();
+    EXPECT_TRUE(std::none_of(owned.begin(), owned.end(), [](const PlayerStateGearData& gear) { return gear.gearAssetId == "bananagun"; }))
+        << "a live chapter above 0 drops the tutorial weapon";
+    EXPECT_EQ(gearAssets->GetOwnedRewardGearBundles().Count(), 0u);
     EXPECT_EQ(std::count(log->begin(), log->end(), "audio.Play BGM_Quorvex"), 1);
 }
 

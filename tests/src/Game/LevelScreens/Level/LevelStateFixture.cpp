@@ -155,7 +155,13 @@ GameStateQuorvex::Dependencies LevelStateWorld::MakeDependencies() {
     d.gameAnalyticsSystem = services;
     d.playerStateSystem = profile;
     d.gameSceneSystem = services;
-    d.gearAssetsSystem = services;
+    if (!gearAssets) {
+        gearAssets = std::make_shared<GearAssetsSystem>(
+            profile, gearBundles, std::make_shared<gearassets::FakeGearData>(), services, std::make_shared<gearassets::FakeSpinner>(),
+            std::make_shared<GearProxyService>(),
+            std::make_shared<AssetService>(gearBundles, std::make_shared<support::FakeTimingService>()));
+    }
+    d.gearAssetsSystem = gearAssets;
     d.adConsentSystemRequests = std::make_shared<KitConsent>(consentKit);
     if (levelHasReviveServices) {
         d.adSystemRequests = std::make_shared<NoAds>();

@@ -38,7 +38,7 @@
 #include "Contracts/IGameSceneSystem.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
-#include "Game/GearSystems/IGearAssetsSystem.h"
+#include "Game/GearSystems/GearAssetsSystem.h"
 #include "SellX/Badges/IBadgeSystem.h"
 #include "SellX/SellXSystem/ISellXSystem.h"
 #include "Profiling/ITimingService.h"
@@ -53,6 +53,7 @@
 #include "../States/OverlayFixture.h"
 #include "platform/kits/ads/StandInAdMediation.h"
 #include "platform/tasks/TaskCompletionSource.h"
+#include "src/Game/GearSystems/GearAssetsWorld.h"
 #include "src/Game/Level/Gameplay/GameplayFakes.h"
 #include "src/Game/Level/Player/PlayerFakes.h"
 #include "src/Game/Player/PlayerStateHarness.h"
@@ -220,8 +221,7 @@ class GameServices final : public IAudioSystem,
                            public ISellXSystem,
                            public IBadgeSystem,
                            public IGameAnalyticsSystem,
-                           public IGameSceneSystem,
-                           public IGearAssetsSystem {
+                           public IGameSceneSystem {
 public:
     class Sample final : public ITimingSample {
     public:
@@ -278,15 +278,6 @@ public:
     void InstantiateBackgroundController(platform::CancellationToken) override { log->push_back("scene.Background"); }
     void StopMapUpdate() override { log->push_back("scene.StopMapUpdate"); }
 
-    void PopulateOwnedGearAssets() override {}
-    platform::Task<> LoadOwnedRewardGearBundles(platform::CancellationToken) override { return levelfakes::Done(); }
-    platform::Task<LoadedGearAsset> LoadGearAsset(std::string id, std::string type, bool, platform::CancellationToken) override {
-        gearLoads.push_back(type + " " + id);
-        return platform::Task<LoadedGearAsset>::FromResult(LoadedGearAsset{});
-    }
-    void RemoveGearFromOwnedGearAssets(const std::string& id) override { removedGear.push_back(id); }
-    void UpdateGearDictionaries() override {}
-
     const AnyMap* Event(const std::string& name) const {
         for (const auto& [eventName, properties] : events)
             if (eventName == name) return &properties;
@@ -299,7 +290,7 @@ public:
     }
 
     std::shared_ptr<std::vector<std::string>> log;
-    std::vector<std::string> traces, gearLoads, removedGear, userProperties;
+    std::vector<std::string> traces, userProperties;
     std::map<std::string, std::string> superProperties;
     std::vector<std::pair<std::string, AnyMap>> events;
     std::vector<bool> identifies;
@@ -388,6 +379,9 @@ struct LevelStateWorld : overlayfixtures::OverlayWorld {
 
     // Game scope.
     std::shared_ptr<GameServices> services = std::make_shared<GameServices>(log);
+    // The real gear assets over the profile; no gear bundle is on this device.
+    std::shared_ptr<gearassets::FakeBundles> gearBundles = std::make_shared<gearassets::FakeBundles>();
+    std::shared_ptr<GearAssetsSystem> gearAssets;
     std::shared_ptr<platform::StandInConsent> consentKit = std::make_shared<platform::StandInConsent>();
     std::shared_ptr<levelfakes::FakeLevelStorage> levelStorage = std::make_shared<levelfakes::FakeLevelStorage>();
     std::shared_ptr<fakes::Handler<LoadingScreenRequest, LoadingScreenResponse>> loadingScreen =

@@ -78,7 +78,7 @@ public:
     float GetCurrentTierRequirement() override { return 40; }
 };
 
-class LevelScope final : public platform::ScopeComponent {
+class SelectionLevelScope final : public platform::ScopeComponent {
 public:
     std::shared_ptr<IPlayerPowerupSystem> powerups;
     std::shared_ptr<IPlayerCollectingSystem> collecting;
@@ -94,7 +94,7 @@ protected:
     }
 };
 
-class FakeScopes final : public GameStatePowerUpSelection::ScopeFetcher {
+class SelectionFakeScopes final : public GameStatePowerUpSelection::ScopeFetcher {
 public:
     FetchScopeResponse Invoke(const FetchScopeRequest& request) override {
         fetched.push_back(request.scopeName);
@@ -112,7 +112,7 @@ struct PowerUpSelectionTest : ::testing::Test, OfferFixture {
     std::shared_ptr<RecordingLevelStorage> storage = std::make_shared<RecordingLevelStorage>();
     std::shared_ptr<FixedProfileStorage> profile = std::make_shared<FixedProfileStorage>();
     std::shared_ptr<RecordingCollecting> collecting = std::make_shared<RecordingCollecting>();
-    std::shared_ptr<FakeScopes> scopes = std::make_shared<FakeScopes>();
+    std::shared_ptr<SelectionFakeScopes> scopes = std::make_shared<SelectionFakeScopes>();
     std::shared_ptr<platform::Broker<AppLifetimeEventMessage>> lifetime =
         std::make_shared<platform::Broker<AppLifetimeEventMessage>>();
     std::shared_ptr<PlayerStateSystem> playerState;
@@ -203,7 +203,7 @@ struct PowerUpSelectionTest : ::testing::Test, OfferFixture {
         dependencies.storage = profile;
         dependencies.appLifetimeSubscriber = lifetime;
         playerState = std::make_shared<PlayerStateSystem>(dependencies);
-        auto* scope = platform::GameObject::Create("QuorvexScope")->AddComponent<LevelScope>();
+        auto* scope = platform::GameObject::Create("QuorvexScope")->AddComponent<SelectionLevelScope>();
         // The offer fixture owns the system.
         scope->powerups = std::shared_ptr<IPlayerPowerupSystem>(system.get(), [](IPlayerPowerupSystem*) {});
         scope->collecting = collecting;

@@ -17,13 +17,13 @@ using platform::TaskStatus;
 
 namespace {
 
-struct ReportedEvent {
+struct ReviveReportedEvent {
     std::string name;
     std::string option;
-    bool operator==(const ReportedEvent&) const = default;
+    bool operator==(const ReviveReportedEvent&) const = default;
 };
 
-class RecordingAnalytics final : public GameStateRevive::AnalyticsHandler {
+class ReviveRecordingAnalytics final : public GameStateRevive::AnalyticsHandler {
 public:
     AnalyticsReportEventResponse Invoke(const AnalyticsReportEventRequest& request) override {
         EXPECT_FALSE(request.immediate);
@@ -33,7 +33,7 @@ public:
         events.push_back({request.eventName, option});
         return {};
     }
-    std::vector<ReportedEvent> events;
+    std::vector<ReviveReportedEvent> events;
 };
 
 class FakeAds final : public IAdSystemRequests {
@@ -76,7 +76,7 @@ public:
 };
 
 struct ReviveTest : overlayfixtures::OverlayFixture {
-    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    std::shared_ptr<ReviveRecordingAnalytics> analytics = std::make_shared<ReviveRecordingAnalytics>();
     std::shared_ptr<FakeAds> ads = std::make_shared<FakeAds>();
     std::shared_ptr<RecordingSpinner> spinner = std::make_shared<RecordingSpinner>();
     std::shared_ptr<NoUIRoot> uiRoot = std::make_shared<NoUIRoot>();
@@ -129,7 +129,7 @@ TEST_F(ReviveTest, TheButtonFacesFollowTheBalanceAndTheLoadedAdvertisement) {
         runtime.Step();
     }
     EXPECT_FALSE(Screen());
-    EXPECT_EQ(analytics->events.front(), (ReportedEvent{"revive screen opened", ""}));
+    EXPECT_EQ(analytics->events.front(), (ReviveReportedEvent{"revive screen opened", ""}));
     EXPECT_EQ(clicks->SubscriberCount(), 0u);
 }
 
@@ -138,7 +138,7 @@ TEST_F(ReviveTest, EnoughTokensReviveWithoutAdAndTooFewOnlyPlayTheFlyText) {
     Click("UseTokenButton", "AnyOtherScreen");
     EXPECT_EQ(push.Status(), TaskStatus::Pending);
     EXPECT_TRUE(Screen()->_notEnoughTokensFlyText->gameObject()->activeSelf());
-    EXPECT_EQ(analytics->events, (std::vector<ReportedEvent>{{"revive screen opened", ""}}));
+    EXPECT_EQ(analytics->events, (std::vector<ReviveReportedEvent>{{"revive screen opened", ""}}));
     Click("LoseProgressButton");
     Frames(20);
     EXPECT_EQ(push.Status(), TaskStatus::Succeeded);
@@ -154,7 +154,7 @@ TEST_F(ReviveTest, EnoughTokensReviveWithoutAdAndTooFewOnlyPlayTheFlyText) {
     EXPECT_TRUE(context.result->didPlayerRevive);
     EXPECT_FALSE(context.result->didPlayerRefuseRevive);
     EXPECT_FALSE(context.result->didUseAd);
-    EXPECT_EQ(analytics->events, (std::vector<ReportedEvent>{{"revive screen opened", ""},
+    EXPECT_EQ(analytics->events, (std::vector<ReviveReportedEvent>{{"revive screen opened", ""},
                                                              {"revive screen option chosen", "spend tokens"}}));
     EXPECT_TRUE(spinner->calls.empty());
 }
@@ -188,7 +188,7 @@ TEST_F(ReviveTest, AnAdvertisementEndsUnderTheSpinnerAndOnlySuccessRevives) {
     EXPECT_TRUE(context.result->didPlayerRevive);
     EXPECT_TRUE(context.result->didUseAd);
     EXPECT_EQ(spinner->calls, (std::vector<std::string>{"show", "hide", "show", "hide"}));
-    EXPECT_EQ(analytics->events.back(), (ReportedEvent{"revive screen option chosen", "watch ad"}));
+    EXPECT_EQ(analytics->events.back(), (ReviveReportedEvent{"revive screen option chosen", "watch ad"}));
 }
 
 TEST_F(ReviveTest, AFailingAdvertisementHidesTheSpinnerAndEndsTheStateWithItsError) {

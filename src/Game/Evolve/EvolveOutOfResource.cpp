@@ -1,0 +1,51 @@
+#include "Game/Evolve/EvolveOutOfResource.h"
+
+#include "platform/scene/Fields.h"
+
+namespace quorvex {
+
+namespace {
+
+void SetActive(const platform::ObjectRef<platform::GameObject>& object, bool active) {
+    if (auto* target = object.Get()) target->SetActive(active);
+}
+
+}  // namespace
+
+void EvolveOutOfResource::SetupCorrectResource(bool isMissingCoins) {
+    SetActive(_goToShopButton, isMissingCoins);
+    SetActive(_coinsBackground, isMissingCoins);
+    SetActive(_goToTrialsButton, !isMissingCoins);
+    SetActive(_remnantBackground, !isMissingCoins);
+}
+
+void EvolveOutOfResource::UpdateTitleText(const std::string& text) {
+    if (auto* label = _titleText.Get()) label->SetText(text);
+}
+
+platform::Task<> EvolveOutOfResource::Show(platform::CancellationToken token) {
+    auto self = KeepAlive<EvolveOutOfResource>();
+    gameObject()->SetActive(true);
+    PlaySound("ui_popup_open");
+    if (auto* animator = _windowAnimator.Get()) co_await animator->Show(std::move(token));
+}
+
+platform::Task<> EvolveOutOfResource::Hide(platform::CancellationToken token) {
+    auto self = KeepAlive<EvolveOutOfResource>();
+    PlaySound("ui_popup_close");
+    if (auto* animator = _windowAnimator.Get()) co_await animator->Hide(std::move(token));
+    if (!IsDestroyed()) gameObject()->SetActive(false);
+}
+
+void EvolveOutOfResource::DescribeFields(platform::Fields<EvolveOutOfResource>& fields) {
+    fields.Add("_windowAnimator", &EvolveOutOfResource::_windowAnimator)
+        .Add("_titleText", &EvolveOutOfResource::_titleText)
+        .Add("_goToShopButton", &EvolveOutOfResource::_goToShopButton)
+        .Add("_goToTrialsButton", &EvolveOutOfResource::_goToTrialsButton)
+        .Add("_coinsBackground", &EvolveOutOfResource::_coinsBackground)
+        .Add("_remnantBackground", &EvolveOutOfResource::_remnantBackground);
+}
+
+PLATFORM_REGISTER_TYPE(EvolveOutOfResource)
+
+}  // namespace quorvex
