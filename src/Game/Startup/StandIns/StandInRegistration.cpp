@@ -8,7 +8,6 @@
 #include "Game/Startup/StandIns/StandInAnalyticsService.h"
 #include "Game/Startup/StandIns/StandInAttributionService.h"
 #include "Game/Startup/StandIns/StandInBadgeSystem.h"
-#include "Game/Startup/StandIns/StandInCharacterStats.h"
 #include "Game/Startup/StandIns/StandInCloudSaveSystem.h"
 #include "Game/Startup/StandIns/StandInGameAnalyticsSystem.h"
 #include "Game/Startup/StandIns/StandInLoadingAnalytics.h"
@@ -48,7 +47,6 @@ void RegisterGameStandIns(platform::ContainerBuilder& builder, const StandInSett
     RegisterPlainResourceParser(builder);
     StandInResourceSquash::Register(builder);
     StandInResourceDispenser::Register(builder);
-    StandInCharacterStats::Register(builder, settings.playerStats);
     StandInGameAnalyticsSystem::Register(builder);
     StandInSellXStateSystem::Register(builder);
     StandInSellXSystem::Register(builder);
