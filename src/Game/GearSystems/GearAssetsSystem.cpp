@@ -278,6 +278,11 @@ Task<IGearAssetsSystem::LoadedGearAsset> GearAssetsSystem::LoadGearAsset(std::st
             break;
         }
     }
+    // An empty slot, or an id the profile no longer holds, has nothing to draw.
+    if (gear.id.empty()) {
+        GameLogger::LogWarning("[GearAssetsSystem] No owned gear with the id \"" + uniqueGearId + "\" to load");
+        co_return LoadedGearAsset{};
+    }
     const GearRarityType rarity = GearItemHelper::FromStringToEnumRarity(gear.gearRarity);
     const ElementType element = GearItemHelper::FromStringToEnumGearElementType(gear.gearElementType);
     const GearType slot = GearItemHelper::FromStringToEnumGearType(gearType);
@@ -295,8 +300,8 @@ Task<IGearAssetsSystem::LoadedGearAsset> GearAssetsSystem::LoadGearAsset(std::st
     LoadedGearAsset loaded;
     auto* setter = object->GetComponent<CharacterGearSetter>();
     if (auto* hair = object->GetComponent<HeadwearHairHandlingProvider>(); hair && slot == GearType::Headwear) {
-        bool hides = false;
-        if (hair->HairInfos().TryGetValue(rarity, hides)) loaded.isHairDisabled = hides;
+        HairInfo info;
+        if (hair->HairInfos().TryGetValue(rarity, info)) loaded.isHairDisabled = info.isHairHidden;
     }
     if (const SpritesList* sprites = ElementPictures(pictures, element)) {
         loaded.sprites = sprites->sprites;

@@ -4,6 +4,8 @@
 
 namespace quorvex {
 
+void HairInfo::DescribeFields(platform::Fields<HairInfo>& fields) { fields.Add("isHairHidden", &HairInfo::isHairHidden); }
+
 void HeadwearHairHandlingProvider::DescribeFields(platform::Fields<HeadwearHairHandlingProvider>& fields) {
     fields.Add("_hairInfos", &HeadwearHairHandlingProvider::_hairInfos);
 }

@@ -6,14 +6,21 @@
 
 namespace quorvex {
 
+// One rarity's entry; a record because content cannot hold a table of bare flags.
+struct HairInfo {
+    bool isHairHidden = false;
+
+    static void DescribeFields(platform::Fields<HairInfo>& fields);
+};
+
 // Whether headwear of each rarity hides the character's hair.
 class HeadwearHairHandlingProvider : public platform::Component {
 public:
     static void DescribeFields(platform::Fields<HeadwearHairHandlingProvider>& fields);
 
-    const platform::SerializableDictionary<GearRarityType, bool>& HairInfos() const { return _hairInfos; }
+    const platform::SerializableDictionary<GearRarityType, HairInfo>& HairInfos() const { return _hairInfos; }
 
-    platform::SerializableDictionary<GearRarityType, bool> _hairInfos;
+    platform::SerializableDictionary<GearRarityType, HairInfo> _hairInfos;
 };
 
 }  // namespace quorvex

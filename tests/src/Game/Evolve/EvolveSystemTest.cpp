@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Game/Evolve/EvolveSystem.h"
+#include "Game/Player/Handlers/PlayerStateChapterHandlers.h"
 #include "Game/Player/PlayerWallet.h"
 #include "src/Game/Player/PlayerStateHarness.h"
 #include "support/FakeHandlers.h"
@@ -132,7 +133,7 @@ TEST(EvolveSystem, AShortWalletOrALowLevelBuysNothing) {
     EvolveWorld world(99);
     EXPECT_FALSE(world.system->CanAffordSkill(0, true));
     EXPECT_FALSE(world.Buy(0, true));
-    world.wallets->coins->PerformTransactionImmediate(TransactionDetails{500, 500});
+    world.wallets->coins->PerformTransactionImmediate(TransactionDetails{500, 500, 0, "gift", 0, {}});
     world.profile->UpdatePlayerLevel(1, 0);
     ASSERT_TRUE(world.Buy(0, true));
     EXPECT_FALSE(world.system->HasRequiredLevel(1, true));

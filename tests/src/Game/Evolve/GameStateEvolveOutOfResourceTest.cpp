@@ -29,12 +29,13 @@ protected:
     void OnResume() override {}
 };
 
+bool coverReleased = false;
+
 // Another popup over the evolve one, until the test lets it go.
-class CoverState final : public GameStateBase<std::shared_ptr<bool>> {
+class CoverState final : public GameStateBase<int> {
 protected:
     platform::Task<> OnRun(platform::CancellationToken token) override {
-        auto released = context();
-        co_await platform::WaitUntil([released] { return *released; }, token);
+        return EndOnCancellation(platform::AsTask(platform::WaitUntil([] { return coverReleased; }, token)), token);
     }
     void OnSuspend() override {}
     void OnResume() override {}
@@ -121,12 +122,12 @@ TEST(GameStateEvolveOutOfResource, MissingCoinsLeadsToTheStoreAndIgnoresTapsWhil
     EXPECT_EQ(world.Source(0), "pop_up_evolve_out_of_resource_opened");
     EXPECT_EQ(std::any_cast<std::string>(world.reports->requests[0].properties.at("missing resource")), "coins");
 
-    auto released = std::make_shared<bool>(false);
-    auto cover = world.manager->EnqueuePushState<CoverState>(released);
+    coverReleased = false;
+    auto cover = world.manager->EnqueuePushState<CoverState>(0);
     world.Frames(3);
     world.Tap("GoToShop");
     world.Frames(3);
-    *released = true;
+    coverReleased = true;
     world.Frames(3);
     ASSERT_TRUE(cover.IsCompleted());
     EXPECT_FALSE(popup.IsCompleted()) << "the tap came while another state was on top";

@@ -12,6 +12,7 @@
 #include "AssetManagement/AssetService.h"
 #include "Game/GearSystems/GearAssetsSystem.h"
 #include "Game/GearSystems/GearProxyService.h"
+#include "Game/Player/Handlers/PlayerStateGearHandlers.h"
 #include "platform/Exceptions.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/tasks/Tasks.h"
@@ -46,13 +47,13 @@ inline ObjectRef<AssetBundle> GearBundle(const std::string& id, const std::strin
     const Json perUse = Json{{"refData", Json{{"keys", {0, 1, 2, 3, 4, 5}}, {"values", rarities}}}};
     Json components = Json::array();
     if (withReferences) {
-        components.push_back(Json{{"type", "GearReferencesProvider"},
-                                  {"_elementReferences", Json{{"keys", {0, 1, 2}}, {"values", {perUse, perUse, perUse}}}}}});
+        const Json uses = Json{{"keys", {0, 1, 2}}, {"values", {perUse, perUse, perUse}}};
+        components.push_back(Json{{"type", "GearReferencesProvider"}, {"_elementReferences", uses}});
     }
     if (folder != "Weapons") components.push_back(Json{{"type", "CharacterGearSetter"}, {"_position", {0, 0.4}}, {"_scale", {1, 1}}});
     if (folder == "Headwear") {
-        components.push_back(Json{{"type", "HeadwearHairHandlingProvider"},
-                                  {"_hairInfos", Json{{"keys", {0, 3}}, {"values", {false, true}}}}}});
+        const Json hair = Json{{"keys", {0, 3}}, {"values", {Json{{"isHairHidden", false}}, Json{{"isHairHidden", true}}}}};
+        components.push_back(Json{{"type", "HeadwearHairHandlingProvider"}, {"_hairInfos", hair}});
     }
     entries.push_back({"Assets/Export/Gears/" + folder + "/" + id + ".prefab", "GameObject",
                        Json{{"kind", "prefab"}, {"name", id}, {"root", Json{{"name", id}, {"components", components}}}}});
