@@ -14,6 +14,7 @@
 #include "DataSource/Remote/RemoteXSystem.h"
 #include "DataSource/Storage/LevelStateStorage.h"
 #include "Game/AudioService/AudioSystem.h"
+#include "Game/Character/CharacterRegistration.h"
 #include "Game/Cache/CacheSystem.h"
 #include "Game/Configs/Core/DataXConfig/DataXBuiltInSources.h"
 #include "Game/GameManager/GameManager.h"
@@ -428,11 +429,22 @@ void RegisterResources(platform::ContainerBuilder& builder) {
 
 // The services of subsystems not built yet.
 void RegisterStandInServices(platform::ContainerBuilder& builder, const GameScopeConfiguration& config) {
-    StandInSettings standIns{config.persistentDataFolder, {}};
+    RegisterGameStandIns(builder, StandInSettings{config.persistentDataFolder});
+}
+
+// The character's stats and the character page, over the gear tables of the content.
+void RegisterCharacter(platform::ContainerBuilder& builder) {
+    CharacterConfigurations tables;
+    tables.gearLevelsConfiguration = platform::BuiltinAssets::Load<GearLevelsConfiguration>("Gear/GearLevelsConfiguration").Lock();
+    tables.gearAbillitiesConfiguration = platform::BuiltinAssets::Load<GearAbilityConfiguration>("Gear/GearAbilityConfiguration").Lock();
+    tables.evolveConfiguration = platform::BuiltinAssets::Load<EvolveConfiguration>("Gear/EvolveConfiguration").Lock();
+    tables.secretsConfiguration = platform::BuiltinAssets::Load<SecretsConfiguration>("Game/SecretsConfiguration").Lock();
     // One set of the character's values: those the level's own player stats are configured with.
     if (auto level = platform::BuiltinAssets::Load<QuorvexScopeConfiguration>("Level/QuorvexScopeConfiguration"); !level.IsNull())
-        standIns.playerStats = level->playerStatsConfiguration;
-    RegisterGameStandIns(builder, standIns);
+        tables.playerStatsConfiguration = level->playerStatsConfiguration;
+    RegisterCharacterSystems(builder, std::move(tables), [](IGameManager& manager, int32_t secretId, platform::CancellationToken token) {
+        return manager.EnqueuePushState<GameStateSecretFound>(GameStateSecretFoundContext{secretId}, std::move(token));
+    });
 }
 
 void RegisterHubState(platform::ContainerBuilder& builder, std::shared_ptr<const GameScopeConfiguration> config) {
@@ -476,6 +488,7 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
     RegisterStandInServices(builder, *config);
     RegisterGearSystems(builder);
     RegisterEvolve(builder, platform::BuiltinAssets::Load<EvolveConfiguration>("Gear/EvolveConfiguration"));
+    RegisterCharacter(builder);
     RegisterStartupStates(builder, config->internet, config->persistentDataFolder);
     RegisterLevelState(builder, platform::ObjectRef<platform::ScopeComponent>(this));
     RegisterHubState(builder, config);

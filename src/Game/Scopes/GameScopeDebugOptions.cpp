@@ -17,6 +17,7 @@
 #include "Game/SocialLogin/ISocialLoginSystem.h"
 #include "platform/compat/Math.h"
 #include "Messages/App/Reset.h"
+#include "Messages/Gear/CharacterStats.h"
 #include "Messages/Gear/GearAssets.h"
 #include "Utils/GearItemHelper.h"
 #include "Messages/PlayerState/Evolve.h"
@@ -95,6 +96,7 @@ GameScopeDebugOptions::GameScopeDebugOptions(std::shared_ptr<platform::Container
             return _container->Resolve<IPlayerInventorySystem>()->GetGearDuplicateWallet(gearRarity);
         });
     }
+    AddGearStatOptions();
     Add(DevOption::Int(
         "Player Level", "PlayerLevel",
         [this] { return Ask<PlayerStateGetPlayerLevelRequest, PlayerStateGetPlayerLevelResponse>(*_container, {}).playerLevel; },
@@ -169,6 +171,33 @@ void GameScopeDebugOptions::AddWalletOption(const char* category, const char* na
     Add(DevOption::Int(
         category, name, [wallet] { return platform::Math::TruncateTo<int32_t>(static_cast<double>(wallet()->GetTotalAmount())); },
         [wallet](int32_t value) { SetWalletTotal(*wallet(), value); }));
+}
+
+// With the debug stats off the values shown are the character's own and edits do nothing.
+void GameScopeDebugOptions::AddGearStatOptions() {
+    Add(DevOption::Bool("Gear Stats", "ShouldUseDebugGearStats", [this] { return _shouldUseDebugGearStats; },
+                        [this](bool use) {
+                            _shouldUseDebugGearStats = use;
+                            Ask<UpdateDebugModeForStatsRequest, UpdateDebugModeForStatsResponse>(*_container,
+                                                                                                UpdateDebugModeForStatsRequest{use});
+                        }));
+    const auto statOption = [this](const char* name, PowerupId stat, int32_t GameScopeDebugOptions::*debugValue) {
+        Add(DevOption::Int(
+            "Gear Stats", name,
+            [this, stat, debugValue] {
+                if (_shouldUseDebugGearStats) return this->*debugValue;
+                const float value = Ask<GetCharacterStatRequest, GetCharacterStatResponse>(*_container, GetCharacterStatRequest{stat}).statValue;
+                return platform::Math::TruncateTo<int32_t>(value);
+            },
+            [this, debugValue](int32_t value) {
+                if (!_shouldUseDebugGearStats) return;
+                this->*debugValue = value;
+                Ask<SetCharacterStatDebugRequest, SetCharacterStatDebugResponse>(
+                    *_container, SetCharacterStatDebugRequest{static_cast<float>(_playerHealth), static_cast<float>(_playerAtk)});
+            }));
+    };
+    statOption("PlayerHealth", PowerupId::MaxHealth, &GameScopeDebugOptions::_playerHealth);
+    statOption("PlayerAttack", PowerupId::Attack, &GameScopeDebugOptions::_playerAtk);
 }
 
 void GameScopeDebugOptions::SetWalletTotal(IPlayerWallet& wallet, int64_t value) {

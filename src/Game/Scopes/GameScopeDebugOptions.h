@@ -40,6 +40,9 @@ public:
     void SkipTutorial();
     void GoToMeta();
 
+    bool _shouldUseDebugGearStats = false;
+    int32_t _playerHealth = 0;
+    int32_t _playerAtk = 0;
     std::string SetGearAssetId = "handgun";
     GearRarityType SetGearRarity = GearRarityType::Common;
     ElementType SetElementType = ElementType::Plant;
@@ -54,6 +57,7 @@ public:
 private:
     using WalletLookup = std::function<std::shared_ptr<IPlayerWallet>()>;
     void AddWalletOption(const char* category, const char* name, WalletLookup wallet);
+    void AddGearStatOptions();
     void ResetApp();
     void ClearSocialId(SocialLoginType type);
     void AnnounceLogOut(SocialLoginType type);

@@ -6,7 +6,6 @@
 #include "Game/Startup/StandIns/StandInAnalyticsService.h"
 #include "Game/Startup/StandIns/StandInAttributionService.h"
 #include "Game/Startup/StandIns/StandInBadgeSystem.h"
-#include "Game/Startup/StandIns/StandInCharacterStats.h"
 #include "Game/Startup/StandIns/StandInCloudSaveSystem.h"
 #include "Game/Startup/StandIns/StandInGameAnalyticsSystem.h"
 #include "Game/Startup/StandIns/StandInLoadingAnalytics.h"
@@ -29,7 +28,6 @@ void RegisterRootStandIns(platform::ContainerBuilder& builder, const std::filesy
 }
 
 void RegisterGameStandIns(platform::ContainerBuilder& builder, const StandInSettings& settings) {
-    StandInCharacterStats::Register(builder, settings.playerStats);
     StandInGameAnalyticsSystem::Register(builder);
     StandInSellXStateSystem::Register(builder);
     StandInSellXSystem::Register(builder);

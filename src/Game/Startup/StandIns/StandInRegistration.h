@@ -4,8 +4,6 @@
 
 #include "platform/di/ContainerBuilder.h"
 
-#include "Data/Player/PlayerStatsConfiguration.h"
-
 // Stand-ins for the services of subsystems that are not built yet: each does the least that
 // start-up needs of it, for real, and logs what it did. A subsystem that lands registers its own
 // service in their place; RegisterRootStandIns and RegisterGameStandIns are the only places that
@@ -14,16 +12,13 @@ namespace quorvex {
 
 struct StandInSettings {
     std::filesystem::path persistentDataFolder;
-    // The character's base values, as the level's player stats read them.
-    PlayerStatsConfiguration playerStats;
 };
 
 // The root scope's stand-ins: analytics, loading analytics, attribution, ad consent, the
 // advertising id, the device's sign-in services and the cloud saves, kept in the cloud folder.
 void RegisterRootStandIns(platform::ContainerBuilder& builder, const std::filesystem::path& cloudFolder);
 // The game scope's stand-ins: game analytics, live operations and their stored states, sign-in and
-// cloud saves, gear assets and gear grants, ads, the character's stats, the profile queries and
-// the start-up screens.
+// cloud saves, ads, the profile queries and the start-up screens.
 void RegisterGameStandIns(platform::ContainerBuilder& builder, const StandInSettings& settings);
 
 }  // namespace quorvex

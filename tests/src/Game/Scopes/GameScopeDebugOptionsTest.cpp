@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "platform/runtime/Runtime.h"
 
 #include "Game/Startup/StandIns/StandInSocialLoginSystem.h"
 #include "support/FakeHandlers.h"
 #include "support/TempFolder.h"
+#include "support/TestProfile.h"
 #include "src/Game/GearSystems/GearAssetsWorld.h"
 
 using namespace quorvex;
@@ -71,4 +74,39 @@ TEST(GameScopeDebugOptions, AddGearGrantsTheDescribedGearAsADebugReward) {
     ASSERT_EQ(world.analytics->events.size(), 1u);
     EXPECT_EQ(std::any_cast<std::string>(world.analytics->events[0].second.at("source")), "Debug");
     EXPECT_EQ(gearAssets->GetOwnedRewardGearBundles().Count(), 1u);
+}
+
+TEST(GameScopeDebugOptions, TheGearStatsShowTheCharacterUntilTheDebugValuesAreSwitchedOn) {
+    platform::Runtime runtime;
+    support::TestProfile profile;
+    profile.tables.playerStats.basePlayerHealth = 120;
+    profile.tables.playerStats.basePlayerAtk = 12;
+    auto stats = profile.MakeCharacterStats();
+    auto container = platform::Container::Build([&](platform::ContainerBuilder& builder) {
+        builder.RegisterInstance(stats)
+            .As<platform::IRequestHandler<GetCharacterStatRequest, GetCharacterStatResponse>,
+                platform::IRequestHandler<SetCharacterStatDebugRequest, SetCharacterStatDebugResponse>,
+                platform::IRequestHandler<UpdateDebugModeForStatsRequest, UpdateDebugModeForStatsResponse>>();
+    });
+    GameScopeDebugOptions options(container);
+    const auto option = [&](const std::string& name) -> platform::DevOption& {
+        for (auto& candidate : options.options())
+            if (candidate.category() == "Gear Stats" && candidate.name() == name) return candidate;
+        throw std::runtime_error("no option " + name);
+    };
+    const auto health = [&] { return stats->Invoke(GetCharacterStatRequest{PowerupId::MaxHealth}).statValue; };
+
+    option("PlayerHealth").SetText("500");
+    EXPECT_EQ(option("PlayerHealth").GetText(), "120") << "switched off, the character's own value and no edit";
+    EXPECT_EQ(option("PlayerAttack").GetText(), "12");
+
+    option("ShouldUseDebugGearStats").SetText("true");
+    option("PlayerHealth").SetText("500");
+    option("PlayerAttack").SetText("70");
+    EXPECT_EQ(option("PlayerHealth").GetText(), "500");
+    EXPECT_FLOAT_EQ(health(), 500);
+    EXPECT_FLOAT_EQ(stats->Invoke(GetCharacterStatRequest{PowerupId::Attack}).statValue, 70);
+
+    option("ShouldUseDebugGearStats").SetText("false");
+    EXPECT_FLOAT_EQ(health(), 120);
 }

@@ -20,6 +20,7 @@
 #include "AssetManagement/AssetBundleService.h"
 #include "AssetManagement/BundleProviders.h"
 #include "Contracts/ICharacterStatsRequests.h"
+#include "Game/Character/CharacterStatsSystem.h"
 #include "Game/Enemies/EnemyBehaviourBase.h"
 #include "Game/Enemies/IEnemyIntroSystem.h"
 #include "Game/Enemies/IEnemySystem.h"
@@ -55,6 +56,7 @@
 #include "Utils/ForgotTaskException.h"
 #include "support/FakeTimingService.h"
 #include "support/RepoContent.h"
+#include "support/TestProfile.h"
 
 #include "../Enemies/System/EnemySystemFakes.h"
 #include "../Level/Gameplay/GameplayFakes.h"
@@ -63,15 +65,6 @@
 namespace quorvex::shippedlevel {
 
 using namespace quorvex::levelfakes;
-
-class CharacterStats final : public ICharacterStatsRequests {
-public:
-    GetCharacterStatResponse Invoke(const GetCharacterStatRequest& request) override {
-        return {request.powerupId == PowerupId::MaxHealth ? 100.0f : 10.0f};
-    }
-    SetCharacterStatDebugResponse Invoke(const SetCharacterStatDebugRequest&) override { return {}; }
-    UpdateDebugModeForStatsResponse Invoke(const UpdateDebugModeForStatsRequest&) override { return {}; }
-};
 
 class FirstChapter final
     : public platform::IRequestHandler<GetCurrentChapterIndexRequest, GetCurrentChapterIndexResponse> {
@@ -115,6 +108,9 @@ struct ShippedLevelScope : ::testing::Test {
         options.packageDataFolder = support::RepoContentFolder();
         return options;
     }()};
+    // A new player with nothing equipped: the shipped base values alone.
+    support::TestProfile characterProfile;
+    std::shared_ptr<CharacterStatsSystem> characterStats;
     std::shared_ptr<FakeLevelStorage> storage = std::make_shared<FakeLevelStorage>();
     std::shared_ptr<FakeDeviceAndSound> device = std::make_shared<FakeDeviceAndSound>();
     std::shared_ptr<Profile> profile = std::make_shared<Profile>();
@@ -142,6 +138,10 @@ struct ShippedLevelScope : ::testing::Test {
             failures.push_back((forgot ? forgot->Context() + ": " : std::string()) + failure->TypeName() + " " +
                                (inner ? std::string(inner->TypeName()) + " " + inner->Message() : failure->Message()));
         });
+        auto shipped = platform::BuiltinAssets::Load<QuorvexScopeConfiguration>("Level/QuorvexScopeConfiguration");
+        ASSERT_FALSE(shipped.IsNull());
+        characterProfile.tables.playerStats = shipped->playerStatsConfiguration;
+        characterStats = characterProfile.MakeCharacterStats();
         game = platform::Container::Build([this](platform::ContainerBuilder& builder) {
             RegisterUIRootService(builder, nullptr);
             platform::AddBroker<ButtonClickedMessage>(builder);
@@ -163,7 +163,7 @@ struct ShippedLevelScope : ::testing::Test {
                 .As<ITimingService>();
             builder.RegisterInstance<FakeLocalization>(std::make_shared<FakeLocalization>())
                 .As<platform::IRequestHandler<LocalizedStringRequest, LocalizedStringResponse>>();
-            builder.RegisterInstance<CharacterStats>(std::make_shared<CharacterStats>()).As<ICharacterStatsRequests>();
+            builder.RegisterInstance<CharacterStatsSystem>(characterStats).As<ICharacterStatsRequests>();
             builder.RegisterInstance<Clock>(std::make_shared<Clock>())
                 .As<platform::IRequestHandler<GetTimeRequest, GetTimeResponse>>();
             builder.RegisterInstance<Profile>(profile)
@@ -175,8 +175,7 @@ struct ShippedLevelScope : ::testing::Test {
             builder.RegisterInstance<FirstChapter>(std::make_shared<FirstChapter>())
                 .As<platform::IRequestHandler<GetCurrentChapterIndexRequest, GetCurrentChapterIndexResponse>>();
         });
-        auto shipped = platform::BuiltinAssets::Load<QuorvexScopeConfiguration>("Level/QuorvexScopeConfiguration");
-        ASSERT_FALSE(shipped.IsNull());
+
         presentation->weaponPrefabs.Set(GearSetup::STARTER_WEAPON_ID, weapon.get());
         auto banana = std::make_shared<BananaWeaponData>();
         banana->baseDataByRarity.Set(GearRarityType::Common, BaseDataByRarity{});

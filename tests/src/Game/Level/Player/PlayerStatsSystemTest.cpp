@@ -12,6 +12,7 @@
 #include "platform/assets/ContentAssets.h"
 #include "platform/runtime/Runtime.h"
 #include "support/RepoContent.h"
+#include "support/TestProfile.h"
 
 #include "../LevelFakes.h"
 #include "Game/Enemies/WaveSystem.h"
@@ -20,17 +21,6 @@ using namespace quorvex;
 using namespace quorvex::levelfakes;
 
 namespace {
-
-class FakeCharacterStats : public ICharacterStatsRequests {
-public:
-    GetCharacterStatResponse Invoke(const GetCharacterStatRequest& request) override {
-        auto it = stats.find(request.powerupId);
-        return {it == stats.end() ? 0.0f : it->second};
-    }
-    SetCharacterStatDebugResponse Invoke(const SetCharacterStatDebugRequest&) override { return {}; }
-    UpdateDebugModeForStatsResponse Invoke(const UpdateDebugModeForStatsRequest&) override { return {}; }
-    std::map<PowerupId, float> stats;
-};
 
 class FakeBigSkills : public platform::IRequestHandler<PlayerStateGetCurrentEvolveUnlockedBigSkillRequest,
                                                        PlayerStateGetCurrentEvolveUnlockedBigSkillResponse> {
@@ -71,6 +61,15 @@ protected:
         waves->InitializeChapterWaves(spawnConfig, nullptr);
     }
 
+    // The character's stat comes from a found secret of that value (a critical secret is in percent).
+    void CharacterStat(PowerupId id, int32_t value) {
+        const int32_t secret = static_cast<int32_t>(profile.tables.secrets->_secretsData.Count()) + 1;
+        SecretData data;
+        data.ability = id;
+        data.abilityValue = value;
+        profile.tables.secrets->_secretsData.Set(secret, data);
+        profile.FindSecret(secret);
+    }
     void Own(PowerupId id, int32_t level) {
         levelState->powerupRelatedData->powerupLevelStateDataList.push_back({id, level, 0});
     }
@@ -82,7 +81,8 @@ protected:
     std::shared_ptr<LevelState> levelState = std::make_shared<LevelState>(
         std::make_shared<PlayerRelatedData>(), std::make_shared<LevelRelatedData>(), std::make_shared<PowerupRelatedData>());
     std::shared_ptr<PowerupSystemConfiguration> powerups = std::make_shared<PowerupSystemConfiguration>();
-    std::shared_ptr<FakeCharacterStats> character = std::make_shared<FakeCharacterStats>();
+    support::TestProfile profile;
+    std::shared_ptr<CharacterStatsSystem> character = profile.MakeCharacterStats();
     std::shared_ptr<FakeQuests> quests = std::make_shared<FakeQuests>();
     std::shared_ptr<FakeBigSkills> bigSkills = std::make_shared<FakeBigSkills>();
     std::shared_ptr<EnemySpawnConfiguration> spawnConfig = std::make_shared<EnemySpawnConfiguration>();
@@ -99,7 +99,7 @@ TEST_F(PlayerStatsSystemTest, SpeedIsTheSquaredBaseClampedThenSlowedButNeverBelo
         EXPECT_FLOAT_EQ(stats.GetStat(PlayerStats::PlayerSpeedMovement), c.speed) << c.slowdown;
     }
     stats.RemoveSpeedModifier();
-    character->stats[PowerupId::Speed] = 100;
+    CharacterStat(PowerupId::Speed, 100);
     EXPECT_FLOAT_EQ(stats.GetStat(PlayerStats::PlayerSpeedMovement), 2.0f) << "clamped to the maximum";
 }
 
@@ -122,8 +122,8 @@ TEST_F(PlayerStatsSystemTest, ArmorPassiveMoreThanDoublesTheArmorAndNoArmorTakes
 }
 
 TEST_F(PlayerStatsSystemTest, HealthAttackAndTheirPowerupValues) {
-    character->stats[PowerupId::MaxHealth] = 200;
-    character->stats[PowerupId::Attack] = 10;
+    CharacterStat(PowerupId::MaxHealth, 200);
+    CharacterStat(PowerupId::Attack, 10);
     EXPECT_FLOAT_EQ(stats.GetStat(PlayerStats::PlayerMaxHealth), 200);
     EXPECT_EQ(stats.CalculateActivePowerupStat(PowerupId::Attack, 15), 2) << "1.5 rounded up";
     EXPECT_EQ(stats.CalculateActivePowerupStat(PowerupId::MaxHealth, 50), 100);
@@ -147,7 +147,7 @@ TEST_F(PlayerStatsSystemTest, HealthAttackAndTheirPowerupValues) {
 }
 
 TEST_F(PlayerStatsSystemTest, AttackDoublesInTheFirstThreeWavesFromTheFourthBigSkill) {
-    character->stats[PowerupId::Attack] = 10;
+    CharacterStat(PowerupId::Attack, 10);
     auto noWaves = Make(BaseConfig(), nullptr);
     struct Case {
         int32_t counter, wave;
@@ -193,7 +193,7 @@ TEST_F(PlayerStatsSystemTest, CriticalBonusesAreFractionsInContentAndRefusedOthe
     EXPECT_NO_THROW(content->CheckCriticalBonuses());
     EXPECT_FLOAT_EQ(content->GetPassiveBonus(PowerupId::Critical, PowerupLevel::Level1), 0.05f);
 
-    character->stats[PowerupId::Critical] = 0.1f;
+    CharacterStat(PowerupId::Critical, 10);
     auto fromContent = PlayerStatsSystem(BaseConfig(), content, character, quests, waves, bigSkills);
     fromContent.Inject(levelState);
     Own(PowerupId::Critical, 1);

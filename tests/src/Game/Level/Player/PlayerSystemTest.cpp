@@ -40,6 +40,7 @@
 #include "../LevelFakes.h"
 #include "support/FakeHandlers.h"
 #include "support/FakePlayerStatsSystem.h"
+#include "support/TestProfile.h"
 
 using namespace quorvex;
 using namespace quorvex::playerfakes;
@@ -824,15 +825,6 @@ TEST_F(PlayerSystemTest, AnArmorBuffHalvesHitsBeforeTheStatsArmor) {
     EXPECT_FLOAT_EQ(Health(), 85.0f);
 }
 
-class CharacterStats final : public ICharacterStatsRequests {
-public:
-    GetCharacterStatResponse Invoke(const GetCharacterStatRequest& request) override {
-        return {request.powerupId == PowerupId::MaxHealth ? 100.0f : 0.0f};
-    }
-    SetCharacterStatDebugResponse Invoke(const SetCharacterStatDebugRequest&) override { return {}; }
-    UpdateDebugModeForStatsResponse Invoke(const UpdateDebugModeForStatsRequest&) override { return {}; }
-};
-
 class NoQuests final : public platform::IPublisher<QuestTrackingMessage> {
 public:
     void Publish(const QuestTrackingMessage&) override {}
@@ -850,7 +842,9 @@ TEST_F(PlayerSystemTest, AnArmorPickupThroughTheRealStatsHalvesHitsForItsDuratio
     powerupConfiguration->passivePowerupsDict.Set(PowerupId::Armor, armorPassive);
     levelState->powerupRelatedData->powerupLevelStateDataList.push_back({PowerupId::Armor, 1, 0});
     auto waves = std::make_shared<WaveSystem>(std::make_shared<levelfakes::FakeLocalization>());
-    auto realStats = std::make_shared<PlayerStatsSystem>(config, powerupConfiguration, std::make_shared<CharacterStats>(),
+    support::TestProfile profile;
+    profile.tables.playerStats.basePlayerHealth = 100;
+    auto realStats = std::make_shared<PlayerStatsSystem>(config, powerupConfiguration, profile.MakeCharacterStats(),
                                                          std::make_shared<NoQuests>(), waves, bigSkill);
     player = std::make_unique<PlayerSystem>(PlayerSystem::Dependencies{
         playerTemplate.get(), scene, combat, collecting, camera, powerups, nullptr, initializer, realStats, chests, haptics,

@@ -1,0 +1,117 @@
+// 10,000 GetCharacterStatRequest cycling through the seven stats the level asks for, with seven
+// equipped gear, six found secrets and fifteen owned small skills: nothing is cached, so each
+// answer walks the slots, the gear tables, the skills and the secrets again. Beside it the floor:
+// the seven equipped records read from the profile once per request, the walk no answer can skip.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/log/Log.h"
+#include "platform/runtime/Runtime.h"
+
+#include "Game/Character/CharacterStatsSystem.h"
+#include "support/TestProfile.h"
+
+using namespace quorvex;
+
+namespace {
+
+constexpr int REQUESTS = 10'000;
+constexpr PowerupId LEVEL_STATS[] = {PowerupId::Attack, PowerupId::CooldownReduction, PowerupId::MaxHealth, PowerupId::Critical,
+                                     PowerupId::Speed,  PowerupId::Armor,             PowerupId::HpRestore};
+constexpr const char* SLOT_NAMES[] = {"Headwear", "Eyewear", "Chestwear", "Handwear", "Legwear", "Footwear", "Weapon"};
+
+// Tables shaped like the shipped ones: every model has six rarities with three growth intervals
+// and five abilities; a few other models fill the dictionaries.
+void FillTables(support::CharacterTables& tables) {
+    tables.playerStats.basePlayerAtk = 10;
+    tables.playerStats.basePlayerHealth = 100;
+    for (int model = 0; model < 30; ++model) {
+        GearLevelsData levels;
+        levels.isAttack = model % 7 == 6;
+        for (int rarity = 0; rarity < 6; ++rarity) {
+            BaseGearLevelsData table;
+            table.baseValue = 10.0f + 6.0f * static_cast<float>(rarity);
+            table.baseValueAdditionIntervals = {{{1, 10}, 2}, {{10, 30}, 3}, {{30, 110}, 4}};
+            levels.gearLevels.Set(static_cast<GearRarityType>(rarity), table);
+        }
+        tables.gearLevels->gearLevelDatas.Set("model" + std::to_string(model), levels);
+        GearRarities abilities;
+        for (int rarity = 1; rarity < 6; ++rarity)
+            abilities.options.Set(static_cast<GearRarityType>(rarity),
+                                  GearAbilityData{static_cast<GearAbilitiesOption>((model + rarity) % 8), 5.0f});
+        tables.gearAbilities->gearAbilities.Set("model" + std::to_string(model), abilities);
+    }
+    for (int skill = 0; skill < 30; ++skill) {
+        SmallSkillsData data;
+        data.powerupId = LEVEL_STATS[skill % 7];
+        data.addedValue = 3;
+        tables.evolve->evolveEntries.Set(skill, data);
+    }
+    for (int secret = 1; secret <= 6; ++secret) {
+        SecretData data;
+        data.ability = LEVEL_STATS[secret % 7];
+        data.abilityValue = 4;
+        tables.secrets->_secretsData.Set(secret, data);
+    }
+}
+
+void EquipSevenGear(support::TestProfile& profile) {
+    for (int slot = 0; slot < 7; ++slot) {
+        const std::string id = "gear-" + std::to_string(slot);
+        profile.Equip({id, "model" + std::to_string(slot), "epic", SLOT_NAMES[slot], "fire", 12, false, 1});
+        // Owned spares, so lookups by id search a list of a real profile's length.
+        for (int spare = 0; spare < 5; ++spare)
+            profile.system->AddGearData({id + "-spare" + std::to_string(spare), "model" + std::to_string(slot), "common", SLOT_NAMES[slot],
+                                         "plant", 3, false, 0});
+    }
+    profile.SetOwnedSmallSkills(15);
+    for (int secret = 1; secret <= 6; ++secret) profile.FindSecret(secret);
+}
+
+void StatRequests(benchmark::State& state) {
+    platform::Log::SetStandardErrorEnabled(false);
+    platform::Runtime runtime;
+    support::TestProfile profile;
+    FillTables(profile.tables);
+    EquipSevenGear(profile);
+    auto stats = profile.MakeCharacterStats();
+    int64_t requests = 0;
+    for (auto _ : state) {
+        float sum = 0;
+        for (int i = 0; i < REQUESTS; ++i) sum += stats->Invoke(GetCharacterStatRequest{LEVEL_STATS[i % 7]}).statValue;
+        benchmark::DoNotOptimize(sum);
+        requests += REQUESTS;
+    }
+    state.counters["time_per_request"] =
+        benchmark::Counter(static_cast<double>(requests), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(StatRequests)->Unit(benchmark::kMillisecond);
+
+void FloorSevenEquippedRecordsPerRequest(benchmark::State& state) {
+    platform::Log::SetStandardErrorEnabled(false);
+    platform::Runtime runtime;
+    support::TestProfile profile;
+    FillTables(profile.tables);
+    EquipSevenGear(profile);
+    auto gear = profile.Gear();
+    int64_t requests = 0;
+    for (auto _ : state) {
+        int64_t levels = 0;
+        for (int i = 0; i < REQUESTS; ++i) {
+            for (int slot = 0; slot < 7; ++slot) {
+                const auto id = gear->Invoke(PlayerStateGetEquippedGearIdRequest{static_cast<GearType>(slot)}).gearId;
+                levels += profile.system->GetSpecificGear(id).gearLevel;
+            }
+        }
+        benchmark::DoNotOptimize(levels);
+        requests += REQUESTS;
+    }
+    state.counters["time_per_request"] =
+        benchmark::Counter(static_cast<double>(requests), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(FloorSevenEquippedRecordsPerRequest)->Unit(benchmark::kMillisecond);
+
+}  // namespace

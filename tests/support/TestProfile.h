@@ -1,0 +1,101 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "platform/messaging/Broker.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/tasks/Task.h"
+
+#include "Game/Character/CharacterStatsSystem.h"
+#include "Game/Player/Handlers/PlayerStateChapterHandlers.h"
+#include "Game/Player/Handlers/PlayerStateGearHandlers.h"
+#include "Game/Player/PlayerStateSystem.h"
+#include "Utils/GearItemHelper.h"
+
+namespace support {
+
+// A profile record kept in memory: nothing reaches the disk.
+class MemoryProfileStorage final : public quorvex::IStateStorage<quorvex::PlayerState> {
+public:
+    bool Has() override { return record.has_value(); }
+    void Store(const quorvex::PlayerState& state) override { record = state; }
+    quorvex::PlayerState Fetch() override { return record.value_or(quorvex::PlayerState{}); }
+    void Clear() override { record.reset(); }
+    std::optional<quorvex::PlayerState> record;
+};
+
+// Fixed clocks, language and player id.
+struct ProfileServices final
+    : platform::IRequestHandler<quorvex::LocalizationGetActiveLanguageRequest, quorvex::LocalizationGetActiveLanguageResponse>,
+      platform::IRequestHandler<quorvex::GetTimeRequest, quorvex::GetTimeResponse>,
+      platform::IRequestHandler<quorvex::GenerateIdStringRequest, quorvex::GenerateIdStringResponse>,
+      quorvex::ITimeSystem {
+    static constexpr int64_t NOW_MS = 1'700'000'000'000;
+    quorvex::LocalizationGetActiveLanguageResponse Invoke(const quorvex::LocalizationGetActiveLanguageRequest&) override {
+        return {10, 10};
+    }
+    quorvex::GetTimeResponse Invoke(const quorvex::GetTimeRequest&) override {
+        return {platform::DateTime::FromUnixMilliseconds(NOW_MS, platform::DateTimeKind::Unspecified)};
+    }
+    quorvex::GenerateIdStringResponse Invoke(const quorvex::GenerateIdStringRequest&) override { return {"test-player"}; }
+    platform::DateTime GetUtTimeNow() override { return platform::DateTime::FromUnixMilliseconds(NOW_MS); }
+    platform::DateTime GetTimeNow() override { return GetUtTimeNow(); }
+    platform::Task<platform::DateTime> GetOnlineUtcTime(platform::CancellationToken) override {
+        return platform::Task<platform::DateTime>::FromResult(GetUtTimeNow());
+    }
+    void SetDebugTimeOffset(int32_t, int32_t, int32_t, int32_t) override {}
+    std::tuple<int32_t, int32_t, int32_t, int32_t> GetDebugTimeOffset() override { return {}; }
+    void SetDebugTimeOffsetActive(bool) override {}
+    bool GetIsDebugTimeOffsetActive() override { return false; }
+};
+
+// The tables the character's stats are computed from; empty until a test fills them.
+struct CharacterTables {
+    std::shared_ptr<quorvex::GearLevelsConfiguration> gearLevels = std::make_shared<quorvex::GearLevelsConfiguration>();
+    std::shared_ptr<quorvex::GearAbilityConfiguration> gearAbilities = std::make_shared<quorvex::GearAbilityConfiguration>();
+    std::shared_ptr<quorvex::EvolveConfiguration> evolve = std::make_shared<quorvex::EvolveConfiguration>();
+    std::shared_ptr<quorvex::SecretsConfiguration> secrets = std::make_shared<quorvex::SecretsConfiguration>();
+    quorvex::PlayerStatsConfiguration playerStats;
+};
+
+// A new profile in the real player-state system (a runtime must be current while it lives), with
+// the character's stats computed over it.
+struct TestProfile {
+    std::shared_ptr<MemoryProfileStorage> storage = std::make_shared<MemoryProfileStorage>();
+    std::shared_ptr<ProfileServices> services = std::make_shared<ProfileServices>();
+    std::shared_ptr<quorvex::PlayerStateSystem> system = std::make_shared<quorvex::PlayerStateSystem>(
+        quorvex::PlayerStateSystemDependencies{storage, services, services, services,
+                                               std::make_shared<platform::Broker<quorvex::PlayerStateChangedMessage>>(),
+                                               std::make_shared<platform::Broker<quorvex::AppLifetimeEventMessage>>(), services,
+                                               nullptr, platform::Runtime::Current().persistentDataFolder()});
+    CharacterTables tables;
+
+    ~TestProfile() { system->Dispose(); }
+
+    std::shared_ptr<quorvex::PlayerStateGearHandlers> Gear() const { return {system, &system->Gear()}; }
+    std::shared_ptr<quorvex::PlayerStateChapterHandlers> Chapters() const { return {system, &system->Chapters()}; }
+
+    // Owns the gear and puts it in the slot its type names.
+    quorvex::PlayerStateGearData Equip(quorvex::PlayerStateGearData gear) {
+        gear = system->AddGearData(std::move(gear));
+        system->Gear().UpdateEquippedGearId(quorvex::GearItemHelper::FromStringToEnumGearType(gear.gearType), gear.id);
+        return gear;
+    }
+    void SetOwnedSmallSkills(int32_t count) {
+        system->Chapters().Invoke(quorvex::PlayerStateSetCurrentEvolveUnlockedSkillRequest{count});
+    }
+    void FindSecret(int32_t secret) { system->Chapters().Invoke(quorvex::PlayerStateSetSecretsRequest{secret, true}); }
+
+    std::shared_ptr<quorvex::CharacterStatsSystem> MakeCharacterStats(bool debugValuesAllowed = true) const {
+        return std::make_shared<quorvex::CharacterStatsSystem>(tables.gearLevels, Gear(), system, tables.gearAbilities, tables.evolve,
+                                                               Chapters(), tables.playerStats, Chapters(), tables.secrets,
+                                                               debugValuesAllowed);
+    }
+};
+
+}  // namespace support
