@@ -18,6 +18,7 @@
 #include "App/Localization/ILocalizationService.h"
 #include "DataSource/Serialization/PlayerStateSerializer.h"
 #include "DataSource/Storage/PlayerStateStorage.h"
+#include "platform/io/FileWriter.h"
 #include "Game/AudioService/AudioSystem.h"
 #include "Game/AudioService/IAudioSystem.h"
 #include "Game/GameManager/IGameManager.h"
@@ -90,6 +91,7 @@ struct RunningGame : ::testing::Test {
         platform::File::WriteAllBytes(data / PlayerStateStorage::FILE_NAME, PlayerStateSerializer::Serialize(state));
     }
     PlayerState StoredProfile() const {
+        platform::FileWriter::Shared().Flush();
         return PlayerStateSerializer::Deserialize(platform::File::ReadAllBytes(data / PlayerStateStorage::FILE_NAME));
     }
 };

@@ -38,6 +38,7 @@
 #include "DataSource/Serialization/PlayerStateSerializer.h"
 #include "DataSource/Storage/LevelStateStorage.h"
 #include "DataSource/Storage/PlayerStateStorage.h"
+#include "platform/io/FileWriter.h"
 #include "Game/GameManager/IGameManager.h"
 #include "Game/LevelScreens/Comics/ComicSegmentPlayer.h"
 #include "Game/LevelScreens/Comics/GameStateDeathComic.h"
@@ -241,7 +242,10 @@ struct StartUp : ::testing::Test {
     void StoreDownloadedSave(const PlayerState& state) const {
         platform::File::WriteAllBytes(data / "_playerServerDownloaded.psv", PlayerStateSerializer::Serialize(state));
     }
-    PlayerState StoredProfile() const { return PlayerStateSerializer::Deserialize(platform::File::ReadAllBytes(data / PlayerStateStorage::FILE_NAME)); }
+    PlayerState StoredProfile() const {
+        platform::FileWriter::Shared().Flush();
+        return PlayerStateSerializer::Deserialize(platform::File::ReadAllBytes(data / PlayerStateStorage::FILE_NAME));
+    }
 };
 
 }  // namespace
@@ -417,6 +421,7 @@ TEST_F(StartUp, AStoredLevelResumesOnlyWhenItsAppVersionIsTheRunningOne) {
         HeadlessApp app(data, cache, {});
         ASSERT_TRUE(app.RunUntilSeen("game " + c.landing));
         EXPECT_EQ(app.GameStates(), (std::vector<std::string>{"GameStateMetaOrResume", c.landing}));
+        platform::FileWriter::Shared().Flush();
         EXPECT_EQ(fs::exists(data / LevelStateStorage::FILE_NAME), c.levelKept);
         fs::remove(data / LevelStateStorage::FILE_NAME);
         fs::remove(data / "_playerServerDownloaded.psv");
