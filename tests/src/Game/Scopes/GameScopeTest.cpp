@@ -87,7 +87,9 @@ struct RunningGame : ::testing::Test {
         state.equippedWeaponId = weapon.id;
         return state;
     }
+    // What the game saved lands first, so the test's own file is the one left.
     void StoreProfile(const PlayerState& state) const {
+        platform::FileWriter::Shared().Flush();
         platform::File::WriteAllBytes(data / PlayerStateStorage::FILE_NAME, PlayerStateSerializer::Serialize(state));
     }
     PlayerState StoredProfile() const {

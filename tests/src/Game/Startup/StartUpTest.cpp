@@ -218,7 +218,9 @@ struct StartUp : ::testing::Test {
         fs::create_directories(cache);
     }
 
+    // What the game saved lands first, so the test's own file is the one left.
     void StoreProfile(const PlayerState& state) const {
+        platform::FileWriter::Shared().Flush();
         platform::File::WriteAllBytes(data / PlayerStateStorage::FILE_NAME, PlayerStateSerializer::Serialize(state));
     }
     static PlayerState Profile(int32_t attempts, int64_t coins) {
@@ -237,6 +239,7 @@ struct StartUp : ::testing::Test {
                          std::make_shared<PowerupRelatedData>());
         level.levelRelatedData->currentChapter = chapter;
         level.gameVersion = version;
+        platform::FileWriter::Shared().Flush();
         platform::File::WriteAllBytes(data / LevelStateStorage::FILE_NAME, LevelStateSerializer::Serialize(level));
     }
     void StoreDownloadedSave(const PlayerState& state) const {
