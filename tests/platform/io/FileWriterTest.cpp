@@ -26,7 +26,8 @@ std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text
 // to rename) and is parked, to be tried again by the next Flush: the gate replaces it by a removal when it goes.
 class Gate {
 public:
-    Gate(FileWriter& writer, const TempFolder& folder) : _writer(writer), _destination(folder / "gate"), _pipe(folder / "gate.swp") {
+    Gate(FileWriter& writer, const TempFolder& folder)
+        : _writer(writer), _destination(folder / "gate"), _pipe(folder / "gate.swp") {
         if (::mkfifo(_pipe.c_str(), 0644) != 0) throw std::runtime_error("mkfifo failed");
         writer.Write(_destination, _pipe, Bytes("g"));
     }

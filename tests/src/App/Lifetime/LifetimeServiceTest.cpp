@@ -100,8 +100,8 @@ TEST(LifetimeService, PauseAndQuitWaitUntilTheSavesAreOnDisk) {
     journal = &lines;
     TempFolder folder;
     platform::Runtime runtime;
-    LifetimeService service(std::make_shared<FakeTimingService>(), std::make_shared<platform::Broker<AppLifetimeEventMessage>>(),
-                            std::make_shared<FakeTimeWatcher>());
+    LifetimeService service(std::make_shared<FakeTimingService>(),
+                            std::make_shared<platform::Broker<AppLifetimeEventMessage>>(), std::make_shared<FakeTimeWatcher>());
     service.Initialize();
     runtime.Step();
 
