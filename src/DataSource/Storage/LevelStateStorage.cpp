@@ -39,16 +39,14 @@ bool LevelStateStorage::Has() {
 
 void LevelStateStorage::Store(const LevelState& state) {
     if (!_shouldPersist || _isRestartRequested) return;
+    // Taken first: what this store reports is an earlier write's failure, never its own.
+    auto failure = _writer.TakeFailure(LevelPath());
     _writer.Write(LevelPath(), _folder / TEMPORARY_FILE_NAME, LevelStateSerializer::Serialize(state));
-    ThrowFailure();
+    if (failure) std::rethrow_exception(failure);
 }
 
 void LevelStateStorage::Flush() {
     _writer.Wait(LevelPath());
-    ThrowFailure();
-}
-
-void LevelStateStorage::ThrowFailure() {
     if (auto failure = _writer.TakeFailure(LevelPath())) std::rethrow_exception(failure);
 }
 

@@ -71,7 +71,6 @@ private:
         _appRestartRequestedSubscription =
             appRestartRequestedSubscriber.Subscribe([this](const RestartMessage&) { _isRestartRequested = true; });
     }
-    void ThrowFailure();
 
     std::filesystem::path _folder;
     bool _shouldPersist;

@@ -191,17 +191,18 @@ bool PlayerStateStorage::Has() {
 void PlayerStateStorage::Store(const PlayerState& state) {
     if (!_shouldPersist) return;
     Lock();
+    // Taken first: what this save reports is an earlier write's failure, never its own.
+    auto failure = _writer.TakeFailure(ProfilePath());
     _writer.Write(ProfilePath(), SwapPath(), PlayerStateSerializer::AsBytes(state));
-    ThrowFailure();
+    ThrowFailure(failure);
 }
 
 void PlayerStateStorage::Flush() {
     _writer.Wait(ProfilePath());
-    ThrowFailure();
+    ThrowFailure(_writer.TakeFailure(ProfilePath()));
 }
 
-void PlayerStateStorage::ThrowFailure() {
-    auto failure = _writer.TakeFailure(ProfilePath());
+void PlayerStateStorage::ThrowFailure(const std::exception_ptr& failure) {
     if (!failure) return;
     try {
         std::rethrow_exception(failure);

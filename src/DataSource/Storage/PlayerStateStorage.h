@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -75,7 +76,7 @@ private:
     void KeepAside(const std::filesystem::path& path);
     // Deletes the oldest kept-aside entries of the extension beyond MAX_KEPT_ASIDE.
     void PruneKeptAside(const std::string& extension);
-    void ThrowFailure();
+    static void ThrowFailure(const std::exception_ptr& failure);
     // Takes the folder's lock once the folder exists; a folder that is missing or cannot be
     // opened is left to the file operations to report.
     void Lock();
