@@ -88,6 +88,7 @@ void ChangesThroughTheSystem(benchmark::State& state) {
     state.counters["time_per_frame"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     system.Dispose();
+    storage->inner.Flush();
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(ChangesThroughTheSystem)->Unit(benchmark::kMillisecond);
@@ -106,6 +107,7 @@ void FloorEditsAndOneStorePerFrame(benchmark::State& state) {
     }
     state.counters["time_per_frame"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    storage.Flush();
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(FloorEditsAndOneStorePerFrame)->Unit(benchmark::kMillisecond);

@@ -72,7 +72,8 @@ void CopyProfileBytes(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kImage.size()));
 }
 
-// Store includes writing the swap file, flushing it to the device and the rename.
+// Store is what the caller waits for: the encoding and the hand-over to the writer thread, which
+// writes the swap file, flushes it to the device and renames it meanwhile. Fetch waits for that.
 void StoreAndFetchProfile(benchmark::State& state) {
     platform::Log::SetStandardErrorEnabled(false);
     std::string pattern = (std::filesystem::temp_directory_path() / "quorvex-bench-XXXXXX").string();
@@ -91,6 +92,7 @@ void StoreAndFetchProfile(benchmark::State& state) {
         }
     }
     state.SetLabel(fetch ? "fetch" : "store");
+    storage.Flush();
     std::filesystem::remove_all(pattern);
 }
 

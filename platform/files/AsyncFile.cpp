@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/io/File.h"
+#include "platform/io/FileWriter.h"
 #include "platform/tasks/ThreadHops.h"
 
 namespace platform {
@@ -15,6 +16,7 @@ Task<std::vector<uint8_t>> AsyncFile::ReadAllBytesAsync(std::filesystem::path pa
     co_await SwitchToThreadPool();
     // The failure travels back: the task must end on the main thread, where its awaiters live.
     try {
+        FileWriter::Shared().Flush();
         bytes = File::ReadAllBytes(path, maxBytes);
     } catch (...) {
         failure = std::current_exception();

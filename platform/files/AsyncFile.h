@@ -12,7 +12,8 @@
 namespace platform {
 
 // File reads off the main thread: the read runs on a worker and the result arrives at a later
-// frame's Begin step, with the failure kinds of File.
+// frame's Begin step, with the failure kinds of File. A read sees every write handed to the shared
+// FileWriter before it.
 class AsyncFile {
 public:
     // Ends Canceled when the token is cancelled before the read starts or before it is handed back.

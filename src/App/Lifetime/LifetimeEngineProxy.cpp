@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Utils/Logging/GameLogger.h"
+#include "platform/io/FileWriter.h"
 
 namespace quorvex {
 
@@ -14,6 +15,8 @@ void LifetimeEngineProxy::Inject(std::shared_ptr<ITimingService> timingService, 
 void LifetimeEngineProxy::OnAppQuit() {
     GameLogger::LogInformation("[LifetimeEngineProxy] Application quit");
     ApplicationQuit.Invoke();
+    // What the quit handlers saved is on disk before the process may end.
+    platform::FileWriter::Shared().Flush();
 }
 
 void LifetimeEngineProxy::OnAppFocus(bool hasFocus) {
@@ -27,6 +30,8 @@ void LifetimeEngineProxy::OnAppPause(bool paused) {
     std::shared_ptr<ITimingSample> sample;
     if (paused && _timingService) sample = _timingService->Trace("Lifecycle", "Pause");
     ApplicationPause.Invoke(paused);
+    // A paused app may be ended without another word: what the handlers saved is on disk first.
+    if (paused) platform::FileWriter::Shared().Flush();
     if (sample) sample->Dispose();
 }
 

@@ -17,7 +17,7 @@
 #include "Utils/Logging/GameLogger.h"
 #include "Utils/TaskExtensions.h"
 #include "platform/Exceptions.h"
-#include "platform/io/File.h"
+#include "platform/files/AsyncFile.h"
 #include "platform/messaging/Broker.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/SystemLanguage.h"
@@ -179,7 +179,9 @@ platform::Task<> PlayerStateSystem::FlushToBackend(platform::CancellationToken t
     FlushProfile();
     const bool fileIsCurrent = !_isDirty;
     const auto uploadedRevision = _internalRevision;
-    auto bytes = platform::File::ReadAllBytes(_deps.persistentDataFolder / FileNames::PLAYER_SAVE_FILENAME);
+    // Read off the main thread once the writer has put the image there.
+    auto bytes = co_await platform::AsyncFile::ReadAllBytesAsync(_deps.persistentDataFolder / FileNames::PLAYER_SAVE_FILENAME,
+                                                                token);
     auto upload = _remoteFlushMethod(socialId, std::move(bytes), token);
     const bool success = co_await upload;
     token.ThrowIfCancellationRequested();

@@ -4,6 +4,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/io/File.h"
+#include "platform/io/FileWriter.h"
 
 #include "Data/Player/PlayerState.h"
 #include "DataSource/Serialization/PlayerStateSerializer.h"
@@ -64,6 +65,8 @@ Task<bool> StandInSocialLoginSystem::CheckForRemoteSaveConflict(CancellationToke
 Task<> StandInSocialLoginSystem::UploadLocalSaveToServerAsync() {
     const auto ids = ConnectedIds();
     const auto local = _persistentDataFolder / PlayerStateStorage::FILE_NAME;
+    // The upload is the file's bytes: the profile's pending write lands first.
+    platform::FileWriter::Shared().Wait(local);
     if (ids.empty() || !_upload || !File::Exists(local)) {
         GameLogger::LogInformation("[SocialLoginSystem] Nothing to upload: no connected identity or no saved profile");
         co_return;

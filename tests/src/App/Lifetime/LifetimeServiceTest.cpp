@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/io/File.h"
+#include "platform/io/FileWriter.h"
 #include "platform/log/LogCapture.h"
 #include "platform/messaging/Broker.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 
 #include "Profiling/TimingSample.h"
+#include "support/TempFolder.h"
 
 using namespace quorvex;
 
@@ -86,5 +89,32 @@ TEST(LifetimeService, EngineEventsBecomeLifetimeMessagesInTheOrderReported) {
     lines.clear();
     runtime.Quit();
     EXPECT_EQ(lines, (std::vector<std::string>{"Quit", "stop all Lifetime", "monitor frame time"}));
+    journal = nullptr;
+}
+
+// A paused app may be ended at any moment and a quitting one ends: both wait until what was handed
+// to the writer is on disk.
+TEST(LifetimeService, PauseAndQuitWaitUntilTheSavesAreOnDisk) {
+    platform::LogCapture silence;
+    std::vector<std::string> lines;
+    journal = &lines;
+    TempFolder folder;
+    platform::Runtime runtime;
+    LifetimeService service(std::make_shared<FakeTimingService>(),
+                            std::make_shared<platform::Broker<AppLifetimeEventMessage>>(), std::make_shared<FakeTimeWatcher>());
+    service.Initialize();
+    runtime.Step();
+
+    // Large enough that the writer is still at it when the event comes.
+    const std::vector<uint8_t> image(16 << 20, 1);
+    auto& writer = platform::FileWriter::Shared();
+    writer.Write(folder / "paused", folder / "paused.swp", image);
+    runtime.EnterBackground();
+    EXPECT_TRUE(platform::File::Exists(folder / "paused"));
+
+    runtime.EnterForeground();
+    writer.Write(folder / "quit", folder / "quit.swp", image);
+    runtime.Quit();
+    EXPECT_TRUE(platform::File::Exists(folder / "quit"));
     journal = nullptr;
 }

@@ -6,6 +6,7 @@
 #include "DataSource/Serialization/SaveReadException.h"
 #include "platform/messaging/Broker.h"
 #include "platform/io/File.h"
+#include "platform/log/LogCapture.h"
 #include "support/OddEntries.h"
 #include "support/TempFolder.h"
 
@@ -68,6 +69,7 @@ TEST(LevelStateStorage, StopsWritingOnceARestartIsRequested) {
     storage.Store(Level(1));
     f.restartRequested.Publish({});
     storage.Store(Level(2));
+    storage.Flush();
     EXPECT_EQ(StoredWave(f.folder / "_current_level.bsv"), 1);
     EXPECT_TRUE(storage.Has());
     storage.Clear();
@@ -88,4 +90,43 @@ TEST(LevelStateStorage, AnUnreadableFileFailsToFetch) {
     File::Delete(f.folder / "_current_level.bsv");
     Make(OddEntry::SparseHugeFile, f.folder / "_current_level.bsv");
     EXPECT_THROW(storage.Fetch(), platform::UnreadableFileException);
+}
+
+// A run killed while it wrote the level leaves the temporary file: the next start removes it and
+// keeps the level file, which holds the last complete image.
+TEST(LevelStateStorage, AKilledRunsTemporaryFileIsRemovedAtTheNextStart) {
+    Fixture f;
+    File::WriteAllBytes(f.folder / "_current_level.bsv", LevelStateSerializer::Serialize(Level(5)));
+    File::WriteAllBytes(f.folder / "_current_level.bsv.tmp", std::vector<uint8_t>{5, 0});
+    {
+        auto off = f.Storage(false);
+        EXPECT_TRUE(File::Exists(f.folder / "_current_level.bsv.tmp")) << "a store that does not persist touches nothing";
+    }
+    auto storage = f.Storage(true);
+    EXPECT_FALSE(File::EntryExists(f.folder / "_current_level.bsv.tmp"));
+    EXPECT_EQ(storage.Fetch().levelRelatedData->currentWave, 5);
+}
+
+TEST(LevelStateStorage, WriteFailuresReachTheCallerUnchanged) {
+    platform::LogCapture log;
+    Fixture f;
+    auto storage = f.Storage(true);
+    storage.Store(Level(1));
+    storage.Flush();
+    std::filesystem::create_symlink("/dev/full", f.folder / "_current_level.bsv.tmp");
+    storage.Store(Level(2));
+    try {
+        storage.Flush();
+        FAIL() << "no failure";
+    } catch (const platform::IOException& e) {
+        EXPECT_TRUE(e.Message().starts_with("Disk Full")) << e.Message();
+    }
+    EXPECT_EQ(StoredWave(f.folder / "_current_level.bsv"), 1);
+
+    // Not waited for, the failure comes with the next store, which is queued all the same.
+    storage.Store(Level(3));
+    EXPECT_EQ(storage.Fetch().levelRelatedData->currentWave, 1);
+    std::filesystem::remove(f.folder / "_current_level.bsv.tmp");
+    EXPECT_THROW(storage.Store(Level(4)), platform::IOException);
+    EXPECT_EQ(storage.Fetch().levelRelatedData->currentWave, 4);
 }

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/io/FileWriter.h"
 #include "platform/log/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -27,14 +28,21 @@ PlayerState BigProfile() {
     return state;
 }
 
-// Saves in a loop, as the frame-end loop does, reporting each completed save on the pipe.
+constexpr int64_t SAVES_PER_FLUSH = 4;
+
+// Saves in a loop, as the frame-end loop does: each save is handed to the writer without waiting,
+// so some are replaced before they are written; every few saves it waits for the writer and
+// reports the save it waited for as completed on the pipe.
 [[noreturn]] void SaveUntilKilled(const std::filesystem::path& folder, int64_t first, int reportFd) {
-    PlayerStateStorage storage(folder, true);
+    platform::FileWriter writer;
+    PlayerStateStorage storage(folder, true, writer);
     storage.Has();
     PlayerState state = BigProfile();
     for (int64_t i = first;; ++i) {
         state.coins = i;
         storage.Store(state);
+        if ((i + 1) % SAVES_PER_FLUSH != 0) continue;
+        storage.Flush();
         if (::write(reportFd, &i, sizeof i) != sizeof i) ::_exit(2);
     }
 }
@@ -77,8 +85,8 @@ TEST(PlayerStateStorageCrash, AKilledSaveNeverLosesTheLastCompletedOne) {
         }
         ASSERT_TRUE(storage.Has()) << "round " << round;
         const int64_t stored = storage.Fetch().coins;
-        // The save that was running when the child died may have landed too.
-        ASSERT_TRUE(stored == lastCompleted || stored == lastCompleted + 1)
+        // Any save handed over after the last completed one may have landed too.
+        ASSERT_TRUE(stored >= lastCompleted && stored <= lastCompleted + SAVES_PER_FLUSH)
             << "round " << round << ": stored " << stored << ", last completed " << lastCompleted;
         lastCompleted = stored;
     }

@@ -55,6 +55,7 @@ TEST(PlayerStateStorage, StoreLeavesOnlyTheCompleteProfile) {
 
     const auto state = Profile("A");
     storage.Store(state);
+    storage.Flush();
     EXPECT_EQ(FileNames(folder.Path()), std::vector<std::string>{"_player.psv"});
     EXPECT_EQ(File::ReadAllBytes(folder / "_player.psv"), PlayerStateSerializer::AsBytes(state));
     ASSERT_TRUE(storage.Has());
@@ -77,6 +78,7 @@ TEST(PlayerStateStorage, PersistenceOffNeitherFindsNorWrites) {
     EXPECT_TRUE(log.Contains("[PlayerStateStorage] HasState = false, persistence disabled."));
 
     storage.Clear();
+    storage.Flush();
     EXPECT_TRUE(FileNames(folder.Path()).empty());
 }
 
@@ -131,9 +133,12 @@ TEST(PlayerStateStorage, HasRecoversFromEveryLeftover) {
     }
 }
 
-TEST(PlayerStateStorage, EarlierUnreadableCopiesAreNotOverwritten) {
+// Unreadable copies are never overwritten, and only the newest few are kept, so a profile that
+// breaks at every launch cannot fill the disk.
+TEST(PlayerStateStorage, OnlyTheNewestUnreadableCopiesAreKept) {
     platform::LogCapture log;
     TempFolder folder;
+    File::WriteAllBytes(folder / "_player.unreadable.swp", Broken("other kind"));
     PlayerStateStorage storage(folder.Path(), true);
     for (const char* id : {"first", "second", "third"}) {
         File::WriteAllBytes(folder / "_player.psv", Broken(id));
@@ -143,6 +148,24 @@ TEST(PlayerStateStorage, EarlierUnreadableCopiesAreNotOverwritten) {
     EXPECT_EQ(File::ReadAllBytes(folder / "_player.unreadable.2.psv"), Broken("second"));
     EXPECT_EQ(File::ReadAllBytes(folder / "_player.unreadable.3.psv"), Broken("third"));
     EXPECT_TRUE(log.Contains("[PlayerStateStorage] Kept unreadable save as " + (folder / "_player.unreadable.3.psv").string()));
+
+    for (const char* id : {"fourth", "fifth"}) {
+        File::WriteAllBytes(folder / "_player.psv", Broken(id));
+        EXPECT_FALSE(storage.Has());
+    }
+    // The freed names are not taken again: the numbers keep the order the copies came in.
+    EXPECT_EQ(FileNames(folder.Path()), (std::vector<std::string>{"_player.unreadable.3.psv", "_player.unreadable.4.psv",
+                                                                   "_player.unreadable.5.psv", "_player.unreadable.swp"}));
+    EXPECT_EQ(File::ReadAllBytes(folder / "_player.unreadable.5.psv"), Broken("fifth"));
+    // A folder is never deleted, nor counted.
+    Make(OddEntry::Folder, folder / "_player.psv");
+    EXPECT_FALSE(storage.Has());
+    File::WriteAllBytes(folder / "_player.psv", Broken("seventh"));
+    EXPECT_FALSE(storage.Has());
+    EXPECT_EQ(FileNames(folder.Path()),
+              (std::vector<std::string>{"_player.unreadable.4.psv", "_player.unreadable.5.psv", "_player.unreadable.6.psv",
+                                        "_player.unreadable.7.psv", "_player.unreadable.swp"}));
+    EXPECT_TRUE(IsStill(OddEntry::Folder, folder / "_player.unreadable.6.psv"));
 }
 
 // Whatever stands in the profile's place is read no further than its kind or size and moved aside
@@ -160,7 +183,13 @@ TEST(PlayerStateStorage, NonFilesInThePlaceOfTheProfileAreKeptAside) {
             PlayerStateStorage storage(folder.Path(), true);
 
             EXPECT_EQ(storage.Has(), withSwap) << name;
-            EXPECT_TRUE(IsStill(entry, folder / "_player.unreadable.psv")) << name;
+            if (entry == OddEntry::SparseHugeFile) {
+                // Not kept whole: only its head, enough to tell what it was.
+                EXPECT_EQ(std::filesystem::file_size(folder / "_player.unreadable.psv"), PlayerStateStorage::KEPT_HEAD_BYTES)
+                    << name;
+            } else {
+                EXPECT_TRUE(IsStill(entry, folder / "_player.unreadable.psv")) << name;
+            }
             if (withSwap) {
                 EXPECT_EQ(FileNames(folder.Path()), (std::vector<std::string>{"_player.psv", "_player.unreadable.psv"}))
                     << name;
@@ -184,6 +213,7 @@ TEST(PlayerStateStorage, NonFilesInThePlaceOfTheSwapBesideAWholeProfileAreKeptAs
         ASSERT_TRUE(storage.Has()) << Name(entry);
         EXPECT_TRUE(IsStill(entry, folder / "_player.unreadable.swp")) << Name(entry);
         storage.Store(Profile("B"));
+        storage.Flush();
         EXPECT_EQ(FileNames(folder.Path()), (std::vector<std::string>{"_player.psv", "_player.unreadable.swp"}))
             << Name(entry);
         EXPECT_EQ(PlayerStateStorage(folder.Path(), true).Fetch().userId, "B") << Name(entry);
@@ -198,7 +228,11 @@ TEST(PlayerStateStorage, AFolderInThePlaceOfTheProfileIsRecoveredAtTheNextLaunch
     PlayerStateStorage(folder.Path(), true).Store(Profile("A"));
     std::filesystem::remove(folder / "_player.psv");
     Make(OddEntry::Folder, folder / "_player.psv");
-    EXPECT_THROW(PlayerStateStorage(folder.Path(), true).Store(Profile("B")), SaveProfileException);
+    {
+        PlayerStateStorage blocked(folder.Path(), true);
+        blocked.Store(Profile("B"));
+        EXPECT_THROW(blocked.Flush(), SaveProfileException);
+    }
     EXPECT_EQ(File::ReadAllBytes(folder / "_player.swp"), Image("B"));
 
     for (const char* next : {"C", "D"}) {
@@ -217,11 +251,13 @@ TEST(PlayerStateStorage, WriteFailuresBecomeSaveProfileException) {
     TempFolder folder;
     PlayerStateStorage storage(folder.Path(), true);
     storage.Store(Profile("A"));
+    storage.Flush();
 
     // Every write through the swap name lands on a device that is always full.
     std::filesystem::create_symlink("/dev/full", folder / "_player.swp");
+    storage.Store(Profile("B"));
     try {
-        storage.Store(Profile("B"));
+        storage.Flush();
         FAIL() << "no failure";
     } catch (const SaveProfileException& e) {
         EXPECT_EQ(e.Message(), "Disk Full");
@@ -233,17 +269,28 @@ TEST(PlayerStateStorage, WriteFailuresBecomeSaveProfileException) {
     // A write that stops part-way, as on a full disk, leaves no partial swap file.
     {
         FileSizeLimit limit(Image("B").size() / 2);
-        EXPECT_THROW(storage.Store(Profile("B")), SaveProfileException);
+        storage.Store(Profile("B"));
+        EXPECT_THROW(storage.Flush(), SaveProfileException);
     }
     EXPECT_EQ(FileNames(folder.Path()), std::vector<std::string>{"_player.psv"});
     EXPECT_EQ(File::ReadAllBytes(folder / "_player.psv"), Image("A"));
+
+    // A failure not waited for is reported by the next save, which is queued all the same.
+    std::filesystem::create_symlink("/dev/full", folder / "_player.swp");
+    storage.Store(Profile("C"));
+    EXPECT_EQ(storage.Fetch().userId, "A");  // Fetch waits for the write to be tried
+    std::filesystem::remove(folder / "_player.swp");
+    EXPECT_THROW(storage.Store(Profile("D")), SaveProfileException);
+    storage.Flush();
+    EXPECT_EQ(storage.Fetch().userId, "D");
 
     // A folder in the profile's place cannot be replaced; the reason is passed on.
     TempFolder other;
     std::filesystem::create_directory(other / "_player.psv");
     PlayerStateStorage blocked(other.Path(), true);
+    blocked.Store(Profile("C"));
     try {
-        blocked.Store(Profile("C"));
+        blocked.Flush();
         FAIL() << "no failure";
     } catch (const SaveProfileException& e) {
         EXPECT_NE(e.Message().find("_player.psv"), std::string::npos) << e.Message();

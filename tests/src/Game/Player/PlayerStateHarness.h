@@ -81,7 +81,8 @@ struct Upload {
 // The system over the real profile store in a fresh folder, with fixed clocks and id.
 struct PlayerStateHarness {
     TempFolder folder;
-    platform::Runtime runtime{platform::RuntimeOptions{folder.Path(), folder.Path(), {}, {}, {}}};
+    // In lockstep the upload's read of the saved profile, on a worker, is back the next frame.
+    platform::Runtime runtime{platform::RuntimeOptions{folder.Path(), folder.Path(), {}, {}, {}, true}};
     std::shared_ptr<CountingStorage> storage = std::make_shared<CountingStorage>(folder.Path());
     std::shared_ptr<Services> services = std::make_shared<Services>();
     std::shared_ptr<platform::Broker<PlayerStateChangedMessage>> changed =

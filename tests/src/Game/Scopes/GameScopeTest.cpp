@@ -18,6 +18,7 @@
 #include "App/Localization/ILocalizationService.h"
 #include "DataSource/Serialization/PlayerStateSerializer.h"
 #include "DataSource/Storage/PlayerStateStorage.h"
+#include "platform/io/FileWriter.h"
 #include "Game/AudioService/AudioSystem.h"
 #include "Game/AudioService/IAudioSystem.h"
 #include "Contracts/IGearProxyService.h"
@@ -88,10 +89,13 @@ struct RunningGame : ::testing::Test {
         state.equippedWeaponId = weapon.id;
         return state;
     }
+    // What the game saved lands first, so the test's own file is the one left.
     void StoreProfile(const PlayerState& state) const {
+        platform::FileWriter::Shared().Flush();
         platform::File::WriteAllBytes(data / PlayerStateStorage::FILE_NAME, PlayerStateSerializer::Serialize(state));
     }
     PlayerState StoredProfile() const {
+        platform::FileWriter::Shared().Flush();
         return PlayerStateSerializer::Deserialize(platform::File::ReadAllBytes(data / PlayerStateStorage::FILE_NAME));
     }
 };

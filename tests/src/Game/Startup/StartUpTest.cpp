@@ -38,6 +38,7 @@
 #include "DataSource/Serialization/PlayerStateSerializer.h"
 #include "DataSource/Storage/LevelStateStorage.h"
 #include "DataSource/Storage/PlayerStateStorage.h"
+#include "platform/io/FileWriter.h"
 #include "Game/GameManager/IGameManager.h"
 #include "Game/LevelScreens/Comics/ComicSegmentPlayer.h"
 #include "Game/LevelScreens/Comics/GameStateDeathComic.h"
@@ -223,7 +224,9 @@ struct StartUp : ::testing::Test {
         fs::create_directories(cache);
     }
 
+    // What the game saved lands first, so the test's own file is the one left.
     void StoreProfile(const PlayerState& state) const {
+        platform::FileWriter::Shared().Flush();
         platform::File::WriteAllBytes(data / PlayerStateStorage::FILE_NAME, PlayerStateSerializer::Serialize(state));
     }
     static PlayerState Profile(int32_t attempts, int64_t coins) {
@@ -242,12 +245,16 @@ struct StartUp : ::testing::Test {
                          std::make_shared<PowerupRelatedData>());
         level.levelRelatedData->currentChapter = chapter;
         level.gameVersion = version;
+        platform::FileWriter::Shared().Flush();
         platform::File::WriteAllBytes(data / LevelStateStorage::FILE_NAME, LevelStateSerializer::Serialize(level));
     }
     void StoreDownloadedSave(const PlayerState& state) const {
         platform::File::WriteAllBytes(data / "_playerServerDownloaded.psv", PlayerStateSerializer::Serialize(state));
     }
-    PlayerState StoredProfile() const { return PlayerStateSerializer::Deserialize(platform::File::ReadAllBytes(data / PlayerStateStorage::FILE_NAME)); }
+    PlayerState StoredProfile() const {
+        platform::FileWriter::Shared().Flush();
+        return PlayerStateSerializer::Deserialize(platform::File::ReadAllBytes(data / PlayerStateStorage::FILE_NAME));
+    }
 };
 
 }  // namespace
@@ -456,6 +463,7 @@ TEST_F(StartUp, AStoredLevelResumesOnlyWhenItsAppVersionIsTheRunningOne) {
         HeadlessApp app(data, cache, {});
         ASSERT_TRUE(app.RunUntilSeen("game " + c.landing));
         EXPECT_EQ(app.GameStates(), (std::vector<std::string>{"GameStateMetaOrResume", c.landing}));
+        platform::FileWriter::Shared().Flush();
         EXPECT_EQ(fs::exists(data / LevelStateStorage::FILE_NAME), c.levelKept);
         fs::remove(data / LevelStateStorage::FILE_NAME);
         fs::remove(data / "_playerServerDownloaded.psv");

@@ -1,0 +1,121 @@
+#include "platform/io/FileWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/Exceptions.h"
+#include "platform/io/File.h"
+#include "platform/log/LogCapture.h"
+#include "support/TempFolder.h"
+
+using platform::File;
+using platform::FileWriter;
+
+namespace {
+
+std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+// Holds the writer inside its first request until Release: that request's swap file is a pipe,
+// whose opening for writing waits for a reader. The request itself then fails (a pipe is no file
+// to rename) and is parked, to be tried again by the next Flush: the gate replaces it by a removal when it goes.
+class Gate {
+public:
+    Gate(FileWriter& writer, const TempFolder& folder)
+        : _writer(writer), _destination(folder / "gate"), _pipe(folder / "gate.swp") {
+        if (::mkfifo(_pipe.c_str(), 0644) != 0) throw std::runtime_error("mkfifo failed");
+        writer.Write(_destination, _pipe, Bytes("g"));
+    }
+    ~Gate() { _writer.Remove(_destination, _pipe); }
+    void Release() {
+        const int fd = ::open(_pipe.c_str(), O_RDONLY | O_CLOEXEC);
+        char drained[16];
+        while (fd >= 0 && ::read(fd, drained, sizeof drained) > 0) {
+        }
+        if (fd >= 0) ::close(fd);
+    }
+
+private:
+    FileWriter& _writer;
+    std::filesystem::path _destination;
+    std::filesystem::path _pipe;
+};
+
+std::string Text(const std::filesystem::path& path) { return File::ReadAllText(path); }
+
+}  // namespace
+
+// While the writer is busy, later requests wait; a newer one for the same file replaces the
+// older, which is never tried, and the files are done in the order of their latest requests.
+TEST(FileWriter, NewerRequestsReplaceWaitingOnesAndKeepTheirOrder) {
+    platform::LogCapture log;
+    TempFolder folder;
+    File::WriteAllText(folder / "c", "before");
+    FileWriter writer;
+    Gate gate(writer, folder);
+
+    // Tried, this one would fail: its swap file's folder does not exist.
+    writer.Write(folder / "a", folder / "missing" / "a.swp", Bytes("old"));
+    writer.Write(folder / "c", folder / "c.swp", Bytes("never"));
+    writer.Write(folder / "b", folder / "b.swp", Bytes("b"));
+    writer.Write(folder / "a", folder / "a.swp", Bytes("new"));
+    writer.Remove(folder / "c", folder / "c.swp");
+    gate.Release();
+
+    writer.Wait(folder / "a");
+    EXPECT_EQ(Text(folder / "a"), "new");
+    EXPECT_EQ(Text(folder / "b"), "b") << "b was asked for after a's first request but before its last";
+    EXPECT_EQ(writer.TakeFailure(folder / "a"), nullptr);
+    EXPECT_FALSE(log.Contains("Could not save " + (folder / "a").string()));
+
+    writer.Wait(folder / "c");
+    EXPECT_FALSE(File::EntryExists(folder / "c"));
+    EXPECT_FALSE(File::EntryExists(folder / "c.swp"));
+    EXPECT_FALSE(File::EntryExists(folder / "a.swp"));
+    EXPECT_NE(writer.TakeFailure(folder / "gate"), nullptr);
+}
+
+// A failed write leaves the destination as it was, is reported once, and is tried again at the
+// next Flush, not at a mere Wait.
+TEST(FileWriter, AFailedWriteIsReportedOnceAndTriedAgainAtFlush) {
+    platform::LogCapture log;
+    TempFolder folder;
+    FileWriter writer;
+    File::WriteAllText(folder / "a", "kept");
+    std::filesystem::create_symlink("/dev/full", folder / "a.swp");
+
+    writer.Write(folder / "a", folder / "a.swp", Bytes("new"));
+    writer.Wait(folder / "a");
+    auto failure = writer.TakeFailure(folder / "a");
+    ASSERT_NE(failure, nullptr);
+    try {
+        std::rethrow_exception(failure);
+    } catch (const platform::IOException& e) {
+        EXPECT_TRUE(e.Message().starts_with("Disk Full")) << e.Message();
+    }
+    EXPECT_EQ(writer.TakeFailure(folder / "a"), nullptr);
+    EXPECT_EQ(Text(folder / "a"), "kept");
+    EXPECT_TRUE(log.Contains("Could not save " + (folder / "a").string() + ": Disk Full"));
+
+    std::filesystem::remove(folder / "a.swp");
+    writer.Wait(folder / "a");
+    EXPECT_EQ(Text(folder / "a"), "kept");
+    writer.Flush();
+    EXPECT_EQ(Text(folder / "a"), "new");
+    EXPECT_EQ(writer.TakeFailure(folder / "a"), nullptr);
+}
+
+TEST(FileWriter, FinishesEveryRequestBeforeItGoes) {
+    TempFolder folder;
+    const std::vector<uint8_t> big(4 << 20, 7);
+    {
+        FileWriter writer;
+        for (const char* name : {"a", "b", "c"}) writer.Write(folder / name, folder / (std::string(name) + ".swp"), big);
+    }
+    for (const char* name : {"a", "b", "c"}) EXPECT_EQ(File::ReadAllBytes(folder / name), big) << name;
+}
