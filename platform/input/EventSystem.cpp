@@ -14,19 +14,23 @@
 namespace platform {
 
 EventSystem* EventSystem::current() {
-    for (EventSystem* system : GameObject::FindAllActive<EventSystem>()) {
-        if (system->enabled()) return system;
+    for (EventSystem* system : SceneRegistry<EventSystem>::Members()) {
+        if (system->isActiveAndEnabled()) return system;
     }
     return nullptr;
 }
 
 void EventSystem::OnEnable() {
+    SceneRegistry<EventSystem>::Join(this, _listed);
     _hook = Runtime::Current().AddFrameHook(FrameHook::InputDispatch, [this] {
         if (current() == this) Dispatch();
     });
 }
 
-void EventSystem::OnDisable() { _hook.Dispose(); }
+void EventSystem::OnDisable() {
+    _hook.Dispose();
+    _listed.Leave();
+}
 
 void EventSystem::Dispatch() {
     for (BaseInputModule* module : gameObject()->GetComponents<BaseInputModule>()) {
@@ -53,8 +57,10 @@ void EventSystem::DeselectIfSelectionChanged(GameObject* pressed) {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const PointerEventData& eventData) const {
     std::vector<RaycastResult> results;
-    for (BaseRaycaster* raycaster : GameObject::FindAllActive<BaseRaycaster>()) {
-        if (raycaster->enabled()) raycaster->Raycast(eventData, results);
+    const auto& raycasters = SceneRegistry<BaseRaycaster>::Members();
+    // By index: a raycaster may change what is listed.
+    for (size_t i = 0; i < raycasters.size(); ++i) {
+        if (raycasters[i]->isActiveAndEnabled()) raycasters[i]->Raycast(eventData, results);
     }
     std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
         if (a.overlay != b.overlay) return a.overlay;

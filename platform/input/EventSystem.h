@@ -11,6 +11,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
+#include "platform/scene/SceneRegistry.h"
 
 namespace platform {
 
@@ -25,7 +26,7 @@ public:
     EventSystem() = default;
     EventSystem(const EventSystem& other) : Component(other), pixelDragThreshold(other.pixelDragThreshold) {}
 
-    // The first enabled event system, or null.
+    // The first enabled event system, in creation order, or null.
     static EventSystem* current();
 
     int pixelDragThreshold = 10;
@@ -60,6 +61,7 @@ private:
     ObjectRef<GameObject> _selected;
     PointerDispatcher _fallback;
     Subscription _hook;
+    SceneRegistry<EventSystem>::Membership _listed;
 
 public:
     static void DescribeFields(Fields<EventSystem>& fields);

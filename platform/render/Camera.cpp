@@ -71,12 +71,27 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScree
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
 
-bool Camera::Sees(const Bounds& box) const {
+Camera::View Camera::view() const {
+    const Transform* t = transform();
+    View view;
+    view.position = t->position();
+    view.inverseRotation = Quaternion::Inverse(t->rotation());
+    view.orthographic = orthographic;
+    view.orthographicSize = orthographicSize;
+    view.tanHalfFieldOfView = std::tan(fieldOfView * 0.5f * 0.0174532924f);
+    view.nearClipPlane = nearClipPlane;
+    view.farClipPlane = farClipPlane;
+    view.aspect = aspect();
+    view.cullingMask = cullingMask;
+    return view;
+}
+
+bool Camera::View::Sees(const Bounds& box) const {
     const Vector3 lo = box.min(), hi = box.max();
     float minX = INFINITY, minY = INFINITY, minZ = INFINITY, maxX = -INFINITY, maxY = -INFINITY, maxZ = -INFINITY;
     for (int i = 0; i < 8; ++i) {
         const Vector3 corner((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
-        const Vector3 local = ToLocal(corner);
+        const Vector3 local = inverseRotation * (corner - position);
         minX = std::min(minX, local.x);
         maxX = std::max(maxX, local.x);
         minY = std::min(minY, local.y);
@@ -85,23 +100,37 @@ bool Camera::Sees(const Bounds& box) const {
         maxZ = std::max(maxZ, local.z);
     }
     if (maxZ < nearClipPlane || minZ > farClipPlane) return false;
-    const float halfHeight = HalfHeightAt(*this, std::min(std::max(maxZ, nearClipPlane), farClipPlane));
-    const float halfWidth = halfHeight * aspect();
+    const float distance = std::min(std::max(maxZ, nearClipPlane), farClipPlane);
+    const float halfHeight = orthographic ? orthographicSize : distance * tanHalfFieldOfView;
+    const float halfWidth = halfHeight * aspect;
     return maxX >= -halfWidth && minX <= halfWidth && maxY >= -halfHeight && minY <= halfHeight;
+}
+
+void Camera::OnEnable() { SceneRegistry<Camera>::Join(this, _listed); }
+
+void Camera::OnDisable() { _listed.Leave(); }
+
+void Camera::GetAllCameras(std::vector<Camera*>& cameras) {
+    cameras.clear();
+    for (Camera* camera : SceneRegistry<Camera>::Members()) {
+        if (!camera->isActiveAndEnabled()) continue;
+        // By depth, keeping creation order among equals; a scene has a handful of cameras, and
+        // this way no frame allocates a sort buffer.
+        auto at = cameras.end();
+        while (at != cameras.begin() && (*(at - 1))->depth > camera->depth) --at;
+        cameras.insert(at, camera);
+    }
 }
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> cameras;
-    for (Camera* camera : GameObject::FindAllActive<Camera>()) {
-        if (camera->enabled()) cameras.push_back(camera);
-    }
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    GetAllCameras(cameras);
     return cameras;
 }
 
 Camera* Camera::Main() {
-    for (Camera* camera : GameObject::FindAllActive<Camera>()) {
-        if (camera->enabled() && camera->gameObject()->tag == "MainCamera") return camera;
+    for (Camera* camera : SceneRegistry<Camera>::Members()) {
+        if (camera->isActiveAndEnabled() && camera->gameObject()->tag == "MainCamera") return camera;
     }
     return nullptr;
 }

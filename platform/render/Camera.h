@@ -6,11 +6,13 @@
 
 #include "platform/math/Bounds.h"
 #include "platform/math/Color.h"
+#include "platform/math/Quaternion.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
+#include "platform/scene/SceneRegistry.h"
 
 namespace platform {
 
@@ -47,21 +49,45 @@ public:
     Vector3 ScreenToViewportPoint(Vector3 screen) const;
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;
 
-    // Whether any part of the box lies in the view volume.
-    bool Sees(const Bounds& box) const;
+    // The view volume as it stands, taken once for a pass over many boxes.
+    struct View {
+        Vector3 position;
+        Quaternion inverseRotation;
+        bool orthographic = true;
+        float orthographicSize = 0.0f;
+        float tanHalfFieldOfView = 0.0f;
+        float nearClipPlane = 0.0f;
+        float farClipPlane = 0.0f;
+        float aspect = 1.0f;
+        int32_t cullingMask = -1;
 
-    // The first enabled camera tagged "MainCamera", or null.
+        // Whether any part of the box lies in the view volume.
+        bool Sees(const Bounds& box) const;
+    };
+    View view() const;
+
+    // Whether any part of the box lies in the view volume.
+    bool Sees(const Bounds& box) const { return view().Sees(box); }
+
+    // The first enabled camera tagged "MainCamera", in creation order, or null.
     static Camera* Main();
     // The enabled cameras of active objects, by depth, then creation order.
     static std::vector<Camera*> allCameras();
+    // The same into a list the caller keeps, for once a frame without allocating.
+    static void GetAllCameras(std::vector<Camera*>& cameras);
 
     static void DescribeFields(Fields<Camera>& fields);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Vector3 ToLocal(Vector3 world) const;
     Vector3 ToWorld(Vector3 local) const;
 
     float _aspect = 0.0f;
+    SceneRegistry<Camera>::Membership _listed;
 };
 
 }  // namespace platform

@@ -9,13 +9,15 @@ namespace {
 struct RenderFrame {
     std::shared_ptr<RenderPipeline> pipeline;
     ScriptableRenderContext last;
+    std::vector<Camera*> cameras;
     Subscription hook;
     RenderFrame() {
         hook = Runtime::Current().AddFrameHook(FrameHook::Render, [this] {
             if (!pipeline) return;
             ScriptableRenderContext context;
             const auto keep = pipeline;
-            keep->Render(context, Camera::allCameras());
+            Camera::GetAllCameras(cameras);
+            keep->Render(context, cameras);
             last = std::move(context);
         });
     }

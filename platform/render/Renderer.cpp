@@ -1,9 +1,10 @@
 #include "platform/render/Renderer.h"
 
+#include <utility>
+
 #include "platform/log/Log.h"
-#include "platform/render/animation/AnimationStep.h"
-#include "platform/render/Camera.h"
 #include "platform/render/IVisibilityHandler.h"
+#include "platform/render/VisibilityPass.h"
 #include "platform/scene/GameObject.h"
 
 namespace platform {
@@ -11,6 +12,8 @@ namespace platform {
 Renderer::Renderer(const Renderer& other)
     : Component(other), sortingOrder(other.sortingOrder), sortingLayerName(other.sortingLayerName),
       _sharedMaterial(other._sharedMaterial) {}
+
+Renderer::~Renderer() { LeavePass(); }
 
 void Renderer::SetSharedMaterial(Material* material) {
     _sharedMaterial = material;
@@ -35,22 +38,29 @@ void Renderer::SetMaterial(std::shared_ptr<Material> material) {
 Bounds Renderer::bounds() const { return Bounds(transform()->position(), Vector3::zero()); }
 
 void Renderer::OnEnable() {
-    _step = AnimationStep::Current().Add(AnimationStage::Visibility, [this] { CheckVisibility(); });
+    LeavePass();
+    VisibilityPass::Current().Add(this);
 }
 
 void Renderer::OnDisable() {
-    _step.Dispose();
+    LeavePass();
     SetVisible(false);
 }
 
-void Renderer::CheckVisibility() {
-    const Bounds box = bounds();
-    const int layerBit = 1 << gameObject()->layer();
+void Renderer::LeavePass() {
+    if (auto pass = std::exchange(_pass, {}).lock()) pass->Remove(this);
+}
+
+void Renderer::CheckVisibility(const std::vector<Camera::View>& views) {
     bool seen = false;
-    for (Camera* camera : Camera::allCameras()) {
-        if ((camera->cullingMask & layerBit) != 0 && camera->Sees(box)) {
-            seen = true;
-            break;
+    if (!views.empty()) {
+        const Bounds box = bounds();
+        const int layerBit = 1 << gameObject()->layer();
+        for (const Camera::View& view : views) {
+            if ((view.cullingMask & layerBit) != 0 && view.Sees(box)) {
+                seen = true;
+                break;
+            }
         }
     }
     SetVisible(seen);

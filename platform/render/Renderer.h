@@ -1,24 +1,29 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "platform/core/Subscription.h"
 #include "platform/math/Bounds.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 
 namespace platform {
 
+class VisibilityPass;
+
 // What draws. It is visible while at least one enabled camera with its layer in the culling mask
-// sees its bounds, checked once per frame at the end of the Animation step; components on its
-// object that implement IVisibilityHandler hear when that changes.
+// sees its bounds, checked once per frame at the end of the Animation step (VisibilityPass);
+// components on its object that implement IVisibilityHandler hear when that changes.
 class Renderer : public Component {
 public:
     Renderer() = default;
     Renderer(const Renderer& other);
+    ~Renderer() override;
 
     int32_t sortingOrder = 0;
     std::string sortingLayerName = "Default";
@@ -41,12 +46,16 @@ protected:
     ObjectRef<Material> _sharedMaterial;
 
 private:
-    void CheckVisibility();
+    friend class VisibilityPass;
+
+    void CheckVisibility(const std::vector<Camera::View>& views);
     void SetVisible(bool visible);
+    void LeavePass();
 
     std::shared_ptr<Material> _instance;
     bool _visible = false;
-    Subscription _step;
+    std::weak_ptr<VisibilityPass> _pass;
+    size_t _passSlot = 0;
 };
 
 }  // namespace platform

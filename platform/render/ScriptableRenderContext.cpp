@@ -2,6 +2,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/VisibilityPass.h"
 #include "platform/scene/GameObject.h"
 
 namespace platform {
@@ -17,9 +18,10 @@ void ScriptableRenderContext::SetupCameraProperties(const Camera& camera) {
 bool ScriptableRenderContext::Cull(const Camera& camera, std::vector<const Renderer*>& visible) const {
     visible.clear();
     if (!camera.isActiveAndEnabled()) return false;
-    for (Renderer* renderer : GameObject::FindAllActive<Renderer>()) {
-        if (!renderer->enabled() || (camera.cullingMask & (1 << renderer->gameObject()->layer())) == 0) continue;
-        if (camera.Sees(renderer->bounds())) visible.push_back(renderer);
+    const Camera::View view = camera.view();
+    for (Renderer* renderer : VisibilityPass::Current().renderers()) {
+        if (!renderer || (view.cullingMask & (1 << renderer->gameObject()->layer())) == 0) continue;
+        if (view.Sees(renderer->bounds())) visible.push_back(renderer);
     }
     return true;
 }

@@ -17,7 +17,8 @@ public:
     // Copies the buffer's commands (the caller may clear it afterwards).
     void ExecuteCommandBuffer(const CommandBuffer& buffer);
     void SetupCameraProperties(const Camera& camera);
-    // The renderers the camera sees, in its culling mask; false for a camera that cannot draw.
+    // The renderers the camera sees, in its culling mask, in the order they were enabled; false
+    // for a camera that cannot draw.
     bool Cull(const Camera& camera, std::vector<const Renderer*>& visible) const;
     void DrawRenderers(const Camera& camera, const std::string& pass);
     void Submit();

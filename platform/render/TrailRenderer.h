@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/math/Vector3.h"
+#include "platform/core/Subscription.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {

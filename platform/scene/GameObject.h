@@ -51,6 +51,8 @@ public:
     // Activation runs OnCreate and OnEnable, deactivation OnDisable, in pre-order below it.
     void SetActive(bool value);
     bool isInScene() const { return _inScene; }
+    // Rises with each object brought into a scene: the creation order that FindAllActive keeps.
+    uint64_t sceneOrder() const { return _sceneOrder; }
     // Its root survives scene loads.
     bool isPersistent() const;
 
@@ -179,6 +181,7 @@ private:
     std::vector<std::shared_ptr<GameObject>> _children;
     GameObject* _parent = nullptr;
     int _layer = 0;
+    uint64_t _sceneOrder = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _inScene = false;

@@ -13,6 +13,8 @@
 namespace platform {
 namespace {
 
+uint64_t lastSceneOrder = 0;
+
 void PreOrder(const std::shared_ptr<GameObject>& object, std::vector<std::shared_ptr<GameObject>>& out) {
     out.push_back(object);
     for (int i = 0; i < object->childCount(); ++i) PreOrder(object->GetChild(i)->KeepAlive(), out);
@@ -106,6 +108,7 @@ void SceneManager::Register(GameObject* object) {
         _liveAtLastCompaction = _created.size();
     }
     _created.push_back(object->KeepAlive());
+    object->_sceneOrder = ++lastSceneOrder;
 }
 
 std::vector<GameObject*> SceneManager::ActiveObjectsInCreationOrder() {

@@ -9,8 +9,11 @@ namespace platform {
 
 void ContentSizeFitter::OnEnable() {
     if (!gameObject()->rectTransform()) gameObject()->UseRectTransform();
+    SceneRegistry<ContentSizeFitter>::Join(this, _listed);
     Layout::EnsureFrameRebuild();
 }
+
+void ContentSizeFitter::OnDisable() { _listed.Leave(); }
 
 void ContentSizeFitter::SetLayoutHorizontal() { Fit(0); }
 void ContentSizeFitter::SetLayoutVertical() { Fit(1); }

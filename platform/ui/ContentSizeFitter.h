@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneRegistry.h"
 #include "platform/ui/ILayoutController.h"
 
 namespace platform {
@@ -24,9 +25,12 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Fit(int axis);
+
+    SceneRegistry<ContentSizeFitter>::Membership _listed;
 
 public:
     static void DescribeFields(Fields<ContentSizeFitter>& fields);

@@ -5,10 +5,12 @@
 
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneRegistry.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/ILayoutController.h"
 #include "platform/ui/ILayoutElement.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutGroup.h"
 
 namespace platform {
 namespace {
@@ -51,25 +53,43 @@ void ForEachController(GameObject* object, F&& call) {
     }
 }
 
+template <typename Controller>
+void AddOwners(std::vector<GameObject*>& owners) {
+    for (Controller* controller : SceneRegistry<Controller>::Members()) {
+        if (controller->isActiveAndEnabled()) owners.push_back(controller->gameObject());
+    }
+}
+
 struct LayoutFrame {
     Subscription hook;
+    std::vector<GameObject*> owners;
+    std::vector<RectTransform*> roots;
     LayoutFrame() {
-        hook = Runtime::Current().AddFrameHook(FrameHook::LateTick, [] {
-            // The topmost objects with a layout controller; a rebuild covers everything below.
-            std::vector<RectTransform*> roots;
-            std::vector<GameObject*> pending = SceneManager::Current().GetRootObjects();
-            while (!pending.empty()) {
-                GameObject* object = pending.back();
-                pending.pop_back();
-                if (!object->activeInHierarchy()) continue;
-                if (!object->GetComponents<ILayoutController>().empty() && object->rectTransform()) {
-                    roots.push_back(object->rectTransform());
-                    continue;
-                }
-                for (int i = object->childCount() - 1; i >= 0; --i) pending.push_back(object->GetChild(i));
-            }
-            for (RectTransform* root : roots) Layout::RebuildNow(root);
-        });
+        hook = Runtime::Current().AddFrameHook(FrameHook::LateTick, [this] { RebuildAll(); });
+    }
+    // The topmost objects with an enabled layout controller, from the controllers' lists rather
+    // than a walk of the scene; a rebuild covers everything below.
+    void RebuildAll() {
+        owners.clear();
+        AddOwners<LayoutGroup>(owners);
+        AddOwners<ContentSizeFitter>(owners);
+        if (owners.empty()) return;
+        std::sort(owners.begin(), owners.end(), [](GameObject* a, GameObject* b) { return a->sceneOrder() < b->sceneOrder(); });
+        owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+        roots.clear();
+        for (GameObject* owner : owners) {
+            if (!owner->rectTransform() || HasOwnerAbove(owner)) continue;
+            roots.push_back(owner->rectTransform());
+        }
+        for (RectTransform* root : roots) Layout::RebuildNow(root);
+    }
+    bool HasOwnerAbove(const GameObject* object) const {
+        for (const GameObject* at = object->parent(); at; at = at->parent()) {
+            const auto found = std::lower_bound(owners.begin(), owners.end(), at,
+                                                [](const GameObject* a, const GameObject* b) { return a->sceneOrder() < b->sceneOrder(); });
+            if (found != owners.end() && *found == at) return true;
+        }
+        return false;
     }
 };
 

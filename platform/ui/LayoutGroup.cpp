@@ -13,8 +13,11 @@ RectTransform* LayoutGroup::rectTransform() const { return gameObject()->rectTra
 
 void LayoutGroup::OnEnable() {
     if (!gameObject()->rectTransform()) gameObject()->UseRectTransform();
+    SceneRegistry<LayoutGroup>::Join(this, _listed);
     Layout::EnsureFrameRebuild();
 }
+
+void LayoutGroup::OnDisable() { _listed.Leave(); }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     _rectChildren.clear();

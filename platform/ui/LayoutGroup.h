@@ -5,6 +5,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/scene/SceneRegistry.h"
 #include "platform/ui/ILayoutController.h"
 #include "platform/ui/ILayoutElement.h"
 #include "platform/ui/RectOffset.h"
@@ -41,7 +42,9 @@ public:
     DrivenProperties DrivenOn(const RectTransform* child) const;
 
 protected:
+    // A subclass that overrides these calls them: they list the group for the frame's rebuild.
     void OnEnable() override;
+    void OnDisable() override;
 
     RectTransform* rectTransform() const;
     float GetTotalMinSize(int axis) const { return _totalMin[static_cast<size_t>(axis)]; }
@@ -69,6 +72,7 @@ private:
         DrivenProperties properties;
     };
     std::vector<Driven> _driven;
+    SceneRegistry<LayoutGroup>::Membership _listed;
 };
 
 }  // namespace platform

@@ -241,3 +241,35 @@ TEST_F(EventSystemTest, ClickLocatesElementsOnCameraCanvases) {
     EXPECT_EQ(Take().front(), "Corner:down");
     EXPECT_FALSE(EventSystem::Click("Nowhere"));
 }
+
+TEST_F(EventSystemTest, TheFirstEnabledSystemInCreationOrderDispatchesToEnabledRaycasters) {
+    auto* canvas = MakeCanvas("Canvas");
+    MakeElement("Target", canvas->gameObject())->AddComponent<Handler>();
+    EventSystem* first = EventSystem::current();
+    auto* second = GameObject::Create("Second")->AddComponent<EventSystem>();
+    EXPECT_EQ(EventSystem::current(), first);
+    first->SetEnabled(false);
+    EXPECT_EQ(EventSystem::current(), second);
+    EventSystem::Tap(centre);
+    Frames(2);
+    EXPECT_EQ(Take().front(), "Target:down") << "the second system dispatches";
+    first->SetEnabled(true);
+    EXPECT_EQ(EventSystem::current(), first) << "creation order, not the order enabled";
+
+    auto* raycaster = canvas->GetComponent<GraphicRaycaster>();
+    raycaster->SetEnabled(false);
+    EventSystem::Tap(centre);
+    Frames(2);
+    EXPECT_TRUE(Take().empty()) << "a disabled raycaster finds nothing";
+    raycaster->SetEnabled(true);
+    canvas->gameObject()->SetActive(false);
+    canvas->gameObject()->SetActive(true);
+    EventSystem::Tap(centre);
+    Frames(2);
+    EXPECT_EQ(Take().front(), "Target:down") << "reactivated, it is listed again";
+
+    Object::Destroy(first->gameObject());
+    EXPECT_EQ(EventSystem::current(), first) << "live until the end of the frame";
+    runtime.Step();
+    EXPECT_EQ(EventSystem::current(), second);
+}

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/render/IVisibilityHandler.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/LayerMask.h"
+#include "platform/scene/SceneManager.h"
 
 using namespace platform;
 
@@ -19,8 +24,27 @@ struct Watcher : Component, IVisibilityHandler {
     void OnInvisible() override { seen.push_back("invisible"); }
 };
 
+// Writes "{object}:visible" and "{object}:invisible", and may act on another renderer as it does.
+struct NamedWatcher : Component, IVisibilityHandler {
+    std::function<void()> onVisible;
+    void OnVisible() override {
+        seen.push_back(gameObject()->name + ":visible");
+        if (onVisible) onVisible();
+    }
+    void OnInvisible() override { seen.push_back(gameObject()->name + ":invisible"); }
+};
+
 struct CameraTest : ::testing::Test {
     Runtime runtime;
+    std::shared_ptr<Sprite> sprite = std::make_shared<Sprite>("enemy", Rect{0, 0, 100, 100});
+    SpriteRenderer* MakeSprite(const std::string& name, Vector3 position) {
+        auto* object = GameObject::Create(name);
+        object->transform()->SetPosition(position);
+        object->AddComponent<NamedWatcher>();
+        auto* renderer = object->AddComponent<SpriteRenderer>();
+        renderer->sprite = sprite.get();
+        return renderer;
+    }
     Camera* MakeCamera(const char* name, Vector3 position, float size) {
         auto* object = GameObject::Create(name);
         object->transform()->SetPosition(position);
@@ -74,6 +98,23 @@ TEST_F(CameraTest, MainIsTheFirstEnabledTaggedCameraAndAllAreByDepth) {
     EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{main, ui}));
     main->SetEnabled(false);
     EXPECT_EQ(Camera::Main(), nullptr);
+
+    auto* backup = MakeCamera("Backup", {}, 5);
+    backup->gameObject()->tag = "MainCamera";
+    EXPECT_EQ(Camera::Main(), backup);
+    main->SetEnabled(true);
+    EXPECT_EQ(Camera::Main(), main) << "creation order, not the order enabled";
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{main, backup, ui}));
+    main->gameObject()->SetActive(false);
+    EXPECT_EQ(Camera::Main(), backup) << "an inactive object's camera is not enabled";
+    main->gameObject()->SetActive(true);
+    main->gameObject()->tag = "Untagged";
+    EXPECT_EQ(Camera::Main(), backup) << "the tag is read as it is now";
+    Object::Destroy(backup->gameObject());
+    EXPECT_EQ(Camera::Main(), backup) << "live until the end of the frame";
+    runtime.Step();
+    EXPECT_EQ(Camera::Main(), nullptr);
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{main, ui}));
 }
 
 TEST_F(CameraTest, VisibilityChangesWhenTheFirstCameraSeesItAndTheLastStops) {
@@ -117,4 +158,60 @@ TEST_F(CameraTest, RendererMaterialIsItsOwnCopyOfTheSharedOne) {
     EXPECT_FALSE(shared->HasProperty("_DamageAmount"));
     EXPECT_EQ(renderer->material(), own);
     EXPECT_EQ(renderer->sharedMaterial(), own);
+}
+
+TEST_F(CameraTest, ARendererTurnsInvisibleWhenItsOnlyCameraGoes) {
+    struct Case {
+        const char* what;
+        std::function<void(Camera*, SpriteRenderer*)> take;
+    };
+    const Case cases[] = {
+        {"camera disabled", [](Camera* camera, SpriteRenderer*) { camera->SetEnabled(false); }},
+        {"camera's object deactivated", [](Camera* camera, SpriteRenderer*) { camera->gameObject()->SetActive(false); }},
+        {"camera destroyed", [](Camera* camera, SpriteRenderer*) { Object::Destroy(camera); }},
+        {"camera's scene unloaded",
+         [](Camera*, SpriteRenderer* renderer) {
+             SceneManager::Current().MarkPersistent(renderer->gameObject());
+             SceneManager::Current().DestroyNonPersistentRoots();
+         }},
+    };
+    for (const auto& c : cases) {
+        seen.clear();
+        auto* camera = MakeCamera("Gameplay", {0, 0, -10}, 5.0f);
+        auto* renderer = MakeSprite("Enemy", {});
+        const ObjectRef<Camera> left = camera;
+        runtime.Step();
+        ASSERT_TRUE(renderer->isVisible()) << c.what;
+        c.take(camera, renderer);
+        runtime.Step();
+        runtime.Step();  // a destroyed camera goes at the end of the first
+        EXPECT_FALSE(renderer->isVisible()) << c.what;
+        EXPECT_EQ(seen, (std::vector<std::string>{"Enemy:visible", "Enemy:invisible"})) << c.what;
+        Object::DestroyNow(renderer->gameObject());
+        if (Camera* live = left.Get()) Object::DestroyNow(live->gameObject());
+    }
+}
+
+TEST_F(CameraTest, RenderersAreCheckedInTheOrderEnabledAndChangesInThePassWaitForTheNextFrame) {
+    MakeCamera("Gameplay", {0, 0, -10}, 5.0f);
+    auto* first = MakeSprite("First", {});
+    auto* second = MakeSprite("Second", {0.5f, 0, 0});
+    auto* late = MakeSprite("Late", {1, 0, 0});
+    auto* skipped = MakeSprite("Skipped", {1.5f, 0, 0});
+    late->SetEnabled(false);
+    first->SetEnabled(false);
+    first->SetEnabled(true);
+    second->GetComponent<NamedWatcher>()->onVisible = [&] {
+        late->SetEnabled(true);
+        skipped->SetEnabled(false);
+    };
+
+    runtime.Step();
+    EXPECT_EQ(seen, (std::vector<std::string>{"Second:visible", "First:visible"}))
+        << "re-enabled goes last; one enabled in the pass waits, one disabled in it is skipped";
+    EXPECT_FALSE(late->isVisible());
+    runtime.Step();
+    EXPECT_TRUE(late->isVisible());
+    EXPECT_EQ(seen.back(), "Late:visible");
+    EXPECT_FALSE(skipped->isVisible());
 }

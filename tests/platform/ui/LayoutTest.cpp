@@ -110,3 +110,38 @@ TEST_F(LayoutTest, VerticalGroupWithFitterSizesToTextAndSkipsInactiveChildren) {
     EXPECT_EQ(TopLeft(object->rectTransform(), children[1]), (Vector2{0, 30}));
     EXPECT_FLOAT_EQ(children[1]->rect().width, 200) << "width forced to the group's";
 }
+
+TEST_F(LayoutTest, TheFrameRebuildReachesEveryLiveGroupAndNoOther) {
+    // A group that fits its height to one 30-high child: 30 once it is rebuilt, 0 before.
+    auto fitted = [this](const char* name, GameObject* parent) {
+        auto* object = Group({200, 0});
+        object->name = name;
+        if (parent) object->transform()->SetParent(parent->transform(), false);
+        object->AddComponent<VerticalLayoutGroup>();
+        object->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+        Children(object, 1)[0]->gameObject()->AddComponent<LayoutElement>()->preferredHeightValue = 30;
+        return object;
+    };
+    auto height = [](GameObject* object) { return object->rectTransform()->rect().height; };
+    auto* plain = Group({500, 500});
+    auto* deep = fitted("Deep", Children(plain, 1)[0]->gameObject());
+    auto* hidden = Group({500, 500});
+    auto* underHidden = fitted("UnderHidden", hidden);
+    hidden->SetActive(false);
+    auto* disabled = fitted("Disabled", nullptr);
+    disabled->GetComponent<ContentSizeFitter>()->SetEnabled(false);
+    auto* outer = fitted("Outer", nullptr);
+    auto* inner = fitted("Inner", outer);
+
+    runtime.Step();
+    EXPECT_FLOAT_EQ(height(deep), 30) << "found below plain objects";
+    EXPECT_FLOAT_EQ(height(underHidden), 0) << "not below an inactive object";
+    EXPECT_FLOAT_EQ(height(disabled), 0) << "a disabled fitter does not fit";
+    EXPECT_FLOAT_EQ(height(inner), 30) << "rebuilt with its outer group";
+
+    hidden->SetActive(true);
+    disabled->GetComponent<ContentSizeFitter>()->SetEnabled(true);
+    runtime.Step();
+    EXPECT_FLOAT_EQ(height(underHidden), 30);
+    EXPECT_FLOAT_EQ(height(disabled), 30);
+}
