@@ -19,7 +19,7 @@ using platform::FileWriter;
 
 namespace {
 
-std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> WriterBytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 // Holds the writer inside its first request until Release: that request's swap file is a pipe,
 // whose opening for writing waits for a reader. The request itself then fails (a pipe is no file
@@ -29,7 +29,7 @@ public:
     Gate(FileWriter& writer, const TempFolder& folder)
         : _writer(writer), _destination(folder / "gate"), _pipe(folder / "gate.swp") {
         if (::mkfifo(_pipe.c_str(), 0644) != 0) throw std::runtime_error("mkfifo failed");
-        writer.Write(_destination, _pipe, Bytes("g"));
+        writer.Write(_destination, _pipe, WriterBytes("g"));
     }
     ~Gate() { _writer.Remove(_destination, _pipe); }
     void Release() {
@@ -60,10 +60,10 @@ TEST(FileWriter, NewerRequestsReplaceWaitingOnesAndKeepTheirOrder) {
     Gate gate(writer, folder);
 
     // Tried, this one would fail: its swap file's folder does not exist.
-    writer.Write(folder / "a", folder / "missing" / "a.swp", Bytes("old"));
-    writer.Write(folder / "c", folder / "c.swp", Bytes("never"));
-    writer.Write(folder / "b", folder / "b.swp", Bytes("b"));
-    writer.Write(folder / "a", folder / "a.swp", Bytes("new"));
+    writer.Write(folder / "a", folder / "missing" / "a.swp", WriterBytes("old"));
+    writer.Write(folder / "c", folder / "c.swp", WriterBytes("never"));
+    writer.Write(folder / "b", folder / "b.swp", WriterBytes("b"));
+    writer.Write(folder / "a", folder / "a.swp", WriterBytes("new"));
     writer.Remove(folder / "c", folder / "c.swp");
     gate.Release();
 
@@ -89,7 +89,7 @@ TEST(FileWriter, AFailedWriteIsReportedOnceAndTriedAgainAtFlush) {
     File::WriteAllText(folder / "a", "kept");
     std::filesystem::create_symlink("/dev/full", folder / "a.swp");
 
-    writer.Write(folder / "a", folder / "a.swp", Bytes("new"));
+    writer.Write(folder / "a", folder / "a.swp", WriterBytes("new"));
     writer.Wait(folder / "a");
     auto failure = writer.TakeFailure(folder / "a");
     ASSERT_NE(failure, nullptr);

@@ -21,10 +21,10 @@ struct Listed : Component {
     void OnDisable() override { membership.Leave(); }
 };
 
-using Names = std::vector<std::string>;
+using RegistryNames = std::vector<std::string>;
 
-Names NamesOf(const std::vector<Listed*>& components) {
-    Names names;
+RegistryNames NamesOf(const std::vector<Listed*>& components) {
+    RegistryNames names;
     for (Listed* component : components) {
         if (component->isActiveAndEnabled()) names.push_back(component->gameObject()->name);
     }
@@ -32,8 +32,8 @@ Names NamesOf(const std::vector<Listed*>& components) {
 }
 
 // What a walk of the scene finds: the registry must always agree with it.
-Names FoundByWalking() {
-    Names names;
+RegistryNames FoundByWalking() {
+    RegistryNames names;
     for (Listed* component : GameObject::FindAllActive<Listed>()) {
         if (component->enabled()) names.push_back(component->gameObject()->name);
     }
@@ -60,7 +60,7 @@ TEST(SceneRegistry, AgreesWithAWalkOfTheSceneThroughEveryChange) {
     struct Step {
         const char* what;
         std::function<void()> change;
-        Names expected;
+        RegistryNames expected;
     };
     const Step steps[] = {
         {"made", [] {}, {"A", "B", "C", "Keeper"}},
