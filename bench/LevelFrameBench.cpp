@@ -54,9 +54,9 @@ using enemysys_test::EnemySystemWorld;
 constexpr int kEnemies = 150;
 constexpr int kProjectiles = 300;
 constexpr int kPickups = 200;
-constexpr int kFrames = 3000;
-constexpr int kMaxWarmUp = 1800;
-constexpr int kSettle = 120;
+constexpr int kFrames = 600;
+constexpr int kMaxWarmUp = 900;
+constexpr int kSettle = 60;
 
 struct CountingHits final : platform::IPublisher<BulletHitMessage> {
     int64_t hits = 0;
