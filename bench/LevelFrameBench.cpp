@@ -328,8 +328,9 @@ private:
     int _frame = 0;
 };
 
-void BM_EngineLevelFrame(benchmark::State& state) {
+void RunEngineLevel(benchmark::State& state, bool rendering) {
     EngineLevel level;
+    SetRendering(rendering);
     for (int frame = 0; frame < kSettle; ++frame) level.Frame();
     const int64_t hitsBefore = level.hits();
     const int64_t allocationsBefore = bench_support::allocations.load();
@@ -338,6 +339,12 @@ void BM_EngineLevelFrame(benchmark::State& state) {
     state.counters["allocs/frame"] = static_cast<double>(bench_support::allocations.load() - allocationsBefore) / frames;
     state.counters["hits/frame"] = static_cast<double>(level.hits() - hitsBefore) / frames;
 }
+
+void BM_EngineLevelFrame(benchmark::State& state) { RunEngineLevel(state, true); }
 BENCHMARK(BM_EngineLevelFrame)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+
+// Floor: the engine's scene with every renderer off.
+void BM_FloorEngineLevelFrameRenderingOff(benchmark::State& state) { RunEngineLevel(state, false); }
+BENCHMARK(BM_FloorEngineLevelFrameRenderingOff)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
