@@ -18,6 +18,7 @@
 // write each step, with the player and four walls. The same scene stepped by bare Box2D (bodies
 // moved by SetTransform, contacts counted by a listener) is the floor. Each contact reaches both of
 // its sides, so callbacks/step is twice the floor's contacts/step.
+// Compare the two at their minimum over repetitions (--benchmark_repetitions=5).
 namespace {
 
 constexpr int kEnemies = 150;
@@ -144,7 +145,7 @@ void BM_PlatformPhysicsStep(benchmark::State& state) {
     state.counters["callbacks/step"] = static_cast<double>(contacts) / static_cast<double>(state.iterations());
     state.counters["steps"] = static_cast<double>(Physics2D::stepCount() - firstStep);
 }
-BENCHMARK(BM_PlatformPhysicsStep)->Iterations(kSteps)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlatformPhysicsStep)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
 
 class CountingListener final : public b2ContactListener {
 public:
@@ -217,6 +218,6 @@ void BM_BareBox2DStep(benchmark::State& state) {
     benchmark::DoNotOptimize(listener.contacts);
     state.counters["contacts/step"] = static_cast<double>(listener.contacts) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_BareBox2DStep)->Iterations(kSteps)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareBox2DStep)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -15,37 +15,38 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
-    Event() : _slots(std::make_shared<Slots>()) {}
+    Event() : _list(std::make_shared<List>()) {}
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
     [[nodiscard]] Subscription Subscribe(Handler handler) {
         auto slot = std::make_shared<Slot>(Slot{std::move(handler), true});
-        _slots->push_back(slot);
-        std::weak_ptr<Slots> weakSlots = _slots;
+        _list->Writable().push_back(slot);
+        std::weak_ptr<List> weakList = _list;
         std::weak_ptr<Slot> weakSlot = slot;
-        return Subscription([weakSlots, weakSlot] {
-            auto slots = weakSlots.lock();
+        return Subscription([weakList, weakSlot] {
+            auto list = weakList.lock();
             auto s = weakSlot.lock();
             if (!s) return;
             s->alive = false;
-            if (!slots) return;
-            std::erase(*slots, s);
+            if (!list) return;
+            std::erase(list->Writable(), s);
         });
     }
 
     void Invoke(Args... args) const {
-        if (_slots->empty()) return;
-        auto snapshot = *_slots;
-        for (auto& slot : snapshot) {
+        if (_list->slots->empty()) return;
+        // The snapshot shares the list; a change during the call copies it first.
+        const std::shared_ptr<const Slots> snapshot = _list->slots;
+        for (auto& slot : *snapshot) {
             if (slot->alive) slot->handler(args...);
         }
     }
 
-    size_t Count() const { return _slots->size(); }
+    size_t Count() const { return _list->slots->size(); }
     void Clear() {
-        for (auto& slot : *_slots) slot->alive = false;
-        _slots->clear();
+        for (auto& slot : *_list->slots) slot->alive = false;
+        _list->Writable().clear();
     }
 
 private:
@@ -54,7 +55,15 @@ private:
         bool alive;
     };
     using Slots = std::vector<std::shared_ptr<Slot>>;
-    std::shared_ptr<Slots> _slots;
+    // The handlers, shared with the calls running over them: a delivery allocates nothing.
+    struct List {
+        std::shared_ptr<Slots> slots = std::make_shared<Slots>();
+        Slots& Writable() {
+            if (slots.use_count() > 1) slots = std::make_shared<Slots>(*slots);
+            return *slots;
+        }
+    };
+    std::shared_ptr<List> _list;
 };
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <span>
 
 #include "platform/math/Vector2.h"
 
@@ -19,8 +19,8 @@ struct Collision {
     GameObject* gameObject = nullptr;
     Body2D* rigidbody = nullptr;
     Collider2D* otherCollider = nullptr;
-    // World positions where the two touch as the contact begins.
-    std::vector<Vector2> points;
+    // World positions where the two touch as the contact begins, valid during the callback.
+    std::span<const Vector2> points;
 };
 
 }  // namespace platform

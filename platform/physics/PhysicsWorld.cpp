@@ -34,6 +34,8 @@ ColliderLink* LinkOf(const b2Fixture* fixture) {
 }
 
 float AngleOf(const Quaternion& rotation) {
+    // Most bodies never turn: every step reads their angle, so those skip the trigonometry.
+    if (rotation.x == 0.0f && rotation.y == 0.0f && rotation.z == 0.0f) return 0.0f;
     const Vector3 right = rotation * Vector3::right();
     return std::atan2(right.y, right.x);
 }
@@ -525,23 +527,28 @@ void PhysicsWorld::Record(b2Contact* contact, bool begin) {
     if (begin && !event.trigger) {
         b2WorldManifold manifold;
         contact->GetWorldManifold(&manifold);
-        for (int32 i = 0; i < contact->GetManifold()->pointCount; ++i) {
-            event.points.emplace_back(manifold.points[i].x, manifold.points[i].y);
-        }
+        const int32 count = std::min<int32>(contact->GetManifold()->pointCount, b2_maxManifoldPoints);
+        for (int32 i = 0; i < count; ++i) event.points[static_cast<size_t>(i)] = {manifold.points[i].x, manifold.points[i].y};
+        event.pointCount = static_cast<uint8_t>(count);
     }
     _events.push_back(std::move(event));
 }
 
 void PhysicsWorld::Deliver() {
-    auto events = std::move(_events);
-    _events.clear();
+    // Handlers may end contacts (a collider destroyed at once): those are recorded for the next
+    // step while this one delivers from the other list.
+    auto events = std::move(_deliveryBuffer);
+    events.clear();
+    events.swap(_events);
     for (const auto& event : events) {
         DeliverSide(event, event.a, event.b);
         DeliverSide(event, event.b, event.a);
     }
+    events.clear();
+    if (events.capacity() > _deliveryBuffer.capacity()) _deliveryBuffer = std::move(events);
 }
 
-void PhysicsWorld::DeliverSide(const ContactEvent& event, const ContactSide& self, const ContactSide& other) const {
+void PhysicsWorld::DeliverSide(const ContactEvent& event, const ContactSide& self, const ContactSide& other) {
     if (self.collider->IsDestroyed()) return;
     Collision collision;
     if (!event.trigger) {
@@ -549,35 +556,42 @@ void PhysicsWorld::DeliverSide(const ContactEvent& event, const ContactSide& sel
         collision.gameObject = other.bodyObject ? other.bodyObject.get() : other.object.get();
         collision.rigidbody = other.body.get();
         collision.otherCollider = self.collider.get();
-        collision.points = event.points;
+        collision.points = std::span<const Vector2>(event.points.data(), event.pointCount);
     }
-    auto send = [&](GameObject* receiver) {
-        if (!receiver || receiver->IsDestroyed()) return;
-        std::vector<std::shared_ptr<Component>> targets;
-        for (Component* component : receiver->GetComponents<Component>()) {
-            const bool listens = event.trigger ? dynamic_cast<ITriggerHandler*>(component) != nullptr
-                                               : dynamic_cast<ICollisionHandler*>(component) != nullptr;
-            if (listens) targets.push_back(component->KeepAlive());
-        }
-        for (const auto& target : targets) {
-            if (!target->isActiveAndEnabled()) continue;
-            try {
-                if (event.trigger) {
-                    auto* handler = dynamic_cast<ITriggerHandler*>(target.get());
-                    if (event.begin) handler->OnTriggerEnter(other.collider.get());
-                    else handler->OnTriggerExit(other.collider.get());
-                } else {
-                    auto* handler = dynamic_cast<ICollisionHandler*>(target.get());
-                    if (event.begin) handler->OnCollisionEnter(collision);
-                    else handler->OnCollisionExit(collision);
-                }
-            } catch (...) {
-                Log::LogException(std::current_exception());
+    SendTo(self.object.get(), event, other, collision);
+    if (self.bodyObject && self.bodyObject != self.object) SendTo(self.bodyObject.get(), event, other, collision);
+}
+
+void PhysicsWorld::SendTo(GameObject* receiver, const ContactEvent& event, const ContactSide& other,
+                          const Collision& collision) {
+    if (!receiver || receiver->IsDestroyed()) return;
+    auto targets = std::move(_targetBuffer);
+    targets.clear();
+    for (int i = 0; i < receiver->componentCount(); ++i) {
+        Component* component = receiver->GetComponentAt(i);
+        if (component->IsDestroyed()) continue;
+        const bool listens = event.trigger ? dynamic_cast<ITriggerHandler*>(component) != nullptr
+                                           : dynamic_cast<ICollisionHandler*>(component) != nullptr;
+        if (listens) targets.push_back(component->KeepAlive());
+    }
+    for (const auto& target : targets) {
+        if (!target->isActiveAndEnabled()) continue;
+        try {
+            if (event.trigger) {
+                auto* handler = dynamic_cast<ITriggerHandler*>(target.get());
+                if (event.begin) handler->OnTriggerEnter(other.collider.get());
+                else handler->OnTriggerExit(other.collider.get());
+            } else {
+                auto* handler = dynamic_cast<ICollisionHandler*>(target.get());
+                if (event.begin) handler->OnCollisionEnter(collision);
+                else handler->OnCollisionExit(collision);
             }
+        } catch (...) {
+            Log::LogException(std::current_exception());
         }
-    };
-    send(self.object.get());
-    if (self.bodyObject && self.bodyObject != self.object) send(self.bodyObject.get());
+    }
+    targets.clear();
+    if (targets.capacity() > _targetBuffer.capacity()) _targetBuffer = std::move(targets);
 }
 
 }  // namespace platform::detail

@@ -3,6 +3,7 @@
 // Internal to platform/physics: the Box2D world behind Physics2D, Body2D and the colliders. Code
 // outside this folder includes those headers, none of which shows a Box2D type.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -20,8 +21,10 @@
 
 namespace platform {
 
+class Component;
 class GameObject;
 class Transform;
+struct Collision;
 
 namespace detail {
 
@@ -87,7 +90,8 @@ struct ContactEvent {
     bool begin = false;
     bool trigger = false;
     ContactSide a, b;
-    std::vector<Vector2> points;
+    std::array<Vector2, b2_maxManifoldPoints> points{};
+    uint8_t pointCount = 0;
 };
 
 // The runtime module that owns the Box2D world, made when physics is first used.
@@ -141,13 +145,18 @@ private:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     void Record(b2Contact* contact, bool begin);
     bool SideOf(const ColliderLink& collider, ContactSide& side) const;
-    void DeliverSide(const ContactEvent& event, const ContactSide& self, const ContactSide& other) const;
+    void DeliverSide(const ContactEvent& event, const ContactSide& self, const ContactSide& other);
+    void SendTo(GameObject* receiver, const ContactEvent& event, const ContactSide& other, const Collision& collision);
 
     std::unique_ptr<b2World> _world;
     CollisionMatrix _matrix;
     std::vector<std::unique_ptr<BodyLink>> _bodies;
     std::vector<std::unique_ptr<ColliderLink>> _colliders;
     std::vector<ContactEvent> _events;
+    // The lists a delivery works through, kept between steps so that a steady step allocates
+    // nothing; a delivery nested in a handler takes fresh ones.
+    std::vector<ContactEvent> _deliveryBuffer;
+    std::vector<std::shared_ptr<Component>> _targetBuffer;
     // Contacts per collider pair, for colliders made of several fixtures.
     std::map<std::pair<const ColliderLink*, const ColliderLink*>, int> _pairContacts;
     int64_t _accumulator = 0;  // scaled time in 1/60 000 000 s, so a fixed step is exactly 1 000 000

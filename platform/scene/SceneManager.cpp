@@ -336,8 +336,12 @@ void SceneManager::RunStarts() {
 
 template <typename Call>
 void SceneManager::ForEachLiveComponent(Call&& call) {
-    std::vector<std::shared_ptr<Component>> pass;
-    std::vector<GameObject*> stack;
+    // The lists are kept between passes so that a steady frame allocates nothing; a pass started
+    // from a callback (a pause sent during an update) takes fresh ones.
+    auto pass = std::move(_passBuffer);
+    auto stack = std::move(_stackBuffer);
+    pass.clear();
+    stack.clear();
     for (auto it = _roots.rbegin(); it != _roots.rend(); ++it) stack.push_back(it->get());
     while (!stack.empty()) {
         GameObject* at = stack.back();
@@ -350,6 +354,9 @@ void SceneManager::ForEachLiveComponent(Call&& call) {
         if (component->IsDestroyed() || component->_tearingDown || !component->_enabledState) continue;
         call(*component);
     }
+    pass.clear();
+    if (pass.capacity() > _passBuffer.capacity()) _passBuffer = std::move(pass);
+    if (stack.capacity() > _stackBuffer.capacity()) _stackBuffer = std::move(stack);
 }
 
 void SceneManager::RunUpdates(bool late) {

@@ -86,6 +86,8 @@ private:
     size_t _liveAtLastCompaction = 0;
     std::vector<std::shared_ptr<Object>> _marked;
     std::vector<std::weak_ptr<Component>> _startQueue;
+    std::vector<std::shared_ptr<Component>> _passBuffer;
+    std::vector<GameObject*> _stackBuffer;
     std::vector<Subscription> _subscriptions;
 };
 

@@ -164,6 +164,13 @@ std::optional<Color32> RichTextParser::ParseColor(std::string_view value) {
 
 RichTextParser::Result RichTextParser::Parse(std::string_view text, bool richText, Color32 color, float fontSize) {
     Result result;
+    Parse(text, richText, color, fontSize, result);
+    return result;
+}
+
+void RichTextParser::Parse(std::string_view text, bool richText, Color32 color, float fontSize, Result& result) {
+    result.characters.clear();
+    result.linkIds.clear();
     Style style;
     style.baseColor = color;
     style.baseSize = fontSize;
@@ -292,8 +299,6 @@ RichTextParser::Result RichTextParser::Parse(std::string_view text, bool richTex
         if (c == U'\r') continue;
         emit(c, static_cast<int32_t>(start));
     }
-
-    return result;
 }
 
 }  // namespace platform

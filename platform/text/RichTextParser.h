@@ -32,6 +32,8 @@ public:
     };
 
     static Result Parse(std::string_view text, bool richText, Color32 color, float fontSize);
+    // The same into a result whose lists are reused.
+    static void Parse(std::string_view text, bool richText, Color32 color, float fontSize, Result& result);
 
     // Decodes one UTF-8 sequence at `at`, advancing it; bad bytes give U+FFFD.
     static char32_t DecodeUtf8(std::string_view text, size_t& at);

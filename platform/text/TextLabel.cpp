@@ -15,6 +15,12 @@ bool Same(const TextLayout::Settings& a, const TextLayout::Settings& b) {
            a.wordWrapping == b.wordWrapping && a.richText == b.richText && a.color == b.color;
 }
 
+// Layout asks for the preferred sizes at every rebuild: one reused layout answers them all.
+TextInfo& SizingLayout() {
+    thread_local TextInfo layout;
+    return layout;
+}
+
 }  // namespace
 
 TextLabel::TextLabel(const TextLabel& other)
@@ -50,7 +56,7 @@ void TextLabel::RebuildMesh() {
     _built = CurrentSettings();
     _hasBuilt = true;
     _textChanged = false;
-    _info = TextLayout::Build(_text, _built);
+    TextLayout::Build(_text, _built, _info);
     _rendered = _info.subMeshes;
     textChanged().Invoke(this);
 }
@@ -70,10 +76,14 @@ void TextLabel::ApplySubMesh(int subMesh) {
 float TextLabel::preferredWidth() const {
     auto settings = CurrentSettings();
     settings.wordWrapping = false;
-    return TextLayout::Build(_text, settings).preferredWidth;
+    TextLayout::Build(_text, settings, SizingLayout());
+    return SizingLayout().preferredWidth;
 }
 
-float TextLabel::preferredHeight() const { return TextLayout::Build(_text, CurrentSettings()).preferredHeight; }
+float TextLabel::preferredHeight() const {
+    TextLayout::Build(_text, CurrentSettings(), SizingLayout());
+    return SizingLayout().preferredHeight;
+}
 
 int TextLabel::FindLinkAt(TextLabel* label, Vector2 screenPosition, const Camera* camera) {
     if (!label || label->IsDestroyed()) return -1;

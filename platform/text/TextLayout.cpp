@@ -23,8 +23,8 @@ struct Line {
     size_t first = 0, count = 0;
 };
 
-std::vector<Line> BreakLines(const std::vector<Parsed>& chars, bool wrap, float width) {
-    std::vector<Line> lines;
+void BreakLines(const std::vector<Parsed>& chars, bool wrap, float width, std::vector<Line>& lines) {
+    lines.clear();
     Line line;
     float lineWidth = 0.0f;
     size_t lastSpace = std::numeric_limits<size_t>::max();
@@ -57,8 +57,14 @@ std::vector<Line> BreakLines(const std::vector<Parsed>& chars, bool wrap, float 
         }
     }
     if (line.count > 0 || (!chars.empty() && chars.back().isLineBreak)) lines.push_back(line);
-    return lines;
 }
+
+// The lists one layout works through, kept per thread between layouts.
+struct Scratch {
+    RichTextParser::Result parsed;
+    std::vector<Line> lines;
+    std::vector<Line> unwrapped;
+};
 
 // Width without the trailing white space, which alignment ignores.
 float VisibleWidth(const std::vector<Parsed>& chars, const Line& line) {
@@ -82,7 +88,23 @@ int Row(TextAlignment a) { return static_cast<int>(a) / 3; }
 
 TextInfo TextLayout::Build(std::string_view text, const Settings& s) {
     TextInfo info;
-    auto parsed = RichTextParser::Parse(text, s.richText, s.color, s.fontSize);
+    Build(text, s, info);
+    return info;
+}
+
+void TextLayout::Build(std::string_view text, const Settings& s, TextInfo& info) {
+    info.characters.clear();
+    info.links.clear();
+    info.lines.clear();
+    for (auto& mesh : info.subMeshes) {
+        mesh.vertices.clear();
+        mesh.uvs0.clear();
+        mesh.colors32.clear();
+    }
+    info.bounds = Bounds();
+    thread_local Scratch scratch;
+    auto& parsed = scratch.parsed;
+    RichTextParser::Parse(text, s.richText, s.color, s.fontSize, parsed);
     const auto& chars = parsed.characters;
     info.characterCount = static_cast<int32_t>(chars.size());
 
@@ -92,11 +114,13 @@ TextInfo TextLayout::Build(std::string_view text, const Settings& s) {
     const float bottom = s.rect.yMin() + s.margins.w;
     const float width = right - left;
 
-    auto lines = BreakLines(chars, s.wordWrapping, width);
+    auto& lines = scratch.lines;
+    BreakLines(chars, s.wordWrapping, width, lines);
     float totalHeight = 0.0f;
     for (const auto& line : lines) totalHeight += LineHeight(MaxSize(chars, line, s.fontSize));
     float unwrappedWidth = 0.0f;
-    for (const auto& line : BreakLines(chars, false, 0.0f)) unwrappedWidth = std::max(unwrappedWidth, VisibleWidth(chars, line));
+    BreakLines(chars, false, 0.0f, scratch.unwrapped);
+    for (const auto& line : scratch.unwrapped) unwrappedWidth = std::max(unwrappedWidth, VisibleWidth(chars, line));
     info.preferredWidth = unwrappedWidth + s.margins.x + s.margins.z;
     info.preferredHeight = totalHeight + s.margins.y + s.margins.w;
 
@@ -169,7 +193,6 @@ TextInfo TextLayout::Build(std::string_view text, const Settings& s) {
         info.bounds.center = Vector3{(minX + maxX) * 0.5f, (minY + maxY) * 0.5f, 0.0f};
         info.bounds.extents = Vector3{(maxX - minX) * 0.5f, (maxY - minY) * 0.5f, 0.0f};
     }
-    return info;
 }
 
 }  // namespace platform

@@ -26,6 +26,9 @@ public:
     };
 
     static TextInfo Build(std::string_view text, const Settings& settings);
+    // The same into a layout whose lists are reused, so that a label relaid often allocates
+    // nothing once they have grown.
+    static void Build(std::string_view text, const Settings& settings, TextInfo& info);
     static float GlyphAdvance(float size) { return 0.5f * size; }
     static float SpriteAdvance(float size) { return size; }
     static float LineHeight(float size) { return 1.2f * size; }

@@ -1,5 +1,7 @@
 #include "Game/Level/TimerSystem.h"
 
+#include <algorithm>
+
 #include "platform/compat/DateTime.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
@@ -68,13 +70,19 @@ platform::Task<> TimerSystem::UpdateTimer(platform::CancellationToken cancellati
     const auto self = shared_from_this();
     TaskExtensions::Forget(platform::SuppressCancellationThrow(PlayTimer(cancellationToken)),
                            ForgetContexts::TimerSystem5);
+    // The text turns once a second; formatting it every frame would allocate for nothing.
+    int64_t shownSeconds = -1;
     while (!cancellationToken.IsCancellationRequested()) {
         if (_pausedData.first) {
             auto resumed = platform::WaitUntil([this] { return !_pausedData.first; }, cancellationToken);
             co_await resumed;
         }
         const int64_t now = UtcNowMilliseconds();
-        _timerText = TimerHelper::FormatIncreasingTimer(_currentTime, now, false);
+        const int64_t seconds = std::max<int64_t>(now - _currentTime, 0) / 1000;
+        if (seconds != shownSeconds) {
+            shownSeconds = seconds;
+            _timerText = TimerHelper::FormatIncreasingTimer(_currentTime, now, false);
+        }
         if (_timerState == TimerState::Playing && _hudScreen) _hudScreen->SetTimerText(_timerText);
         _currentTimerValueInSeconds = static_cast<int32_t>((now - _currentTime) / 1000);
         co_await platform::NextFrame(cancellationToken);

@@ -164,6 +164,35 @@ TEST(Physics2D, ChangesMadeInACallbackActFromTheNextStep) {
     EXPECT_EQ(errors.size(), 1u) << "a throwing handler is logged and the others still hear";
 }
 
+TEST(Physics2D, ASolidContactBringsWhereItTouchesOnEnterAndNothingOnExit) {
+    struct Points : Component, ICollisionHandler {
+        std::vector<std::vector<Vector2>> enters;
+        std::vector<size_t> exits;
+        void OnCollisionEnter(const Collision& c) override { enters.emplace_back(c.points.begin(), c.points.end()); }
+        void OnCollisionExit(const Collision& c) override { exits.push_back(c.points.size()); }
+    };
+    PhysicsScene scene;
+    auto* player = scene.Object("Player", {0, 0}, "Player");
+    scene.Body(player)->freezeRotation = true;
+    scene.Circle(player, 0.5f);
+    auto* heard = player->AddComponent<Points>();
+    auto* wall = scene.Object("Wall", {3, 0}, "Wall");
+    scene.Box(wall, {1, 4});
+    scene.Frame();
+    PhysicsScene::MoveTo(player, {2.05f, 0});  // into the wall's face at x = 2.5
+    scene.Frame();
+    ASSERT_EQ(heard->enters.size(), 1u);
+    ASSERT_FALSE(heard->enters[0].empty());
+    for (const Vector2& point : heard->enters[0]) {
+        EXPECT_NEAR(point.x, 2.5f, 0.1f);
+        EXPECT_NEAR(point.y, 0.0f, 0.1f);
+    }
+    PhysicsScene::MoveTo(player, {-3, 0});
+    scene.Frame();
+    scene.Frame();
+    EXPECT_EQ(heard->exits, (std::vector<size_t>{0}));
+}
+
 TEST(Physics2D, KinematicBodiesTouchOnlyDynamicOnes) {
     PhysicsScene scene;
     auto* spikeA = scene.Object("SpikeA", {0, 0});

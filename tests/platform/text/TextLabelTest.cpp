@@ -81,3 +81,30 @@ TEST_F(TextLabelTest, FindsTheLinkUnderAPointOnACameraCanvas) {
     EXPECT_EQ(TextLabel::FindLinkAt(label, screenOf(2), camera), -1) << "the space between links";
     EXPECT_EQ(TextLabel::FindLinkAt(label, screenOf(4), nullptr), -1) << "the wrong camera misses";
 }
+
+TEST_F(TextLabelTest, ARelayoutToShorterTextKeepsNothingOfTheLongerOne) {
+    label->SetText("<link=\"terms\">ab</link>\ncd <sprite=1>");
+    ASSERT_EQ(label->textInfo().links.size(), 1u);
+    label->SetText("x");
+    const auto& info = label->textInfo();
+
+    auto* other = GameObject::Create("Fresh", TransformKind::Rect);
+    other->transform()->SetParent(label->gameObject()->parent()->transform(), false);
+    other->rectTransform()->sizeDelta = {200, 100};
+    auto* fresh = other->AddComponent<TextLabel>();
+    fresh->fontSize = 10;
+    fresh->SetText("x");
+    const auto& expected = fresh->textInfo();
+
+    EXPECT_EQ(info.characterCount, 1);
+    EXPECT_EQ(info.characters.size(), 1u);
+    EXPECT_TRUE(info.links.empty());
+    EXPECT_EQ(info.lines.size(), expected.lines.size());
+    for (size_t mesh = 0; mesh < 2; ++mesh) {
+        EXPECT_EQ(info.subMeshes[mesh].vertices, expected.subMeshes[mesh].vertices) << "sub-mesh " << mesh;
+        EXPECT_EQ(label->renderedMesh()[mesh].vertices, expected.subMeshes[mesh].vertices) << "sub-mesh " << mesh;
+    }
+    EXPECT_EQ(info.bounds.center, expected.bounds.center);
+    EXPECT_EQ(info.bounds.extents, expected.bounds.extents);
+    EXPECT_EQ(info.preferredWidth, expected.preferredWidth);
+}

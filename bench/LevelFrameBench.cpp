@@ -1,0 +1,350 @@
+#include "support/AllocationCounter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/assets/BuiltinAssets.h"
+#include "platform/assets/ContentAssets.h"
+#include "platform/log/Log.h"
+#include "platform/math/Rect.h"
+#include "platform/messaging/IPublisher.h"
+#include "platform/physics/Body2D.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/ContactHandlers.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/animation/Animator.h"
+#include "platform/render/animation/AnimatorController.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/LayerMask.h"
+#include "platform/text/TextLabel.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+
+#include "../tests/src/Game/Enemies/System/EnemySystemWorld.h"
+#include "Game/Level/TimerSystem.h"
+#include "Game/LevelScreens/Hud/QuorvexHudScreen.h"
+#include "Game/LevelScreens/QuorvexScreenSystem.h"
+#include "Game/Weapons/BulletComponentBase.h"
+#include "UI/UIRootService.h"
+
+// A level at its busiest steady moment: 150 shipped "zombiebasic" walking in on the player with
+// their sprites, sprite animations and colliders, 300 pistol bullets with sprites bouncing inside
+// the view and hitting them, 200 pickups lying about, the camera and the shipped HUD with the level
+// clock writing its timer every frame. No one spawns or dies, so a frame should allocate next to
+// nothing. The floor is the same frame with every renderer switched off.
+//
+// The engine's share is the same scene made of platform parts alone (sprites, animators, bodies
+// and colliders moved by position writes, a canvas with images and labels): it should allocate
+// nothing at all.
+namespace {
+
+using namespace quorvex;
+using enemysys_test::EnemySystemWorld;
+
+constexpr int kEnemies = 150;
+constexpr int kProjectiles = 300;
+constexpr int kPickups = 200;
+constexpr int kFrames = 600;
+constexpr int kMaxWarmUp = 900;
+constexpr int kSettle = 60;
+
+struct CountingHits final : platform::IPublisher<BulletHitMessage> {
+    int64_t hits = 0;
+    void Publish(const BulletHitMessage&) override { ++hits; }
+};
+
+std::shared_ptr<platform::Sprite> MakeSprite(const char* name, float pixels) {
+    return std::make_shared<platform::Sprite>(name, platform::Rect(0, 0, pixels, pixels));
+}
+
+// Where pickup i lies: a loose spiral over the play field.
+platform::Vector3 PickupAt(int i) {
+    const float angle = static_cast<float>(i) * 2.39996f;
+    const float radius = 0.6f + 7.0f * std::sqrt(static_cast<float>(i) / kPickups);
+    return {radius * std::cos(angle), radius * std::sin(angle), 0.0f};
+}
+
+void MakePickups(const std::shared_ptr<platform::Sprite>& sprite) {
+    auto* root = platform::GameObject::Create("Drops");
+    for (int i = 0; i < kPickups; ++i) {
+        auto* pickup = platform::GameObject::Create("Pickup");
+        pickup->transform()->SetParent(root->transform(), false);
+        pickup->transform()->SetPosition(PickupAt(i));
+        pickup->AddComponent<platform::SpriteRenderer>()->sprite = sprite;
+        auto* circle = pickup->AddComponent<platform::CircleCollider2D>();
+        circle->radius = 0.2f;
+        circle->isTrigger = true;
+    }
+}
+
+void SetRendering(bool on) {
+    for (auto* renderer : platform::GameObject::FindAllActive<platform::Renderer>()) renderer->SetEnabled(on);
+}
+
+// The real level: the enemy system's wave, the bullets of a pistol, the HUD from content.
+class GameLevel {
+public:
+    GameLevel() {
+        platform::Log::SetStandardErrorEnabled(false);
+        platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
+        MakeHud();
+        _world.SetWaves({{{0, "zombiebasic", kEnemies}}});
+        _world.RunVoid(_world.system->StartChapterWave(1, {}));
+        MakeBullets();
+        MakePickups(_pickupSprite);
+    }
+    ~GameLevel() {
+        _clockRun.Cancel();
+        _screens->Dispose();
+    }
+
+    // Until the whole wave is in and walking.
+    void WarmUp() {
+        for (int frame = 0; frame < kMaxWarmUp && _world.LiveCount() < kEnemies; ++frame) Frame();
+        for (int frame = 0; frame < kSettle; ++frame) Frame();
+    }
+    void Frame() { _world.runtime.Step(EnemySystemWorld::Dt); }
+    int32_t live() const { return _world.LiveCount(); }
+    int64_t hits() const { return _hits->hits; }
+
+private:
+    void MakeHud() {
+        auto loaded = platform::BuiltinAssets::Load<QuorvexScreenConfiguration>("Level/QuorvexScreenConfiguration");
+        if (loaded.IsNull()) throw platform::InvalidOperationException("no screen configuration in content");
+        auto configuration = std::make_shared<QuorvexScreenConfiguration>();
+        configuration->hudScreen = loaded->hudScreen;
+        _screens = std::make_shared<QuorvexScreenSystem>(configuration, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                          nullptr, nullptr, std::make_shared<UIRootService>(nullptr));
+        _hud = MakeQuorvexHudScreenFactory(_screens)();
+        if (!_hud) throw platform::InvalidOperationException("no HUD from content");
+        _hud->SetHudContentVisible(true);
+        _clock->Inject(_hud);
+        _clock->StartTimer(0, _clockRun.Token());
+    }
+    void MakeBullets() {
+        auto data = std::make_shared<BulletData>();
+        data->bulletSpeedAnimationCurve = platform::AnimationCurve::Constant(0, 1, 6);
+        data->dataByLevel.Set(PresentationWeaponLevel::Level1, {true, 1 << 30, 1e9f});
+        const platform::ObjectRef<platform::Camera> camera = _world.camera->camera;
+        auto* root = platform::GameObject::Create("PlayerBullets");
+        const int layer = platform::LayerMask::NameToLayer("PlayerBullets");
+        for (int i = 0; i < kProjectiles; ++i) {
+            auto* object = platform::GameObject::Create("Bullet");
+            object->SetLayer(layer);
+            object->transform()->SetParent(root->transform(), false);
+            object->AddComponent<platform::SpriteRenderer>()->sprite = _bulletSprite;
+            object->AddComponent<platform::Body2D>()->gravityScale = 0.0f;
+            auto* circle = object->AddComponent<platform::CircleCollider2D>();
+            circle->radius = 0.05f;
+            circle->isTrigger = true;
+            auto* bullet = object->AddComponent<BulletComponentBase>();
+            bullet->Inject(data, camera, nullptr, nullptr, nullptr);
+            const float angle = static_cast<float>(i) * 0.7137f;
+            bullet->SetupBullet({std::cos(angle), std::sin(angle), 0}, PresentationWeaponLevel::Level1,
+                                GearRarityType::Common, false, root->transform(), platform::CancellationToken::None(),
+                                _hits);
+        }
+    }
+
+    EnemySystemWorld _world;
+    std::shared_ptr<QuorvexScreenSystem> _screens;
+    std::shared_ptr<IQuorvexHudScreen> _hud;
+    std::shared_ptr<TimerSystem> _clock = std::make_shared<TimerSystem>();
+    platform::CancellationTokenSource _clockRun;
+    std::shared_ptr<CountingHits> _hits = std::make_shared<CountingHits>();
+    std::shared_ptr<platform::Sprite> _bulletSprite = MakeSprite("bullet", 16);
+    std::shared_ptr<platform::Sprite> _pickupSprite = MakeSprite("pickup", 32);
+};
+
+void RunGameLevel(benchmark::State& state, bool rendering) {
+    GameLevel level;
+    level.WarmUp();
+    SetRendering(rendering);
+    for (int frame = 0; frame < kSettle; ++frame) level.Frame();
+    const int64_t hitsBefore = level.hits();
+    const int64_t allocationsBefore = bench_support::allocations.load();
+    int64_t liveSum = 0;
+    for (auto _ : state) {
+        level.Frame();
+        liveSum += level.live();
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] = static_cast<double>(bench_support::allocations.load() - allocationsBefore) / frames;
+    state.counters["mean live"] = static_cast<double>(liveSum) / frames;
+    state.counters["hits/frame"] = static_cast<double>(level.hits() - hitsBefore) / frames;
+}
+
+void BM_LevelFrame(benchmark::State& state) { RunGameLevel(state, true); }
+BENCHMARK(BM_LevelFrame)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+
+// Floor: the same level with every renderer off.
+void BM_FloorLevelFrameRenderingOff(benchmark::State& state) { RunGameLevel(state, false); }
+BENCHMARK(BM_FloorLevelFrameRenderingOff)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+
+// A bullet's hits, heard as the game's bullets hear them.
+class HitCounter final : public platform::Component, public platform::ITriggerHandler {
+public:
+    int64_t* hits = nullptr;
+    void OnTriggerEnter(platform::Collider2D*) override { ++*hits; }
+};
+
+std::shared_ptr<platform::AnimatorController> WalkController() {
+    auto controller = std::make_shared<platform::AnimatorController>();
+    controller->name = "walker";
+    controller->parameters.push_back({"attack", platform::AnimatorParameterType::Trigger});
+    platform::AnimatorLayerData layer;
+    layer.states.push_back({"walk", 0.4f, true, 1.0f});
+    layer.states.push_back({"attack", 0.5f, false, 1.0f});
+    platform::AnimatorTransitionData toAttack;
+    toAttack.from = "walk";
+    toAttack.to = "attack";
+    toAttack.conditions.push_back({platform::AnimatorConditionMode::If, "attack", 0.0f});
+    layer.transitions.push_back(toAttack);
+    platform::AnimatorTransitionData back;
+    back.from = "attack";
+    back.to = "walk";
+    back.exitTime = 1.0f;
+    layer.transitions.push_back(back);
+    controller->layers.push_back(layer);
+    return controller;
+}
+
+// The same scene of platform parts, moved by the bench as the game's scripts would move it.
+class EngineLevel {
+public:
+    EngineLevel() {
+        platform::Log::SetStandardErrorEnabled(false);
+        auto* cameraObject = platform::GameObject::Create("Camera");
+        cameraObject->tag = "MainCamera";
+        cameraObject->transform()->SetPosition({0, 0, -10});
+        auto* camera = cameraObject->AddComponent<platform::Camera>();
+        camera->orthographicSize = 5;
+        camera->SetAspect(0.5f);
+        platform::GameObject::Create("Player")->SetLayer(platform::LayerMask::NameToLayer("Player"));
+        MakeEnemies();
+        MakeBullets();
+        MakePickups(_pickupSprite);
+        MakeHud();
+    }
+
+    void Frame() {
+        ++_frame;
+        const float t = static_cast<float>(_frame);
+        for (size_t i = 0; i < _enemies.size(); ++i) {
+            const float fi = static_cast<float>(i);
+            const float angle = fi * 0.0419f + t * 0.01f;
+            const float radius = 1.0f + 6.0f * (0.5f + 0.5f * std::sin(t * 0.02f + fi));
+            _enemies[i]->SetPosition({radius * std::cos(angle), radius * std::sin(angle), 0.0f});
+            if ((_frame + static_cast<int>(i)) % 90 == 0) _animators[i]->SetTrigger(_attack);
+        }
+        for (size_t i = 0; i < _bullets.size(); ++i) {
+            const float fi = static_cast<float>(i);
+            const float angle = fi * 0.7137f;
+            const float along = std::fmod(t * 0.1f + fi * 0.05f, 6.0f);
+            _bullets[i]->SetPosition({along * std::cos(angle), along * std::sin(angle), 0.0f});
+        }
+        if (_frame % 60 == 0) {
+            char text[16];
+            std::snprintf(text, sizeof text, "%02d:%02d", _frame / 3600 % 60, _frame / 60 % 60);
+            _timer->SetText(text);
+        }
+        _fill->SetFillAmount(static_cast<float>(_frame % 600) / 600.0f);
+        _runtime.Step();
+    }
+    int64_t hits() const { return _hits; }
+
+private:
+    void MakeEnemies() {
+        auto sprite = MakeSprite("enemy", 64);
+        const int layer = platform::LayerMask::NameToLayer("Enemies");
+        for (int i = 0; i < kEnemies; ++i) {
+            auto* enemy = platform::GameObject::Create("Enemy");
+            enemy->SetLayer(layer);
+            enemy->AddComponent<platform::SpriteRenderer>()->sprite = sprite;
+            auto* animator = enemy->AddComponent<platform::Animator>();
+            animator->SetController(_controller.get());
+            auto* body = enemy->AddComponent<platform::Body2D>();
+            body->freezeRotation = true;
+            body->gravityScale = 0.0f;
+            enemy->AddComponent<platform::BoxCollider2D>()->size = {0.5f, 0.5f};
+            _enemies.push_back(enemy->transform());
+            _animators.push_back(animator);
+        }
+    }
+    void MakeBullets() {
+        auto sprite = MakeSprite("bullet", 16);
+        const int layer = platform::LayerMask::NameToLayer("PlayerBullets");
+        for (int i = 0; i < kProjectiles; ++i) {
+            auto* bullet = platform::GameObject::Create("Bullet");
+            bullet->SetLayer(layer);
+            bullet->AddComponent<platform::SpriteRenderer>()->sprite = sprite;
+            bullet->AddComponent<platform::Body2D>()->gravityScale = 0.0f;
+            auto* circle = bullet->AddComponent<platform::CircleCollider2D>();
+            circle->radius = 0.05f;
+            circle->isTrigger = true;
+            bullet->AddComponent<HitCounter>()->hits = &_hits;
+            _bullets.push_back(bullet->transform());
+        }
+    }
+    void MakeHud() {
+        auto* canvas = platform::GameObject::Create("Hud", platform::TransformKind::Rect);
+        canvas->SetLayer(platform::LayerMask::NameToLayer("UI"));
+        canvas->AddComponent<platform::Canvas>();
+        auto sprite = MakeSprite("panel", 32);
+        auto add = [&](const char* name) {
+            auto* part = platform::GameObject::Create(name, platform::TransformKind::Rect);
+            part->transform()->SetParent(canvas->transform(), false);
+            return part;
+        };
+        for (const char* name : {"Options", "WaveBarBack", "BulletIcon", "BossBar"}) add(name)->AddComponent<platform::Image>()->sprite = sprite;
+        _fill = add("WaveBarFill")->AddComponent<platform::Image>();
+        _fill->sprite = sprite;
+        _fill->type = platform::ImageType::Filled;
+        _timer = add("Timer")->AddComponent<platform::TextLabel>();
+        _timer->SetText("00:00");
+        add("Wave")->AddComponent<platform::TextLabel>()->SetText("Wave 3");
+        add("Bullets")->AddComponent<platform::TextLabel>()->SetText("30");
+    }
+
+    platform::Runtime _runtime;
+    std::shared_ptr<platform::AnimatorController> _controller = WalkController();
+    std::shared_ptr<platform::Sprite> _pickupSprite = MakeSprite("pickup", 32);
+    const int32_t _attack = platform::Animator::NameHash("attack");
+    std::vector<platform::Transform*> _enemies, _bullets;
+    std::vector<platform::Animator*> _animators;
+    platform::TextLabel* _timer = nullptr;
+    platform::Image* _fill = nullptr;
+    int64_t _hits = 0;
+    int _frame = 0;
+};
+
+void RunEngineLevel(benchmark::State& state, bool rendering) {
+    EngineLevel level;
+    SetRendering(rendering);
+    for (int frame = 0; frame < kSettle; ++frame) level.Frame();
+    const int64_t hitsBefore = level.hits();
+    const int64_t allocationsBefore = bench_support::allocations.load();
+    for (auto _ : state) level.Frame();
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] = static_cast<double>(bench_support::allocations.load() - allocationsBefore) / frames;
+    state.counters["hits/frame"] = static_cast<double>(level.hits() - hitsBefore) / frames;
+}
+
+void BM_EngineLevelFrame(benchmark::State& state) { RunEngineLevel(state, true); }
+BENCHMARK(BM_EngineLevelFrame)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+
+// Floor: the engine's scene with every renderer off.
+void BM_FloorEngineLevelFrameRenderingOff(benchmark::State& state) { RunEngineLevel(state, false); }
+BENCHMARK(BM_FloorEngineLevelFrameRenderingOff)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
