@@ -45,15 +45,17 @@ int64_t LongExtension::RoundToNearest(const RoundingData& roundingData, int64_t 
     return platform::Math::TruncateTo<int64_t>(platform::Math::Round(static_cast<double>(amount) / step) * step);
 }
 
+int64_t LongExtension::DrawUniformAmount(int64_t min, int64_t max, const RangeFunction& range) {
+    const float draw = range(static_cast<float>(min), static_cast<float>(max));
+    const int64_t amount = platform::Math::TruncateTo<int64_t>(platform::Math::Round(static_cast<double>(draw)));
+    // Above 2^24 the float ends may round outside the range.
+    return min <= max ? std::clamp(amount, min, max) : amount;
+}
+
 int64_t LongExtension::ConvertRandomRangesToAmount(int64_t min, int64_t max, std::string_view weightKey,
                                                    const RangeFunction& range,
                                                    const RandomRewardDistributionData& distribution) {
-    if (weightKey.empty()) {
-        const float draw = platform::Random::Range(static_cast<float>(min), static_cast<float>(max));
-        const int64_t amount = platform::Math::TruncateTo<int64_t>(platform::Math::Round(static_cast<double>(draw)));
-        // Above 2^24 the float ends may round outside the range.
-        return min <= max ? std::clamp(amount, min, max) : amount;
-    }
+    if (weightKey.empty()) return DrawUniformAmount(min, max, [](float low, float high) { return platform::Random::Range(low, high); });
     const int32_t index = RandomExtenstion::GetRandomIndexByWeight(distribution.values, range,
                                                                    [](uint16_t weight) { return static_cast<float>(weight); });
     const auto percent = static_cast<int32_t>(static_cast<int64_t>(distribution.step) * index);

@@ -29,6 +29,9 @@ public:
     // A multiple of the rounding step, halves to even; amounts below 1 give 0.
     static int64_t RoundToNearest(const RoundingData& roundingData, int64_t amount);
 
+    // A uniform draw of `range` between min and max, halves to even, kept inside the range.
+    static int64_t DrawUniformAmount(int64_t min, int64_t max, const RangeFunction& range);
+
     // Without a weight key a uniform draw of the engine's generator; with one, a weighted bucket
     // of the distribution as a share of max, raised to at least min.
     static int64_t ConvertRandomRangesToAmount(int64_t min, int64_t max, std::string_view weightKey,

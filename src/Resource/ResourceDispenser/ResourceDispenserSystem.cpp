@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/Exceptions.h"
-#include "platform/compat/Math.h"
 
 #include "Resource/AllowanceResourceItem.h"
 #include "Resource/SimpleResourceItem.h"
@@ -139,15 +138,9 @@ std::pair<int64_t, int64_t> ResourceDispenserSystem::DrawRandomAmount(const std:
 
 int64_t ResourceDispenserSystem::ConvertRandomRangesToAmount(int64_t min, int64_t max, const std::string& weightKey) {
     IRandomSource& random = *_deps.randomSource;
-    if (weightKey.empty()) {
-        const float drawn = random.NextFloat(static_cast<float>(min), static_cast<float>(max));
-        const int64_t amount = platform::Math::TruncateTo<int64_t>(platform::Math::Round(static_cast<double>(drawn)));
-        // Above 2^24 the float ends may round outside the range.
-        return min <= max ? std::clamp(amount, min, max) : amount;
-    }
-    return LongExtension::ConvertRandomRangesToAmount(
-        min, max, weightKey, [&random](float low, float high) { return random.NextFloat(low, high); },
-        _deps.randomDistributionData->GetData(weightKey));
+    const auto range = [&random](float low, float high) { return random.NextFloat(low, high); };
+    if (weightKey.empty()) return LongExtension::DrawUniformAmount(min, max, range);
+    return LongExtension::ConvertRandomRangesToAmount(min, max, weightKey, range, _deps.randomDistributionData->GetData(weightKey));
 }
 
 void ResourceDispenserSystem::CheckWallets(const Collected& collected) {

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "platform/Exceptions.h"
-#include "platform/compat/Math.h"
 #include "Resource/GearResourceGroup.h"
 #include "Resource/Parsing/ResourceStringParser.h"
 #include "Resource/RandomResourceGroup.h"
@@ -103,15 +102,9 @@ std::string ResourceParserSystem::GetWeightedRandom(std::span<const WeightedName
 }
 
 int64_t ResourceParserSystem::ConvertRandomRangesToAmount(int64_t minRange, int64_t maxRange, const std::string& weightKey) {
-    if (weightKey.empty()) {
-        const float draw = _random->NextFloat(static_cast<float>(minRange), static_cast<float>(maxRange));
-        const int64_t amount = platform::Math::TruncateTo<int32_t>(platform::Math::Round(static_cast<double>(draw)));
-        // Far from 0 the float ends of the range may round outside of it.
-        return minRange <= maxRange ? std::clamp(amount, minRange, maxRange) : amount;
-    }
-    const RandomRewardDistributionData distribution = _randomDistributionData->GetData(weightKey);
-    return LongExtension::ConvertRandomRangesToAmount(
-        minRange, maxRange, weightKey, [this](float min, float max) { return _random->NextFloat(min, max); }, distribution);
+    const auto range = [this](float min, float max) { return _random->NextFloat(min, max); };
+    if (weightKey.empty()) return LongExtension::DrawUniformAmount(minRange, maxRange, range);
+    return LongExtension::ConvertRandomRangesToAmount(minRange, maxRange, weightKey, range, _randomDistributionData->GetData(weightKey));
 }
 
 // Each random group becomes its drawn items, added to the items of the group that holds it;
