@@ -50,11 +50,13 @@ constexpr int64_t SAVES_PER_FLUSH = 4;
 }  // namespace
 
 TEST(PlayerStateStorageCrash, AKilledSaveNeverLosesTheLastCompletedOne) {
+    // qemu-user aborts a forked child's first thread once the parent has ever had one, and the
+    // child's writer needs a thread; the native run covers the same code.
+    if (std::getenv("QUORVEX_EMULATED")) GTEST_SKIP() << "a forked child cannot start threads under qemu-user";
     platform::LogCapture log;
     TempFolder folder;
     std::mt19937 random(20240611);
-    // A save takes several times longer under emulation: the kill window grows to match.
-    uint32_t windowMicros = std::getenv("QUORVEX_EMULATED") ? 400000 : 40000;
+    uint32_t windowMicros = 40000;
     int64_t lastCompleted = -1;
 
     for (int round = 0; round < 60; ++round) {
