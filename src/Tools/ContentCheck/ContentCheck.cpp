@@ -185,6 +185,11 @@ void ContentCheck::ReadBundles() {
                     _names[ReferenceKind::AudioClip].insert(clip->name);
                 break;
             case AssetLocationGroup::GearAssets:
+                for (const std::string& path : bundle->AssetNames()) {
+                    if (!path.ends_with("/" + name + ".prefab")) continue;
+                    auto gear = bundle->LoadAsset<platform::GameObject>(path);
+                    if (gear && gear->name == name) _names[ReferenceKind::GearAsset].insert(name);
+                }
                 break;
         }
         // The assets' own references: enemies and backgrounds are templates like any other.

@@ -51,6 +51,7 @@ std::string Describe(ReferenceKind kind) {
         case Kind::TooltipTemplate: return "tooltip template";
         case Kind::WeaponPrefab: return "weapon prefab";
         case Kind::WeaponStats: return "weapon stats";
+        case Kind::GearAsset: return "gear asset";
     }
     return "name";
 }
@@ -78,6 +79,7 @@ const std::vector<ReferenceRule>& ReferenceRules::All() {
         {"Chapters", "*.DescriptionKey", Kind::LocalizationKey},
         {"GearData", "*.TitleKeys.*", Kind::LocalizationKey},
         {"GearData", "*.MythicalTitleKeys.*", Kind::LocalizationKey},
+        {"GearAbilityConfiguration", "locXConfigurations.values.*", Kind::LocalizationKey},
 
         // Enemies: each id is a bundle of the chapter group holding the enemy's template.
         {"EnemySpawnConfiguration", "chapterWaves.*.enemyGroups.*.enemyIds.keys.*", Kind::Enemy},
@@ -122,6 +124,9 @@ const std::vector<ReferenceRule>& ReferenceRules::All() {
         {"GearPresentationConfiguration", "weaponPrefabs.keys.*", Kind::WeaponStats},
         {"WeaponSystemConfiguration", "rangedWeaponsDict.keys.*", Kind::WeaponPrefab},
         {"WeaponSystemConfiguration", "meleeWeaponsDict.keys.*", Kind::WeaponPrefab},
+
+        // Gear that rewards may draw: a bundle of the gear group holding the gear's prefab.
+        {"AllGearsConfiguration", "gearAssetIds.*", Kind::GearAsset},
     };
     return rules;
 }

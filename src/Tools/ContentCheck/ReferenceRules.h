@@ -21,6 +21,7 @@ enum class ReferenceKind {
     TooltipTemplate,
     WeaponPrefab,
     WeaponStats,
+    GearAsset,
 };
 
 // What a missing name of the kind is called in a finding ("localisation key").

@@ -77,6 +77,8 @@ TEST(ContentCheck, EveryPlantedBrokenReferenceIsNamedByFileAndField) {
     copy.Set("Resources/Weapons/GearPresentationConfiguration.json", "/fields/weaponPrefabs/keys/0", "bananagunn");
     copy.Set("Resources/Level/ChapterConfiguration.json", "/fields/chapters/values/0/enemySpawnConfiguration",
              Json{{"$resource", "Level/Chapters/Missing"}});
+    copy.Set("Resources/Rewards/AllGearsConfiguration.json", "/fields/gearAssetIds/0", "axee");
+    copy.Set("Resources/Gear/GearAbilityConfiguration.json", "/fields/locXConfigurations/values/0", "GEAR.ABILITY.NOPE");
     copy.SetRemote("Chapters", "/0/TitleKey", "CHAPTER.1.TITEL");
     copy.SetRemote("spring_offer_popup", "/EventsData/0/ComponentAttributes/0/AttributeValue", "SELLX.SPRING.TITEL");
 
@@ -108,6 +110,9 @@ TEST(ContentCheck, EveryPlantedBrokenReferenceIsNamedByFileAndField) {
         {"Resources/Level/ChapterConfiguration.json",
          "config ChapterConfiguration > field \"chapters\" > values > item 0 > field \"enemySpawnConfiguration\"",
          "no asset \"Level/Chapters/Missing\""},
+        {"Resources/Rewards/AllGearsConfiguration.json", "gearAssetIds[0]", "no gear asset \"axee\""},
+        {"Resources/Gear/GearAbilityConfiguration.json", "locXConfigurations.values[0]",
+         "no localisation key \"GEAR.ABILITY.NOPE\""},
         {"remoteconfig/default.json", "\"Chapters\"[0].TitleKey", "no localisation key \"CHAPTER.1.TITEL\""},
         {"remoteconfig/default.json", "\"spring_offer_popup\".EventsData[0].ComponentAttributes[0].AttributeValue",
          "no localisation key \"SELLX.SPRING.TITEL\""},
