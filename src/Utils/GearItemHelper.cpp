@@ -1,7 +1,9 @@
 #include "Utils/GearItemHelper.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "platform/compat/Math.h"
 #include "platform/compat/Text.h"
 #include "Constants/MagicNumbers.h"
 
@@ -144,6 +146,51 @@ int32_t GearItemHelper::GetMaxLevelForRarity(GearRarityType rarity) {
 std::pair<int32_t, int32_t> GearItemHelper::GetCostsForLevel(int32_t gearLevel, const BaseGearLevelsData& levelsData) {
     return {FirstIntervalValue(levelsData.coinsCostIntervals, gearLevel, 100),
             FirstIntervalValue(levelsData.dupsCostIntervals, gearLevel, 2)};
+}
+
+int32_t GearItemHelper::GetMaxTierForRarity(GearRarityType rarity) {
+    switch (rarity) {
+        case GearRarityType::Epic:
+        case GearRarityType::Legendary: return 2;
+        case GearRarityType::Mythical: return 4;
+        default: return 0;
+    }
+}
+
+std::pair<float, bool> GearItemHelper::GetReferenceRarityBaseValue(
+    const platform::SerializableDictionary<GearRarityType, BaseGearLevelsData>& gearLevels, GearRarityType rarity) {
+    if (rarity == GearRarityType::Mythical) {
+        if (gearLevels.ContainsKey(GearRarityType::Legendary)) return {gearLevels.At(GearRarityType::Legendary).baseValue, false};
+        return {0.0f, false};
+    }
+    const auto next = static_cast<GearRarityType>(static_cast<int32_t>(rarity) + 1);
+    if (gearLevels.ContainsKey(next)) return {gearLevels.At(next).baseValue, true};
+    const auto previous = static_cast<GearRarityType>(static_cast<int32_t>(rarity) - 1);
+    if (rarity != GearRarityType::Common && gearLevels.ContainsKey(previous)) return {gearLevels.At(previous).baseValue, false};
+    return {0.0f, false};
+}
+
+std::optional<int32_t> GearItemHelper::GetBaseValue(const GearLevelsData& levels, const PlayerStateGearData& gear) {
+    const GearRarityType rarity = FromStringToEnumRarity(gear.gearRarity);
+    if (!levels.gearLevels.ContainsKey(rarity)) return std::nullopt;
+    const BaseGearLevelsData& table = levels.gearLevels.At(rarity);
+
+    float value = table.baseValue;
+    if (gear.gearTier > 0 && rarity >= GearRarityType::Epic) {
+        const auto [reference, isNext] = GetReferenceRarityBaseValue(levels.gearLevels, rarity);
+        if (reference > 0) {
+            const float distance = isNext ? reference - value : value - reference;
+            value += distance / static_cast<float>(GetMaxTierForRarity(rarity) + 1) * static_cast<float>(gear.gearTier);
+        }
+    }
+    if (gear.gearLevel != 1) {
+        for (const IntervalsData& growth : table.baseValueAdditionIntervals) {
+            if (gear.gearLevel < growth.interval.firstIndex) continue;
+            const int32_t steps = std::min(gear.gearLevel, growth.interval.secondIndex) - growth.interval.firstIndex;
+            value += static_cast<float>(growth.value * steps);
+        }
+    }
+    return platform::Math::TruncateTo<int32_t>(value);
 }
 
 }  // namespace quorvex

@@ -10,6 +10,7 @@
 #include "Data/Gear/BaseGearLevelsData.h"
 #include "Data/Gear/ElementType.h"
 #include "Data/Gear/GearData.h"
+#include "Data/Gear/GearLevelsData.h"
 #include "Data/Gear/GearRarityType.h"
 #include "Data/Gear/GearType.h"
 #include "Data/Player/PlayerStateGearData.h"
@@ -52,6 +53,16 @@ public:
     // (coins cost, duplicates cost) of the first interval (first, second] holding the level;
     // 100 and 2 when none does.
     static std::pair<int32_t, int32_t> GetCostsForLevel(int32_t gearLevel, const BaseGearLevelsData& levelsData);
+
+    // The highest tier of a rarity: Epic and Legendary 2, Mythical 4, the others 0.
+    static int32_t GetMaxTierForRarity(GearRarityType rarity);
+    // (reference base value, whether it is the next rarity's): a tier moves the value towards the
+    // next rarity's base value, or away from the previous one's when there is no next table.
+    static std::pair<float, bool> GetReferenceRarityBaseValue(
+        const platform::SerializableDictionary<GearRarityType, BaseGearLevelsData>& gearLevels, GearRarityType rarity);
+    // The model's value at the gear's rarity, tier and level, truncated toward zero; none when
+    // the model has no table for the rarity.
+    static std::optional<int32_t> GetBaseValue(const GearLevelsData& levels, const PlayerStateGearData& gear);
 };
 
 }  // namespace quorvex

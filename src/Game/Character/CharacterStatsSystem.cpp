@@ -16,31 +16,6 @@ constexpr GearType SLOTS[] = {GearType::Headwear, GearType::Eyewear,  GearType::
 
 int32_t Truncate(float value) { return platform::Math::TruncateTo<int32_t>(value); }
 
-int32_t TierCap(GearRarityType rarity) {
-    switch (rarity) {
-        case GearRarityType::Epic:
-        case GearRarityType::Legendary: return 2;
-        case GearRarityType::Mythical: return 4;
-        default: return 0;
-    }
-}
-
-using RarityTables = platform::SerializableDictionary<GearRarityType, BaseGearLevelsData>;
-
-// (reference base value, whether it is the next rarity's): a tier moves the value towards the
-// next rarity's base value, or away from the previous one's when there is no next table.
-std::pair<float, bool> GetReferenceRarityBaseValue(const RarityTables& gearLevels, GearRarityType rarity) {
-    if (rarity == GearRarityType::Mythical) {
-        if (gearLevels.ContainsKey(GearRarityType::Legendary)) return {gearLevels.At(GearRarityType::Legendary).baseValue, false};
-        return {0.0f, false};
-    }
-    const auto next = static_cast<GearRarityType>(static_cast<int32_t>(rarity) + 1);
-    if (gearLevels.ContainsKey(next)) return {gearLevels.At(next).baseValue, true};
-    const auto previous = static_cast<GearRarityType>(static_cast<int32_t>(rarity) - 1);
-    if (rarity != GearRarityType::Common && gearLevels.ContainsKey(previous)) return {gearLevels.At(previous).baseValue, false};
-    return {0.0f, false};
-}
-
 }  // namespace
 
 CharacterStatsSystem::CharacterStatsSystem(std::shared_ptr<const GearLevelsConfiguration> gearLevelsConfiguration,
@@ -70,29 +45,12 @@ std::pair<int32_t, bool> CharacterStatsSystem::GetBaseValueForGear(const PlayerS
         return {0, false};
     }
     const GearLevelsData& levels = models.At(gear.gearAssetId);
-    const GearRarityType rarity = GearItemHelper::FromStringToEnumRarity(gear.gearRarity);
-    if (!levels.gearLevels.ContainsKey(rarity)) {
+    const auto value = GearItemHelper::GetBaseValue(levels, gear);
+    if (!value) {
+        const GearRarityType rarity = GearItemHelper::FromStringToEnumRarity(gear.gearRarity);
         ReportMissing(("gear levels of rarity " + ToString(rarity)).c_str(), gear);
-        return {0, levels.isAttack};
     }
-    const BaseGearLevelsData& table = levels.gearLevels.At(rarity);
-
-    float value = table.baseValue;
-    if (gear.gearTier > 0 && rarity >= GearRarityType::Epic) {
-        const auto [reference, isNext] = GetReferenceRarityBaseValue(levels.gearLevels, rarity);
-        if (reference > 0) {
-            const float distance = isNext ? reference - value : value - reference;
-            value += distance / static_cast<float>(TierCap(rarity) + 1) * static_cast<float>(gear.gearTier);
-        }
-    }
-    if (gear.gearLevel != 1) {
-        for (const IntervalsData& growth : table.baseValueAdditionIntervals) {
-            if (gear.gearLevel < growth.interval.firstIndex) continue;
-            const int32_t steps = std::min(gear.gearLevel, growth.interval.secondIndex) - growth.interval.firstIndex;
-            value += static_cast<float>(growth.value * steps);
-        }
-    }
-    return {Truncate(value), levels.isAttack};
+    return {value.value_or(0), levels.isAttack};
 }
 
 std::optional<PlayerStateGearData> CharacterStatsSystem::EquippedGear(GearType slot) {

@@ -89,7 +89,7 @@ struct PlayerSystemTest : ::testing::Test {
     std::shared_ptr<Shakes> shakes = std::make_shared<Shakes>();
     std::shared_ptr<Overrider> overrider = std::make_shared<Overrider>();
     std::shared_ptr<LiveChapter> liveChapter = std::make_shared<LiveChapter>();
-    std::shared_ptr<FakeLevelStorage> storage = std::make_shared<FakeLevelStorage>();
+    std::shared_ptr<playerfakes::FakeLevelStorage> storage = std::make_shared<playerfakes::FakeLevelStorage>();
     std::shared_ptr<Sounds> sounds = std::make_shared<Sounds>();
     std::shared_ptr<BigSkill> bigSkill = std::make_shared<BigSkill>();
     std::shared_ptr<platform::Broker<PowerupChosenMessage>> powerupChosen =
