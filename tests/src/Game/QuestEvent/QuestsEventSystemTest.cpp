@@ -144,6 +144,14 @@ struct QeFixture : ::testing::Test {
     TemplateDataBag templateData;
     int resolves = 0;
 
+    // The popup's template comes loaded: bound to its providers and resolved once.
+    QeFixture() { ResolveTemplate(); }
+
+    void ResolveTemplate() {
+        view->Initialize();
+        world.Inject(*view, templateData);
+        view->Resolve();
+    }
     void Build() {
         tracking = std::make_shared<QuestTrackingPersistenceService>(broker, device, configuration, [this] { ++flushes; });
         system = std::make_shared<QuestsEventSystem>(analytics, configuration, proxy, std::make_shared<QeParser>(), tracking,
@@ -157,9 +165,7 @@ struct QeFixture : ::testing::Test {
         host->Open(info, locators, [this](const TemplateDataBag& data) {
             ++resolves;
             templateData = data;
-            view->Initialize();
-            world.Inject(*view, templateData);
-            view->Resolve();
+            ResolveTemplate();
         });
     }
     std::string State(const char* key) const {
