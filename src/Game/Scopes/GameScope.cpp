@@ -35,6 +35,7 @@
 #include "Game/Metagame/GameStateMetagame.h"
 #include "Game/Metagame/GameStateSecretFound.h"
 #include "Game/Metagame/GameStateTermsAndPrivacy.h"
+#include "Game/QuestEvent/QuestEventRegistration.h"
 #include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
 #include "Game/Startup/StandIns/StandInRegistration.h"
 #include "Resource/ResourceParser/IResourceParserSystem.h"
@@ -447,6 +448,13 @@ void RegisterCharacter(platform::ContainerBuilder& builder) {
     });
 }
 
+// The daily and weekly quests, achievements and their counters.
+void RegisterQuests(platform::ContainerBuilder& builder) {
+    auto quests = platform::BuiltinAssets::Load<QuestEventConfiguration>("Game/QuestEventConfiguration");
+    if (quests.IsNull()) throw platform::InvalidOperationException("The content has no Game/QuestEventConfiguration");
+    RegisterQuestEvent(builder, std::make_shared<const QuestEventConfiguration>(*quests.Get()));
+}
+
 void RegisterHubState(platform::ContainerBuilder& builder, std::shared_ptr<const GameScopeConfiguration> config) {
     builder.Register<GameStateMetagame>(Lifetime::Transient,
                                         [config](IObjectResolver&) { return std::make_shared<GameStateMetagame>(config->onHubEntered); })
@@ -489,6 +497,7 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
     RegisterGearSystems(builder);
     RegisterEvolve(builder, platform::BuiltinAssets::Load<EvolveConfiguration>("Gear/EvolveConfiguration"));
     RegisterCharacter(builder);
+    RegisterQuests(builder);
     RegisterStartupStates(builder, config->internet, config->persistentDataFolder);
     RegisterLevelState(builder, platform::ObjectRef<platform::ScopeComponent>(this));
     RegisterHubState(builder, config);

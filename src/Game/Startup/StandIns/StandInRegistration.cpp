@@ -9,6 +9,7 @@
 #include "Game/Startup/StandIns/StandInCloudSaveSystem.h"
 #include "Game/Startup/StandIns/StandInGameAnalyticsSystem.h"
 #include "Game/Startup/StandIns/StandInLoadingAnalytics.h"
+#include "Game/Startup/StandIns/StandInQuestsHost.h"
 #include "Game/Startup/StandIns/StandInSellXStateSystem.h"
 #include "Game/Startup/StandIns/StandInSellXSystem.h"
 #include "Game/Startup/StandIns/StandInSocialLoginManagement.h"
@@ -35,6 +36,7 @@ void RegisterGameStandIns(platform::ContainerBuilder& builder, const StandInSett
     StandInSocialLoginSystem::Register(builder, settings.persistentDataFolder);
     StandInBadgeSystem::Register(builder);
     StandInAdSystem::Register(builder);
+    StandInQuestsHost::Register(builder);
 }
 
 }  // namespace quorvex

@@ -18,7 +18,7 @@ struct StandInSettings {
 // advertising id, the device's sign-in services and the cloud saves, kept in the cloud folder.
 void RegisterRootStandIns(platform::ContainerBuilder& builder, const std::filesystem::path& cloudFolder);
 // The game scope's stand-ins: game analytics, live operations and their stored states, sign-in and
-// cloud saves, ads, the profile queries and the start-up screens.
+// cloud saves, ads, the profile queries, the start-up screens and the quests popup with its event.
 void RegisterGameStandIns(platform::ContainerBuilder& builder, const StandInSettings& settings);
 
 }  // namespace quorvex

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/di/ContainerBuilder.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/Task.h"
+
+#include "Data/MainScreenTo.h"
+#include "Data/Resources/IResourceGroup.h"
+#include "Game/QuestEvent/IQuestsEventSystem.h"
+#include "Game/Startup/StandIns/StandInQuestsEvent.h"
+#include "Resource/ResourceParser/IResourceParserSystem.h"
+#include "Shared/quorvex-templates-shared/Templates/Components/Quests/QuestInfoComponent.h"
+#include "Shared/quorvex-templates-shared/Templates/Contracts/TemplateDataBag.h"
+
+namespace quorvex {
+
+// Drives the quests system in the order the live-ops quests popup will: opening, the renewal
+// check every 5 s, tabs, claims, chests, go-now taps and closing, over the stand-in event. The
+// rewards of a claim are parsed and combined for their presentation; like the popup, it grants
+// nothing itself.
+class StandInQuestsHost {
+public:
+    // Resolves the popup's template against the data bag it is given.
+    using ResolveTemplate = std::function<void(const TemplateDataBag& templateData)>;
+
+    StandInQuestsHost(std::shared_ptr<IQuestsEventSystem> questsEventSystem, std::shared_ptr<IResourceParserSystem> resourceParserSystem,
+                      std::shared_ptr<StandInQuestsEvent> questEvent);
+
+    static void Register(platform::ContainerBuilder& builder);
+
+    // After the popup's template has loaded.
+    void Open(QuestInfoComponent* questInfo, std::shared_ptr<const IResourceLocatorsController> resourceLocators,
+              ResolveTemplate resolveTemplate);
+    // Checks the renewals every 5 s until cancelled.
+    platform::Task<> RunRefreshChecks(platform::CancellationToken cancellationToken);
+    void SwitchTab(QuestType questType);
+    // A completed row's claim button: the combined rewards to present, none when nothing was claimable.
+    std::shared_ptr<IResourceGroup> ClaimRow(QuestType questType, platform::CancellationToken cancellationToken);
+    // A chest named "{Daily|other}_..._{number}"; true when it opened.
+    bool TapChest(const std::string& chestName, platform::CancellationToken cancellationToken);
+    // The page a row's go-now button leads to.
+    std::optional<MainScreenTo> TapGoNow(DynamicComponent* button);
+    TemplateDataBag TemplateData();
+    void Close();
+
+    const std::shared_ptr<StandInQuestsEvent>& questEvent() const { return _questEvent; }
+    int32_t refreshesSeen() const { return _refreshesSeen; }
+
+private:
+    void Refresh();
+
+    std::shared_ptr<IQuestsEventSystem> _questsEventSystem;
+    std::shared_ptr<IResourceParserSystem> _resourceParserSystem;
+    std::shared_ptr<StandInQuestsEvent> _questEvent;
+    platform::ObjectRef<QuestInfoComponent> _questInfo;
+    ResolveTemplate _resolveTemplate;
+    int32_t _refreshesSeen = 0;
+};
+
+}  // namespace quorvex
