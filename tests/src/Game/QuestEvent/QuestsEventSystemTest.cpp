@@ -349,7 +349,8 @@ TEST_F(QeSelectionFixture, AnOpenScreenRenewsWithinFiveSecondsOfMidnight) {
     SetLocal(2024, 3, 27, 23, 59, 58);
     SetState("QuestProgress", "A:1,B:1,C:1,D:1,E:1");
     Open();
-    auto before = Rows("Dailies");
+    std::vector<platform::ObjectRef<QuestComponent>> before;
+    for (auto* row : Rows("Dailies")) before.emplace_back(row);
     ASSERT_EQ(before.size(), 3u);
     EXPECT_TRUE(RedPip("DailiesButton"));
     platform::CancellationTokenSource stop;
@@ -364,7 +365,7 @@ TEST_F(QeSelectionFixture, AnOpenScreenRenewsWithinFiveSecondsOfMidnight) {
     EXPECT_FALSE(RedPip("DailiesButton"));
     auto after = Rows("Dailies");
     EXPECT_EQ(after.size(), 3u);
-    for (auto* row : before) EXPECT_TRUE(row->IsDestroyed());
+    for (const auto& row : before) EXPECT_TRUE(row.IsNull()) << "the old rows are gone";
     EXPECT_EQ(resolves, 2) << "the popup resolved its template again";
 
     stop.Cancel();
