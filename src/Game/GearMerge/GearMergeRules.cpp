@@ -135,50 +135,66 @@ GearMergePlan GearMergeRules::CalculateMergeAllRecursive(std::span<const PlayerS
 
 void GearMergeRules::ProcessAssetMergeRecursive(std::span<const PlayerStateGearData> records, GearMergePlan& plan) {
     struct Group {
-        std::string rarityText;
+        const std::string* rarityText;
         GearRarityType rarity;
         int32_t tier;
-        std::vector<PlayerStateGearData> records;
+        std::vector<size_t> members;  // indices into the working list, in its order
     };
     std::vector<PlayerStateGearData> working(records.begin(), records.end());
+    std::vector<Group> groups;
+    std::vector<PlayerStateGearData> chunk;
     for (bool merged = true; merged;) {
         merged = false;
-        std::vector<Group> groups;
-        for (const PlayerStateGearData& gear : working) {
+        groups.clear();
+        for (size_t index = 0; index < working.size(); ++index) {
+            const PlayerStateGearData& gear = working[index];
             auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
-                return g.rarityText == gear.gearRarity && g.tier == gear.gearTier;
+                return g.tier == gear.gearTier && *g.rarityText == gear.gearRarity;
             });
-            if (group == groups.end()) group = groups.insert(groups.end(), Group{gear.gearRarity, RarityOf(gear), gear.gearTier, {}});
-            group->records.push_back(gear);
+            if (group == groups.end()) group = groups.insert(groups.end(), Group{&gear.gearRarity, RarityOf(gear), gear.gearTier, {}});
+            group->members.push_back(index);
         }
         // Lowest rarity and tier first, so that merges climb from the bottom; equal keys keep
         // the order in which they first appear.
         std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) {
             return std::pair(a.rarity, a.tier) < std::pair(b.rarity, b.tier);
         });
+        std::vector<bool> consumed(working.size(), false);
+        std::vector<PlayerStateGearData> results;
         for (const Group& group : groups) {
             const size_t size = MergeSize(group.rarity);
-            for (size_t start = 0; start + size <= group.records.size(); start += size) {
-                const std::span<const PlayerStateGearData> chunk(group.records.data() + start, size);
+            for (size_t start = 0; start + size <= group.members.size(); start += size) {
+                chunk.clear();
+                for (size_t k = start; k < start + size; ++k) chunk.push_back(working[group.members[k]]);
                 PlayerStateGearData result = CreateMergeResult(chunk);
                 if (result.id.empty()) continue;
-                for (const PlayerStateGearData& source : chunk) {
-                    auto& created = plan.gearsToCreateMergeAll;
+                auto& created = plan.gearsToCreateMergeAll;
+                for (size_t k = start; k < start + size; ++k) {
+                    PlayerStateGearData& source = working[group.members[k]];
                     auto earlier = std::find_if(created.begin(), created.end(), [&](const auto& g) { return g.id == source.id; });
                     if (earlier != created.end()) {
                         created.erase(earlier);
                     } else {
                         plan.gearsToMergeAll.push_back(source);
                     }
-                    auto entry = std::find_if(working.begin(), working.end(), [&](const auto& g) { return g.id == source.id; });
-                    if (entry != working.end()) working.erase(entry);
+                    consumed[group.members[k]] = true;
                 }
-                working.push_back(result);
-                plan.gearsToCreateMergeAll.push_back(std::move(result));
+                created.push_back(result);
+                results.push_back(std::move(result));
                 merged = true;
             }
             if (merged) break;
         }
+        if (!merged) break;
+        // The merged records leave the working list and the results join its end.
+        size_t kept = 0;
+        for (size_t index = 0; index < working.size(); ++index) {
+            if (consumed[index]) continue;
+            if (kept != index) working[kept] = std::move(working[index]);
+            ++kept;
+        }
+        working.resize(kept);
+        for (auto& result : results) working.push_back(std::move(result));
     }
 }
 
