@@ -30,6 +30,7 @@
 #include "App/Boot/BootScreen.h"
 #include "DataSource/Storage/PlayerStateStorage.h"
 #include "Game/Scopes/QuorvexScope.h"
+#include "Metagame/MetagameScope.h"
 #include "Game/Scopes/GameScope.h"
 
 int PrintScene(const std::string& name, const std::filesystem::path& content);
@@ -285,10 +286,11 @@ struct RunState {
     bool StartedUp() const { return summary.gameStates > 0 || runtime.HasQuit() || Finished(); }
 };
 
-// The templates of the game and level scopes, which live as long as the run.
+// The templates of the game, level and hub scopes, which live as long as the run.
 struct ScopeTemplates {
     std::shared_ptr<platform::GameObject> game;
     std::shared_ptr<platform::GameObject> level;
+    std::shared_ptr<platform::GameObject> hub;
 };
 
 ScopeTemplates MakeScopeTemplates(const quorvex::AppFolders& folders, const std::shared_ptr<platform::InternetProbe>& probe,
@@ -311,6 +313,7 @@ ScopeTemplates MakeScopeTemplates(const quorvex::AppFolders& folders, const std:
     templates.game = platform::GameObject::CreateDetached(quorvex::GameScope::ScopeName);
     templates.game->AddComponent<quorvex::GameScope>()->_config = gameConfig;
     templates.level = quorvex::QuorvexScope::CreateTemplate();
+    templates.hub = quorvex::MetagameScope::CreateTemplate();
     return templates;
 }
 
@@ -321,6 +324,7 @@ platform::Subscription ProvideAppConfiguration(const ScopeTemplates& templates, 
     quorvex::AppScopeConfiguration appConfig;
     appConfig.childScopeConfiguration.scopes.push_back(templates.game->GetComponent<quorvex::GameScope>());
     appConfig.childScopeConfiguration.scopes.push_back(templates.level->GetComponent<quorvex::QuorvexScope>());
+    appConfig.childScopeConfiguration.scopes.push_back(templates.hub->GetComponent<quorvex::MetagameScope>());
     appConfig.remoteConfig = remoteConfig;
     appConfig.internet = probe;
     appConfig.cloudFolder = folders.persistentData / "cloud";

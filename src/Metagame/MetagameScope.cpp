@@ -1,0 +1,154 @@
+#include "Metagame/MetagameScope.h"
+
+#include <functional>
+#include <vector>
+
+#include "AssetManagement/IAssetBundleService.h"
+#include "Constants/Rules.h"
+#include "DataSource/Remote/IDataXConfigSystem.h"
+#include "FlyText/FlyTextSystem.h"
+#include "Game/Screens/GameScreenRegistration.h"
+#include "GameParticles/GameParticleSystemBase.h"
+#include "Metagame/MetaViewSystem/MetaGameViewSystem.h"
+#include "Metagame/Screens/MetagameScreenSystem.h"
+#include "Metagame/StandIns/StandInCustomerSupportSystem.h"
+#include "Metagame/StandIns/StandInMetaChapterSystem.h"
+#include "Metagame/StandIns/StandInMetagameTutorialSystem.h"
+#include "Metagame/StandIns/StandInRateUsSystem.h"
+#include "platform/Exceptions.h"
+#include "platform/assets/BuiltinAssets.h"
+#include "platform/di/IObjectResolver.h"
+#include "platform/scene/Fields.h"
+
+#ifndef NDEBUG
+#include "Metagame/MetagameScopeDebugOptions.h"
+#include "platform/devpanel/DeveloperPanel.h"
+#endif
+
+namespace quorvex {
+
+using platform::IObjectResolver;
+using platform::Lifetime;
+
+static_assert(MetagameScope::HasDebugOptions == Rules::shouldEnableDebugger,
+              "the hub's developer options follow the build's debugger switch");
+
+namespace {
+
+// Disposes, last made first, the hub services whose Dispose is not the container's disposable
+// interface, so that they go with the scope too.
+class HubLifetime final : public platform::IDisposable {
+public:
+    template <typename T>
+    std::shared_ptr<T> Track(std::shared_ptr<T> system) {
+        std::weak_ptr<T> weak = system;
+        _disposals.emplace_back([weak] {
+            if (auto live = weak.lock()) live->Dispose();
+        });
+        return system;
+    }
+    void Dispose() override {
+        auto disposals = std::move(_disposals);
+        _disposals.clear();
+        for (auto it = disposals.rbegin(); it != disposals.rend(); ++it) (*it)();
+    }
+
+private:
+    std::vector<std::function<void()>> _disposals;
+};
+
+std::shared_ptr<IDataSource<ChapterData>> ChapterDataOf(IObjectResolver& r) {
+    if (auto source = r.TryResolve<IDataSource<ChapterData>>()) return source;
+    auto datax = r.TryResolve<IDataXConfigSystem>();
+    return datax ? datax->ChapterDataSource() : nullptr;
+}
+
+}  // namespace
+
+void MetagameScope::Configure(platform::ContainerBuilder& builder) {
+    if (_config.IsNull()) throw platform::InvalidOperationException("MetagameScope has no configuration");
+    const std::shared_ptr<MetagameScopeConfiguration> config = _config.Lock();
+    const platform::ObjectRef<MetagameScreenConfiguration> screens = config->metagameScreenConfiguration;
+
+    builder.Register<HubLifetime>(Lifetime::Singleton, [](IObjectResolver&) { return std::make_shared<HubLifetime>(); })
+        .AsSelf()
+        .Eager();
+    builder
+        .Register<MetagameScreenSystem>(
+            Lifetime::Singleton,
+            [screens](IObjectResolver& r) { return MakeScreenSystem<MetagameScreenSystem>(screens, r); })
+        .As<IScreenSystem, MetagameScreenSystem>();
+    builder
+        .Register<MetaGameViewSystem>(
+            Lifetime::Singleton,
+            [screens](IObjectResolver& r) {
+                return std::make_shared<MetaGameViewSystem>(
+                    screens, r.TryResolve<MetaGameViewSystem::UIRootHandler>(),
+                    r.TryResolve<MetaGameViewSystem::PlaySoundHandler>(), r.Resolve<IFlyTextSystem>(),
+                    r.Resolve<IParticleSystem>(), r.TryResolve<MetaGameViewSystem::HapticHandler>());
+            })
+        .As<platform::IRequestHandler<GetScreenLocatorRequest, GetScreenLocatorResponse>, IMetaGameViewSystem>();
+    builder
+        .Register<StandInMetagameTutorialSystem>(Lifetime::Singleton,
+                                                 [](IObjectResolver& r) {
+                                                     return std::make_shared<StandInMetagameTutorialSystem>(
+                                                         r.TryResolve<StandInMetagameTutorialSystem::CompletedHandler>());
+                                                 })
+        .As<IMetagameTutorialSystem>();
+    builder
+        .Register<MetagameFlyTextSystem>(Lifetime::Singleton,
+                                         [config](IObjectResolver& r) {
+                                             return r.Resolve<HubLifetime>()->Track(
+                                                 std::make_shared<MetagameFlyTextSystem>(config->flyTextFeatureConfiguration));
+                                         })
+        .As<IFlyTextSystem>();
+    builder.Register<StandInRateUsSystem>(Lifetime::Singleton, [](IObjectResolver&) { return std::make_shared<StandInRateUsSystem>(); })
+        .As<IRateUsSystem>();
+    builder
+        .Register<StandInMetaChapterSystem>(Lifetime::Singleton,
+                                            [](IObjectResolver& r) {
+                                                return std::make_shared<StandInMetaChapterSystem>(
+                                                    ChapterDataOf(r), r.TryResolve<IAssetBundleService>());
+                                            })
+        .As<IMetaChapterSystem>();
+    builder
+        .Register<StandInCustomerSupportSystem>(Lifetime::Singleton,
+                                                [](IObjectResolver&) { return std::make_shared<StandInCustomerSupportSystem>(); })
+        .As<ICustomerSupportSystem>();
+
+    // The locators exist before any screen or state asks for one; a failure fails the build.
+    builder.RegisterBuildCallback([](IObjectResolver& r) { static_cast<void>(r.Resolve<IMetaGameViewSystem>()); });
+#ifndef NDEBUG
+    builder.RegisterBuildCallback([this](IObjectResolver& r) {
+        if (auto* container = dynamic_cast<platform::Container*>(&r)) InitDebugger(container->shared_from_this());
+    });
+#endif
+}
+
+#ifndef NDEBUG
+void MetagameScope::InitDebugger(const std::shared_ptr<platform::Container>& container) {
+    auto* panel = platform::DeveloperPanel::Instance();
+    if (panel) panel->Init();
+    _debugOptions = std::make_shared<MetagameScopeDebugOptions>(container);
+    if (panel) panel->AddOptionContainer(_debugOptions);
+}
+#endif
+
+void MetagameScope::OnDestroy() {
+    if (container()) container()->Dispose();
+#ifndef NDEBUG
+    if (!_debugOptions) return;
+    if (auto* panel = platform::DeveloperPanel::Instance()) panel->RemoveOptionContainer(_debugOptions);
+    _debugOptions.reset();
+#endif
+}
+
+std::shared_ptr<platform::GameObject> MetagameScope::CreateTemplate() {
+    auto scopeTemplate = platform::GameObject::CreateDetached(ScopeName);
+    auto* scope = scopeTemplate->AddComponent<MetagameScope>();
+    scope->_config = platform::BuiltinAssets::Load<MetagameScopeConfiguration>("Metagame/MetagameScopeConfiguration");
+    if (scope->_config.IsNull()) throw platform::InvalidOperationException("The hub scope configuration is missing");
+    return scopeTemplate;
+}
+
+}  // namespace quorvex

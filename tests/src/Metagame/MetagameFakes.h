@@ -1,0 +1,115 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AssetManagement/IAssetBundleService.h"
+#include "Data/Presentation/ICompleteHandle.h"
+#include "Data/RemoteX/ChapterData.h"
+#include "DataSource/IDataSource.h"
+#include "GameParticles/GameParticleSystemBase.h"
+#include "platform/tasks/TaskCompletionSource.h"
+
+namespace metafakes {
+
+using platform::Task;
+
+// One shared log, so that a test can read the order of calls across services.
+using CallLog = std::shared_ptr<std::vector<std::string>>;
+
+// A fly-to system that emits nothing by itself: the test lets particles die and ends the
+// emission, also a cancelled one (which the real system ends normally at its next poll).
+class ParticleSystem final : public quorvex::IParticleSystem {
+public:
+    struct Emission {
+        quorvex::ParticleEmissionData data;
+        quorvex::ParticleClip clip{};
+        platform::TaskCompletionSource<> done;
+        platform::CancellationToken token;
+    };
+    std::vector<std::shared_ptr<Emission>> emissions;
+    std::vector<quorvex::ParticleClip> stopped;
+    std::vector<platform::Vector3> targets;
+
+    Task<> EmitParticles(quorvex::ParticleEmissionData emissionData, quorvex::ParticleClip clip, quorvex::ParticleClipId,
+                         platform::CancellationToken cancellationToken) override {
+        auto emission = std::make_shared<Emission>();
+        emission->data = std::move(emissionData);
+        emission->clip = clip;
+        emission->token = cancellationToken;
+        emissions.push_back(emission);
+        return emission->done.GetTask();
+    }
+    void Die(size_t count) {
+        for (size_t i = 0; i < count; ++i) emissions.back()->data.particleDeathCallback();
+    }
+    void Finish() { emissions.back()->done.TrySetResult(); }
+    void Stop(quorvex::ParticleClip particleClip, const quorvex::ParticleClipId&) override { stopped.push_back(particleClip); }
+    void SetLiveTarget(std::function<platform::Vector3()>, quorvex::ParticleClip, const quorvex::ParticleClipId&,
+                       platform::Vector3) override {}
+    void SetTarget(platform::Vector3 target, quorvex::ParticleClip, const quorvex::ParticleClipId&, platform::Vector3) override {
+        targets.push_back(target);
+    }
+    void AddController(quorvex::ParticleClip, const quorvex::ParticleClipId&) override {}
+    void RemoveController(quorvex::ParticleClip, const quorvex::ParticleClipId&) override {}
+    void Dispose() override {}
+};
+
+class CompleteHandle final : public quorvex::ICompleteHandle {
+public:
+    int completed = 0;
+    void Complete() override { ++completed; }
+};
+
+// Chapter n's bundles are "meta_n" and "level_n".
+class Chapters final : public quorvex::IDataSource<quorvex::ChapterData> {
+public:
+    int32_t count = 6;
+    [[nodiscard]] platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
+    quorvex::ChapterData GetData(const int32_t& key) override {
+        quorvex::ChapterData chapter;
+        chapter.metaBgAssetId = "meta_" + std::to_string(key);
+        chapter.quorvexBgAssetId = "level_" + std::to_string(key);
+        return chapter;
+    }
+    int32_t GetDataCollectionLength() override { return count; }
+    bool IsAvailable() override { return true; }
+};
+
+// Bundles named in onDevice are there already; every preload is logged as "preload <name>".
+class Bundles final : public quorvex::IAssetBundleService {
+public:
+    explicit Bundles(CallLog log) : _log(std::move(log)) {}
+    std::vector<std::string> onDevice;
+
+    bool IsAvailableLocally(const quorvex::AssetBundleLocation& location) override {
+        return std::find(onDevice.begin(), onDevice.end(), location.bundleName) != onDevice.end();
+    }
+    void Preload(const quorvex::AssetBundleLocation& location) override {
+        _log->push_back("preload " + location.ToString());
+    }
+    std::shared_ptr<quorvex::DownloadStatus> PreloadInForeground(const quorvex::AssetBundleLocation&, bool) override {
+        return nullptr;
+    }
+    Task<quorvex::Result<platform::ObjectRef<platform::AssetBundle>>> LoadBundle(quorvex::AssetBundleLocation,
+                                                                                  platform::CancellationToken) override {
+        return Task<quorvex::Result<platform::ObjectRef<platform::AssetBundle>>>::FromResult(
+            quorvex::Result<platform::ObjectRef<platform::AssetBundle>>::FromException(
+                std::make_exception_ptr(platform::IOException("no bundle"))));
+    }
+    void FreeBundle(const quorvex::AssetBundleLocation&) override {}
+    Task<> Reset(platform::CancellationToken) override { return Task<>::Completed(); }
+    const quorvex::AssetBundleMap& GetAllBundles() const override { return _none; }
+    quorvex::DownloadQueues GetDownloadQueues() const override {
+        static const quorvex::DownloadList empty;
+        return {empty, empty, empty};
+    }
+
+private:
+    CallLog _log;
+    quorvex::AssetBundleMap _none;
+};
+
+}  // namespace metafakes
