@@ -61,6 +61,12 @@ void RebuildLayout(platform::Transform* parent) {
     if (auto* rect = dynamic_cast<platform::RectTransform*>(parent)) platform::Layout::RebuildNow(rect);
 }
 
+// Views that move on their own keep their places: the parent's layout no longer arranges them.
+void StopLayout(platform::Transform* parent) {
+    if (!parent || parent->IsDestroyed()) return;
+    if (auto* layoutGroup = parent->gameObject()->GetComponent<platform::LayoutGroup>()) layoutGroup->SetEnabled(false);
+}
+
 }  // namespace
 
 GenericRewardViewSystem::GenericRewardViewSystem(Dependencies dependencies) : _deps(std::move(dependencies)) {
@@ -208,9 +214,7 @@ platform::Task<> GenericRewardViewSystem::DoGenericWithScreen(std::shared_ptr<Ru
     RewardHelper::ScheduleRewardSounds(run->views, _screen.Get(), token);
     if (GenericRewardScreen* screen = _screen.Get()) co_await screen->HideAnimated(token);
     co_await HandleHUDs(*run, token);
-    if (auto* parent = run->layoutParent; parent && !parent->IsDestroyed()) {
-        if (auto* layoutGroup = parent->gameObject()->GetComponent<platform::LayoutGroup>()) layoutGroup->SetEnabled(false);
-    }
+    StopLayout(run->layoutParent);
     co_await AnimateResources(run, hoverCts, token);
     if (run->hideUIOnCompletion) co_await HideUIOnCompletion(*run, token);
 }
@@ -226,6 +230,7 @@ platform::Task<> GenericRewardViewSystem::DoGenericWithoutScreen(std::shared_ptr
     const auto& data = *run->data;
     run->views = PresentImmediate(data.resourceGroup, data.resourcePresentationType, data.resourceStyle, run->layoutParent, true);
     RebuildLayout(run->layoutParent);
+    StopLayout(run->layoutParent);
     const auto* positioned = dynamic_cast<const GenericWithoutScreenPresentationData*>(run->data.get());
     std::vector<platform::Task<>> scaleUps;
     for (const auto& view : run->views) {

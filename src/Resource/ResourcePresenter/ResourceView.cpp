@@ -20,6 +20,14 @@ platform::Task<> SequenceDelay(float seconds, platform::CancellationToken token)
     else token.ThrowIfCancellationRequested();
 }
 
+// Made apart from the await: a capturing lambda inside the awaited expression is destroyed twice by
+// the compiler in use.
+platform::Task<> WhilePlaying(platform::ObjectRef<platform::PlayableDirector> director, platform::CancellationToken token) {
+    return platform::WaitWhile([director] { return platform::PlayableDirector::IsPlaying(director); }, platform::Phase::Update,
+                               std::move(token))
+        .ToTask();
+}
+
 platform::IndexOutOfRangeException NoPresentationFor(ResourceAnimationType type) {
     return platform::IndexOutOfRangeException(platform::Format("[{0}] : Could not find presentation for animation type {1}",
                                                                "ResourceView", static_cast<int32_t>(type)));
@@ -214,8 +222,7 @@ platform::Task<> ResourceView::StaticPresentation(platform::ObjectRef<platform::
         player->SetPlayableAsset(timeline.Get());
         player->Play();
     }
-    co_await platform::WaitWhile([director] { return platform::PlayableDirector::IsPlaying(director); },
-                                 platform::Phase::Update, cancellationToken);
+    co_await WhilePlaying(director, cancellationToken);
 }
 
 platform::Task<> ResourceView::PlayHover(platform::CancellationToken cancellationToken) {
@@ -227,8 +234,7 @@ platform::Task<> ResourceView::PlayHover(platform::CancellationToken cancellatio
         player->timeUpdateMode = platform::DirectorUpdateMode::UnscaledGameTime;
         player->Play();
     }
-    co_await platform::WaitWhile([director] { return platform::PlayableDirector::IsPlaying(director); },
-                                 platform::Phase::Update, cancellationToken);
+    co_await WhilePlaying(director, cancellationToken);
 }
 
 platform::Task<> ResourceView::PlayHover(double initialTime, platform::CancellationToken cancellationToken) {

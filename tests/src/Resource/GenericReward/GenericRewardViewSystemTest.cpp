@@ -78,7 +78,7 @@ TEST(GenericRewardViewSystem, AWithScreenPresentationShowsCollectsAndLandsEveryR
     EXPECT_EQ(present.Status(), platform::TaskStatus::Succeeded);
     EXPECT_FALSE(coinsDoneBeforeFirstLanding);
     EXPECT_FALSE(gemsDoneBeforeFirstLanding);
-    EXPECT_EQ(coinsLandingsAtCompletion, 0) << "completed by the first particle, before it was counted";
+    EXPECT_EQ(coinsLandingsAtCompletion, 1) << "completed by the first particle";
     EXPECT_EQ(t.particles->Of(ParticleClip::ResourceToCoins)->landed, 10);
     EXPECT_EQ(t.particles->Of(ParticleClip::ResourceToGems)->landed, 10);
     EXPECT_EQ(t.hudLog->Count("resources:coins"), 10);
@@ -107,7 +107,7 @@ TEST(GenericRewardViewSystem, WithoutAPressTheShowRunsOutAndTheFirstPressCollect
 TEST(GenericRewardViewSystem, EveryEndingCompletesTheHandlesAndReleasesTheScreenOnce) {
     struct Ending {
         const char* name;
-        std::function<void(RewardViewSystemTest&)> run;
+        std::function<void(RewardViewCase&)> run;
     };
     const std::vector<Ending> endings{
         {"no settings for the animation type",
@@ -121,6 +121,13 @@ TEST(GenericRewardViewSystem, EveryEndingCompletesTheHandlesAndReleasesTheScreen
                  "[GenericRewardViewSystem] : Could not get presentation configuration due to missing animation type."));
              EXPECT_EQ(t.screens->created, 0);
          }},
+        {"the reward screen cannot be made",
+         [](RewardViewCase& t) {
+             t.screens->screenTemplate = nullptr;
+             auto present = t.Present(t.ThreeRewards());
+             ASSERT_TRUE(present.IsCompleted());
+             EXPECT_EQ(present.Status(), platform::TaskStatus::Faulted);
+         }},
         {"cancel during the show",
          [](RewardViewCase& t) {
              platform::CancellationTokenSource cancel;
@@ -133,13 +140,17 @@ TEST(GenericRewardViewSystem, EveryEndingCompletesTheHandlesAndReleasesTheScreen
         {"cancel between rewards",
          [](RewardViewCase& t) {
              platform::CancellationTokenSource cancel;
-             auto present = t.Present(t.ThreeRewards(), cancel.Token());
+             // The badges take a frame, so the views outlive the frame of the cancellation.
+             auto present = t.System().Present(
+                 t.ThreeRewards(), t.locators, t.resourceHud, t.hud, t.bottomHud, nullptr,
+                 [](platform::CancellationToken) { return platform::DelayFrame(1).ToTask(); }, nullptr, true, cancel.Token());
              t.Press();
              t.Press();
              ASSERT_TRUE(t.RunUntil([&] { return t.particles->Of(ParticleClip::ResourceToCoins) != nullptr; }));
              cancel.Cancel();
              t.Step();
              EXPECT_FALSE(t.presenter->views[1]->gameObject()->activeSelf()) << "the current view hides at once";
+             EXPECT_TRUE(t.presenter->views[2]->gameObject()->activeSelf());
              ASSERT_TRUE(t.RunUntilDone(present));
              EXPECT_EQ(t.particles->Of(ParticleClip::ResourceToGems), nullptr) << "later views never fly";
              EXPECT_EQ(t.hudLog->Count("bottom:store"), 0);
@@ -243,6 +254,9 @@ TEST(GenericRewardViewSystem, FlyTextsFloatByLocatorOrderEachShowingAPlusSign) {
     EXPECT_EQ(views[0]->gameObject()->transform()->localPosition(), (platform::Vector3{100, 50, 0}));
     EXPECT_EQ(views[1]->gameObject()->transform()->localPosition(), (platform::Vector3{200, 50, 0}));
     EXPECT_EQ(views[2]->gameObject()->transform()->localPosition(), (platform::Vector3{540, 1220, 0}));
+    EXPECT_EQ(views[0]->GetTextValue(), "+10");
+    EXPECT_EQ(views[1]->GetTextValue(), "+2");
+    EXPECT_EQ(views[2]->GetTextValue(), "+5");
     std::vector<ResourceType> risen;
     auto noteRisen = [&] {
         for (const auto& view : views) {
@@ -257,9 +271,6 @@ TEST(GenericRewardViewSystem, FlyTextsFloatByLocatorOrderEachShowingAPlusSign) {
         if (!present.IsCompleted()) noteRisen();
     }
     EXPECT_EQ(risen, (std::vector<ResourceType>{ResourceType::Gems, ResourceType::Coins, ResourceType::Energy}));
-    EXPECT_EQ(views[0]->GetTextValue(), "+10");
-    EXPECT_EQ(views[1]->GetTextValue(), "+2");
-    EXPECT_EQ(views[2]->GetTextValue(), "+5");
     EXPECT_TRUE(log.Contains("[GenericRewardViewSystem] Can't find locator for resource Energy. Using max int as order!"));
     EXPECT_TRUE(log.Contains("[GenericRewardViewSystem] Can't find locator for resource Energy. Using center position!"));
 }

@@ -23,7 +23,7 @@
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
 #include "support/FakeHandlers.h"
-#include "support/FakeUIRootService.h"
+#include "support/UiScene.h"
 #include "support/ResourceSystems.h"
 
 namespace rewardfakes {
@@ -40,15 +40,27 @@ struct Handle final : ICompleteHandle {
     }
 };
 
+// An interface root whose main layer is a canvas, as the app's is.
+class UIRoot final : public IUIRootService {
+public:
+    platform::RectTransform* root = support::MakeCanvas("UIRoot")->gameObject()->rectTransform();
+    void SetActive(bool) override {}
+    bool GetActive() override { return true; }
+    platform::RectTransform* GetRootTransform() override { return root; }
+    platform::RectTransform* GetOverlayRootTransform() override { return root; }
+    platform::RectTransform* GetScreenSpaceRootTransform() override { return root; }
+    platform::EventSystem* GetEventSystem() override { return nullptr; }
+    platform::Camera* GetUICamera() override { return nullptr; }
+};
+
 // The game scope's screen system over the reward screen's template; counts what it makes and
 // disposes.
 class Screens final : public ScreenSystem {
 public:
-    Screens(const platform::GameObject* screenTemplate, std::shared_ptr<MenuScreen::PlaySoundHandler> sounds,
-            std::shared_ptr<MenuScreen::HapticHandler> haptics)
-        : ScreenSystem(nullptr, nullptr, std::move(sounds), nullptr, std::make_shared<fakes::UIRootService>(), nullptr,
-                       nullptr, std::move(haptics)),
-          _template(screenTemplate) {}
+    Screens(const platform::GameObject* templateRoot, std::shared_ptr<MenuScreen::PlaySoundHandler> sounds,
+            std::shared_ptr<MenuScreen::HapticHandler> haptics, std::shared_ptr<IUIRootService> uiRoot)
+        : ScreenSystem(nullptr, nullptr, std::move(sounds), nullptr, std::move(uiRoot), nullptr, nullptr, std::move(haptics)),
+          screenTemplate(templateRoot) {}
     int created = 0;
     int disposed = 0;
 
@@ -59,13 +71,15 @@ public:
 
 protected:
     MenuScreen* CreateScreen(const ScreenClass& screenClass) override {
+        MenuScreen* screen = ScreenSystem::CreateScreen(screenClass);
         ++created;
-        return ScreenSystem::CreateScreen(screenClass);
+        return screen;
     }
-    const platform::GameObject* GetPrefabFromConfig(const ScreenClass&) override { return _template; }
+    const platform::GameObject* GetPrefabFromConfig(const ScreenClass&) override { return screenTemplate; }
 
-private:
-    const platform::GameObject* _template;
+public:
+    // None: making the screen fails.
+    const platform::GameObject* screenTemplate;
 };
 
 // Fly-to-interface particles that land one particle a frame.
@@ -234,14 +248,15 @@ private:
 // 0.1 s after the one before.
 struct RewardViewFixture {
     using Sounds = fakes::Handler<PlaySoundRequest, PlaySoundResponse>;
-    using Haptics = fakes::Handler<HapticServiceActivateRequest, HapticServiceActivateResponse>;
+    using HapticRequests = fakes::Handler<HapticServiceActivateRequest, HapticServiceActivateResponse>;
     using Format = fakes::Handler<ResourceFormatRequest, ResourceFormatResponse>;
 
     platform::Runtime runtime;
     rewardscreen::Template screenTemplate;
     std::shared_ptr<Sounds> sounds = std::make_shared<Sounds>();
-    std::shared_ptr<Haptics> haptics = std::make_shared<Haptics>();
-    std::shared_ptr<Screens> screens = std::make_shared<Screens>(screenTemplate.root.get(), sounds, haptics);
+    std::shared_ptr<HapticRequests> haptics = std::make_shared<HapticRequests>();
+    std::shared_ptr<UIRoot> uiRoot = std::make_shared<UIRoot>();
+    std::shared_ptr<Screens> screens = std::make_shared<Screens>(screenTemplate.root.get(), sounds, haptics, uiRoot);
     std::shared_ptr<Particles> particles = std::make_shared<Particles>();
     std::shared_ptr<Locators> locators = std::make_shared<Locators>();
     std::shared_ptr<HudLog> hudLog = std::make_shared<HudLog>();
@@ -312,7 +327,7 @@ struct RewardViewFixture {
         GenericRewardViewSystem::Dependencies d;
         d.screenSystem = screens;
         d.particleSystem = particles;
-        d.uiRootService = std::make_shared<fakes::UIRootService>();
+        d.uiRootService = uiRoot;
         d.gearProxyService = gearProxy;
         d.sellXProxyService = sellXProxy;
         d.resourcePresenter = presenter;

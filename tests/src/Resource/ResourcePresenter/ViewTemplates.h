@@ -35,8 +35,8 @@ std::shared_ptr<platform::GameObject> Make(quorvex::ResourceType type, const std
     auto* content = child(contentRoot, "Content");
     view->_contentTransform = content->rectTransform();
     view->_frameImage = child(content, "Frame");
-    view->_icon = child(content, "Icon")->AddComponent<platform::Image>();
-    view->_amountText = child(content, "Amount")->AddComponent<platform::TextLabel>();
+    view->_icon = child(content, "Icon")->template AddComponent<platform::Image>();
+    view->_amountText = child(content, "Amount")->template AddComponent<platform::TextLabel>();
     view->_particleImage = child(content, "Particle");
     if (made) *made = view;
     return root;
