@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "Contracts/IResourceView.h"
 #include "Contracts/IRewardViewSystem.h"
 #include "Data/Presentation/GenericWithoutScreenPresentationData.h"
 #include "Messages/Resource/Presentation.h"
