@@ -109,8 +109,7 @@ void RegisterLevelScreenGameServices(platform::ContainerBuilder& builder) {
                     resolver.Resolve<IDataSource<GameGlobalData>>(), resolver.Resolve<IBusySpinnerSystem>());
             })
         .AsSelf();
-    // The resource presenter comes with the rewards subsystem, not built yet: until then the
-    // windows show no reward views.
+    // Without a resource presenter (a scope that has none) the windows show no reward views.
     builder
         .Register<GameStateLevelWin>(platform::Lifetime::Transient,
                                      [](platform::IObjectResolver& resolver) {
@@ -127,7 +126,6 @@ void RegisterLevelScreenGameServices(platform::ContainerBuilder& builder) {
                                             return std::make_shared<GameStateLevelDefeat>(
                                                 resolver.Resolve<platform::ISubscriber<ButtonClickedMessage>>(),
                                                 resolver.TryResolve<GameStateLevelDefeat::AnalyticsHandler>(),
-                                                // Absent until the rewards subsystem is built.
                                                 resolver.TryResolve<GameStateLevelDefeat::ResourcePresentHandler>(),
                                                 resolver.Resolve<GameStateLevelDefeat::LocalizationHandler>(),
                                                 resolver.Resolve<GameStateLevelDefeat::ReviveTimesHandler>());
@@ -154,7 +152,7 @@ void RegisterLevelScreenGameServices(platform::ContainerBuilder& builder) {
                 d.analyticsHandler = resolver.TryResolve<S::AnalyticsHandler>();
                 d.transactionHandler = resolver.Resolve<S::TransactionHandler>();
                 d.chapterIndexHandler = resolver.Resolve<S::ChapterIndexHandler>();
-                // Absent until the rewards subsystem is built: the prizes are shown without views.
+                // Optional: without a presenter the prizes are shown without views.
                 d.presentHandler = resolver.TryResolve<S::PresentHandler>();
                 d.playSoundHandler = resolver.TryResolve<S::PlaySoundHandler>();
                 d.stopSoundHandler = resolver.TryResolve<S::StopSoundHandler>();
@@ -175,7 +173,7 @@ void RegisterLevelScreenGameServices(platform::ContainerBuilder& builder) {
                 using S = GameStateChapterProgress;
                 S::Dependencies d;
                 d.localizationHandler = resolver.Resolve<S::LocalizationHandler>();
-                // Absent until the rewards subsystem is built: the prizes are shown without views.
+                // Optional: without a presenter the prizes are shown without views.
                 d.presentHandler = resolver.TryResolve<S::PresentHandler>();
                 d.scopeFetcher = resolver.Resolve<S::ScopeFetcher>();
                 d.liveChapterHandler = resolver.Resolve<S::LiveChapterHandler>();

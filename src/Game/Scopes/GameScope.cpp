@@ -422,10 +422,11 @@ void RegisterSharedPresentation(platform::ContainerBuilder& builder) {
     RegisterBusySpinnerSystem(builder, platform::BuiltinAssets::Load<BusySpinnerConfiguration>("UI/Busy/BusySpinnerConfiguration"));
 }
 
-// The formatting and granting of rewards, prices and costs.
+// The formatting, granting and presentation of rewards, prices and costs.
 void RegisterResources(platform::ContainerBuilder& builder) {
     ResourceFormattingSystem::Register(builder);
     ResourceDispenserSystem::Register(builder);
+    RegisterResourcePresentation(builder);
 }
 
 // The services of subsystems not built yet.

@@ -8,4 +8,8 @@ namespace quorvex {
 // rounding tables, the DataX sources and the scope's random source.
 void RegisterResourceParserAndConverter(platform::ContainerBuilder& builder);
 
+// The game scope's resource presenter and reward presentation, over the content's looks, styles
+// and presentation settings.
+void RegisterResourcePresentation(platform::ContainerBuilder& builder);
+
 }  // namespace quorvex

@@ -20,7 +20,7 @@ void RegisterGameTooltipSystem(platform::ContainerBuilder& builder,
                     resolver.TryResolve<ControllerDependencies::SoundHandler>(),
                     resolver.TryResolve<ControllerDependencies::LocalizationHandler>(),
                     resolver.TryResolve<GameTooltipSystem::ButtonSubscriber>(),
-                    // Absent until the rewards subsystem is built: reward tooltips then show no items.
+                    // Optional: without a presenter reward tooltips show no items.
                     resolver.TryResolve<ResourcePresentHandler>());
             })
         .As<platform::IRequestHandler<ShowTooltipRequest, ShowTooltipResponse>>();

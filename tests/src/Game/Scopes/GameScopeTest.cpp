@@ -54,8 +54,7 @@ namespace {
 const std::map<std::string, std::string>& MayBeAbsent() {
     static const std::map<std::string, std::string> absent{
         {"platform::IAdMediationKit", "the ads subsystem is not built yet"},
-        {"platform::IRequestHandler<quorvex::ResourcePresentRequest, quorvex::ResourcePresentResponse>",
-         "the rewards subsystem is not built yet"},
+        {"quorvex::ISellXProxyService", "the quests are not built yet"},
     };
     return absent;
 }

@@ -136,11 +136,11 @@ TEST_F(GameScreenFixture, TheContentConfigurationNamesEveryTemplateField) {
     EXPECT_EQ(loaded->name, "GameScreenConfiguration");
     GameScreenSystem system(loaded, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                             std::make_shared<UIRootService>(nullptr));
-    // Only the intro cutscene's, the two start-up screens', the evolve popup's and the feature
-    // unlock's templates are authored yet.
+    // Only the intro cutscene's, the two start-up screens', the evolve popup's, the feature
+    // unlock's and the reward screen's templates are authored yet.
     const std::set<std::string> authored{"quorvex::IntroCutsceneScreen", "quorvex::NoInternetScreen",
                                          "quorvex::ChooseFileSaveScreen", "quorvex::EvolveOutOfResource",
-                                         "quorvex::MetaFeatureUnlockScreen"};
+                                         "quorvex::MetaFeatureUnlockScreen", "quorvex::GenericRewardScreen"};
     for (const Row& row : Rows)
         EXPECT_EQ(system.TemplateOf(row.screenClass) != nullptr, authored.count(row.screenClass) == 1) << row.screenClass;
 }

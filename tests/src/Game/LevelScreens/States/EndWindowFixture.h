@@ -69,9 +69,14 @@ struct EndWindowFixture : overlayfixtures::OverlayFixture {
         EXPECT_EQ(request.resourcePresentationType, quorvex::ResourcePresentationType::TwoD);
         EXPECT_TRUE(request.shouldEnableText);
         EXPECT_FALSE(request.withPrefix);
+        ASSERT_EQ(presenter->views.size(), 2u);
         for (const auto& view : presenter->views) {
-            EXPECT_EQ(view->contentShown, 1);
-            EXPECT_EQ(view->hoversStarted, 1);
+            ASSERT_FALSE(view.IsNull());
+            EXPECT_EQ(view->transform()->parent(), screen._gridObject->transform());
+            EXPECT_TRUE(view->_contentTransform.Get()->gameObject()->activeSelf()) << "the content is shown";
+            auto* director = view->_timelineDirector.Get();
+            EXPECT_EQ(director->playableAsset(), presenter->hover.get());
+            EXPECT_TRUE(director->IsPlaying()) << "the view hovers";
         }
     }
     static std::string Text(const platform::ObjectRef<platform::TextLabel>& label) { return label->text(); }
