@@ -54,7 +54,6 @@ namespace {
 const std::map<std::string, std::string>& MayBeAbsent() {
     static const std::map<std::string, std::string> absent{
         {"platform::IAdMediationKit", "the ads subsystem is not built yet"},
-        {"quorvex::ISellXProxyService", "the quests are not built yet"},
     };
     return absent;
 }
