@@ -50,10 +50,18 @@ struct BarWorld {
             return counts.track >= track && counts.engage >= engage;
         });
     }
+    // The records that reached a path, by record number: sends started by one flush run side by
+    // side, so they may arrive in any order.
     std::vector<Json> Records(const std::string& path) {
         std::vector<Json> records;
         for (const auto& record : sink.Records())
             if (record.path == path) records.push_back(Json::parse(record.json));
+        auto number = [](const Json& record) {
+            const std::string id = record.value("id", std::string());
+            const size_t digits = id.find_first_of("0123456789");
+            return digits == std::string::npos ? -1 : std::stoi(id.substr(digits));
+        };
+        std::stable_sort(records.begin(), records.end(), [&](const Json& a, const Json& b) { return number(a) < number(b); });
         return records;
     }
     // The request bodies that reached a path, in arrival order.
