@@ -19,6 +19,7 @@
 #include "platform/compat/DateTime.h"
 #include "platform/compat/FakeClock.h"
 #include "platform/compat/Random.h"
+#include "platform/files/PreferenceStore.h"
 #include "platform/kits/KitSettings.h"
 #include "platform/kits/analytics/IngestionSink.h"
 #include "platform/kits/remoteconfig/EmbeddedRemoteConfigProvider.h"
@@ -468,7 +469,15 @@ int Run(int argc, char** argv) {
     if (auto status = StartUp(run, options.paced)) return *status;
     const int firstFrame = runtime.frameCount();
     const double wallSeconds = PlayFrames(run, options.paced, frames);
-    return Report(run, data.returningPlayer, firstFrame, wallSeconds, sink.get());
+    const int status = Report(run, data.returningPlayer, firstFrame, wallSeconds, sink.get());
+    // The end of a run is the app closing: the device's preferences (the analytics identity and
+    // record numbers among them) are written as a quit writes them, so the next run finds them.
+    try {
+        platform::PreferenceStore::Current().Save();
+    } catch (const platform::Exception& e) {
+        std::fprintf(stderr, "quorvex: the preferences were not written: %s\n", e.Message().c_str());
+    }
+    return status;
 }
 
 int main(int argc, char** argv) {
