@@ -364,6 +364,13 @@ TEST_F(StartUp, TheStartUpBringsUpOnlineServicesAdsAttributionProductsAndHaptics
     EXPECT_NE(std::find(records.begin(), records.end(), "user property GAID=00000000-0000-4000-8000-000000000000"), records.end());
     EXPECT_NE(std::find(records.begin(), records.end(), "user property GAID_status=AUTHORIZED"), records.end());
     EXPECT_EQ(std::any_cast<std::string>(root->Resolve<AnalyticsService>()->superProperties().at("GAID_status")), "AUTHORIZED");
+    // The initial state starts the analytics session, identifies the new device by its id and
+    // sets the device's user properties.
+    auto analytics = root->Resolve<AnalyticsService>();
+    EXPECT_TRUE(analytics->isIdentified());
+    EXPECT_EQ(analytics->superProperties().count("session_id"), 1u);
+    EXPECT_NE(std::find(records.begin(), records.end(), "user property signup_type=guest"), records.end());
+    EXPECT_NE(std::find(records.begin(), records.end(), "user property device_type=Android"), records.end());
 
     EXPECT_TRUE(lines.Contains("[PurchaseService] Initializing Purchase System with"));
     EXPECT_NE(root->TryResolve<IStoreRateService>(), nullptr);
