@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "Autoplay.h"
 #include "DevOption.h"
@@ -18,12 +19,18 @@
 #include "platform/compat/DateTime.h"
 #include "platform/compat/FakeClock.h"
 #include "platform/compat/Random.h"
+#include "platform/files/PreferenceStore.h"
+#include "platform/kits/KitSettings.h"
+#include "platform/kits/analytics/IngestionSink.h"
 #include "platform/kits/remoteconfig/EmbeddedRemoteConfigProvider.h"
 #include "platform/kits/remoteconfig/RemoteConfigService.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
+#include "platform/web/CurlTransport.h"
 #include "platform/web/InternetProbe.h"
+#include "platform/web/WebRequest.h"
 
+#include "App/Analytics/AnalyticsSettingsReader.h"
 #include "App/AppManager.h"
 #include "App/Boot/AppFolders.h"
 #include "App/Boot/AppScope.h"
@@ -320,8 +327,10 @@ ScopeTemplates MakeScopeTemplates(const quorvex::AppFolders& folders, const std:
 // The boot scene's intro brings up the main scene, whose root scope takes these on creation.
 platform::Subscription ProvideAppConfiguration(const ScopeTemplates& templates, const quorvex::AppFolders& folders,
                                                const std::shared_ptr<platform::InternetProbe>& probe,
-                                               const std::shared_ptr<platform::RemoteConfigService>& remoteConfig, Summary& summary) {
+                                               const std::shared_ptr<platform::RemoteConfigService>& remoteConfig,
+                                               quorvex::AnalyticsConfiguration analytics, Summary& summary) {
     quorvex::AppScopeConfiguration appConfig;
+    appConfig.analytics = std::move(analytics);
     appConfig.childScopeConfiguration.scopes.push_back(templates.game->GetComponent<quorvex::GameScope>());
     appConfig.childScopeConfiguration.scopes.push_back(templates.level->GetComponent<quorvex::QuorvexScope>());
     appConfig.childScopeConfiguration.scopes.push_back(templates.hub->GetComponent<quorvex::MetagameScope>());
@@ -362,8 +371,28 @@ double PlayFrames(const RunState& run, bool paced, int frames) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
+// What the embedded ingestion sink took in, per endpoint; the integration request once per device.
+// Sends already on the wire finish first (at most two seconds), so that the count depends on the
+// frames played alone and not on how fast the machine's loopback answered.
+void PrintSink(const platform::IngestionSink* sink) {
+    if (!sink) return;
+    if (auto curl = std::dynamic_pointer_cast<platform::CurlTransport>(platform::WebRequest::Transport())) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (curl->ActiveCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+            curl->Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    const auto counts = sink->counts();
+    std::string line = "analytics sink: track " + std::to_string(counts.track) + " records, engage " + std::to_string(counts.engage) +
+                       " records";
+    if (counts.integration > 0) line += ", Integration " + std::to_string(counts.integration);
+    if (counts.refused > 0) line += ", refused " + std::to_string(counts.refused);
+    std::printf("%s\n", line.c_str());
+}
+
 // The run's report and its exit status.
-int Report(const RunState& run, bool returningPlayer, int firstFrame, double wallSeconds) {
+int Report(const RunState& run, bool returningPlayer, int firstFrame, double wallSeconds, const platform::IngestionSink* sink) {
     auto& runtime = run.runtime;
     const auto& summary = run.summary;
     std::printf("frames: %d\nsimulated time: %.3f s\n", runtime.frameCount(), static_cast<double>(runtime.time()));
@@ -379,6 +408,7 @@ int Report(const RunState& run, bool returningPlayer, int firstFrame, double wal
     }
     std::printf("summary: %s start, %d app states (last %s), %d game states (last %s)\n", returningPlayer ? "returning" : "first",
                 summary.appStates, summary.lastAppState.c_str(), summary.gameStates, summary.lastGameState.c_str());
+    PrintSink(sink);
     if (run.InError()) {
         std::shared_ptr<const platform::Exception> failure;
         auto* root = platform::GameObject::FindByName("AppScope");
@@ -418,6 +448,12 @@ int Run(int argc, char** argv) {
     PrintFolders(data, scratch.has_value());
     const auto& folders = data.folders;
 
+    // The outside services' settings. The embedded analytics sink outlives the runtime and with it
+    // every send of the run.
+    const auto kits = platform::KitSettings::Load(folders.content / "Settings/kits.json");
+    const std::unique_ptr<platform::IngestionSink> sink = kits.CreateAnalyticsSink(folders.persistentData);
+    auto analytics = quorvex::AnalyticsSettingsReader::FromSettings(kits.analytics, kits.AnalyticsRoot(sink.get()));
+
     Summary summary;
     // Outlives the runtime: states entered while it tears down still report to it.
     std::unique_ptr<quorvex::Autoplay> player;
@@ -431,13 +467,21 @@ int Run(int argc, char** argv) {
     auto remoteConfig = platform::RemoteConfigService::Create(
         std::make_shared<platform::EmbeddedRemoteConfigProvider>(folders.content / "remoteconfig", probe));
     const ScopeTemplates templates = MakeScopeTemplates(folders, probe, remoteConfig, run);
-    platform::Subscription device = ProvideAppConfiguration(templates, folders, probe, remoteConfig, summary);
+    platform::Subscription device = ProvideAppConfiguration(templates, folders, probe, remoteConfig, std::move(analytics), summary);
     platform::SceneLoader::Current().LoadSceneNow(quorvex::BootScreen::SceneName);
 
     if (auto status = StartUp(run, options.paced)) return *status;
     const int firstFrame = runtime.frameCount();
     const double wallSeconds = PlayFrames(run, options.paced, frames);
-    return Report(run, data.returningPlayer, firstFrame, wallSeconds);
+    const int status = Report(run, data.returningPlayer, firstFrame, wallSeconds, sink.get());
+    // The end of a run is the app closing: the device's preferences (the analytics identity and
+    // record numbers among them) are written as a quit writes them, so the next run finds them.
+    try {
+        platform::PreferenceStore::Current().Save();
+    } catch (const platform::Exception& e) {
+        std::fprintf(stderr, "quorvex: the preferences were not written: %s\n", e.Message().c_str());
+    }
+    return status;
 }
 
 int main(int argc, char** argv) {

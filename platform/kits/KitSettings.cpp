@@ -66,6 +66,16 @@ KitSettings KitSettings::FromJson(const Json& json) {
         ReadService(reader, settings.cloudStorage);
         settings.cloudStorage.folder = reader.Text("folder", settings.cloudStorage.folder);
     });
+    ReadSection(json, "analytics", [&](KitScriptReader& reader) {
+        auto& analytics = settings.analytics;
+        analytics.address = Address(reader);
+        analytics.environment = reader.Choice("environment", {"Dev", "Prod"}, analytics.environment);
+        analytics.devProjectToken = reader.Text("devProjectToken", analytics.devProjectToken);
+        analytics.prodProjectToken = reader.Text("prodProjectToken", analytics.prodProjectToken);
+        analytics.integrationToken = reader.Text("integrationToken", analytics.integrationToken);
+        analytics.disableAnalytics = reader.Bool("disableAnalytics", analytics.disableAnalytics);
+        analytics.file = reader.Text("file", analytics.file);
+    });
     settings.gamesService = StandInGamesService::Script::FromJson(Section(json, "gamesService"));
     settings.playerAuthentication = StandInPlayerAuthentication::Script::FromJson(Section(json, "playerAuthentication"));
     settings.adMediation = StandInAdMediation::Script::FromJson(Section(json, "adMediation"));
@@ -77,7 +87,7 @@ KitSettings KitSettings::FromJson(const Json& json) {
     ReadSection(json, "haptics", [&](KitScriptReader& reader) {
         settings.hapticsSupported = reader.Bool("supported", settings.hapticsSupported);
     });
-    static const char* const sections[] = {"internetProbe", "remoteConfig", "cloudDatabase", "cloudStorage", "gamesService",
+    static const char* const sections[] = {"internetProbe", "remoteConfig", "cloudDatabase", "cloudStorage", "analytics", "gamesService",
                                            "playerAuthentication", "adMediation", "consent", "advertisingId", "attribution",
                                            "notifications", "review", "haptics"};
     for (const auto& [key, value] : json.items()) {
@@ -126,6 +136,20 @@ std::shared_ptr<ICloudDatabase> KitSettings::CreateCloudDatabase(const std::file
 std::shared_ptr<ICloudStorage> KitSettings::CreateCloudStorage(const std::filesystem::path& persistentDataFolder) const {
     if (!cloudStorage.address.empty()) return std::make_shared<HttpCloudStorage>(cloudStorage.address, cloudStorage.timeoutSeconds);
     return std::make_shared<EmbeddedCloudStorage>(persistentDataFolder / cloudStorage.folder, cloudStorage.latencyFrames);
+}
+
+}  // namespace platform
+
+namespace platform {
+
+std::unique_ptr<IngestionSink> KitSettings::CreateAnalyticsSink(const std::filesystem::path& persistentDataFolder) const {
+    if (!analytics.address.empty() || analytics.disableAnalytics) return nullptr;
+    return std::make_unique<IngestionSink>(persistentDataFolder / analytics.file);
+}
+
+std::string KitSettings::AnalyticsRoot(const IngestionSink* sink) const {
+    if (analytics.address.empty()) return sink ? sink->root() : std::string();
+    return analytics.address.ends_with('/') ? analytics.address : analytics.address + "/";
 }
 
 }  // namespace platform

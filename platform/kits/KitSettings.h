@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/kits/ads/StandInAdMediation.h"
+#include "platform/kits/analytics/IngestionSink.h"
 #include "platform/kits/ads/StandInAdvertisingId.h"
 #include "platform/kits/ads/StandInConsent.h"
 #include "platform/kits/attribution/StandInAttribution.h"
@@ -48,10 +49,24 @@ public:
         int32_t latencyFrames = 1;
     };
 
+    // The analytics ingestion service and the projects the game reports to. The tokens name
+    // projects, not accounts; they are sent with every record and are not secret.
+    struct Analytics {
+        std::string address;
+        std::string environment = "Prod";  // "Dev" or "Prod"
+        std::string devProjectToken;
+        std::string prodProjectToken;
+        std::string integrationToken;
+        bool disableAnalytics = false;
+        // The embedded sink's file, relative to the persistent-data folder.
+        std::string file = "analytics/ingestion.jsonl";
+    };
+
     InternetProbeSettings internetProbe;
     RemoteConfig remoteConfig;
     CloudDatabase cloudDatabase;
     CloudStorage cloudStorage;
+    Analytics analytics;
     StandInGamesService::Script gamesService;
     StandInPlayerAuthentication::Script playerAuthentication;
     StandInAdMediation::Script adMediation;
@@ -71,6 +86,10 @@ public:
     std::shared_ptr<RemoteConfigService> CreateRemoteConfigService(const std::filesystem::path& contentFolder) const;
     std::shared_ptr<ICloudDatabase> CreateCloudDatabase(const std::filesystem::path& persistentDataFolder) const;
     std::shared_ptr<ICloudStorage> CreateCloudStorage(const std::filesystem::path& persistentDataFolder) const;
+    // The embedded ingestion sink when no address is set and analytics is on; null otherwise.
+    std::unique_ptr<IngestionSink> CreateAnalyticsSink(const std::filesystem::path& persistentDataFolder) const;
+    // Where the analytics endpoints live: the address (with a final "/"), or the sink's root.
+    std::string AnalyticsRoot(const IngestionSink* sink) const;
 };
 
 }  // namespace platform

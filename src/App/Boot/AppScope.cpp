@@ -18,6 +18,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/tasks/Waits.h"
 
+#include "App/Analytics/AnalyticsService.h"
 #include "App/BackButtonService.h"
 #include "App/ChildScope/ChildScopeService.h"
 #include "App/Debug/AppScopeDebugOptions.h"
@@ -248,8 +249,21 @@ void RegisterFeedback(platform::ContainerBuilder& builder) {
         .As<INotificationOSService, platform::IRequestHandler<LocalNotificationOSRequest, LocalNotificationOSResponse>>();
 }
 
-// The services of subsystems not built yet and the device's own remote configuration and probe.
+// Analytics with its reporters, the services of subsystems not built yet, and the device's own
+// remote configuration and probe.
 void RegisterStandInsAndDeviceServices(platform::ContainerBuilder& builder, const AppScopeConfiguration& config) {
+    AnalyticsConfiguration analytics;
+    if (config.analytics) analytics = *config.analytics;
+    else analytics.disableAnalytics = true;
+    builder.Register<AnalyticsService>(Lifetime::Singleton, [analytics](IObjectResolver& r) {
+               return std::make_shared<AnalyticsService>(r.Resolve<IDeviceIdentificationService>(), analytics,
+                                                         r.Resolve<IDeviceStateService>(), r.Resolve<IHTTPRequestSystem>());
+           })
+        .As<AnalyticsService, IAnalyticsService, platform::IRequestHandler<AnalyticsIdentifyRequest, AnalyticsIdentifyResponse>,
+            platform::IRequestHandler<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>,
+            platform::IRequestHandler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>,
+            platform::IRequestHandler<AnalyticsGetReportSessionStartRequest, AnalyticsGetReportSessionStartResponse>,
+            platform::IRequestHandler<AnalyticsSetReportSessionStartRequest, AnalyticsSetReportSessionStartResponse>>();
     RegisterRootStandIns(builder, config.cloudFolder);
     builder.RegisterInstance(config.remoteConfig).As<platform::IRemoteConfigService>();
     builder.RegisterInstance(config.internet).As<platform::IInternetProbe>();

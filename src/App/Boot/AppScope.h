@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/core/Subscription.h"
 #include "platform/di/ScopeComponent.h"
@@ -11,6 +12,7 @@
 #include "platform/tasks/Task.h"
 #include "platform/web/IInternetProbe.h"
 
+#include "App/Analytics/AnalyticsConfiguration.h"
 #include "App/AppManager.h"
 #include "App/ChildScope/ChildScopeConfiguration.h"
 #include "App/Loading/SplashScreen.h"
@@ -31,6 +33,8 @@ struct AppScopeConfiguration {
     std::shared_ptr<platform::IInternetProbe> internet;
     // Where the cloud-save stand-in keeps its files.
     std::filesystem::path cloudFolder;
+    // Where analytics goes. Absent, analytics stays on the device: the console reporter alone.
+    std::optional<AnalyticsConfiguration> analytics;
     // Ends the process; by default the runtime's quit.
     AppManager::QuitFunction quit;
     // Told of every app state the manager enters.

@@ -1,5 +1,7 @@
 #include "App/States/AppStateError.h"
 
+#include "App/Analytics/AnalyticsServiceExtension.h"
+
 #include "platform/devpanel/DeveloperPanel.h"
 #include "platform/math/Color.h"
 
@@ -48,25 +50,9 @@ AppStateError::DialogTexts AppStateError::Compose(const std::shared_ptr<const pl
 }
 
 AnalyticsReportEventRequest AppStateError::ExceptionReport(const platform::Exception& failure) {
-    std::string types;
-    std::string messages;
-    const platform::Exception* at = &failure;
-    while (at) {
-        if (!types.empty()) {
-            types += " > ";
-            messages += " > ";
-        }
-        types += at->TypeName();
-        if (const auto* forgot = dynamic_cast<const ForgotTaskException*>(at)) types += "@" + forgot->Context();
-        messages += at->Message();
-        if (!at->InnerException()) break;
-        at = at->InnerException().get();
-    }
     AnalyticsReportEventRequest report;
     report.eventName = "error message";
-    report.properties["error_type"] = types;
-    report.properties["error_message"] = messages;
-    report.properties["stacktrace"] = AnalyticString::SplitString(at->StackTrace());
+    report.properties = AnalyticsServiceExtension::ExceptionProperties(&failure);
     return report;
 }
 

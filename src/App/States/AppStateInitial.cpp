@@ -7,6 +7,7 @@
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
 
+#include "App/Analytics/AnalyticsServiceExtension.h"
 #include "Constants/ForgetContexts.h"
 #include "Utils/AppVersionExtension.h"
 #include "Utils/TaskExtensions.h"
@@ -55,25 +56,15 @@ Task<> AppStateInitial::Execute(CancellationToken token) {
     const std::string installer = identity.GetInstallerName();
     const std::string installMode = identity.GetApplicationInstallMode();
 
-    AnalyticsSetPropertyRequest session;
-    session.mode = AnalyticsSetPropertyRequest::PropertyMode::SuperProperty;
-    session.properties["session_id"] = sessionId;
-    _deps.setProperty->Invoke(session);
-    _deps.identify->Invoke(AnalyticsIdentifyRequest{deviceId});
+    auto& analytics = *_deps.analyticsService;
+    analytics.Initialize(sessionId);
+    // Until the game layer identifies the player by the profile's id, a device seen for the first
+    // time is identified by its own id, so that its first session is reported too.
+    if (!analytics.TryIdentifyFromCache()) _deps.identify->Invoke(AnalyticsIdentifyRequest{deviceId});
     co_await platform::NextFrame(token);
 
-    AnalyticsSetPropertyRequest initial;
-    initial.mode = AnalyticsSetPropertyRequest::PropertyMode::UserProperty;
-    initial.properties["device_id"] = deviceId;
-    initial.properties["session_id"] = sessionId;
-    initial.properties["app_version"] = AppVersionExtension::GetFullVersion(version);
-    initial.properties["language"] = std::string(platform::ToString(language));
-    initial.properties["language_code"] = languageCode;
-    initial.properties["quality_level"] = std::to_string(static_cast<int32_t>(level));
-    initial.properties["quality_reason"] = reason;
-    initial.properties["installer"] = installer;
-    initial.properties["install_mode"] = installMode;
-    _deps.setProperty->Invoke(initial);
+    AnalyticsServiceExtension::SetInitialUserProperties(analytics, deviceId, sessionId, AppVersionExtension::GetFullVersion(version),
+                                                        language, languageCode, level, reason, installer, installMode);
     co_await platform::NextFrame(token);
 
     TaskExtensions::Forget(platform::SuppressCancellationThrow(_deps.advertisingIDService->RequestAdvertisingID()),

@@ -5,6 +5,7 @@
 #include "platform/core/Subscription.h"
 #include "platform/messaging/IRequestHandler.h"
 
+#include "App/Analytics/IAnalyticsService.h"
 #include "App/IAppState.h"
 #include "Contracts/IDeviceIdentificationService.h"
 #include "App/IDisplayResolutionService.h"
@@ -37,6 +38,7 @@ public:
         std::shared_ptr<platform::IRequestHandler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>> reportEvent;
         std::shared_ptr<IDeviceIdentificationService> identificationService;
         std::shared_ptr<IAdvertisingIDService> advertisingIDService;
+        std::shared_ptr<IAnalyticsService> analyticsService;
         // May be absent: the low-memory report then carries no properties.
         std::shared_ptr<platform::IRequestHandler<GetMemoryProfileRequest, GetMemoryProfileResponse>> memoryProfileHandler;
     };

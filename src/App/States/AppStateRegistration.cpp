@@ -3,6 +3,7 @@
 #include "platform/di/IObjectResolver.h"
 
 #include "App/States/AppStateError.h"
+#include "App/Analytics/IAnalyticsService.h"
 #include "App/States/AppStateInitial.h"
 #include "App/States/AppStateLoading.h"
 #include "App/States/AppStatePlaying.h"
@@ -35,7 +36,8 @@ void RegisterAppStates(platform::ContainerBuilder& builder, platform::ObjectRef<
                    HandlerOf<AnalyticsIdentifyRequest, AnalyticsIdentifyResponse>(r),
                    HandlerOf<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>(r),
                    HandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r), r.Resolve<IDeviceIdentificationService>(),
-                   r.Resolve<IAdvertisingIDService>(), HandlerOf<GetMemoryProfileRequest, GetMemoryProfileResponse>(r)});
+                   r.Resolve<IAdvertisingIDService>(), r.Resolve<IAnalyticsService>(),
+                   HandlerOf<GetMemoryProfileRequest, GetMemoryProfileResponse>(r)});
            })
         .AsSelf();
     builder.Register<AppStateLoading>(Lifetime::Transient, [rootScope](IObjectResolver& r) {

@@ -63,6 +63,7 @@ TEST(KitSettings, AddressesPickHttpAndMistakesAreNamed) {
         {R"({"consent": {"form": "maybe"}})", "Kit settings \"consent.form\": \"maybe\" is not one of \"obtained\", \"dismissed\", \"error\"."},
         {R"({"gamesService": {"latencyFrames": -1}})", "Kit settings \"gamesService.latencyFrames\": expected a whole number from 0."},
         {R"({"haptics": {"supported": "yes"}})", "Kit settings \"haptics.supported\": expected true or false."},
+        {R"({"analytics": {"environment": "Staging"}})", "Kit settings \"analytics.environment\": \"Staging\" is not one of \"Dev\", \"Prod\"."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
@@ -73,4 +74,23 @@ TEST(KitSettings, AddressesPickHttpAndMistakesAreNamed) {
             EXPECT_EQ(e.Message(), c.message);
         }
     }
+}
+
+TEST(KitSettings, AnalyticsGoesToTheEmbeddedSinkUnlessAnAddressIsSetOrItIsOff) {
+    Runtime runtime;
+    TempFolder data;
+    const auto shipped = KitSettings::Load(contentFolder / "Settings/kits.json");
+    EXPECT_EQ(shipped.analytics.address, "");
+    EXPECT_EQ(shipped.analytics.environment, "Prod");
+    EXPECT_EQ(shipped.analytics.integrationToken.size(), 32u);
+    auto sink = shipped.CreateAnalyticsSink(data.Path());
+    ASSERT_NE(sink, nullptr);
+    EXPECT_EQ(shipped.AnalyticsRoot(sink.get()), sink->root());
+    EXPECT_EQ(sink->file(), data.Path() / "analytics/ingestion.jsonl");
+
+    auto remote = KitSettings::FromJson(Json::parse(R"({"analytics": {"address": "https://ingest.example.test/api"}})"));
+    EXPECT_EQ(remote.CreateAnalyticsSink(data.Path()), nullptr);
+    EXPECT_EQ(remote.AnalyticsRoot(nullptr), "https://ingest.example.test/api/");
+    auto off = KitSettings::FromJson(Json::parse(R"({"analytics": {"disableAnalytics": true}})"));
+    EXPECT_EQ(off.CreateAnalyticsSink(data.Path()), nullptr);
 }

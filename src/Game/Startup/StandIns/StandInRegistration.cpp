@@ -3,7 +3,6 @@
 #include "Game/Startup/StandIns/StandInAdConsentSystem.h"
 #include "Game/Startup/StandIns/StandInAdSystem.h"
 #include "Game/Startup/StandIns/StandInAdvertisingIDService.h"
-#include "Game/Startup/StandIns/StandInAnalyticsService.h"
 #include "Game/Startup/StandIns/StandInAttributionService.h"
 #include "Game/Startup/StandIns/StandInBadgeSystem.h"
 #include "Game/Startup/StandIns/StandInCloudSaveSystem.h"
@@ -19,7 +18,6 @@
 namespace quorvex {
 
 void RegisterRootStandIns(platform::ContainerBuilder& builder, const std::filesystem::path& cloudFolder) {
-    StandInAnalyticsService::Register(builder);
     StandInLoadingAnalytics::Register(builder);
     StandInSocialLoginManagement::Register(builder);
     StandInCloudSaveSystem::Register(builder, cloudFolder);

@@ -14,7 +14,7 @@ struct StandInSettings {
     std::filesystem::path persistentDataFolder;
 };
 
-// The root scope's stand-ins: analytics, loading analytics, attribution, ad consent, the
+// The root scope's stand-ins: loading analytics, attribution, ad consent, the
 // advertising id, the device's sign-in services and the cloud saves, kept in the cloud folder.
 void RegisterRootStandIns(platform::ContainerBuilder& builder, const std::filesystem::path& cloudFolder);
 // The game scope's stand-ins: game analytics, live operations and their stored states, sign-in and

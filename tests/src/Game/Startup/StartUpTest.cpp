@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -25,6 +26,7 @@
 #include "platform/tasks/UnobservedExceptions.h"
 #include "platform/web/InternetProbe.h"
 
+#include "App/Analytics/AnalyticsService.h"
 #include "App/Boot/AppScope.h"
 #include "App/Boot/BootScreen.h"
 #include "App/Device/INotificationOSService.h"
@@ -62,7 +64,6 @@
 #include "Messages/Resource/Formatting.h"
 #include "Shared/quorvex-templates-shared/Templates/Utils/ResourceHelper.h"
 #include "Contracts/IAdConsentSystem.h"
-#include "Game/Startup/StandIns/StandInAnalyticsService.h"
 #include "Game/Startup/StandIns/StandInLoadingAnalytics.h"
 #include "Game/Startup/StandIns/StandInSellXStateSystem.h"
 #include "Game/Startup/StandIns/StandInSocialLoginManagement.h"
@@ -171,7 +172,23 @@ public:
         app->container()->Resolve<platform::IPublisher<ButtonClickedMessage>>()->Publish(ButtonClickedMessage{screen, button});
     }
     const std::vector<std::string>& LoadingReports() { return app->container()->Resolve<StandInLoadingAnalytics>()->records(); }
-    const std::vector<std::string>& AnalyticsRecords() { return app->container()->Resolve<StandInAnalyticsService>()->records(); }
+    // What reached the analytics reporter (the console one: the app here has no ingestion
+    // service): "event NAME" and "user property KEY=VALUE", in order.
+    std::vector<std::string> AnalyticsRecords() const {
+        static const std::string set = "[Analytics/Mock] Set UserProperty [";
+        static const std::string event = "[Analytics/Mock] Event `";
+        std::vector<std::string> records;
+        for (const auto& line : _analyticsLog.Messages(LogLevel::Information)) {
+            if (line.rfind(set, 0) == 0) {
+                const std::string body = line.substr(set.size(), line.size() - set.size() - 1);
+                const size_t comma = body.find(", ");
+                records.push_back("user property " + body.substr(0, comma) + "=" + body.substr(comma + 2));
+            } else if (line.rfind(event, 0) == 0) {
+                records.push_back("event " + line.substr(event.size(), line.find('`', event.size()) - event.size()));
+            }
+        }
+        return records;
+    }
     // The start-up screen shown on the overlay root, with the values its labels show.
     std::string ScreenShown() {
         platform::Transform* overlay = app->container()->Resolve<IUIRootService>()->GetOverlayRootTransform();
@@ -196,6 +213,7 @@ public:
     bool Press(const std::string& button) { return platform::EventSystem::Click(button); }
 
     platform::LogCapture log;
+    GameLoggerCapture _analyticsLog;
     std::vector<std::string> journal;
     std::vector<int> quitCodes;
     AppScope* app = nullptr;
@@ -344,7 +362,15 @@ TEST_F(StartUp, TheStartUpBringsUpOnlineServicesAdsAttributionProductsAndHaptics
     EXPECT_TRUE(root->Resolve<StandInSocialLoginManagement>()->initialized());
     const auto& records = app.AnalyticsRecords();
     EXPECT_NE(std::find(records.begin(), records.end(), "user property GAID=00000000-0000-4000-8000-000000000000"), records.end());
-    EXPECT_NE(std::find(records.begin(), records.end(), "super property GAID_status=AUTHORIZED"), records.end());
+    EXPECT_NE(std::find(records.begin(), records.end(), "user property GAID_status=AUTHORIZED"), records.end());
+    EXPECT_EQ(std::any_cast<std::string>(root->Resolve<AnalyticsService>()->superProperties().at("GAID_status")), "AUTHORIZED");
+    // The initial state starts the analytics session, identifies the new device by its id and
+    // sets the device's user properties.
+    auto analytics = root->Resolve<AnalyticsService>();
+    EXPECT_TRUE(analytics->isIdentified());
+    EXPECT_EQ(analytics->superProperties().count("session_id"), 1u);
+    EXPECT_NE(std::find(records.begin(), records.end(), "user property signup_type=guest"), records.end());
+    EXPECT_NE(std::find(records.begin(), records.end(), "user property device_type=Android"), records.end());
 
     EXPECT_TRUE(lines.Contains("[PurchaseService] Initializing Purchase System with"));
     EXPECT_NE(root->TryResolve<IStoreRateService>(), nullptr);

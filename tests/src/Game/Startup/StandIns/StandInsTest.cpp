@@ -17,7 +17,7 @@
 
 #include "Game/Startup/StandIns/StandInAdConsentSystem.h"
 #include "Game/Startup/StandIns/StandInAdvertisingIDService.h"
-#include "Game/Startup/StandIns/StandInAnalyticsService.h"
+#include "Messages/Analytics/Reporting.h"
 #include "Game/Startup/StandIns/StandInAttributionService.h"
 #include "Game/Startup/StandIns/StandInGameAnalyticsSystem.h"
 #include "Game/Startup/StandIns/StandInSellXStateSystem.h"
@@ -26,6 +26,35 @@
 using namespace quorvex;
 
 namespace {
+
+// The analytics requests the stand-ins send, one line each: "event NAME k=v", "user property
+// K=V", "super property K=V".
+class SiAnalyticsRecorder final
+    : public platform::IRequestHandler<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>,
+      public platform::IRequestHandler<AnalyticsReportEventRequest, AnalyticsReportEventResponse> {
+public:
+    AnalyticsSetPropertyResponse Invoke(const AnalyticsSetPropertyRequest& request) override {
+        const char* kind = request.mode == AnalyticsSetPropertyRequest::PropertyMode::UserProperty ? "user property " : "super property ";
+        for (const auto& [key, value] : request.properties) _records.push_back(kind + key + "=" + Text(value));
+        return {};
+    }
+    AnalyticsReportEventResponse Invoke(const AnalyticsReportEventRequest& request) override {
+        std::string line = "event " + request.eventName;
+        for (const auto& [key, value] : request.properties) line += " " + key + "=" + Text(value);
+        _records.push_back(line);
+        return {};
+    }
+    const std::vector<std::string>& records() const { return _records; }
+
+private:
+    static std::string Text(const std::any& value) {
+        if (const auto* text = std::any_cast<std::string>(&value)) return *text;
+        if (const auto* number = std::any_cast<int64_t>(&value)) return std::to_string(*number);
+        if (const auto* number = std::any_cast<int32_t>(&value)) return std::to_string(*number);
+        return "?";
+    }
+    std::vector<std::string> _records;
+};
 
 struct SellXStore final : ISellXStorage {
     std::string stored;
@@ -102,7 +131,7 @@ TEST(StandInAdvertisingIDServiceTest, SetsTheIdAndItsTrackingStatusOnAndroidOnly
         script.id = "ad-1";
         script.limitAdTracking = c.limit;
         script.failure = c.failure;
-        auto analytics = std::make_shared<StandInAnalyticsService>();
+        auto analytics = std::make_shared<SiAnalyticsRecorder>();
         StandInAdvertisingIDService service(std::make_shared<platform::StandInAdvertisingId>(script), analytics);
         auto lookup = service.RequestAdvertisingID();
         for (int i = 0; i < 5 && !lookup.IsCompleted(); ++i) runtime.Step();
@@ -123,7 +152,7 @@ TEST(StandInAdConsentSystemTest, NeedsNoConsentAndCompletesTheGatheringAtOnce) {
 }
 
 TEST(StandInGameAnalyticsSystemTest, ForwardsEventsMessagesAndPropertiesToTheAnalyticsService) {
-    auto analytics = std::make_shared<StandInAnalyticsService>();
+    auto analytics = std::make_shared<SiAnalyticsRecorder>();
     auto container = platform::Container::Build([](platform::ContainerBuilder& builder) {
         platform::AddBroker<GameAnalyticsMessage>(builder);
     });

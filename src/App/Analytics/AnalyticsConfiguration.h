@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/core/EnumNames.h"
+
+namespace quorvex {
+
+enum class AnalyticsEnvironment : int32_t { Dev = 0, Prod = 1 };
+
+inline constexpr auto AnalyticsEnvironmentNames = platform::MakeEnumNames<AnalyticsEnvironment>({
+    {AnalyticsEnvironment::Dev, "Dev"},
+    {AnalyticsEnvironment::Prod, "Prod"},
+});
+
+// Where analytics goes: the project of the ingestion service per environment, the service's root
+// address and the integration project's token. All of it comes from the kit settings.
+struct AnalyticsConfiguration {
+    AnalyticsEnvironment environment = AnalyticsEnvironment::Prod;
+    std::string _devProjectToken;
+    std::string _prodProjectToken;
+    // When set, nothing leaves the device; events only go to the log.
+    bool disableAnalytics = false;
+    // An http(s) address ending in "/", the root of the track and engage endpoints.
+    std::string ingestionRoot;
+    std::string integrationToken;
+
+    // The production token for Prod, the development token for every other value.
+    std::string GetProjectTokenForEnvironment(AnalyticsEnvironment value) const {
+        return value == AnalyticsEnvironment::Prod ? _prodProjectToken : _devProjectToken;
+    }
+};
+
+}  // namespace quorvex
