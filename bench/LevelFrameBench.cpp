@@ -174,10 +174,13 @@ void RunGameLevel(benchmark::State& state, bool rendering) {
     const int64_t hitsBefore = level.hits();
     const int64_t allocationsBefore = bench_support::allocations.load();
     int64_t liveSum = 0;
+    bench_support::AllocationStacks stacks;
     for (auto _ : state) {
         level.Frame();
         liveSum += level.live();
     }
+    stacks.Per(state.iterations(), "frame");
+    stacks.Stop();
     const auto frames = static_cast<double>(state.iterations());
     state.counters["allocs/frame"] = static_cast<double>(bench_support::allocations.load() - allocationsBefore) / frames;
     state.counters["mean live"] = static_cast<double>(liveSum) / frames;
@@ -334,7 +337,10 @@ void RunEngineLevel(benchmark::State& state, bool rendering) {
     for (int frame = 0; frame < kSettle; ++frame) level.Frame();
     const int64_t hitsBefore = level.hits();
     const int64_t allocationsBefore = bench_support::allocations.load();
+    bench_support::AllocationStacks stacks;
     for (auto _ : state) level.Frame();
+    stacks.Per(state.iterations(), "frame");
+    stacks.Stop();
     const auto frames = static_cast<double>(state.iterations());
     state.counters["allocs/frame"] = static_cast<double>(bench_support::allocations.load() - allocationsBefore) / frames;
     state.counters["hits/frame"] = static_cast<double>(level.hits() - hitsBefore) / frames;

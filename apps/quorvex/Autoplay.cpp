@@ -10,6 +10,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/scene/SceneTypeIndex.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransformUtility.h"
 
@@ -171,9 +172,9 @@ void Autoplay::Tick() {
 }
 
 bool Autoplay::AttachToLevel() {
-    auto scopes = platform::GameObject::FindAllActive<QuorvexScope>();
-    if (scopes.empty() || !scopes.front()->container()) return false;
-    QuorvexScope* scope = scopes.front();
+    // The scene's type indexes find without walking the scene what FindAllActive would.
+    QuorvexScope* scope = platform::SceneTypeIndex::FirstActive<QuorvexScope>();
+    if (!scope || !scope->container()) return false;
     auto& container = *scope->container();
     auto gameplay = container.TryResolve<QuorvexGameplaySystem>();
     if (!gameplay) return false;
@@ -246,13 +247,12 @@ void Autoplay::TickLevel() {
     }
     // The first level's welcome waits for a touch before the level goes on; the joystick is
     // driven apart from the touches, so steering goes on meanwhile.
-    for (WelcomeToQuorvexScreen* welcome : platform::GameObject::FindAllActive<WelcomeToQuorvexScreen>()) {
+    bool welcomed = false;
+    platform::SceneTypeIndex::ForEachActive<WelcomeToQuorvexScreen>([&welcomed](WelcomeToQuorvexScreen* welcome) {
         platform::GameObject* panel = welcome->_welcomeTutorialGameObject.Get();
-        if (panel && panel->activeInHierarchy()) {
-            TapEvery();
-            break;
-        }
-    }
+        welcomed = welcomed || (panel && panel->activeInHierarchy());
+    });
+    if (welcomed) TapEvery();
     Steer();
 }
 
@@ -262,9 +262,9 @@ platform::Vector2 Autoplay::Heading() {
         _wander = WanderDirections[Next() % WanderDirections.size()];
         _wanderUntil = frame + WanderMinFrames + static_cast<int32_t>(Next() % WanderSpanFrames);
     }
-    auto players = platform::GameObject::FindAllActive<PlayerController>();
-    if (players.empty()) return _wander;
-    const platform::Vector3 at = players.front()->transform()->position();
+    PlayerController* player = platform::SceneTypeIndex::FirstActive<PlayerController>();
+    if (!player) return _wander;
+    const platform::Vector3 at = player->transform()->position();
     platform::Vector2 push{0.0f, 0.0f};
     // The weapon only fires at what is in its reach: a far enemy, a boss above all, is closed in on.
     platform::Vector2 closeIn{0.0f, 0.0f};
@@ -296,14 +296,14 @@ platform::Vector2 Autoplay::Heading() {
     // The nearest drop in reach draws the player: glomites fill the tiers that offer power-ups.
     platform::Vector2 pull{0.0f, 0.0f};
     float nearest = PickupRadius;
-    for (DropComponentBase* drop : platform::GameObject::FindAllActive<DropComponentBase>()) {
+    platform::SceneTypeIndex::ForEachActive<DropComponentBase>([&](DropComponentBase* drop) {
         const platform::Vector3 where = drop->transform()->position();
         const platform::Vector2 toward{where.x - at.x, where.y - at.y};
         const float distance = toward.magnitude();
-        if (distance < 0.001f || distance >= nearest) continue;
+        if (distance < 0.001f || distance >= nearest) return;
         nearest = distance;
         pull = toward * (1.0f / distance);
-    }
+    });
     platform::Vector2 heading = (pull.magnitude() > 0.0f ? pull * 0.8f : _wander * 0.35f) + push;
     if (push.magnitude() < 0.05f && nearestEnemy > FightDistance && nearestEnemy < SeekRadius) heading = heading + closeIn * 0.6f;
     const platform::Vector2 home{-at.x, -at.y};
@@ -315,9 +315,9 @@ platform::Vector2 Autoplay::Heading() {
 
 void Autoplay::Steer() {
     if (!_joystick.Get()) {
-        auto sticks = platform::GameObject::FindAllActive<Joystick>();
-        if (sticks.empty()) return;
-        _joystick = sticks.front();
+        Joystick* found = platform::SceneTypeIndex::FirstActive<Joystick>();
+        if (!found) return;
+        _joystick = found;
         _touching = false;
     }
     Joystick* stick = _joystick.Get();

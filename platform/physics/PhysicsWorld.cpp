@@ -259,14 +259,14 @@ bool PhysicsWorld::MakeShapes(ColliderLink& collider, const Affine2D& placement)
         return true;
     }
     for (Vector2& point : _outline.points) point = placement.Apply(point);
-    const auto hull = ConvexHull(_outline.points, 0.5f * b2_linearSlop);
+    ConvexHullInto(_outline.points, 0.5f * b2_linearSlop, _hullWork, _hull);
     b2Vec2 corners[b2_maxPolygonVertices];
-    for (const auto& piece : SplitConvex(hull, b2_maxPolygonVertices)) {
+    ForEachConvexPiece(_hull, b2_maxPolygonVertices, _hullPiece, [&](std::span<const Vector2> piece) {
         for (size_t i = 0; i < piece.size(); ++i) corners[i].Set(piece[i].x, piece[i].y);
         b2PolygonShape polygon;
         polygon.Set(corners, static_cast<int32>(piece.size()));
         _polygons.push_back(polygon);
-    }
+    });
     return !_polygons.empty();
 }
 

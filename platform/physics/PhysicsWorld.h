@@ -164,6 +164,8 @@ private:
     ColliderOutline _outline;
     std::vector<b2CircleShape> _circles;
     std::vector<b2PolygonShape> _polygons;
+    // The hull's working lists, kept so that a reshape allocates nothing.
+    std::vector<Vector2> _hullWork, _hull, _hullPiece;
     std::vector<b2Fixture*> _candidates;
     Subscription _hook;
 };

@@ -17,10 +17,18 @@ float TwiceArea(const std::vector<Vector2>& polygon) {
 }  // namespace
 
 std::vector<Vector2> ConvexHull(std::span<const Vector2> points, float weldDistance) {
-    std::vector<Vector2> unique;
+    std::vector<Vector2> unique, hull;
+    ConvexHullInto(points, weldDistance, unique, hull);
+    return hull;
+}
+
+void ConvexHullInto(std::span<const Vector2> points, float weldDistance, std::vector<Vector2>& unique,
+                    std::vector<Vector2>& hull) {
+    unique.clear();
+    hull.clear();
     const float weldSquared = weldDistance * weldDistance;
     for (Vector2 p : points) {
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return {};
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
         bool seen = false;
         for (Vector2 q : unique) {
             if ((p - q).sqrMagnitude() < weldSquared) {
@@ -30,13 +38,12 @@ std::vector<Vector2> ConvexHull(std::span<const Vector2> points, float weldDista
         }
         if (!seen) unique.push_back(p);
     }
-    if (unique.size() < 3) return {};
+    if (unique.size() < 3) return;
 
     size_t start = 0;
     for (size_t i = 1; i < unique.size(); ++i) {
         if (unique[i].x > unique[start].x || (unique[i].x == unique[start].x && unique[i].y < unique[start].y)) start = i;
     }
-    std::vector<Vector2> hull;
     size_t at = start;
     while (hull.size() <= unique.size()) {
         hull.push_back(unique[at]);
@@ -54,27 +61,15 @@ std::vector<Vector2> ConvexHull(std::span<const Vector2> points, float weldDista
         at = next;
         if (at == start) break;
     }
-    if (hull.size() < 3) return {};
     // Near Box2D's own area threshold the centroid is undefined.
-    if (TwiceArea(hull) * 0.5f <= 1e-6f) return {};
-    return hull;
+    if (hull.size() < 3 || TwiceArea(hull) * 0.5f <= 1e-6f) hull.clear();
 }
 
 std::vector<std::vector<Vector2>> SplitConvex(const std::vector<Vector2>& hull, size_t maxVertices) {
     std::vector<std::vector<Vector2>> pieces;
-    if (hull.size() < 3 || maxVertices < 3) return pieces;
-    if (hull.size() <= maxVertices) {
-        pieces.push_back(hull);
-        return pieces;
-    }
-    size_t first = 1;
-    while (first + 1 < hull.size()) {
-        const size_t last = std::min(first + maxVertices - 2, hull.size() - 1);
-        std::vector<Vector2> piece{hull[0]};
-        piece.insert(piece.end(), hull.begin() + static_cast<std::ptrdiff_t>(first), hull.begin() + static_cast<std::ptrdiff_t>(last) + 1);
-        pieces.push_back(std::move(piece));
-        first = last;
-    }
+    std::vector<Vector2> piece;
+    ForEachConvexPiece(hull, maxVertices, piece,
+                       [&pieces](std::span<const Vector2> each) { pieces.emplace_back(each.begin(), each.end()); });
     return pieces;
 }
 

@@ -1,9 +1,9 @@
 #include "platform/runtime/MainThread.h"
 
 #include <atomic>
-#include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/log/Log.h"
 
@@ -12,7 +12,9 @@ namespace {
 
 struct Queue {
     std::mutex mutex;
-    std::deque<std::function<void()>> work;
+    std::vector<std::function<void()>> work;
+    // The last drained batch's list, kept so that a frame's drain allocates nothing.
+    std::vector<std::function<void()>> spare;
     std::atomic<std::thread::id> mainId{std::this_thread::get_id()};
 };
 
@@ -38,10 +40,13 @@ void MainThread::BindToCurrentThread() { TheQueue().mainId.store(std::this_threa
 
 void MainThread::Drain() {
     auto& queue = TheQueue();
-    // Work posted while draining waits for the next frame.
-    std::deque<std::function<void()>> batch;
+    // Work posted while draining waits for the next frame. A drain from inside the work takes a
+    // fresh list.
+    std::vector<std::function<void()>> batch;
     {
         std::lock_guard lock(queue.mutex);
+        if (queue.work.empty()) return;
+        batch = std::move(queue.spare);
         batch.swap(queue.work);
     }
     for (auto& work : batch) {
@@ -51,11 +56,14 @@ void MainThread::Drain() {
             Log::LogException(std::current_exception());
         }
     }
+    batch.clear();
+    std::lock_guard lock(queue.mutex);
+    if (batch.capacity() > queue.spare.capacity()) queue.spare = std::move(batch);
 }
 
 void MainThread::Discard() {
     auto& queue = TheQueue();
-    std::deque<std::function<void()>> dropped;
+    std::vector<std::function<void()>> dropped;
     {
         std::lock_guard lock(queue.mutex);
         dropped.swap(queue.work);

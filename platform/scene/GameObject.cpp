@@ -111,7 +111,11 @@ void GameObject::Attach(const std::shared_ptr<Component>& component, const Objec
     component->_type = &type;
     component->_gameObject = this;
     _components.push_back(component);
-    if (_inScene && _activeInHierarchy && !_tearingDown) SceneManager::Current().ActivateComponent(component.get());
+    if (!_inScene) return;
+    auto& scene = SceneManager::Current();
+    // Listed before its callbacks run, so that components they add come after it, as on the object.
+    if (!scene._indexes.empty()) scene.OfferToIndexes(component.get(), this);
+    if (_activeInHierarchy && !_tearingDown) scene.ActivateComponent(component.get());
 }
 
 std::vector<std::shared_ptr<GameObject>>* GameObject::Siblings() const {

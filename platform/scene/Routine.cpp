@@ -28,6 +28,25 @@ void ResumeRoutine(const std::shared_ptr<RoutineState>& state) {
     }
 }
 
+std::coroutine_handle<> RoutineState::Poll(Runtime& runtime) {
+    if (stopped || finished || !frame || !awaited) {
+        // The frame went with the wait in it: nothing to resume.
+        awaited = nullptr;
+        auto release = std::move(queuedSelf);
+        return std::noop_coroutine();
+    }
+    if (!awaited->Poll(runtime)) return nullptr;
+    awaited = nullptr;
+    auto keep = std::move(queuedSelf);
+    ResumeRoutine(keep);
+    return std::noop_coroutine();
+}
+
+void RoutineState::Abandon() {
+    awaited = nullptr;
+    auto release = std::move(queuedSelf);
+}
+
 RoutineState::~RoutineState() {
     if (frame) frame.destroy();
 }

@@ -3,8 +3,10 @@
 #include <coroutine>
 #include <exception>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
+#include "platform/runtime/WaitEntry.h"
 #include "platform/tasks/Task.h"
 
 namespace platform {
@@ -13,15 +15,22 @@ class Component;
 
 namespace detail {
 
-struct RoutineState {
+struct RoutineState final : WaitEntry {
     std::coroutine_handle<> frame;
     bool running = false;  // inside a resumption
     bool stopped = false;
     bool finished = false;
+    // A polled wait (a delay, a condition) in the frame, which the runtime polls through this
+    // state: the state outlives a stopped frame, so the wait needs no task of its own. The state
+    // keeps itself alive while queued.
+    WaitEntry* awaited = nullptr;
+    std::shared_ptr<RoutineState> queuedSelf;
 
     // The frame is destroyed, never resumed.
     void Stop();
-    ~RoutineState();
+    std::coroutine_handle<> Poll(Runtime& runtime) override;
+    void Abandon() override;
+    ~RoutineState() override;
 };
 
 // Runs the routine on to its next wait; a routine stopped meanwhile loses its frame then.
@@ -59,8 +68,27 @@ public:
 
         template <typename A>
         auto await_transform(A&& awaitable) {
-            return Awaiter<decltype(AsTask(std::forward<A>(awaitable)))>{AsTask(std::forward<A>(awaitable)), state};
+            if constexpr (requires(std::remove_cvref_t<A>& wait, WaitEntry* proxy) { wait.SuspendThrough(proxy); }) {
+                return PolledAwaiter<std::remove_cvref_t<A>>{std::forward<A>(awaitable), state};
+            } else {
+                return Awaiter<decltype(AsTask(std::forward<A>(awaitable)))>{AsTask(std::forward<A>(awaitable)), state};
+            }
         }
+    };
+
+    // A polled wait is awaited in place, polled through the routine's state: no task is made.
+    template <typename Wait>
+    struct PolledAwaiter {
+        Wait wait;
+        std::shared_ptr<detail::RoutineState> state;
+
+        bool await_ready() const noexcept { return wait.await_ready(); }
+        void await_suspend(std::coroutine_handle<>) {
+            state->awaited = &wait;
+            state->queuedSelf = state;
+            wait.SuspendThrough(state.get());
+        }
+        void await_resume() const { wait.await_resume(); }
     };
 
     template <typename TaskType>

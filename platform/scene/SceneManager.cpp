@@ -9,6 +9,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneTypeIndex.h"
 
 namespace platform {
 namespace {
@@ -49,6 +50,8 @@ SceneManager::SceneManager() {
 
 SceneManager::~SceneManager() {
     TeardownAll();
+    for (auto* index : _indexes) index->_scene = nullptr;
+    _indexes.clear();
     _subscriptions.clear();
 }
 
@@ -109,6 +112,18 @@ void SceneManager::Register(GameObject* object) {
     }
     _created.push_back(object->KeepAlive());
     object->_sceneOrder = ++lastSceneOrder;
+    if (_indexes.empty()) return;
+    for (auto& component : object->_components) {
+        if (!component->IsDestroyed()) OfferToIndexes(component.get(), object);
+    }
+}
+
+void SceneManager::OfferToIndexes(Component* component, GameObject* owner) {
+    for (auto* index : _indexes) index->Offer(component, owner);
+}
+
+void SceneManager::WithdrawFromIndexes(Component* component, const GameObject* owner) {
+    for (auto* index : _indexes) index->Withdraw(component, owner);
 }
 
 std::vector<GameObject*> SceneManager::ActiveObjectsInCreationOrder() {
@@ -269,8 +284,12 @@ void SceneManager::TeardownObject(GameObject* top) {
     if (auto* siblings = top->Siblings()) std::erase_if(*siblings, [&](auto& s) { return s.get() == top; });
     for (auto& object : preOrder) {
         for (auto& component : object->_components) {
+            if (!_indexes.empty()) WithdrawFromIndexes(component.get(), object.get());
             component->MarkDestroyed();
             component->_gameObject = nullptr;
+        }
+        if (_passDepth > 0) {
+            for (auto& component : object->_components) _keptForPass.push_back(std::move(component));
         }
         object->_components.clear();
         object->_children.clear();
@@ -293,6 +312,8 @@ void SceneManager::TeardownComponent(Component* component) {
     auto actions = std::move(component->_teardownActions);
     for (auto& action : actions) RunGuarded(action);
     if (GameObject* owner = component->_gameObject) {
+        if (!_indexes.empty()) WithdrawFromIndexes(component, owner);
+        if (_passDepth > 0) _keptForPass.push_back(keep);
         std::erase_if(owner->_components, [&](auto& c) { return c.get() == component; });
     }
     component->MarkDestroyed();
@@ -337,7 +358,9 @@ void SceneManager::RunStarts() {
 template <typename Call>
 void SceneManager::ForEachLiveComponent(Call&& call) {
     // The lists are kept between passes so that a steady frame allocates nothing; a pass started
-    // from a callback (a pause sent during an update) takes fresh ones.
+    // from a callback (a pause sent during an update) takes fresh ones. Components are listed by
+    // plain pointer, with no reference-count traffic: one torn down meanwhile is kept alive by
+    // _keptForPass until the outermost pass is over.
     auto pass = std::move(_passBuffer);
     auto stack = std::move(_stackBuffer);
     pass.clear();
@@ -347,10 +370,19 @@ void SceneManager::ForEachLiveComponent(Call&& call) {
         GameObject* at = stack.back();
         stack.pop_back();
         if (!at->_activeInHierarchy) continue;
-        for (auto& component : at->_components) pass.push_back(component);
+        for (auto& component : at->_components) pass.push_back(component.get());
         for (auto it = at->_children.rbegin(); it != at->_children.rend(); ++it) stack.push_back(it->get());
     }
-    for (auto& component : pass) {
+    ++_passDepth;
+    struct PassEnd {
+        SceneManager& scene;
+        ~PassEnd() {
+            if (--scene._passDepth > 0) return;
+            // Taken out first: a destructor run here sees no pass and keeps nothing.
+            const auto released = std::move(scene._keptForPass);
+        }
+    } passEnd{*this};
+    for (Component* component : pass) {
         if (component->IsDestroyed() || component->_tearingDown || !component->_enabledState) continue;
         call(*component);
     }

@@ -11,6 +11,7 @@ namespace platform {
 class Component;
 class GameObject;
 class Object;
+class SceneTypeIndex;
 class Transform;
 
 // The live scene of one runtime: its root objects, the frame's component callbacks (plugged into
@@ -45,10 +46,14 @@ public:
 private:
     friend class Component;
     friend class GameObject;
+    friend class SceneTypeIndex;
     friend class Transform;
 
     void AddRoot(const std::shared_ptr<GameObject>& object);
     void Register(GameObject* object);
+    // The type indexes hear of every component that comes into the scene or leaves it.
+    void OfferToIndexes(Component* component, GameObject* owner);
+    void WithdrawFromIndexes(Component* component, const GameObject* owner);
     std::vector<GameObject*> ActiveObjectsInCreationOrder();
 
     // Activation.
@@ -86,8 +91,13 @@ private:
     size_t _liveAtLastCompaction = 0;
     std::vector<std::shared_ptr<Object>> _marked;
     std::vector<std::weak_ptr<Component>> _startQueue;
-    std::vector<std::shared_ptr<Component>> _passBuffer;
+    // A pass holds its components by plain pointer; what is torn down while one runs is kept here
+    // until the outermost pass ends.
+    std::vector<Component*> _passBuffer;
+    int _passDepth = 0;
+    std::vector<std::shared_ptr<Component>> _keptForPass;
     std::vector<GameObject*> _stackBuffer;
+    std::vector<SceneTypeIndex*> _indexes;
     std::vector<Subscription> _subscriptions;
 };
 

@@ -106,6 +106,17 @@ public:
         if (_token.IsCancellationRequested()) throw OperationCanceledException();
     }
 
+    // Queues the proxy in this wait's place: the proxy polls this wait itself and resumes what it
+    // stands for (a routine, whose frame, and this wait in it, may go while queued). Poll then
+    // hands back a non-null handle once the wait is over.
+    void SuspendThrough(WaitEntry* proxy) {
+        _token.Hold();
+        _awaiting = std::noop_coroutine();
+        auto& runtime = Runtime::Current();
+        static_cast<Derived*>(this)->OnQueued(runtime);
+        runtime.EnqueueWait(_phase, proxy);
+    }
+
     std::coroutine_handle<> Poll(Runtime& runtime) override {
         if (_token.IsCancellationRequested()) return _awaiting;
         return static_cast<Derived*>(this)->IsOver(runtime) ? _awaiting : nullptr;

@@ -8,6 +8,7 @@
 #include "platform/log/LogCapture.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
+#include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Waits.h"
 
 using namespace platform;
@@ -36,6 +37,17 @@ struct Blinker : Component {
         log.push_back("timed start");
         co_await Delay(0.05);
         log.push_back("timed end");
+    }
+    Routine DelayedLoop(std::string name, CancellationToken token) {
+        Witness witness{&log, name};
+        try {
+            for (int i = 0;; ++i) {
+                co_await Delay(0.05, token);
+                log.push_back(name + " " + std::to_string(i));
+            }
+        } catch (const OperationCanceledException&) {
+            log.push_back(name + " cancelled");
+        }
     }
 };
 
@@ -96,6 +108,28 @@ TEST_F(RoutineTest, StoppedRoutinesLoseTheirFramesWithoutResuming) {
         EXPECT_EQ(keep->log, c.expected) << c.how;
         EXPECT_FALSE(first.IsRunning()) << c.how;
     }
+}
+
+// A delay is polled through the routine: one stopped meanwhile is never resumed, even after the
+// delay is over, and a cancelled one throws into the body at the next poll.
+TEST_F(RoutineTest, ADelayOutlivedByItsStoppedRoutineResumesNothing) {
+    CancellationTokenSource source;
+    auto first = blinker->StartRoutine(blinker->DelayedLoop("a", CancellationToken::None()));
+    blinker->StartRoutine(blinker->DelayedLoop("b", source.Token()));
+    runtime.Step(0.03);
+    runtime.Step(0.03);
+    EXPECT_EQ(Take(), (Lines{"a 0", "b 0"}));
+    blinker->StopRoutine(first);
+    EXPECT_EQ(Take(), (Lines{"a gone"}));
+    source.Cancel();
+    runtime.Step(0.01);
+    EXPECT_EQ(Take(), (Lines{"b cancelled", "b gone"}));
+    for (int i = 0; i < 5; ++i) runtime.Step(0.03);
+    EXPECT_TRUE(Take().empty());
+    blinker->StartRoutine(blinker->DelayedLoop("c", CancellationToken::None()));
+    runtime.Step(0.03);
+    runtime.Step(0.03);
+    EXPECT_EQ(Take(), (Lines{"c 0"})) << "the component's next routine waits as the first did";
 }
 
 TEST_F(RoutineTest, NothingStartsOnAnInactiveObject) {

@@ -169,6 +169,52 @@ TEST_F(SceneManagerTest, DestroyNowTearsDownAtOnceAndAPassSkipsIt) {
     EXPECT_EQ(Take(), (Events{"Second.r:Start", "Second.r:Disable", "Second.r:Destroy"}));
 }
 
+// The pass lists components without holding them; what an update tears down must still be there,
+// freed only when the pass is over, whichever way it goes.
+TEST(SceneManagerPass, WhatAnUpdateTearsDownLivesOnUntilThePassEnds) {
+    struct Mortal : Component {
+        bool* freed = nullptr;
+        ~Mortal() override {
+            if (freed) *freed = true;
+        }
+    };
+    struct Case {
+        const char* what;
+        void (*tearDown)(GameObject* victim);
+    };
+    const Case cases[] = {
+        {"the object at once", [](GameObject* victim) { Object::DestroyNow(victim); }},
+        {"the component at once", [](GameObject* victim) { Object::DestroyNow(victim->GetComponent<Mortal>()); }},
+        {"the scene unloaded", [](GameObject*) { SceneManager::Current().DestroyNonPersistentRoots(); }},
+    };
+    for (const auto& c : cases) {
+        bool freed = false, freedDuringPass = true;
+        Runtime own;
+        struct Killer : Component {
+            GameObject* victim = nullptr;
+            void (*tearDown)(GameObject*) = nullptr;
+            bool* freed = nullptr;
+            bool* freedDuringPass = nullptr;
+            void OnUpdate() override {
+                tearDown(victim);
+                *freedDuringPass = *freed;
+            }
+        };
+        GameObject* killerObject = GameObject::Create("Killer");
+        SceneManager::Current().MarkPersistent(killerObject);
+        GameObject* victim = GameObject::Create("Victim");
+        victim->AddComponent<Mortal>()->freed = &freed;
+        auto* killer = killerObject->AddComponent<Killer>();
+        killer->victim = victim;
+        killer->tearDown = c.tearDown;
+        killer->freed = &freed;
+        killer->freedDuringPass = &freedDuringPass;
+        own.Step();
+        EXPECT_FALSE(freedDuringPass) << c.what;
+        EXPECT_TRUE(freed) << c.what << ": freed once the pass is over";
+    }
+}
+
 TEST_F(SceneManagerTest, DestroyDuringTeardownTakesEffectInTheSameStep) {
     GameObject* owner = GameObject::Create("Owner");
     GameObject* other = GameObject::Create("Other");
