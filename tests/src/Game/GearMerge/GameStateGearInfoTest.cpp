@@ -8,6 +8,8 @@
 #include "Game/GearMerge/GameStateGearInfo.h"
 #include "Game/GearMerge/GearInfoScreen.h"
 #include "Game/Player/IPlayerWallet.h"
+#include "platform/assets/BuiltinAssets.h"
+#include "platform/assets/ContentAssets.h"
 #include "platform/di/Container.h"
 #include "platform/messaging/Broker.h"
 #include "platform/runtime/Runtime.h"
@@ -15,6 +17,7 @@
 #include "platform/tasks/Tasks.h"
 #include "platform/tasks/Waits.h"
 #include "support/FakeHandlers.h"
+#include "support/RepoContent.h"
 #include "support/ResourceSystems.h"
 #include "support/TestProfile.h"
 
@@ -141,6 +144,8 @@ class GiScreens final : public IScreenSystem {
 public:
     GearInfoScreen* screen = nullptr;
     int disposed = 0;
+    // The screen template the content ships instead of the plain one.
+    bool fromContent = false;
     void DisposeScreen(const platform::ObjectRef<MenuScreen>& target) override {
         ++disposed;
         if (auto* live = target.Get()) platform::Object::Destroy(live->gameObject());
@@ -148,6 +153,12 @@ public:
 
 protected:
     MenuScreen* CreateScreen(const ScreenClass&) override {
+        if (fromContent) {
+            auto shipped = platform::BuiltinAssets::Load<platform::GameObject>("Game/Screens/GearInfoScreen");
+            if (shipped.IsNull()) return nullptr;
+            screen = platform::Instantiate(shipped.Get())->GetComponent<GearInfoScreen>();
+            return screen;
+        }
         auto* root = platform::GameObject::Create("GearInfoScreen");
         screen = root->AddComponent<GearInfoScreen>();
         screen->_levelText = GiLabel("Level", root);
@@ -449,4 +460,28 @@ TEST(GameStateGearInfo, NavigationAndEquipEndWithTheirOutcome) {
         EXPECT_FALSE(*world.context.shouldQuit);
         EXPECT_EQ(world.context.mainButtonName->value_or(""), row.page ? row.page : "");
     }
+}
+
+TEST(GameStateGearInfo, TheShippedScreenLevelsUpAndReachesTheCap) {
+    GiWorld world("common", 9, {}, 100, 2);
+    platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
+    world.screens->fromContent = true;
+    world.Open();
+    ASSERT_NE(world.screens->screen, nullptr);
+    auto& screen = world.Screen();
+    EXPECT_EQ(screen._levelText->text(), "9/10");
+    EXPECT_FALSE(world.Shown(screen._levelCapReachedText));
+    EXPECT_TRUE(world.Shown(screen._equipButton));
+    EXPECT_FALSE(world.Shown(screen._unEquipButton));
+    world.Tap("LevelUpButton");
+    world.Frames(30);
+    EXPECT_EQ(screen._levelText->text(), "10/10");
+    EXPECT_TRUE(world.Shown(screen._levelCapReachedText));
+    EXPECT_FALSE(world.Shown(screen._levelUpButton));
+    world.Tap("DowngradeButton");
+    EXPECT_EQ(screen._levelText->text(), "1/10");
+    EXPECT_TRUE(world.Shown(screen._levelUpButton));
+    world.Tap("BackButton");
+    EXPECT_TRUE(world.popup.IsCompleted());
+    EXPECT_TRUE(*world.context.shouldQuit);
 }

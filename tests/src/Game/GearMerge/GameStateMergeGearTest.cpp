@@ -8,6 +8,8 @@
 #include "Game/GearMerge/GameStateMergeGear.h"
 #include "Game/GearMerge/MergeGearScreen.h"
 #include "Utils/Scene/UiRectExtension.h"
+#include "platform/assets/BuiltinAssets.h"
+#include "platform/assets/ContentAssets.h"
 #include "platform/di/Container.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
@@ -19,6 +21,7 @@
 #include "platform/tasks/Tasks.h"
 #include "platform/tasks/Waits.h"
 #include "support/FakeHandlers.h"
+#include "support/RepoContent.h"
 #include "support/TestProfile.h"
 
 using namespace quorvex;
@@ -79,6 +82,8 @@ class MgScreens final : public IScreenSystem {
 public:
     MergeGearScreen* screen = nullptr;
     bool giveScreen = true;
+    // The screen template the content ships instead of the plain one.
+    bool fromContent = false;
     int disposed = 0;
     bool hiddenBeforeDispose = false;
     std::shared_ptr<GearSpritesConfiguration> tileSprites = std::make_shared<GearSpritesConfiguration>();
@@ -93,6 +98,12 @@ public:
 protected:
     MenuScreen* CreateScreen(const ScreenClass&) override {
         if (!giveScreen) return nullptr;
+        if (fromContent) {
+            auto shipped = platform::BuiltinAssets::Load<platform::GameObject>("Game/Screens/MergeGearScreen");
+            if (shipped.IsNull()) return nullptr;
+            screen = platform::Instantiate(shipped.Get())->GetComponent<MergeGearScreen>();
+            return screen;
+        }
         auto* root = platform::GameObject::Create("MergeGearScreen", platform::TransformKind::Rect);
         screen = root->AddComponent<MergeGearScreen>();
         screen->_canvasGroup = root->AddComponent<platform::CanvasGroup>();
@@ -404,4 +415,28 @@ TEST(GameStateMergeGear, WithoutAScreenTheStateEndsAtOnce) {
     world.popup.GetResult();
     EXPECT_EQ(world.clicks->SubscriberCount(), 0u);
     EXPECT_EQ(*world.context.screenToSwitch, ActiveScreen::Character);
+}
+
+TEST(GameStateMergeGear, TheShippedScreenMergesThreeItems) {
+    MgWorld world;
+    platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
+    world.screens->fromContent = true;
+    for (const char* id : {"c1", "c2", "c3"}) world.Own(id, "common");
+    world.Open();
+    ASSERT_NE(world.screens->screen, nullptr);
+    auto& screen = world.Screen();
+    ASSERT_NE(world.Tile("c1"), nullptr);
+    EXPECT_EQ(world.Tile("c1")->_levelText->text(), "Lv 1");
+    EXPECT_FALSE(world.Shown(screen._gearPreview));
+    for (const char* id : {"merge_gear_c1", "merge_gear_c2", "merge_gear_c3"}) world.Tap(id);
+    EXPECT_TRUE(world.Shown(screen._gearPreview));
+    EXPECT_EQ(screen._previewNewMaxLevelText->text(), "1") << "no cost table for the test design";
+    world.Tap("ButtonComponent_Merge");
+    world.PressBackKey();
+    const auto owned = world.profile.system->GetGearData();
+    ASSERT_EQ(owned.size(), 1u);
+    EXPECT_EQ(owned[0].gearRarity, "uncommon");
+    EXPECT_NE(world.Tile(owned[0].id), nullptr);
+    world.Tap("CloseButton");
+    EXPECT_TRUE(world.popup.IsCompleted());
 }

@@ -136,9 +136,10 @@ TEST_F(GameScreenFixture, TheContentConfigurationNamesEveryTemplateField) {
     EXPECT_EQ(loaded->name, "GameScreenConfiguration");
     GameScreenSystem system(loaded, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                             std::make_shared<UIRootService>(nullptr));
-    // Only the intro cutscene's, the two start-up screens' and the evolve popup's templates are authored yet.
-    const std::set<std::string> authored{"quorvex::IntroCutsceneScreen", "quorvex::NoInternetScreen",
-                                         "quorvex::ChooseFileSaveScreen", "quorvex::EvolveOutOfResource"};
+    // Only the intro cutscene's, the two start-up screens', the evolve popup's and the two gear popups' templates are
+    // authored yet.
+    const std::set<std::string> authored{"quorvex::IntroCutsceneScreen", "quorvex::NoInternetScreen", "quorvex::ChooseFileSaveScreen",
+                                         "quorvex::EvolveOutOfResource", "quorvex::GearInfoScreen",   "quorvex::MergeGearScreen"};
     for (const Row& row : Rows)
         EXPECT_EQ(system.TemplateOf(row.screenClass) != nullptr, authored.count(row.screenClass) == 1) << row.screenClass;
 }
