@@ -9,6 +9,7 @@
 #include "Utils/GearItemHelper.h"
 #include "Utils/TaskExtensions.h"
 #include "Utils/TransactionDetailsHelper.h"
+#include "platform/compat/Format.h"
 #include "platform/Exceptions.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
@@ -125,11 +126,49 @@ void GameStateGearInfo::SetUpScreen() {
     _screen->SetLevelText(gear.gearLevel, Rarity());
     _screen->SetDescriptionTypeText(
         _deps.localization->Invoke(LocalizedStringRequest(GetDescriptionTypeKey(gear.gearElementType, isWeapon))).localizedText);
+    UpdateDescriptions();
     if (auto* tierSprite = context().gearTierSprite.Get()) _screen->SetGearTier(gear.gearTier, tierSprite);
     if (GearInfoScreen::IsMaxLevel(gear.gearLevel, Rarity())) _screen->DisableLevelButtons();
     else RefreshCostTexts();
     _screen->SetUpgradeArrowVisible(CanLevelUp());
     _screen->HandleDowngradeButton(gear.gearLevel > 1);
+}
+
+void GameStateGearInfo::UpdateDescriptions() {
+    auto* screen = _screen.Get();
+    const auto* abilities = _deps.gearAbilityConfiguration.get();
+    if (!screen || !abilities) return;
+    GearRarities design;
+    if (!abilities->gearAbilities.TryGetValue(context().gearData->gearAssetId, design)) return;
+    const GearRarityType own = Rarity();
+    struct Prefixes {
+        GearRarityType rarity;
+        const std::string& locked;
+        const std::string& unlocked;
+    };
+    const Prefixes lines[] = {{GearRarityType::Uncommon, abilities->lockedUncommon, abilities->unlockedUncommon},
+                              {GearRarityType::Rare, abilities->lockedRare, abilities->unlockedRare},
+                              {GearRarityType::Epic, abilities->lockedEpic, abilities->unlockedEpic},
+                              {GearRarityType::Legendary, abilities->lockedLegendary, abilities->unlockedLegendary},
+                              {GearRarityType::Mythical, abilities->lockedMythical, abilities->unlockedMythical}};
+    for (const auto& line : lines) {
+        if (line.rarity == GearRarityType::Mythical && design.isWeapon) {
+            screen->SetAbilityLine(line.rarity, {}, false);
+            continue;
+        }
+        GearAbilityData option;
+        design.options.TryGetValue(line.rarity, option);
+        std::string key;
+        abilities->locXConfigurations.TryGetValue(option.abilityOption, key);
+        std::string text = _deps.localization->Invoke(LocalizedStringRequest(key)).localizedText;
+        switch (option.abilityOption) {
+            case GearAbilitiesOption::BulletsRestoredAfterEnemyKilled: break;
+            case GearAbilitiesOption::PlusCritical: text = platform::Format(text, option.value * 100); break;
+            default: text = platform::Format(text, option.value); break;
+        }
+        const bool locked = own < line.rarity;
+        screen->SetAbilityLine(line.rarity, (locked ? line.locked : line.unlocked) + (locked ? "<color=#727272> " : " ") + text, true);
+    }
 }
 
 void GameStateGearInfo::CleanUp() {
@@ -260,6 +299,7 @@ platform::Task<> GameStateGearInfo::Downgrade(platform::CancellationToken) {
     _deps.playerState->ResetGearLevel(gear);
     *context().gearData = _deps.playerState->GetSpecificGear(gear.id);
     RefreshLevelTexts();
+    UpdateDescriptions();
     RefreshCostTexts();
     RefreshLevelControls();
 

@@ -12,6 +12,7 @@
 #include "DataSource/IDataSource.h"
 #include "Game/Character/ICharacterStatsSystem.h"
 #include "Game/GameManager/GameStateBase.h"
+#include "Game/GearConfigs/GearAbilityConfiguration.h"
 #include "Game/GearConfigs/GearLevelsConfiguration.h"
 #include "Game/GearMerge/HubPopupLauncher.h"
 #include "Game/Player/IPlayerInventorySystem.h"
@@ -70,6 +71,7 @@ struct GameStateGearInfoDependencies {
     std::shared_ptr<FormatHandler> format;
     std::shared_ptr<IScreenSystem> screenSystem;
     std::shared_ptr<const GearLevelsConfiguration> gearLevelsConfiguration;
+    std::shared_ptr<const GearAbilityConfiguration> gearAbilityConfiguration;
     std::shared_ptr<IPlayerInventorySystem> inventory;
     std::shared_ptr<IPlayerStateSystem> playerState;
     std::shared_ptr<ICharacterStatsSystem> characterStats;
@@ -109,6 +111,7 @@ private:
     platform::Task<> Downgrade(platform::CancellationToken cancellationToken);
     platform::Task<> RefreshTextsAfterDelay(platform::CancellationToken cancellationToken);
     void RefreshLevelTexts();
+    void UpdateDescriptions();
     void RefreshCostTexts();
     void RefreshLevelControls();
     bool CanLevelUp();

@@ -5,6 +5,7 @@
 
 #include "Constants/ForgetContexts.h"
 #include "Game/GearMerge/MergeGearScreen.h"
+#include "UI/Widgets/ButtonClickAudioPlayer.h"
 #include "Utils/GearItemHelper.h"
 #include "Utils/Scene/UiRectExtension.h"
 #include "Utils/TaskExtensions.h"
@@ -45,6 +46,13 @@ int ElementOrder(const std::string& element) {
 void DestroyChildren(platform::Transform* parent) {
     if (!parent) return;
     for (int i = parent->childCount() - 1; i >= 0; --i) platform::Object::Destroy(parent->GetChild(i)->gameObject());
+}
+
+// The tile's own click sound, or its first child's.
+ButtonClickAudioPlayer* ClickSoundOf(platform::GameObject* tile) {
+    if (auto* own = tile->GetComponent<ButtonClickAudioPlayer>()) return own;
+    auto* transform = tile->transform();
+    return transform->childCount() > 0 ? transform->GetChild(0)->gameObject()->GetComponent<ButtonClickAudioPlayer>() : nullptr;
 }
 
 platform::Transform* TransformOf(const platform::ObjectRef<platform::GameObject>& object) {
@@ -336,6 +344,10 @@ RewardGearComponent* GameStateMergeGear::InstantiateTile(platform::Transform* pa
     tile->InstantiateRewardGearAsset(sprite);
     tile->SetButtonName(prefix + gear.id);
     if (prefix != InventoryPrefix) tile->SetTopImage(nullptr);
+    if (auto* player = ClickSoundOf(tile->gameObject())) {
+        if (prefix == InventoryPrefix) player->SetSoundId("item_merge_select");
+        else if (prefix != ResultPrefix) player->SetSoundId("item_merge_deselect");
+    }
     return tile;
 }
 

@@ -84,6 +84,22 @@ void GearInfoScreen::SetGearTier(int32_t tier, platform::Sprite* sprite) {
     if (shown) image->sprite = platform::ObjectRef<platform::Sprite>(sprite);
 }
 
+void GearInfoScreen::SetAbilityLine(GearRarityType rarity, const std::string& text, bool shown) {
+    const platform::ObjectRef<platform::TextLabel>* line = nullptr;
+    switch (rarity) {
+        case GearRarityType::Uncommon: line = &_uncommonText; break;
+        case GearRarityType::Rare: line = &_rareText; break;
+        case GearRarityType::Epic: line = &_epicText; break;
+        case GearRarityType::Legendary: line = &_legendaryText; break;
+        case GearRarityType::Mythical: line = &_mythicalText; break;
+        default: return;
+    }
+    auto* label = line->Get();
+    if (!label) return;
+    label->gameObject()->SetActive(shown);
+    if (shown) label->SetText(text);
+}
+
 void GearInfoScreen::UpdateStat(bool isAttack, int32_t value) {
     SetText(_mainStatText, std::to_string(value));
     const size_t icon = isAttack ? 1 : 0;
@@ -163,6 +179,11 @@ void GearInfoScreen::DescribeFields(platform::Fields<GearInfoScreen>& fields) {
         .Add("_mainStatText", &C::_mainStatText)
         .Add("_statIcons", &C::_statIcons)
         .Add("_descriptionTypeText", &C::_descriptionTypeText)
+        .Add("_uncommonText", &C::_uncommonText)
+        .Add("_rareText", &C::_rareText)
+        .Add("_epicText", &C::_epicText)
+        .Add("_legendaryText", &C::_legendaryText)
+        .Add("_mythicalText", &C::_mythicalText)
         .Add("_gearImage", &C::_gearImage)
         .Add("_typeImage", &C::_typeImage)
         .Add("_gearTypeAcid", &C::_gearTypeAcid)

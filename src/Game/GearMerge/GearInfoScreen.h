@@ -41,6 +41,12 @@ public:
     // Index 0 the health icon, 1 the attack icon.
     std::vector<platform::ObjectRef<platform::GameObject>> _statIcons;
     platform::ObjectRef<platform::TextLabel> _descriptionTypeText;
+    // The ability lines of Uncommon to Mythical.
+    platform::ObjectRef<platform::TextLabel> _uncommonText;
+    platform::ObjectRef<platform::TextLabel> _rareText;
+    platform::ObjectRef<platform::TextLabel> _epicText;
+    platform::ObjectRef<platform::TextLabel> _legendaryText;
+    platform::ObjectRef<platform::TextLabel> _mythicalText;
     platform::ObjectRef<platform::Image> _gearImage;
     platform::ObjectRef<platform::Image> _typeImage;
     platform::ObjectRef<platform::Sprite> _gearTypeAcid;
@@ -80,6 +86,8 @@ public:
     void SetLevelText(int32_t level, GearRarityType rarity);
     void SetDescriptionTypeText(const std::string& text);
     void SetGearTier(int32_t tier, platform::Sprite* sprite);
+    // The ability line of a rarity from Uncommon on; a hidden line keeps its text.
+    void SetAbilityLine(GearRarityType rarity, const std::string& text, bool shown);
     void UpdateStat(bool isAttack, int32_t value);
     void HandleEquipButtons(bool isEquipped);
     void HandleDowngradeButton(bool canDowngrade);

@@ -20,7 +20,7 @@ std::shared_ptr<Handler> HandlerOf(IObjectResolver& r) {
 }  // namespace
 
 void RegisterGearPopups(platform::ContainerBuilder& builder, std::shared_ptr<const GearLevelsConfiguration> gearLevelsConfiguration,
-                        HubPopupLauncher popups) {
+                        std::shared_ptr<const GearAbilityConfiguration> gearAbilityConfiguration, HubPopupLauncher popups) {
     builder.Register<GameStateMergeGear>(Lifetime::Transient, [gearLevelsConfiguration, popups](IObjectResolver& r) {
                using D = GameStateMergeGear::Dependencies;
                D d;
@@ -43,7 +43,7 @@ void RegisterGearPopups(platform::ContainerBuilder& builder, std::shared_ptr<con
                return std::make_shared<GameStateMergeGear>(std::move(d));
            })
         .AsSelf();
-    builder.Register<GameStateGearInfo>(Lifetime::Transient, [gearLevelsConfiguration, popups](IObjectResolver& r) {
+    builder.Register<GameStateGearInfo>(Lifetime::Transient, [gearLevelsConfiguration, gearAbilityConfiguration, popups](IObjectResolver& r) {
                using D = GameStateGearInfo::Dependencies;
                D d;
                d.buttonClickedSubscriber = r.Resolve<platform::ISubscriber<ButtonClickedMessage>>();
@@ -56,6 +56,7 @@ void RegisterGearPopups(platform::ContainerBuilder& builder, std::shared_ptr<con
                d.format = HandlerOf<D::FormatHandler>(r);
                d.screenSystem = r.Resolve<IScreenSystem>();
                d.gearLevelsConfiguration = gearLevelsConfiguration;
+               d.gearAbilityConfiguration = gearAbilityConfiguration;
                d.inventory = r.Resolve<IPlayerInventorySystem>();
                d.playerState = r.Resolve<IPlayerStateSystem>();
                d.characterStats = r.Resolve<ICharacterStatsSystem>();

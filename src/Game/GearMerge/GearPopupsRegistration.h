@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Game/GearConfigs/GearAbilityConfiguration.h"
 #include "Game/GearConfigs/GearLevelsConfiguration.h"
 #include "Game/GearMerge/HubPopupLauncher.h"
 #include "platform/di/ContainerBuilder.h"
@@ -11,6 +12,6 @@ namespace quorvex {
 // The merge popup and the gear info popup, new for every push. `popups` opens the hub's settings,
 // extra-energy and quit popups over them.
 void RegisterGearPopups(platform::ContainerBuilder& builder, std::shared_ptr<const GearLevelsConfiguration> gearLevelsConfiguration,
-                        HubPopupLauncher popups);
+                        std::shared_ptr<const GearAbilityConfiguration> gearAbilityConfiguration, HubPopupLauncher popups);
 
 }  // namespace quorvex

@@ -445,7 +445,7 @@ void RegisterCharacter(platform::ContainerBuilder& builder) {
     if (auto level = platform::BuiltinAssets::Load<QuorvexScopeConfiguration>("Level/QuorvexScopeConfiguration"); !level.IsNull())
         tables.playerStatsConfiguration = level->playerStatsConfiguration;
     // The hub's settings, extra-energy and quit popups do not exist yet: the gear popups open none.
-    RegisterGearPopups(builder, tables.gearLevelsConfiguration, HubPopupLauncher{});
+    RegisterGearPopups(builder, tables.gearLevelsConfiguration, tables.gearAbillitiesConfiguration, HubPopupLauncher{});
     RegisterCharacterSystems(builder, std::move(tables), [](IGameManager& manager, int32_t secretId, platform::CancellationToken token) {
         return manager.EnqueuePushState<GameStateSecretFound>(GameStateSecretFoundContext{secretId}, std::move(token));
     });

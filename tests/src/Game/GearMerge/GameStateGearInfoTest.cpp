@@ -164,6 +164,9 @@ protected:
         screen->_levelText = GiLabel("Level", root);
         screen->_mainStatText = GiLabel("Stat", root);
         screen->_descriptionTypeText = GiLabel("DescriptionType", root);
+        screen->_uncommonText = GiLabel("Uncommon", root);
+        screen->_epicText = GiLabel("Epic", root);
+        screen->_mythicalText = GiLabel("Mythical", root);
         screen->_coinsText = GiLabel("Coins", root);
         screen->_gearDuplicatesText = GiLabel("Duplicates", root);
         screen->_rewardTitleText = GiLabel("RewardTitle", root);
@@ -209,6 +212,7 @@ struct GiWorld {
     std::shared_ptr<support::KeyedTable<GearData>> gearTable = std::make_shared<support::KeyedTable<GearData>>();
     std::shared_ptr<GiExtraEnergy> extraEnergy = std::make_shared<GiExtraEnergy>();
     std::shared_ptr<GearLevelsConfiguration> levels = std::make_shared<GearLevelsConfiguration>();
+    std::shared_ptr<GearAbilityConfiguration> abilities = std::make_shared<GearAbilityConfiguration>();
     std::shared_ptr<GiDispenser> dispenser = std::make_shared<GiDispenser>();
     std::shared_ptr<GiInventory> inventory;
     int extraEnergyPushes = 0;
@@ -225,7 +229,9 @@ struct GiWorld {
         inventory = std::make_shared<GiInventory>(GearItemHelper::FromStringToEnumRarity(rarity));
         inventory->coins->amount = coins;
         inventory->duplicates->amount = rarityDuplicates;
-        texts->answer = [](const LocalizedStringRequest& request) { return LocalizedStringResponse{"<" + request.key + ">"}; };
+        texts->answer = [](const LocalizedStringRequest& request) {
+            return LocalizedStringResponse{request.key.rfind("ABILITY.", 0) == 0 ? "+{0}" : "<" + request.key + ">"};
+        };
         format->answer = [](const ResourceFormatRequest& request) { return ResourceFormatResponse{std::to_string(request.amount)}; };
         resources->answer = [this](const PlayerStateGetResourcesRequest&) {
             PlayerStateGetResourcesResponse response;
@@ -244,6 +250,19 @@ struct GiWorld {
         table.gearLevels.Set(GearItemHelper::FromStringToEnumRarity(rarity), std::move(costs));
         levels->gearLevelDatas.Set("cap", table);
 
+        abilities->lockedUncommon = "[U]";
+        abilities->unlockedUncommon = "U";
+        abilities->lockedEpic = "[E]";
+        abilities->unlockedEpic = "E";
+        abilities->locXConfigurations.Set(GearAbilitiesOption::PlusAttack, "ABILITY.ATTACK");
+        abilities->locXConfigurations.Set(GearAbilitiesOption::PlusCritical, "ABILITY.CRITICAL");
+        GearRarities lines;
+        lines.isWeapon = slot == "Weapon";
+        lines.options.Set(GearRarityType::Uncommon, GearAbilityData{GearAbilitiesOption::PlusAttack, 5});
+        lines.options.Set(GearRarityType::Epic, GearAbilityData{GearAbilitiesOption::PlusCritical, 0.25f});
+        lines.options.Set(GearRarityType::Mythical, GearAbilityData{GearAbilitiesOption::PlusAttack, 9});
+        abilities->gearAbilities.Set("cap", lines);
+
         PlayerStateGearData gear;
         gear.gearAssetId = "cap";
         gear.gearRarity = rarity;
@@ -254,7 +273,7 @@ struct GiWorld {
         context.source = "from character gear button";
 
         GameStateGearInfo::Dependencies deps{clicks,    reports,  gearTable,  texts,  extraEnergy, resources, duplicates, format,
-                                             screens,   levels,   inventory,  profile.system, std::make_shared<GiStats>(),
+                                             screens,   levels,   abilities,  inventory,  profile.system, std::make_shared<GiStats>(),
                                              present,   dispenser, quests,     {}};
         deps.popups.extraEnergy = [this](platform::CancellationToken) {
             ++extraEnergyPushes;
@@ -484,4 +503,20 @@ TEST(GameStateGearInfo, TheShippedScreenLevelsUpAndReachesTheCap) {
     world.Tap("BackButton");
     EXPECT_TRUE(world.popup.IsCompleted());
     EXPECT_TRUE(*world.context.shouldQuit);
+}
+
+TEST(GameStateGearInfo, AbilityLinesAreLockedAboveTheGearsRarityAndAWeaponHasNoMythicalLine) {
+    struct Row {
+        const char* slot;
+        bool mythicalShown;
+    };
+    for (const Row& row : {Row{"Headwear", true}, Row{"Weapon", false}}) {
+        SCOPED_TRACE(row.slot);
+        GiWorld world("rare", 1, {}, 0, 0, row.slot);
+        world.Open();
+        ASSERT_NE(world.screens->screen, nullptr);
+        EXPECT_EQ(world.Screen()._uncommonText->text(), "U +5");
+        EXPECT_EQ(world.Screen()._epicText->text(), "[E]<color=#727272> +25") << "a critical chance is shown in percent";
+        EXPECT_EQ(world.Screen()._mythicalText->gameObject()->activeSelf(), row.mythicalShown);
+    }
 }

@@ -7,6 +7,7 @@
 #include "Game/GameManager/GameManager.h"
 #include "Game/GearMerge/GameStateMergeGear.h"
 #include "Game/GearMerge/MergeGearScreen.h"
+#include "UI/Widgets/ButtonClickAudioPlayer.h"
 #include "Utils/Scene/UiRectExtension.h"
 #include "platform/assets/BuiltinAssets.h"
 #include "platform/assets/ContentAssets.h"
@@ -427,9 +428,13 @@ TEST(GameStateMergeGear, TheShippedScreenMergesThreeItems) {
     auto& screen = world.Screen();
     ASSERT_NE(world.Tile("c1"), nullptr);
     EXPECT_EQ(world.Tile("c1")->_levelText->text(), "Lv 1");
+    EXPECT_EQ(world.Tile("c1")->GetComponent<ButtonClickAudioPlayer>()->soundId(), "item_merge_select");
     EXPECT_FALSE(world.Shown(screen._gearPreview));
     for (const char* id : {"merge_gear_c1", "merge_gear_c2", "merge_gear_c3"}) world.Tap(id);
     EXPECT_TRUE(world.Shown(screen._gearPreview));
+    auto* inSlot = screen._slot1->transform()->GetChild(0)->gameObject()->GetComponent<ButtonClickAudioPlayer>();
+    ASSERT_NE(inSlot, nullptr);
+    EXPECT_EQ(inSlot->soundId(), "item_merge_deselect");
     EXPECT_EQ(screen._previewNewMaxLevelText->text(), "1") << "no cost table for the test design";
     world.Tap("ButtonComponent_Merge");
     world.PressBackKey();
