@@ -328,7 +328,7 @@ platform::Task<> GameStateGearInfo::Downgrade(platform::CancellationToken) {
         present.resourceViewStyle = ResourceStyle::GenericScreen;
         present.resourcePresentationType = ResourcePresentationType::TwoD;
         present.shouldEnableText = true;
-        _deps.present->Invoke(present);
+        if (_deps.present) _deps.present->Invoke(present);
     }
     // The refund's views are up: the counters may follow the stored amounts now.
     for (auto& entry : handles)

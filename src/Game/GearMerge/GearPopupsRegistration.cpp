@@ -60,7 +60,8 @@ void RegisterGearPopups(platform::ContainerBuilder& builder, std::shared_ptr<con
                d.inventory = r.Resolve<IPlayerInventorySystem>();
                d.playerState = r.Resolve<IPlayerStateSystem>();
                d.characterStats = r.Resolve<ICharacterStatsSystem>();
-               d.present = HandlerOf<D::PresentHandler>(r);
+               // Absent until the reward presentation is registered: the refund is then granted unshown.
+               d.present = r.TryResolve<D::PresentHandler>();
                d.dispenser = r.Resolve<IResourceDispenserSystem>();
                d.questTracking = r.Resolve<platform::IPublisher<QuestTrackingMessage>>();
                d.popups = popups;
