@@ -30,6 +30,7 @@
 #include "Game/Startup/StartupStateRegistration.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Game/Evolve/EvolveRegistration.h"
+#include "Game/GearMerge/GearPopupsRegistration.h"
 #include "Game/GearSystems/GearSystemsRegistration.h"
 #include "Game/GearSystems/IGearAssetsSystem.h"
 #include "Game/Metagame/GameStateMetagame.h"
@@ -444,6 +445,8 @@ void RegisterCharacter(platform::ContainerBuilder& builder) {
     // One set of the character's values: those the level's own player stats are configured with.
     if (auto level = platform::BuiltinAssets::Load<QuorvexScopeConfiguration>("Level/QuorvexScopeConfiguration"); !level.IsNull())
         tables.playerStatsConfiguration = level->playerStatsConfiguration;
+    // The hub's settings, extra-energy and quit popups do not exist yet: the gear popups open none.
+    RegisterGearPopups(builder, tables.gearLevelsConfiguration, tables.gearAbillitiesConfiguration, HubPopupLauncher{});
     RegisterCharacterSystems(builder, std::move(tables), [](IGameManager& manager, int32_t secretId, platform::CancellationToken token) {
         return manager.EnqueuePushState<GameStateSecretFound>(GameStateSecretFoundContext{secretId}, std::move(token));
     });

@@ -137,10 +137,11 @@ TEST_F(GameScreenFixture, TheContentConfigurationNamesEveryTemplateField) {
     GameScreenSystem system(loaded, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                             std::make_shared<UIRootService>(nullptr));
     // Only the intro cutscene's, the two start-up screens', the evolve popup's, the feature
-    // unlock's and the reward screen's templates are authored yet.
-    const std::set<std::string> authored{"quorvex::IntroCutsceneScreen", "quorvex::NoInternetScreen",
-                                         "quorvex::ChooseFileSaveScreen", "quorvex::EvolveOutOfResource",
-                                         "quorvex::MetaFeatureUnlockScreen", "quorvex::GenericRewardScreen"};
+    // unlock's, the reward screen's and the two gear popups' templates are authored yet.
+    const std::set<std::string> authored{"quorvex::IntroCutsceneScreen",     "quorvex::NoInternetScreen",
+                                         "quorvex::ChooseFileSaveScreen",    "quorvex::EvolveOutOfResource",
+                                         "quorvex::MetaFeatureUnlockScreen", "quorvex::GenericRewardScreen",
+                                         "quorvex::GearInfoScreen",          "quorvex::MergeGearScreen"};
     for (const Row& row : Rows)
         EXPECT_EQ(system.TemplateOf(row.screenClass) != nullptr, authored.count(row.screenClass) == 1) << row.screenClass;
 }

@@ -1,0 +1,138 @@
+#include "Game/GearMerge/MergeGearScreen.h"
+
+#include <utility>
+
+#include "platform/scene/Fields.h"
+#include "platform/tasks/Waits.h"
+
+namespace quorvex {
+
+namespace {
+
+void SetActive(const platform::ObjectRef<platform::GameObject>& object, bool active) {
+    if (auto* target = object.Get()) target->SetActive(active);
+}
+
+void SetText(const platform::ObjectRef<platform::TextLabel>& label, const std::string& text) {
+    if (auto* target = label.Get()) target->SetText(text);
+}
+
+}  // namespace
+
+platform::Task<> MergeGearScreen::Show(platform::CancellationToken token) {
+    auto self = KeepAlive<MergeGearScreen>();
+    gameObject()->SetActive(true);
+    PlaySound("ui_popup_open");
+    if (auto* animator = _windowAnimator.Get()) co_await animator->Show(std::move(token));
+}
+
+platform::Task<> MergeGearScreen::Hide(platform::CancellationToken token) {
+    auto self = KeepAlive<MergeGearScreen>();
+    PlaySound("ui_popup_close");
+    if (auto* animator = _windowAnimator.Get()) co_await animator->Hide(std::move(token));
+}
+
+void MergeGearScreen::SetInteractable(bool interactable) {
+    if (auto* group = _canvasGroup.Get()) group->interactable = interactable;
+}
+
+bool MergeGearScreen::IsInteractable() const {
+    auto* group = _canvasGroup.Get();
+    return !group || group->interactable;
+}
+
+void MergeGearScreen::SetSlot3Active(bool active) { SetActive(_slot3, active); }
+
+void MergeGearScreen::SetOpacity(GearType category, float alpha) {
+    const auto index = static_cast<size_t>(category);
+    if (index < _categoryIcons.size())
+        if (auto* icon = _categoryIcons[index].Get()) icon->alpha = alpha;
+}
+
+void MergeGearScreen::SetGearSortText(const std::string& text) { SetText(_sortText, text); }
+
+void MergeGearScreen::SetGearPreviewData(const std::string& oldStat, const std::string& newStat, const std::string& oldMaxLevel,
+                                         const std::string& newMaxLevel, const std::string& name, bool) {
+    SetText(_previewOldStatText, oldStat);
+    SetText(_previewNewStatText, newStat);
+    SetText(_previewOldMaxLevelText, oldMaxLevel);
+    SetText(_previewNewMaxLevelText, newMaxLevel);
+    SetText(_previewNameText, name);
+}
+
+void MergeGearScreen::ShowGearPreview(bool shown) { SetActive(_gearPreview, shown); }
+void MergeGearScreen::ShowMergeAllWindow(bool shown) { SetActive(_mergeAllWindow, shown); }
+void MergeGearScreen::ShowMergeAllResultWindow(bool shown) { SetActive(_mergeAllResultWindow, shown); }
+
+platform::Task<> MergeGearScreen::PlayTimeline(platform::TimelineAsset* timeline, platform::CancellationToken token) {
+    auto self = KeepAlive<MergeGearScreen>();
+    platform::ObjectRef<platform::PlayableDirector> director = _director;
+    auto* player = director.Get();
+    if (!player || !timeline) co_return;
+    player->Play(timeline);
+    co_await platform::WaitWhile(
+        [director] {
+            auto* live = director.Get();
+            return live && live->IsPlaying();
+        },
+        std::move(token));
+}
+
+platform::Task<> MergeGearScreen::PlayGearSelectionAnimation(platform::Transform*, platform::CancellationToken) { co_return; }
+
+platform::Task<> MergeGearScreen::PlayMergeAnimation(platform::CancellationToken token) {
+    return PlayTimeline(_mergeTimeline.Get(), std::move(token));
+}
+
+platform::Task<> MergeGearScreen::PlayMergeAnimationReset(platform::CancellationToken token) {
+    return PlayTimeline(_mergeResetTimeline.Get(), std::move(token));
+}
+
+platform::Task<> MergeGearScreen::PlayMergeAllAnimation(platform::CancellationToken token) {
+    return PlayTimeline(_mergeAllTimeline.Get(), std::move(token));
+}
+
+platform::Task<> MergeGearScreen::PlayNothingToMergeFlyText(float x, platform::CancellationToken token) {
+    auto self = KeepAlive<MergeGearScreen>();
+    auto* text = _nothingToMergeFlyText.Get();
+    if (!text) co_return;
+    auto position = text->transform()->localPosition();
+    position.x = x;
+    text->transform()->SetLocalPosition(position);
+    co_await text->Play(std::move(token));
+}
+
+void MergeGearScreen::DescribeFields(platform::Fields<MergeGearScreen>& fields) {
+    using C = MergeGearScreen;
+    fields.Add("_windowAnimator", &C::_windowAnimator)
+        .Add("_canvasGroup", &C::_canvasGroup)
+        .Add("_director", &C::_director)
+        .Add("_mergeTimeline", &C::_mergeTimeline)
+        .Add("_mergeResetTimeline", &C::_mergeResetTimeline)
+        .Add("_mergeAllTimeline", &C::_mergeAllTimeline)
+        .Add("_sortText", &C::_sortText)
+        .Add("_categoryIcons", &C::_categoryIcons)
+        .Add("_gridLayoutGroup", &C::_gridLayoutGroup)
+        .Add("_mergeAllGridLayoutGroup", &C::_mergeAllGridLayoutGroup)
+        .Add("_mergeAllResultGridLayoutGroup", &C::_mergeAllResultGridLayoutGroup)
+        .Add("_slot1", &C::_slot1)
+        .Add("_slot2", &C::_slot2)
+        .Add("_slot3", &C::_slot3)
+        .Add("_resultSlot", &C::_resultSlot)
+        .Add("_gearPreview", &C::_gearPreview)
+        .Add("_mergeAllWindow", &C::_mergeAllWindow)
+        .Add("_mergeAllResultWindow", &C::_mergeAllResultWindow)
+        .Add("_selectedGearImage", &C::_selectedGearImage)
+        .Add("_lockedGear", &C::_lockedGear)
+        .Add("_previewOldStatText", &C::_previewOldStatText)
+        .Add("_previewNewStatText", &C::_previewNewStatText)
+        .Add("_previewOldMaxLevelText", &C::_previewOldMaxLevelText)
+        .Add("_previewNewMaxLevelText", &C::_previewNewMaxLevelText)
+        .Add("_previewNameText", &C::_previewNameText)
+        .Add("_nothingToMergeFlyText", &C::_nothingToMergeFlyText)
+        .Add("_rewardGearComponentPrefab", &C::_rewardGearComponentPrefab);
+}
+
+PLATFORM_REGISTER_TYPE(MergeGearScreen)
+
+}  // namespace quorvex
