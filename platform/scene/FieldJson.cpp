@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Exceptions.h"
 #include "platform/scene/FixtureContext.h"
 
 namespace platform {
@@ -108,7 +109,12 @@ FieldJson::Reference FieldJson::ReadReference(const FixtureJson& json, FixtureCo
     } else if (key == "$asset" || key == "$resource") {
         const auto& lookup = key == "$asset" ? context.findAsset : context.findResource;
         if (!lookup) context.Fail(key + " references cannot be resolved here");
-        reference.asset = lookup(reference.name);
+        try {
+            reference.asset = lookup(reference.name);
+        } catch (const ArgumentException&) {
+            // A name that is no content path (empty parts, "..") names nothing the document may use.
+            reference.asset = nullptr;
+        }
         if (!reference.asset) context.Fail("no asset \"" + reference.name + "\"");
         reference.kind = Reference::Kind::Asset;
     } else {

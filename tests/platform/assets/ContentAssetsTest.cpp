@@ -61,3 +61,20 @@ TEST_F(ContentAssetsTest, LayerNamesComeFromTheSettingsAndBadDocumentsNameTheirF
     EXPECT_EQ(LayerMask::NameToLayer("UI"), -1);
     EXPECT_EQ(LayerMask::GetMask({"Default", "Sky", "Nope"}), 0b1001);
 }
+
+TEST_F(ContentAssetsTest, AResourceReferenceThatIsNoContentPathIsBadDataOfTheReferringDocument) {
+    for (const char* name : {"Slot//Twice", "../Slot", ""}) {
+        SCOPED_TRACE(name);
+        folder.Write("Resources/Referring.json",
+                     std::string(R"({"kind": "config", "type": "SampleSpritesConfiguration", "name": "Referring",
+                     "fields": {"slotTemplate": {"$resource": ")") + name + R"("}}})");
+        ContentAssets::Current().SetRoot(folder.Path());
+        try {
+            ContentAssets::Current().LoadObject("Resources/Referring");
+            FAIL() << "expected InvalidDataException";
+        } catch (const InvalidDataException& e) {
+            EXPECT_EQ(e.Message().rfind("Resources/Referring", 0), 0u) << e.Message();
+            EXPECT_NE(e.Message().find("no asset \"" + std::string(name) + "\""), std::string::npos) << e.Message();
+        }
+    }
+}
