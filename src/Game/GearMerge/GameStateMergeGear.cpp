@@ -434,18 +434,24 @@ platform::Task<platform::ObjectRef<platform::Sprite>> GameStateMergeGear::Result
     co_return sprite;
 }
 
-platform::Task<> GameStateMergeGear::PerformGearMergePreview(platform::CancellationToken cancellationToken) {
-    const auto sources = FilledSlots();
+platform::Task<std::optional<PlayerStateGearData>> GameStateMergeGear::PlaceMergeResult(std::vector<PlayerStateGearData> sources,
+                                                                                        platform::CancellationToken cancellationToken) {
     auto* screen = _screen.Get();
-    if (sources.empty() || !screen) co_return;
+    if (sources.empty() || !screen) co_return std::nullopt;
     DestroyChildren(TransformOf(screen->_resultSlot));
-    if (!GearMergeRules::AreGearsCompatibleForMerge(sources)) co_return;
+    if (!GearMergeRules::AreGearsCompatibleForMerge(sources)) co_return std::nullopt;
     const auto result = GearMergeRules::CreateMergeResult(sources);
     auto sprite = co_await ResultSprite(sources[0], result, cancellationToken);
-    screen = _screen.Get();
-    if (!screen) co_return;
-    PlaceGearInSlot(result, sprite.Get(), screen->_resultSlot.Get(), _resultGear, ResultPrefix);
-    SetPreviewGearInfo(sources[0], result);
+    if (auto* live = _screen.Get()) PlaceGearInSlot(result, sprite.Get(), live->_resultSlot.Get(), _resultGear, ResultPrefix);
+    co_return result;
+}
+
+platform::Task<> GameStateMergeGear::PerformGearMergePreview(platform::CancellationToken cancellationToken) {
+    const auto sources = FilledSlots();
+    const auto result = co_await PlaceMergeResult(sources, cancellationToken);
+    auto* screen = _screen.Get();
+    if (!result || !screen) co_return;
+    SetPreviewGearInfo(sources[0], *result);
     screen->ShowGearPreview(true);
 }
 
@@ -477,14 +483,10 @@ platform::Task<> GameStateMergeGear::PerformGearMerge(platform::CancellationToke
 
 platform::Task<> GameStateMergeGear::PerformGearMergeWithItems(std::vector<PlayerStateGearData> sources,
                                                               platform::CancellationToken cancellationToken) {
-    auto* screen = _screen.Get();
-    if (sources.empty() || !screen) co_return;
-    DestroyChildren(TransformOf(screen->_resultSlot));
-    if (!GearMergeRules::AreGearsCompatibleForMerge(sources)) co_return;
-    const auto result = GearMergeRules::CreateMergeResult(sources);
-    auto sprite = co_await ResultSprite(sources[0], result, cancellationToken);
+    const auto placed = co_await PlaceMergeResult(sources, cancellationToken);
+    if (!placed) co_return;
+    const PlayerStateGearData result = *placed;
     if (auto* live = _screen.Get()) {
-        PlaceGearInSlot(result, sprite.Get(), live->_resultSlot.Get(), _resultGear, ResultPrefix);
         live->ShowGearPreview(false);
         SetPreviewGearInfo(sources[0], result);
     }

@@ -128,6 +128,10 @@ private:
     platform::Sprite* SpriteOf(const PlayerStateGearData& gear) const;
     platform::Task<platform::ObjectRef<platform::Sprite>> ResultSprite(const PlayerStateGearData& first, const PlayerStateGearData& result,
                                                                         platform::CancellationToken cancellationToken);
+    // Puts the merge result of the sources in the result slot; none when they do not merge or
+    // there is no screen to show it on.
+    platform::Task<std::optional<PlayerStateGearData>> PlaceMergeResult(std::vector<PlayerStateGearData> sources,
+                                                                        platform::CancellationToken cancellationToken);
     platform::Task<> PerformGearMergePreview(platform::CancellationToken cancellationToken);
     void SetPreviewGearInfo(const PlayerStateGearData& oldGear, const PlayerStateGearData& newGear);
     platform::Task<> PerformGearMerge(platform::CancellationToken cancellationToken);

@@ -1,45 +1,26 @@
 #pragma once
 
-#include <memory>
 #include <span>
 #include <string_view>
 
+#include "Game/Screens/ConfiguredScreenSystem.h"
 #include "Metagame/Screens/MetagameScreenConfiguration.h"
-#include "UI/Screens/ScreenSystem.h"
-#include "platform/scene/ObjectRef.h"
 
 namespace quorvex {
 
 // The hub scope's screen system: the heads-up displays, the van, the crate screens and the first
 // match's power-up reward, each class with its template in MetagameScreenConfiguration. Every
-// other hub screen comes from the game scope's system.
-class MetagameScreenSystem final : public ScreenSystem {
+// other hub screen comes from the game scope's system. A class outside the table raises
+// KeyNotFoundException "Undefined metagame screen of type <name>" before anything is made.
+class MetagameScreenSystem final : public ConfiguredScreenSystem<MetagameScreenSystem, MetagameScreenConfiguration> {
 public:
-    struct Row {
-        // The class's own name (ScreenClass::name), matched exactly: a subclass is not listed.
-        std::string_view screenClass;
-        MetagameScreenConfiguration::Template MetagameScreenConfiguration::*field;
-    };
+    // Rows name a class by its own name (ScreenClass::name), matched exactly: a subclass is not listed.
+    static constexpr bool MATCHES_BY_NAME = true;
+    static constexpr std::string_view SCREEN_KIND = "metagame";
 
-    MetagameScreenSystem(platform::ObjectRef<MetagameScreenConfiguration> config,
-                         std::shared_ptr<MenuScreen::ClickPublisher> clickPublisher,
-                         std::shared_ptr<MenuScreen::TogglePublisher> togglePublisher,
-                         std::shared_ptr<MenuScreen::PlaySoundHandler> playSoundHandler,
-                         std::shared_ptr<MenuScreen::StopSoundHandler> stopSoundHandler,
-                         std::shared_ptr<MenuScreen::HapticHandler> hapticFeedbackHandler,
-                         std::shared_ptr<MenuScreen::LocalizationHandler> localizationHandler,
-                         std::shared_ptr<MenuScreen::LanguageChangedSubscriber> languageChangedSubscriber,
-                         std::shared_ptr<IUIRootService> uiRootService);
+    using ConfiguredScreenSystem::ConfiguredScreenSystem;
 
     static std::span<const Row> Rows();
-
-protected:
-    // Throws KeyNotFoundException "Undefined metagame screen of type <name>" for a class outside
-    // the table, before anything is made.
-    const platform::GameObject* GetPrefabFromConfig(const ScreenClass& screenClass) override;
-
-private:
-    platform::ObjectRef<MetagameScreenConfiguration> _config;
 };
 
 }  // namespace quorvex
