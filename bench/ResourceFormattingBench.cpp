@@ -7,7 +7,7 @@
 
 #include "App/Localization/LocalizationService.h"
 #include "Constants/ResourceFormatting.h"
-#include "Resource/ResourceFormatting/ResourceFormattingSystem.h"
+#include "Rewards/ResourceFormatting/ResourceFormattingSystem.h"
 #include "support/FakeHandlers.h"
 
 using namespace quorvex;

@@ -8,8 +8,8 @@
 
 #include "Game/ResourceConverterSystem/ResourceConverterSystem.h"
 #include "Resource/Parsing/ResourceStringParser.h"
-#include "Resource/ResourceDispenser/ResourceDispenserSystem.h"
-#include "Resource/ResourceParser/ResourceParserSystem.h"
+#include "Rewards/ResourceDispenser/ResourceDispenserSystem.h"
+#include "Rewards/ResourceParser/ResourceParserSystem.h"
 #include "Utils/SystemRandomSource.h"
 
 using namespace quorvex;

@@ -10,7 +10,7 @@
 #include "platform/Exceptions.h"
 #include "Resource/GearResourceItem.h"
 #include "Resource/RandomResourceGroup.h"
-#include "Resource/ResourceParser/ResourceParserSystem.h"
+#include "Rewards/ResourceParser/ResourceParserSystem.h"
 #include "Utils/SystemRandomSource.h"
 
 using namespace quorvex;

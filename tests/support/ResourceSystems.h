@@ -12,7 +12,7 @@
 #include "Data/Gear/AllGearsConfiguration.h"
 #include "DataSource/IDataCollectionSource.h"
 #include "Game/ResourceConverterSystem/ResourceConverterSystem.h"
-#include "Resource/ResourceParser/ResourceParserSystem.h"
+#include "Rewards/ResourceParser/ResourceParserSystem.h"
 #include "Utils/IRandomSource.h"
 
 namespace support {

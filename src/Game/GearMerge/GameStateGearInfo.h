@@ -25,7 +25,7 @@
 #include "Messages/Resource/Formatting.h"
 #include "Messages/Resource/Presentation.h"
 #include "Messages/UI/Screens.h"
-#include "Resource/ResourceDispenser/IResourceDispenserSystem.h"
+#include "Rewards/ResourceDispenser/IResourceDispenserSystem.h"
 #include "UI/Screens/IScreenSystem.h"
 #include "platform/core/Subscription.h"
 #include "platform/messaging/IPublisher.h"

@@ -24,7 +24,7 @@
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Game/Screens/GameScreenRegistration.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
-#include "Resource/ResourceParser/IResourceParserSystem.h"
+#include "Rewards/ResourceParser/IResourceParserSystem.h"
 #include "UI/IUIRootService.h"
 #include "Utils/EngineSingletonRandomSource.h"
 #include "platform/Exceptions.h"

@@ -19,7 +19,7 @@
 #include "Game/QuestEvent/IQuestTrackingPersistenceService.h"
 #include "Game/QuestEvent/IQuestsEventSystem.h"
 #include "Game/TimeSystem/ITimeSystem.h"
-#include "Resource/ResourceParser/IResourceParserSystem.h"
+#include "Rewards/ResourceParser/IResourceParserSystem.h"
 #include "Shared/quorvex-templates-shared/QuestEventConfiguration.h"
 #include "Shared/quorvex-templates-shared/Templates/Components/Quests/QuestComponent.h"
 #include "Shared/quorvex-templates-shared/Templates/Components/Quests/QuestInfoComponent.h"

@@ -12,9 +12,9 @@
 #include "Data/Gear/AllGearsConfiguration.h"
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Game/ResourceConverterSystem/ResourceConverterSystem.h"
-#include "Resource/GenericReward/GenericRewardViewSystem.h"
-#include "Resource/ResourceParser/ResourceParserSystem.h"
-#include "Resource/ResourcePresenter/ResourcePresenterSystem.h"
+#include "Rewards/GenericReward/GenericRewardViewSystem.h"
+#include "Rewards/ResourceParser/ResourceParserSystem.h"
+#include "Rewards/ResourcePresenter/ResourcePresenterSystem.h"
 #include "UI/IUIRootService.h"
 #include "UI/Screens/IScreenSystem.h"
 

@@ -39,7 +39,7 @@
 #include "Messages/Resource/Conversion.h"
 #include "Messages/Resource/Dispensing.h"
 #include "Messages/UI/Transition.h"
-#include "Resource/ResourceParser/IResourceParserSystem.h"
+#include "Rewards/ResourceParser/IResourceParserSystem.h"
 #include "UI/Screens/IScreenSystem.h"
 
 namespace quorvex {

@@ -18,7 +18,7 @@
 #include "Messages/Resource/Conversion.h"
 #include "Messages/Resource/Presentation.h"
 #include "Messages/UI/Screens.h"
-#include "Resource/ResourceParser/IResourceParserSystem.h"
+#include "Rewards/ResourceParser/IResourceParserSystem.h"
 #include "UI/Screens/IScreenSystem.h"
 #include "Utils/IRandomSource.h"
 #include "platform/core/Subscription.h"

@@ -21,7 +21,7 @@
 #include "Messages/PlayerState/Wallet.h"
 #include "Messages/Quests/Tracking.h"
 #include "Messages/Resource/Presentation.h"
-#include "Resource/ResourceParser/IResourceParserSystem.h"
+#include "Rewards/ResourceParser/IResourceParserSystem.h"
 #include "UI/Screens/IScreenSystem.h"
 #include "Utils/IRandomSource.h"
 #include "platform/messaging/IPublisher.h"

@@ -15,7 +15,7 @@
 #include "Data/Resources/IResourceGroup.h"
 #include "Game/QuestEvent/IQuestsEventSystem.h"
 #include "Game/Startup/StandIns/StandInQuestsEvent.h"
-#include "Resource/ResourceParser/IResourceParserSystem.h"
+#include "Rewards/ResourceParser/IResourceParserSystem.h"
 #include "Shared/quorvex-templates-shared/Templates/Components/Quests/QuestInfoComponent.h"
 #include "Shared/quorvex-templates-shared/Templates/Contracts/TemplateDataBag.h"
 

@@ -2,7 +2,7 @@
 
 #include <regex>
 
-#include "Resource/ResourceDispenser/ResourceDispenserSystem.h"
+#include "Rewards/ResourceDispenser/ResourceDispenserSystem.h"
 #include "Utils/SystemRandomSource.h"
 #include "support/FakeHandlers.h"
 #include "support/ResourceSystems.h"

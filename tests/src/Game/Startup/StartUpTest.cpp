@@ -53,7 +53,7 @@
 #include "Game/Scopes/GameScope.h"
 #include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
 #include "Resource/GearResourceItem.h"
-#include "Resource/ResourceParser/IResourceParserSystem.h"
+#include "Rewards/ResourceParser/IResourceParserSystem.h"
 #include "Game/Startup/GameStateChooseFileSave.h"
 #include "Game/Startup/ChooseFileSaveScreen.h"
 #include "Game/Startup/GameStateNoInternet.h"

@@ -12,7 +12,6 @@
 #include "platform/compat/Math.h"
 #include "platform/compat/NumberFormat.h"
 
-#include "App/Analytics/Reporter/Batched/AnalyticsValueReader.h"
 #include "Data/AnyMap.h"
 
 namespace quorvex {
@@ -453,7 +452,5 @@ void AnalyticsValue::AppendSanitized(std::string& out, std::string_view text) {
         }
     }
 }
-
-Ptr AnalyticsValue::Deserialize(std::string_view text) { return AnalyticsValueReader::Deserialize(text); }
 
 }  // namespace quorvex

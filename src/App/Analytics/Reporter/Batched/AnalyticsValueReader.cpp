@@ -43,6 +43,9 @@ Ptr AnalyticsValueReader::Deserialize(std::string_view text) {
     return reader.ParseByToken(reader.NextToken());
 }
 
+// Defined beside the reader so that the value's own code does not depend on it.
+Ptr AnalyticsValue::Deserialize(std::string_view text) { return AnalyticsValueReader::Deserialize(text); }
+
 void AnalyticsValueReader::EatWhitespace() {
     while (_at < _text.size() && WhiteSpace.find(_text[_at]) != std::string_view::npos) ++_at;
 }

@@ -24,7 +24,7 @@
 #include "Game/Level/TimerSystem.h"
 #include "Game/LevelScreens/Level/QuorvexLevelCompletion.h"
 #include "Game/Player/Handlers/PlayerStateChapterHandlers.h"
-#include "Resource/ResourceDispenser/ResourceDispenserSystem.h"
+#include "Rewards/ResourceDispenser/ResourceDispenserSystem.h"
 #include "Resource/SimpleResourceGroup.h"
 #include "Resource/SimpleResourceItem.h"
 #include "Utils/EngineSingletonRandomSource.h"

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "Contracts/IResourceView.h"
-#include "Resource/ResourcePresenter/ResourceView.h"
+#include "Rewards/ResourcePresenter/ResourceView.h"
 #include "Messages/Resource/Presentation.h"
 #include "UI/Screens/IScreenSystem.h"
 #include "platform/messaging/IRequestHandler.h"
 #include "platform/render/animation/TimelineAsset.h"
 #include "platform/scene/GameObject.h"
-#include "src/Resource/ResourcePresenter/ViewTemplates.h"
+#include "src/Rewards/ResourcePresenter/ViewTemplates.h"
 
 namespace endwindowfakes {
 
