@@ -9,6 +9,8 @@ struct ForgetContexts {
     static constexpr const char* AppStateLoading3 = "AppStateLoading3";
     static constexpr const char* AppStateInitial1 = "AppStateInitial1";
     static constexpr const char* GameStateMetagame1 = "GameStateMetagame1";
+    static constexpr const char* StoreSystem1 = "StoreSystem1";
+    static constexpr const char* StoreSystem2 = "StoreSystem2";
     static constexpr const char* GameStateMetagame2 = "GameStateMetagame2";
     static constexpr const char* GameStateMetagame3 = "GameStateMetagame3";
     static constexpr const char* GameStateMetagame4 = "GameStateMetagame4";

@@ -14,4 +14,6 @@ constexpr auto kResourceTypeNames = platform::MakeEnumNames<ResourceType>({
 
 std::string ToString(ResourceType type) { return kResourceTypeNames.NameOrNumber(type); }
 
+std::optional<ResourceType> TryParseResourceType(std::string_view name) { return kResourceTypeNames.Parse(name); }
+
 }  // namespace quorvex

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace quorvex {
 
@@ -25,5 +27,7 @@ enum class ResourceType : uint8_t {
 // The member name, which is also the default item key; a number that names no kind gives its
 // decimal text.
 std::string ToString(ResourceType type);
+// The kind of a member name; none for any other text.
+std::optional<ResourceType> TryParseResourceType(std::string_view name);
 
 }  // namespace quorvex

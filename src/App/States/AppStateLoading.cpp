@@ -25,6 +25,7 @@
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Game/GearSystems/IGearAssetsSystem.h"
 #include "Game/SocialLogin/ISocialLoginSystem.h"
+#include "Game/Store/IStoreSystem.h"
 #include "SellX/SellXStateSystem/ISellXStateSystem.h"
 #include "SellX/SellXSystem/ISellXSystem.h"
 #include "Messages/App/DeviceIdentification.h"
@@ -51,8 +52,7 @@ void InitializePurchases(IPurchaseService& purchases, platform::Container& scope
     const int32_t skuCount = skuSource->GetDataCollectionLength();
     skus.reserve(static_cast<size_t>(skuCount));
     for (int32_t key = 0; key < skuCount; ++key) skus.push_back(skuSource->GetData(key));
-    // The store system is not part of the game scope yet; the product service keeps it only.
-    purchases.Initialize(playerState, gameAnalytics, nullptr, scope.Resolve<platform::IRequestHandler<GetTimeRequest, GetTimeResponse>>(),
+    purchases.Initialize(playerState, gameAnalytics, scope.Resolve<IStoreSystem>(), scope.Resolve<platform::IRequestHandler<GetTimeRequest, GetTimeResponse>>(),
                          skus, token);
 }
 

@@ -39,6 +39,9 @@
 #include "Game/QuestEvent/QuestEventRegistration.h"
 #include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
 #include "Game/Startup/StandIns/StandInRegistration.h"
+#include "Game/Crate/CrateRegistration.h"
+#include "Game/Store/StoreConfiguration.h"
+#include "Game/Store/StoreRegistration.h"
 #include "Rewards/ResourceParser/IResourceParserSystem.h"
 #include "SellX/Badges/IBadgeSystem.h"
 #include "SellX/SellXSystem/ISellXSystem.h"
@@ -459,6 +462,14 @@ void RegisterQuests(platform::ContainerBuilder& builder) {
     RegisterQuestEvent(builder, std::make_shared<const QuestEventConfiguration>(*quests.Get()));
 }
 
+// The store and the crate opening, over the store's content.
+void RegisterStore(platform::ContainerBuilder& builder) {
+    auto store = platform::BuiltinAssets::Load<StoreConfiguration>("Game/StoreConfiguration");
+    if (store.IsNull()) throw platform::InvalidOperationException("The content has no Game/StoreConfiguration");
+    RegisterStoreSystem(builder, store->ResourcesLocalization());
+    RegisterCrateState(builder);
+}
+
 void RegisterHubState(platform::ContainerBuilder& builder, std::shared_ptr<const GameScopeConfiguration> config) {
     builder.Register<GameStateMetagame>(Lifetime::Transient,
                                         [config](IObjectResolver&) { return std::make_shared<GameStateMetagame>(config->onHubEntered); })
@@ -502,6 +513,7 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
     RegisterEvolve(builder, platform::BuiltinAssets::Load<EvolveConfiguration>("Gear/EvolveConfiguration"));
     RegisterCharacter(builder);
     RegisterQuests(builder);
+    RegisterStore(builder);
     RegisterStartupStates(builder, config->internet, config->persistentDataFolder);
     RegisterLevelState(builder, platform::ObjectRef<platform::ScopeComponent>(this));
     RegisterHubState(builder, config);
