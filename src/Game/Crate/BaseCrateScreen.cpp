@@ -46,7 +46,9 @@ platform::Task<> BaseCrateScreen::Play(platform::TimelineAsset* timeline, platfo
         player->SetPlayableAsset(timeline);
         player->Play();
     }
-    co_await platform::WaitWhile([director] { return platform::PlayableDirector::IsPlaying(director); }, cancellationToken);
+    // Built outside the await: a temporary lambda inside a co_await expression is not safe with every compiler.
+    auto playing = platform::WaitWhile([director] { return platform::PlayableDirector::IsPlaying(director); }, cancellationToken);
+    co_await std::move(playing);
 }
 
 void BaseCrateScreen::SkipAnimation() {

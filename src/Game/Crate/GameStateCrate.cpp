@@ -147,7 +147,13 @@ Task<> GameStateCrate::ShowGear(std::shared_ptr<IScreenSystem> screens, BaseCrat
     request.shouldEnableText = true;
     request.withPrefix = false;
     const auto views = _deps.present->Invoke(request).resourceViewObjects;
-    std::shared_ptr<IResourceView> gearView = views.empty() ? nullptr : views.front();
+    // The gear's own view, wherever the presenter placed it among the reward's views.
+    std::shared_ptr<IResourceView> gearView;
+    for (const auto& view : views)
+        if (view && view->GetResourceType() == ResourceType::Gear) {
+            gearView = view;
+            break;
+        }
     if (gearView) {
         gearView->SetPresentationAnimation(live->GetPresentationAnimationConfig());
         gearView->ToggleContentVisibility(true);

@@ -1,0 +1,348 @@
+#pragma once
+
+#include <any>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/compat/Clock.h"
+#include "platform/compat/FakeClock.h"
+#include "platform/messaging/Broker.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/tasks/Task.h"
+
+#include "Game/Player/PlayerStateSystem.h"
+#include "Game/Store/StoreSystem.h"
+#include "Rewards/ResourceDispenser/ResourceDispenserSystem.h"
+#include "support/FakeHandlers.h"
+#include "support/ResourceSystems.h"
+#include "support/TestProfile.h"
+
+namespace storeworld {
+
+using namespace quorvex;
+
+inline constexpr int64_t T0 = 1'760'000'000'000;
+
+// The store clock, which also stamps the profile's own period resets.
+struct StoreClock final
+    : platform::IRequestHandler<LocalizationGetActiveLanguageRequest, LocalizationGetActiveLanguageResponse>,
+      platform::IRequestHandler<GetTimeRequest, GetTimeResponse>,
+      platform::IRequestHandler<GenerateIdStringRequest, GenerateIdStringResponse>,
+      ITimeSystem {
+    int64_t nowMs = T0;
+    LocalizationGetActiveLanguageResponse Invoke(const LocalizationGetActiveLanguageRequest&) override { return {10, 10}; }
+    GetTimeResponse Invoke(const GetTimeRequest&) override { return {GetUtTimeNow()}; }
+    GenerateIdStringResponse Invoke(const GenerateIdStringRequest&) override { return {"store-player"}; }
+    platform::DateTime GetUtTimeNow() override { return platform::DateTime::FromUnixMilliseconds(nowMs); }
+    platform::DateTime GetTimeNow() override { return GetUtTimeNow(); }
+    platform::Task<platform::DateTime> GetOnlineUtcTime(platform::CancellationToken) override {
+        return platform::Task<platform::DateTime>::FromResult(GetUtTimeNow());
+    }
+    void SetDebugTimeOffset(int32_t, int32_t, int32_t, int32_t) override {}
+    std::tuple<int32_t, int32_t, int32_t, int32_t> GetDebugTimeOffset() override { return {}; }
+    void SetDebugTimeOffsetActive(bool) override {}
+    bool GetIsDebugTimeOffsetActive() override { return false; }
+};
+
+// Rewarded ads as scripted: loaded or not, and how a shown ad ends.
+class ScriptedAds final : public IAdSystemRequests {
+public:
+    bool loaded = true;
+    AdResponse outcome{AdStatusCode::Success, "", {}};
+    std::vector<float> shownWithTimeout;
+
+    IsRewardAdAvailableResponse Invoke(const IsRewardAdAvailableRequest&) override { return {loaded}; }
+    ShowRewardAdTaskResponse Invoke(const ShowRewardAdTaskRequest& request) override {
+        shownWithTimeout.push_back(request.NoAdTimeoutSeconds);
+        return {platform::Task<AdResponse>::FromResult(outcome)};
+    }
+    AdSystemGetAdLoadingStateResponse Invoke(const AdSystemGetAdLoadingStateRequest&) override { return {loaded}; }
+};
+
+class CountingWallet final : public IPlayerWallet {
+public:
+    explicit CountingWallet(ResourceType type) : type(type) {}
+    ResourceType type;
+    int64_t amount = 0;
+    std::vector<TransactionDetails> transactions;
+
+    int32_t GetInstancesCount() const override { return 0; }
+    void SetInstancesCount(int32_t) override {}
+    const UpdatedHandler& GetOnUpdated() const override { return _updated; }
+    void SetOnUpdated(UpdatedHandler) override {}
+    const OverflowHandler& GetOnOverflow() const override { return _overflow; }
+    void SetOnOverflow(OverflowHandler) override {}
+    const std::string& Identifier() const override { return _identifier; }
+    ResourceType WalletType() const override { return type; }
+    int64_t GetVisibleAmount() const override { return amount; }
+    int64_t GetTotalAmount() const override { return amount; }
+    bool HasAmount(int64_t wanted) const override { return amount >= wanted; }
+    void PerformTransactionImmediate(TransactionDetails details) override {
+        amount += details.amount;
+        transactions.push_back(std::move(details));
+    }
+    std::shared_ptr<ICompleteHandle> BeginTransaction(TransactionDetails details) override {
+        PerformTransactionImmediate(std::move(details));
+        return nullptr;
+    }
+    void EndTransaction(uint32_t) override {}
+
+private:
+    UpdatedHandler _updated;
+    OverflowHandler _overflow;
+    std::string _identifier;
+};
+
+class Wallets final : public IPlayerInventorySystem {
+public:
+    std::map<ResourceType, std::shared_ptr<CountingWallet>> wallets;
+    CountingWallet& Of(ResourceType type) {
+        auto& wallet = wallets[type];
+        if (!wallet) wallet = std::make_shared<CountingWallet>(type);
+        return *wallet;
+    }
+    size_t TransactionCount() const {
+        size_t count = 0;
+        for (const auto& [type, wallet] : wallets) count += wallet->transactions.size();
+        return count;
+    }
+    std::shared_ptr<IPlayerWallet> GetWallet(ResourceType type, const std::string&) override {
+        Of(type);
+        return wallets[type];
+    }
+    std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(GearRarityType) override { return GetWallet(ResourceType::GearDuplicates, ""); }
+    std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(std::string_view) override { return GetWallet(ResourceType::GearDuplicates, ""); }
+    int64_t GetTotalGearDuplicatesAmount() override { return 0; }
+    void Dispose() override {}
+};
+
+// Keeps what is reported, in one order across both analytics roads.
+class AnalyticsLog final : public IGameAnalyticsSystem, public platform::IRequestHandler<GameAnalyticsRequest, GameAnalyticsResponse> {
+public:
+    struct Event {
+        std::string name;
+        AnyMap properties;
+    };
+    std::vector<Event> events;
+    std::vector<bool> resends;
+    // Event names and "identify" in the order they came.
+    std::vector<std::string> sequence;
+
+    void Report(const std::string& eventName, const AnyMap& properties) override {
+        events.push_back({eventName, properties});
+        sequence.push_back(eventName);
+    }
+    void UpdateUserProperty(const std::string&, std::any) override {}
+    void UpdateSuperProperty(const std::string&, std::any) override {}
+    void ResendIdentify(bool withStateUpdate) override {
+        resends.push_back(withStateUpdate);
+        sequence.push_back("identify");
+    }
+    GameAnalyticsResponse Invoke(const GameAnalyticsRequest& request) override {
+        events.push_back({request.eventName, request.eventProperties});
+        sequence.push_back(request.eventName);
+        return {};
+    }
+    int Count(const std::string& name) const {
+        int count = 0;
+        for (const auto& event : events) count += event.name == name;
+        return count;
+    }
+    const AnyMap* Last(const std::string& name) const {
+        for (auto it = events.rbegin(); it != events.rend(); ++it)
+            if (it->name == name) return &it->properties;
+        return nullptr;
+    }
+};
+
+template <class T>
+T Property(const AnyMap* properties, const std::string& key) {
+    if (!properties || properties->find(key) == properties->end()) return T{};
+    return std::any_cast<T>(properties->at(key));
+}
+
+class Spinner final : public IBusySpinnerSystem {
+public:
+    int shown = 0;
+    int hidden = 0;
+    void Show() override { ++shown; }
+    void Hide() override { ++hidden; }
+};
+
+class RecordedPresentations final : public IRewardViewSystem {
+public:
+    std::vector<std::shared_ptr<RewardPresentationDataBase>> presented;
+    platform::Task<> Present(std::shared_ptr<RewardPresentationDataBase> data, std::shared_ptr<IResourceLocatorsController>,
+                             std::shared_ptr<IResourceHudScreen>, std::shared_ptr<IHudScreen>, std::shared_ptr<IHudScreen>, BadgesTask,
+                             BadgesTask, std::function<void()>, bool, platform::CancellationToken) override {
+        presented.push_back(std::move(data));
+        co_return;
+    }
+    void Dispose() override {}
+};
+
+class GlobalTable final : public IDataSource<GameGlobalData> {
+public:
+    GameGlobalData data;
+    platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
+    GameGlobalData GetData(const int32_t&) override { return data; }
+    int32_t GetDataCollectionLength() override { return 1; }
+    bool IsAvailable() override { return true; }
+};
+
+class LocalBundles final : public IAssetBundleService {
+public:
+    std::set<std::string> onDevice;
+    std::vector<std::string> asked;
+    AssetBundleMap none;
+
+    bool IsAvailableLocally(const AssetBundleLocation& location) override {
+        asked.push_back(location.bundleName);
+        return location.group == AssetLocationGroup::GearAssets && onDevice.contains(location.bundleName);
+    }
+    void Preload(const AssetBundleLocation&) override {}
+    std::shared_ptr<DownloadStatus> PreloadInForeground(const AssetBundleLocation&, bool) override { return nullptr; }
+    platform::Task<Result<platform::ObjectRef<platform::AssetBundle>>> LoadBundle(AssetBundleLocation, platform::CancellationToken) override {
+        co_return Result<platform::ObjectRef<platform::AssetBundle>>::FromException(std::make_exception_ptr(platform::IOException("none")));
+    }
+    void FreeBundle(const AssetBundleLocation&) override {}
+    platform::Task<> Reset(platform::CancellationToken) override { co_return; }
+    const AssetBundleMap& GetAllBundles() const override { return none; }
+    DownloadQueues GetDownloadQueues() const override {
+        static const DownloadList empty;
+        return {empty, empty, empty};
+    }
+};
+
+// Every data case tells itself apart: case d gives d × 101 of its reward kind and costs d × 11,
+// in gems for odd cases and in coins for even ones.
+inline GameGlobalData DistinctCases() {
+    GameGlobalData data;
+    data.noAdTimeoutSeconds = 7.5f;
+    data.silverCrateAdsPerDay = 3;
+    data.goldenCrateAdsPerDay = 2;
+    data.caseOneReward = "coins:250";
+    data.caseTwoReward = "coins:101";
+    data.caseTwoCost = "gems:11";
+    data.caseThreeReward = "coins:202";
+    data.caseThreeCost = "coins:22";
+    data.caseFourReward = "coins:303";
+    data.caseFourCost = "gems:33";
+    data.caseFiveReward = "coins:404";
+    data.caseFiveCost = "coins:44";
+    data.caseSixReward = "coins:505";
+    data.caseSixCost = "gems:55";
+    return data;
+}
+
+// The real store over a real profile, the real parser, converter and dispenser, and scripted
+// ads, wallets, clock and analytics.
+struct StoreWorld {
+    // A world inside another fixture steps that fixture's runtime.
+    std::unique_ptr<platform::Runtime> ownRuntime =
+        platform::Runtime::TryCurrent() ? nullptr : std::make_unique<platform::Runtime>();
+    platform::Runtime& runtime = platform::Runtime::Current();
+    std::shared_ptr<platform::FakeClock> deviceClock = std::make_shared<platform::FakeClock>();
+    platform::Clock::Override deviceClockOverride{deviceClock};
+    std::shared_ptr<StoreClock> clock = std::make_shared<StoreClock>();
+    std::shared_ptr<support::MemoryProfileStorage> storage = std::make_shared<support::MemoryProfileStorage>();
+    std::shared_ptr<PlayerStateSystem> profile = std::make_shared<PlayerStateSystem>(
+        PlayerStateSystemDependencies{storage, clock, clock, clock, std::make_shared<platform::Broker<PlayerStateChangedMessage>>(),
+                                      std::make_shared<platform::Broker<AppLifetimeEventMessage>>(), clock, nullptr,
+                                      platform::Runtime::Current().persistentDataFolder()});
+    support::ResourceTables tables;
+    std::shared_ptr<support::ScriptedRandom> parserRandom = std::make_shared<support::ScriptedRandom>();
+    std::shared_ptr<support::ScriptedRandom> shuffleRandom = std::make_shared<support::ScriptedRandom>();
+    std::shared_ptr<fakes::Handler<CurrencyBeginTransactionRequest, CurrencyBeginTransactionResponse>> granted =
+        std::make_shared<fakes::Handler<CurrencyBeginTransactionRequest, CurrencyBeginTransactionResponse>>();
+    std::shared_ptr<fakes::Handler<GetGearAndAddToPlayerStateRequest, GetGearAndAddToPlayerStateResponse>> gearGranted =
+        std::make_shared<fakes::Handler<GetGearAndAddToPlayerStateRequest, GetGearAndAddToPlayerStateResponse>>();
+    std::shared_ptr<ResourceConverterSystem> converter;
+    std::shared_ptr<ResourceDispenserSystem> dispenser;
+    std::shared_ptr<AnalyticsLog> analytics = std::make_shared<AnalyticsLog>();
+    std::shared_ptr<ScriptedAds> ads = std::make_shared<ScriptedAds>();
+    std::shared_ptr<Wallets> wallets = std::make_shared<Wallets>();
+    std::shared_ptr<Spinner> spinner = std::make_shared<Spinner>();
+    std::shared_ptr<RecordedPresentations> presentations = std::make_shared<RecordedPresentations>();
+    std::shared_ptr<GlobalTable> global = std::make_shared<GlobalTable>();
+    std::shared_ptr<LocalBundles> bundles = std::make_shared<LocalBundles>();
+    std::shared_ptr<fakes::Handler<LocalNotificationOSRequest, LocalNotificationOSResponse>> notifications =
+        std::make_shared<fakes::Handler<LocalNotificationOSRequest, LocalNotificationOSResponse>>();
+    std::shared_ptr<fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>> localization =
+        std::make_shared<fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>>();
+    std::shared_ptr<fakes::Handler<ResourceFormatRequest, ResourceFormatResponse>> format =
+        std::make_shared<fakes::Handler<ResourceFormatRequest, ResourceFormatResponse>>();
+    std::shared_ptr<fakes::Publisher<QuestTrackingMessage>> quests = std::make_shared<fakes::Publisher<QuestTrackingMessage>>();
+    std::shared_ptr<StoreSystem> store;
+
+    StoreWorld() {
+        deviceClock->SetUtcNow(platform::DateTime(2026, 3, 1, 12, 0, 0, 0, platform::DateTimeKind::Utc));
+        global->data = DistinctCases();
+        localization->answer = [](const LocalizedStringRequest& r) { return LocalizedStringResponse{"L(" + r.key + ")"}; };
+        format->answer = [](const ResourceFormatRequest& r) { return ResourceFormatResponse{"short " + std::to_string(r.amount)}; };
+        granted->answer = [](const CurrencyBeginTransactionRequest&) { return CurrencyBeginTransactionResponse{true, nullptr}; };
+        // Whole amounts unless a test rounds them otherwise.
+        tables.rounding->allowanceRoundingData = {{"default", 0, 1}};
+        converter = tables.Converter();
+        dispenser = std::make_shared<ResourceDispenserSystem>(ResourceDispenserSystem::Dependencies{
+            granted, std::make_shared<fakes::Handler<CurrencyBalanceRequest, CurrencyBalanceResponse>>(), converter, converter,
+            converter, nullptr, gearGranted, tables.distributions, parserRandom});
+        Ship("axe", "Weapon");
+        Ship("bat", "Weapon");
+        Ship("cap", "Headwear");
+        tables.gearWeights->rows["daily_case"].rarity.common = 1;
+        tables.gearWeights->rows["daily_case"].element.plant = 1;
+        Rebuild();
+    }
+    ~StoreWorld() {
+        store.reset();
+        profile->Dispose();
+    }
+
+    void Ship(const std::string& assetId, const std::string& gearType) {
+        tables.allGears->gearAssetIds.push_back(assetId);
+        tables.gear->rows[assetId] = GearData{assetId, gearType, {}, {}};
+        for (const char* rarity : {"COMMON", "UNCOMMON", "RARE", "EPIC", "LEGENDARY"})
+            tables.gear->rows[assetId].titleKeys.push_back("GEAR." + assetId + "." + rarity);
+        bundles->onDevice.insert(assetId);
+    }
+
+    void Rebuild() {
+        StoreSystem::Dependencies d;
+        d.busySpinner = spinner;
+        d.gameAnalytics = analytics;
+        d.rewardView = presentations;
+        d.playerState = profile;
+        d.converter = converter;
+        d.parser = tables.Parser(parserRandom);
+        d.localization = localization;
+        d.dispense = dispenser;
+        d.globalData = global;
+        d.questTracking = quests;
+        d.timeSystem = clock;
+        d.analytics = analytics;
+        d.ads = ads;
+        d.bundles = bundles;
+        d.gearData = tables.gear;
+        d.distributions = tables.distributions;
+        d.notifications = notifications;
+        d.inventory = wallets;
+        d.format = format;
+        d.resourcesLocalization.resourceLocalizations = {{ResourceType::Coins, "STORE.DAILY_CASE.COINS"}};
+        d.random = shuffleRandom;
+        store = std::make_shared<StoreSystem>(std::move(d));
+    }
+
+    // Runs a store task to its end on the frame loop.
+    template <class T>
+    T Run(platform::Task<T> task) {
+        runtime.RunUntil([&] { return task.IsCompleted(); }, 100);
+        return task.GetResult();
+    }
+};
+
+}  // namespace storeworld
