@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "platform/Exceptions.h"
 #include "platform/compat/Format.h"
 #include "platform/core/EnumNames.h"
 
@@ -186,7 +187,13 @@ std::optional<SavedDailyCaseRewardData> StoreSystem::DrawDailyCaseRecord(int32_t
     }
     int32_t duplicateHits = 0;
     while (true) {
-        auto item = FirstConvertedItem(rewardText);
+        std::shared_ptr<IResourceItem> item;
+        try {
+            item = FirstConvertedItem(rewardText);
+        } catch (const platform::ArgumentException& error) {
+            // A text the parser refuses closes its own slot, as an empty one does.
+            GameLogger::LogException(error);
+        }
         if (!item) {
             GameLogger::LogError(platform::Format("[{0}] No daily case data found for dataIndex: {1}", STORE, dataCase));
             return std::nullopt;

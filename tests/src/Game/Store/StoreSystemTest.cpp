@@ -88,23 +88,26 @@ TEST(StoreSystemDailyShop, GeneratesOnceAndRenewsAfterAFullDay) {
 
 // A case without a reward text stops only its own slot; the rest of the shop is generated.
 TEST(StoreSystemDailyShop, AnEmptyCaseTextLeavesOnlyItsSlotClosed) {
-    StoreWorld world;
-    world.global->data.caseFourReward = "  ";
-    GameLoggerCapture log;
-    world.store->CheckAndResetDailyShopIfNeeded();
+    for (const char* text : {"  ", "coins:"}) {
+        SCOPED_TRACE(text);
+        StoreWorld world;
+        world.global->data.caseFourReward = text;
+        GameLoggerCapture log;
+        world.store->CheckAndResetDailyShopIfNeeded();
 
-    EXPECT_TRUE(log.Contains("[StoreSystem] No daily case data found for dataIndex: 3"));
-    const auto order = world.profile->GetDailyCaseShuffledIndices();
-    const auto saved = world.profile->GetSavedDailyData();
-    ASSERT_EQ(saved.size(), 6u);
-    for (int32_t slot = 0; slot < 6; ++slot) {
-        const bool empty = slot > 0 && order[static_cast<size_t>(slot - 1)] == 3;
-        EXPECT_EQ(saved[static_cast<size_t>(slot)] == SavedDailyCaseRewardData{}, empty) << "slot " << slot;
-        EXPECT_EQ(world.store->BuildDailyCaseResourceGroup(slot) == nullptr, empty) << "slot " << slot;
-        if (empty) {
-            world.wallets->Of(ResourceType::Coins).amount = 1000;
-            EXPECT_FALSE(world.store->ProcessDailyCaseReward(slot, true).first);
-            EXPECT_EQ(world.wallets->TransactionCount(), 0u) << "a closed slot is not sold";
+        EXPECT_TRUE(log.Contains("[StoreSystem] No daily case data found for dataIndex: 3"));
+        const auto order = world.profile->GetDailyCaseShuffledIndices();
+        const auto saved = world.profile->GetSavedDailyData();
+        ASSERT_EQ(saved.size(), 6u);
+        for (int32_t slot = 0; slot < 6; ++slot) {
+            const bool empty = slot > 0 && order[static_cast<size_t>(slot - 1)] == 3;
+            EXPECT_EQ(saved[static_cast<size_t>(slot)] == SavedDailyCaseRewardData{}, empty) << "slot " << slot;
+            EXPECT_EQ(world.store->BuildDailyCaseResourceGroup(slot) == nullptr, empty) << "slot " << slot;
+            if (empty) {
+                world.wallets->Of(ResourceType::Coins).amount = 1000;
+                EXPECT_FALSE(world.store->ProcessDailyCaseReward(slot, true).first);
+                EXPECT_EQ(world.wallets->TransactionCount(), 0u) << "a closed slot is not sold";
+            }
         }
     }
 }
