@@ -11,6 +11,8 @@
 #include "Game/ChaptersMap/GameStateMapsList.h"
 #include "Game/ChaptersMap/MapsListScreen.h"
 #include "Game/GameManager/GameManager.h"
+#include "platform/assets/BuiltinAssets.h"
+#include "platform/assets/ContentAssets.h"
 #include "platform/di/Container.h"
 #include "platform/messaging/Broker.h"
 #include "platform/runtime/Runtime.h"
@@ -19,6 +21,7 @@
 #include "platform/tasks/Waits.h"
 #include "support/ChapterRecords.h"
 #include "support/FakeHandlers.h"
+#include "support/RepoContent.h"
 #include "support/ResourceSystems.h"
 
 using namespace quorvex;
@@ -113,16 +116,28 @@ class CmScreens final : public IScreenSystem {
 public:
     RecordingMapScreen* map = nullptr;
     RecordingListScreen* list = nullptr;
+    // The list the content ships instead of the recording one.
+    MapsListScreen* shippedList = nullptr;
+    bool fromContent = false;
+    std::shared_ptr<platform::IPublisher<ButtonClickedMessage>> clicks;
     void DisposeScreen(const platform::ObjectRef<MenuScreen>& target) override {
         if (auto* live = target.Get()) {
             if (live == map) map = nullptr;
             if (live == list) list = nullptr;
+            if (live == shippedList) shippedList = nullptr;
             platform::Object::Destroy(live->gameObject());
         }
     }
 
 protected:
     MenuScreen* CreateScreen(const ScreenClass& screenClass) override {
+        if (screenClass.type == typeid(MapsListScreen) && fromContent) {
+            auto shipped = platform::BuiltinAssets::Load<platform::GameObject>("Game/Screens/MapsListScreen");
+            if (shipped.IsNull()) return nullptr;
+            shippedList = platform::Instantiate(shipped.Get())->GetComponent<MapsListScreen>();
+            shippedList->Inject(clicks, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+            return shippedList;
+        }
         if (screenClass.type == typeid(MapsListScreen)) {
             list = platform::GameObject::Create("MapsListScreen")->AddComponent<RecordingListScreen>();
             return list;
@@ -462,6 +477,34 @@ TEST(GameStateMapsList, FewerThanThreeChaptersGiveNoRows) {
     EXPECT_TRUE(world.screens->list->rows.empty());
     world.Input("BackButton");
     EXPECT_EQ(world.screens->list, nullptr);
+}
+
+TEST(GameStateMapsList, TheShippedListMakesATappableRowPerMap) {
+    MapWorld world(9, 9, 4, 4);
+    platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
+    world.screens->fromContent = true;
+    world.screens->clicks = world.clicks;
+    world.Open();
+    world.Input("GoToChapterListButton");
+    auto* list = world.screens->shippedList;
+    ASSERT_NE(list, nullptr);
+    auto* content = list->_listContent.Get();
+    ASSERT_NE(content, nullptr);
+    ASSERT_EQ(content->childCount(), 3);
+    std::vector<std::string> names;
+    for (int i = 0; i < 3; ++i) {
+        auto* row = content->GetChild(i)->gameObject()->GetComponent<ChapterListPrefabComponent>();
+        ASSERT_NE(row, nullptr);
+        names.push_back(row->gameObject()->name);
+        EXPECT_EQ(row->_unlockedGroup->activeSelf(), i < 2) << i;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"chapterListComponent_0", "chapterListComponent_1", "chapterListComponent_2"}));
+    auto* button = content->GetChild(0)->gameObject()->GetComponent<platform::Button>();
+    ASSERT_NE(button, nullptr);
+    button->onClick.Invoke();
+    world.Frames(3);
+    EXPECT_EQ(world.screens->shippedList, nullptr) << "the row's tap reached the list";
+    EXPECT_EQ(world.Selected(), 1);
 }
 
 }  // namespace chapters_map_test

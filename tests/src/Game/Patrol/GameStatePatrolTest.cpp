@@ -12,6 +12,8 @@
 #include "Game/Patrol/PatrolScreen.h"
 #include "Game/Patrol/QuickPatrolScreen.h"
 #include "Game/Player/IPlayerWallet.h"
+#include "platform/assets/BuiltinAssets.h"
+#include "platform/assets/ContentAssets.h"
 #include "platform/di/Container.h"
 #include "platform/messaging/Broker.h"
 #include "platform/runtime/Runtime.h"
@@ -19,6 +21,7 @@
 #include "platform/tasks/Tasks.h"
 #include "platform/tasks/Waits.h"
 #include "support/FakeHandlers.h"
+#include "support/RepoContent.h"
 #include "support/ResourceSystems.h"
 #include "support/TestProfile.h"
 
@@ -172,6 +175,8 @@ public:
     QuickPatrolScreen* quick = nullptr;
     std::shared_ptr<platform::Sprite> locked = std::make_shared<platform::Sprite>();
     int disposed = 0;
+    // The popups the content ships instead of the plain ones.
+    bool fromContent = false;
     void DisposeScreen(const platform::ObjectRef<MenuScreen>& target) override {
         ++disposed;
         if (auto* live = target.Get()) {
@@ -183,6 +188,15 @@ public:
 
 protected:
     MenuScreen* CreateScreen(const ScreenClass& screenClass) override {
+        if (fromContent) {
+            const bool isQuick = screenClass.type == typeid(QuickPatrolScreen);
+            auto shipped = platform::BuiltinAssets::Load<platform::GameObject>(isQuick ? "Game/Screens/QuickPatrolScreen"
+                                                                                       : "Game/Screens/PatrolScreen");
+            if (shipped.IsNull()) return nullptr;
+            auto* made = platform::Instantiate(shipped.Get());
+            if (isQuick) return quick = made->GetComponent<QuickPatrolScreen>();
+            return patrol = made->GetComponent<PatrolScreen>();
+        }
         if (screenClass.type == typeid(QuickPatrolScreen)) {
             auto* root = platform::GameObject::Create("QuickPatrolScreen");
             quick = root->AddComponent<QuickPatrolScreen>();
@@ -658,6 +672,41 @@ TEST(GameStatePatrol, ThePreviewCountsGearWithoutDrawingIt) {
     EXPECT_EQ(world.LastPreview(), (std::vector<PtItem>{{ResourceType::Gems, 3, "Gems", "", ""}}));
     EXPECT_TRUE(world.screens->patrol->_gearPreview->activeSelf());
     EXPECT_EQ(world.screens->patrol->_gearPreviewCountText->text(), "3");
+}
+
+TEST(GameStatePatrol, TheShippedPopupsShowTheTimerTheRatesAndTheShift) {
+    PatrolWorld world;
+    platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
+    world.screens->fromContent = true;
+    world.config->coinsPerHour = 100;
+    world.config->gearPerHour = 0.5f;
+    world.config->quickRewardEnergyRequired = 3;
+    world.inventory->energy->amount = 3;
+    world.clock->nowSeconds = 1'800'000'000;
+    world.stamps->activated = world.clock->nowSeconds - 4 * HOUR;
+    world.Open();
+    auto& screen = *world.screens->patrol;
+    EXPECT_EQ(world.Timer(), "04:00:00");
+    EXPECT_EQ(world.ClaimButton(), "claim");
+    EXPECT_EQ(screen._gearRateText->text(), "0.5/h");
+    EXPECT_EQ(screen._quickRewardEnergyText->text(), "Quick patrol: 3");
+    EXPECT_EQ(world.LastPreview(), (std::vector<PtItem>{{ResourceType::Coins, 400, "Coins", "", ""}}));
+    EXPECT_EQ(world.LastPreview().size(), 1u);
+    EXPECT_EQ(world.presents->requests.back().parent.Get(), screen.GetRewardsParent());
+    EXPECT_TRUE(screen._gearPreview->activeSelf());
+    EXPECT_EQ(screen._gearPreviewCountText->text(), "2");
+
+    world.Tap("QuickClaim_Button");
+    ASSERT_NE(world.screens->quick, nullptr);
+    EXPECT_EQ(world.screens->quick->_energyRequiredText->text(), "Energy 3");
+    world.Tap("SpendEnergyButton");
+    EXPECT_EQ(world.inventory->energy->amount, 0);
+    EXPECT_EQ(world.dispenses->requests.size(), 1u);
+    world.Tap("ClaimButton");
+    EXPECT_EQ(world.dispenses->requests.size(), 2u);
+    EXPECT_EQ(world.ClaimButton(), "00:05:00");
+    world.Tap("CloseButton");
+    EXPECT_TRUE(world.popup.IsCompleted());
 }
 
 }  // namespace patrol_test
