@@ -34,6 +34,9 @@
 #include "Game/GearSystems/GearSystemsRegistration.h"
 #include "Game/GearSystems/IGearAssetsSystem.h"
 #include "Game/Metagame/GameStateMetagame.h"
+#include "Game/ChaptersMap/ChaptersMapRegistration.h"
+#include "Game/Patrol/PatrolRegistration.h"
+#include "Game/Trials/TrialsRegistration.h"
 #include "Game/Metagame/GameStateSecretFound.h"
 #include "Game/Metagame/GameStateTermsAndPrivacy.h"
 #include "Game/QuestEvent/QuestEventRegistration.h"
@@ -459,6 +462,19 @@ void RegisterQuests(platform::ContainerBuilder& builder) {
     RegisterQuestEvent(builder, std::make_shared<const QuestEventConfiguration>(*quests.Get()));
 }
 
+// The patrol, trials and chapter map popups over the chapter settings of the content.
+void RegisterProgressionPopups(platform::ContainerBuilder& builder) {
+    std::shared_ptr<const ChapterConfiguration> chapters = platform::BuiltinAssets::Load<ChapterConfiguration>("Level/ChapterConfiguration").Lock();
+    auto allGears = platform::BuiltinAssets::Load<AllGearsConfiguration>("Rewards/AllGearsConfiguration").Lock();
+    RegisterPatrol(builder, chapters, allGears);
+    RegisterChaptersMap(builder, chapters);
+    TrialsConfigurations trials;
+    trials.chapterConfiguration = chapters;
+    trials.trialRewardConfiguration = platform::BuiltinAssets::Load<TrialRewardConfiguration>("Level/TrialRewardConfiguration").Lock();
+    trials.trialsConfiguration = platform::BuiltinAssets::Load<TrialsConfiguration>("Level/TrialsConfiguration").Lock();
+    RegisterTrials(builder, std::move(trials));
+}
+
 void RegisterHubState(platform::ContainerBuilder& builder, std::shared_ptr<const GameScopeConfiguration> config) {
     builder.Register<GameStateMetagame>(Lifetime::Transient,
                                         [config](IObjectResolver&) { return std::make_shared<GameStateMetagame>(config->onHubEntered); })
@@ -502,6 +518,7 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
     RegisterEvolve(builder, platform::BuiltinAssets::Load<EvolveConfiguration>("Gear/EvolveConfiguration"));
     RegisterCharacter(builder);
     RegisterQuests(builder);
+    RegisterProgressionPopups(builder);
     RegisterStartupStates(builder, config->internet, config->persistentDataFolder);
     RegisterLevelState(builder, platform::ObjectRef<platform::ScopeComponent>(this));
     RegisterHubState(builder, config);
