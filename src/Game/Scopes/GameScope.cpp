@@ -34,6 +34,7 @@
 #include "Game/GearSystems/GearSystemsRegistration.h"
 #include "Game/GearSystems/IGearAssetsSystem.h"
 #include "Game/Metagame/GameStateMetagame.h"
+#include "Game/Metagame/MetagameStateRegistration.h"
 #include "Game/Metagame/GameStateSecretFound.h"
 #include "Game/Metagame/GameStateTermsAndPrivacy.h"
 #include "Game/QuestEvent/QuestEventRegistration.h"
@@ -459,10 +460,9 @@ void RegisterQuests(platform::ContainerBuilder& builder) {
     RegisterQuestEvent(builder, std::make_shared<const QuestEventConfiguration>(*quests.Get()));
 }
 
-void RegisterHubState(platform::ContainerBuilder& builder, std::shared_ptr<const GameScopeConfiguration> config) {
-    builder.Register<GameStateMetagame>(Lifetime::Transient,
-                                        [config](IObjectResolver&) { return std::make_shared<GameStateMetagame>(config->onHubEntered); })
-        .AsSelf();
+void RegisterHubState(platform::ContainerBuilder& builder, platform::ObjectRef<platform::ScopeComponent> gameScope,
+                      const GameScopeConfiguration& config) {
+    RegisterMetagameState(builder, gameScope, MetagameStateObservers{config.onHubEntered, config.onHubLoopPass});
 }
 
 // The runner's observer of the state stack, when it has one, and the game manager.
@@ -504,7 +504,7 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
     RegisterQuests(builder);
     RegisterStartupStates(builder, config->internet, config->persistentDataFolder);
     RegisterLevelState(builder, platform::ObjectRef<platform::ScopeComponent>(this));
-    RegisterHubState(builder, config);
+    RegisterHubState(builder, platform::ObjectRef<platform::ScopeComponent>(this), *config);
     RegisterBrokers(builder);
     RegisterGameManagement(builder, *config);
 }
