@@ -76,6 +76,7 @@ Task<bool> GameStateMetagame::RunEntry(CancellationToken token) {
     auto self = shared_from_this();
     _exitStepsRun = false;
     if (_onEntered) _onEntered(context());
+    token.ThrowIfCancellationRequested();
 
     if (_audioSystem) _audioSystem->PlayMusicTrack("BGM_Metagame");
     if (_gameSceneSystem) _gameSceneSystem->DisableQuorvexCamera();

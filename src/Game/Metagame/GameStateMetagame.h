@@ -19,7 +19,7 @@
 #include "Data/PostGameResourcesData.h"
 #include "Data/SellXEventScopeId.h"
 #include "Game/GameManager/GameStateBase.h"
-#include "Game/LevelScreens/SwipeDetection/ISwipeDetectionController.h"
+#include "Contracts/ISwipeDetectionController.h"
 #include "Game/Metagame/GameStateMetagameServices.h"
 #include "Messages/Social/Profile.h"
 #include "Messages/UI/Screens.h"

@@ -188,6 +188,7 @@ Task<ObjectRef<GameObject>> MetaChapterSystem::LoadChapterAsset(std::string asse
     if (_deps.uiRootHandler)
         root = _deps.uiRootHandler->Invoke(UIRootRequest{UIRootRequest::RootType::Background}).rootTransform.Get();
     GameObject* scene = platform::Instantiate(chapterTemplate.Get(), root, false);
+    scene->name = chapterTemplate->name;
     ReleaseShownScene();
     _instantiatedChapterObject = scene;
     _shownBundle = location;

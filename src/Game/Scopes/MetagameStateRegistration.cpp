@@ -1,4 +1,4 @@
-#include "Game/Metagame/MetagameStateRegistration.h"
+#include "Game/Scopes/MetagameStateRegistration.h"
 
 #include <memory>
 #include <utility>
@@ -13,7 +13,7 @@
 #include "Game/GameManager/IGameManager.h"
 #include "Game/GearConfigs/EvolveConfiguration.h"
 #include "Game/GearSystems/IGearAssetsSystem.h"
-#include "Game/LevelScreens/SwipeDetection/ISwipeDetectionController.h"
+#include "Contracts/ISwipeDetectionController.h"
 #include "Game/Metagame/GameStateMetagame.h"
 #include "Game/Player/IPlayerInventorySystem.h"
 #include "Game/Player/IPlayerStateSystem.h"
