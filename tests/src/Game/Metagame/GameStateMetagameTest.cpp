@@ -261,6 +261,10 @@ TEST_F(HubStateTest, TheSwipeHandlerWaitsForTheStoreStepOrIsThereAtOnceWithTheTu
     stateToken = platform::CancellationTokenSource();
     auto second = Enter();
     EXPECT_TRUE(second->isSwipeSubscribed());
+    log->clear();
+    swipes->GetOnSwipe()(SwipeDirection::Left);
+    Frames(2);
+    EXPECT_EQ(*log, std::vector<std::string>{"swipe"}) << "one swipe reaches the live hub alone";
 }
 
 TEST_F(HubStateTest, EveryEndOfTheHubReleasesItsScopeHudSubscriptionsAndMusicOnceAndASecondEntryWorks) {

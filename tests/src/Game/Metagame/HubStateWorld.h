@@ -22,6 +22,7 @@
 #include "Contracts/IGameSceneSystem.h"
 #include "Game/AudioService/IAudioSystem.h"
 #include "Game/GameManager/GameManager.h"
+#include "Game/LevelScreens/SwipeDetection/SwipeDetectionController.h"
 #include "Game/Metagame/GameStateMetagame.h"
 #include "Game/Player/PlayerLevelConfiguration.h"
 #include "Game/Player/PlayerStateSystem.h"
@@ -315,6 +316,7 @@ struct HubStateWorld {
     std::shared_ptr<LoadingHandler> loading = std::make_shared<LoadingHandler>();
     std::shared_ptr<TransitionHandler> transition = std::make_shared<TransitionHandler>();
     std::shared_ptr<support::FakeTimingService> timing = std::make_shared<support::FakeTimingService>();
+    std::shared_ptr<SwipeDetectionController> swipes = std::make_shared<SwipeDetectionController>();
     std::shared_ptr<platform::GameObject> hubTemplate;
     std::shared_ptr<ChildScopeService> scopeService;
     std::shared_ptr<RecordingScopes> scopes;
@@ -435,6 +437,7 @@ struct HubStateWorld {
         s._badgeSystem = services;
         s._playerStateSystem = playerState;
         s._assetBundleService = bundles;
+        s._swipeDetectionController = swipes;
         s._pushFeatureUnlock = [this](BottomHudScreen*, SelectedBottomHudComponent component, CancellationToken token) {
             featureUnlocks.push_back(component);
             return featureUnlock ? featureUnlock(component, token) : Task<>::Completed();
