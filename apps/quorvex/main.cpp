@@ -313,8 +313,13 @@ ScopeTemplates MakeScopeTemplates(const quorvex::AppFolders& folders, const std:
         std::printf("game state: %s\n", state.c_str());
         if (player) player->OnGameStateEntered(state);
     };
-    gameConfig->onHubEntered = [&player = run.player](const std::optional<quorvex::PostGameData>& data) {
-        if (player) player->OnHubEntered(data);
+    gameConfig->onHubEntered = [&player = run.player](const quorvex::GameStateMetagameContext& context) {
+        std::printf("hub: entered%s\n", context.isFromQuorvex ? " after a level" : " from start-up");
+        if (player) player->OnHubEntered(context);
+    };
+    gameConfig->onHubLoopPass = [&player = run.player](int64_t pass) {
+        if (pass == 1) std::printf("hub: first loop pass\n");
+        if (player) player->OnHubLoopPass(pass);
     };
     ScopeTemplates templates;
     templates.game = platform::GameObject::CreateDetached(quorvex::GameScope::ScopeName);

@@ -37,6 +37,7 @@
 #include "Game/ChaptersMap/ChaptersMapRegistration.h"
 #include "Game/Patrol/PatrolRegistration.h"
 #include "Game/Trials/TrialsRegistration.h"
+#include "Game/Scopes/MetagameStateRegistration.h"
 #include "Game/Metagame/GameStateSecretFound.h"
 #include "Game/Metagame/GameStateTermsAndPrivacy.h"
 #include "Game/QuestEvent/QuestEventRegistration.h"
@@ -475,10 +476,9 @@ void RegisterProgressionPopups(platform::ContainerBuilder& builder) {
     RegisterTrials(builder, std::move(trials));
 }
 
-void RegisterHubState(platform::ContainerBuilder& builder, std::shared_ptr<const GameScopeConfiguration> config) {
-    builder.Register<GameStateMetagame>(Lifetime::Transient,
-                                        [config](IObjectResolver&) { return std::make_shared<GameStateMetagame>(config->onHubEntered); })
-        .AsSelf();
+void RegisterHubState(platform::ContainerBuilder& builder, platform::ObjectRef<platform::ScopeComponent> gameScope,
+                      const GameScopeConfiguration& config) {
+    RegisterMetagameState(builder, gameScope, MetagameStateObservers{config.onHubEntered, config.onHubLoopPass});
 }
 
 // The runner's observer of the state stack, when it has one, and the game manager.
@@ -521,7 +521,7 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
     RegisterProgressionPopups(builder);
     RegisterStartupStates(builder, config->internet, config->persistentDataFolder);
     RegisterLevelState(builder, platform::ObjectRef<platform::ScopeComponent>(this));
-    RegisterHubState(builder, config);
+    RegisterHubState(builder, platform::ObjectRef<platform::ScopeComponent>(this), *config);
     RegisterBrokers(builder);
     RegisterGameManagement(builder, *config);
 }

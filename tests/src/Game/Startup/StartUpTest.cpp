@@ -50,6 +50,7 @@
 #include "Game/Player/PlayerStateSystem.h"
 #include "platform/assets/BuiltinAssets.h"
 #include "Game/Scopes/QuorvexScope.h"
+#include "Metagame/MetagameScope.h"
 #include "Game/Scopes/GameScope.h"
 #include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
 #include "Resource/GearResourceItem.h"
@@ -125,6 +126,8 @@ public:
         device.childScopeConfiguration.scopes.push_back(gameScope);
         _levelScopeTemplate = QuorvexScope::CreateTemplate();
         device.childScopeConfiguration.scopes.push_back(_levelScopeTemplate->GetComponent<QuorvexScope>());
+        _hubScopeTemplate = MetagameScope::CreateTemplate();
+        device.childScopeConfiguration.scopes.push_back(_hubScopeTemplate->GetComponent<MetagameScope>());
         device.remoteConfig = remoteConfig;
         device.internet = probe;
         device.cloudFolder = data / "cloud";
@@ -221,6 +224,7 @@ public:
 private:
     platform::Runtime _runtime;
     std::shared_ptr<platform::GameObject> _gameScopeTemplate;
+    std::shared_ptr<platform::GameObject> _hubScopeTemplate;
     std::shared_ptr<platform::GameObject> _levelScopeTemplate;
     platform::Subscription _device;
     bool _loadingHookRan = false;

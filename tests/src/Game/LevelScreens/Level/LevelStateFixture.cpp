@@ -36,7 +36,7 @@ void LevelStateWorld::RegisterServices(platform::ContainerBuilder& builder) {
            })
         .AsSelf();
     builder.Register<GameStateMetagame>(platform::Lifetime::Transient, [](platform::IObjectResolver&) {
-               return std::make_shared<GameStateMetagame>();
+               return std::make_shared<LandedHub>();
            })
         .AsSelf();
 }

@@ -39,6 +39,7 @@
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Game/GearSystems/GearAssetsSystem.h"
+#include "Game/Metagame/GameStateMetagame.h"
 #include "SellX/Badges/IBadgeSystem.h"
 #include "SellX/SellXSystem/ISellXSystem.h"
 #include "Profiling/ITimingService.h"
@@ -263,6 +264,12 @@ public:
     }
 
     void HideAllImmediate() override { log->push_back("badges.HideAll"); }
+    platform::Task<> ShowAllAnimated(platform::CancellationToken) override { return platform::Task<>::Completed(); }
+    platform::Task<SellXEventScopeId> GetBadgeClick(platform::CancellationToken) override {
+        return platform::Task<SellXEventScopeId>::FromException(std::make_exception_ptr(platform::OperationCanceledException()));
+    }
+    bool HasPendingTransitions() override { return false; }
+    void ProcessLifecycle(bool) override {}
 
     void Report(const std::string& eventName, const AnyMap& properties) override { events.push_back({eventName, properties}); }
     void UpdateUserProperty(const std::string& name, std::any) override { userProperties.push_back(name); }
@@ -357,6 +364,16 @@ protected:
 
 private:
     std::shared_ptr<platform::TaskCompletionSource<>> _release;
+};
+
+// Where the level lands: the hub's class, entered and left at once, since the level's tests
+// look only at the switch.
+class LandedHub final : public GameStateMetagame {
+public:
+    LandedHub() : GameStateMetagame(GameStateMetagameServices{}) {}
+
+protected:
+    platform::Task<> OnRun(platform::CancellationToken) override { return platform::Task<>::Completed(); }
 };
 
 // A GameManager switched to GameStateQuorvex over a level scope of the real gameplay run loop and
