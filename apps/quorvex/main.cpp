@@ -328,7 +328,8 @@ ScopeTemplates MakeScopeTemplates(const quorvex::AppFolders& folders, const std:
 platform::Subscription ProvideAppConfiguration(const ScopeTemplates& templates, const quorvex::AppFolders& folders,
                                                const std::shared_ptr<platform::InternetProbe>& probe,
                                                const std::shared_ptr<platform::RemoteConfigService>& remoteConfig,
-                                               quorvex::AnalyticsConfiguration analytics, Summary& summary) {
+                                               quorvex::AnalyticsConfiguration analytics, const platform::KitSettings& kits,
+                                               Summary& summary) {
     quorvex::AppScopeConfiguration appConfig;
     appConfig.analytics = std::move(analytics);
     appConfig.childScopeConfiguration.scopes.push_back(templates.game->GetComponent<quorvex::GameScope>());
@@ -337,6 +338,10 @@ platform::Subscription ProvideAppConfiguration(const ScopeTemplates& templates, 
     appConfig.remoteConfig = remoteConfig;
     appConfig.internet = probe;
     appConfig.cloudFolder = folders.persistentData / "cloud";
+    appConfig.cloudStorage = kits.CreateCloudStorage(folders.persistentData);
+    appConfig.cloudSave = {kits.cloudStorage.saveFolder, kits.cloudStorage.downloadFileName, kits.cloudStorage.appSecret};
+    appConfig.gamesService = std::make_shared<platform::StandInGamesService>(kits.gamesService);
+    appConfig.playerAuthentication = std::make_shared<platform::StandInPlayerAuthentication>(kits.playerAuthentication);
     appConfig.onAppStateEntered = [&summary](quorvex::AppManager::AppState state) {
         ++summary.appStates;
         summary.lastAppState = quorvex::AppManager::AppStateName(state);
@@ -467,7 +472,7 @@ int Run(int argc, char** argv) {
     auto remoteConfig = platform::RemoteConfigService::Create(
         std::make_shared<platform::EmbeddedRemoteConfigProvider>(folders.content / "remoteconfig", probe));
     const ScopeTemplates templates = MakeScopeTemplates(folders, probe, remoteConfig, run);
-    platform::Subscription device = ProvideAppConfiguration(templates, folders, probe, remoteConfig, std::move(analytics), summary);
+    platform::Subscription device = ProvideAppConfiguration(templates, folders, probe, remoteConfig, std::move(analytics), kits, summary);
     platform::SceneLoader::Current().LoadSceneNow(quorvex::BootScreen::SceneName);
 
     if (auto status = StartUp(run, options.paced)) return *status;
