@@ -21,6 +21,8 @@
 #include "platform/compat/Random.h"
 #include "platform/files/PreferenceStore.h"
 #include "platform/kits/KitSettings.h"
+#include "platform/kits/signin/StandInGamesService.h"
+#include "platform/kits/signin/StandInPlayerAuthentication.h"
 #include "platform/kits/analytics/IngestionSink.h"
 #include "platform/kits/remoteconfig/EmbeddedRemoteConfigProvider.h"
 #include "platform/kits/remoteconfig/RemoteConfigService.h"
@@ -39,6 +41,8 @@
 #include "Game/Scopes/QuorvexScope.h"
 #include "Metagame/MetagameScope.h"
 #include "Game/Scopes/GameScope.h"
+#include "Game/Social/CountryDetectionService.h"
+#include "Game/Social/ProfanityAPIService.h"
 
 int PrintScene(const std::string& name, const std::filesystem::path& content);
 
@@ -458,6 +462,9 @@ int Run(int argc, char** argv) {
     const auto kits = platform::KitSettings::Load(folders.content / "Settings/kits.json");
     const std::unique_ptr<platform::IngestionSink> sink = kits.CreateAnalyticsSink(folders.persistentData);
     auto analytics = quorvex::AnalyticsSettingsReader::FromSettings(kits.analytics, kits.AnalyticsRoot(sink.get()));
+    quorvex::CountryDetectionService::Configure({kits.geolocation.address, kits.geolocation.timeoutSeconds,
+                                                 kits.geolocation.fallbackCountryCode, kits.geolocation.fallbackCountryName});
+    quorvex::ProfanityAPIService::Configure({kits.profanity.address, kits.profanity.timeoutSeconds});
 
     Summary summary;
     // Outlives the runtime: states entered while it tears down still report to it.

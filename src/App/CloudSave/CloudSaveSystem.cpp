@@ -92,8 +92,13 @@ Task<TimedResult<bool>> CloudSaveSystem::DownloadFileSaveFromServer(std::string 
                                    std::filesystem::absolute(_downloadFile).string());
         co_return TimedResult<bool>::FromValue(true, {});
     } catch (const StorageException& error) {
-        GameLogger::LogError("[CloudSaveSystem] Download failed for: " + fileId + ", Error: " + error.Message());
-        if (error.ErrorCode() != StorageErrorCode::ObjectNotFound) failure = std::current_exception();
+        // A newly linked account has no save yet: that is an answer, not a failure.
+        if (error.ErrorCode() == StorageErrorCode::ObjectNotFound) {
+            GameLogger::LogInformation("[CloudSaveSystem] No cloud save for: " + fileId);
+        } else {
+            GameLogger::LogError("[CloudSaveSystem] Download failed for: " + fileId + ", Error: " + error.Message());
+            failure = std::current_exception();
+        }
         if (error.ErrorCode() == StorageErrorCode::Unavailable) errorCode = TimedResultErrorCodes::ERROR_CODE_SERVER_ISSUE;
     } catch (const std::exception& error) {
         GameLogger::LogError("[CloudSaveSystem] Download failed for: " + fileId + ", Error: " + MessageOf(error));
