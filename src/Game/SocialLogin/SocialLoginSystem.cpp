@@ -150,8 +150,7 @@ void SocialLoginSystem::Register(platform::ContainerBuilder& builder, std::files
                system->Start();
                return system;
            })
-        .As<SocialLoginSystem, ISocialLoginSystem, platform::IRequestHandler<SocialLoginFlowRequest, SocialLoginFlowResponse>,
-            platform::IDisposable>();
+        .As<SocialLoginSystem, ISocialLoginSystem, platform::IRequestHandler<SocialLoginFlowRequest, SocialLoginFlowResponse>>();
 }
 
 SocialLoginSystem::SocialLoginSystem(Dependencies dependencies) : _deps(std::move(dependencies)) {}
@@ -411,6 +410,9 @@ Task<> SocialLoginSystem::OverwriteLocalSaveWithRemoteAsync() {
     try {
         const PlayerState remote = PlayerStateSerializer::AsPlayerState(platform::File::ReadAllBytes(path));
         _deps.overwrite->Invoke(PlayerStateOverwriteRequest{remote});
+        // The cloud save is the local profile now; left in place it would be offered again at the
+        // next start as a conflict with itself.
+        platform::File::Delete(path);
         co_await platform::Delay(OVERWRITE_PAUSE_SECONDS);
         GameLogger::LogInformation("[SocialLoginSystem] Successfully overwritten local save with remote");
     } catch (const std::exception& error) {

@@ -59,7 +59,9 @@ TEST_F(CloudSaves, AnUploadNeedsBytesAndAPlainIdAndCarriesTheSecret) {
         log.Clear();
         EXPECT_EQ(Await(saves.SaveFileToServer(c.id, c.bytes, {})), c.stored);
         EXPECT_EQ(log.Contains("[CloudSaveSystem] Social ID is required for filename"), c.idLine);
-        if (!c.stored && !c.idLine) EXPECT_TRUE(log.Lines().empty());
+        if (!c.stored && !c.idLine) {
+            EXPECT_TRUE(log.Lines().empty());
+        }
     }
     // Nothing but the accepted upload reached the storage.
     ASSERT_EQ(storage->calls().size(), 1u);
@@ -96,7 +98,7 @@ TEST_F(CloudSaves, EveryFailureButAMissingObjectIsAnError) {
                           Case{StorageErrorCode::Unknown, TimedResultErrorCodes::ERROR_CODE_UNKNOWN},
                           Case{StorageErrorCode::Canceled, TimedResultErrorCodes::ERROR_CODE_UNKNOWN}}) {
         SCOPED_TRACE(static_cast<int>(c.code));
-        platform::File::WriteAllBytes(Downloaded(), {1});
+        platform::File::WriteAllText(Downloaded(), "old");
         storage->FailNext(EmbeddedCloudStorage::Operation::Get, c.code, "the wire broke");
         auto result = Await(saves.DownloadFileSaveFromServer("g1", {}));
         EXPECT_FALSE(result.IsSuccess());

@@ -18,19 +18,6 @@ using namespace quorvex;
 
 namespace {
 
-struct Profile final : IStartupProfile {
-    PlayerState state;
-    bool HasPlayerChosenFileSave() override { return state.hasPlayerChosenFileToSave; }
-    void SetPlayerChosenFileSave(bool chosen) override { state.hasPlayerChosenFileToSave = chosen; }
-    int32_t GetTotalChapterAttempts() override { return state.totalChaptersAttempts; }
-    int32_t GetCurrentLiveChapter() override { return state.currentLiveChapter; }
-    std::string GetActiveLanguage() override { return state.currentSelectedLanguage; }
-    PlayerState GetState() override { return state; }
-    void OverwriteState(const PlayerState& replacement) override { state = replacement; }
-};
-
-}  // namespace
-
 // Records what the option asks of the social login system.
 struct RecordingSocialLogin final : ISocialLoginSystem {
     std::string debugId;
@@ -48,6 +35,8 @@ struct RecordingSocialLogin final : ISocialLoginSystem {
     platform::Task<> OverwriteLocalSaveWithRemoteAsync() override { co_return; }
     platform::Task<> UploadLocalSaveToServerAsync() override { co_return; }
 };
+
+}  // namespace
 
 TEST(GameScopeDebugOptions, ACustomSocialIdIsHandedToAManualSignInOfTheSelectedType) {
     platform::Runtime runtime;

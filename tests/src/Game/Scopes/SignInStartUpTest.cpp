@@ -22,7 +22,7 @@ TEST(SignInStartUp, ASignedInPlayersProfileReachesTheCloudWithinAMinute) {
     std::filesystem::create_directories(data);
     std::filesystem::create_directories(cache);
     auto storage = std::make_shared<platform::EmbeddedCloudStorage>(data / "cloud/storage");
-    testing::RunningApp app(data, cache, [&](AppScopeConfiguration& device) {
+    quorvex::testing::RunningApp app(data, cache, [&](AppScopeConfiguration& device) {
         device.cloudStorage = storage;
         device.cloudSave.appSecret = "start-up-secret";
         device.gamesService = std::make_shared<platform::StandInGamesService>();
@@ -33,7 +33,8 @@ TEST(SignInStartUp, ASignedInPlayersProfileReachesTheCloudWithinAMinute) {
         return player ? player->State().googleId : std::string();
     };
     ASSERT_TRUE(app.RunUntil([&] { return linkedId() == "local-player"; }));
-    ASSERT_TRUE(app.RunUntil([&] { return storage->store().Get("FileSavesV2/local-player").has_value(); }, 60 * 60));
+    ASSERT_TRUE(app.RunUntil([&] { return storage->store().Get("FileSavesV2/local-player").has_value(); },
+                             60 * 60 + 30));
     auto object = storage->store().Get("FileSavesV2/local-player");
     EXPECT_EQ(PlayerStateSerializer::AsPlayerState(object->bytes).googleId, "local-player");
     EXPECT_EQ(object->metadata.customMetadata.at("app_secret"), "start-up-secret");

@@ -193,7 +193,8 @@ TEST_F(SocialLogin, AManualSignInOfALinkedProviderAsksNothing) {
     profile->state.googleId = "g-old";
     games->script().silent = SignInStatus::Success;
     Start();
-    ASSERT_TRUE(Finish(system->CheckForSignOuts({})));  // the start's own check ran already; this one finds nothing to do
+    ASSERT_TRUE(runtime.RunUntil([&] { return !system->isBusy(); }, 120));  // the start's sign-out check keeps the id
+    EXPECT_EQ(profile->state.googleId, "g-old");
     const size_t before = Authentications();
     EXPECT_FALSE(Run(system->LogInFlow(SocialLoginType::Google, SocialLoginMethod::MANUAL_LOGIN, {})));
     EXPECT_EQ(Authentications(), before);
@@ -353,6 +354,14 @@ TEST_F(SocialLogin, TheSaveTransfersWithoutTheirInputsOnlyWarn) {
     auto upload = system->UploadLocalSaveToServerAsync();
     ASSERT_TRUE(Finish(upload));
     EXPECT_TRUE(log.Contains("[SocialLoginSystem] No social ID found for upload"));
+
+    PlayerState remote;
+    remote.coins = 55;
+    platform::File::WriteAllBytes(saves->DownloadFilePath(), PlayerStateSerializer::AsBytes(remote));
+    auto taken = system->OverwriteLocalSaveWithRemoteAsync();
+    ASSERT_TRUE(Finish(taken));
+    EXPECT_EQ(profile->state.coins, 55);
+    EXPECT_FALSE(std::filesystem::exists(saves->DownloadFilePath()));
 
     profile->state.googleId = "g1";
     profile->state.coins = 321;
