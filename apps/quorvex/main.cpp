@@ -21,6 +21,8 @@
 #include "platform/compat/Random.h"
 #include "platform/files/PreferenceStore.h"
 #include "platform/kits/KitSettings.h"
+#include "platform/kits/signin/StandInGamesService.h"
+#include "platform/kits/signin/StandInPlayerAuthentication.h"
 #include "platform/kits/analytics/IngestionSink.h"
 #include "platform/kits/remoteconfig/EmbeddedRemoteConfigProvider.h"
 #include "platform/kits/remoteconfig/RemoteConfigService.h"
@@ -39,6 +41,8 @@
 #include "Game/Scopes/QuorvexScope.h"
 #include "Metagame/MetagameScope.h"
 #include "Game/Scopes/GameScope.h"
+#include "Game/Social/CountryDetectionService.h"
+#include "Game/Social/ProfanityAPIService.h"
 
 int PrintScene(const std::string& name, const std::filesystem::path& content);
 
@@ -333,7 +337,8 @@ ScopeTemplates MakeScopeTemplates(const quorvex::AppFolders& folders, const std:
 platform::Subscription ProvideAppConfiguration(const ScopeTemplates& templates, const quorvex::AppFolders& folders,
                                                const std::shared_ptr<platform::InternetProbe>& probe,
                                                const std::shared_ptr<platform::RemoteConfigService>& remoteConfig,
-                                               quorvex::AnalyticsConfiguration analytics, Summary& summary) {
+                                               quorvex::AnalyticsConfiguration analytics, const platform::KitSettings& kits,
+                                               Summary& summary) {
     quorvex::AppScopeConfiguration appConfig;
     appConfig.analytics = std::move(analytics);
     appConfig.childScopeConfiguration.scopes.push_back(templates.game->GetComponent<quorvex::GameScope>());
@@ -342,6 +347,10 @@ platform::Subscription ProvideAppConfiguration(const ScopeTemplates& templates, 
     appConfig.remoteConfig = remoteConfig;
     appConfig.internet = probe;
     appConfig.cloudFolder = folders.persistentData / "cloud";
+    appConfig.cloudStorage = kits.CreateCloudStorage(folders.persistentData);
+    appConfig.cloudSave = {kits.cloudStorage.saveFolder, kits.cloudStorage.downloadFileName, kits.cloudStorage.appSecret};
+    appConfig.gamesService = std::make_shared<platform::StandInGamesService>(kits.gamesService);
+    appConfig.playerAuthentication = std::make_shared<platform::StandInPlayerAuthentication>(kits.playerAuthentication);
     appConfig.onAppStateEntered = [&summary](quorvex::AppManager::AppState state) {
         ++summary.appStates;
         summary.lastAppState = quorvex::AppManager::AppStateName(state);
@@ -458,6 +467,9 @@ int Run(int argc, char** argv) {
     const auto kits = platform::KitSettings::Load(folders.content / "Settings/kits.json");
     const std::unique_ptr<platform::IngestionSink> sink = kits.CreateAnalyticsSink(folders.persistentData);
     auto analytics = quorvex::AnalyticsSettingsReader::FromSettings(kits.analytics, kits.AnalyticsRoot(sink.get()));
+    quorvex::CountryDetectionService::Configure({kits.geolocation.address, kits.geolocation.timeoutSeconds,
+                                                 kits.geolocation.fallbackCountryCode, kits.geolocation.fallbackCountryName});
+    quorvex::ProfanityAPIService::Configure({kits.profanity.address, kits.profanity.timeoutSeconds});
 
     Summary summary;
     // Outlives the runtime: states entered while it tears down still report to it.
@@ -472,7 +484,7 @@ int Run(int argc, char** argv) {
     auto remoteConfig = platform::RemoteConfigService::Create(
         std::make_shared<platform::EmbeddedRemoteConfigProvider>(folders.content / "remoteconfig", probe));
     const ScopeTemplates templates = MakeScopeTemplates(folders, probe, remoteConfig, run);
-    platform::Subscription device = ProvideAppConfiguration(templates, folders, probe, remoteConfig, std::move(analytics), summary);
+    platform::Subscription device = ProvideAppConfiguration(templates, folders, probe, remoteConfig, std::move(analytics), kits, summary);
     platform::SceneLoader::Current().LoadSceneNow(quorvex::BootScreen::SceneName);
 
     if (auto status = StartUp(run, options.paced)) return *status;

@@ -64,7 +64,22 @@ KitSettings KitSettings::FromJson(const Json& json) {
     });
     ReadSection(json, "cloudStorage", [&](KitScriptReader& reader) {
         ReadService(reader, settings.cloudStorage);
-        settings.cloudStorage.folder = reader.Text("folder", settings.cloudStorage.folder);
+        auto& storage = settings.cloudStorage;
+        storage.folder = reader.Text("folder", storage.folder);
+        storage.saveFolder = reader.Text("saveFolder", storage.saveFolder);
+        storage.downloadFileName = reader.Text("downloadFileName", storage.downloadFileName);
+        storage.appSecret = reader.Text("appSecret", storage.appSecret);
+    });
+    ReadSection(json, "geolocation", [&](KitScriptReader& reader) {
+        auto& geolocation = settings.geolocation;
+        geolocation.address = Address(reader);
+        geolocation.timeoutSeconds = reader.Int("timeoutSeconds", geolocation.timeoutSeconds);
+        geolocation.fallbackCountryCode = reader.Text("fallbackCountryCode", geolocation.fallbackCountryCode);
+        geolocation.fallbackCountryName = reader.Text("fallbackCountryName", geolocation.fallbackCountryName);
+    });
+    ReadSection(json, "profanity", [&](KitScriptReader& reader) {
+        settings.profanity.address = Address(reader);
+        settings.profanity.timeoutSeconds = reader.Int("timeoutSeconds", settings.profanity.timeoutSeconds);
     });
     ReadSection(json, "analytics", [&](KitScriptReader& reader) {
         auto& analytics = settings.analytics;
@@ -87,7 +102,7 @@ KitSettings KitSettings::FromJson(const Json& json) {
     ReadSection(json, "haptics", [&](KitScriptReader& reader) {
         settings.hapticsSupported = reader.Bool("supported", settings.hapticsSupported);
     });
-    static const char* const sections[] = {"internetProbe", "remoteConfig", "cloudDatabase", "cloudStorage", "analytics", "gamesService",
+    static const char* const sections[] = {"internetProbe", "remoteConfig", "cloudDatabase", "cloudStorage", "geolocation", "profanity", "analytics", "gamesService",
                                            "playerAuthentication", "adMediation", "consent", "advertisingId", "attribution",
                                            "notifications", "review", "haptics"};
     for (const auto& [key, value] : json.items()) {

@@ -47,6 +47,24 @@ public:
         std::string folder = "cloud/storage";
         int32_t timeoutSeconds = 60;
         int32_t latencyFrames = 1;
+        // The game's cloud saves: the folder of the bucket that holds one object per social id,
+        // the local file a download lands in (in the persistent-data folder), and the value sent
+        // as the "app_secret" metadata with every upload. The secret is never logged.
+        std::string saveFolder = "FileSavesV2";
+        std::string downloadFileName = "_playerServerDownloaded.psv";
+        std::string appSecret;
+    };
+    // The IP-geolocation service. An empty address answers the fallback country at once.
+    struct Geolocation {
+        std::string address;
+        int32_t timeoutSeconds = 10;
+        std::string fallbackCountryCode = "US";
+        std::string fallbackCountryName = "United States";
+    };
+    // The profanity-check service. An empty address keeps the local name rules only.
+    struct Profanity {
+        std::string address;
+        int32_t timeoutSeconds = 5;
     };
 
     // The analytics ingestion service and the projects the game reports to. The tokens name
@@ -66,6 +84,8 @@ public:
     RemoteConfig remoteConfig;
     CloudDatabase cloudDatabase;
     CloudStorage cloudStorage;
+    Geolocation geolocation;
+    Profanity profanity;
     Analytics analytics;
     StandInGamesService::Script gamesService;
     StandInPlayerAuthentication::Script playerAuthentication;

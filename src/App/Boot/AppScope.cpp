@@ -54,6 +54,8 @@
 #include "Game/HTTPRequestSystem/HTTPRequestSystem.h"
 #include "Contracts/IAdvertisingIDService.h"
 #include "Contracts/IAttributionService.h"
+#include "App/CloudSave/CloudSaveRegistration.h"
+#include "App/SocialLogin/SocialLoginRegistration.h"
 #include "Contracts/ISocialLoginManagementService.h"
 #include "Game/Startup/StandIns/StandInRegistration.h"
 #include "Messages/Analytics/Attribution.h"
@@ -296,6 +298,8 @@ void AppScope::Configure(platform::ContainerBuilder& builder) {
     RegisterInterfaceAndScopes(builder, config.childScopeConfiguration);
     RegisterFeedback(builder);
     RegisterStandInsAndDeviceServices(builder, config);
+    RegisterSignIn(builder, config.gamesService, config.playerAuthentication);
+    RegisterCloudSaves(builder, config.cloudStorage, config.cloudFolder, config.cloudSave);
     RegisterRootBrokers(builder);
     RegisterAppStates(builder, ObjectRef<platform::ScopeComponent>(this));
     RegisterAppManager(builder, config);

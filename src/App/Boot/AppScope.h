@@ -7,7 +7,10 @@
 
 #include "platform/core/Subscription.h"
 #include "platform/di/ScopeComponent.h"
+#include "platform/kits/cloudstorage/ICloudStorage.h"
 #include "platform/kits/remoteconfig/IRemoteConfigService.h"
+#include "platform/kits/signin/IGamesServiceKit.h"
+#include "platform/kits/signin/IPlayerAuthenticationKit.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/tasks/Task.h"
 #include "platform/web/IInternetProbe.h"
@@ -15,6 +18,7 @@
 #include "App/Analytics/AnalyticsConfiguration.h"
 #include "App/AppManager.h"
 #include "App/ChildScope/ChildScopeConfiguration.h"
+#include "App/CloudSave/CloudSaveSystem.h"
 #include "App/Loading/SplashScreen.h"
 
 namespace platform {
@@ -31,8 +35,14 @@ struct AppScopeConfiguration {
     ChildScopeConfiguration childScopeConfiguration;
     std::shared_ptr<platform::IRemoteConfigService> remoteConfig;
     std::shared_ptr<platform::IInternetProbe> internet;
-    // Where the cloud-save stand-in keeps its files.
+    // The cloud saves' storage; absent, storage embedded in cloudFolder.
+    std::shared_ptr<platform::ICloudStorage> cloudStorage;
     std::filesystem::path cloudFolder;
+    CloudSaveSettings cloudSave;
+    // The games service and the player authentication behind it. Absent, a games service on which
+    // nobody signs in.
+    std::shared_ptr<platform::IGamesServiceKit> gamesService;
+    std::shared_ptr<platform::IPlayerAuthenticationKit> playerAuthentication;
     // Where analytics goes. Absent, analytics stays on the device: the console reporter alone.
     std::optional<AnalyticsConfiguration> analytics;
     // Ends the process; by default the runtime's quit.

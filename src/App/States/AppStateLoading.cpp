@@ -21,7 +21,7 @@
 #include "DataSource/Remote/IDataXConfigSystem.h"
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Contracts/IAdSystem.h"
-#include "Contracts/ICloudSaveSystem.h"
+#include "App/CloudSave/ICloudSaveSystem.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Game/GearSystems/IGearAssetsSystem.h"
 #include "Game/SocialLogin/ISocialLoginSystem.h"
@@ -72,11 +72,11 @@ void InitializeDeviceServices(platform::Container& scope, IPlayerStateSystem& pl
 void WireCloudSave(platform::Container& scope, IPlayerStateSystem& playerState, CancellationToken token) {
     auto socialLogin = scope.Resolve<ISocialLoginSystem>();
     auto cloudSave = scope.Resolve<ICloudSaveSystem>();
-    socialLogin->InjectDownloadSaveTask([cloudSave](std::string id, std::filesystem::path target, CancellationToken t) {
-        return cloudSave->DownloadSave(std::move(id), std::move(target), std::move(t));
+    socialLogin->InjectDownloadSaveTask([cloudSave](std::string id, CancellationToken t) {
+        return cloudSave->DownloadFileSaveFromServer(std::move(id), std::move(t));
     });
     UploadSaveMethod upload = [cloudSave](std::string id, std::vector<uint8_t> bytes, CancellationToken t) {
-        return cloudSave->UploadSave(std::move(id), std::move(bytes), std::move(t));
+        return cloudSave->SaveFileToServer(std::move(id), std::move(bytes), std::move(t));
     };
     socialLogin->InjectUploadSaveTask(upload);
     playerState.SetRemoteFlushEndpoint(upload);

@@ -42,6 +42,8 @@
 #include "Game/Metagame/GameStateTermsAndPrivacy.h"
 #include "Game/QuestEvent/QuestEventRegistration.h"
 #include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
+#include "Constants/FileNames.h"
+#include "Game/SocialLogin/SocialLoginSystem.h"
 #include "Game/Startup/StandIns/StandInRegistration.h"
 #include "Rewards/ResourceParser/IResourceParserSystem.h"
 #include "SellX/Badges/IBadgeSystem.h"
@@ -437,6 +439,7 @@ void RegisterResources(platform::ContainerBuilder& builder) {
 // The services of subsystems not built yet.
 void RegisterStandInServices(platform::ContainerBuilder& builder, const GameScopeConfiguration& config) {
     RegisterGameStandIns(builder, StandInSettings{config.persistentDataFolder});
+    SocialLoginSystem::Register(builder, config.persistentDataFolder / FileNames::PLAYER_SAVE_FILENAME_SERVER_DOWNLOADED);
 }
 
 // The character's stats and the character page, over the gear tables of the content.

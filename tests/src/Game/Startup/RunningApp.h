@@ -37,7 +37,9 @@ class RunningApp {
 public:
     static constexpr const char* AppVersionText = "1.0.0";
 
-    RunningApp(const std::filesystem::path& data, const std::filesystem::path& cache)
+    // configure may change the device's services before the app boots.
+    RunningApp(const std::filesystem::path& data, const std::filesystem::path& cache,
+               const std::function<void(AppScopeConfiguration&)>& configure = {})
         : _runtime([&] {
               platform::RuntimeOptions runtime;
               runtime.persistentDataFolder = data;
@@ -76,6 +78,7 @@ public:
         device.internet = probe;
         device.cloudFolder = data / "cloud";
         device.quit = [](int) {};
+        if (configure) configure(device);
         _device = AppScope::ProvideDeviceConfiguration(std::move(device));
         app = BootThroughBootScene(_runtime);
     }

@@ -67,7 +67,7 @@
 #include "Contracts/IAdConsentSystem.h"
 #include "Game/Startup/StandIns/StandInLoadingAnalytics.h"
 #include "Game/Startup/StandIns/StandInSellXStateSystem.h"
-#include "Game/Startup/StandIns/StandInSocialLoginManagement.h"
+#include "App/SocialLogin/SocialLoginManagementService.h"
 #include "Messages/UI/PointerHint.h"
 #include "Messages/UI/Screens.h"
 #include "Messages/UI/Tooltip.h"
@@ -363,7 +363,7 @@ TEST_F(StartUp, TheStartUpBringsUpOnlineServicesAdsAttributionProductsAndHaptics
 
     EXPECT_TRUE(platform::OnlineServices::IsInitialized());
     EXPECT_EQ(platform::OnlineServices::initializationCount(), 1);
-    EXPECT_TRUE(root->Resolve<StandInSocialLoginManagement>()->initialized());
+    EXPECT_TRUE(root->Resolve<SocialLoginManagementService>()->Service(SocialLoginType::Google).IsServiceAvailable());
     const auto& records = app.AnalyticsRecords();
     EXPECT_NE(std::find(records.begin(), records.end(), "user property GAID=00000000-0000-4000-8000-000000000000"), records.end());
     EXPECT_NE(std::find(records.begin(), records.end(), "user property GAID_status=AUTHORIZED"), records.end());

@@ -21,7 +21,6 @@
 #include "Game/Startup/StandIns/StandInAttributionService.h"
 #include "Game/Startup/StandIns/StandInGameAnalyticsSystem.h"
 #include "Game/Startup/StandIns/StandInSellXStateSystem.h"
-#include "Game/Startup/StandIns/StandInSocialLoginManagement.h"
 
 using namespace quorvex;
 
@@ -192,10 +191,3 @@ TEST(StandInSellXStateSystemTest, ReadsTheStoredCampaignListOnceOrStartsEmpty) {
     EXPECT_EQ(system.states(), (std::vector<std::string>{R"({"name":"calendar"})"}));
 }
 
-TEST(StandInSocialLoginManagementTest, InitialisesWithoutProvidersAndReportsNobodySignedIn) {
-    StandInSocialLoginManagement management;
-    auto start = management.Initialize();
-    EXPECT_TRUE(start.IsCompleted());
-    EXPECT_TRUE(management.initialized());
-    EXPECT_FALSE(management.Invoke(QuerySocialAPIStatusRequest{SocialLoginType::Google}).isLoggedIn);
-}
