@@ -151,7 +151,8 @@ KitSettings KitSettings::FromJson(const Json& json) {
     settings.advertisingId = StandInAdvertisingId::Script::FromJson(Section(json, "advertisingId"));
     Json attribution = Section(json, "attribution");
     {
-        KitScriptReader reader(Extract(attribution, {"sdkKey"}), "attribution");
+        const Json keys = Extract(attribution, {"sdkKey"});
+        KitScriptReader reader(keys, "attribution");
         settings.attributionSdkKey = reader.Text("sdkKey", settings.attributionSdkKey);
         reader.Finish();
     }

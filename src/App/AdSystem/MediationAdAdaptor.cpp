@@ -75,16 +75,16 @@ void MediationAdAdaptor::Dispose() {
 bool MediationAdAdaptor::HasRewardAd() { return _mediation->IsRewardedVideoLoaded(); }
 
 platform::Task<AdResponse> MediationAdAdaptor::ShowRewardAd(float, AnyMap analyticsData, platform::CancellationToken) {
-    if (!_mediation->IsRewardedVideoLoaded()) {
-        GameLogger::LogWarning("[MediationAdAdaptor] Cannot show Rewarded Ad: Not loaded.");
-        return platform::Task<AdResponse>::FromResult(AdResponse{AdStatusCode::NoAds, "Ad not loaded", std::move(analyticsData)});
-    }
     // One ad at a time: a second caller would otherwise take over the first one's completion and
     // leave it waiting for ever.
     if (_currentAdTcs) {
         GameLogger::LogWarning("[MediationAdAdaptor] Cannot show Rewarded Ad: another ad is showing.");
         return platform::Task<AdResponse>::FromResult(
             AdResponse{AdStatusCode::UndefinedError, "Ad already showing", std::move(analyticsData)});
+    }
+    if (!_mediation->IsRewardedVideoLoaded()) {
+        GameLogger::LogWarning("[MediationAdAdaptor] Cannot show Rewarded Ad: Not loaded.");
+        return platform::Task<AdResponse>::FromResult(AdResponse{AdStatusCode::NoAds, "Ad not loaded", std::move(analyticsData)});
     }
     _currentAdTcs.emplace();
     _currentAnalyticsData = std::move(analyticsData);

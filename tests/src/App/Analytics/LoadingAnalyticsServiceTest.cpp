@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/Exceptions.h"
-#include "platform/log/LogCapture.h"
+#include "Utils/Logging/GameLoggerCapture.h"
 
 using namespace quorvex;
 
@@ -140,12 +140,12 @@ TEST_F(LoadingAnalyticsFixture, AnUnknownSourceReportsNothingAndLogsAWarningAndA
     const char* const errors[] = {"DataX loaded", "DataX error", "LocX loaded", "LocX error", "SellX loaded", "SellX error"};
     for (size_t i = 0; i < requests.size(); ++i) {
         SCOPED_TRACE(errors[i]);
-        platform::LogCapture log;
+        GameLoggerCapture log;
         requests[i]();
         EXPECT_TRUE(analytics->events.empty());
-        EXPECT_EQ(log.Conditions(platform::LogType::Warning),
+        EXPECT_EQ(log.Messages(LogLevel::Warning),
                   (std::vector<std::string>{"[LoadingAnalyticsService] Source 3 not implemented."}));
-        EXPECT_EQ(log.Conditions(platform::LogType::Error),
+        EXPECT_EQ(log.Messages(LogLevel::Error),
                   (std::vector<std::string>{std::string("[LoadingAnalyticsService] Can't report ") + errors[i] +
                                             " event for source = 3"}));
     }

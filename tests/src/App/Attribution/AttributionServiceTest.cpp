@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/kits/attribution/StandInAttribution.h"
-#include "platform/log/LogCapture.h"
+#include "Utils/Logging/GameLoggerCapture.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/tasks/CancellationToken.h"
 
@@ -74,7 +74,7 @@ TEST(AttributionServiceTest, RevenueFailuresAreLoggedWhileEventFailuresReachTheC
     script.eventFailure = "event refused";
     script.revenueFailure = "revenue refused";
     AttributionService service(std::make_shared<platform::StandInAttribution>(script), false, false);
-    platform::LogCapture log;
+    GameLoggerCapture log;
     EXPECT_NO_THROW(service.Invoke(AttributionReportRevenueRequest{"USD", 2.0, {}}));
     EXPECT_TRUE(log.Contains("[AttributionService] Failed to report revenue: revenue refused"));
     EXPECT_THROW(service.Invoke(AttributionReportEventRequest{"sng_ad_clicked", {}}), platform::InvalidOperationException);
@@ -86,12 +86,12 @@ TEST(AttributionServiceTest, TheDebugConsoleMirrorsEventsAndRevenueWithCurrencyA
     AttributionService service(kit, false, true);
     platform::CancellationTokenSource run;
     service.Initialize(run.Token());
-    platform::LogCapture log;
+    GameLoggerCapture log;
     service.Invoke(AttributionReportRevenueRequest{"USD", 0.5, {}});
     service.Invoke(AttributionReportEventRequest{"sng_ad_clicked", AnyMap{{"placement", std::string("store")}}});
     EXPECT_EQ(KitCalls(*kit).at(1), "Revenue USD 0.5") << "no attributes: the plain revenue call";
     bool revenue = false, event = false;
-    for (const auto& line : log.Conditions(platform::LogType::Log)) {
+    for (const auto& line : log.Messages(LogLevel::Information)) {
         if (line.find("[Analytics/Attribution] Event `attribution_revenue`") != std::string::npos && line.find("currency") != std::string::npos &&
             line.find("USD") != std::string::npos && line.find("amount") != std::string::npos)
             revenue = true;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/Exceptions.h"
-#include "platform/log/LogCapture.h"
+#include "Utils/Logging/GameLoggerCapture.h"
 
 #include "Resource/AllowanceResourceItem.h"
 #include "Resource/SimpleResourceGroup.h"
@@ -197,7 +197,7 @@ TEST(GameAnalyticsExtensionTest, SaveProgressResultsNameTheirTypeFlowAndOutcome)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FunnelRecorder funnel;
-        platform::LogCapture log;
+        GameLoggerCapture log;
         GAE::ReportSaveProgressResult(funnel, SocialLoginType::Google, c.result, SaveProgressFlowType::Recovery, std::nullopt,
                                       std::string("oops"), c.socialId, true);
         ASSERT_EQ(funnel.Names(), (std::vector<std::string>{"immediate save progress result"}));
@@ -206,7 +206,9 @@ TEST(GameAnalyticsExtensionTest, SaveProgressResultsNameTheirTypeFlowAndOutcome)
         EXPECT_EQ(std::any_cast<std::string>(properties.at("signup_type_chosen")), "google");
         EXPECT_EQ(std::any_cast<std::string>(properties.at("flow_type")), "recovery");
         EXPECT_EQ(std::any_cast<std::string>(properties.at("result")), c.reason ? "Fail" : "Success");
-        if (c.reason) EXPECT_EQ(std::any_cast<std::string>(properties.at("failure reason")), c.reason);
+        if (c.reason) {
+            EXPECT_EQ(std::any_cast<std::string>(properties.at("failure reason")), c.reason);
+        }
         EXPECT_EQ(log.Contains("[GameAnalyticsExtension] Missing implementation for facebook result = 42"),
                   c.result == static_cast<SocialLoginResult>(42));
     }

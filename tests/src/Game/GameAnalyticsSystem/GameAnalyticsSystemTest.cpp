@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/log/LogCapture.h"
+#include "Utils/Logging/GameLoggerCapture.h"
 #include "platform/messaging/Broker.h"
 
 #include "GameAnalyticsTestDoubles.h"
@@ -186,10 +186,10 @@ TEST_F(GameAnalyticsFixture, ASecondGameScopeIdentifiesAgainButStartsNoSecondSes
 
 TEST_F(GameAnalyticsFixture, AChapterWithoutACoinAllowanceStillStartsAndReportsNone) {
     converter->allowance.reset();
-    platform::LogCapture log;
+    GameLoggerCapture log;
     auto system = Make(false);
     EXPECT_EQ(requests->values["coins_allowance"], "0");
-    EXPECT_EQ(log.Count(platform::LogType::Error), 1u);
+    EXPECT_EQ(log.Messages(LogLevel::Error).size(), 1u);
     EXPECT_TRUE(log.Contains("Could no find coin allowance for area 7"));
 }
 
