@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +10,8 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "Autoplay.h"
 #include "DevOption.h"
@@ -23,7 +26,12 @@
 #include "platform/kits/KitSettings.h"
 #include "platform/kits/signin/StandInGamesService.h"
 #include "platform/kits/signin/StandInPlayerAuthentication.h"
+#include "platform/kits/ads/StandInAdMediation.h"
+#include "platform/kits/ads/StandInAdvertisingId.h"
+#include "platform/kits/ads/StandInConsent.h"
 #include "platform/kits/analytics/IngestionSink.h"
+#include "platform/kits/attribution/StandInAdAttribution.h"
+#include "platform/kits/attribution/StandInAttribution.h"
 #include "platform/kits/remoteconfig/EmbeddedRemoteConfigProvider.h"
 #include "platform/kits/remoteconfig/RemoteConfigService.h"
 #include "platform/runtime/Runtime.h"
@@ -32,6 +40,7 @@
 #include "platform/web/InternetProbe.h"
 #include "platform/web/WebRequest.h"
 
+#include "App/AdSystem/AdSettingsReader.h"
 #include "App/Analytics/AnalyticsSettingsReader.h"
 #include "App/AppManager.h"
 #include "App/Boot/AppFolders.h"
@@ -120,6 +129,23 @@ std::string Describe(const platform::Exception& failure) {
 }
 
 // The run's summary: what the start-up found and where it ended.
+// The stand-in kits of attribution, consent, the advertising id and ads, as the settings script them.
+struct DeviceKits {
+    std::shared_ptr<platform::StandInAttribution> attribution;
+    std::shared_ptr<platform::StandInConsent> consent;
+    std::shared_ptr<platform::StandInAdvertisingId> advertisingId;
+    std::shared_ptr<platform::StandInAdMediation> adMediation;
+    std::shared_ptr<platform::StandInAdAttribution> adAttribution;
+    quorvex::AdSystemConfiguration ads;
+
+    static DeviceKits FromSettings(const platform::KitSettings& kits) {
+        return {std::make_shared<platform::StandInAttribution>(kits.attribution), std::make_shared<platform::StandInConsent>(kits.consent),
+                std::make_shared<platform::StandInAdvertisingId>(kits.advertisingId),
+                std::make_shared<platform::StandInAdMediation>(kits.adMediation), std::make_shared<platform::StandInAdAttribution>(),
+                quorvex::AdSettingsReader::FromSettings(kits.adKeys)};
+    }
+};
+
 struct Summary {
     int appStates = 0;
     int gameStates = 0;
@@ -338,9 +364,15 @@ platform::Subscription ProvideAppConfiguration(const ScopeTemplates& templates, 
                                                const std::shared_ptr<platform::InternetProbe>& probe,
                                                const std::shared_ptr<platform::RemoteConfigService>& remoteConfig,
                                                quorvex::AnalyticsConfiguration analytics, const platform::KitSettings& kits,
-                                               Summary& summary) {
+                                               const DeviceKits& deviceKits, Summary& summary) {
     quorvex::AppScopeConfiguration appConfig;
     appConfig.analytics = std::move(analytics);
+    appConfig.attributionKit = deviceKits.attribution;
+    appConfig.consentKit = deviceKits.consent;
+    appConfig.advertisingIdClient = deviceKits.advertisingId;
+    appConfig.adMediationKit = deviceKits.adMediation;
+    appConfig.adAttributionKit = deviceKits.adAttribution;
+    appConfig.ads = deviceKits.ads;
     appConfig.childScopeConfiguration.scopes.push_back(templates.game->GetComponent<quorvex::GameScope>());
     appConfig.childScopeConfiguration.scopes.push_back(templates.level->GetComponent<quorvex::QuorvexScope>());
     appConfig.childScopeConfiguration.scopes.push_back(templates.hub->GetComponent<quorvex::MetagameScope>());
@@ -405,8 +437,26 @@ void PrintSink(const platform::IngestionSink* sink) {
     std::printf("%s\n", line.c_str());
 }
 
+// The events the attribution kit was handed, by name in the order they first came.
+void PrintAttribution(const platform::StandInAttribution& kit) {
+    std::vector<std::pair<std::string, int>> events;
+    for (const auto& call : kit.calls()) {
+        if (call.name != "Event" || call.arguments.empty()) continue;
+        auto it = std::find_if(events.begin(), events.end(), [&](const auto& e) { return e.first == call.arguments[0]; });
+        if (it == events.end()) events.emplace_back(call.arguments[0], 1);
+        else ++it->second;
+    }
+    int total = 0;
+    for (const auto& event : events) total += event.second;
+    std::string line = "attribution kit: " + std::to_string(total) + " events";
+    for (size_t i = 0; i < events.size(); ++i) line += (i == 0 ? " (" : ", ") + events[i].first + " " + std::to_string(events[i].second);
+    if (!events.empty()) line += ")";
+    std::printf("%s\n", line.c_str());
+}
+
 // The run's report and its exit status.
-int Report(const RunState& run, bool returningPlayer, int firstFrame, double wallSeconds, const platform::IngestionSink* sink) {
+int Report(const RunState& run, bool returningPlayer, int firstFrame, double wallSeconds, const platform::IngestionSink* sink,
+           const DeviceKits& kits) {
     auto& runtime = run.runtime;
     const auto& summary = run.summary;
     std::printf("frames: %d\nsimulated time: %.3f s\n", runtime.frameCount(), static_cast<double>(runtime.time()));
@@ -423,6 +473,7 @@ int Report(const RunState& run, bool returningPlayer, int firstFrame, double wal
     std::printf("summary: %s start, %d app states (last %s), %d game states (last %s)\n", returningPlayer ? "returning" : "first",
                 summary.appStates, summary.lastAppState.c_str(), summary.gameStates, summary.lastGameState.c_str());
     PrintSink(sink);
+    PrintAttribution(*kits.attribution);
     if (run.InError()) {
         std::shared_ptr<const platform::Exception> failure;
         auto* root = platform::GameObject::FindByName("AppScope");
@@ -470,6 +521,7 @@ int Run(int argc, char** argv) {
     quorvex::CountryDetectionService::Configure({kits.geolocation.address, kits.geolocation.timeoutSeconds,
                                                  kits.geolocation.fallbackCountryCode, kits.geolocation.fallbackCountryName});
     quorvex::ProfanityAPIService::Configure({kits.profanity.address, kits.profanity.timeoutSeconds});
+    const DeviceKits deviceKits = DeviceKits::FromSettings(kits);
 
     Summary summary;
     // Outlives the runtime: states entered while it tears down still report to it.
@@ -484,13 +536,14 @@ int Run(int argc, char** argv) {
     auto remoteConfig = platform::RemoteConfigService::Create(
         std::make_shared<platform::EmbeddedRemoteConfigProvider>(folders.content / "remoteconfig", probe));
     const ScopeTemplates templates = MakeScopeTemplates(folders, probe, remoteConfig, run);
-    platform::Subscription device = ProvideAppConfiguration(templates, folders, probe, remoteConfig, std::move(analytics), kits, summary);
+    platform::Subscription device =
+        ProvideAppConfiguration(templates, folders, probe, remoteConfig, std::move(analytics), kits, deviceKits, summary);
     platform::SceneLoader::Current().LoadSceneNow(quorvex::BootScreen::SceneName);
 
     if (auto status = StartUp(run, options.paced)) return *status;
     const int firstFrame = runtime.frameCount();
     const double wallSeconds = PlayFrames(run, options.paced, frames);
-    const int status = Report(run, data.returningPlayer, firstFrame, wallSeconds, sink.get());
+    const int status = Report(run, data.returningPlayer, firstFrame, wallSeconds, sink.get(), deviceKits);
     // The end of a run is the app closing: the device's preferences (the analytics identity and
     // record numbers among them) are written as a quit writes them, so the next run finds them.
     try {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/kits/ads/StandInAdMediation.h"
 #include "platform/kits/analytics/IngestionSink.h"
@@ -80,6 +81,35 @@ public:
         std::string file = "analytics/ingestion.jsonl";
     };
 
+    // The keys and app ids of the ad kits, per environment, and the device models that never show
+    // ads; they sit in the "adMediation" section beside the stand-in's script. The keys name the
+    // game to each kit and are not secret.
+    struct AdKeys {
+        struct Mediation {
+            std::string androidAppKey;
+            std::string iosAppKey;
+        };
+        struct AdAttribution {
+            std::string devKey;
+            std::string iosAppId;
+        };
+        struct SecondMediation {
+            std::string androidAppKey;
+            std::string iosAppKey;
+            std::string androidAdmobAdId;
+            std::string iosAdmobAdId;
+        };
+        Mediation mediationProd;
+        Mediation mediationDev;
+        AdAttribution adAttributionProd;
+        AdAttribution adAttributionDev;
+        SecondMediation secondMediationProd;
+        SecondMediation secondMediationDev;
+        bool declareAndroidAdIdPermission = false;
+        std::string trackingDescription;
+        std::vector<std::string> devicesBlacklist;
+    };
+
     InternetProbeSettings internetProbe;
     RemoteConfig remoteConfig;
     CloudDatabase cloudDatabase;
@@ -90,6 +120,9 @@ public:
     StandInGamesService::Script gamesService;
     StandInPlayerAuthentication::Script playerAuthentication;
     StandInAdMediation::Script adMediation;
+    AdKeys adKeys;
+    // The attribution kit's key, in the "attribution" section beside the stand-in's script.
+    std::string attributionSdkKey;
     StandInConsent::Script consent;
     StandInAdvertisingId::Script advertisingId;
     StandInAttribution::Script attribution;

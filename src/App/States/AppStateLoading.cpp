@@ -18,6 +18,7 @@
 #include "DataSource/Remote/IRemoteXSystem.h"
 #include "Game/AudioService/IAudioSystem.h"
 #include "DataSource/Remote/ICacheSystem.h"
+#include "DataSource/IDataSource.h"
 #include "DataSource/Remote/IDataXConfigSystem.h"
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Contracts/IAdSystem.h"
@@ -28,6 +29,7 @@
 #include "SellX/SellXStateSystem/ISellXStateSystem.h"
 #include "SellX/SellXSystem/ISellXSystem.h"
 #include "Messages/App/DeviceIdentification.h"
+#include "Messages/App/Lifetime.h"
 #include "Messages/Social/LoginManagement.h"
 #include "Utils/AppVersionExtension.h"
 #include "Utils/DateTimeExtension.h"
@@ -57,10 +59,13 @@ void InitializePurchases(IPurchaseService& purchases, platform::Container& scope
 }
 
 // Ads for this device and player; haptics and camera shake with the player's settings.
-void InitializeDeviceServices(platform::Container& scope, IPlayerStateSystem& playerState) {
+void InitializeDeviceServices(platform::Container& scope, const std::shared_ptr<IPlayerStateSystem>& playerState,
+                              const std::shared_ptr<IGameAnalyticsSystem>& gameAnalytics, const std::shared_ptr<IAudioSystem>& audio) {
     const std::string deviceModel =
         scope.Resolve<platform::IRequestHandler<DeviceInfoRequest, DeviceInfoResponse>>()->Invoke({}).deviceModel;
-    scope.Resolve<IAdSystem>()->Initialize(deviceModel, playerState.GetUserId());
+    scope.Resolve<IAdSystem>()->Initialize(audio, gameAnalytics, playerState, scope.Resolve<IDataSource<GameGlobalData>>(),
+                                           scope.Resolve<platform::ISubscriber<AppLifetimeEventMessage>>().get(), deviceModel,
+                                           playerState->GetUserId());
 
     auto settings = scope.Resolve<platform::IRequestHandler<PlayerStateGetSettingsReqRes, PlayerStateGetSettingsResponse>>();
     scope.Resolve<IHapticService>()->Initialize(settings);
@@ -172,7 +177,7 @@ Task<> AppStateLoading::Execute(CancellationToken token) {
     TaskExtensions::Forget(platform::SuppressCancellationThrow(gearAssets->LoadOwnedRewardGearBundles(token)),
                            ForgetContexts::AppStateLoading1);
 
-    InitializeDeviceServices(*scope, *playerState);
+    InitializeDeviceServices(*scope, playerState, gameAnalytics, audio);
     WireCloudSave(*scope, *playerState, token);
 }
 

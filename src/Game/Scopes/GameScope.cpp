@@ -28,6 +28,7 @@
 #include "Game/Scopes/ChapterDebugOptions.h"
 #include "Game/Scopes/GameScopeDebugOptions.h"
 #include "Game/Startup/StartupStateRegistration.h"
+#include "Game/GameAnalyticsSystem/Funnel/GameAnalyticsSystem.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Game/Evolve/EvolveRegistration.h"
 #include "Game/GearMerge/GearPopupsRegistration.h"
@@ -268,7 +269,6 @@ std::shared_ptr<QuorvexLevelCompletion::Services> MakeLevelCompletion(IObjectRes
     completion->gameAnalyticsSystem = d.gameAnalyticsSystem;
     if (auto analytics = d.gameAnalyticsSystem)
         completion->resendIdentify = [analytics](bool withStateUpdate) { analytics->ResendIdentify(withStateUpdate); };
-    completion->attributionHandler = OptionalHandlerOf<AttributionReportEventRequest, AttributionReportEventResponse>(r);
     completion->adMediationKit = d.adMediationKit;
     completion->resourceParser = r.TryResolve<IResourceParserSystem>();
     completion->squashConvertHandler = OptionalHandlerOf<ResourceSquashConvertRequest, ResourceSquashConvertResponse>(r);
@@ -436,8 +436,9 @@ void RegisterResources(platform::ContainerBuilder& builder) {
     RegisterResourcePresentation(builder);
 }
 
-// The services of subsystems not built yet.
+// The game analytics funnel, and the services of subsystems not built yet.
 void RegisterStandInServices(platform::ContainerBuilder& builder, const GameScopeConfiguration& config) {
+    GameAnalyticsSystem::Register(builder);
     RegisterGameStandIns(builder, StandInSettings{config.persistentDataFolder});
     SocialLoginSystem::Register(builder, config.persistentDataFolder / FileNames::PLAYER_SAVE_FILENAME_SERVER_DOWNLOADED);
 }

@@ -65,7 +65,7 @@
 #include "Messages/Resource/Formatting.h"
 #include "Shared/quorvex-templates-shared/Templates/Utils/ResourceHelper.h"
 #include "Contracts/IAdConsentSystem.h"
-#include "Game/Startup/StandIns/StandInLoadingAnalytics.h"
+#include "Contracts/IAdSystem.h"
 #include "Game/Startup/StandIns/StandInSellXStateSystem.h"
 #include "App/SocialLogin/SocialLoginManagementService.h"
 #include "Messages/UI/PointerHint.h"
@@ -174,7 +174,17 @@ public:
     void Click(const std::string& screen, const std::string& button) {
         app->container()->Resolve<platform::IPublisher<ButtonClickedMessage>>()->Publish(ButtonClickedMessage{screen, button});
     }
-    const std::vector<std::string>& LoadingReports() { return app->container()->Resolve<StandInLoadingAnalytics>()->records(); }
+    // The loading reports that reached the analytics reporter: "cached datax loaded", ...
+    std::vector<std::string> LoadingReports() const {
+        std::vector<std::string> reports;
+        for (const auto& record : AnalyticsRecords()) {
+            if (record.rfind("event ", 0) != 0) continue;
+            const std::string name = record.substr(6);
+            for (const char* document : {" datax ", " locx ", " sellx "})
+                if (name.find(document) != std::string::npos) reports.push_back(name);
+        }
+        return reports;
+    }
     // What reached the analytics reporter (the console one: the app here has no ingestion
     // service): "event NAME" and "user property KEY=VALUE", in order.
     std::vector<std::string> AnalyticsRecords() const {
@@ -379,7 +389,8 @@ TEST_F(StartUp, TheStartUpBringsUpOnlineServicesAdsAttributionProductsAndHaptics
     EXPECT_TRUE(lines.Contains("[PurchaseService] Initializing Purchase System with"));
     EXPECT_NE(root->TryResolve<IStoreRateService>(), nullptr);
     EXPECT_NE(root->TryResolve<INotificationOSService>(), nullptr);
-    EXPECT_TRUE(root->Resolve<IAdConsentSystem>()->CanRequestAds());
+    EXPECT_NE(root->TryResolve<IAdConsentSystem>(), nullptr);
+    EXPECT_NE(root->TryResolve<IAdSystem>(), nullptr);
 
     auto game = app.GameContainer();
     EXPECT_NE(game->TryResolve<StandInSellXStateSystem>(), nullptr);

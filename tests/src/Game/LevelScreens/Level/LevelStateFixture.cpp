@@ -162,7 +162,7 @@ GameStateQuorvex::Dependencies LevelStateWorld::MakeDependencies() {
             std::make_shared<AssetService>(gearBundles, std::make_shared<support::FakeTimingService>()));
     }
     d.gearAssetsSystem = gearAssets;
-    d.adConsentSystemRequests = std::make_shared<KitConsent>(consentKit);
+    d.adConsentSystemRequests = std::make_shared<AdConsentSystem>(consentKit);
     if (levelHasReviveServices) {
         d.adSystemRequests = std::make_shared<NoAds>();
         d.playerInventorySystem = inventory;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "App/ChildScope/ChildScopeService.h"
+#include "App/AdConsent/AdConsentSystem.h"
 #include "Contracts/IAdConsentSystemRequests.h"
 #include "Contracts/IAdSystemRequests.h"
 #include "Data/Level/LevelRelatedData.h"
@@ -302,32 +303,6 @@ public:
     std::vector<std::pair<std::string, AnyMap>> events;
     std::vector<bool> identifies;
     int transitions = 0;
-};
-
-// The game-layer consent service over the consent kit: the update, then the form when required;
-// the callback is called once when the flow ends, with the kit's error or none.
-class KitConsent final : public IAdConsentSystemRequests {
-public:
-    explicit KitConsent(std::shared_ptr<platform::StandInConsent> kit) : kit(std::move(kit)) {}
-    GatherAdConsentResponse Invoke(const GatherAdConsentRequest& request) override {
-        auto done = request.onComplete;
-        auto consentKit = kit;
-        kit->RequestConsentInfoUpdate([consentKit, done](std::optional<std::string> error) {
-            if (error) return done(*error);
-            consentKit->LoadAndShowConsentFormIfRequired([done](std::optional<std::string> formError) { done(formError.value_or("")); });
-        });
-        return {};
-    }
-    CanRequestConsentedAdsResponse Invoke(const CanRequestConsentedAdsRequest&) override { return {kit->CanRequestAds()}; }
-    IsAdConsentRequiredResponse Invoke(const IsAdConsentRequiredRequest&) override {
-        const auto status = kit->GetConsentStatus();
-        return {status == platform::ConsentStatus::Required || status == platform::ConsentStatus::Unknown};
-    }
-    HasCollectedAdConsentResponse Invoke(const HasCollectedAdConsentRequest&) override {
-        const auto status = kit->GetConsentStatus();
-        return {status == platform::ConsentStatus::Obtained || status == platform::ConsentStatus::NotRequired};
-    }
-    std::shared_ptr<platform::StandInConsent> kit;
 };
 
 class NoAds final : public IAdSystemRequests {

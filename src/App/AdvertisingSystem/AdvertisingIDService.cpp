@@ -1,10 +1,10 @@
-#include "Game/Startup/StandIns/StandInAdvertisingIDService.h"
+#include "App/AdvertisingSystem/AdvertisingIDService.h"
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "platform/Exceptions.h"
-#include "platform/kits/ads/StandInAdvertisingId.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/tasks/Waits.h"
 
@@ -16,28 +16,27 @@ using platform::IObjectResolver;
 using platform::Lifetime;
 using platform::Task;
 
-void StandInAdvertisingIDService::Register(platform::ContainerBuilder& builder) {
-    builder.Register<StandInAdvertisingIDService>(Lifetime::Singleton, [](IObjectResolver& r) {
-               return std::make_shared<StandInAdvertisingIDService>(
-                   std::make_shared<platform::StandInAdvertisingId>(),
-                   r.Resolve<platform::IRequestHandler<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>>());
+void AdvertisingIDService::Register(platform::ContainerBuilder& builder, std::shared_ptr<platform::IAdvertisingIdClient> client) {
+    builder.Register<AdvertisingIDService>(Lifetime::Singleton, [client](IObjectResolver& r) {
+               return std::make_shared<AdvertisingIDService>(
+                   client, r.Resolve<platform::IRequestHandler<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>>());
            })
         .As<IAdvertisingIDService>();
 }
 
-Task<> StandInAdvertisingIDService::RequestAdvertisingID() {
+Task<> AdvertisingIDService::RequestAdvertisingID() {
     if (platform::Runtime::Current().device().platform != platform::RuntimePlatform::Android) co_return;
     co_await platform::NextFrame();
     std::string id;
-    std::string status = "UNKNOWN";
+    GAIDStatus status = GAIDStatus::UNKNOWN;
     try {
         const platform::AdvertisingIdInfo info = co_await _client->GetAdvertisingIdInfo();
         id = info.id;
-        status = info.isLimitAdTrackingEnabled ? "DENIED" : "AUTHORIZED";
+        status = info.isLimitAdTrackingEnabled ? GAIDStatus::DENIED : GAIDStatus::AUTHORIZED;
     } catch (const platform::OperationCanceledException&) {
         throw;
-    } catch (const std::exception& error) {
-        GameLogger::LogWarning(std::string("[AdvertisingIDService] No advertising id: ") + error.what());
+    } catch (const std::exception&) {
+        GameLogger::LogWarning("[AdvertisingIDService] No advertising id: " + platform::ToException(std::current_exception())->Message());
     }
     AnalyticsSetPropertyRequest user;
     user.mode = AnalyticsSetPropertyRequest::PropertyMode::UserProperty;
@@ -45,7 +44,7 @@ Task<> StandInAdvertisingIDService::RequestAdvertisingID() {
     _setProperty->Invoke(user);
     AnalyticsSetPropertyRequest super;
     super.mode = AnalyticsSetPropertyRequest::PropertyMode::SuperProperty;
-    super.properties["GAID_status"] = status;
+    super.properties["GAID_status"] = GAIDStatusNames.NameOrNumber(status);
     _setProperty->Invoke(super);
 }
 

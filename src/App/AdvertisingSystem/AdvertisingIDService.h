@@ -1,8 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
-#include <utility>
 
+#include "platform/core/EnumNames.h"
 #include "platform/di/ContainerBuilder.h"
 #include "platform/kits/ads/IAdvertisingIdClient.h"
 #include "platform/messaging/IRequestHandler.h"
@@ -14,14 +15,21 @@
 namespace quorvex {
 
 // On Android, the advertising id and its limit-tracking choice become the user property "GAID"
-// and the super property "GAID_status" ("AUTHORIZED", "DENIED", or "UNKNOWN" when the lookup fails).
-class StandInAdvertisingIDService final : public IAdvertisingIDService {
+// and the super property "GAID_status"; a failed lookup still sends both.
+class AdvertisingIDService final : public IAdvertisingIDService {
 public:
+    enum class GAIDStatus : int32_t { UNKNOWN = 0, AUTHORIZED = 1, DENIED = 2 };
+    static constexpr auto GAIDStatusNames = platform::MakeEnumNames<GAIDStatus>({
+        {GAIDStatus::UNKNOWN, "UNKNOWN"},
+        {GAIDStatus::AUTHORIZED, "AUTHORIZED"},
+        {GAIDStatus::DENIED, "DENIED"},
+    });
+
     using SetPropertyHandler = platform::IRequestHandler<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>;
 
-    static void Register(platform::ContainerBuilder& builder);
+    static void Register(platform::ContainerBuilder& builder, std::shared_ptr<platform::IAdvertisingIdClient> client);
 
-    StandInAdvertisingIDService(std::shared_ptr<platform::IAdvertisingIdClient> client, std::shared_ptr<SetPropertyHandler> setProperty)
+    AdvertisingIDService(std::shared_ptr<platform::IAdvertisingIdClient> client, std::shared_ptr<SetPropertyHandler> setProperty)
         : _client(std::move(client)), _setProperty(std::move(setProperty)) {}
 
     platform::Task<> RequestAdvertisingID() override;
