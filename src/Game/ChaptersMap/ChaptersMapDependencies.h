@@ -10,7 +10,7 @@
 #include "Data/RemoteX/ChapterData.h"
 #include "DataSource/IDataSource.h"
 #include "Game/Chapter/ChapterConfiguration.h"
-#include "Game/LevelScreens/SwipeDetection/ISwipeDetectionController.h"
+#include "Contracts/ISwipeDetectionController.h"
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
 #include "Messages/Analytics/Reporting.h"
