@@ -11,7 +11,7 @@
 
 namespace quorvex {
 
-// Apple sign-in. A stored user id answers every later sign-in without asking the platform.
+// Sign-in with the platform account. A stored user id answers every later sign-in without asking the platform.
 class AccountSignInService final : public ISocialLoginService, public std::enable_shared_from_this<AccountSignInService> {
 public:
     AccountSignInService(std::shared_ptr<platform::IAppleSignInKit> kit,
