@@ -3,9 +3,9 @@
 #include "platform/Exceptions.h"
 #include "platform/compat/Format.h"
 
-#include "App/SocialLogin/AppleLoginService.h"
-#include "App/SocialLogin/FacebookService.h"
-#include "App/SocialLogin/GameCenterService.h"
+#include "App/SocialLogin/AccountSignInService.h"
+#include "App/SocialLogin/SocialNetworkService.h"
+#include "App/SocialLogin/DeviceGamesAccountService.h"
 #include "App/SocialLogin/GamesServiceProvider.h"
 #include "Utils/Logging/GameLogger.h"
 
@@ -16,11 +16,11 @@ using platform::Task;
 
 Task<> SocialLoginManagementService::Initialize() {
     _services.clear();
-    _services[SocialLoginType::Facebook] = std::make_shared<FacebookService>();
+    _services[SocialLoginType::Facebook] = std::make_shared<SocialNetworkService>();
     _services[SocialLoginType::Google] = std::make_shared<GamesServiceProvider>(_deps.gamesService, _deps.playerAuthentication);
-    _services[SocialLoginType::GameCenter] = std::make_shared<GameCenterService>(
-        GameCenterService::Dependencies{_deps.gameCenter, _deps.stateChanges, _deps.localization, _deps.dialog, _deps.timing});
-    _services[SocialLoginType::Apple] = std::make_shared<AppleLoginService>(_deps.appleSignIn, _deps.stateChanges);
+    _services[SocialLoginType::GameCenter] = std::make_shared<DeviceGamesAccountService>(
+        DeviceGamesAccountService::Dependencies{_deps.gameCenter, _deps.stateChanges, _deps.localization, _deps.dialog, _deps.timing});
+    _services[SocialLoginType::Apple] = std::make_shared<AccountSignInService>(_deps.appleSignIn, _deps.stateChanges);
     for (SocialLoginType type : {SocialLoginType::Facebook, SocialLoginType::Google, SocialLoginType::GameCenter, SocialLoginType::Apple})
         co_await _services.at(type)->Initialize();
     GameLogger::LogInformation("[SocialLoginManagementService] Initialization completed!");

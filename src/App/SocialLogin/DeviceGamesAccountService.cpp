@@ -1,4 +1,4 @@
-#include "App/SocialLogin/GameCenterService.h"
+#include "App/SocialLogin/DeviceGamesAccountService.h"
 
 #include "platform/kits/KitDelivery.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
@@ -24,14 +24,14 @@ struct SampleScope {
 
 }  // namespace
 
-GKLocalPlayer::GKLocalPlayer(std::string playerId, bool persistent)
+LocalGamesPlayer::LocalGamesPlayer(std::string playerId, bool persistent)
     : IsAuthenticated(!IsBlank(playerId)), GamePlayerID(std::move(playerId)), IsPersistent(persistent) {}
 
-void GameCenterService::Trace(const std::string& name) {
+void DeviceGamesAccountService::Trace(const std::string& name) {
     if (_deps.timing) SampleScope{_deps.timing->Trace("GameCenter", name)};
 }
 
-Task<int32_t> GameCenterService::ShowLoginDialog(std::string button, std::string title, std::string body, CancellationToken token) {
+Task<int32_t> DeviceGamesAccountService::ShowLoginDialog(std::string button, std::string title, std::string body, CancellationToken token) {
     auto texts = _deps.localization->Invoke(LocalizedBatchRequest{{button, title, body}}).results;
     ShowDialogRequest request;
     request.header = texts[title];
@@ -42,10 +42,10 @@ Task<int32_t> GameCenterService::ShowLoginDialog(std::string button, std::string
     return _deps.dialog->Invoke(request).resultTask;
 }
 
-Task<SocialLoginAnswer> GameCenterService::LogIn(SocialLoginData logInData, CancellationToken token) {
+Task<SocialLoginAnswer> DeviceGamesAccountService::LogIn(SocialLoginData logInData, CancellationToken token) {
     SampleScope sample{_deps.timing ? _deps.timing->Trace("GameCenter", "LogIn") : nullptr};
     if (_isAuthenticating) {
-        GameLogger::LogInformation("[GameCenterService] LogIn already in progress, skipping...");
+        GameLogger::LogInformation("[DeviceGamesAccountService] LogIn already in progress, skipping...");
         co_return SocialLoginAnswer{SocialLoginResult::AuthenticationAlreadyInProgress, {}, {}};
     }
     const auto* data = std::get_if<GamecenterLogInData>(&logInData);
@@ -60,11 +60,11 @@ Task<SocialLoginAnswer> GameCenterService::LogIn(SocialLoginData logInData, Canc
     auto keepAlive = shared_from_this();
     _isAuthenticating = true;
     _loginResult = SocialLoginResult::UnhandledError;
-    std::weak_ptr<GameCenterService> weak = weak_from_this();
+    std::weak_ptr<DeviceGamesAccountService> weak = weak_from_this();
     _deps.kit->GCAuthenticate(
         [weak](bool isAuthenticated, std::string playerId, bool isPersistent) {
             platform::KitDelivery::FromAnyThread([weak, isAuthenticated, playerId = std::move(playerId), isPersistent]() mutable {
-                GameLogger::LogDebug(std::string("[GameCenterService] OnGCAuthDone auth ") + (isAuthenticated ? "True" : "False") +
+                GameLogger::LogDebug(std::string("[DeviceGamesAccountService] OnGCAuthDone auth ") + (isAuthenticated ? "True" : "False") +
                                      " player " + playerId + " persistent " + (isPersistent ? "True" : "False"));
                 auto self = weak.lock();
                 if (!self) return;
@@ -74,14 +74,14 @@ Task<SocialLoginAnswer> GameCenterService::LogIn(SocialLoginData logInData, Canc
         },
         [weak](std::string message) {
             platform::KitDelivery::FromAnyThread([weak, message = std::move(message)]() mutable {
-                GameLogger::LogDebug("[GameCenterService] OnGCAuthError");
+                GameLogger::LogDebug("[DeviceGamesAccountService] OnGCAuthError");
                 if (auto self = weak.lock()) self->OnAuthError(std::move(message));
             });
         });
     co_await platform::SuppressCancellationThrow(platform::WaitUntil([this] { return !_isAuthenticating; }, token));
     if (token.IsCancellationRequested()) {
         _isAuthenticating = false;
-        GameLogger::LogInformation("[GameCenterService] Log in task cancelled through external cancellation token...");
+        GameLogger::LogInformation("[DeviceGamesAccountService] Log in task cancelled through external cancellation token...");
         co_return SocialLoginAnswer{SocialLoginResult::TaskCancelled, {}, {}};
     }
     _isAuthenticating = false;
@@ -90,7 +90,7 @@ Task<SocialLoginAnswer> GameCenterService::LogIn(SocialLoginData logInData, Canc
     co_return SocialLoginAnswer{_loginResult, {}, {}};
 }
 
-void GameCenterService::OnAuthSuccess(std::string playerId, bool isPersistent) {
+void DeviceGamesAccountService::OnAuthSuccess(std::string playerId, bool isPersistent) {
     Trace("OnAuthSuccess");
     _localPlayer.emplace(std::move(playerId), isPersistent);
     _loginResult = _localPlayer->IsAuthenticated ? SocialLoginResult::Success : SocialLoginResult::UserCancelled;
@@ -99,7 +99,7 @@ void GameCenterService::OnAuthSuccess(std::string playerId, bool isPersistent) {
     _isAuthenticating = false;
 }
 
-void GameCenterService::OnAuthCancelled() {
+void DeviceGamesAccountService::OnAuthCancelled() {
     Trace("OnAuthCancelled");
     _localPlayer.emplace(std::string(), false);
     _loginResult = SocialLoginResult::UserCancelled;
@@ -108,7 +108,7 @@ void GameCenterService::OnAuthCancelled() {
     _isAuthenticating = false;
 }
 
-void GameCenterService::OnAuthError(std::string message) {
+void DeviceGamesAccountService::OnAuthError(std::string message) {
     Trace("OnAuthError: " + message);
     _localPlayer.emplace(std::string(), false);
     _loginResult = SocialLoginResult::UserCancelled;

@@ -5,7 +5,7 @@
 namespace quorvex {
 
 // A provider the game keeps a slot for: never available, so the registry never signs in with it.
-class FacebookService final : public ISocialLoginService {
+class SocialNetworkService final : public ISocialLoginService {
 public:
     platform::Task<> Initialize() override { co_return; }
     bool IsServiceAvailable() override { return false; }

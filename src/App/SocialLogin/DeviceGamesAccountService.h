@@ -16,16 +16,16 @@
 
 namespace quorvex {
 
-// The game centre's signed-in player: authenticated when its id is not blank.
-struct GKLocalPlayer {
-    GKLocalPlayer(std::string playerId, bool persistent);
+// The games account's signed-in player: authenticated when its id is not blank.
+struct LocalGamesPlayer {
+    LocalGamesPlayer(std::string playerId, bool persistent);
     bool IsAuthenticated = false;
     std::string GamePlayerID;
     bool IsPersistent = false;
 };
 
-// The iOS game centre. Once a player is known, sign-ins answer from it for the rest of the process.
-class GameCenterService final : public ISocialLoginService, public std::enable_shared_from_this<GameCenterService> {
+// The device platform's own games account. Once a player is known, sign-ins answer from it for the rest of the process.
+class DeviceGamesAccountService final : public ISocialLoginService, public std::enable_shared_from_this<DeviceGamesAccountService> {
 public:
     struct Dependencies {
         std::shared_ptr<platform::IGameCenterKit> kit;
@@ -35,7 +35,7 @@ public:
         std::shared_ptr<ITimingService> timing;
     };
 
-    explicit GameCenterService(Dependencies dependencies) : _deps(std::move(dependencies)) {}
+    explicit DeviceGamesAccountService(Dependencies dependencies) : _deps(std::move(dependencies)) {}
 
     platform::Task<> Initialize() override { co_return; }
     bool IsServiceAvailable() override { return _deps.kit->GCAvailable(); }
@@ -53,7 +53,7 @@ private:
     void Trace(const std::string& name);
 
     Dependencies _deps;
-    std::optional<GKLocalPlayer> _localPlayer;
+    std::optional<LocalGamesPlayer> _localPlayer;
     bool _isAuthenticating = false;
     SocialLoginResult _loginResult = SocialLoginResult::UnhandledError;
 };

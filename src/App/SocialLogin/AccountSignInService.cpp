@@ -1,4 +1,4 @@
-#include "App/SocialLogin/AppleLoginService.h"
+#include "App/SocialLogin/AccountSignInService.h"
 
 #include "platform/kits/KitDelivery.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
@@ -17,11 +17,11 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n")
 
 }  // namespace
 
-bool AppleLoginService::IsLoggedIn() { return !IsBlank(_userID); }
+bool AccountSignInService::IsLoggedIn() { return !IsBlank(_userID); }
 
-Task<SocialLoginAnswer> AppleLoginService::LogIn(SocialLoginData logInData, CancellationToken token) {
+Task<SocialLoginAnswer> AccountSignInService::LogIn(SocialLoginData logInData, CancellationToken token) {
     if (_isAuthenticating) {
-        GameLogger::LogInformation("[AppleLoginService] LogIn already in progress, skipping...");
+        GameLogger::LogInformation("[AccountSignInService] LogIn already in progress, skipping...");
         co_return SocialLoginAnswer{SocialLoginResult::AuthenticationAlreadyInProgress, {}, {}};
     }
     if (!IsBlank(_userID)) co_return SocialLoginAnswer{SocialLoginResult::Success, _userID, {}};
@@ -30,7 +30,7 @@ Task<SocialLoginAnswer> AppleLoginService::LogIn(SocialLoginData logInData, Canc
     auto keepAlive = shared_from_this();
     _isAuthenticating = true;
     _loginResult = SocialLoginResult::UnhandledError;
-    std::weak_ptr<AppleLoginService> weak = weak_from_this();
+    std::weak_ptr<AccountSignInService> weak = weak_from_this();
     // Callbacks may come from the platform's thread: the provider's fields change on the main thread.
     auto done = [weak](std::string userId) {
         platform::KitDelivery::FromAnyThread([weak, userId = std::move(userId)]() mutable {
@@ -47,20 +47,20 @@ Task<SocialLoginAnswer> AppleLoginService::LogIn(SocialLoginData logInData, Canc
     co_await platform::SuppressCancellationThrow(platform::WaitUntil([this] { return !_isAuthenticating; }, token));
     if (token.IsCancellationRequested()) {
         _isAuthenticating = false;
-        GameLogger::LogInformation("[AppleLoginService] Log in task cancelled through external cancellation token...");
+        GameLogger::LogInformation("[AccountSignInService] Log in task cancelled through external cancellation token...");
         co_return SocialLoginAnswer{SocialLoginResult::TaskCancelled, {}, {}};
     }
     if (_loginResult == SocialLoginResult::Success && !IsBlank(_userID)) co_return SocialLoginAnswer{SocialLoginResult::Success, _userID, {}};
     co_return SocialLoginAnswer{_loginResult, {}, {}};
 }
 
-void AppleLoginService::OnAuthSuccess(std::string userId) {
+void AccountSignInService::OnAuthSuccess(std::string userId) {
     _userID = std::move(userId);
     _loginResult = IsBlank(_userID) ? SocialLoginResult::UserCancelled : SocialLoginResult::Success;
     _isAuthenticating = false;
 }
 
-void AppleLoginService::OnAuthError(std::string) {
+void AccountSignInService::OnAuthError(std::string) {
     _userID.clear();
     _loginResult = SocialLoginResult::UserCancelled;
     // Already on the main thread here, so the publication needs no hop of its own.

@@ -11,10 +11,10 @@
 
 namespace quorvex {
 
-// Apple sign-in. A stored user id answers every later sign-in without asking the platform.
-class AppleLoginService final : public ISocialLoginService, public std::enable_shared_from_this<AppleLoginService> {
+// Sign-in with the platform account. A stored user id answers every later sign-in without asking the platform.
+class AccountSignInService final : public ISocialLoginService, public std::enable_shared_from_this<AccountSignInService> {
 public:
-    AppleLoginService(std::shared_ptr<platform::IAppleSignInKit> kit,
+    AccountSignInService(std::shared_ptr<platform::IAppleSignInKit> kit,
                       std::shared_ptr<platform::IPublisher<UnexpectedSocialLoginStateChange>> stateChanges)
         : _kit(std::move(kit)), _stateChanges(std::move(stateChanges)) {}
 
