@@ -136,13 +136,15 @@ void Autoplay::OnGameStateEntered(const std::string& state) {
     }
 }
 
-void Autoplay::OnHubEntered(const std::optional<PostGameData>& data) {
+void Autoplay::OnHubEntered(const GameStateMetagameContext& context) {
     _hubEntered = true;
-    if (!data) return;
-    const PostGameResourcesData& resources = data->postGameResourcesData;
-    _hub = Outcome{data->isChapterCompleted, resources.totalScore, resources.wasNewHighScore,
+    if (!context.isFromQuorvex) return;
+    const PostGameResourcesData& resources = context.postGameResourcesData;
+    _hub = Outcome{context.fromQuorvexWithWin, resources.totalScore, resources.wasNewHighScore,
                    resources.resourceGroup ? CoinsIn(*resources.resourceGroup) : 0};
 }
+
+void Autoplay::OnHubLoopPass(int64_t) { _hubLooping = true; }
 
 void Autoplay::Tick() {
     if (_finished) return;
@@ -151,7 +153,7 @@ void Autoplay::Tick() {
         if (!_scope.IsNull() && !_scope.Get()) DetachFromLevel();
     }
     if (!_scope.IsNull() && _scope.Get()) TrackWave();
-    if (_hubEntered) {
+    if (_hubLooping) {
         FlushWave();
         DetachFromLevel();
         _finished = true;

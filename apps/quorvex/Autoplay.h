@@ -9,7 +9,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/scene/ObjectRef.h"
 
-#include "Data/PostGameData.h"
+#include "Game/Metagame/GameStateMetagame.h"
 
 namespace platform {
 class Runtime;
@@ -35,7 +35,9 @@ public:
     Autoplay& operator=(const Autoplay&) = delete;
 
     void OnGameStateEntered(const std::string& state);
-    void OnHubEntered(const std::optional<PostGameData>& data);
+    void OnHubEntered(const GameStateMetagameContext& context);
+    // The autoplay ends once the hub's loop runs.
+    void OnHubLoopPass(int64_t pass);
 
     // At the hub, or stuck on a screen that nothing it does moves on.
     bool IsFinished() const { return _finished; }
@@ -112,6 +114,7 @@ private:
     };
     std::optional<Outcome> _hub;
     bool _hubEntered = false;
+    bool _hubLooping = false;
 };
 
 }  // namespace quorvex

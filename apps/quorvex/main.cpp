@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +10,8 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "Autoplay.h"
 #include "DevOption.h"
@@ -21,7 +24,14 @@
 #include "platform/compat/Random.h"
 #include "platform/files/PreferenceStore.h"
 #include "platform/kits/KitSettings.h"
+#include "platform/kits/signin/StandInGamesService.h"
+#include "platform/kits/signin/StandInPlayerAuthentication.h"
+#include "platform/kits/ads/StandInAdMediation.h"
+#include "platform/kits/ads/StandInAdvertisingId.h"
+#include "platform/kits/ads/StandInConsent.h"
 #include "platform/kits/analytics/IngestionSink.h"
+#include "platform/kits/attribution/StandInAdAttribution.h"
+#include "platform/kits/attribution/StandInAttribution.h"
 #include "platform/kits/remoteconfig/EmbeddedRemoteConfigProvider.h"
 #include "platform/kits/remoteconfig/RemoteConfigService.h"
 #include "platform/runtime/Runtime.h"
@@ -30,6 +40,7 @@
 #include "platform/web/InternetProbe.h"
 #include "platform/web/WebRequest.h"
 
+#include "App/AdSystem/AdSettingsReader.h"
 #include "App/Analytics/AnalyticsSettingsReader.h"
 #include "App/AppManager.h"
 #include "App/Boot/AppFolders.h"
@@ -39,6 +50,8 @@
 #include "Game/Scopes/QuorvexScope.h"
 #include "Metagame/MetagameScope.h"
 #include "Game/Scopes/GameScope.h"
+#include "Game/Social/CountryDetectionService.h"
+#include "Game/Social/ProfanityAPIService.h"
 
 int PrintScene(const std::string& name, const std::filesystem::path& content);
 
@@ -116,6 +129,23 @@ std::string Describe(const platform::Exception& failure) {
 }
 
 // The run's summary: what the start-up found and where it ended.
+// The stand-in kits of attribution, consent, the advertising id and ads, as the settings script them.
+struct DeviceKits {
+    std::shared_ptr<platform::StandInAttribution> attribution;
+    std::shared_ptr<platform::StandInConsent> consent;
+    std::shared_ptr<platform::StandInAdvertisingId> advertisingId;
+    std::shared_ptr<platform::StandInAdMediation> adMediation;
+    std::shared_ptr<platform::StandInAdAttribution> adAttribution;
+    quorvex::AdSystemConfiguration ads;
+
+    static DeviceKits FromSettings(const platform::KitSettings& kits) {
+        return {std::make_shared<platform::StandInAttribution>(kits.attribution), std::make_shared<platform::StandInConsent>(kits.consent),
+                std::make_shared<platform::StandInAdvertisingId>(kits.advertisingId),
+                std::make_shared<platform::StandInAdMediation>(kits.adMediation), std::make_shared<platform::StandInAdAttribution>(),
+                quorvex::AdSettingsReader::FromSettings(kits.adKeys)};
+    }
+};
+
 struct Summary {
     int appStates = 0;
     int gameStates = 0;
@@ -313,8 +343,13 @@ ScopeTemplates MakeScopeTemplates(const quorvex::AppFolders& folders, const std:
         std::printf("game state: %s\n", state.c_str());
         if (player) player->OnGameStateEntered(state);
     };
-    gameConfig->onHubEntered = [&player = run.player](const std::optional<quorvex::PostGameData>& data) {
-        if (player) player->OnHubEntered(data);
+    gameConfig->onHubEntered = [&player = run.player](const quorvex::GameStateMetagameContext& context) {
+        std::printf("hub: entered%s\n", context.isFromQuorvex ? " after a level" : " from start-up");
+        if (player) player->OnHubEntered(context);
+    };
+    gameConfig->onHubLoopPass = [&player = run.player](int64_t pass) {
+        if (pass == 1) std::printf("hub: first loop pass\n");
+        if (player) player->OnHubLoopPass(pass);
     };
     ScopeTemplates templates;
     templates.game = platform::GameObject::CreateDetached(quorvex::GameScope::ScopeName);
@@ -328,15 +363,26 @@ ScopeTemplates MakeScopeTemplates(const quorvex::AppFolders& folders, const std:
 platform::Subscription ProvideAppConfiguration(const ScopeTemplates& templates, const quorvex::AppFolders& folders,
                                                const std::shared_ptr<platform::InternetProbe>& probe,
                                                const std::shared_ptr<platform::RemoteConfigService>& remoteConfig,
-                                               quorvex::AnalyticsConfiguration analytics, Summary& summary) {
+                                               quorvex::AnalyticsConfiguration analytics, const platform::KitSettings& kits,
+                                               const DeviceKits& deviceKits, Summary& summary) {
     quorvex::AppScopeConfiguration appConfig;
     appConfig.analytics = std::move(analytics);
+    appConfig.attributionKit = deviceKits.attribution;
+    appConfig.consentKit = deviceKits.consent;
+    appConfig.advertisingIdClient = deviceKits.advertisingId;
+    appConfig.adMediationKit = deviceKits.adMediation;
+    appConfig.adAttributionKit = deviceKits.adAttribution;
+    appConfig.ads = deviceKits.ads;
     appConfig.childScopeConfiguration.scopes.push_back(templates.game->GetComponent<quorvex::GameScope>());
     appConfig.childScopeConfiguration.scopes.push_back(templates.level->GetComponent<quorvex::QuorvexScope>());
     appConfig.childScopeConfiguration.scopes.push_back(templates.hub->GetComponent<quorvex::MetagameScope>());
     appConfig.remoteConfig = remoteConfig;
     appConfig.internet = probe;
     appConfig.cloudFolder = folders.persistentData / "cloud";
+    appConfig.cloudStorage = kits.CreateCloudStorage(folders.persistentData);
+    appConfig.cloudSave = {kits.cloudStorage.saveFolder, kits.cloudStorage.downloadFileName, kits.cloudStorage.appSecret};
+    appConfig.gamesService = std::make_shared<platform::StandInGamesService>(kits.gamesService);
+    appConfig.playerAuthentication = std::make_shared<platform::StandInPlayerAuthentication>(kits.playerAuthentication);
     appConfig.onAppStateEntered = [&summary](quorvex::AppManager::AppState state) {
         ++summary.appStates;
         summary.lastAppState = quorvex::AppManager::AppStateName(state);
@@ -391,8 +437,26 @@ void PrintSink(const platform::IngestionSink* sink) {
     std::printf("%s\n", line.c_str());
 }
 
+// The events the attribution kit was handed, by name in the order they first came.
+void PrintAttribution(const platform::StandInAttribution& kit) {
+    std::vector<std::pair<std::string, int>> events;
+    for (const auto& call : kit.calls()) {
+        if (call.name != "Event" || call.arguments.empty()) continue;
+        auto it = std::find_if(events.begin(), events.end(), [&](const auto& e) { return e.first == call.arguments[0]; });
+        if (it == events.end()) events.emplace_back(call.arguments[0], 1);
+        else ++it->second;
+    }
+    int total = 0;
+    for (const auto& event : events) total += event.second;
+    std::string line = "attribution kit: " + std::to_string(total) + " events";
+    for (size_t i = 0; i < events.size(); ++i) line += (i == 0 ? " (" : ", ") + events[i].first + " " + std::to_string(events[i].second);
+    if (!events.empty()) line += ")";
+    std::printf("%s\n", line.c_str());
+}
+
 // The run's report and its exit status.
-int Report(const RunState& run, bool returningPlayer, int firstFrame, double wallSeconds, const platform::IngestionSink* sink) {
+int Report(const RunState& run, bool returningPlayer, int firstFrame, double wallSeconds, const platform::IngestionSink* sink,
+           const DeviceKits& kits) {
     auto& runtime = run.runtime;
     const auto& summary = run.summary;
     std::printf("frames: %d\nsimulated time: %.3f s\n", runtime.frameCount(), static_cast<double>(runtime.time()));
@@ -409,6 +473,7 @@ int Report(const RunState& run, bool returningPlayer, int firstFrame, double wal
     std::printf("summary: %s start, %d app states (last %s), %d game states (last %s)\n", returningPlayer ? "returning" : "first",
                 summary.appStates, summary.lastAppState.c_str(), summary.gameStates, summary.lastGameState.c_str());
     PrintSink(sink);
+    PrintAttribution(*kits.attribution);
     if (run.InError()) {
         std::shared_ptr<const platform::Exception> failure;
         auto* root = platform::GameObject::FindByName("AppScope");
@@ -453,6 +518,10 @@ int Run(int argc, char** argv) {
     const auto kits = platform::KitSettings::Load(folders.content / "Settings/kits.json");
     const std::unique_ptr<platform::IngestionSink> sink = kits.CreateAnalyticsSink(folders.persistentData);
     auto analytics = quorvex::AnalyticsSettingsReader::FromSettings(kits.analytics, kits.AnalyticsRoot(sink.get()));
+    quorvex::CountryDetectionService::Configure({kits.geolocation.address, kits.geolocation.timeoutSeconds,
+                                                 kits.geolocation.fallbackCountryCode, kits.geolocation.fallbackCountryName});
+    quorvex::ProfanityAPIService::Configure({kits.profanity.address, kits.profanity.timeoutSeconds});
+    const DeviceKits deviceKits = DeviceKits::FromSettings(kits);
 
     Summary summary;
     // Outlives the runtime: states entered while it tears down still report to it.
@@ -467,13 +536,14 @@ int Run(int argc, char** argv) {
     auto remoteConfig = platform::RemoteConfigService::Create(
         std::make_shared<platform::EmbeddedRemoteConfigProvider>(folders.content / "remoteconfig", probe));
     const ScopeTemplates templates = MakeScopeTemplates(folders, probe, remoteConfig, run);
-    platform::Subscription device = ProvideAppConfiguration(templates, folders, probe, remoteConfig, std::move(analytics), summary);
+    platform::Subscription device =
+        ProvideAppConfiguration(templates, folders, probe, remoteConfig, std::move(analytics), kits, deviceKits, summary);
     platform::SceneLoader::Current().LoadSceneNow(quorvex::BootScreen::SceneName);
 
     if (auto status = StartUp(run, options.paced)) return *status;
     const int firstFrame = runtime.frameCount();
     const double wallSeconds = PlayFrames(run, options.paced, frames);
-    const int status = Report(run, data.returningPlayer, firstFrame, wallSeconds, sink.get());
+    const int status = Report(run, data.returningPlayer, firstFrame, wallSeconds, sink.get(), deviceKits);
     // The end of a run is the app closing: the device's preferences (the analytics identity and
     // record numbers among them) are written as a quit writes them, so the next run finds them.
     try {

@@ -45,6 +45,70 @@ void ReadService(KitScriptReader& reader, S& service) {
     service.latencyFrames = reader.Int("latencyFrames", service.latencyFrames);
 }
 
+// Takes the members out of a section that the stand-in's own script does not read.
+Json Extract(Json& section, std::initializer_list<const char*> members) {
+    Json taken = Json::object();
+    if (!section.is_object()) return taken;
+    for (const char* member : members) {
+        auto it = section.find(member);
+        if (it == section.end()) continue;
+        taken[member] = *it;
+        section.erase(it);
+    }
+    return taken;
+}
+
+template <typename F>
+void ReadNested(KitScriptReader& parent, const char* member, const std::string& path, F read) {
+    const Json* nested = parent.Raw(member);
+    if (!nested) return;
+    if (!nested->is_object()) parent.Fail(member, "expected an object.");
+    KitScriptReader reader(*nested, path + "." + member);
+    read(reader);
+    reader.Finish();
+}
+
+void ReadAdKeys(const Json& json, KitSettings::AdKeys& keys) {
+    KitScriptReader reader(json, "adMediation");
+    const std::string path = "adMediation";
+    auto mediation = [&](const char* name, KitSettings::AdKeys::Mediation& target) {
+        ReadNested(reader, name, path, [&](KitScriptReader& r) {
+            target.androidAppKey = r.Text("androidAppKey", target.androidAppKey);
+            target.iosAppKey = r.Text("iosAppKey", target.iosAppKey);
+        });
+    };
+    auto attribution = [&](const char* name, KitSettings::AdKeys::AdAttribution& target) {
+        ReadNested(reader, name, path, [&](KitScriptReader& r) {
+            target.devKey = r.Text("devKey", target.devKey);
+            target.iosAppId = r.Text("iosAppId", target.iosAppId);
+        });
+    };
+    auto second = [&](const char* name, KitSettings::AdKeys::SecondMediation& target) {
+        ReadNested(reader, name, path, [&](KitScriptReader& r) {
+            target.androidAppKey = r.Text("androidAppKey", target.androidAppKey);
+            target.iosAppKey = r.Text("iosAppKey", target.iosAppKey);
+            target.androidAdmobAdId = r.Text("androidAdmobAdId", target.androidAdmobAdId);
+            target.iosAdmobAdId = r.Text("iosAdmobAdId", target.iosAdmobAdId);
+        });
+    };
+    mediation("mediationProd", keys.mediationProd);
+    mediation("mediationDev", keys.mediationDev);
+    attribution("adAttributionProd", keys.adAttributionProd);
+    attribution("adAttributionDev", keys.adAttributionDev);
+    second("secondMediationProd", keys.secondMediationProd);
+    second("secondMediationDev", keys.secondMediationDev);
+    keys.declareAndroidAdIdPermission = reader.Bool("declareAndroidAdIdPermission", keys.declareAndroidAdIdPermission);
+    keys.trackingDescription = reader.Text("trackingDescription", keys.trackingDescription);
+    if (const Json* list = reader.Raw("devicesBlacklist")) {
+        if (!list->is_array()) reader.Fail("devicesBlacklist", "expected a list of device models.");
+        for (const auto& model : *list) {
+            if (!model.is_string()) reader.Fail("devicesBlacklist", "expected a list of device models.");
+            keys.devicesBlacklist.push_back(model.get<std::string>());
+        }
+    }
+    reader.Finish();
+}
+
 }  // namespace
 
 KitSettings KitSettings::FromJson(const Json& json) {
@@ -64,7 +128,22 @@ KitSettings KitSettings::FromJson(const Json& json) {
     });
     ReadSection(json, "cloudStorage", [&](KitScriptReader& reader) {
         ReadService(reader, settings.cloudStorage);
-        settings.cloudStorage.folder = reader.Text("folder", settings.cloudStorage.folder);
+        auto& storage = settings.cloudStorage;
+        storage.folder = reader.Text("folder", storage.folder);
+        storage.saveFolder = reader.Text("saveFolder", storage.saveFolder);
+        storage.downloadFileName = reader.Text("downloadFileName", storage.downloadFileName);
+        storage.appSecret = reader.Text("appSecret", storage.appSecret);
+    });
+    ReadSection(json, "geolocation", [&](KitScriptReader& reader) {
+        auto& geolocation = settings.geolocation;
+        geolocation.address = Address(reader);
+        geolocation.timeoutSeconds = reader.Int("timeoutSeconds", geolocation.timeoutSeconds);
+        geolocation.fallbackCountryCode = reader.Text("fallbackCountryCode", geolocation.fallbackCountryCode);
+        geolocation.fallbackCountryName = reader.Text("fallbackCountryName", geolocation.fallbackCountryName);
+    });
+    ReadSection(json, "profanity", [&](KitScriptReader& reader) {
+        settings.profanity.address = Address(reader);
+        settings.profanity.timeoutSeconds = reader.Int("timeoutSeconds", settings.profanity.timeoutSeconds);
     });
     ReadSection(json, "analytics", [&](KitScriptReader& reader) {
         auto& analytics = settings.analytics;
@@ -78,16 +157,27 @@ KitSettings KitSettings::FromJson(const Json& json) {
     });
     settings.gamesService = StandInGamesService::Script::FromJson(Section(json, "gamesService"));
     settings.playerAuthentication = StandInPlayerAuthentication::Script::FromJson(Section(json, "playerAuthentication"));
-    settings.adMediation = StandInAdMediation::Script::FromJson(Section(json, "adMediation"));
+    Json adMediation = Section(json, "adMediation");
+    ReadAdKeys(Extract(adMediation, {"mediationProd", "mediationDev", "adAttributionProd", "adAttributionDev", "secondMediationProd",
+                                     "secondMediationDev", "declareAndroidAdIdPermission", "trackingDescription", "devicesBlacklist"}),
+               settings.adKeys);
+    settings.adMediation = StandInAdMediation::Script::FromJson(adMediation);
     settings.consent = StandInConsent::Script::FromJson(Section(json, "consent"));
     settings.advertisingId = StandInAdvertisingId::Script::FromJson(Section(json, "advertisingId"));
-    settings.attribution = StandInAttribution::Script::FromJson(Section(json, "attribution"));
+    Json attribution = Section(json, "attribution");
+    {
+        const Json keys = Extract(attribution, {"sdkKey"});
+        KitScriptReader reader(keys, "attribution");
+        settings.attributionSdkKey = reader.Text("sdkKey", settings.attributionSdkKey);
+        reader.Finish();
+    }
+    settings.attribution = StandInAttribution::Script::FromJson(attribution);
     settings.notifications = StandInNotifications::Script::FromJson(Section(json, "notifications"));
     settings.review = StandInReview::Script::FromJson(Section(json, "review"));
     ReadSection(json, "haptics", [&](KitScriptReader& reader) {
         settings.hapticsSupported = reader.Bool("supported", settings.hapticsSupported);
     });
-    static const char* const sections[] = {"internetProbe", "remoteConfig", "cloudDatabase", "cloudStorage", "analytics", "gamesService",
+    static const char* const sections[] = {"internetProbe", "remoteConfig", "cloudDatabase", "cloudStorage", "geolocation", "profanity", "analytics", "gamesService",
                                            "playerAuthentication", "adMediation", "consent", "advertisingId", "attribution",
                                            "notifications", "review", "haptics"};
     for (const auto& [key, value] : json.items()) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/kits/ads/StandInAdMediation.h"
 #include "platform/kits/analytics/IngestionSink.h"
@@ -47,6 +48,24 @@ public:
         std::string folder = "cloud/storage";
         int32_t timeoutSeconds = 60;
         int32_t latencyFrames = 1;
+        // The game's cloud saves: the folder of the bucket that holds one object per social id,
+        // the local file a download lands in (in the persistent-data folder), and the value sent
+        // as the "app_secret" metadata with every upload. The secret is never logged.
+        std::string saveFolder = "FileSavesV2";
+        std::string downloadFileName = "_playerServerDownloaded.psv";
+        std::string appSecret;
+    };
+    // The IP-geolocation service. An empty address answers the fallback country at once.
+    struct Geolocation {
+        std::string address;
+        int32_t timeoutSeconds = 10;
+        std::string fallbackCountryCode = "US";
+        std::string fallbackCountryName = "United States";
+    };
+    // The profanity-check service. An empty address keeps the local name rules only.
+    struct Profanity {
+        std::string address;
+        int32_t timeoutSeconds = 5;
     };
 
     // The analytics ingestion service and the projects the game reports to. The tokens name
@@ -62,14 +81,48 @@ public:
         std::string file = "analytics/ingestion.jsonl";
     };
 
+    // The keys and app ids of the ad kits, per environment, and the device models that never show
+    // ads; they sit in the "adMediation" section beside the stand-in's script. The keys name the
+    // game to each kit and are not secret.
+    struct AdKeys {
+        struct Mediation {
+            std::string androidAppKey;
+            std::string iosAppKey;
+        };
+        struct AdAttribution {
+            std::string devKey;
+            std::string iosAppId;
+        };
+        struct SecondMediation {
+            std::string androidAppKey;
+            std::string iosAppKey;
+            std::string androidAdmobAdId;
+            std::string iosAdmobAdId;
+        };
+        Mediation mediationProd;
+        Mediation mediationDev;
+        AdAttribution adAttributionProd;
+        AdAttribution adAttributionDev;
+        SecondMediation secondMediationProd;
+        SecondMediation secondMediationDev;
+        bool declareAndroidAdIdPermission = false;
+        std::string trackingDescription;
+        std::vector<std::string> devicesBlacklist;
+    };
+
     InternetProbeSettings internetProbe;
     RemoteConfig remoteConfig;
     CloudDatabase cloudDatabase;
     CloudStorage cloudStorage;
+    Geolocation geolocation;
+    Profanity profanity;
     Analytics analytics;
     StandInGamesService::Script gamesService;
     StandInPlayerAuthentication::Script playerAuthentication;
     StandInAdMediation::Script adMediation;
+    AdKeys adKeys;
+    // The attribution kit's key, in the "attribution" section beside the stand-in's script.
+    std::string attributionSdkKey;
     StandInConsent::Script consent;
     StandInAdvertisingId::Script advertisingId;
     StandInAttribution::Script attribution;

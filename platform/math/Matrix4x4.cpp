@@ -4,7 +4,10 @@ namespace platform {
 
 Matrix4x4 Matrix4x4::TRS(Vector3 t, const Quaternion& r, Vector3 s) {
     Matrix4x4 result;
-    Vector3 axes[3] = {r * Vector3::right(), r * Vector3::up(), r * Vector3::forward()};
+    // Most objects never turn; the rotation would give these very axes, to the bit.
+    const bool unturned = r.x == 0.0f && r.y == 0.0f && r.z == 0.0f && r.w == 1.0f;
+    Vector3 axes[3] = {Vector3::right(), Vector3::up(), Vector3::forward()};
+    if (!unturned) axes[0] = r * axes[0], axes[1] = r * axes[1], axes[2] = r * axes[2];
     float scales[3] = {s.x, s.y, s.z};
     for (int c = 0; c < 3; ++c) {
         result.m[c][0] = axes[c].x * scales[c];

@@ -48,6 +48,43 @@ Affine2D LocalAffine(const Transform& transform) {
     return {cos * s.x, sin * s.x, -sin * s.y, cos * s.y, p.x, p.y};
 }
 
+// Whether a circle certainly overlaps the shape (1), certainly misses it (-1), or lies too near
+// its edge to tell (0), measured exactly in the shape's frame. Only the last asks Box2D's
+// distance solver, which is several times dearer and decides the near cases as it always has.
+int QuickOverlap(const b2Shape& shape, const b2Transform& transform, b2Vec2 center, float radius) {
+    const b2Vec2 local = b2MulT(transform, center);
+    const float reach = radius + shape.m_radius;
+    // Far wider than the solver's rounding at these distances, so a call either way agrees with it.
+    const float margin = 1e-4f * (1.0f + std::fabs(center.x) + std::fabs(center.y) + std::fabs(reach));
+    float distance = 0.0f;
+    if (shape.GetType() == b2Shape::e_circle) {
+        distance = b2Distance(local, static_cast<const b2CircleShape&>(shape).m_p);
+    } else if (shape.GetType() == b2Shape::e_polygon) {
+        const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+        float separation = -b2_maxFloat;
+        for (int32 i = 0; i < polygon.m_count; ++i) {
+            separation = std::max(separation, b2Dot(polygon.m_normals[i], local - polygon.m_vertices[i]));
+        }
+        if (separation > reach + margin) return -1;
+        if (separation > 0.0f) {
+            // Outside a convex polygon the nearest point lies on one of its edges.
+            distance = b2_maxFloat;
+            for (int32 i = 0; i < polygon.m_count; ++i) {
+                const b2Vec2 a = polygon.m_vertices[i];
+                const b2Vec2 edge = polygon.m_vertices[i + 1 < polygon.m_count ? i + 1 : 0] - a;
+                const float length = b2Dot(edge, edge);
+                const float t = length > 0.0f ? std::clamp(b2Dot(local - a, edge) / length, 0.0f, 1.0f) : 0.0f;
+                distance = std::min(distance, b2Distance(local, a + t * edge));
+            }
+        }
+    } else {
+        return 0;
+    }
+    if (distance > reach + margin) return -1;
+    if (distance < reach - margin) return 1;
+    return 0;
+}
+
 class FixtureCollector final : public b2QueryCallback {
 public:
     explicit FixtureCollector(std::vector<b2Fixture*>& found) : _found(found) {}
@@ -370,7 +407,9 @@ void PhysicsWorld::Overlap(Vector2 point, float radius, const ContactFilter& fil
         ColliderLink* collider = detail::LinkOf(fixture);
         if (filter.useLayerMask && !filter.layerMask.Contains(collider->object->layer())) continue;
         if (!filter.useTriggers && collider->component->isTrigger) continue;
-        if (!b2TestOverlap(fixture->GetShape(), 0, &circle, 0, fixture->GetBody()->GetTransform(), identity)) continue;
+        const b2Transform& placed = fixture->GetBody()->GetTransform();
+        const int quick = QuickOverlap(*fixture->GetShape(), placed, circle.m_p, radius);
+        if (quick < 0 || (quick == 0 && !b2TestOverlap(fixture->GetShape(), 0, &circle, 0, placed, identity))) continue;
         found.push_back(collider);
     }
     std::sort(found.begin(), found.end(), [](const ColliderLink* a, const ColliderLink* b) {

@@ -9,10 +9,10 @@
 #include "FlyText/FlyTextSystem.h"
 #include "Game/Screens/GameScreenRegistration.h"
 #include "GameParticles/GameParticleSystemBase.h"
+#include "Metagame/ChapterSystem/MetaChapterSystem.h"
 #include "Metagame/MetaViewSystem/MetaGameViewSystem.h"
 #include "Metagame/Screens/MetagameScreenSystem.h"
 #include "Metagame/StandIns/StandInCustomerSupportSystem.h"
-#include "Metagame/StandIns/StandInMetaChapterSystem.h"
 #include "Metagame/StandIns/StandInMetagameTutorialSystem.h"
 #include "Metagame/StandIns/StandInRateUsSystem.h"
 #include "platform/Exceptions.h"
@@ -56,6 +56,12 @@ public:
 private:
     std::vector<std::function<void()>> _disposals;
 };
+
+// Empty where the scope's parents answer no such request: the step that sends it then fails.
+template <typename Req, typename Resp>
+std::shared_ptr<platform::IRequestHandler<Req, Resp>> HandlerOf(IObjectResolver& r) {
+    return r.TryResolve<platform::IRequestHandler<Req, Resp>>();
+}
 
 std::shared_ptr<IDataSource<ChapterData>> ChapterDataOf(IObjectResolver& r) {
     if (auto source = r.TryResolve<IDataSource<ChapterData>>()) return source;
@@ -105,11 +111,22 @@ void MetagameScope::Configure(platform::ContainerBuilder& builder) {
     builder.Register<StandInRateUsSystem>(Lifetime::Singleton, [](IObjectResolver&) { return std::make_shared<StandInRateUsSystem>(); })
         .As<IRateUsSystem>();
     builder
-        .Register<StandInMetaChapterSystem>(Lifetime::Singleton,
-                                            [](IObjectResolver& r) {
-                                                return std::make_shared<StandInMetaChapterSystem>(
-                                                    ChapterDataOf(r), r.TryResolve<IAssetBundleService>());
-                                            })
+        .Register<MetaChapterSystem>(Lifetime::Singleton,
+                                     [](IObjectResolver& r) {
+                                         MetaChapterSystem::Dependencies d;
+                                         d.chapterData = ChapterDataOf(r);
+                                         d.loadingScreenHandler = HandlerOf<LoadingScreenRequest, LoadingScreenResponse>(r);
+                                         d.genericMessageRequestHandler = HandlerOf<ShowDialogRequest, ShowDialogResponse>(r);
+                                         d.appResetHandler = HandlerOf<AppResetRequest, AppResetResponse>(r);
+                                         d.analyticsHandler = HandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r);
+                                         d.localizationBatchHandler = HandlerOf<LocalizedBatchRequest, LocalizedBatchResponse>(r);
+                                         d.localizationHandler = HandlerOf<LocalizedStringRequest, LocalizedStringResponse>(r);
+                                         d.uiRootHandler = HandlerOf<UIRootRequest, UIRootResponse>(r);
+                                         d.assetBundleService = r.TryResolve<IAssetBundleService>();
+                                         if (!d.chapterData || !d.assetBundleService)
+                                             throw platform::InvalidOperationException("The chapter scenes need the chapter data and the bundles");
+                                         return r.Resolve<HubLifetime>()->Track(std::make_shared<MetaChapterSystem>(std::move(d)));
+                                     })
         .As<IMetaChapterSystem>();
     builder
         .Register<StandInCustomerSupportSystem>(Lifetime::Singleton,

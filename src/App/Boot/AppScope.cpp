@@ -7,6 +7,11 @@
 #include "platform/Exceptions.h"
 #include "platform/assets/BuiltinAssets.h"
 #include "platform/devpanel/DeveloperPanel.h"
+#include "platform/kits/ads/StandInAdMediation.h"
+#include "platform/kits/ads/StandInAdvertisingId.h"
+#include "platform/kits/ads/StandInConsent.h"
+#include "platform/kits/attribution/StandInAdAttribution.h"
+#include "platform/kits/attribution/StandInAttribution.h"
 #include "platform/kits/device/StandInCameraShaker.h"
 #include "platform/kits/device/StandInHaptics.h"
 #include "platform/kits/device/StandInNotifications.h"
@@ -18,7 +23,13 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/tasks/Waits.h"
 
+#include "App/AdConsent/AdConsentSystem.h"
+#include "App/AdSystem/AdSystem.h"
+#include "App/AdSystem/MediationAdAdaptor.h"
+#include "App/AdvertisingSystem/AdvertisingIDService.h"
 #include "App/Analytics/AnalyticsService.h"
+#include "App/Analytics/LoadingAnalyticsService.h"
+#include "App/Attribution/AttributionService.h"
 #include "App/BackButtonService.h"
 #include "App/ChildScope/ChildScopeService.h"
 #include "App/Debug/AppScopeDebugOptions.h"
@@ -54,6 +65,8 @@
 #include "Game/HTTPRequestSystem/HTTPRequestSystem.h"
 #include "Contracts/IAdvertisingIDService.h"
 #include "Contracts/IAttributionService.h"
+#include "App/CloudSave/CloudSaveRegistration.h"
+#include "App/SocialLogin/SocialLoginRegistration.h"
 #include "Contracts/ISocialLoginManagementService.h"
 #include "Game/Startup/StandIns/StandInRegistration.h"
 #include "Messages/Analytics/Attribution.h"
@@ -249,6 +262,36 @@ void RegisterFeedback(platform::ContainerBuilder& builder) {
         .As<INotificationOSService, platform::IRequestHandler<LocalNotificationOSRequest, LocalNotificationOSResponse>>();
 }
 
+template <typename T, typename Fallback>
+std::shared_ptr<T> KitOr(std::shared_ptr<T> kit) {
+    return kit ? kit : std::make_shared<Fallback>();
+}
+
+// Attribution, consent, the advertising id and rewarded ads over the device's kits.
+void RegisterAdsAndAttribution(platform::ContainerBuilder& builder, const AppScopeConfiguration& config, bool disableAnalytics) {
+    AttributionService::Register(builder, KitOr<platform::IAttributionKit, platform::StandInAttribution>(config.attributionKit),
+                                 disableAnalytics);
+    AdConsentSystem::Register(builder, KitOr<platform::IConsentKit, platform::StandInConsent>(config.consentKit));
+    AdvertisingIDService::Register(builder,
+                                   KitOr<platform::IAdvertisingIdClient, platform::StandInAdvertisingId>(config.advertisingIdClient));
+    auto mediation = KitOr<platform::IAdMediationKit, platform::StandInAdMediation>(config.adMediationKit);
+    auto adAttribution = KitOr<platform::IAdAttributionKit, platform::StandInAdAttribution>(config.adAttributionKit);
+    builder.RegisterInstance(mediation).As<platform::IAdMediationKit>();
+    // The backend's environment picks the production or the development keys.
+    AdSystemConfiguration ads = config.ads;
+    auto backend = platform::BuiltinAssets::Load<BackendConfiguration>("RemoteX/BackendConfiguration");
+    ads.environment = backend.IsNull() ? BackendEnvironment::Prod : backend->environment;
+    AdSystem::Register(builder, std::move(ads),
+                       [mediation, adAttribution](const AdSystemConfiguration& ads, const std::string& userId,
+                                                  std::shared_ptr<IAudioSystem> audio, AdSystem::AnalyticsCallback started,
+                                                  AdSystem::AnalyticsCallback impression) -> std::shared_ptr<IAdAdaptor> {
+                           MediationAdAdaptor::Settings settings{ads.GetMediationAppKey(), ads.GetAdAttributionDevKey(),
+                                                                 ads.GetAdAttributionAppleAppID()};
+                           return std::make_shared<MediationAdAdaptor>(mediation, adAttribution, std::move(settings), userId,
+                                                                       std::move(audio), std::move(started), std::move(impression));
+                       });
+}
+
 // Analytics with its reporters, the services of subsystems not built yet, and the device's own
 // remote configuration and probe.
 void RegisterStandInsAndDeviceServices(platform::ContainerBuilder& builder, const AppScopeConfiguration& config) {
@@ -264,6 +307,8 @@ void RegisterStandInsAndDeviceServices(platform::ContainerBuilder& builder, cons
             platform::IRequestHandler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>,
             platform::IRequestHandler<AnalyticsGetReportSessionStartRequest, AnalyticsGetReportSessionStartResponse>,
             platform::IRequestHandler<AnalyticsSetReportSessionStartRequest, AnalyticsSetReportSessionStartResponse>>();
+    LoadingAnalyticsService::Register(builder);
+    RegisterAdsAndAttribution(builder, config, analytics.disableAnalytics);
     RegisterRootStandIns(builder, config.cloudFolder);
     builder.RegisterInstance(config.remoteConfig).As<platform::IRemoteConfigService>();
     builder.RegisterInstance(config.internet).As<platform::IInternetProbe>();
@@ -296,6 +341,8 @@ void AppScope::Configure(platform::ContainerBuilder& builder) {
     RegisterInterfaceAndScopes(builder, config.childScopeConfiguration);
     RegisterFeedback(builder);
     RegisterStandInsAndDeviceServices(builder, config);
+    RegisterSignIn(builder, config.gamesService, config.playerAuthentication);
+    RegisterCloudSaves(builder, config.cloudStorage, config.cloudFolder, config.cloudSave);
     RegisterRootBrokers(builder);
     RegisterAppStates(builder, ObjectRef<platform::ScopeComponent>(this));
     RegisterAppManager(builder, config);

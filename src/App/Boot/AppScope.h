@@ -7,14 +7,24 @@
 
 #include "platform/core/Subscription.h"
 #include "platform/di/ScopeComponent.h"
+#include "platform/kits/ads/IAdMediationKit.h"
+#include "platform/kits/ads/IAdvertisingIdClient.h"
+#include "platform/kits/ads/IConsentKit.h"
+#include "platform/kits/attribution/IAdAttributionKit.h"
+#include "platform/kits/attribution/IAttributionKit.h"
+#include "platform/kits/cloudstorage/ICloudStorage.h"
 #include "platform/kits/remoteconfig/IRemoteConfigService.h"
+#include "platform/kits/signin/IGamesServiceKit.h"
+#include "platform/kits/signin/IPlayerAuthenticationKit.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/tasks/Task.h"
 #include "platform/web/IInternetProbe.h"
 
+#include "App/AdSystem/AdSystemConfiguration.h"
 #include "App/Analytics/AnalyticsConfiguration.h"
 #include "App/AppManager.h"
 #include "App/ChildScope/ChildScopeConfiguration.h"
+#include "App/CloudSave/CloudSaveSystem.h"
 #include "App/Loading/SplashScreen.h"
 
 namespace platform {
@@ -31,10 +41,25 @@ struct AppScopeConfiguration {
     ChildScopeConfiguration childScopeConfiguration;
     std::shared_ptr<platform::IRemoteConfigService> remoteConfig;
     std::shared_ptr<platform::IInternetProbe> internet;
-    // Where the cloud-save stand-in keeps its files.
+    // The cloud saves' storage; absent, storage embedded in cloudFolder.
+    std::shared_ptr<platform::ICloudStorage> cloudStorage;
     std::filesystem::path cloudFolder;
+    CloudSaveSettings cloudSave;
+    // The games service and the player authentication behind it. Absent, a games service on which
+    // nobody signs in.
+    std::shared_ptr<platform::IGamesServiceKit> gamesService;
+    std::shared_ptr<platform::IPlayerAuthenticationKit> playerAuthentication;
     // Where analytics goes. Absent, analytics stays on the device: the console reporter alone.
     std::optional<AnalyticsConfiguration> analytics;
+    // The outside kits of attribution, consent, the advertising id and rewarded ads; each absent
+    // one is its stand-in with the default answers.
+    std::shared_ptr<platform::IAttributionKit> attributionKit;
+    std::shared_ptr<platform::IConsentKit> consentKit;
+    std::shared_ptr<platform::IAdvertisingIdClient> advertisingIdClient;
+    std::shared_ptr<platform::IAdMediationKit> adMediationKit;
+    std::shared_ptr<platform::IAdAttributionKit> adAttributionKit;
+    // The ad kits' keys and the devices without ads.
+    AdSystemConfiguration ads;
     // Ends the process; by default the runtime's quit.
     AppManager::QuitFunction quit;
     // Told of every app state the manager enters.

@@ -9,7 +9,7 @@
 #include "platform/tasks/Waits.h"
 
 #include "DataSource/Serialization/PlayerStateSerializer.h"
-#include "Contracts/ICloudSaveSystem.h"
+#include "App/CloudSave/ICloudSaveSystem.h"
 #include "Messages/App/Reset.h"
 #include "Shared/QuorvexRenderPipeline/QuorvexRenderPipeline.h"
 #include "Utils/Logging/GameLogger.h"
@@ -137,11 +137,12 @@ Task<> AppScopeDebugOptions::DownloadSpecificFileFromCloud() {
         co_return;
     }
     const std::string id = FileIdToDownload;
-    const auto path = Folder() / DownloadedFileName;
     try {
         auto cloud = _container->Resolve<ICloudSaveSystem>();
+        const auto path = cloud->DownloadFilePath();
         GameLogger::LogInformation("[AppScopeDebugOptions] Downloading cloud file " + id);
-        if (!co_await cloud->DownloadSave(id, path, platform::CancellationToken::None())) {
+        const auto download = co_await cloud->DownloadFileSaveFromServer(id, platform::CancellationToken::None());
+        if (!download.IsSuccess() || !download.value) {
             GameLogger::LogError("[AppScopeDebugOptions] Download of cloud file " + id + " failed");
             co_return;
         }
@@ -205,7 +206,7 @@ Task<> AppScopeDebugOptions::UploadSpecificFileToCloud() {
         }
         auto bytes = File::ReadAllBytes(path);
         GameLogger::LogInformation("[AppScopeDebugOptions] Uploading the local save as " + id);
-        if (co_await cloud->UploadSave(id, std::move(bytes), platform::CancellationToken::None()))
+        if (co_await cloud->SaveFileToServer(id, std::move(bytes), platform::CancellationToken::None()))
             GameLogger::LogInformation("[AppScopeDebugOptions] Uploaded the local save as " + id);
         else
             GameLogger::LogError("[AppScopeDebugOptions] Upload of the local save as " + id + " failed");

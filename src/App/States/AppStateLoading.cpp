@@ -18,10 +18,11 @@
 #include "DataSource/Remote/IRemoteXSystem.h"
 #include "Game/AudioService/IAudioSystem.h"
 #include "DataSource/Remote/ICacheSystem.h"
+#include "DataSource/IDataSource.h"
 #include "DataSource/Remote/IDataXConfigSystem.h"
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Contracts/IAdSystem.h"
-#include "Contracts/ICloudSaveSystem.h"
+#include "App/CloudSave/ICloudSaveSystem.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Game/GearSystems/IGearAssetsSystem.h"
 #include "Game/SocialLogin/ISocialLoginSystem.h"
@@ -29,6 +30,7 @@
 #include "SellX/SellXStateSystem/ISellXStateSystem.h"
 #include "SellX/SellXSystem/ISellXSystem.h"
 #include "Messages/App/DeviceIdentification.h"
+#include "Messages/App/Lifetime.h"
 #include "Messages/Social/LoginManagement.h"
 #include "Utils/AppVersionExtension.h"
 #include "Utils/DateTimeExtension.h"
@@ -57,10 +59,13 @@ void InitializePurchases(IPurchaseService& purchases, platform::Container& scope
 }
 
 // Ads for this device and player; haptics and camera shake with the player's settings.
-void InitializeDeviceServices(platform::Container& scope, IPlayerStateSystem& playerState) {
+void InitializeDeviceServices(platform::Container& scope, const std::shared_ptr<IPlayerStateSystem>& playerState,
+                              const std::shared_ptr<IGameAnalyticsSystem>& gameAnalytics, const std::shared_ptr<IAudioSystem>& audio) {
     const std::string deviceModel =
         scope.Resolve<platform::IRequestHandler<DeviceInfoRequest, DeviceInfoResponse>>()->Invoke({}).deviceModel;
-    scope.Resolve<IAdSystem>()->Initialize(deviceModel, playerState.GetUserId());
+    scope.Resolve<IAdSystem>()->Initialize(audio, gameAnalytics, playerState, scope.Resolve<IDataSource<GameGlobalData>>(),
+                                           scope.Resolve<platform::ISubscriber<AppLifetimeEventMessage>>().get(), deviceModel,
+                                           playerState->GetUserId());
 
     auto settings = scope.Resolve<platform::IRequestHandler<PlayerStateGetSettingsReqRes, PlayerStateGetSettingsResponse>>();
     scope.Resolve<IHapticService>()->Initialize(settings);
@@ -72,11 +77,11 @@ void InitializeDeviceServices(platform::Container& scope, IPlayerStateSystem& pl
 void WireCloudSave(platform::Container& scope, IPlayerStateSystem& playerState, CancellationToken token) {
     auto socialLogin = scope.Resolve<ISocialLoginSystem>();
     auto cloudSave = scope.Resolve<ICloudSaveSystem>();
-    socialLogin->InjectDownloadSaveTask([cloudSave](std::string id, std::filesystem::path target, CancellationToken t) {
-        return cloudSave->DownloadSave(std::move(id), std::move(target), std::move(t));
+    socialLogin->InjectDownloadSaveTask([cloudSave](std::string id, CancellationToken t) {
+        return cloudSave->DownloadFileSaveFromServer(std::move(id), std::move(t));
     });
     UploadSaveMethod upload = [cloudSave](std::string id, std::vector<uint8_t> bytes, CancellationToken t) {
-        return cloudSave->UploadSave(std::move(id), std::move(bytes), std::move(t));
+        return cloudSave->SaveFileToServer(std::move(id), std::move(bytes), std::move(t));
     };
     socialLogin->InjectUploadSaveTask(upload);
     playerState.SetRemoteFlushEndpoint(upload);
@@ -172,7 +177,7 @@ Task<> AppStateLoading::Execute(CancellationToken token) {
     TaskExtensions::Forget(platform::SuppressCancellationThrow(gearAssets->LoadOwnedRewardGearBundles(token)),
                            ForgetContexts::AppStateLoading1);
 
-    InitializeDeviceServices(*scope, *playerState);
+    InitializeDeviceServices(*scope, playerState, gameAnalytics, audio);
     WireCloudSave(*scope, *playerState, token);
 }
 

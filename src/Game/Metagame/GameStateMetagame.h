@@ -1,40 +1,280 @@
 #pragma once
 
-#include <functional>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "platform/core/Subscription.h"
+#include "platform/scene/ObjectRef.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
-#include "Data/PostGameData.h"
+#include "Data/ActiveScreen.h"
+#include "Data/Level/TrialData.h"
+#include "Data/Level/TrialDifficulty.h"
+#include "Data/MainScreenFrom.h"
+#include "Data/MainScreenTo.h"
+#include "Data/PostGameResourcesData.h"
+#include "Data/SellXEventScopeId.h"
 #include "Game/GameManager/GameStateBase.h"
+#include "Contracts/ISwipeDetectionController.h"
+#include "Game/Metagame/GameStateMetagameServices.h"
+#include "Messages/Social/Profile.h"
+#include "Messages/UI/Screens.h"
 
-// The hub state, whose subsystem is not built yet: it says where the player landed and ends, so a
-// headless run can tell where the level or start-up left the player.
 namespace quorvex {
 
+class EvolveScreen;
+class IMetaChapterSystem;
+class IMetaGameViewSystem;
+class IMetagameTutorialSystem;
+class IRateUsSystem;
+class IResourceLocatorsController;
+class ISellXEventReaction;
+class CharacterScreen;
+class MenuScreen;
+class MetagameHudScreen;
+class MetagameResourceHudScreen;
+class StoreScreen;
+class TrialsScreen;
+class VanScreen;
+
+// What a switch to the hub carries; every field starts false, zero or empty.
 struct GameStateMetagameContext {
-    // What the level hands over when it returns to the hub; empty from start-up.
-    std::optional<PostGameData> postGameData;
-    std::string ToString() const { return postGameData ? "hub after a level" : "hub"; }
+    bool isFirstBoot = false;
+    bool isFromQuorvex = false;
+    bool fromQuorvexWithWin = false;
+    PostGameResourcesData postGameResourcesData;
+    bool fromTrial = false;
+    TrialData trialData;
+    bool didAdvanceLiveChapter = false;
+    // Only honoured together with fromQuorvexWithWin.
+    bool shouldUnlockTrialsNow = false;
+
+    std::string ToString() const { return isFromQuorvex ? "hub after a level" : "hub"; }
 };
 
-class GameStateMetagame final : public GameStateBase<GameStateMetagameContext> {
+// The hub: the root state between levels. One object serves the five main pages; the behaviour
+// of each page and chore lives in its own GameStateMetagame.<Part>.cpp, all on the fields below.
+// It creates the child scope "MetagameScope" for one run and releases it on every way out.
+class GameStateMetagame : public GameStateBase<GameStateMetagameContext>,
+                          protected GameStateMetagameServices,
+                          public std::enable_shared_from_this<GameStateMetagame> {
 public:
     using Context = GameStateMetagameContext;
-    using Observer = std::function<void(const std::optional<PostGameData>&)>;
-    GameStateMetagame() = default;
-    explicit GameStateMetagame(Observer onEntered) : _onEntered(std::move(onEntered)) {}
+    static constexpr const char* HubScopeName = "MetagameScope";
+    static constexpr const char* TraceCategory = "GameStateMetagame";
+
+    explicit GameStateMetagame(GameStateMetagameServices services);
+    ~GameStateMetagame() override;
+
+    void OnProfileUpdated(const ProfileUpdatedMessage& message);
+    // Releases the subscriptions, the hub scope and the music; again does nothing.
+    void Cleanup();
+
+    // Dispatch of one click: the tutorial's gate, then the active page's handler and the heads-up
+    // display's for the same button.
+    platform::Task<bool> ProcessHasInput(ButtonClickedMessage input, platform::CancellationToken token);
+    void HandleMenuButtonClick(const ButtonClickedMessage& message);
+
+    ActiveScreen activeScreen() const { return _activeScreen; }
+    bool isUIVisible() const { return _isUIVisible; }
+    bool isEvolveUnlocked() const { return _isEvolveUnlocked; }
+    bool isCleanedUp() const { return _cleanedUp; }
+    // The interface show task of the last entry (empty before the entry reaches it).
+    const platform::Task<>& showUiTask() const { return _showUiTask; }
+    MetagameHudScreen* hudScreen() const;
+    MetagameResourceHudScreen* resourceHudScreen() const;
+    BottomHudScreen* bottomHudScreen() const;
+    VanScreen* vanScreen() const;
 
 protected:
-    platform::Task<> OnRun(platform::CancellationToken token) override;
-    void OnSuspend() override {}
-    void OnResume() override {}
+    platform::Task<> OnRun(platform::CancellationToken cancellationToken) override;
+    void OnSuspend() override;
+    void OnResume() override;
+
+    // Entry sequence and loop.
+    platform::Task<> RunHub(platform::CancellationToken token);
+    platform::Task<bool> RunEntry(platform::CancellationToken token);
+    platform::Task<> RunLoop(platform::CancellationToken token);
+    platform::Task<> RunPass(platform::CancellationToken token);
+    void RepairCharacterEquipTutorial();
+    void SwapTutorialWeapon();
+    void CreateAndSetupMainScreens(platform::CancellationToken token);
+    void SetUpPlayerLevelBar();
+    platform::Task<bool> LoadCurrentChapter(platform::CancellationToken token);
+    platform::Task<> UnlockFeature(SelectedBottomHudComponent component, platform::CancellationToken token);
+    platform::Task<> RunMainPageTutorial(platform::CancellationToken token);
+    bool IsTutorialStepCompleted(TutorialType tutorialType) const;
+    void AttachSwipeHandler();
+    void DetachSwipeHandler();
+    // Click subscription, swipe handler, heads-up display, the "META" timer and Cleanup; each
+    // only once, so any way out may run them.
+    void RunExitSteps();
+
+    // Waits of one pass, in the order the loop starts them.
+    platform::Task<> WaitForInput(platform::CancellationToken token);
+    platform::Task<> WaitForRateUsTrigger(platform::CancellationToken token);
+    platform::Task<> WaitForAppRefocus(platform::CancellationToken token);
+    platform::Task<> WaitForStateResume(platform::CancellationToken token);
+    platform::Task<> WaitForLocalizationChange(platform::CancellationToken token);
+    platform::Task<> WaitForPendingSellXEvents(platform::CancellationToken token);
+    platform::Task<> WaitForBadgeClick(platform::CancellationToken token);
+    platform::Task<> WaitForSwipe(platform::CancellationToken token);
+    void OnAppRefocus();
+    void ApplyLocalization();
+
+    // Navigation between the main pages.
+    virtual platform::Task<bool> SwitchToScreen(ActiveScreen nextScreen, platform::CancellationToken token);
+    std::pair<MainScreenFrom, MainScreenTo> GetMainScreenDirections(ActiveScreen nextScreen) const;
+    virtual void DeactivateVisuals(MainScreenFrom mainScreenFrom);
+    virtual void ActivateVisuals(MainScreenTo mainScreenTo);
+    virtual platform::Task<> PrepareMetaForOutroAnimation(ActiveScreen nextScreen, platform::CancellationToken token);
+    virtual platform::Task<> PrepareMetaForIntroAnimation(platform::CancellationToken token);
+    void OnSwipe(SwipeDirection swipeDirection);
+    std::optional<ActiveScreen> GetTargetScreenFromSwipe(SwipeDirection swipeDirection) const;
+    virtual platform::Task<> ProcessSwipe(platform::CancellationToken token);
+    virtual platform::Task<> HideUI(bool animated, bool includeBadges, bool includeResources, platform::CancellationToken token);
+    virtual platform::Task<> ShowUI(bool animated, bool includeBadges, bool includeResources, platform::CancellationToken token);
+
+    // Heads-up display input.
+    virtual platform::Task<bool> ProcessGeneralInput(std::string inputButtonName, platform::CancellationToken token);
+
+    // Main-screen input.
+    virtual platform::Task<bool> ProcessMetaInput(std::string inputButtonName, platform::CancellationToken token);
+    virtual platform::Task<> CheckForRookieCalendarTutorialAfterLeaderboard(platform::CancellationToken token);
+
+    // Level start and energy.
+    virtual platform::Task<> TryEnterQuorvex(platform::CancellationToken token);
+    virtual platform::Task<> EnterQuorvexAutomatically(platform::CancellationToken token);
+    virtual platform::Task<> EnterTrials(platform::CancellationToken token);
+    virtual void ScheduleEnergyFullNotification();
+    virtual platform::Task<> WaitForEnergyRefill(platform::CancellationToken token);
+
+    // Rewards after a level and player level-up.
+    virtual platform::Task<> ShowLevelRewardsSequence(platform::Task<> showUiTask, platform::CancellationToken token);
+    virtual platform::Task<> WaitForPlayerXpGain(platform::CancellationToken token);
+
+    // Hub tutorial coordination.
+    virtual void DisableMetaUiForPreTutorial();
+    virtual void EnableMetaUiAfterTutorial();
+    virtual bool HasPendingTutorials();
+    virtual bool HasPendingTutorialsInOtherStates();
+    virtual void TryInjectCalendarEventBadgeForTutorial();
+    virtual platform::Task<> NavigateToStateWithPendingTutorial(platform::CancellationToken token);
+    virtual platform::Task<> DelayedRewardCheck();
+
+    // Hub button pips and visibility.
+    virtual void UpdateStoreButtonExclaimerState();
+    virtual void UpdateEvolveButtonExclaimerState();
+    virtual void UpdatePatrolButtonRedPipState();
+    virtual void UpdateLeaderboardButtonVisibility();
+    virtual void UpdatePatrolButtonVisibility();
+
+    // Tutorial weapon removal and country detection.
+    virtual void TryRemoveBananaFromInventory();
+    virtual platform::Task<> DetectPlayerCountryInBackground(platform::CancellationToken token);
+
+    // Character page and its input.
+    virtual platform::Task<> VirtualOnRunCharacter(platform::CancellationToken token);
+    virtual platform::Task<> PrepareCharacterForOutroAnimation();
+    virtual void UpdatePlayerStats();
+    virtual void UpdateLevelUpArrows();
+    virtual platform::Task<bool> ProcessCharacterInput(std::string inputButtonName, platform::CancellationToken token);
+
+    // Evolve page.
+    virtual platform::Task<> VirtualOnRunEvolve(platform::CancellationToken token);
+    virtual platform::Task<> PrepareEvolveForOutroAnimation(ActiveScreen nextScreen);
+    virtual platform::Task<bool> ProcessEvolveInput(std::string inputButtonName, platform::CancellationToken token);
+    virtual bool IsEvolveLocked();
+
+    // Trials page.
+    virtual platform::Task<> VirtualOnRunTrials(platform::CancellationToken token);
+    virtual platform::Task<> PrepareTrialsForOutroAnimation();
+    virtual platform::Task<bool> ProcessTrialsInput(std::string inputButtonName, platform::CancellationToken token);
+    virtual void RefreshTrialsContent();
+    virtual bool IsNormalChapterCompleted(int32_t chapterIndex);
+    virtual bool IsTrialDifficultyLocked(int32_t chapterIndex, TrialDifficulty trialDifficulty);
+
+    // Live-ops reactions and badges.
+    virtual bool ShouldBlockSellXNow();
+    virtual platform::Task<> ProcessSellXTransitionsEmpty(platform::CancellationToken token);
+    virtual platform::Task<> ProcessSellXTransitions(platform::CancellationToken token);
+    virtual platform::Task<> HandleSellXReaction(std::shared_ptr<ISellXEventReaction> reaction, platform::CancellationToken token);
+    virtual platform::Task<> HandleQuestGoNowNavigation(MainScreenTo targetScreen, platform::CancellationToken token);
+    virtual platform::Task<> ShowBadges(platform::CancellationToken token);
+    virtual platform::Task<> HideBadges(platform::CancellationToken token);
+    virtual platform::Task<bool> ProcessBadgeClick(platform::CancellationToken token);
+
+    // Weekly leaderboard rewards.
+    virtual platform::Task<> CheckAndDistributeLeaderboardRewards(platform::CancellationToken token);
+
+    // Rate-us prompts.
+    virtual void ShowRateUsRecoveryFlow();
+    virtual platform::Task<> ShowRateUsPopup(MetagameResourceHudScreen* resourceHudScreen, platform::CancellationToken token);
+    virtual platform::Task<> DisplayRateUsPopup(MetagameResourceHudScreen* resourceHudScreen, std::string source,
+                                                platform::CancellationToken token);
+
+    // First-time cosmetics and automatic level starts.
+    virtual platform::Task<> TryPresentFtueInitialCosmetics(platform::CancellationToken token);
+    virtual platform::Task<> TryPresentFtueSecondCosmetic(platform::CancellationToken token);
+
+    // The store page: entering it, preparing to leave it, and its buttons.
+    virtual platform::Task<> VirtualOnRunStore(ActiveScreen prevScreen, platform::CancellationToken token);
+    virtual platform::Task<> PrepareStoreForOutroAnimation(ActiveScreen nextScreen, platform::CancellationToken token);
+    virtual platform::Task<bool> ProcessStoreInput(std::string inputButtonName, platform::CancellationToken token);
+
+    // Hub services, resolved from "MetagameScope" at entry.
+    std::shared_ptr<IScreenSystem> _metagameScreenSystem;
+    std::shared_ptr<IMetaGameViewSystem> _metaGameViewSystem;
+    std::shared_ptr<IRateUsSystem> _rateUsSystem;
+    std::shared_ptr<IMetaChapterSystem> _metaChapterSystem;
+    std::shared_ptr<IMetagameTutorialSystem> _metagameTutorialSystem;
+    Handler<PlayerStateUpdateEquippedGearRequest, PlayerStateUpdateEquippedGearResponse> _updateEquippedGearHandler;
+
+    platform::ObjectRef<MetagameHudScreen> _hudScreen;
+    platform::ObjectRef<MetagameResourceHudScreen> _resourceHudScreen;
+    platform::ObjectRef<BottomHudScreen> _bottomHudScreen;
+    platform::ObjectRef<VanScreen> _vanScreen;
+    IResourceLocatorsController* _resourceLocatorsController = nullptr;
+    platform::ObjectRef<CharacterScreen> _characterScreen;
+    platform::ObjectRef<EvolveScreen> _evolveScreen;
+    platform::ObjectRef<TrialsScreen> _trialsScreen;
+    platform::ObjectRef<StoreScreen> _storeScreen;
+
+    ActiveScreen _activeScreen = ActiveScreen::Meta;
+    bool _isSuspended = false;
+    bool _isLocalizationChanged = false;
+    bool _isSellXProcessingBlocked = false;
+    bool _isUIVisible = false;
+    bool _isEvolveUnlocked = false;
+    bool _isSwitchingScreen = false;
+    std::optional<ButtonClickedMessage> _lastButtonEvent;
+    std::optional<SwipeDirection> _lastSwipeDirection;
+    std::optional<SellXEventScopeId> _lastBadgeClick;
+    std::optional<platform::CancellationTokenSource> _interruptionCancellationTokenSource;
+    platform::CancellationTokenSource _screenCancellationTokenSource;
+    bool _didRunFtueInitialGrantThisEntry = false;
+    std::string _cachedCountryCode;
+    std::string _cachedCountryName;
+    std::function<platform::Task<>(platform::CancellationToken)> _showTutorialCallback;
+
+    // Live for one run of OnRun.
+    platform::Subscription _clickSubscription;
+    bool _isSwipeSubscribed = false;
+    // Whether the swipe handler this state combined into the detector is still there.
+    bool _swipeAttached = false;
+    std::shared_ptr<bool> _swipeAttachedFlag;
+    platform::Task<> _showUiTask;
 
 private:
-    Observer _onEntered;
+    platform::Subscription _localizationSubscription;
+    platform::Subscription _profileSubscription;
+    bool _exitStepsRun = false;
+    bool _cleanedUp = false;
+    int64_t _loopPasses = 0;
 };
 
 }  // namespace quorvex

@@ -28,16 +28,23 @@
 #include "Game/Scopes/ChapterDebugOptions.h"
 #include "Game/Scopes/GameScopeDebugOptions.h"
 #include "Game/Startup/StartupStateRegistration.h"
+#include "Game/GameAnalyticsSystem/Funnel/GameAnalyticsSystem.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Game/Evolve/EvolveRegistration.h"
 #include "Game/GearMerge/GearPopupsRegistration.h"
 #include "Game/GearSystems/GearSystemsRegistration.h"
 #include "Game/GearSystems/IGearAssetsSystem.h"
 #include "Game/Metagame/GameStateMetagame.h"
+#include "Game/ChaptersMap/ChaptersMapRegistration.h"
+#include "Game/Patrol/PatrolRegistration.h"
+#include "Game/Trials/TrialsRegistration.h"
+#include "Game/Scopes/MetagameStateRegistration.h"
 #include "Game/Metagame/GameStateSecretFound.h"
 #include "Game/Metagame/GameStateTermsAndPrivacy.h"
 #include "Game/QuestEvent/QuestEventRegistration.h"
 #include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
+#include "Constants/FileNames.h"
+#include "Game/SocialLogin/SocialLoginSystem.h"
 #include "Game/Startup/StandIns/StandInRegistration.h"
 #include "Game/Crate/CrateRegistration.h"
 #include "Game/Store/StoreConfiguration.h"
@@ -265,7 +272,6 @@ std::shared_ptr<QuorvexLevelCompletion::Services> MakeLevelCompletion(IObjectRes
     completion->gameAnalyticsSystem = d.gameAnalyticsSystem;
     if (auto analytics = d.gameAnalyticsSystem)
         completion->resendIdentify = [analytics](bool withStateUpdate) { analytics->ResendIdentify(withStateUpdate); };
-    completion->attributionHandler = OptionalHandlerOf<AttributionReportEventRequest, AttributionReportEventResponse>(r);
     completion->adMediationKit = d.adMediationKit;
     completion->resourceParser = r.TryResolve<IResourceParserSystem>();
     completion->squashConvertHandler = OptionalHandlerOf<ResourceSquashConvertRequest, ResourceSquashConvertResponse>(r);
@@ -433,9 +439,11 @@ void RegisterResources(platform::ContainerBuilder& builder) {
     RegisterResourcePresentation(builder);
 }
 
-// The services of subsystems not built yet.
+// The game analytics funnel, and the services of subsystems not built yet.
 void RegisterStandInServices(platform::ContainerBuilder& builder, const GameScopeConfiguration& config) {
+    GameAnalyticsSystem::Register(builder);
     RegisterGameStandIns(builder, StandInSettings{config.persistentDataFolder});
+    SocialLoginSystem::Register(builder, config.persistentDataFolder / FileNames::PLAYER_SAVE_FILENAME_SERVER_DOWNLOADED);
 }
 
 // The character's stats and the character page, over the gear tables of the content.
@@ -470,10 +478,22 @@ void RegisterStore(platform::ContainerBuilder& builder) {
     RegisterCrateState(builder);
 }
 
-void RegisterHubState(platform::ContainerBuilder& builder, std::shared_ptr<const GameScopeConfiguration> config) {
-    builder.Register<GameStateMetagame>(Lifetime::Transient,
-                                        [config](IObjectResolver&) { return std::make_shared<GameStateMetagame>(config->onHubEntered); })
-        .AsSelf();
+// The patrol, trials and chapter map popups over the chapter settings of the content.
+void RegisterProgressionPopups(platform::ContainerBuilder& builder) {
+    std::shared_ptr<const ChapterConfiguration> chapters = platform::BuiltinAssets::Load<ChapterConfiguration>("Level/ChapterConfiguration").Lock();
+    auto allGears = platform::BuiltinAssets::Load<AllGearsConfiguration>("Rewards/AllGearsConfiguration").Lock();
+    RegisterPatrol(builder, chapters, allGears);
+    RegisterChaptersMap(builder, chapters);
+    TrialsConfigurations trials;
+    trials.chapterConfiguration = chapters;
+    trials.trialRewardConfiguration = platform::BuiltinAssets::Load<TrialRewardConfiguration>("Level/TrialRewardConfiguration").Lock();
+    trials.trialsConfiguration = platform::BuiltinAssets::Load<TrialsConfiguration>("Level/TrialsConfiguration").Lock();
+    RegisterTrials(builder, std::move(trials));
+}
+
+void RegisterHubState(platform::ContainerBuilder& builder, platform::ObjectRef<platform::ScopeComponent> gameScope,
+                      const GameScopeConfiguration& config) {
+    RegisterMetagameState(builder, gameScope, MetagameStateObservers{config.onHubEntered, config.onHubLoopPass});
 }
 
 // The runner's observer of the state stack, when it has one, and the game manager.
@@ -514,9 +534,10 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
     RegisterCharacter(builder);
     RegisterQuests(builder);
     RegisterStore(builder);
+    RegisterProgressionPopups(builder);
     RegisterStartupStates(builder, config->internet, config->persistentDataFolder);
     RegisterLevelState(builder, platform::ObjectRef<platform::ScopeComponent>(this));
-    RegisterHubState(builder, config);
+    RegisterHubState(builder, platform::ObjectRef<platform::ScopeComponent>(this), *config);
     RegisterBrokers(builder);
     RegisterGameManagement(builder, *config);
 }

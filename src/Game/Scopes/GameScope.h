@@ -17,6 +17,7 @@
 namespace quorvex {
 
 class ChapterDebugOptions;
+struct GameStateMetagameContext;
 class GameScopeDebugOptions;
 
 // What the game scope's template is set up with.
@@ -28,8 +29,10 @@ struct GameScopeConfiguration {
     FirstLoadItems firstLoadItems;
     // Told of the class name of every game state that becomes the top of the stack.
     std::function<void(const std::string&)> onGameStateEntered;
-    // Told what the player lands in the hub with: a level's hand-over, or nothing from start-up.
-    std::function<void(const std::optional<PostGameData>&)> onHubEntered;
+    // Told what the player lands in the hub with: a level's hand-over, or a default context.
+    std::function<void(const GameStateMetagameContext&)> onHubEntered;
+    // Told of every pass of the hub's loop, counted from 1.
+    std::function<void(int64_t)> onHubLoopPass;
 };
 
 // The game layer's scope, a child of the root scope named "GameScope": every game-wide system,

@@ -3,15 +3,20 @@
 #include <functional>
 #include <string>
 
+#include "platform/tasks/Task.h"
+
 namespace quorvex {
 
 // Answered by AdConsentSystem (IAdConsentSystemRequests).
 
+// onComplete hears errors only; the response's task ends when the flow ends, whatever its outcome.
 struct GatherAdConsentRequest {
     std::function<void(const std::string&)> onComplete;
 };
 
-struct GatherAdConsentResponse {};
+struct GatherAdConsentResponse {
+    platform::Task<> consentTask;
+};
 
 struct CanRequestConsentedAdsRequest {};
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Data/SellXEventScopeId.h"
+#include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/Task.h"
+
 namespace quorvex {
 
 // The live-operations badges on the hub's buttons.
@@ -7,6 +11,10 @@ class IBadgeSystem {
 public:
     virtual ~IBadgeSystem() = default;
     virtual void HideAllImmediate() = 0;
+    // Completes when every badge has played its show animation; at once without badges.
+    virtual platform::Task<> ShowAllAnimated(platform::CancellationToken token) = 0;
+    // The scope id of the next badge tapped.
+    virtual platform::Task<SellXEventScopeId> GetBadgeClick(platform::CancellationToken token) = 0;
 };
 
 }  // namespace quorvex

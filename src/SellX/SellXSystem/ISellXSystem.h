@@ -15,6 +15,10 @@ public:
     virtual platform::Task<> WaitForAvailableSellXEventsProcessing(std::vector<std::string> eventTypeFilter,
                                                                    platform::CancellationToken token) = 0;
     virtual platform::Task<> ProcessTransitions(std::vector<std::string> eventTypeFilter, platform::CancellationToken token) = 0;
+    // True when a campaign event has a transition waiting.
+    virtual bool HasPendingTransitions() = 0;
+    // One lifecycle pass over the campaigns.
+    virtual void ProcessLifecycle(bool bypassEndCondition) = 0;
 };
 
 }  // namespace quorvex

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The runner's autoplay plays the shipped level from its start to the hub, with one line per wave
+# The runner's autoplay plays the shipped level from its start into the hub's loop, with one line per wave
 # and a result, and one seed plays the same game twice while another seed plays another.
 # Arguments: the runner's command (an emulator first when cross-built).
 set -euo pipefail
@@ -14,6 +14,8 @@ fail() {
 
 "${runner[@]}" --seed 7 >"$out/first.out" 2>"$out/first.err" || fail "the runner failed with status $?"
 grep -q '^game state: GameStateMetagame$' "$out/first.out" || fail "the player never reached the hub"
+grep -q '^hub: entered after a level$' "$out/first.out" || fail "the hub was not entered with the level's hand-over"
+grep -q '^hub: first loop pass$' "$out/first.out" || fail "the hub never reached its event loop"
 grep -qE '^wave 1: [0-9]+ kills, power-up [A-Za-z]+, game time [0-9]+:[0-9]{2}' "$out/first.out" || fail "no line for the first wave"
 grep -qE '^result: (win|loss), score [0-9]+' "$out/first.out" || fail "no result line"
 grep -qE '^speed: [0-9]+ simulated frames per second' "$out/first.err" || fail "no speed line on standard error"

@@ -94,3 +94,27 @@ TEST(KitSettings, AnalyticsGoesToTheEmbeddedSinkUnlessAnAddressIsSetOrItIsOff) {
     auto off = KitSettings::FromJson(Json::parse(R"({"analytics": {"disableAnalytics": true}})"));
     EXPECT_EQ(off.CreateAnalyticsSink(data.Path()), nullptr);
 }
+
+TEST(KitSettings, TheAdKeysSitBesideTheStandInScriptsAndTheirMistakesAreNamed) {
+    const auto shipped = KitSettings::Load(contentFolder / "Settings/kits.json");
+    EXPECT_FALSE(shipped.adKeys.mediationProd.androidAppKey.empty());
+    EXPECT_FALSE(shipped.adKeys.devicesBlacklist.empty());
+    EXPECT_FALSE(shipped.attributionSdkKey.empty());
+
+    const auto settings = KitSettings::FromJson(Json::parse(R"({
+        "adMediation": {"loadLatencyFrames": 2, "mediationDev": {"androidAppKey": "dev-app"},
+                        "adAttributionProd": {"devKey": "k", "iosAppId": "42"}, "devicesBlacklist": ["SM-A105F"]},
+        "attribution": {"sdkKey": "sdk", "eventFailure": "no"}})"));
+    EXPECT_EQ(settings.adMediation.loadLatencyFrames, 2) << "the stand-in still reads its own members";
+    EXPECT_EQ(settings.adKeys.mediationDev.androidAppKey, "dev-app");
+    EXPECT_EQ(settings.adKeys.adAttributionProd.iosAppId, "42");
+    EXPECT_EQ(settings.adKeys.devicesBlacklist, (std::vector<std::string>{"SM-A105F"}));
+    EXPECT_EQ(settings.attributionSdkKey, "sdk");
+    EXPECT_EQ(settings.attribution.eventFailure, std::optional<std::string>("no"));
+
+    for (const char* bad : {R"({"adMediation": {"mediationDev": {"appKey": "x"}}})", R"({"adMediation": {"devicesBlacklist": "SM-A105F"}})",
+                            R"({"adMediation": {"mediationProd": "x"}})"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(KitSettings::FromJson(Json::parse(bad)), FormatException);
+    }
+}

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <box2d/box2d.h>
+
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "PhysicsScene.h"
@@ -74,6 +77,66 @@ TEST(Physics2D, FixedStepsOfASixtiethAtMostEightAFrame) {
         for (double dt : c.frames) scene.runtime.Step(dt);
         EXPECT_EQ(Physics2D::stepCount(), c.steps) << c.frames.size() << " frames, the first of " << c.frames[0];
         EXPECT_NEAR(bullet.object->transform()->position().x, static_cast<float>(c.steps), 1e-3f);
+    }
+}
+
+TEST(Physics2D, OverlapCircleAgreesWithBox2DAtEveryDistanceFromAnEdge) {
+    // Query circles set just inside and just outside a turned box and a circle, along the box's
+    // edge normals, its corner diagonals and the circle's radius: the answer must be Box2D's own,
+    // however near the edge (the skin Box2D gives polygons included).
+    PhysicsScene scene;
+    const Vector2 boxAt{1.5f, -0.75f}, boxHalf{0.6f, 0.25f}, circleAt{-2.0f, 1.0f};
+    const float boxTurn = 0.5f, circleRadius = 0.35f;
+    auto* boxObject = scene.Object("Box", boxAt);
+    boxObject->transform()->SetEulerAngles({0, 0, boxTurn * 57.29578f});
+    scene.Box(boxObject, {2 * boxHalf.x, 2 * boxHalf.y});
+    scene.Circle(scene.Object("Disc", circleAt), circleRadius, true);
+    scene.Frame();
+
+    b2PolygonShape box;
+    box.SetAsBox(boxHalf.x, boxHalf.y);
+    b2CircleShape disc;
+    disc.m_radius = circleRadius;
+    const b2Transform boxPlace(b2Vec2(boxAt.x, boxAt.y), b2Rot(boxTurn));
+    const b2Transform discPlace(b2Vec2(circleAt.x, circleAt.y), b2Rot(0.0f));
+    b2Transform identity;
+    identity.SetIdentity();
+
+    struct Surface {
+        const b2Shape* shape;
+        const b2Transform* place;
+        b2Vec2 point;   // on the shape's surface, in the shape's frame
+        b2Vec2 normal;  // outwards, in the shape's frame
+    };
+    const float skin = box.m_radius;
+    const float diagonal = std::sqrt(0.5f);
+    const Surface surfaces[] = {
+        {&box, &boxPlace, {boxHalf.x + skin, 0.1f}, {1, 0}},
+        {&box, &boxPlace, {-0.2f, -boxHalf.y - skin}, {0, -1}},
+        {&box, &boxPlace, {boxHalf.x + skin * diagonal, boxHalf.y + skin * diagonal}, {diagonal, diagonal}},
+        {&box, &boxPlace, {-boxHalf.x - skin * diagonal, -boxHalf.y - skin * diagonal}, {-diagonal, -diagonal}},
+        {&disc, &discPlace, {circleRadius, 0}, {1, 0}},
+        {&disc, &discPlace, {-circleRadius * 0.6f, circleRadius * 0.8f}, {-0.6f, 0.8f}},
+    };
+    const float gaps[] = {-0.05f, -2e-3f, -4e-4f, -5e-5f, 5e-5f, 4e-4f, 2e-3f, 0.05f};
+    const float radii[] = {0.0f, 0.05f, 0.4f};
+    Collider2D* found[4] = {};
+    for (const Surface& surface : surfaces) {
+        for (float radius : radii) {
+            for (float gap : gaps) {
+                const b2Vec2 local = surface.point + (radius + gap) * surface.normal;
+                const b2Vec2 center = b2Mul(*surface.place, local);
+                b2CircleShape query;
+                query.m_p = center;
+                query.m_radius = radius;
+                const bool expected = b2TestOverlap(surface.shape, 0, &query, 0, *surface.place, identity);
+                EXPECT_EQ(expected, gap < 0.0f) << "the case itself: gap " << gap << " radius " << radius;
+                const int count = Physics2D::OverlapCircle({center.x, center.y}, radius, ContactFilter{}, found);
+                EXPECT_EQ(count, expected ? 1 : 0)
+                    << (surface.shape == &box ? "box" : "disc") << " at (" << surface.point.x << ", " << surface.point.y
+                    << ") gap " << gap << " radius " << radius;
+            }
+        }
     }
 }
 

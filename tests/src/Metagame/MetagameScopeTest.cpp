@@ -18,7 +18,7 @@
 #include "Messages/App/Reset.h"
 #include "Messages/PlayerState/Chapter.h"
 #include "Messages/UI/ScreenLocator.h"
-#include "Metagame/ChapterSystem/IMetaChapterSystem.h"
+#include "Metagame/ChapterSystem/MetaChapterSystem.h"
 #include "Metagame/MetaViewSystem/MetaGameViewSystem.h"
 #include "Metagame/MetagameScopeDebugOptions.h"
 #include "Metagame/Screens/BottomHudScreen.h"
@@ -132,7 +132,7 @@ TEST_F(MetagameScopeTest, RegistersTheSevenHubServicesInTheirOrder) {
     }
     const std::vector<std::string> rows{platform::TypeNameOf<MetagameScreenSystem>(), platform::TypeNameOf<MetaGameViewSystem>(),
                                         "quorvex::StandInMetagameTutorialSystem",      platform::TypeNameOf<MetagameFlyTextSystem>(),
-                                        "quorvex::StandInRateUsSystem",                "quorvex::StandInMetaChapterSystem",
+                                        "quorvex::StandInRateUsSystem",                platform::TypeNameOf<MetaChapterSystem>(),
                                         "quorvex::StandInCustomerSupportSystem"};
     std::vector<ptrdiff_t> at;
     for (const auto& row : rows) at.push_back(std::find(order.begin(), order.end(), row) - order.begin());

@@ -194,7 +194,11 @@ Task<> GameStateQuorvex::RunExit(CancellationToken token) {
     if (_deps->removeOverrider) _deps->removeOverrider->Invoke(RemoveOverriderRequest{});
     if (auto* runtime = platform::Runtime::TryCurrent()) runtime->SetTimeScale(1.0f);
     GameStateMetagameContext hub;
-    hub.postGameData = std::move(postGameData);
+    hub.isFromQuorvex = true;
+    hub.fromQuorvexWithWin = postGameData.isChapterCompleted;
+    hub.postGameResourcesData = std::move(postGameData.postGameResourcesData);
+    hub.fromTrial = context().isTrial;
+    hub.shouldUnlockTrialsNow = postGameData.isChapterCompleted && _run->liveChapterAtLevelStart == 2;
     _deps->gameManager->EnqueueSwitchState<GameStateMetagame>(std::move(hub));
 }
 

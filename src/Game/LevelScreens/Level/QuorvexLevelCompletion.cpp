@@ -8,6 +8,7 @@
 #include "platform/compat/Math.h"
 
 #include "Constants/Rules.h"
+#include "Game/GameAnalyticsSystem/Funnel/GameAnalyticsExtension.h"
 #include "Resource/SimpleResourceGroup.h"
 #include "Resource/SimpleResourceItem.h"
 
@@ -280,7 +281,7 @@ platform::Task<> QuorvexLevelCompletion::DoAdditionalWinLogic(const QuorvexGamep
     ReportLevelFinish(currentSelectedChapter, true);
     if (Rules::ShouldReportChapterCompleteCount(currentSelectedChapter) &&
         _services.analyticsStateSystem->GetLastReportedChapterCounter() < currentSelectedChapter) {
-        _services.attributionHandler->Invoke({"sng_chapter_" + std::to_string(currentSelectedChapter) + "_completed", AnyMap{}});
+        GameAnalyticsExtension::ReportChapterCountComplete(*_services.gameAnalyticsSystem, currentSelectedChapter);
         _services.analyticsStateSystem->SetLastReportedChapterCounter(currentSelectedChapter);
     }
     return {};
@@ -354,24 +355,7 @@ void QuorvexLevelCompletion::ReportChapterEnd(const QuorvexGameplayResult& gameR
     std::shared_ptr<LevelStartAnalyticsData> data = _inputs.gameplaySystem->GetLevelStartAnalyticsData();
     if (!data) return;
     const bool isTrial = gameResult.finalLevelState && gameResult.finalLevelState->levelRelatedData->isTrial;
-    const bool isWin = gameResult.result == LevelResult::CompleteWin;
-    AnyMap properties;
-    properties["is_live_chapter"] = data->isLiveChapter;
-    properties["chapter_try_count"] = data->tryCount;
-    properties["map_index"] = data->chapterIndex / 3 + 1;
-    properties["chapter_index"] = data->chapterIndex % 3 + 1;
-    properties["chapter_difficulty"] = data->difficulty;
-    properties["is_tutorial_level"] = data->isTutorialLevel;
-    properties["pity_reason"] = ToString(data->pityReason);
-    properties["is_trial"] = isTrial;
-    properties["was_chapter_completed"] = isWin;
-    properties["claimable_chapter"] = isClaimableChapter;
-    properties["chapter_end_result"] = static_cast<int32_t>(gameResult.result);
-    _services.gameAnalyticsSystem->Report("chapter end", properties);
-    if (isWin && isClaimableChapter) {
-        _services.attributionHandler->Invoke(
-            {"sng_chapter_complete", AnyMap{{"sng_chapter", std::to_string(data->chapterIndex)}}});
-    }
+    GameAnalyticsExtension::ReportChapterEnd(*_services.gameAnalyticsSystem, data.get(), isClaimableChapter, &gameResult.result, isTrial);
 }
 
 void QuorvexLevelCompletion::ReportLevelFinish(int32_t chapter, bool isWin) {

@@ -106,7 +106,6 @@ public:
         std::shared_ptr<IGameAnalyticsSystem> gameAnalyticsSystem;
         // Sends the analytics identity again, refreshing the state properties first when asked.
         std::function<void(bool withStateUpdate)> resendIdentify;
-        Handler<AttributionReportEventRequest, AttributionReportEventResponse> attributionHandler;
         std::shared_ptr<platform::IAdMediationKit> adMediationKit;
         std::shared_ptr<IResourceParserSystem> resourceParser;
         Handler<ResourceSquashConvertRequest, ResourceSquashConvertResponse> squashConvertHandler;

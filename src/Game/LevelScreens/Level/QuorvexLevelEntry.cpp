@@ -8,6 +8,7 @@
 #include "platform/compat/DateTime.h"
 #include "platform/tasks/Waits.h"
 #include "platform/tasks/WhenAll.h"
+#include "platform/tasks/WithCancellation.h"
 
 #include "Constants/ForgetContexts.h"
 #include "Data/Level/LevelRelatedData.h"
@@ -29,6 +30,7 @@
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Game/LevelContracts/IPlayerPowerupSystem.h"
 #include "Contracts/IGameSceneSystem.h"
+#include "Game/GameAnalyticsSystem/Funnel/GameAnalyticsExtension.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Game/GearSystems/IGearAssetsSystem.h"
 #include "SellX/Badges/IBadgeSystem.h"
@@ -288,30 +290,21 @@ Task<> QuorvexLevelEntry::TryWaitForUmpConsent(CancellationToken token) {
     auto& consent = *_deps->adConsentSystemRequests;
     if (Ask<HasCollectedAdConsentRequest, HasCollectedAdConsentResponse>(consent, {}).hasCollectedAdConsent) co_return;
     if (!Ask<IsAdConsentRequiredRequest, IsAdConsentRequiredResponse>(consent, {}).isAdConsentRequired) co_return;
-    // The flow's callback is the only signal that it is over: a form dismissed without an error
-    // leaves consent required, so waiting for a collected status would never end.
-    struct Attempt {
-        bool finished = false;
-        bool failed = false;
-    };
-    auto attempt = std::make_shared<Attempt>();
-    auto requests = _deps->adConsentSystemRequests;
+    // The callback hears errors only; the flow's task ends it whatever its outcome, a form dismissed
+    // without a decision included.
+    auto failed = std::make_shared<bool>(false);
     GatherAdConsentRequest gather;
-    gather.onComplete = [attempt, requests](const std::string& error) {
-        if (!error.empty()) {
-            GameLogger::LogError("UMP : Failed to gather consent. Error is " + error);
-            attempt->failed = true;
-        }
-        if (Ask<CanRequestConsentedAdsRequest, CanRequestConsentedAdsResponse>(*requests, {}).canRequestConsentedAds)
-            GameLogger::LogInformation("UMP : The user is able to request ads.");
-        attempt->finished = true;
+    gather.onComplete = [failed](const std::string& error) {
+        GameLogger::LogError("UMP : Failed to gather consent. Error is " + error);
+        *failed = true;
     };
-    Ask<GatherAdConsentRequest, GatherAdConsentResponse>(consent, gather);
-    auto wait = platform::WaitUntil([attempt] { return attempt->finished; }, token);
-    co_await wait;
-    if (!attempt->failed && !Ask<HasCollectedAdConsentRequest, HasCollectedAdConsentResponse>(consent, {}).hasCollectedAdConsent)
+    auto flow = Ask<GatherAdConsentRequest, GatherAdConsentResponse>(consent, gather).consentTask;
+    co_await platform::WithCancellation(std::move(flow), token);
+    if (Ask<CanRequestConsentedAdsRequest, CanRequestConsentedAdsResponse>(consent, {}).canRequestConsentedAds)
+        GameLogger::LogInformation("UMP : The user is able to request ads.");
+    if (!*failed && !Ask<HasCollectedAdConsentRequest, HasCollectedAdConsentResponse>(consent, {}).hasCollectedAdConsent)
         GameLogger::LogInformation("UMP : The consent flow ended without a decision; the level starts anyway.");
-    _deps->gameAnalyticsSystem->Report(attempt->failed ? "ump_error" : "ump_success", {});
+    _deps->gameAnalyticsSystem->Report(*failed ? "ump_error" : "ump_success", {});
 }
 
 Task<std::vector<EquippedGearData>> QuorvexLevelEntry::GetEquippedGearData(CancellationToken token) {
@@ -405,32 +398,18 @@ void QuorvexLevelEntry::LogLevelStartToMediation(int32_t chapterIndex) {
     _deps->adMediationKit->LogEvent("level_start", std::move(parameters));
 }
 
-AnyMap QuorvexLevelEntry::LevelStartProperties(const LevelStartAnalyticsData& data) {
-    AnyMap properties;
-    properties["difficulty"] = data.difficulty;
-    properties["is_live_chapter"] = data.isLiveChapter;
-    properties["try_count"] = data.tryCount;
-    properties["chapter_index"] = data.chapterIndex;
-    properties["is_tutorial_level"] = data.isTutorialLevel;
-    properties["completion_reward"] = data.completionReward;
-    return properties;
-}
-
 void QuorvexLevelEntry::ReportLevelStart(const LevelStartAnalyticsData& data) {
-    AnyMap properties = LevelStartProperties(data);
-    properties["is_trial"] = _context.isTrial;
-    _deps->gameAnalyticsSystem->Report("chapter start", properties);
+    GameAnalyticsExtension::ReportLevelStart(*_deps->gameAnalyticsSystem, &data, _context.isTrial);
 }
 
 Task<std::shared_ptr<QuorvexGameplayResult>> QuorvexLevelEntry::ResumeGame(std::vector<EquippedGearData> equippedGearData,
                                                                            CancellationToken token) {
     if (!_context.existingState) throw platform::InvalidOperationException("There is no stored level to resume");
     auto result = _run->systems.gameplaySystem->PlayExistingLevel(*_context.existingState, std::move(equippedGearData), token);
-    AnyMap properties;
-    if (auto start = _run->systems.gameplaySystem->GetLevelStartAnalyticsData()) properties = LevelStartProperties(*start);
     const auto now = LevelState::TimePoint(std::chrono::milliseconds(platform::DateTime::UtcNow().ToUnixMilliseconds()));
-    properties["time_from_last_action"] = _context.existingState->GetTimeFromLastMove(now);
-    _deps->gameAnalyticsSystem->Report("chapter resume", properties);
+    const auto start = _run->systems.gameplaySystem->GetLevelStartAnalyticsData();
+    GameAnalyticsExtension::ReportLevelResume(*_deps->gameAnalyticsSystem, start.get(),
+                                              static_cast<float>(_context.existingState->GetTimeFromLastMove(now)));
     co_return result;
 }
 

@@ -77,7 +77,6 @@ private:
     std::shared_ptr<LevelRelatedData> NewLevelData(int32_t chapterCached) const;
     void ApplyRaidModifiers(LevelRelatedData& level) const;
     void LogLevelStartToMediation(int32_t chapterIndex);
-    static AnyMap LevelStartProperties(const LevelStartAnalyticsData& data);
     void ReportLevelStart(const LevelStartAnalyticsData& data);
     platform::Task<> RunFirstMatchOpening(platform::CancellationToken token);
     platform::Task<> RunOpeningPowerupChoice(platform::CancellationToken token);

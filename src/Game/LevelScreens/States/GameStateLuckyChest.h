@@ -12,7 +12,7 @@
 #include "Data/RemoteX/GameGlobalData.h"
 #include "DataSource/IDataSource.h"
 #include "Game/GameManager/GameStateBase.h"
-#include "Game/LevelScreens/SwipeDetection/ISwipeDetectionController.h"
+#include "Contracts/ISwipeDetectionController.h"
 #include "Messages/Analytics/Reporting.h"
 #include "Messages/App/ChildScopes.h"
 #include "Messages/App/Localization.h"

@@ -1,5 +1,6 @@
 #include "Game/LevelScreens/States/GameStatePause.h"
 
+#include "Game/GameAnalyticsSystem/Funnel/GameAnalyticsExtension.h"
 #include "Constants/ScopeNames.h"
 #include "Constants/ToggleNames.h"
 #include "Data/AudioChannel.h"
@@ -45,8 +46,7 @@ void GameStatePause::HandleMenuToggleClick(const ToggleSwitchedMessage& message)
 }
 
 void GameStatePause::ReportAudioToggle(const char* audioType, int state) {
-    _gameAnalyticsSystem->Report("audio toggle", AnyMap{{"audio_type", std::string(audioType)},
-                                                        {"audio_state", std::string(state == 1 ? "on" : "off")}});
+    GameAnalyticsExtension::ReportAudioToggle(*_gameAnalyticsSystem, audioType, state == 1 ? "on" : "off");
 }
 
 void GameStatePause::ToggleMusic(int state) {

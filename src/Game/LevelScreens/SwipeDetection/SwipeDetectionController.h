@@ -6,7 +6,7 @@
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
-#include "Game/LevelScreens/SwipeDetection/ISwipeDetectionController.h"
+#include "Contracts/ISwipeDetectionController.h"
 
 namespace quorvex {
 

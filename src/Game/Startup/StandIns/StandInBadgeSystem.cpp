@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "Utils/Logging/GameLogger.h"
+#include "platform/Exceptions.h"
+#include "platform/tasks/Waits.h"
 
 namespace quorvex {
 
@@ -12,6 +14,11 @@ using platform::Lifetime;
 void StandInBadgeSystem::Register(platform::ContainerBuilder& builder) {
     builder.Register<StandInBadgeSystem>(Lifetime::Singleton, [](IObjectResolver&) { return std::make_shared<StandInBadgeSystem>(); })
         .As<IBadgeSystem>();
+}
+
+platform::Task<SellXEventScopeId> StandInBadgeSystem::GetBadgeClick(platform::CancellationToken token) {
+    co_await platform::Never(token);
+    throw platform::OperationCanceledException();
 }
 
 void StandInBadgeSystem::HideAllImmediate() {

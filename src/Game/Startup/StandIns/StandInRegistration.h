@@ -14,11 +14,11 @@ struct StandInSettings {
     std::filesystem::path persistentDataFolder;
 };
 
-// The root scope's stand-ins: loading analytics, attribution, ad consent, the
-// advertising id, the device's sign-in services and the cloud saves, kept in the cloud folder.
+// The root scope's stand-ins: the device's sign-in services and the cloud saves, kept in the cloud
+// folder.
 void RegisterRootStandIns(platform::ContainerBuilder& builder, const std::filesystem::path& cloudFolder);
-// The game scope's stand-ins: game analytics, live operations and their stored states, sign-in and
-// cloud saves, ads, the profile queries, the start-up screens and the quests popup with its event.
+// The game scope's stand-ins: live operations and their stored states, sign-in and cloud saves, the
+// profile queries, the start-up screens and the quests popup with its event.
 void RegisterGameStandIns(platform::ContainerBuilder& builder, const StandInSettings& settings);
 
 }  // namespace quorvex

@@ -17,6 +17,9 @@ public:
 
     platform::Task<> WaitForAvailableSellXEventsProcessing(std::vector<std::string>, platform::CancellationToken token) override;
     platform::Task<> ProcessTransitions(std::vector<std::string>, platform::CancellationToken token) override;
+    // No campaign ever has a transition waiting, and a lifecycle pass has nothing to run.
+    bool HasPendingTransitions() override { return false; }
+    void ProcessLifecycle(bool) override {}
 };
 
 }  // namespace quorvex

@@ -14,8 +14,8 @@
 #include "platform/runtime/Runtime.h"
 
 #include "DataSource/Serialization/PlayerStateSerializer.h"
-#include "Contracts/ICloudSaveSystem.h"
-#include "Game/Startup/StandIns/StandInCloudSaveSystem.h"
+#include "App/CloudSave/CloudSaveSystem.h"
+#include "platform/kits/cloudstorage/EmbeddedCloudStorage.h"
 #include "Messages/App/Reset.h"
 #include "Shared/QuorvexRenderPipeline/QuorvexRenderPipelineAsset.h"
 #include "support/FakeHandlers.h"
@@ -50,7 +50,9 @@ struct DebugOptions : ::testing::Test {
     std::shared_ptr<platform::Container> container = platform::Container::Build([this](platform::ContainerBuilder& builder) {
         builder.RegisterInstance(quality).As<IQualityLevelService>();
         builder.RegisterInstance(reset).As<platform::IRequestHandler<AppResetRequest, AppResetResponse>>();
-        builder.RegisterInstance(std::make_shared<StandInCloudSaveSystem>(folder.Path() / "cloud")).As<ICloudSaveSystem>();
+        builder.RegisterInstance(std::make_shared<CloudSaveSystem>(std::make_shared<platform::EmbeddedCloudStorage>(folder.Path() / "cloud"),
+                                                                   CloudSaveSettings{}, folder.Path()))
+            .As<ICloudSaveSystem>();
     });
     AppScopeDebugOptions options{container};
     std::vector<std::string> changed;
@@ -108,10 +110,10 @@ TEST_F(DebugOptions, AProfileGoesToTheCloudAndBackByFileId) {
 
     options.FileIdToUpload = "save-1";
     auto upload = options.UploadSpecificFileToCloud();
-    ASSERT_TRUE(upload.IsCompleted());
+    ASSERT_TRUE(runtime.RunUntil([&] { return upload.IsCompleted(); }, 60));
     options.FileIdToDownload = "save-1";
     auto download = options.DownloadSpecificFileFromCloud();
-    ASSERT_TRUE(download.IsCompleted());
+    ASSERT_TRUE(runtime.RunUntil([&] { return download.IsCompleted(); }, 60));
     EXPECT_EQ(PlayerStateSerializer::Deserialize(File::ReadAllBytes(Downloaded())).coins, 77);
 }
 

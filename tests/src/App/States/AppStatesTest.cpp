@@ -61,6 +61,7 @@ struct PendingLogin final : ISocialLoginSystem {
     platform::Task<> OverwriteLocalSaveWithRemoteAsync() override { return {}; }
     void UpdateAnalyticsProperties() override {}
     void SetDebugSocialId(std::string) override {}
+    bool IsLoggedInToSocial(SocialLoginType) override { return false; }
     platform::Task<bool> LogInFlow(SocialLoginType, SocialLoginMethod, platform::CancellationToken token) override {
         co_await platform::Never(token);
         co_return true;

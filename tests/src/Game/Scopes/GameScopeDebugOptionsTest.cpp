@@ -8,7 +8,7 @@
 
 #include "platform/runtime/Runtime.h"
 
-#include "Game/Startup/StandIns/StandInSocialLoginSystem.h"
+#include "Game/SocialLogin/ISocialLoginSystem.h"
 #include "support/FakeHandlers.h"
 #include "support/TempFolder.h"
 #include "support/TestProfile.h"
@@ -18,39 +18,41 @@ using namespace quorvex;
 
 namespace {
 
-struct Profile final : IStartupProfile {
-    PlayerState state;
-    bool HasPlayerChosenFileSave() override { return state.hasPlayerChosenFileToSave; }
-    void SetPlayerChosenFileSave(bool chosen) override { state.hasPlayerChosenFileToSave = chosen; }
-    int32_t GetTotalChapterAttempts() override { return state.totalChaptersAttempts; }
-    int32_t GetCurrentLiveChapter() override { return state.currentLiveChapter; }
-    std::string GetActiveLanguage() override { return state.currentSelectedLanguage; }
-    PlayerState GetState() override { return state; }
-    void OverwriteState(const PlayerState& replacement) override { state = replacement; }
+// Records what the option asks of the social login system.
+struct RecordingSocialLogin final : ISocialLoginSystem {
+    std::string debugId;
+    std::vector<std::pair<SocialLoginType, SocialLoginMethod>> flows;
+    platform::Task<bool> LogInFlow(SocialLoginType type, SocialLoginMethod method, platform::CancellationToken) override {
+        flows.emplace_back(type, method);
+        co_return !debugId.empty();
+    }
+    void SetDebugSocialId(std::string socialId) override { debugId = std::move(socialId); }
+    bool IsLoggedInToSocial(SocialLoginType) override { return false; }
+    void UpdateAnalyticsProperties() override {}
+    void InjectDownloadSaveTask(DownloadSaveMethod) override {}
+    void InjectUploadSaveTask(UploadSaveMethod) override {}
+    platform::Task<bool> CheckForRemoteSaveConflict(platform::CancellationToken) override { co_return false; }
+    platform::Task<> OverwriteLocalSaveWithRemoteAsync() override { co_return; }
+    platform::Task<> UploadLocalSaveToServerAsync() override { co_return; }
 };
 
 }  // namespace
 
-TEST(GameScopeDebugOptions, ACustomSocialIdSignsInWhateverTheBuild) {
-    TempFolder folder;
+TEST(GameScopeDebugOptions, ACustomSocialIdIsHandedToAManualSignInOfTheSelectedType) {
     platform::Runtime runtime;
-    auto profile = std::make_shared<Profile>();
-    auto analytics = std::make_shared<fakes::Handler<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>>();
+    auto social = std::make_shared<RecordingSocialLogin>();
     auto container = platform::Container::Build([&](platform::ContainerBuilder& builder) {
-        builder.RegisterInstance(std::make_shared<StandInSocialLoginSystem>(profile, folder.Path(), analytics)).As<ISocialLoginSystem>();
+        builder.RegisterInstance(social).As<ISocialLoginSystem>();
     });
     GameScopeDebugOptions options(container);
     options._socialLoginType = SocialLoginType::Google;
-
-    auto withoutId = options.LoginWithCustomId();
-    ASSERT_TRUE(withoutId.IsCompleted());
-    EXPECT_EQ(profile->state.googleId, "");
-
     options._customSocialId = "dev-42";
-    auto withId = options.LoginWithCustomId();
-    ASSERT_TRUE(withId.IsCompleted());
-    EXPECT_EQ(profile->state.googleId, "dev-42");
-    EXPECT_EQ(profile->state.facebookId, "");
+    auto flow = options.LoginWithCustomId();
+    ASSERT_TRUE(flow.IsCompleted());
+    EXPECT_EQ(social->debugId, "dev-42");
+    ASSERT_EQ(social->flows.size(), 1u);
+    EXPECT_EQ(social->flows[0].first, SocialLoginType::Google);
+    EXPECT_EQ(social->flows[0].second, SocialLoginMethod::MANUAL_LOGIN);
 }
 
 TEST(GameScopeDebugOptions, AddGearGrantsTheDescribedGearAsADebugReward) {

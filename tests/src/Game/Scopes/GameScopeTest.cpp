@@ -252,7 +252,7 @@ TEST_F(RunningGame, APlayerWhoDiesHoldingTokensRevivesThroughTheOverlay) {
     profile.isThirdMatchTutorialCompleted = true;
     StoreProfile(profile);
     RunningApp app(data, cache);
-    app.onHubEntered = [&app](const std::optional<PostGameData>&) {
+    app.onHubEntered = [&app](const GameStateMetagameContext&) {
         GameStateQuorvexContext chapter;
         chapter.runMode = QuorvexRunMode::FromLevelList;
         app.Game()->Resolve<IGameManager>()->EnqueueSwitchState<GameStateQuorvex>(chapter);

@@ -24,6 +24,8 @@
 #include "App/Boot/AppScope.h"
 #include "Game/Scopes/QuorvexScope.h"
 #include "Game/Scopes/GameScope.h"
+#include "Game/Metagame/GameStateMetagame.h"
+#include "Metagame/MetagameScope.h"
 #include "Messages/App/ChildScopes.h"
 #include "support/RepoContent.h"
 
@@ -35,7 +37,9 @@ class RunningApp {
 public:
     static constexpr const char* AppVersionText = "1.0.0";
 
-    RunningApp(const std::filesystem::path& data, const std::filesystem::path& cache)
+    // configure may change the device's services before the app boots.
+    RunningApp(const std::filesystem::path& data, const std::filesystem::path& cache,
+               const std::function<void(AppScopeConfiguration&)>& configure = {})
         : _runtime([&] {
               platform::RuntimeOptions runtime;
               runtime.persistentDataFolder = data;
@@ -54,22 +58,27 @@ public:
         gameConfig->remoteConfig = remoteConfig;
         gameConfig->internet = probe;
         gameConfig->onGameStateEntered = [this](const std::string& state) { gameStates.push_back(state); };
-        gameConfig->onHubEntered = [this](const std::optional<PostGameData>& data) {
-            if (onHubEntered) onHubEntered(data);
+        gameConfig->onHubEntered = [this](const GameStateMetagameContext& context) {
+            hubEntries.push_back(context);
+            if (onHubEntered) onHubEntered(context);
         };
+        gameConfig->onHubLoopPass = [this](int64_t pass) { hubLoopPasses = pass; };
         _gameScopeTemplate = platform::GameObject::CreateDetached(GameScope::ScopeName);
         _gameScopeTemplate->AddComponent<GameScope>()->_config = gameConfig;
         _levelScopeTemplate = QuorvexScope::CreateTemplate();
+        _hubScopeTemplate = MetagameScope::CreateTemplate();
 
         // The app boots as the runner boots it: the boot scene's intro brings up the main scene,
         // whose root scope takes this configuration on creation.
         AppScopeConfiguration device;
         device.childScopeConfiguration.scopes.push_back(_gameScopeTemplate->GetComponent<GameScope>());
         device.childScopeConfiguration.scopes.push_back(_levelScopeTemplate->GetComponent<QuorvexScope>());
+        device.childScopeConfiguration.scopes.push_back(_hubScopeTemplate->GetComponent<MetagameScope>());
         device.remoteConfig = remoteConfig;
         device.internet = probe;
         device.cloudFolder = data / "cloud";
         device.quit = [](int) {};
+        if (configure) configure(device);
         _device = AppScope::ProvideDeviceConfiguration(std::move(device));
         app = BootThroughBootScene(_runtime);
     }
@@ -103,13 +112,16 @@ public:
 
     std::vector<std::string> gameStates;
     // Runs inside the hub state, which the hub's own screens would keep open.
-    std::function<void(const std::optional<PostGameData>&)> onHubEntered;
+    std::function<void(const GameStateMetagameContext&)> onHubEntered;
+    std::vector<GameStateMetagameContext> hubEntries;
+    int64_t hubLoopPasses = 0;
     AppScope* app = nullptr;
 
 private:
     platform::Runtime _runtime;
     std::shared_ptr<platform::GameObject> _gameScopeTemplate;
     std::shared_ptr<platform::GameObject> _levelScopeTemplate;
+    std::shared_ptr<platform::GameObject> _hubScopeTemplate;
     platform::Subscription _device;
 };
 

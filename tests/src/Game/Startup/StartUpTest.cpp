@@ -50,6 +50,7 @@
 #include "Game/Player/PlayerStateSystem.h"
 #include "platform/assets/BuiltinAssets.h"
 #include "Game/Scopes/QuorvexScope.h"
+#include "Metagame/MetagameScope.h"
 #include "Game/Scopes/GameScope.h"
 #include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
 #include "Resource/GearResourceItem.h"
@@ -64,9 +65,9 @@
 #include "Messages/Resource/Formatting.h"
 #include "Shared/quorvex-templates-shared/Templates/Utils/ResourceHelper.h"
 #include "Contracts/IAdConsentSystem.h"
-#include "Game/Startup/StandIns/StandInLoadingAnalytics.h"
+#include "Contracts/IAdSystem.h"
 #include "Game/Startup/StandIns/StandInSellXStateSystem.h"
-#include "Game/Startup/StandIns/StandInSocialLoginManagement.h"
+#include "App/SocialLogin/SocialLoginManagementService.h"
 #include "Messages/UI/PointerHint.h"
 #include "Messages/UI/Screens.h"
 #include "Messages/UI/Tooltip.h"
@@ -125,6 +126,8 @@ public:
         device.childScopeConfiguration.scopes.push_back(gameScope);
         _levelScopeTemplate = QuorvexScope::CreateTemplate();
         device.childScopeConfiguration.scopes.push_back(_levelScopeTemplate->GetComponent<QuorvexScope>());
+        _hubScopeTemplate = MetagameScope::CreateTemplate();
+        device.childScopeConfiguration.scopes.push_back(_hubScopeTemplate->GetComponent<MetagameScope>());
         device.remoteConfig = remoteConfig;
         device.internet = probe;
         device.cloudFolder = data / "cloud";
@@ -171,7 +174,17 @@ public:
     void Click(const std::string& screen, const std::string& button) {
         app->container()->Resolve<platform::IPublisher<ButtonClickedMessage>>()->Publish(ButtonClickedMessage{screen, button});
     }
-    const std::vector<std::string>& LoadingReports() { return app->container()->Resolve<StandInLoadingAnalytics>()->records(); }
+    // The loading reports that reached the analytics reporter: "cached datax loaded", ...
+    std::vector<std::string> LoadingReports() const {
+        std::vector<std::string> reports;
+        for (const auto& record : AnalyticsRecords()) {
+            if (record.rfind("event ", 0) != 0) continue;
+            const std::string name = record.substr(6);
+            for (const char* document : {" datax ", " locx ", " sellx "})
+                if (name.find(document) != std::string::npos) reports.push_back(name);
+        }
+        return reports;
+    }
     // What reached the analytics reporter (the console one: the app here has no ingestion
     // service): "event NAME" and "user property KEY=VALUE", in order.
     std::vector<std::string> AnalyticsRecords() const {
@@ -221,6 +234,7 @@ public:
 private:
     platform::Runtime _runtime;
     std::shared_ptr<platform::GameObject> _gameScopeTemplate;
+    std::shared_ptr<platform::GameObject> _hubScopeTemplate;
     std::shared_ptr<platform::GameObject> _levelScopeTemplate;
     platform::Subscription _device;
     bool _loadingHookRan = false;
@@ -359,7 +373,7 @@ TEST_F(StartUp, TheStartUpBringsUpOnlineServicesAdsAttributionProductsAndHaptics
 
     EXPECT_TRUE(platform::OnlineServices::IsInitialized());
     EXPECT_EQ(platform::OnlineServices::initializationCount(), 1);
-    EXPECT_TRUE(root->Resolve<StandInSocialLoginManagement>()->initialized());
+    EXPECT_TRUE(root->Resolve<SocialLoginManagementService>()->Service(SocialLoginType::Google).IsServiceAvailable());
     const auto& records = app.AnalyticsRecords();
     EXPECT_NE(std::find(records.begin(), records.end(), "user property GAID=00000000-0000-4000-8000-000000000000"), records.end());
     EXPECT_NE(std::find(records.begin(), records.end(), "user property GAID_status=AUTHORIZED"), records.end());
@@ -375,7 +389,8 @@ TEST_F(StartUp, TheStartUpBringsUpOnlineServicesAdsAttributionProductsAndHaptics
     EXPECT_TRUE(lines.Contains("[PurchaseService] Initializing Purchase System with"));
     EXPECT_NE(root->TryResolve<IStoreRateService>(), nullptr);
     EXPECT_NE(root->TryResolve<INotificationOSService>(), nullptr);
-    EXPECT_TRUE(root->Resolve<IAdConsentSystem>()->CanRequestAds());
+    EXPECT_NE(root->TryResolve<IAdConsentSystem>(), nullptr);
+    EXPECT_NE(root->TryResolve<IAdSystem>(), nullptr);
 
     auto game = app.GameContainer();
     EXPECT_NE(game->TryResolve<StandInSellXStateSystem>(), nullptr);

@@ -45,6 +45,7 @@ public:
         co_return;
     }
     void UpdateAnalyticsProperties() override {}
+    bool IsLoggedInToSocial(SocialLoginType) override { return false; }
     void SetDebugSocialId(std::string) override {}
     platform::Task<bool> LogInFlow(SocialLoginType, SocialLoginMethod, platform::CancellationToken) override { co_return false; }
 };

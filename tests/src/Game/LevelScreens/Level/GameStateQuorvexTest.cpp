@@ -46,6 +46,8 @@ struct LevelStateTest : LevelStateFixture {
         context.runMode = QuorvexRunMode::FromSavedGameState;
         context.currentChapter = 2;
         context.existingState = LevelState(std::make_shared<PlayerRelatedData>(), level, std::make_shared<PowerupRelatedData>());
+        context.existingState->levelStartAnalyticsData = std::make_shared<LevelStartAnalyticsData>();
+        context.existingState->levelStartAnalyticsData->chapterIndex = 2;
         return context;
     }
     // Dismisses a first-time message: the press counts after its half-second intro.
@@ -102,7 +104,9 @@ TEST_F(LevelStateTest, AListEntryCreatesTheScopeLoadsWithoutTheBackgroundAndStar
 
     const AnyMap* start = services->Event("chapter start");
     ASSERT_NE(start, nullptr);
-    EXPECT_EQ(std::any_cast<int32_t>(start->at("chapter_index")), 2);
+    // The third chapter of the first map, counted from one.
+    EXPECT_EQ(std::any_cast<int32_t>(start->at("map_index")), 1);
+    EXPECT_EQ(std::any_cast<int32_t>(start->at("chapter_index")), 3);
     EXPECT_FALSE(std::any_cast<bool>(start->at("is_trial")));
     const platform::KitCall levelStart{"LogEvent", {"level_start", R"({"level_name":"Level_2"})"}};
     EXPECT_EQ(std::count(mediation->calls().begin(), mediation->calls().end(), levelStart), 1);

@@ -36,7 +36,7 @@ void LevelStateWorld::RegisterServices(platform::ContainerBuilder& builder) {
            })
         .AsSelf();
     builder.Register<GameStateMetagame>(platform::Lifetime::Transient, [](platform::IObjectResolver&) {
-               return std::make_shared<GameStateMetagame>();
+               return std::make_shared<LandedHub>();
            })
         .AsSelf();
 }
@@ -162,7 +162,7 @@ GameStateQuorvex::Dependencies LevelStateWorld::MakeDependencies() {
             std::make_shared<AssetService>(gearBundles, std::make_shared<support::FakeTimingService>()));
     }
     d.gearAssetsSystem = gearAssets;
-    d.adConsentSystemRequests = std::make_shared<KitConsent>(consentKit);
+    d.adConsentSystemRequests = std::make_shared<AdConsentSystem>(consentKit);
     if (levelHasReviveServices) {
         d.adSystemRequests = std::make_shared<NoAds>();
         d.playerInventorySystem = inventory;

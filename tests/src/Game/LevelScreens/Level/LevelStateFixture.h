@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "App/ChildScope/ChildScopeService.h"
+#include "App/AdConsent/AdConsentSystem.h"
 #include "Contracts/IAdConsentSystemRequests.h"
 #include "Contracts/IAdSystemRequests.h"
 #include "Data/Level/LevelRelatedData.h"
@@ -39,6 +40,7 @@
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Game/GearSystems/GearAssetsSystem.h"
+#include "Game/Metagame/GameStateMetagame.h"
 #include "SellX/Badges/IBadgeSystem.h"
 #include "SellX/SellXSystem/ISellXSystem.h"
 #include "Profiling/ITimingService.h"
@@ -263,6 +265,12 @@ public:
     }
 
     void HideAllImmediate() override { log->push_back("badges.HideAll"); }
+    platform::Task<> ShowAllAnimated(platform::CancellationToken) override { return platform::Task<>::Completed(); }
+    platform::Task<SellXEventScopeId> GetBadgeClick(platform::CancellationToken) override {
+        return platform::Task<SellXEventScopeId>::FromException(std::make_exception_ptr(platform::OperationCanceledException()));
+    }
+    bool HasPendingTransitions() override { return false; }
+    void ProcessLifecycle(bool) override {}
 
     void Report(const std::string& eventName, const AnyMap& properties) override { events.push_back({eventName, properties}); }
     void UpdateUserProperty(const std::string& name, std::any) override { userProperties.push_back(name); }
@@ -295,32 +303,6 @@ public:
     std::vector<std::pair<std::string, AnyMap>> events;
     std::vector<bool> identifies;
     int transitions = 0;
-};
-
-// The game-layer consent service over the consent kit: the update, then the form when required;
-// the callback is called once when the flow ends, with the kit's error or none.
-class KitConsent final : public IAdConsentSystemRequests {
-public:
-    explicit KitConsent(std::shared_ptr<platform::StandInConsent> kit) : kit(std::move(kit)) {}
-    GatherAdConsentResponse Invoke(const GatherAdConsentRequest& request) override {
-        auto done = request.onComplete;
-        auto consentKit = kit;
-        kit->RequestConsentInfoUpdate([consentKit, done](std::optional<std::string> error) {
-            if (error) return done(*error);
-            consentKit->LoadAndShowConsentFormIfRequired([done](std::optional<std::string> formError) { done(formError.value_or("")); });
-        });
-        return {};
-    }
-    CanRequestConsentedAdsResponse Invoke(const CanRequestConsentedAdsRequest&) override { return {kit->CanRequestAds()}; }
-    IsAdConsentRequiredResponse Invoke(const IsAdConsentRequiredRequest&) override {
-        const auto status = kit->GetConsentStatus();
-        return {status == platform::ConsentStatus::Required || status == platform::ConsentStatus::Unknown};
-    }
-    HasCollectedAdConsentResponse Invoke(const HasCollectedAdConsentRequest&) override {
-        const auto status = kit->GetConsentStatus();
-        return {status == platform::ConsentStatus::Obtained || status == platform::ConsentStatus::NotRequired};
-    }
-    std::shared_ptr<platform::StandInConsent> kit;
 };
 
 class NoAds final : public IAdSystemRequests {
@@ -357,6 +339,16 @@ protected:
 
 private:
     std::shared_ptr<platform::TaskCompletionSource<>> _release;
+};
+
+// Where the level lands: the hub's class, entered and left at once, since the level's tests
+// look only at the switch.
+class LandedHub final : public GameStateMetagame {
+public:
+    LandedHub() : GameStateMetagame(GameStateMetagameServices{}) {}
+
+protected:
+    platform::Task<> OnRun(platform::CancellationToken) override { return platform::Task<>::Completed(); }
 };
 
 // A GameManager switched to GameStateQuorvex over a level scope of the real gameplay run loop and

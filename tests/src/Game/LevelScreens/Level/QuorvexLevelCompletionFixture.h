@@ -41,6 +41,7 @@ public:
         lines.push_back(eventName);
         reports.emplace_back(eventName, properties);
     }
+    void ReportAttribution(const std::string& eventName, const AnyMap&) override { attributions.push_back(eventName); }
     void UpdateUserProperty(const std::string& name, std::any value) override {
         lines.push_back("user " + name + "=" + std::any_cast<std::string>(value));
     }
@@ -55,6 +56,7 @@ public:
     }
     std::vector<std::string> lines;
     std::vector<std::pair<std::string, AnyMap>> reports;
+    std::vector<std::string> attributions;
 };
 
 class RecordingAdKit final : public platform::IAdMediationKit {
@@ -67,16 +69,6 @@ public:
     void ShowRewardedVideo() override {}
     void LogEvent(std::string name, nlohmann::ordered_json parameters) override {
         events.push_back(name + " " + parameters.dump());
-    }
-    std::vector<std::string> events;
-};
-
-class RecordingAttribution final
-    : public platform::IRequestHandler<AttributionReportEventRequest, AttributionReportEventResponse> {
-public:
-    AttributionReportEventResponse Invoke(const AttributionReportEventRequest& request) override {
-        events.push_back(request.eventName);
-        return {};
     }
     std::vector<std::string> events;
 };
@@ -192,7 +184,6 @@ struct CompletionFixture : ::testing::Test, test_support::PlayerStateHarness {
     std::shared_ptr<EvolvingPowerups> powerups = std::make_shared<EvolvingPowerups>();
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::vector<bool> identities;
-    std::shared_ptr<RecordingAttribution> attribution = std::make_shared<RecordingAttribution>();
     std::shared_ptr<RecordingAdKit> adKit = std::make_shared<RecordingAdKit>();
     support::ResourceTables resourceTables;
     std::shared_ptr<ResourceConverterSystem> converter = resourceTables.Converter();
@@ -302,7 +293,6 @@ struct CompletionFixture : ::testing::Test, test_support::PlayerStateHarness {
         s.analyticsStateSystem = std::shared_ptr<IAnalyticsStateSystem>(std::shared_ptr<void>(), playerState.get());
         s.gameAnalyticsSystem = analytics;
         s.resendIdentify = [this](bool withStateUpdate) { identities.push_back(withStateUpdate); };
-        s.attributionHandler = attribution;
         s.adMediationKit = adKit;
         s.resourceParser = resourceTables.Parser(std::make_shared<support::ScriptedRandom>());
         s.squashConvertHandler = converter;

@@ -224,12 +224,12 @@ TEST_F(QuorvexLevelCompletionTest, FirstLiveWinGrantsEverythingInOneDispenseAndM
     ASSERT_EQ(chapterEnds.size(), 2u);
     EXPECT_FALSE(std::any_cast<bool>(chapterEnds[0].at("claimable_chapter")));
     EXPECT_TRUE(std::any_cast<bool>(chapterEnds[1].at("claimable_chapter")));
-    EXPECT_EQ(std::any_cast<int32_t>(chapterEnds[1].at("chapter_end_result")), 1);
+    EXPECT_EQ(std::any_cast<std::string>(chapterEnds[1].at("chapter_end_result")), "CompleteWin");
     EXPECT_EQ(std::any_cast<int32_t>(chapterEnds[1].at("map_index")), 2);
     EXPECT_EQ(std::any_cast<std::string>(chapterEnds[1].at("pity_reason")), "None");
     const std::string finish = R"(level_finish {"level_name":"Level_4","result":"win","time":905})";
     EXPECT_EQ(adKit->events, (std::vector<std::string>{finish, finish}));
-    EXPECT_EQ(attribution->events, (std::vector<std::string>{"sng_chapter_complete"}));
+    EXPECT_EQ(analytics->attributions, (std::vector<std::string>{"sng_chapter_complete"}));
     EXPECT_EQ(analytics->lines, (std::vector<std::string>{"chapter end", "super lifetime_net_chapter_tries=0",
                                                            "user live_map_index=2", "user live_chapter_index=2",
                                                            "chapter end"}));
@@ -428,18 +428,18 @@ TEST_F(QuorvexLevelCompletionTest, AChapterCountMilestoneIsAttributedOnceOnly) {
     enemies->gameWon = true;
     Finish(*MakeCompletion(1, 1), LevelResult::CompleteWin);
 
-    EXPECT_EQ(attribution->events, (std::vector<std::string>{"sng_chapter_complete", "sng_chapter_1_completed"}));
+    EXPECT_EQ(analytics->attributions, (std::vector<std::string>{"sng_chapter_complete", "sng_chapter_1_completed"}));
     EXPECT_EQ(playerState->GetLastReportedChapterCounter(), 1);
 
     // The same chapter won again as a replay: neither claimable nor a new milestone.
-    attribution->events.clear();
+    analytics->attributions.clear();
     RenewGameplay();
     Player(2, 1, 0, 1);
     PlayLevel(1, 20);
     enemies->gameWon = true;
     Finish(*MakeCompletion(1, 2), LevelResult::CompleteWin);
 
-    EXPECT_TRUE(attribution->events.empty());
+    EXPECT_TRUE(analytics->attributions.empty());
     EXPECT_EQ(playerState->GetLastReportedChapterCounter(), 1);
 }
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "UI/Screens/MenuScreen.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/text/TextLabel.h"
+
+namespace platform {
+template <typename Owner>
+class Fields;
+}
+
+namespace quorvex {
+
+// One trial difficulty: map name, game modifiers and the one-time reward, with "StartButton" and
+// "CloseButton".
+class TrialsScreenInfo : public MenuScreen {
+public:
+    TrialsScreenInfo() = default;
+    TrialsScreenInfo(const TrialsScreenInfo& other) = default;
+
+    platform::ObjectRef<platform::TextLabel> _titleText;
+    platform::ObjectRef<platform::TextLabel> _descriptionText;
+    platform::ObjectRef<platform::GameObject> _gemsReward;
+    platform::ObjectRef<platform::TextLabel> _gemsText;
+    platform::ObjectRef<platform::GameObject> _remnantsReward;
+    platform::ObjectRef<platform::TextLabel> _remnantsText;
+    platform::ObjectRef<platform::GameObject> _silverKeysReward;
+    platform::ObjectRef<platform::TextLabel> _silverKeysText;
+    platform::ObjectRef<platform::GameObject> _goldKeysReward;
+    platform::ObjectRef<platform::TextLabel> _goldKeysText;
+    platform::ObjectRef<platform::GameObject> _rewardsOverlay;
+
+    void UpdateTextsOnScreen(const std::string& title, const std::string& description);
+    // A view shows with its number when the amount is at least 1, else it hides.
+    void UpdateRewards(int32_t gems, int32_t remnants, int32_t silverKeys, int32_t goldKeys);
+    // The dark overlay of a reward already claimed.
+    void OverlayRewards();
+
+    static void DescribeFields(platform::Fields<TrialsScreenInfo>& fields);
+
+protected:
+    void OnAwake() override {}
+    void OnDestroying() override {}
+};
+
+}  // namespace quorvex

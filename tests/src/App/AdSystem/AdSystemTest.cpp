@@ -1,0 +1,258 @@
+#include "App/AdSystem/AdSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/kits/ads/StandInAdMediation.h"
+#include "platform/kits/attribution/StandInAdAttribution.h"
+#include "platform/runtime/Runtime.h"
+
+#include "App/AdSystem/MediationAdAdaptor.h"
+
+using namespace quorvex;
+using ShowEvent = platform::StandInAdMediation::ShowEvent;
+
+namespace {
+
+class AdAudio final : public IAudioSystem {
+public:
+    platform::Task<> LoadSoundbank(const std::string&, platform::CancellationToken) override { return {}; }
+    void UnloadSoundbank(const std::string&) override {}
+    void PlayMusicTrack(const std::string&) override {}
+    void StopMusicTrack() override {}
+    platform::Task<> PlayEffect(const std::string&, float, platform::CancellationToken) override { return {}; }
+    void StopEffect(const std::string&) override {}
+    void ToggleChannel(AudioChannel, bool) override {}
+    bool GetActiveChannel(AudioChannel) const override { return true; }
+    void Pause() override { log.push_back("pause"); }
+    void Resume() override { log.push_back("resume"); }
+    std::vector<std::string> log;
+};
+
+// The ads' analytics and attribution events, by name.
+class AdAnalytics final : public IGameAnalyticsSystem {
+public:
+    void Report(const std::string& eventName, const AnyMap& properties) override {
+        events.push_back(eventName);
+        reported.push_back(properties);
+    }
+    void ReportAttribution(const std::string& eventName, const AnyMap&) override { events.push_back(eventName); }
+    void UpdateSuperProperty(const std::string&, std::any) override {}
+    void UpdateUserProperty(const std::string&, std::any) override {}
+    std::vector<std::string> events;
+    std::vector<AnyMap> reported;
+};
+
+class SwitchableGlobals final : public IDataSource<GameGlobalData> {
+public:
+    platform::Subscription SubscribeOnDataChanged(DataChangedHandler handler) override {
+        handlers.push_back(std::move(handler));
+        const size_t index = handlers.size() - 1;
+        return platform::Subscription([this, index] { handlers[index] = nullptr; });
+    }
+    GameGlobalData GetData(const int32_t&) override { return data; }
+    int32_t GetDataCollectionLength() override { return 1; }
+    bool IsAvailable() override { return true; }
+    void Switch(bool on) {
+        data.adsEnabledAndroid = on;
+        for (auto& handler : handlers)
+            if (handler) handler(*this);
+    }
+    GameGlobalData data;
+    std::vector<DataChangedHandler> handlers;
+};
+
+struct AdSystemFixture : ::testing::Test {
+    AdSystemFixture() {
+        globals->data.adsEnabledAndroid = true;
+        config.devicesBlacklist = {"SM-A105F"};
+        config.mediationDev.androidAppKey = "dev-key";
+        config.adAttributionDev = {"dev-attribution", "123"};
+    }
+
+    std::shared_ptr<AdSystem> MakeSystem() {
+        auto factory = [this](const AdSystemConfiguration& ads, const std::string& userId, std::shared_ptr<IAudioSystem> audio,
+                              AdSystem::AnalyticsCallback started, AdSystem::AnalyticsCallback impression) -> std::shared_ptr<IAdAdaptor> {
+            ++adaptorsCreated;
+            MediationAdAdaptor::Settings settings{ads.GetMediationAppKey(), ads.GetAdAttributionDevKey(), ads.GetAdAttributionAppleAppID()};
+            return std::make_shared<MediationAdAdaptor>(mediation, adAttribution, settings, userId, std::move(audio), std::move(started),
+                                                        std::move(impression));
+        };
+        return std::make_shared<AdSystem>(config, factory);
+    }
+
+    void Initialize(AdSystem& system, const std::string& model = "Pixel 7", const std::string& user = "player-1",
+                    std::shared_ptr<AdAudio> withAudio = nullptr) {
+        system.Initialize(withAudio ? withAudio : audio, analytics, nullptr, globals, nullptr, model, user);
+    }
+
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) runtime.Step();
+    }
+
+    // Runs the frames until the task ends, at most 20.
+    void Finish(const platform::Task<AdResponse>& task) {
+        for (int i = 0; i < 20 && !task.IsCompleted(); ++i) runtime.Step();
+    }
+
+    platform::Runtime runtime;
+    AdSystemConfiguration config;
+    std::shared_ptr<platform::StandInAdMediation> mediation = std::make_shared<platform::StandInAdMediation>();
+    std::shared_ptr<platform::StandInAdAttribution> adAttribution = std::make_shared<platform::StandInAdAttribution>();
+    std::shared_ptr<AdAudio> audio = std::make_shared<AdAudio>();
+    std::shared_ptr<AdAnalytics> analytics = std::make_shared<AdAnalytics>();
+    std::shared_ptr<SwitchableGlobals> globals = std::make_shared<SwitchableGlobals>();
+    int adaptorsCreated = 0;
+};
+
+AnyMap Placement(const char* where) { return AnyMap{{"placement", std::string(where)}}; }
+
+}  // namespace
+
+TEST_F(AdSystemFixture, ARewardedAdEndsInSuccessWithTheAudioPausedWhileItShows) {
+    auto system = MakeSystem();
+    Initialize(*system);
+    ASSERT_TRUE(system->hasAdaptor());
+    EXPECT_TRUE(adAttribution->isStarted()) << "the adaptor starts the second attribution kit";
+    Step(2);
+    ASSERT_TRUE(system->Invoke(AdSystemGetAdLoadingStateRequest{}).isAdLoaded);
+
+    mediation->QueueShow({ShowEvent::Shown, ShowEvent::Finished, ShowEvent::Closed});
+    auto ad = system->Invoke(ShowRewardAdTaskRequest{5.0f, {}, Placement("store")}).ShowRewardAdTask;
+    Step(1);
+    EXPECT_EQ(audio->log, (std::vector<std::string>{"pause"}));
+    Finish(ad);
+    ASSERT_TRUE(ad.IsCompleted());
+    const AdResponse response = ad.GetResult();
+    EXPECT_EQ(response.statusCode, AdStatusCode::Success) << "finished before a close without the flag still rewards";
+    EXPECT_EQ(std::any_cast<std::string>(response.analyticsData.at("placement")), "store");
+    EXPECT_EQ(audio->log, (std::vector<std::string>{"pause", "resume"}));
+    EXPECT_EQ(analytics->events, (std::vector<std::string>{"ad tapped", "sng_ad_clicked"}));
+    EXPECT_EQ(std::any_cast<std::string>(analytics->reported.back().at("placement")), "store");
+}
+
+TEST_F(AdSystemFixture, EachWayAnAdEndsGivesItsStatusOnceAndLeavesTheAdaptorIdle) {
+    struct Case {
+        const char* name;
+        std::vector<ShowEvent> events;
+        AdStatusCode status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"closed with the finished flag", {ShowEvent::Shown, ShowEvent::ClosedFinished}, AdStatusCode::Success, ""},
+        {"closed without finishing", {ShowEvent::Shown, ShowEvent::Closed}, AdStatusCode::Cancelled, ""},
+        {"show failed, then closed", {ShowEvent::ShowFailed, ShowEvent::Closed}, AdStatusCode::UndefinedError, "Show Failed"},
+        {"show failed alone", {ShowEvent::ShowFailed}, AdStatusCode::UndefinedError, "Show Failed"},
+    };
+    auto system = MakeSystem();
+    Initialize(*system);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Step(2);
+        ASSERT_TRUE(system->HasRewardAd());
+        mediation->QueueShow(c.events);
+        int completions = 0;
+        auto ad = system->ShowRewardAd(0, Placement("revive"), {});
+        ad.OnCompleted([&completions] { ++completions; });
+        Finish(ad);
+        Step(3);
+        ASSERT_TRUE(ad.IsCompleted());
+        EXPECT_EQ(ad.GetResult().statusCode, c.status);
+        EXPECT_EQ(ad.GetResult().errorMessage, c.message);
+        EXPECT_EQ(completions, 1);
+    }
+    Step(2);
+    mediation->QueueShow({ShowEvent::Shown, ShowEvent::ClosedFinished});
+    auto after = system->ShowRewardAd(0, {}, {});
+    Finish(after);
+    EXPECT_EQ(after.GetResult().statusCode, AdStatusCode::Success) << "a failed show leaves the adaptor idle for the next ad";
+}
+
+TEST_F(AdSystemFixture, NothingLoadedEndsAtOnceWhateverTheTimeout) {
+    auto system = MakeSystem();
+    Initialize(*system);
+    for (float timeout : {0.0f, 30.0f}) {
+        auto ad = system->ShowRewardAd(timeout, Placement("energy"), {});
+        ASSERT_TRUE(ad.IsCompleted());
+        EXPECT_EQ(ad.GetResult().statusCode, AdStatusCode::NoAds);
+        EXPECT_EQ(ad.GetResult().errorMessage, "Ad not loaded");
+        EXPECT_EQ(std::any_cast<std::string>(ad.GetResult().analyticsData.at("placement")), "energy");
+    }
+}
+
+TEST_F(AdSystemFixture, ASecondShowWhileOneIsPendingIsRefusedAndTheFirstEndsAsItWould) {
+    auto system = MakeSystem();
+    Initialize(*system);
+    Step(2);
+    mediation->QueueShow({ShowEvent::Shown, ShowEvent::Finished, ShowEvent::ClosedFinished});
+    auto first = system->ShowRewardAd(0, Placement("first"), {});
+    auto second = system->ShowRewardAd(0, Placement("second"), {});
+    ASSERT_TRUE(second.IsCompleted());
+    EXPECT_EQ(second.GetResult().statusCode, AdStatusCode::UndefinedError);
+    EXPECT_EQ(second.GetResult().errorMessage, "Ad already showing");
+    EXPECT_EQ(std::any_cast<std::string>(second.GetResult().analyticsData.at("placement")), "second");
+    Finish(first);
+    ASSERT_TRUE(first.IsCompleted());
+    EXPECT_EQ(first.GetResult().statusCode, AdStatusCode::Success);
+    EXPECT_EQ(std::any_cast<std::string>(first.GetResult().analyticsData.at("placement")), "first");
+}
+
+TEST_F(AdSystemFixture, OnlyAnExactBlacklistedModelGoesWithoutAds) {
+    struct Case {
+        const char* model;
+        bool ads;
+    };
+    const Case cases[] = {{"SM-A105F", false}, {"sm-a105f", true}, {"SM-A105", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        auto system = MakeSystem();
+        Initialize(*system, c.model);
+        EXPECT_EQ(system->hasAdaptor(), c.ads);
+        EXPECT_EQ(system->Invoke(GetAdsEnabledRequest{}).AdsEnabled, c.ads);
+        if (!c.ads) {
+            auto ad = system->ShowRewardAd(0, {}, {});
+            ASSERT_TRUE(ad.IsCompleted());
+            EXPECT_EQ(ad.GetResult().statusCode, AdStatusCode::NoAds);
+            EXPECT_EQ(ad.GetResult().errorMessage, "Ad Service not initialized. Ads are disabled.");
+        }
+    }
+}
+
+TEST_F(AdSystemFixture, TheRemoteSwitchDisposesAndRecreatesTheAdaptorWithoutARestart) {
+    auto system = MakeSystem();
+    Initialize(*system);
+    ASSERT_TRUE(system->hasAdaptor());
+    globals->Switch(false);
+    EXPECT_FALSE(system->hasAdaptor());
+    auto ad = system->ShowRewardAd(0, {}, {});
+    ASSERT_TRUE(ad.IsCompleted());
+    EXPECT_EQ(ad.GetResult().statusCode, AdStatusCode::NoAds);
+    globals->Switch(false);
+    EXPECT_EQ(adaptorsCreated, 1);
+    globals->Switch(true);
+    EXPECT_TRUE(system->hasAdaptor());
+    globals->Switch(true);
+    EXPECT_EQ(adaptorsCreated, 2) << "a repeated change has no further effect";
+}
+
+TEST_F(AdSystemFixture, ASecondInitialisationKeepsTheAdaptorAndPassesTheNewUserAndAudio) {
+    auto system = MakeSystem();
+    Initialize(*system, "Pixel 7", "player-1");
+    auto secondAudio = std::make_shared<AdAudio>();
+    Initialize(*system, "Pixel 7", "player-2", secondAudio);
+    EXPECT_EQ(adaptorsCreated, 1);
+    std::vector<std::string> users;
+    for (const auto& call : mediation->calls())
+        if (call.name == "SetUserId") users.push_back(call.arguments.at(0));
+    EXPECT_EQ(users, (std::vector<std::string>{"player-1", "player-2"}));
+    Step(2);
+    mediation->QueueShow({ShowEvent::Shown, ShowEvent::ClosedFinished});
+    auto ad = system->ShowRewardAd(0, {}, {});
+    Finish(ad);
+    EXPECT_TRUE(audio->log.empty());
+    EXPECT_EQ(secondAudio->log, (std::vector<std::string>{"pause", "resume"}));
+}

@@ -1,0 +1,479 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/assets/AssetBundle.h"
+#include "platform/assets/ContentAssets.h"
+#include "platform/di/ScopeComponent.h"
+#include "platform/messaging/AddBroker.h"
+#include "platform/messaging/Broker.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tasks/TaskCompletionSource.h"
+#include "platform/tasks/Waits.h"
+
+#include "App/ChildScope/ChildScopeService.h"
+#include "Contracts/IGameSceneSystem.h"
+#include "Game/AudioService/IAudioSystem.h"
+#include "Game/GameManager/GameManager.h"
+#include "Game/LevelScreens/SwipeDetection/SwipeDetectionController.h"
+#include "Game/Metagame/GameStateMetagame.h"
+#include "Game/Player/PlayerLevelConfiguration.h"
+#include "Game/Player/PlayerStateSystem.h"
+#include "Game/Screens/GameScreenRegistration.h"
+#include "Metagame/ChapterSystem/MetaChapterSystem.h"
+#include "Metagame/MetagameScope.h"
+#include "Metagame/TutorialSystem/IMetagameTutorialSystem.h"
+#include "SellX/Badges/IBadgeSystem.h"
+#include "SellX/SellXSystem/ISellXSystem.h"
+#include "UI/UIRootService.h"
+#include "platform/assets/BuiltinAssets.h"
+#include "support/FakeHandlers.h"
+#include "support/FakeTimingService.h"
+#include "support/RepoContent.h"
+#include "support/TestProfile.h"
+
+#include "../../Metagame/MetagameFakes.h"
+
+namespace hubworld {
+
+using namespace quorvex;
+using platform::CancellationToken;
+using platform::Task;
+
+using CallLog = std::shared_ptr<std::vector<std::string>>;
+
+// Stands for "GameScope": what the hub's scope and state take from their parent.
+class HubGameScope : public platform::ScopeComponent {
+public:
+    std::function<void(platform::ContainerBuilder&)> configure;
+
+protected:
+    void Configure(platform::ContainerBuilder& builder) override { configure(builder); }
+};
+
+// Each chapter's hub scene is "meta_<n>", on the device, loaded at once; references are counted.
+class SceneBundles final : public IAssetBundleService {
+public:
+    std::map<std::string, platform::ObjectRef<platform::AssetBundle>> bundles;
+    std::map<std::string, int> held;
+    AssetBundleMap none;
+
+    explicit SceneBundles(int chapters) {
+        for (int chapter = 0; chapter < chapters; ++chapter) {
+            const std::string name = "meta_" + std::to_string(chapter);
+            auto text = platform::AssetBundle::Pack(
+                name, {{"Assets/Export/Chapters/Meta/" + name + ".prefab", "GameObject",
+                        nlohmann::ordered_json::parse(R"({"kind": "prefab", "name": ")" + name + R"(", "root": {"name": ")" + name + R"("}})")}});
+            bundles[name] = platform::AssetBundle::LoadFromBytesNow(std::vector<uint8_t>(text.begin(), text.end()));
+        }
+    }
+    bool IsAvailableLocally(const AssetBundleLocation&) override { return true; }
+    void Preload(const AssetBundleLocation&) override {}
+    std::shared_ptr<DownloadStatus> PreloadInForeground(const AssetBundleLocation&, bool) override { return nullptr; }
+    Task<Result<platform::ObjectRef<platform::AssetBundle>>> LoadBundle(AssetBundleLocation location, CancellationToken) override {
+        ++held[location.bundleName];
+        return Task<Result<platform::ObjectRef<platform::AssetBundle>>>::FromResult(
+            Result<platform::ObjectRef<platform::AssetBundle>>::FromValue(bundles[location.bundleName]));
+    }
+    void FreeBundle(const AssetBundleLocation& location) override { --held[location.bundleName]; }
+    Task<> Reset(CancellationToken) override { co_return; }
+    const AssetBundleMap& GetAllBundles() const override { return none; }
+    DownloadQueues GetDownloadQueues() const override {
+        static const DownloadList empty;
+        return {empty, empty, empty};
+    }
+};
+
+// Music, camera, live-ops and badges of the game scope, recorded.
+class RecordingGameServices final : public IAudioSystem, public IGameSceneSystem, public ISellXSystem, public IBadgeSystem {
+public:
+    explicit RecordingGameServices(CallLog log) : _log(std::move(log)) {}
+    std::string musicTrack;
+    int stopMusicCount = 0;
+    int lifecyclePasses = 0;
+
+    Task<> LoadSoundbank(const std::string&, CancellationToken) override { return Task<>::Completed(); }
+    void UnloadSoundbank(const std::string&) override {}
+    void PlayMusicTrack(const std::string& id) override {
+        musicTrack = id;
+        _log->push_back("music " + id);
+    }
+    void StopMusicTrack() override {
+        musicTrack.clear();
+        ++stopMusicCount;
+        _log->push_back("music stop");
+    }
+    Task<> PlayEffect(const std::string&, float, CancellationToken) override { return Task<>::Completed(); }
+    void StopEffect(const std::string&) override {}
+    void ToggleChannel(AudioChannel, bool) override {}
+    bool GetActiveChannel(AudioChannel) const override { return true; }
+    void Pause() override {}
+    void Resume() override {}
+
+    platform::Transform* GetQuorvexBackgroundNode() override { return nullptr; }
+    platform::Camera* GetQuorvexCamera() override { return nullptr; }
+    void EnableQuorvexCamera() override {}
+    void DisableQuorvexCamera() override { _log->push_back("camera off"); }
+    void InstantiateBackgroundController(CancellationToken) override {}
+    void StopMapUpdate() override {}
+
+    Task<> WaitForAvailableSellXEventsProcessing(std::vector<std::string>, CancellationToken) override { return Task<>::Completed(); }
+    Task<> ProcessTransitions(std::vector<std::string>, CancellationToken) override { return Task<>::Completed(); }
+    bool HasPendingTransitions() override { return false; }
+    void ProcessLifecycle(bool) override { ++lifecyclePasses; }
+
+    void HideAllImmediate() override {}
+    Task<> ShowAllAnimated(CancellationToken) override { return Task<>::Completed(); }
+    Task<SellXEventScopeId> GetBadgeClick(CancellationToken token) override {
+        co_await platform::Never(token);
+        throw platform::OperationCanceledException();
+    }
+
+private:
+    CallLog _log;
+};
+
+// The hub tutorial switched on or off, with a step list of its own; the gate and the input are logged.
+class RecordingTutorial final : public IMetagameTutorialSystem {
+public:
+    explicit RecordingTutorial(CallLog log) : _log(std::move(log)) {}
+    bool enabled = true;
+    std::set<TutorialType> completed;
+    bool gateOpen = true;
+
+    TutorialType currentTutorialType() const override { return TutorialType::None; }
+    bool isLeaderboardTutorialActive() const override { return false; }
+    void ResetCurrentTutorialType() override {}
+    void Initialize(IMetaGameViewSystem*) override {}
+    void InjectMetagameHudScreens(MetagameHudScreen*, MetagameResourceHudScreen*, BottomHudScreen*) override {}
+    PageTutorial FetchCurrentEvolveTutorial() override { return {}; }
+    PageTutorial FetchCurrentStoreTutorial() override { return {}; }
+    PageTutorial FetchCurrentCharacterTutorial() override { return {}; }
+    MetaTutorial FetchCurrentMetaTutorial() override { return {}; }
+    void InjectCharacterTutorialGear(platform::Transform*) override {}
+    void InjectCharacterEquipButton(platform::Transform*) override {}
+    void InjectCalendarEventBadge(platform::Transform*) override {}
+    void InjectEvolveSkillComponent(EvolveSkillComponent*) override {}
+    void InjectEvolveBuyButton(EvolveButtonComponent*) override {}
+    void InjectStoreDependencies(Task<>, platform::Transform*) override {}
+    void InjectCharacterWeaponSlot(platform::Transform*) override {}
+    bool IsTutorialCompleted(TutorialType type) override { return completed.count(type) != 0; }
+    bool IsTutorialEnabled() override { return enabled; }
+    bool IsTutorialPlaying() override { return false; }
+    bool IsInputValid(const ButtonClickedMessage& button, CancellationToken) override {
+        _log->push_back("gate " + button.buttonName);
+        return gateOpen;
+    }
+    void HideRookieCalendarEventTutorial() override {}
+    void CompleteLeaderboardTutorialTransition() override {}
+    Task<> ProcessUserInput(std::string buttonName, CancellationToken) override {
+        _log->push_back("tutorial input " + buttonName);
+        return Task<>::Completed();
+    }
+    Task<> ShowWelcomeToMetaTutorial(CancellationToken) override { return Task<>::Completed(); }
+    Task<> ShowRookieCalendarEventTutorial(CancellationToken) override { return Task<>::Completed(); }
+    Task<> ShowMetaGoodLuckTutorial(CancellationToken) override { return Task<>::Completed(); }
+    Task<> ShowEvolveComponentTapTutorial(CancellationToken) override { return Task<>::Completed(); }
+    Task<> ShowEvolveComponentBuyTutorial(CancellationToken) override { return Task<>::Completed(); }
+    Task<> ShowStoreScreenTapTutorial(CancellationToken) override { return Task<>::Completed(); }
+    Task<> ShowBuySilvercrateTutorial(CancellationToken) override { return Task<>::Completed(); }
+    Task<> ShowCharacterScreenTapTutorial(CancellationToken) override { return Task<>::Completed(); }
+    Task<> ShowCharacterEquipStepOneTutorial(CancellationToken) override { return Task<>::Completed(); }
+    Task<> ShowCharacterEquipStepTwoTutorial(CancellationToken) override { return Task<>::Completed(); }
+    Task<> ShowCharacterEquipStepThreeTutorial(CancellationToken) override { return Task<>::Completed(); }
+    Task<> ShowLeaderboardTutorial(CancellationToken) override { return Task<>::Completed(); }
+
+private:
+    CallLog _log;
+};
+
+// The hub with the operations of the pages and chores not built yet standing as recording stubs.
+class RecordingHub final : public GameStateMetagame {
+public:
+    RecordingHub(GameStateMetagameServices services, CallLog log) : GameStateMetagame(std::move(services)), _log(std::move(log)) {}
+
+    // Replaces the hub scope's tutorial as soon as the entry has resolved it.
+    std::shared_ptr<IMetagameTutorialSystem> tutorial;
+    // The Meta page's handler; completes at once with false when empty.
+    std::function<Task<bool>(const std::string&)> metaHandler;
+    int pipRefreshes = 0;
+    std::vector<MainScreenTo> activated;
+
+    void SetSwitchingScreen(bool switching) { _isSwitchingScreen = switching; }
+    void SetActiveScreen(ActiveScreen screen) { _activeScreen = screen; }
+    bool isSwipeSubscribed() const { return _isSwipeSubscribed; }
+    const std::optional<SwipeDirection>& lastSwipe() const { return _lastSwipeDirection; }
+    bool isLocalizationChanged() const { return _isLocalizationChanged; }
+
+protected:
+    void TryRemoveBananaFromInventory() override {
+        if (tutorial) _metagameTutorialSystem = tutorial;
+    }
+    void DisableMetaUiForPreTutorial() override { _log->push_back("meta ui off"); }
+    void EnableMetaUiAfterTutorial() override { _log->push_back("meta ui on"); }
+    void ActivateVisuals(MainScreenTo to) override { activated.push_back(to); }
+    Task<> ShowLevelRewardsSequence(Task<>, CancellationToken) override {
+        _log->push_back("rewards");
+        return Task<>::Completed();
+    }
+    void UpdateStoreButtonExclaimerState() override { ++pipRefreshes; }
+    Task<bool> ProcessMetaInput(std::string name, CancellationToken) override {
+        _log->push_back("page " + name);
+        return metaHandler ? metaHandler(name) : Task<bool>::FromResult(false);
+    }
+    Task<bool> ProcessCharacterInput(std::string name, CancellationToken) override {
+        _log->push_back("character page " + name);
+        return Task<bool>::FromResult(false);
+    }
+    Task<bool> ProcessGeneralInput(std::string name, CancellationToken) override {
+        _log->push_back("hud " + name);
+        return Task<bool>::FromResult(false);
+    }
+    Task<> ProcessSwipe(CancellationToken) override {
+        _log->push_back("swipe");
+        return Task<>::Completed();
+    }
+
+private:
+    CallLog _log;
+};
+
+// The start-up's hand-over: switches to the hub with a default context, as start-up does for a
+// returning player.
+class StartupRoot final : public GameStateBase<int> {
+public:
+    explicit StartupRoot(std::shared_ptr<IGameManager> manager) : _manager(std::move(manager)) {}
+
+protected:
+    Task<> OnRun(CancellationToken) override {
+        _manager->EnqueueSwitchState<GameStateMetagame>(GameStateMetagameContext{});
+        return Task<>::Completed();
+    }
+    void OnSuspend() override {}
+    void OnResume() override {}
+
+private:
+    std::shared_ptr<IGameManager> _manager;
+};
+
+// Another root state, such as the level: runs until it is switched away.
+class ElsewhereRoot final : public GameStateBase<std::string> {
+protected:
+    Task<> OnRun(CancellationToken token) override { return EndOnCancellation(Wait(token), token); }
+    static Task<> Wait(CancellationToken token) { co_await platform::Never(token); }
+    void OnSuspend() override {}
+    void OnResume() override {}
+};
+
+using TutorialCompletedHandler = fakes::Handler<GetIsTutorialCompletedRequest, GetIsTutorialCompletedResponse>;
+using TutorialResetHandler = fakes::Handler<ResetTutorialCompletedRequest, ResetTutorialCompletedResponse>;
+using LiveMapHandler = fakes::Handler<PlayerStateGetCurrentLiveMapAndChapterRequest, PlayerStateGetCurrentLiveMapAndChapterResponse>;
+using LoadingHandler = fakes::Handler<LoadingScreenRequest, LoadingScreenResponse>;
+using TransitionHandler = fakes::Handler<TransitionScreenRequest, TransitionScreenResponse>;
+
+// Forwards to the app's scope service and records the disposals.
+class RecordingScopes final : public platform::IRequestHandler<CreateScopeRequest, CreateScopeResponse>,
+                              public platform::IRequestHandler<DisposeScopeRequest, DisposeScopeResponse> {
+public:
+    explicit RecordingScopes(std::shared_ptr<ChildScopeService> service) : _service(std::move(service)) {}
+    std::vector<DisposeScopeRequest> disposals;
+    int creations = 0;
+    CreateScopeResponse Invoke(const CreateScopeRequest& request) override {
+        ++creations;
+        return _service->Invoke(request);
+    }
+    DisposeScopeResponse Invoke(const DisposeScopeRequest& request) override {
+        disposals.push_back(request);
+        return _service->Invoke(request);
+    }
+
+private:
+    std::shared_ptr<ChildScopeService> _service;
+};
+
+// The game scope of a hub under the stepped frame loop: the real hub scope with its screens and
+// chapter scenes, a real profile, the app's scope service, and recording fakes for the rest.
+struct HubStateWorld {
+    platform::Runtime runtime;
+    CallLog log = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<metafakes::ParticleSystem> particles = std::make_shared<metafakes::ParticleSystem>();
+    std::shared_ptr<metafakes::Chapters> chapters = std::make_shared<metafakes::Chapters>();
+    std::shared_ptr<SceneBundles> bundles = std::make_shared<SceneBundles>(6);
+    std::shared_ptr<RecordingGameServices> services = std::make_shared<RecordingGameServices>(log);
+    std::shared_ptr<support::MemoryProfileStorage> storage = std::make_shared<support::MemoryProfileStorage>();
+    std::shared_ptr<support::ProfileServices> profileServices = std::make_shared<support::ProfileServices>();
+    std::shared_ptr<PlayerStateSystem> playerState;
+    std::shared_ptr<TutorialCompletedHandler> tutorialCompleted = std::make_shared<TutorialCompletedHandler>();
+    std::shared_ptr<TutorialResetHandler> tutorialReset = std::make_shared<TutorialResetHandler>();
+    std::shared_ptr<LiveMapHandler> liveMap = std::make_shared<LiveMapHandler>();
+    std::shared_ptr<LoadingHandler> loading = std::make_shared<LoadingHandler>();
+    std::shared_ptr<TransitionHandler> transition = std::make_shared<TransitionHandler>();
+    std::shared_ptr<support::FakeTimingService> timing = std::make_shared<support::FakeTimingService>();
+    std::shared_ptr<SwipeDetectionController> swipes = std::make_shared<SwipeDetectionController>();
+    std::shared_ptr<platform::GameObject> hubTemplate;
+    std::shared_ptr<ChildScopeService> scopeService;
+    std::shared_ptr<RecordingScopes> scopes;
+    HubGameScope* game = nullptr;
+    std::set<TutorialType> completedSteps;
+    std::vector<SelectedBottomHudComponent> featureUnlocks;
+    std::function<Task<>(SelectedBottomHudComponent, CancellationToken)> featureUnlock;
+    std::function<void(const GameStateMetagameContext&)> onEntered;
+    std::vector<std::shared_ptr<RecordingHub>> hubs;
+    int64_t loopPasses = 0;
+
+    explicit HubStateWorld(int32_t liveChapter = 1) {
+        platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
+        PlayerState profile;
+        profile.currentLiveChapter = liveChapter;
+        profile.currentSelectedChapter = liveChapter;
+        profile.isFirstMatchTutorialCompleted = true;
+        profile.isSecondMatchTutorialCompleted = true;
+        profile.isThirdMatchTutorialCompleted = true;
+        storage->record = profile;
+        tutorialCompleted->answer = [this](const GetIsTutorialCompletedRequest& request) {
+            return GetIsTutorialCompletedResponse{completedSteps.count(request.tutorialType) != 0};
+        };
+        liveMap->answer = [this](const PlayerStateGetCurrentLiveMapAndChapterRequest&) {
+            const int32_t live = playerState->GetCurrentLiveChapter();
+            return PlayerStateGetCurrentLiveMapAndChapterResponse{live / 3 + 1, live % 3 + 1, ""};
+        };
+        loading->answer = [](const LoadingScreenRequest&) { return LoadingScreenResponse{Task<>::Completed()}; };
+        transition->answer = [](const TransitionScreenRequest&) { return TransitionScreenResponse{Task<>::Completed()}; };
+        hubTemplate = MetagameScope::CreateTemplate();
+        scopeService = std::make_shared<ChildScopeService>(ChildScopeConfiguration{{hubTemplate->GetComponent<MetagameScope>()}});
+        scopes = std::make_shared<RecordingScopes>(scopeService);
+        MakeProfile();
+        game = platform::GameObject::Create("GameScope")->AddComponent<HubGameScope>();
+        game->configure = [this](platform::ContainerBuilder& builder) { Configure(builder); };
+        game->Build();
+    }
+    ~HubStateWorld() {
+        for (auto& hub : hubs) hub->Cleanup();
+        scopeService->DisposeScope(MetagameScope::ScopeName, false);
+        if (game && !game->IsDestroyed()) platform::Object::Destroy(game->gameObject());
+        runtime.Step();
+        if (playerState) playerState->Dispose();
+    }
+
+    void MakeProfile() {
+        PlayerStateSystemDependencies d;
+        d.storage = storage;
+        d.activeLanguageHandler = profileServices;
+        d.timeRequestHandler = profileServices;
+        d.userIdGenerator = profileServices;
+        d.timeSystem = profileServices;
+        d.chapterDataSource = chapters;
+        d.appLifetimeSubscriber = std::make_shared<platform::Broker<AppLifetimeEventMessage>>();
+        playerState = std::make_shared<PlayerStateSystem>(d);
+    }
+
+    void Configure(platform::ContainerBuilder& builder) {
+        RegisterUIRootService(builder, nullptr);
+        RegisterGameScreenSystem(builder, std::make_shared<GameScreenConfiguration>());
+        platform::AddBroker<ButtonClickedMessage>(builder);
+        platform::AddBroker<AppLifetimeEventMessage>(builder);
+        platform::AddBroker<LanguageChangedMessage>(builder);
+        platform::AddBroker<ProfileUpdatedMessage>(builder);
+        platform::AddBroker<CurrencyChangedMessage>(builder);
+        platform::AddBroker<GameStateChangedMessage>(builder);
+        builder.RegisterInstance<metafakes::ParticleSystem>(particles).As<IParticleSystem>();
+        builder.RegisterInstance<SceneBundles>(bundles).As<IAssetBundleService>();
+        builder.RegisterInstance<metafakes::Chapters>(chapters).As<IDataSource<ChapterData>>();
+        builder.RegisterInstance<LoadingHandler>(loading).As<platform::IRequestHandler<LoadingScreenRequest, LoadingScreenResponse>>();
+        builder.RegisterInstance<TutorialCompletedHandler>(tutorialCompleted)
+            .As<platform::IRequestHandler<GetIsTutorialCompletedRequest, GetIsTutorialCompletedResponse>>();
+        builder.Register<GameManager>(platform::Lifetime::Singleton, [](platform::IObjectResolver& r) {
+                   std::shared_ptr<platform::IObjectResolver> scope(std::shared_ptr<void>(), &r);
+                   return std::make_shared<GameManager>(scope, r.Resolve<platform::IPublisher<GameStateChangedMessage>>());
+               })
+            .As<IGameManager>();
+        builder.Register<StartupRoot>(platform::Lifetime::Transient,
+                                      [](platform::IObjectResolver& r) { return std::make_shared<StartupRoot>(r.Resolve<IGameManager>()); })
+            .AsSelf();
+        builder.Register<ElsewhereRoot>(platform::Lifetime::Transient, [](platform::IObjectResolver&) { return std::make_shared<ElsewhereRoot>(); })
+            .AsSelf();
+        builder.Register<GameStateMetagame>(platform::Lifetime::Transient, [this](platform::IObjectResolver& r) { return MakeHub(r); })
+            .AsSelf();
+    }
+
+    std::shared_ptr<platform::Container> Container() const { return game->container(); }
+    template <typename T>
+    std::shared_ptr<T> Resolve() const {
+        return Container()->Resolve<T>();
+    }
+
+    std::shared_ptr<RecordingHub> MakeHub(platform::IObjectResolver& r) {
+        GameStateMetagameServices s;
+        s._currentScope = platform::ObjectRef<platform::ScopeComponent>(game);
+        s._gameManager = r.TryResolve<IGameManager>();
+        s._loadingScreen = loading;
+        s._scopeCreator = scopes;
+        s._scopeDisposer = scopes;
+        s._transitionHandler = transition;
+        s._uiRootHandler = r.Resolve<platform::IRequestHandler<UIRootRequest, UIRootResponse>>();
+        s._getResourceHudRootHandler = r.Resolve<platform::IRequestHandler<GetResourceHudRootRequest, GetResourceHudRootResponse>>();
+        s._getBottomHudRootHandler = r.Resolve<platform::IRequestHandler<GetBottomHudRootRequest, GetBottomHudRootResponse>>();
+        s._getIsTutorialCompletedHandler = tutorialCompleted;
+        s._resetTutorialCompletedHandler = tutorialReset;
+        s._liveMapAndChapterHandler = liveMap;
+        s._buttonSubscriber = r.Resolve<platform::ISubscriber<ButtonClickedMessage>>();
+        s._appLifetimeEventSubscriber = r.Resolve<platform::ISubscriber<AppLifetimeEventMessage>>();
+        s._localizationChangedSubscriber = r.Resolve<platform::ISubscriber<LanguageChangedMessage>>();
+        s._profileUpdatedSubscriber = r.Resolve<platform::ISubscriber<ProfileUpdatedMessage>>();
+        s._currencySubscriber = r.Resolve<platform::ISubscriber<CurrencyChangedMessage>>();
+        s._chapterData = chapters;
+        s._playerLevelConfiguration = platform::BuiltinAssets::Load<PlayerLevelConfiguration>("Player/PlayerLevelConfiguration");
+        s._timingService = timing;
+        s._audioSystem = services;
+        s._gameSceneSystem = services;
+        s._sellXSystem = services;
+        s._badgeSystem = services;
+        s._playerStateSystem = playerState;
+        s._assetBundleService = bundles;
+        s._swipeDetectionController = swipes;
+        s._pushFeatureUnlock = [this](BottomHudScreen*, SelectedBottomHudComponent component, CancellationToken token) {
+            featureUnlocks.push_back(component);
+            return featureUnlock ? featureUnlock(component, token) : Task<>::Completed();
+        };
+        s._onEntered = [this](const GameStateMetagameContext& context) {
+            if (onEntered) onEntered(context);
+        };
+        s._onLoopPass = [this](int64_t pass) { loopPasses = pass; };
+        auto hub = std::make_shared<RecordingHub>(std::move(s), log);
+        hubs.push_back(hub);
+        return hub;
+    }
+    std::shared_ptr<RecordingHub> NewHub() { return MakeHub(*Container()); }
+
+    void Frames(int count = 1) {
+        for (int i = 0; i < count; ++i) runtime.Step();
+    }
+    // Steps until the loop has started `passes` passes in all; false after 300 frames.
+    bool RunUntilPass(int64_t passes) {
+        for (int i = 0; i < 300 && loopPasses < passes; ++i) runtime.Step();
+        return loopPasses >= passes;
+    }
+    template <typename T>
+    void Publish(const T& message) {
+        Container()->Resolve<platform::IPublisher<T>>()->Publish(message);
+    }
+    std::shared_ptr<platform::Container> HubScope() const {
+        try {
+            auto fetched = scopeService->Invoke(FetchScopeRequest{MetagameScope::ScopeName});
+            return fetched.scope.Get() ? fetched.scope->container() : nullptr;
+        } catch (const platform::Exception&) {
+            return nullptr;
+        }
+    }
+    bool LogHas(const std::string& line) const { return std::find(log->begin(), log->end(), line) != log->end(); }
+    size_t LogCount(const std::string& line) const { return std::count(log->begin(), log->end(), line); }
+};
+
+}  // namespace hubworld
