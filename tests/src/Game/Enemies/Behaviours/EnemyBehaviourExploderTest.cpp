@@ -5,7 +5,7 @@
 #include "../EnemyWorld.h"
 
 using namespace enemy_test;
-using State = EnemyBehaviourRegular::State;
+using RegularState = EnemyBehaviourRegular::State;
 
 namespace {
 
@@ -33,11 +33,11 @@ TEST_F(EnemyBehaviourExploderTest, KillsItselfAfterItsAttackEvenWhenThePlayerLef
     ASSERT_EQ(director->playableAsset(), world.attack.get());
     world.player->transform()->SetPosition({8, 0, 0});
     world.Seconds(0.3);
-    EXPECT_EQ(enemy->GetCurrentState(), State::Attacking);
+    EXPECT_EQ(enemy->GetCurrentState(), RegularState::Attacking);
     EXPECT_EQ(world.calls.loots, 0);
 
     world.Seconds(0.35);
-    EXPECT_EQ(enemy->GetCurrentState(), State::Dying);
+    EXPECT_EQ(enemy->GetCurrentState(), RegularState::Dying);
     EXPECT_EQ(world.calls.texts, (std::vector<std::string>{"1"})) << "the self-kill shows a 1";
     EXPECT_FLOAT_EQ(enemy->CurrentHealth(), 0.0f);
     EXPECT_EQ(world.calls.loots, 1);

@@ -14,7 +14,7 @@
 #include "../EnemyWorld.h"
 
 using namespace enemy_test;
-using State = EnemyBehaviourRegular::State;
+using RegularState = EnemyBehaviourRegular::State;
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST_F(EnemyBehaviourRegularTest, AttackRectangleIsInclusiveAndNotANumberIsOutsi
                          Case{{0, -0.51f, 0}, false}, Case{{nan, 0, 0}, false}}) {
         enemy->SetWalkingState();
         enemy->OnEnemyTrigger(c.player);
-        EXPECT_EQ(enemy->GetCurrentState(), c.inside ? State::Attacking : State::Walking)
+        EXPECT_EQ(enemy->GetCurrentState(), c.inside ? RegularState::Attacking : RegularState::Walking)
             << c.player.x << ", " << c.player.y;
     }
 }
@@ -48,13 +48,13 @@ TEST_F(EnemyBehaviourRegularTest, AnAttackInProgressFinishesBeforeWalkingResumes
     PlayerAt({0.3f, 0, 0});
     auto* enemy = world.Regular({0, 0, 0}, 100, 0);
     world.Frames(2);
-    ASSERT_EQ(enemy->GetCurrentState(), State::Attacking);
+    ASSERT_EQ(enemy->GetCurrentState(), RegularState::Attacking);
     ASSERT_TRUE(Attacking(enemy));
 
     PlayerAt({5, 0, 0});
     world.Seconds(0.3);
-    EXPECT_EQ(enemy->GetCurrentState(), State::Attacking) << "the timeline is still playing";
-    world.RunUntilState(enemy, State::Walking, 60);
+    EXPECT_EQ(enemy->GetCurrentState(), RegularState::Attacking) << "the timeline is still playing";
+    world.RunUntilState(enemy, RegularState::Walking, 60);
     EXPECT_FALSE(Attacking(enemy));
     EXPECT_GE(world.runtime.time(), 0.5f) << "not before the attack's 0.5 s ended";
 }
@@ -72,7 +72,7 @@ TEST_F(EnemyBehaviourRegularTest, FreezeHoldsAWalkerButNotAnAttacker) {
 
     PlayerAt({walker->GetPosition().x + 0.2f, 0, 0});
     world.Seconds(0.2);
-    EXPECT_EQ(walker->GetCurrentState(), State::Attacking);
+    EXPECT_EQ(walker->GetCurrentState(), RegularState::Attacking);
     EXPECT_TRUE(Attacking(walker));
     world.Seconds(0.6);
     EXPECT_TRUE(Attacking(walker)) << "the attack repeats while the player stays inside, frozen or not";
@@ -80,7 +80,7 @@ TEST_F(EnemyBehaviourRegularTest, FreezeHoldsAWalkerButNotAnAttacker) {
     world.freeze.Unfreeze();
     PlayerAt({10, 0, 0});
     world.Seconds(1.0);
-    EXPECT_EQ(walker->GetCurrentState(), State::Walking);
+    EXPECT_EQ(walker->GetCurrentState(), RegularState::Walking);
     EXPECT_TRUE(walker->_spriteAnimationComponent.Get()->IsPlaying()) << "restarted after its random delay";
     EXPECT_GT(walker->GetPosition().x, at.x + 0.1f);
 }
@@ -99,7 +99,7 @@ TEST_F(EnemyBehaviourRegularTest, EachMeleeStrikeTouchesThePlayerOnceAndTheColli
     enemy->_boxCollider2D.Get()->isTrigger = false;
     enemy->_boxCollider2D.Get()->offset = {0.05f, 0.0f};
     world.Frames(2);
-    ASSERT_EQ(enemy->GetCurrentState(), State::Attacking);
+    ASSERT_EQ(enemy->GetCurrentState(), RegularState::Attacking);
     ASSERT_TRUE(enemy->IsStriking());
     constexpr float reach = EnemyBehaviourMelee::LungeReach;
     EXPECT_NEAR(enemy->_boxCollider2D.Get()->offset.x, 0.05f + 0.45f * reach, 1e-4f) << "toward the player, from its resting offset";
@@ -125,7 +125,7 @@ TEST_F(EnemyBehaviourRegularTest, EachMeleeStrikeTouchesThePlayerOnceAndTheColli
     auto* ranged = world.Regular<EnemyBehaviourRegular>({0.2f, 0, 0}, 100, 0);
     const platform::Vector2 rest = ranged->_boxCollider2D.Get()->offset;
     world.Frames(3);
-    ASSERT_EQ(ranged->GetCurrentState(), State::Attacking);
+    ASSERT_EQ(ranged->GetCurrentState(), RegularState::Attacking);
     EXPECT_EQ(ranged->_boxCollider2D.Get()->offset.x, rest.x) << "only melee enemies lunge";
 }
 
@@ -136,7 +136,7 @@ TEST_F(EnemyBehaviourRegularTest, KillingHitDuringAnAttackDiesNextFrameAndIgnore
     world.Frames(2);
     ASSERT_TRUE(Attacking(enemy));
     enemy->DealEnemyDamage(15, false, false, {});
-    EXPECT_EQ(enemy->GetCurrentState(), State::Dying);
+    EXPECT_EQ(enemy->GetCurrentState(), RegularState::Dying);
     enemy->DealEnemyDamage(3, false, false, {});
     EXPECT_EQ(world.calls.texts, (std::vector<std::string>{"15"})) << "no number on a dying enemy";
     world.Frames(1);
@@ -198,7 +198,7 @@ TEST_F(EnemyBehaviourRegularTest, ReusedEnemyWalksAgainWithNothingOfItsLastLife)
     auto stun = enemy->DoEnemyStun(5, {});
     auto dot = enemy->DealDamageOverTime(1, 0.5f, 10, false, {});
     world.Seconds(1);
-    ASSERT_EQ(enemy->GetCurrentState(), State::Paused);
+    ASSERT_EQ(enemy->GetCurrentState(), RegularState::Paused);
 
     enemy->gameObject()->SetActive(false);
     enemy->ResetForReuse(ElementType::Acid);
@@ -208,7 +208,7 @@ TEST_F(EnemyBehaviourRegularTest, ReusedEnemyWalksAgainWithNothingOfItsLastLife)
     enemy->gameObject()->SetActive(true);
     const size_t numbers = world.calls.texts.size();
     world.Seconds(6);
-    EXPECT_EQ(enemy->GetCurrentState(), State::Walking);
+    EXPECT_EQ(enemy->GetCurrentState(), RegularState::Walking);
     EXPECT_EQ(world.calls.texts.size(), numbers) << "the old damage over time ended with its life";
     EXPECT_FLOAT_EQ(enemy->CurrentHealth(), 50.0f);
     EXPECT_FLOAT_EQ(enemy->GetBaseSpeed(), 1.0f);
@@ -310,11 +310,11 @@ TEST_F(StatusEffectsTest, StunAndPushBackExcludeEachOther) {
     // Pushed 2 units, then a few frames of walking on at speed 1.
     EXPECT_GE(pushed->GetPosition().x, 2.0f);
     EXPECT_LT(pushed->GetPosition().x, 2.25f);
-    EXPECT_EQ(pushed->GetCurrentState(), State::Walking) << "the stun was refused while pushed";
+    EXPECT_EQ(pushed->GetCurrentState(), RegularState::Walking) << "the stun was refused while pushed";
     EXPECT_EQ(pushed->gameObject()->layer(), platform::LayerMask::NameToLayer("Enemies"));
-    EXPECT_EQ(stunned->GetCurrentState(), State::Paused);
+    EXPECT_EQ(stunned->GetCurrentState(), RegularState::Paused);
     world.Seconds(0.5);
-    EXPECT_EQ(stunned->GetCurrentState(), State::Walking);
+    EXPECT_EQ(stunned->GetCurrentState(), RegularState::Walking);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "../EnemyWorld.h"
 
 using namespace enemy_test;
-using State = EnemyBehaviourWormEye::State;
+using WormEyeState = EnemyBehaviourWormEye::State;
 
 namespace {
 
@@ -42,7 +42,7 @@ protected:
 TEST_F(EnemyBehaviourWormEyeTest, StaysHiddenAndUntouchableWhileThePlayerKeepsAway) {
     auto* worm = Worm();
     world.Seconds(3);
-    EXPECT_EQ(worm->GetState(), State::Phase1Hidden);
+    EXPECT_EQ(worm->GetState(), WormEyeState::Phase1Hidden);
     EXPECT_TRUE(worm->IsInvincible());
     EXPECT_FALSE(worm->IsTargetableByAutoAim());
     worm->DealEnemyDamage(50, false, false, {});
@@ -61,13 +61,13 @@ TEST_F(EnemyBehaviourWormEyeTest, DetectedAfterABlinkThenAttacksInPlaceAndLaterA
     ASSERT_TRUE(world.RunUntilPredicate([&] { return !worm->IsPlayingAnimation(); }, 60));
     world.Frames(1);
     EXPECT_TRUE(worm->HasPlayerEnteredRadius());
-    EXPECT_EQ(worm->GetState(), State::Attacking);
+    EXPECT_EQ(worm->GetState(), WormEyeState::Attacking);
     EXPECT_FALSE(worm->IsInvincible());
     EXPECT_TRUE(worm->IsTargetableByAutoAim());
     EXPECT_EQ(worm->GetPosition().x, 0.0f) << "the first attack is in place";
 
     world.Seconds(0.4);
-    ASSERT_EQ(worm->GetState(), State::Phase2Active);
+    ASSERT_EQ(worm->GetState(), WormEyeState::Phase2Active);
     world.player->transform()->SetPosition({1.5f, -1, 0});
     world.Seconds(0.6);
     EXPECT_NEAR(worm->GetPosition().x, 1.5f, 1e-5f);
@@ -77,7 +77,7 @@ TEST_F(EnemyBehaviourWormEyeTest, DetectedAfterABlinkThenAttacksInPlaceAndLaterA
     world.Seconds(2);
     EXPECT_EQ(world.calls.loots, 1);
     EXPECT_EQ(world.calls.removals, (std::vector<int32_t>{9}));
-    EXPECT_EQ(worm->GetState(), State::Dying);
+    EXPECT_EQ(worm->GetState(), WormEyeState::Dying);
 }
 
 TEST_F(EnemyBehaviourWormEyeTest, ReusedWormSurfacesAgain) {
@@ -94,9 +94,9 @@ TEST_F(EnemyBehaviourWormEyeTest, ReusedWormSurfacesAgain) {
     worm->SetEnemyData(10, 20);
     world.Initialize(worm);
     worm->gameObject()->SetActive(true);
-    EXPECT_EQ(worm->GetState(), State::Appearing);
+    EXPECT_EQ(worm->GetState(), WormEyeState::Appearing);
     world.Seconds(0.5);
-    EXPECT_EQ(worm->GetState(), State::Phase1Hidden);
+    EXPECT_EQ(worm->GetState(), WormEyeState::Phase1Hidden);
     EXPECT_TRUE(worm->IsInvincible());
     world.player->transform()->SetPosition({1, 0, 0});
     world.Seconds(1);
