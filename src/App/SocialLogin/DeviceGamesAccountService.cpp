@@ -28,7 +28,8 @@ LocalGamesPlayer::LocalGamesPlayer(std::string playerId, bool persistent)
     : IsAuthenticated(!IsBlank(playerId)), GamePlayerID(std::move(playerId)), IsPersistent(persistent) {}
 
 void DeviceGamesAccountService::Trace(const std::string& name) {
-    if (_deps.timing) SampleScope{_deps.timing->Trace("GameCenter", name)};
+    if (!_deps.timing) return;
+    if (auto sample = _deps.timing->Trace("GameCenter", name)) sample->Dispose();
 }
 
 Task<int32_t> DeviceGamesAccountService::ShowLoginDialog(std::string button, std::string title, std::string body, CancellationToken token) {
