@@ -531,11 +531,12 @@ void StoreSystem::ReportResourcesIn(const std::shared_ptr<IResourceGroup>& group
                                                                                         {ResourceType::Experience, "experience"},
                                                                                         {ResourceType::Remnant, "remnant"}}};
         for (const auto& [type, key] : kReported) {
-            const auto& items = squashed->Items();
-            const auto found = std::find_if(items.begin(), items.end(), [type](const std::shared_ptr<IResourceItem>& item) {
-                return item && item->GetResourceType() == type && dynamic_cast<const SimpleResourceItem*>(item.get());
-            });
-            if (found != items.end() && (*found)->Amount() > 0) properties[key] = (*found)->Amount();
+            // The first plain item of the kind counts; a plain loop, since clang cannot capture a binding.
+            for (const auto& item : squashed->Items()) {
+                if (!item || item->GetResourceType() != type || !dynamic_cast<const SimpleResourceItem*>(item.get())) continue;
+                if (item->Amount() > 0) properties[key] = item->Amount();
+                break;
+            }
         }
     }
     properties["source"] = source;
