@@ -5,6 +5,8 @@ namespace quorvex {
 // Names and texts shared by several features.
 struct Texts {
     // Resource-string bases; an amount is appended.
+    static constexpr const char* DAILY_CASE_BUTTON_NAME_BASE = "DailyCase_";
+    static constexpr const char* DAILY_CASE_BUY_BUTTON_NAME_BASE = "DailyCaseBuyButton_";
     static constexpr const char* COINS_RESOURCE_STRING_BASE = "coins:";
     static constexpr const char* COIN_RESOURCE_STRING_BASE = "coins:";
     static constexpr const char* GEMS_RESOURCE_STRING_BASE = "gems:";

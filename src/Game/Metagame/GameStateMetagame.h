@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/core/Subscription.h"
+#include "platform/math/Vector2.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
@@ -23,6 +24,7 @@
 #include "Game/Metagame/GameStateMetagameServices.h"
 #include "Messages/Social/Profile.h"
 #include "Messages/UI/Screens.h"
+#include "Rewards/ResourceDispenser/IResourceDispenserSystem.h"
 
 namespace quorvex {
 
@@ -34,6 +36,8 @@ class IRateUsSystem;
 class IResourceLocatorsController;
 class ISellXEventReaction;
 class CharacterScreen;
+class DailyCaseComponent;
+class IResourceGroup;
 class MenuScreen;
 class MetagameHudScreen;
 class MetagameResourceHudScreen;
@@ -225,6 +229,37 @@ protected:
     virtual platform::Task<> VirtualOnRunStore(ActiveScreen prevScreen, platform::CancellationToken token);
     virtual platform::Task<> PrepareStoreForOutroAnimation(ActiveScreen nextScreen, platform::CancellationToken token);
     virtual platform::Task<bool> ProcessStoreInput(std::string inputButtonName, platform::CancellationToken token);
+    platform::Task<> HideStoreAndShowVan(platform::ObjectRef<StoreScreen> screenToHide, platform::CancellationToken token);
+    platform::Task<> ShowStoreAndHideVan(platform::ObjectRef<StoreScreen> screenToShow, platform::CancellationToken token);
+    platform::Task<> ShowVanOutline(platform::ObjectRef<StoreScreen> storeScreen, platform::CancellationToken token);
+    platform::Task<> HideVanOutline(platform::ObjectRef<StoreScreen> storeScreen, platform::CancellationToken token);
+    platform::Task<> ProcessCoinsPurchase(int32_t coinsPackIndex, platform::CancellationToken token);
+    void InitializeShopPurchaseButtons();
+    platform::Task<> ProcessCrateOpeningWithAd(bool isGoldenCrate, platform::CancellationToken token);
+    platform::Task<> ProcessCrateOpeningWithKey(bool isGoldenCrate, platform::CancellationToken token);
+    platform::Task<> ProcessCrateOpeningWithGems(platform::CancellationToken token);
+    // The remote-configuration client's reachability check, asked on a worker thread.
+    platform::Task<bool> HasInternet();
+    // True, with the offline feedback shown, when there is no connection.
+    platform::Task<bool> TryShowOfflineFlyText(int32_t newPos, platform::CancellationToken token);
+    platform::Task<bool> TryShowOfflineFlytextForCrates(bool isGoldenCrate, platform::CancellationToken token);
+    static int32_t GetFlytextPositionForDailyCases(int32_t caseIndex);
+    platform::Task<> OpenCrate(bool isGoldenCrate, platform::CancellationToken token);
+    platform::Vector2 GetUIClickPosition();
+    void UpdateCrateUI();
+    platform::Task<> PollAdResetTimer(platform::CancellationToken token);
+    platform::Task<> UpdateShopRefreshTimer(platform::CancellationToken token);
+    void UpdateRefreshTimerDisplay();
+    void UpdateDailyCase1ExclaimerState();
+    void InitializeSpecialSlot(platform::CancellationToken token);
+    void UpdateDailyCaseTitle(DailyCaseComponent* dailyCaseComponent, const std::shared_ptr<IResourceGroup>& rewardGroup);
+    void OnSpecialSlotTimerCompleted();
+    platform::Task<> ProcessSpecialSlotReward(platform::CancellationToken token);
+    platform::Task<> ProcessSpecialSlotWithAd(int32_t caseIndex, platform::CancellationToken token);
+    platform::Task<> GiveDailySlotReward(int32_t caseIndex, bool hasCost, platform::CancellationToken token);
+    void InitializeDailyCases(platform::CancellationToken token);
+    platform::Task<> PrepareDailyCaseToOpen(platform::ObjectRef<DailyCaseComponent> dailyCaseComponent,
+                                            std::shared_ptr<IResourceGroup> rewardGroup, platform::CancellationToken token);
 
     // Hub services, resolved from "MetagameScope" at entry.
     std::shared_ptr<IScreenSystem> _metagameScreenSystem;
@@ -243,6 +278,8 @@ protected:
     platform::ObjectRef<EvolveScreen> _evolveScreen;
     platform::ObjectRef<TrialsScreen> _trialsScreen;
     platform::ObjectRef<StoreScreen> _storeScreen;
+    // The token of the store page's own work: its timers, openings and feedback texts.
+    platform::CancellationToken _storePageToken;
 
     ActiveScreen _activeScreen = ActiveScreen::Meta;
     bool _isSuspended = false;
@@ -270,6 +307,22 @@ protected:
     platform::Task<> _showUiTask;
 
 private:
+    enum class StoreFeedback { NotEnoughGems, NotEnoughKeys, AdNotAvailable, Offline };
+    platform::Task<bool> ProcessSilverCrateKeyButton(platform::CancellationToken token);
+    void OpenDailyCase(const std::string& inputButtonName);
+    platform::Task<> BuyDailyCase(std::string inputButtonName, platform::CancellationToken token);
+    platform::Task<> PresentDailySlotReward(int32_t caseIndex, bool hasCost, std::pair<std::shared_ptr<IResourceGroup>, CompleteHandleMap> grant,
+                                            platform::CancellationToken token);
+    platform::Task<> PresentStoreRewards(std::shared_ptr<IResourceGroup> group, CompleteHandleMap handles, platform::CancellationToken token);
+    void ShowDailyCaseReward(DailyCaseComponent* component, const std::shared_ptr<IResourceGroup>& group);
+    DailyCaseComponent* SpecialSlot() const;
+    // Started without waiting at the tap's x and the given y, with ActionDenied left to the caller.
+    void PlayStoreFeedback(StoreFeedback feedback, int32_t y, const char* label);
+    void GiveHaptic(HapticFeedbackData::ActionsUsingHaptic action);
+    void PlayStoreSound(const std::string& id);
+    void ReportStoreEvent(const std::string& eventName, AnyMap properties);
+    void ReportDailyCaseOpened(int32_t caseIndex);
+
     platform::Subscription _localizationSubscription;
     platform::Subscription _profileSubscription;
     bool _exitStepsRun = false;

@@ -42,6 +42,7 @@
 #include "Messages/UI/Transition.h"
 
 namespace platform {
+class IRemoteConfigService;
 class ScopeComponent;
 }
 
@@ -162,6 +163,8 @@ struct GameStateMetagameServices {
     std::shared_ptr<ICharacterSystem> _characterSystem;
     std::shared_ptr<IEvolveSystem> _evolveSystem;
     std::shared_ptr<ITrialsSystem> _trialsSystem;
+    // Its reachability check tells the store whether an action that needs the network may run.
+    std::shared_ptr<platform::IRemoteConfigService> _remoteConfigService;
 
     // Pushes the feature-unlock popup over the bottom bar's button and ends with it; empty while
     // that popup is not built, and the unlock then only plays the button's animation.

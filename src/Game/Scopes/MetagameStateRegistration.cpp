@@ -14,15 +14,18 @@
 #include "Game/GearConfigs/EvolveConfiguration.h"
 #include "Game/GearSystems/IGearAssetsSystem.h"
 #include "Contracts/ISwipeDetectionController.h"
+#include "Game/Metagame/GameStateMetaFeatureUnlock.h"
 #include "Game/Metagame/GameStateMetagame.h"
 #include "Game/Player/IPlayerInventorySystem.h"
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Game/Player/PlayerLevelConfiguration.h"
 #include "Game/Chapter/ChapterConfiguration.h"
 #include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
+#include "Game/Store/IStoreSystem.h"
 #include "Game/TimeSystem/ITimeSystem.h"
 #include "Profiling/ITimingService.h"
 #include "Rewards/ResourceParser/IResourceParserSystem.h"
+#include "Metagame/Screens/BottomHudScreen.h"
 #include "SellX/Badges/IBadgeSystem.h"
 #include "SellX/SellXSystem/ISellXSystem.h"
 #include "UI/Background/IGameBackgroundSystem.h"
@@ -30,6 +33,7 @@
 #include "UI/Screens/IScreenSystem.h"
 #include "platform/assets/BuiltinAssets.h"
 #include "platform/di/IObjectResolver.h"
+#include "platform/kits/remoteconfig/IRemoteConfigService.h"
 
 namespace quorvex {
 
@@ -115,6 +119,17 @@ void ResolveServices(IObjectResolver& r, GameStateMetagameServices& s) {
     Resolve(r, s._swipeDetectionController);
     Resolve(r, s._characterSystem);
     Resolve(r, s._evolveSystem);
+    Resolve(r, s._storeSystem);
+    Resolve(r, s._remoteConfigService);
+}
+
+// The announcement of a bottom-bar page opened for the first time, pushed over the hub.
+void RegisterFeatureUnlock(platform::ContainerBuilder& builder) {
+    builder.Register<GameStateMetaFeatureUnlock>(platform::Lifetime::Transient, [](IObjectResolver& r) {
+               return std::make_shared<GameStateMetaFeatureUnlock>(
+                   r.TryResolve<IScreenSystem>(), r.TryResolve<platform::IRequestHandler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>>());
+           })
+        .AsSelf();
 }
 
 }  // namespace
@@ -138,9 +153,18 @@ void RegisterMetagameState(platform::ContainerBuilder& builder, platform::Object
                                          s._evolveConfiguration = assets.evolve;
                                          s._onEntered = observers.onEntered;
                                          s._onLoopPass = observers.onLoopPass;
+                                         std::weak_ptr<IGameManager> manager = s._gameManager;
+                                         s._pushFeatureUnlock = [manager](BottomHudScreen* bar, SelectedBottomHudComponent feature,
+                                                                          platform::CancellationToken token) {
+                                             auto pusher = manager.lock();
+                                             if (!pusher) return platform::Task<>::Completed();
+                                             return pusher->EnqueuePushState<GameStateMetaFeatureUnlock>(
+                                                 GameStateMetaFeatureUnlockContext{bar, feature}, std::move(token));
+                                         };
                                          return std::make_shared<GameStateMetagame>(std::move(s));
                                      })
         .AsSelf();
+    RegisterFeatureUnlock(builder);
 }
 
 }  // namespace quorvex

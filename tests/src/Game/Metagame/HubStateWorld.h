@@ -29,6 +29,7 @@
 #include "Game/Screens/GameScreenRegistration.h"
 #include "Metagame/ChapterSystem/MetaChapterSystem.h"
 #include "Metagame/MetagameScope.h"
+#include "Metagame/Screens/StoreScreen.h"
 #include "Metagame/TutorialSystem/IMetagameTutorialSystem.h"
 #include "SellX/Badges/IBadgeSystem.h"
 #include "SellX/SellXSystem/ISellXSystem.h"
@@ -147,6 +148,8 @@ public:
     bool enabled = true;
     std::set<TutorialType> completed;
     bool gateOpen = true;
+    // The store's due step, asked on each fetch; none while empty.
+    std::function<PageTutorial()> storeTutorial;
 
     TutorialType currentTutorialType() const override { return TutorialType::None; }
     bool isLeaderboardTutorialActive() const override { return false; }
@@ -154,7 +157,7 @@ public:
     void Initialize(IMetaGameViewSystem*) override {}
     void InjectMetagameHudScreens(MetagameHudScreen*, MetagameResourceHudScreen*, BottomHudScreen*) override {}
     PageTutorial FetchCurrentEvolveTutorial() override { return {}; }
-    PageTutorial FetchCurrentStoreTutorial() override { return {}; }
+    PageTutorial FetchCurrentStoreTutorial() override { return storeTutorial ? storeTutorial() : PageTutorial{}; }
     PageTutorial FetchCurrentCharacterTutorial() override { return {}; }
     MetaTutorial FetchCurrentMetaTutorial() override { return {}; }
     void InjectCharacterTutorialGear(platform::Transform*) override {}
@@ -162,7 +165,9 @@ public:
     void InjectCalendarEventBadge(platform::Transform*) override {}
     void InjectEvolveSkillComponent(EvolveSkillComponent*) override {}
     void InjectEvolveBuyButton(EvolveButtonComponent*) override {}
-    void InjectStoreDependencies(Task<>, platform::Transform*) override {}
+    void InjectStoreDependencies(Task<>, platform::Transform* silvercrateButton) override {
+        _log->push_back(std::string("store tutorial target ") + (silvercrateButton ? silvercrateButton->gameObject()->name : "none"));
+    }
     void InjectCharacterWeaponSlot(platform::Transform*) override {}
     bool IsTutorialCompleted(TutorialType type) override { return completed.count(type) != 0; }
     bool IsTutorialEnabled() override { return enabled; }
@@ -211,6 +216,15 @@ public:
     bool isSwipeSubscribed() const { return _isSwipeSubscribed; }
     const std::optional<SwipeDirection>& lastSwipe() const { return _lastSwipeDirection; }
     bool isLocalizationChanged() const { return _isLocalizationChanged; }
+
+    // The store page's entry points, as the page switch and the input dispatch call them.
+    Task<> EnterStore(ActiveScreen prevScreen, CancellationToken token) {
+        _activeScreen = ActiveScreen::Store;
+        return VirtualOnRunStore(prevScreen, std::move(token));
+    }
+    Task<> LeaveStore(ActiveScreen nextScreen, CancellationToken token) { return PrepareStoreForOutroAnimation(nextScreen, std::move(token)); }
+    Task<bool> StoreInput(std::string name, CancellationToken token) { return ProcessStoreInput(std::move(name), std::move(token)); }
+    StoreScreen* storeScreen() const { return _storeScreen.Get(); }
 
 protected:
     void TryRemoveBananaFromInventory() override {
@@ -325,6 +339,8 @@ struct HubStateWorld {
     std::vector<SelectedBottomHudComponent> featureUnlocks;
     std::function<Task<>(SelectedBottomHudComponent, CancellationToken)> featureUnlock;
     std::function<void(const GameStateMetagameContext&)> onEntered;
+    // Adds or replaces services of the next hubs made.
+    std::function<void(GameStateMetagameServices&)> addServices;
     std::vector<std::shared_ptr<RecordingHub>> hubs;
     int64_t loopPasses = 0;
 
@@ -371,6 +387,8 @@ struct HubStateWorld {
         d.timeSystem = profileServices;
         d.chapterDataSource = chapters;
         d.appLifetimeSubscriber = std::make_shared<platform::Broker<AppLifetimeEventMessage>>();
+        // Every write of the profile announces itself.
+        d.stateChangePublisher = std::make_shared<platform::Broker<PlayerStateChangedMessage>>();
         playerState = std::make_shared<PlayerStateSystem>(d);
     }
 
@@ -446,6 +464,7 @@ struct HubStateWorld {
             if (onEntered) onEntered(context);
         };
         s._onLoopPass = [this](int64_t pass) { loopPasses = pass; };
+        if (addServices) addServices(s);
         auto hub = std::make_shared<RecordingHub>(std::move(s), log);
         hubs.push_back(hub);
         return hub;
