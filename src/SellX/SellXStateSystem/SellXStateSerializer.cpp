@@ -12,10 +12,16 @@ using platform::JsonValue;
 
 namespace {
 
+bool NeedsEscape(char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }
+
 void AppendString(std::string& out, std::string_view text) {
     out.push_back('"');
-    for (char c : text) {
-        const auto u = static_cast<unsigned char>(c);
+    size_t run = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (!NeedsEscape(c)) continue;
+        out.append(text.data() + run, i - run);
+        run = i + 1;
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -24,23 +30,31 @@ void AppendString(std::string& out, std::string_view text) {
             case '\t': out += "\\t"; break;
             case '\b': out += "\\b"; break;
             case '\f': out += "\\f"; break;
-            default:
-                if (u < 0x20) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", u);
-                    out += escaped;
-                } else {
-                    out.push_back(c);
-                }
+            default: {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
+                out += escaped;
+            }
         }
     }
+    out.append(text.data() + run, text.size() - run);
     out.push_back('"');
 }
 
+// Zero-padded to width; a stored enumeration may read back negative.
 void AppendDigits(std::string& out, int64_t value, int width) {
+    if (value < 0) {
+        out.push_back('-');
+        value = -value;
+    }
     char digits[24];
-    std::snprintf(digits, sizeof digits, "%0*lld", width, static_cast<long long>(value));
-    out += digits;
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    while (count < width) digits[count++] = '0';
+    while (count > 0) out.push_back(digits[--count]);
 }
 
 void AppendTime(std::string& out, const std::optional<platform::DateTime>& time) {

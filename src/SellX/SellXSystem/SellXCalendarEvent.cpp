@@ -62,7 +62,10 @@ AnyMap SellXCalendarEvent::GetGroupAnalyticsProperties() const {
 }
 
 Task<SellXEvent::Reaction> SellXCalendarEvent::OnStart(CancellationToken) {
-    if (_hasBadgeEnabled) EmplaceBadge(CreateTemplateData(), [this] { return GetGroupAnalyticsProperties(); });
+    if (_hasBadgeEnabled) EmplaceBadge(CreateTemplateData(), [weak = weak_from_this()] {
+            auto self = std::static_pointer_cast<SellXCalendarEvent>(weak.lock());
+            return self ? self->GetGroupAnalyticsProperties() : AnyMap();
+        });
     TaskExtensions::ForgetQuietly(LoadTemplate(GetTemplateId(), EventToken()), ForgetContexts::SellXCalendarEvent2);
     co_return nullptr;
 }

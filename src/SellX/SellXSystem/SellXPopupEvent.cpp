@@ -43,15 +43,23 @@ std::shared_ptr<ShowPopupReaction> SellXPopupEvent::MakeReaction(std::string pla
     return reaction;
 }
 
+IBadgeSystem::AnalyticsSource SellXPopupEvent::AnalyticsSource() {
+    // The badge may outlive the event.
+    return [weak = weak_from_this()] {
+        auto self = weak.lock();
+        return self ? self->GetAnalyticsProperties() : AnyMap();
+    };
+}
+
 void SellXPopupEvent::UpdateBadge() {
     if (!_badgeSystem) return;
     const bool live = _badgeView.Get() != nullptr;
     if (_hasBadgeEnabled && !live) {
-        EmplaceBadge(GetTemplateData(), [this] { return GetAnalyticsProperties(); });
+        EmplaceBadge(GetTemplateData(), AnalyticsSource());
     } else if (_hasBadgeEnabled) {
         TaskExtensions::ForgetQuietly(
             _badgeSystem->UpdateBadge(_badgeView, _badgePlacement, BadgeRecord(), GetEventData(), true, GetTemplateData(),
-                                      [this] { return GetAnalyticsProperties(); }, &GetEventStateBag(), GetCampaignStateBag(), EventToken()),
+                                      AnalyticsSource(), &GetEventStateBag(), GetCampaignStateBag(), EventToken()),
             ForgetContexts::SellXPopupEvent1);
     } else if (live) {
         RemoveBadge();

@@ -22,6 +22,7 @@ protected:
 
 private:
     std::shared_ptr<ShowPopupReaction> MakeReaction(std::string placement);
+    IBadgeSystem::AnalyticsSource AnalyticsSource();
 };
 
 }  // namespace quorvex

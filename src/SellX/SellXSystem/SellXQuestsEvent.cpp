@@ -47,7 +47,10 @@ AnyMap SellXQuestsEvent::GetGroupAnalyticsProperties() const {
 }
 
 Task<SellXEvent::Reaction> SellXQuestsEvent::OnStart(CancellationToken) {
-    if (_hasBadgeEnabled) EmplaceBadge(CreateTemplateData(), [this] { return GetGroupAnalyticsProperties(); });
+    if (_hasBadgeEnabled) EmplaceBadge(CreateTemplateData(), [weak = weak_from_this()] {
+            auto self = std::static_pointer_cast<SellXQuestsEvent>(weak.lock());
+            return self ? self->GetGroupAnalyticsProperties() : AnyMap();
+        });
     TaskExtensions::ForgetQuietly(LoadTemplate(GetTemplateId(), EventToken()), ForgetContexts::SellXQuestsEvent1);
     co_return nullptr;
 }

@@ -321,6 +321,31 @@ std::shared_ptr<SellXEvent> SellXSystem::GetEvent(const SellXEventScopeId& scope
     return campaign->second->GetEvent(scopeId.EventName());
 }
 
+std::shared_ptr<SellXEvent> SellXSystem::GetEventByName(const std::string& eventName) const {
+    for (const auto& [name, campaign] : _campaigns)
+        if (campaign->IsStarted())
+            if (auto event = campaign->GetEvent(eventName)) return event;
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<SellXEvent>> SellXSystem::GetEventsByType(const std::string& typeText,
+                                                                      const SellXEventLifecycleFilter* stateFilter) const {
+    std::vector<std::shared_ptr<SellXEvent>> events;
+    for (const auto& [name, campaign] : _campaigns) {
+        if (!campaign->IsStarted()) continue;
+        for (const auto& event : campaign->Events())
+            if (event->Data().EventType.value_or("") == typeText && SellXUtility::Passes(stateFilter, event->LifecycleSate()))
+                events.push_back(event);
+    }
+    return events;
+}
+
+std::optional<std::string> SellXSystem::GetBadgeContext(const SellXEventScopeId& scopeId) const {
+    auto event = GetEvent(scopeId);
+    if (!event || event->LifecycleSate() != SellXEventState::LifecycleState::Started) return std::nullopt;
+    return event->badgeContext();
+}
+
 std::vector<std::shared_ptr<SellXEvent>> SellXSystem::GetEvents(const SellXEventTypeFilter* typeFilter,
                                                                 const SellXEventLifecycleFilter* stateFilter) const {
     std::vector<std::shared_ptr<SellXEvent>> events;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,8 +70,14 @@ public:
     using ISellXSystem::GetEvent;
     // The started campaign of the id's campaign name and its first event of the id's event name.
     std::shared_ptr<SellXEvent> GetEvent(const SellXEventScopeId& scopeId) const;
+    // Over the started campaigns, the first event of that name; the search ends at the first match.
+    std::shared_ptr<SellXEvent> GetEventByName(const std::string& eventName) const;
     std::vector<std::shared_ptr<SellXEvent>> GetEvents(const SellXEventTypeFilter* typeFilter = nullptr,
                                                        const SellXEventLifecycleFilter* stateFilter = nullptr) const;
+    // Events of started campaigns whose configured kind text is typeText.
+    std::vector<std::shared_ptr<SellXEvent>> GetEventsByType(const std::string& typeText, const SellXEventLifecycleFilter* stateFilter) const;
+    // The badge context of the started event of that id; none otherwise.
+    std::optional<std::string> GetBadgeContext(const SellXEventScopeId& scopeId) const;
 
 private:
     void OnSellXConfigApplied(const SellXConfigAppliedMessage& message);

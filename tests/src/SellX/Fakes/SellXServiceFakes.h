@@ -8,6 +8,7 @@
 #include "platform/tasks/Task.h"
 
 #include "SellX/Badges/IBadgeSystem.h"
+#include "SellX/Popups/ISellXPopupSystem.h"
 #include "SellX/SellXSystem/ISellXSystem.h"
 
 namespace quorvex::sellxfakes {
@@ -71,6 +72,23 @@ public:
         return platform::Task<>::Completed();
     }
     void SetMetaBadgesVisible(bool) override {}
+};
+
+// Popup taps that finish nothing and grant nothing.
+class NoSellXPopupSystem : public ISellXPopupSystem {
+public:
+    platform::Task<ClickResult> HandleBackButtonClick(DynamicTemplate*, std::shared_ptr<SellXEvent>, std::string, std::string, bool,
+                                                      std::shared_ptr<IResourceHudScreen>, std::shared_ptr<const IResourceLocatorsController>,
+                                                      std::shared_ptr<IHudScreen>, std::shared_ptr<IHudScreen>, BadgesTask, BadgesTask, BadgesTask,
+                                                      platform::CancellationToken) override {
+        return platform::Task<ClickResult>::FromResult(ClickResult{});
+    }
+    platform::Task<ClickResult> HandleComponentClick(DynamicComponent*, std::shared_ptr<SellXEvent>, std::string, std::string, bool, bool, bool,
+                                                     std::shared_ptr<IResourceHudScreen>, std::shared_ptr<const IResourceLocatorsController>,
+                                                     std::shared_ptr<IHudScreen>, std::shared_ptr<IHudScreen>, BadgesTask, BadgesTask, BadgesTask,
+                                                     platform::CancellationToken) override {
+        return platform::Task<ClickResult>::FromResult(ClickResult{});
+    }
 };
 
 }  // namespace quorvex::sellxfakes
