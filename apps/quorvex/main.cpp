@@ -52,6 +52,7 @@
 #include "Game/Scopes/GameScope.h"
 #include "Game/Social/CountryDetectionService.h"
 #include "Game/Social/ProfanityAPIService.h"
+#include "Utils/Logging/GameLoggerCapture.h"
 
 int PrintScene(const std::string& name, const std::filesystem::path& content);
 
@@ -454,6 +455,19 @@ void PrintAttribution(const platform::StandInAttribution& kit) {
     std::printf("%s\n", line.c_str());
 }
 
+// The live-ops synchronisations of the run, one line per campaign and outcome, in their order.
+void PrintLiveOps(const quorvex::GameLoggerCapture& log) {
+    static const std::string prefix = "[SellXSystem] : ";
+    static const std::string named = " campaign with name : ";
+    for (const std::string& message : log.Messages(quorvex::LogLevel::Information)) {
+        if (message.rfind(prefix, 0) != 0) continue;
+        const size_t at = message.find(named);
+        if (at == std::string::npos) continue;
+        const std::string outcome = message.substr(prefix.size(), at - prefix.size());
+        std::printf("live-ops: %s %s\n", outcome.c_str(), message.substr(at + named.size()).c_str());
+    }
+}
+
 // The run's report and its exit status.
 int Report(const RunState& run, bool returningPlayer, int firstFrame, double wallSeconds, const platform::IngestionSink* sink,
            const DeviceKits& kits) {
@@ -540,9 +554,12 @@ int Run(int argc, char** argv) {
         ProvideAppConfiguration(templates, folders, probe, remoteConfig, std::move(analytics), kits, deviceKits, summary);
     platform::SceneLoader::Current().LoadSceneNow(quorvex::BootScreen::SceneName);
 
+    // Reads the live-ops engine's own lines, which are below the log threshold.
+    const quorvex::GameLoggerCapture liveOpsLog;
     if (auto status = StartUp(run, options.paced)) return *status;
     const int firstFrame = runtime.frameCount();
     const double wallSeconds = PlayFrames(run, options.paced, frames);
+    PrintLiveOps(liveOpsLog);
     const int status = Report(run, data.returningPlayer, firstFrame, wallSeconds, sink.get(), deviceKits);
     // The end of a run is the app closing: the device's preferences (the analytics identity and
     // record numbers among them) are written as a quit writes them, so the next run finds them.

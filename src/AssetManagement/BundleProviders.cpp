@@ -80,6 +80,7 @@ const std::vector<std::string>& AndroidBuiltinBundles() {
         "Bundles/Android/GearAssets/pants",
         "Bundles/Android/GearAssets/vest",
         "Bundles/Android/SellX/badge_spring",
+        "Bundles/Android/SellX/sellx_calendar",
         "Bundles/Android/SellX/sellx_common",
         "Bundles/Android/SellX/sellx_offer_popup",
         "Bundles/Android/SellX/sellx_quests",

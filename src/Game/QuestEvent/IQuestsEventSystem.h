@@ -11,7 +11,7 @@
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
-#include "SellX/SellXQuestsEvent.h"
+#include "SellX/ISellXQuestsEvent.h"
 #include "Shared/quorvex-templates-shared/QuestDefinition.h"
 #include "Shared/quorvex-templates-shared/QuestType.h"
 #include "Utils/IResourceLocatorsController.h"
@@ -30,7 +30,7 @@ public:
     virtual ~IQuestsEventSystem() = default;
 
     // Binds the event and the hub's reward targets, merges the tracked counts and renews what is due.
-    virtual void Initialize(std::shared_ptr<SellXQuestsEvent> questEvent,
+    virtual void Initialize(std::shared_ptr<ISellXQuestsEvent> questEvent,
                             std::shared_ptr<const IResourceLocatorsController> resourceLocatorsController) = 0;
     virtual void SetupQuests(QuestInfoComponent* questInfo) = 0;
     virtual void UpdateComponents() = 0;

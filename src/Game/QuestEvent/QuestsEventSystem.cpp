@@ -172,7 +172,7 @@ void QuestsEventSystem::SetQuestProgress(const std::string& questId, int32_t pro
     WriteEntries(QuestProgressKey, entries);
 }
 
-void QuestsEventSystem::Initialize(std::shared_ptr<SellXQuestsEvent> questEvent,
+void QuestsEventSystem::Initialize(std::shared_ptr<ISellXQuestsEvent> questEvent,
                                    std::shared_ptr<const IResourceLocatorsController> resourceLocatorsController) {
     _questEvent = std::move(questEvent);
     _resourceLocatorsController = std::move(resourceLocatorsController);

@@ -53,7 +53,7 @@ public:
                       std::shared_ptr<IQuestTrackingPersistenceService> questTrackingPersistenceService,
                       std::shared_ptr<ITimeSystem> timeSystem);
 
-    void Initialize(std::shared_ptr<SellXQuestsEvent> questEvent,
+    void Initialize(std::shared_ptr<ISellXQuestsEvent> questEvent,
                     std::shared_ptr<const IResourceLocatorsController> resourceLocatorsController) override;
     void SetupQuests(QuestInfoComponent* questInfo) override;
     void UpdateComponents() override;
@@ -135,7 +135,7 @@ private:
     std::shared_ptr<IResourceParserSystem> _resourceParserSystem;
     std::shared_ptr<IQuestTrackingPersistenceService> _questTrackingPersistenceService;
     std::shared_ptr<ITimeSystem> _timeSystem;
-    std::shared_ptr<SellXQuestsEvent> _questEvent;
+    std::shared_ptr<ISellXQuestsEvent> _questEvent;
     // Keys Daily, Weekly, Achievement: every pass over the types follows that order.
     std::optional<std::map<QuestType, std::vector<QuestDefinition>>> _availableQuests;
     std::shared_ptr<const IResourceLocatorsController> _resourceLocatorsController;

@@ -52,6 +52,7 @@
 #include "Rewards/ResourceParser/IResourceParserSystem.h"
 #include "SellX/Badges/IBadgeSystem.h"
 #include "SellX/SellXSystem/ISellXSystem.h"
+#include "SellX/SellXSystem/SellXRegistration.h"
 #include "Game/LevelScreens/Level/GameStateQuorvex.h"
 #include "Game/Scopes/QuorvexScopeConfiguration.h"
 #include "Game/Scopes/ResourceSystemsRegistration.h"
@@ -528,6 +529,7 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
     RegisterSharedPresentation(builder);
     RegisterResourceParserAndConverter(builder);
     RegisterResources(builder);
+    RegisterSellX(builder, config->persistentDataFolder);
     RegisterStandInServices(builder, *config);
     RegisterGearSystems(builder);
     RegisterEvolve(builder, platform::BuiltinAssets::Load<EvolveConfiguration>("Gear/EvolveConfiguration"));

@@ -34,8 +34,8 @@ Task<> GameStateMetaOrResume::Decide(CancellationToken token) {
         _deps.gameManager->EnqueueSwitchState<GameStateNoInternet>(GameStateNoInternetContext{true});
         co_return;
     }
-    co_await _deps.sellXSystem->WaitForAvailableSellXEventsProcessing({}, token);
-    co_await _deps.sellXSystem->ProcessTransitions({}, token);
+    co_await _deps.sellXSystem->WaitForAvailableSellXEventsProcessing(&SellXUtility::EVENT_TYPE_SILENT_TRANSITIONS, token);
+    co_await _deps.sellXSystem->ProcessTransitions(PopupPlacement::None, {}, &SellXUtility::EVENT_TYPE_SILENT_TRANSITIONS, token);
     if (context().isFirstBoot) SendAnalyticsOnBoot();
     co_await _deps.initialAssetsDownload->TryDownloadInitialAssets(token);
 

@@ -78,6 +78,7 @@ const Shipped kShipped[] = {
     {AssetLocationGroup::SellX, "sellx_offer_popup", "Assets/Export/Templates/sellx_offer_popup.prefab"},
     {AssetLocationGroup::SellX, "sellx_quests", "Assets/Export/Templates/sellx_quests.prefab"},
     {AssetLocationGroup::SellX, "badge_spring", "Assets/Export/Badges/badge_spring.prefab"},
+    {AssetLocationGroup::SellX, "sellx_calendar", "Assets/Export/Templates/sellx_calendar.prefab"},
 };
 
 }  // namespace

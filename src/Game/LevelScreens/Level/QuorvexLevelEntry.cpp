@@ -139,7 +139,7 @@ Task<> QuorvexLevelEntry::Run(CancellationToken token) {
 }
 
 void QuorvexLevelEntry::BeginEntry() {
-    TaskExtensions::ForgetQuietly(_deps->sellXSystem->ProcessTransitions({}, _run->stateToken), ForgetContexts::GameStateQuorvex1);
+    TaskExtensions::ForgetQuietly(_deps->sellXSystem->ProcessTransitions(PopupPlacement::None, {}, nullptr, _run->stateToken), ForgetContexts::GameStateQuorvex1);
     _deps->badgeSystem->HideAllImmediate();
     _run->clickSubscription = _deps->buttonClickedSubscriber->Subscribe(_listeners.onButtonClicked);
 

@@ -21,6 +21,13 @@ platform::Task<SellXEventScopeId> StandInBadgeSystem::GetBadgeClick(platform::Ca
     throw platform::OperationCanceledException();
 }
 
+platform::ObjectRef<BadgeView> StandInBadgeSystem::Emplace(const SellXEventScopeId& eventScopedId, const BadgeData&, BadgePlacement,
+                                                         const TemplateDataBag&, const EventData&, AnalyticsSource, StateBag*, StateBag*,
+                                                         std::function<void()>, ITemplateSellXEventProvider*, platform::CancellationToken) {
+    GameLogger::LogInformation("[BadgeSystem] No badge placed for " + eventScopedId.ToString());
+    return {};
+}
+
 void StandInBadgeSystem::HideAllImmediate() {
     ++_hideCount;
     GameLogger::LogInformation("[BadgeSystem] All badges hidden");

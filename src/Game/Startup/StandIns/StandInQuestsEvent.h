@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-#include "SellX/SellXQuestsEvent.h"
+#include "SellX/ISellXQuestsEvent.h"
 
 namespace quorvex {
 
 // The quests event's state until live operations host it: the quest keys in a map of its own,
 // kept for the game scope's life. Each write counts as a save of the live-ops state.
-class StandInQuestsEvent final : public SellXQuestsEvent {
+class StandInQuestsEvent final : public ISellXQuestsEvent {
 public:
     StandInQuestsEvent();
 

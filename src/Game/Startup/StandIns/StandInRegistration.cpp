@@ -2,8 +2,6 @@
 
 #include "Game/Startup/StandIns/StandInBadgeSystem.h"
 #include "Game/Startup/StandIns/StandInQuestsHost.h"
-#include "Game/Startup/StandIns/StandInSellXStateSystem.h"
-#include "Game/Startup/StandIns/StandInSellXSystem.h"
 #include "Game/Startup/StandIns/StandInStartupProfile.h"
 
 namespace quorvex {
@@ -12,8 +10,6 @@ void RegisterRootStandIns([[maybe_unused]] platform::ContainerBuilder& builder,
                            [[maybe_unused]] const std::filesystem::path& cloudFolder) {}
 
 void RegisterGameStandIns(platform::ContainerBuilder& builder, [[maybe_unused]] const StandInSettings& settings) {
-    StandInSellXStateSystem::Register(builder);
-    StandInSellXSystem::Register(builder);
     StandInStartupProfile::Register(builder);
     StandInBadgeSystem::Register(builder);
     StandInQuestsHost::Register(builder);

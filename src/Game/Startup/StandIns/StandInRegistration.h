@@ -17,8 +17,8 @@ struct StandInSettings {
 // The root scope's stand-ins: the device's sign-in services and the cloud saves, kept in the cloud
 // folder.
 void RegisterRootStandIns(platform::ContainerBuilder& builder, const std::filesystem::path& cloudFolder);
-// The game scope's stand-ins: live operations and their stored states, sign-in and cloud saves, the
-// profile queries, the start-up screens and the quests popup with its event.
+// The game scope's stand-ins: the live-ops badges, the profile queries and the quests popup with
+// its event.
 void RegisterGameStandIns(platform::ContainerBuilder& builder, const StandInSettings& settings);
 
 }  // namespace quorvex

@@ -230,14 +230,14 @@ TEST_F(RemoteXFixture, AFirstStartWithoutCacheFallsBackToBuiltInAndAppliesTheEmb
     const auto& applied = sellXApplied->published[0];
     EXPECT_FALSE(applied.isCacheData);
     ASSERT_EQ(applied.campaigns->size(), 1u);
-    EXPECT_EQ(applied.campaigns->at("Spring Campaign")->Events.size(), 2u);
+    EXPECT_EQ(applied.campaigns->at("Spring Campaign")->Events.size(), 3u);
     EXPECT_TRUE(applied.unmodifiedCampaignHashes.empty());
     ASSERT_EQ(reports->sellX.size(), 1u);
     EXPECT_EQ(reports->sellX[0].loadedEvents, std::vector<std::string>{"spring_offer_popup"});
     EXPECT_EQ(reports->sellX[0].analyticsData.unmodifiedCount, -1);
     const AnyMap& loaded = reports->sellX[0].analyticsData.loadedCampaigns.at(0);
     EXPECT_EQ(std::any_cast<std::string>(loaded.at("Start")), "01/01/2026 00:00:00");
-    EXPECT_EQ(std::any_cast<int32_t>(loaded.at("Event Count")), 2);
+    EXPECT_EQ(std::any_cast<int32_t>(loaded.at("Event Count")), 3);
     EXPECT_EQ(dataXApplied->published.size(), 3u);
     EXPECT_EQ(locXApplied->published.size(), 2u);
     EXPECT_TRUE(CacheFile(FileNames::DATA_X_CACHE_FILENAME));

@@ -33,6 +33,7 @@
 #include "Metagame/TutorialSystem/IMetagameTutorialSystem.h"
 #include "SellX/Badges/IBadgeSystem.h"
 #include "SellX/SellXSystem/ISellXSystem.h"
+#include "src/SellX/Fakes/SellXServiceFakes.h"
 #include "UI/UIRootService.h"
 #include "platform/assets/BuiltinAssets.h"
 #include "support/FakeHandlers.h"
@@ -93,7 +94,7 @@ public:
 };
 
 // Music, camera, live-ops and badges of the game scope, recorded.
-class RecordingGameServices final : public IAudioSystem, public IGameSceneSystem, public ISellXSystem, public IBadgeSystem {
+class RecordingGameServices final : public IAudioSystem, public IGameSceneSystem, public sellxfakes::NoSellXSystem, public sellxfakes::NoBadgeSystem {
 public:
     explicit RecordingGameServices(CallLog log) : _log(std::move(log)) {}
     std::string musicTrack;
@@ -125,8 +126,6 @@ public:
     void InstantiateBackgroundController(CancellationToken) override {}
     void StopMapUpdate() override {}
 
-    Task<> WaitForAvailableSellXEventsProcessing(std::vector<std::string>, CancellationToken) override { return Task<>::Completed(); }
-    Task<> ProcessTransitions(std::vector<std::string>, CancellationToken) override { return Task<>::Completed(); }
     bool HasPendingTransitions() override { return false; }
     void ProcessLifecycle(bool) override { ++lifecyclePasses; }
 

@@ -66,7 +66,7 @@
 #include "Shared/quorvex-templates-shared/Templates/Utils/ResourceHelper.h"
 #include "Contracts/IAdConsentSystem.h"
 #include "Contracts/IAdSystem.h"
-#include "Game/Startup/StandIns/StandInSellXStateSystem.h"
+#include "SellX/SellXStateSystem/SellXStateSystem.h"
 #include "App/SocialLogin/SocialLoginManagementService.h"
 #include "Messages/UI/PointerHint.h"
 #include "Messages/UI/Screens.h"
@@ -393,7 +393,7 @@ TEST_F(StartUp, TheStartUpBringsUpOnlineServicesAdsAttributionProductsAndHaptics
     EXPECT_NE(root->TryResolve<IAdSystem>(), nullptr);
 
     auto game = app.GameContainer();
-    EXPECT_NE(game->TryResolve<StandInSellXStateSystem>(), nullptr);
+    EXPECT_NE(game->TryResolve<ISellXStateSystem>(), nullptr);
     game->Resolve<platform::IRequestHandler<GameAnalyticsRequest, GameAnalyticsResponse>>()->Invoke({"tutorial step start", {}, false});
     EXPECT_EQ(app.AnalyticsRecords().back(), "event tutorial step start");
     auto haptics = std::dynamic_pointer_cast<HapticService>(game->Resolve<IHapticService>());

@@ -10,7 +10,7 @@ StateBag::StateBag(Source& source, std::function<void()> markDirtyAction)
     : _source(&source), _markDirtyAction(std::move(markDirtyAction)) {}
 
 void StateBag::Set(const std::string& key, const std::string& value) {
-    _source->insert_or_assign(key, value);
+    (*_source)[key] = value;
     if (onStateChanged) onStateChanged(key);
     if (_markDirtyAction) _markDirtyAction();
 }
@@ -27,7 +27,7 @@ void StateBag::Remove(const std::string& key) {
     if (_markDirtyAction) _markDirtyAction();
 }
 
-bool StateBag::HasKey(const std::string& key) const { return _source->contains(key); }
+bool StateBag::HasKey(const std::string& key) const { return _source->count(key) != 0; }
 
 void StateBag::Clear() {
     _source->clear();

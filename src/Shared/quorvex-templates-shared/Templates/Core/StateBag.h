@@ -2,10 +2,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 
 #include "platform/compat/DateTime.h"
+
+#include "Base/OrderedMap.h"
 
 namespace quorvex {
 
@@ -14,7 +15,8 @@ namespace quorvex {
 // changes the map, then tells onStateChanged (the key), then the mark-dirty action.
 class StateBag {
 public:
-    using Source = std::map<std::string, std::string>;
+    // Insertion order, so a stored bag reads back key for key as it was written.
+    using Source = OrderedMap<std::string, std::string>;
 
     // The map is not copied: every change is a change of the owner's map.
     StateBag(Source& source, std::function<void()> markDirtyAction = {});

@@ -43,6 +43,7 @@
 #include "Game/Metagame/GameStateMetagame.h"
 #include "SellX/Badges/IBadgeSystem.h"
 #include "SellX/SellXSystem/ISellXSystem.h"
+#include "src/SellX/Fakes/SellXServiceFakes.h"
 #include "Profiling/ITimingService.h"
 #include "Profiling/ITimingSample.h"
 #include "UI/Background/IGameBackgroundSystem.h"
@@ -220,8 +221,8 @@ public:
 // Records in one shared log what the teardown order is checked against.
 class GameServices final : public IAudioSystem,
                            public ITimingService,
-                           public ISellXSystem,
-                           public IBadgeSystem,
+                           public sellxfakes::NoSellXSystem,
+                           public sellxfakes::NoBadgeSystem,
                            public IGameAnalyticsSystem,
                            public IGameSceneSystem {
 public:
@@ -256,10 +257,7 @@ public:
     void RecordFirstInteractiveFrame() override {}
     void FlushStartupData() override {}
 
-    platform::Task<> WaitForAvailableSellXEventsProcessing(std::vector<std::string>, platform::CancellationToken) override {
-        return levelfakes::Done();
-    }
-    platform::Task<> ProcessTransitions(std::vector<std::string>, platform::CancellationToken) override {
+    platform::Task<> ProcessTransitions(PopupPlacement, SellXReactionHandler, const SellXEventTypeFilter*, platform::CancellationToken) override {
         ++transitions;
         return levelfakes::Done();
     }

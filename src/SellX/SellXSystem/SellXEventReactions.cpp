@@ -1,0 +1,11 @@
+#include "SellX/SellXSystem/SellXEventReactions.h"
+
+#include "SellX/Data/SellXUtility.h"
+
+namespace quorvex {
+
+PopupPlacement ShowPopupReaction::GetPlacement() const {
+    return SellXUtility::TryParsePlacement(Placement).value_or(PopupPlacement::None);
+}
+
+}  // namespace quorvex
