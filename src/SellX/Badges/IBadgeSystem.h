@@ -11,8 +11,10 @@ class IBadgeSystem {
 public:
     virtual ~IBadgeSystem() = default;
     virtual void HideAllImmediate() = 0;
-    // Completes when every badge has played its show animation; at once without badges.
+    virtual void ShowAllImmediate() = 0;
+    // Complete when every badge has played its show or hide animation; at once without badges.
     virtual platform::Task<> ShowAllAnimated(platform::CancellationToken token) = 0;
+    virtual platform::Task<> HideAllAnimated(platform::CancellationToken token) = 0;
     // The scope id of the next badge tapped.
     virtual platform::Task<SellXEventScopeId> GetBadgeClick(platform::CancellationToken token) = 0;
 };

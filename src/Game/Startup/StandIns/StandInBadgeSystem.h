@@ -14,7 +14,9 @@ public:
     static void Register(platform::ContainerBuilder& builder);
 
     void HideAllImmediate() override;
+    void ShowAllImmediate() override {}
     platform::Task<> ShowAllAnimated(platform::CancellationToken) override { return platform::Task<>::Completed(); }
+    platform::Task<> HideAllAnimated(platform::CancellationToken) override { return platform::Task<>::Completed(); }
     // No badge is ever tapped: the wait ends only by its token.
     platform::Task<SellXEventScopeId> GetBadgeClick(platform::CancellationToken token) override;
     int32_t hideCount() const { return _hideCount; }
