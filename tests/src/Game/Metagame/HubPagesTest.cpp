@@ -95,6 +95,7 @@ using ResetTimerHandler = fakes::Handler<PlayerStateEnergyResetTimerRequest, Pla
 using NotificationHandler = fakes::Handler<LocalNotificationOSRequest, LocalNotificationOSResponse>;
 using LocalizationHandler = fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>;
 using PatrolTimesHandler = fakes::Handler<PlayerStateGetPatrolTimesRequest, PlayerStateGetPatrolTimesResponse>;
+using FormatHandler = fakes::Handler<ResourceFormatRequest, ResourceFormatResponse>;
 
 // A hub of live chapter 3 with every tutorial step done, on the stepped frame loop under the game
 // manager, with its own pages and a hand clock; popups and the level are recording states.
@@ -113,6 +114,7 @@ struct HubPagesTest : ::testing::Test, HubStateWorld {
     std::shared_ptr<NotificationHandler> notifications = std::make_shared<NotificationHandler>();
     std::shared_ptr<LocalizationHandler> localization = std::make_shared<LocalizationHandler>();
     std::shared_ptr<PatrolTimesHandler> patrolTimes = std::make_shared<PatrolTimesHandler>();
+    std::shared_ptr<FormatHandler> formatting = std::make_shared<FormatHandler>();
     std::shared_ptr<ReportLog> reports = std::make_shared<ReportLog>();
     std::shared_ptr<ReadyEvolve> evolve = std::make_shared<ReadyEvolve>();
     std::shared_ptr<LoadingGear> gear = std::make_shared<LoadingGear>();
@@ -142,6 +144,7 @@ struct HubPagesTest : ::testing::Test, HubStateWorld {
             order.push_back("reset timer");
             return PlayerStateEnergyResetTimerResponse{};
         };
+        formatting->answer = [](const ResourceFormatRequest& request) { return ResourceFormatResponse{std::to_string(request.amount)}; };
         localization->answer = [](const LocalizedStringRequest& request) { return LocalizedStringResponse{"text of " + request.key}; };
         patrol->minimumTimeToCollectInSeconds = 600;
         level::ChapterData chapter;
@@ -165,6 +168,7 @@ struct HubPagesTest : ::testing::Test, HubStateWorld {
             s._notificationHandler = notifications;
             s._localizedStringHandler = localization;
             s._patrolTimesHandler = patrolTimes;
+            s._resourceFormattingHandler = formatting;
             s._analyticsSystem = reports;
             s._evolveSystem = evolve;
             s._gearAssetsSystem = gear;
@@ -421,13 +425,16 @@ TEST_F(HubPagesTest, HudButtonsAndTheirEffects) {
 }
 
 TEST_F(HubPagesTest, ALockedEvolveButtonShakesTheLockAndSwitchesNothing) {
+    SetProfile(1);
+    tutorial->completed.erase(TutorialType::EvolveComponentTap);
     auto hub = Start();
-    hub->SetEvolveUnlocked(false);
+    ASSERT_FALSE(hub->isEvolveUnlocked());
     BottomHudScreen* bar = hub->bottomHudScreen();
     ASSERT_NE(bar->GetLockedButtonObject(SelectedBottomHudComponent::Evolve), nullptr);
     EXPECT_FALSE(Finish(hub->ProcessGeneralInput("EvolveButton", {})));
     EXPECT_EQ(hub->activeScreen(), ActiveScreen::Meta);
-    EXPECT_TRUE(bar->_idCopiedFlyText->gameObject()->activeSelf()) << "the lock's fly text plays";
+    platform::GameObject* locked = bar->GetLockedButtonObject(SelectedBottomHudComponent::Evolve);
+    EXPECT_TRUE(platform::PlayableDirector::IsPlaying(locked->GetComponent<platform::PlayableDirector>())) << "the lock shakes";
 }
 
 TEST_F(HubPagesTest, PopupContextsCarryTheHubsDisplaysTheCountryAndTheLeaderboardUnlock) {
@@ -598,8 +605,10 @@ TEST_F(HubPagesTest, ARefillAfterALongAbsenceCompletesOneGainAndRestartsTheCount
     ASSERT_EQ(visual.size(), 1u) << "the gain's handle is completed";
     EXPECT_EQ(energy->GetTotalAmount(), 80);
     EXPECT_EQ(lastRefillMs, clock->nowMs);
-    Frames(2);
+    // The next pass follows once the countdown's turn-on animation has played.
+    for (int i = 0; i < 300 && Countdown(*hub) != "15:00"; ++i) Frames();
     EXPECT_EQ(Countdown(*hub), "15:00");
+    EXPECT_EQ(Changes("energy refill source", PlayerWalletUpdate::Logic).size(), 1u);
 }
 
 TEST_F(HubPagesTest, ARefillThatReachesTheCapCompletesItsHandleSoTheShownEnergyFollows) {

@@ -580,6 +580,7 @@ struct HubStateWorld {
         d.timeSystem = profileServices;
         d.chapterDataSource = chapters;
         d.appLifetimeSubscriber = std::make_shared<platform::Broker<AppLifetimeEventMessage>>();
+        d.stateChangePublisher = std::make_shared<platform::Broker<PlayerStateChangedMessage>>();
         playerState = std::make_shared<PlayerStateSystem>(d);
     }
 
