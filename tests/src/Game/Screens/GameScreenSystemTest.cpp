@@ -136,10 +136,10 @@ TEST_F(GameScreenFixture, TheContentConfigurationNamesEveryTemplateField) {
     EXPECT_EQ(loaded->name, "GameScreenConfiguration");
     GameScreenSystem system(loaded, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                             std::make_shared<UIRootService>(nullptr));
-    // Only the intro cutscene's, the two start-up screens', the evolve popup's, the feature
+    // Only the store's, the intro cutscene's, the two start-up screens', the evolve popup's, the feature
     // unlock's, the reward screen's, the two gear popups', the two patrol popups', the trial
     // info's and the chapter map's and list's templates are authored yet.
-    const std::set<std::string> authored{"quorvex::IntroCutsceneScreen",     "quorvex::NoInternetScreen",
+    const std::set<std::string> authored{"quorvex::IntroCutsceneScreen",     "quorvex::NoInternetScreen", "quorvex::StoreScreen",
                                          "quorvex::ChooseFileSaveScreen",    "quorvex::EvolveOutOfResource",
                                          "quorvex::MetaFeatureUnlockScreen", "quorvex::GenericRewardScreen",
                                          "quorvex::GearInfoScreen",          "quorvex::MergeGearScreen",
