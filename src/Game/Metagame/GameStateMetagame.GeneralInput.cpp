@@ -10,6 +10,7 @@
 #include "Metagame/Screens/BottomHudScreen.h"
 #include "Metagame/Screens/MetagameHudScreen.h"
 #include "Metagame/Screens/MetagameResourceHudScreen.h"
+#include "Metagame/Screens/StoreScreen.h"
 #include "Utils/TaskExtensions.h"
 #include "platform/tasks/Waits.h"
 
@@ -104,7 +105,11 @@ Task<bool> GameStateMetagame::ProcessGeneralInput(std::string inputButtonName, C
     co_return false;
 }
 
-// The store screen is the store page's own; until it is built there is nothing to scroll.
-Task<> GameStateMetagame::ScrollStore(bool, CancellationToken) { return Task<>::Completed(); }
+// Without a store screen (the page's entry has not made one) there is nothing to scroll.
+Task<> GameStateMetagame::ScrollStore(bool toCoins, CancellationToken token) {
+    StoreScreen* store = _storeScreen.Get();
+    if (!store) return Task<>::Completed();
+    return toCoins ? store->ScrollToCoins(std::move(token)) : store->ScrollToGems(std::move(token));
+}
 
 }  // namespace quorvex

@@ -6,6 +6,7 @@
 #include "Metagame/Screens/BottomHudScreen.h"
 #include "Metagame/Screens/MetagameHudScreen.h"
 #include "Metagame/Screens/MetagameResourceHudScreen.h"
+#include "Metagame/Screens/StoreScreen.h"
 #include "Metagame/Screens/VanScreen.h"
 #include "Metagame/TutorialSystem/IMetagameTutorialSystem.h"
 #include "SellX/Badges/IBadgeSystem.h"
@@ -140,7 +141,11 @@ void GameStateMetagame::ActivateVisuals(MainScreenTo mainScreenTo) {
 }
 
 // The pages whose screens are built so far; the others re-parent nothing.
-platform::Transform* GameStateMetagame::PageScreenTransform(MainScreenTo) const { return nullptr; }
+platform::Transform* GameStateMetagame::PageScreenTransform(MainScreenTo mainScreenTo) const {
+    if (mainScreenTo == MainScreenTo::ToStore)
+        if (StoreScreen* store = _storeScreen.Get()) return store->transform();
+    return nullptr;
+}
 
 Task<> GameStateMetagame::PrepareMetaForOutroAnimation(ActiveScreen nextScreen, CancellationToken token) {
     VanScreen* van = _vanScreen.Get();

@@ -12,6 +12,8 @@
 #include "Game/Evolve/IEvolveSystem.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Game/GearSystems/IGearAssetsSystem.h"
+#include "Game/Screens/GameScreenConfiguration.h"
+#include "Game/Screens/GameScreenSystem.h"
 #include "Game/Player/PlayerWallet.h"
 #include "Metagame/Screens/BottomHudScreen.h"
 #include "Metagame/Screens/MetagameHudScreen.h"
@@ -20,6 +22,7 @@
 #include "UI/Busy/IBusySpinnerSystem.h"
 #include "Utils/TransactionDetailsHelper.h"
 #include "platform/render/animation/PlayableDirector.h"
+#include "platform/ui/ScrollRect.h"
 
 #include "HubStateWorld.h"
 
@@ -773,6 +776,62 @@ TEST_F(HubPagesTest, ThePatrolPipNeedsAStartAndTheMinimumTimeWithThreeHundredSec
         hub->UpdatePatrolButtonRedPipState();
         EXPECT_EQ(Active(resources->_patrolRedPip), c.pip) << c.activated << " " << c.claimed << " " << c.minimum;
     }
+}
+
+}  // namespace hubpages
+
+namespace hubpages {
+
+// The store page's screen from the shipped template, standing for what the page's entry makes.
+struct HubStoreScrollTest : HubPagesTest {
+    std::shared_ptr<GameScreenSystem> gameScreens;
+    StoreScreen* store = nullptr;
+
+    void SetUp() override {
+        auto config = platform::BuiltinAssets::Load<GameScreenConfiguration>("Game/GameScreenConfiguration");
+        ASSERT_FALSE(config.IsNull());
+        gameScreens = std::make_shared<GameScreenSystem>(config, Resolve<platform::IPublisher<ButtonClickedMessage>>(), nullptr, nullptr,
+                                                         nullptr, nullptr, localization, nullptr, std::make_shared<UIRootService>(nullptr));
+        store = gameScreens->CreateScreen<StoreScreen>();
+        ASSERT_NE(store, nullptr);
+        platform::RectTransform* rect = store->gameObject()->rectTransform();
+        rect->anchorMin = {0.5f, 0.5f};
+        rect->anchorMax = {0.5f, 0.5f};
+        rect->sizeDelta = {1080.0f, 1920.0f};
+        store->_scrollRect->SetVerticalNormalizedPosition(1.0f);
+    }
+    void TearDown() override {
+        stateToken.Cancel();
+        Frames(3);
+        if (gameScreens) gameScreens->Dispose();
+    }
+};
+
+TEST_F(HubStoreScrollTest, CoinsScrollAfterTheSwitchToTheStoreOrOneFrameLaterOnItAndNotAfterARefusedSwitch) {
+    auto hub = Start();
+    hub->storeForEntry = store;
+
+    // A switch that answers false leaves the store where it was.
+    hub->SetSwitchingScreen(true);
+    EXPECT_FALSE(Finish(hub->ProcessGeneralInput("CoinsButton", {})));
+    hub->SetSwitchingScreen(false);
+    EXPECT_EQ(hub->activeScreen(), ActiveScreen::Meta);
+    Frames(40);
+    EXPECT_FLOAT_EQ(store->GetScrollPosition(), 1.0f);
+
+    Finish(hub->ProcessGeneralInput("CoinsButton", {}), 60);
+    EXPECT_EQ(hub->activeScreen(), ActiveScreen::Store);
+    EXPECT_FLOAT_EQ(store->GetScrollPosition(), StoreScreen::COINS_SCROLL_POSITION);
+
+    store->_scrollRect->SetVerticalNormalizedPosition(1.0f);
+    hub->pages.clear();
+    Task<bool> onStore = hub->ProcessGeneralInput("CoinsButton", {});
+    EXPECT_FLOAT_EQ(store->GetScrollPosition(), 1.0f) << "nothing moves in the frame of the tap";
+    Frames(2);
+    EXPECT_LT(store->GetScrollPosition(), 1.0f);
+    Finish(onStore, 60);
+    EXPECT_FLOAT_EQ(store->GetScrollPosition(), StoreScreen::COINS_SCROLL_POSITION);
+    EXPECT_TRUE(hub->pages.empty()) << "no switch on the store page";
 }
 
 }  // namespace hubpages

@@ -37,6 +37,7 @@
 #include "Game/Screens/GameScreenRegistration.h"
 #include "Metagame/ChapterSystem/MetaChapterSystem.h"
 #include "Metagame/MetagameScope.h"
+#include "Metagame/Screens/StoreScreen.h"
 #include "Metagame/TutorialSystem/IMetagameTutorialSystem.h"
 #include "SellX/Badges/IBadgeSystem.h"
 #include "SellX/SellXSystem/ISellXSystem.h"
@@ -245,6 +246,8 @@ public:
     // The page entries and outros of the other pages, and the badge calls of the live-ops part.
     std::vector<std::string> pages;
     bool badgesHidden = false;
+    // What the store page's entry makes its screen, when set.
+    platform::ObjectRef<StoreScreen> storeForEntry;
 
     void SetSwitchingScreen(bool switching) { _isSwitchingScreen = switching; }
     void SetActiveScreen(ActiveScreen screen) { _activeScreen = screen; }
@@ -321,6 +324,7 @@ protected:
     }
     Task<> VirtualOnRunStore(ActiveScreen previous, CancellationToken) override {
         pages.push_back("enter store from " + std::to_string(static_cast<int>(previous)));
+        if (storeForEntry.Get()) _storeScreen = storeForEntry;
         return Task<>::Completed();
     }
     Task<> VirtualOnRunCharacter(CancellationToken) override {
