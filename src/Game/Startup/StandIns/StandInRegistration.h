@@ -18,7 +18,7 @@ struct StandInSettings {
 // folder.
 void RegisterRootStandIns(platform::ContainerBuilder& builder, const std::filesystem::path& cloudFolder);
 // The game scope's stand-ins: live operations and their stored states, sign-in and cloud saves, the
-// profile queries, the start-up screens and the quests popup with its event.
+// profile queries, the start-up screens, the quests popup with its event and the hub's popups not built yet.
 void RegisterGameStandIns(platform::ContainerBuilder& builder, const StandInSettings& settings);
 
 }  // namespace quorvex
