@@ -46,6 +46,7 @@ HubReferences GameStateMetagame::CurrentHubReferences() const {
     return references;
 }
 
+// Pushes are built before they are awaited: g++ 12 mishandles temporaries that live across a co_await.
 Task<bool> GameStateMetagame::ProcessGeneralInput(std::string inputButtonName, CancellationToken token) {
     auto self = shared_from_this();
     for (const PageButton& button : PageButtons) {
@@ -81,25 +82,30 @@ Task<bool> GameStateMetagame::ProcessGeneralInput(std::string inputButtonName, C
         const bool enabled = _extraEnergyPopUpData && _extraEnergyPopUpData->GetData(0).IsExtraEnergyEnabled;
         if (enabled) {
             TaskExtensions::ForgetQuietly(HideBadges(token), ForgetContexts::GameStateMetagame5);
-            co_await _gameManager->EnqueuePushStateByName(GameStateNames::EXTRA_ENERGY,
-                                                          CurrentHubReferences().Into<GameStateExtraEnergyContext>(), token);
+            Task<> popup = _gameManager->EnqueuePushStateByName(GameStateNames::EXTRA_ENERGY,
+                                                                CurrentHubReferences().Into<GameStateExtraEnergyContext>(), token);
+            co_await popup;
             TaskExtensions::ForgetQuietly(ShowBadges(token), ForgetContexts::GameStateMetagame6);
         }
     } else if (inputButtonName == "SettingsButton") {
         TaskExtensions::ForgetQuietly(HideBadges(token), ForgetContexts::GameStateMetagame3);
-        co_await _gameManager->EnqueuePushStateByName(GameStateNames::SETTINGS, token);
+        Task<> popup = _gameManager->EnqueuePushStateByName(GameStateNames::SETTINGS, token);
+        co_await popup;
         TaskExtensions::ForgetQuietly(ShowBadges(token), ForgetContexts::GameStateMetagame4);
     } else if (inputButtonName == "PatrolButton") {
-        co_await _gameManager->EnqueuePushStateByName(GameStateNames::PATROL, CurrentHubReferences().Into<GameStatePatrolContext>(), token);
+        Task<> popup = _gameManager->EnqueuePushStateByName(GameStateNames::PATROL, CurrentHubReferences().Into<GameStatePatrolContext>(), token);
+        co_await popup;
     } else if (inputButtonName == "ExperienceButton") {
         GameStateProfileContext profile;
         profile.countryCode = _cachedCountryCode;
         profile.countryName = _cachedCountryName;
         profile.isLeaderboardUnlocked = _playerStateSystem->GetCurrentLiveChapter() > 2;
-        co_await _gameManager->EnqueuePushStateByName(GameStateNames::PROFILE, std::move(profile), token);
+        Task<> popup = _gameManager->EnqueuePushStateByName(GameStateNames::PROFILE, std::move(profile), token);
+        co_await popup;
     } else if (inputButtonName == "BackButton") {
         TaskExtensions::ForgetQuietly(HideBadges(token), ForgetContexts::GameStateMetagame20);
-        co_await _gameManager->EnqueuePushStateByName(GameStateNames::QUIT, token);
+        Task<> popup = _gameManager->EnqueuePushStateByName(GameStateNames::QUIT, token);
+        co_await popup;
         TaskExtensions::ForgetQuietly(ShowBadges(token), ForgetContexts::GameStateMetagame21);
     }
     co_return false;

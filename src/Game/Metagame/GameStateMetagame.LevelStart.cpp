@@ -63,6 +63,7 @@ GameStateQuorvexContext LevelListContext(int32_t chapter) {
 
 }  // namespace
 
+// Calls are built before they are awaited: g++ 12 mishandles temporaries that live across a co_await.
 Task<> GameStateMetagame::TryEnterQuorvex(CancellationToken token) {
     auto self = shared_from_this();
     const int32_t cost = _extraEnergyPopUpData->GetData(0).PlayGameEnergyCost;
@@ -73,14 +74,16 @@ Task<> GameStateMetagame::TryEnterQuorvex(CancellationToken token) {
         energy->BeginTransaction(TransactionDetailsHelper::Spend(cost, cost, AnalyticsSources::ENERGY_OUT_SOURCE))->Complete();
         ScheduleEnergyFullNotification();
         const int32_t chapter = _playerStateSystem->GetCurrentSelectedChapter();
-        co_await EnterQuorvex(chapter, LevelListContext(chapter), token);
+        Task<> entry = EnterQuorvex(chapter, LevelListContext(chapter), token);
+        co_await entry;
         co_return;
     }
 
     TaskExtensions::ForgetQuietly(HideBadges(token), ForgetContexts::GameStateMetagame7);
     HubReferences references = CurrentHubReferences();
     references.bottomHudScreen.reset();
-    co_await _gameManager->EnqueuePushStateByName(GameStateNames::EXTRA_ENERGY, references.Into<GameStateExtraEnergyContext>(), token);
+    Task<> popup = _gameManager->EnqueuePushStateByName(GameStateNames::EXTRA_ENERGY, references.Into<GameStateExtraEnergyContext>(), token);
+    co_await popup;
     TaskExtensions::ForgetQuietly(ShowBadges(token), ForgetContexts::GameStateMetagame8);
 }
 
@@ -92,7 +95,10 @@ Task<> GameStateMetagame::EnterQuorvex(int32_t chapterIndex, GameStateQuorvexCon
     const bool allMatchesDone = _playerStateSystem->GetFirstMatchTutorialCompleted() && _playerStateSystem->GetSecondMatchTutorialCompleted() &&
                                 _playerStateSystem->GetThirdMatchTutorialCompleted();
     const TransitionType transition = allMatchesDone ? TransitionType::BlackScreen : TransitionType::FtueFade;
-    if (_transitionHandler) co_await _transitionHandler->Invoke(TransitionScreenRequest{TransitionAction::Show, transition}).transitionTask;
+    if (_transitionHandler) {
+        Task<> shown = _transitionHandler->Invoke(TransitionScreenRequest{TransitionAction::Show, transition}).transitionTask;
+        co_await shown;
+    }
     _isSellXProcessingBlocked = false;
 
     const bool first = _playerStateSystem->GetFirstMatchTutorialCompleted();
@@ -126,13 +132,15 @@ Task<> GameStateMetagame::EnterTrials(CancellationToken token) {
         case TrialDifficulty::Medium: level.currentTrialDifficulty = 1; break;
         default: level.currentTrialDifficulty = 0; break;
     }
-    co_await EnterQuorvex(trial.trialIndex, std::move(level), token);
+    Task<> entry = EnterQuorvex(trial.trialIndex, std::move(level), token);
+    co_await entry;
 }
 
 Task<> GameStateMetagame::EnterQuorvexAutomatically(CancellationToken token) {
     auto self = shared_from_this();
     const int32_t chapter = _playerStateSystem->GetCurrentSelectedChapter();
-    co_await EnterQuorvex(chapter, LevelListContext(chapter), token);
+    Task<> entry = EnterQuorvex(chapter, LevelListContext(chapter), token);
+    co_await entry;
 }
 
 void GameStateMetagame::ScheduleEnergyFullNotification() {

@@ -38,7 +38,8 @@ Task<bool> GameStateMetagame::ProcessMetaInput(std::string inputButtonName, Canc
     } else if (inputButtonName == "ChaptersButton") {
         co_await OpenChaptersMap(token);
     } else if (inputButtonName == "SecretsButton") {
-        co_await _gameManager->EnqueuePushStateByName(GameStateNames::SECRETS, token);
+        Task<> popup = _gameManager->EnqueuePushStateByName(GameStateNames::SECRETS, token);
+        co_await popup;
     } else if (inputButtonName == "LeaderboardButton") {
         const bool enabled = _leaderboardDataSource && _leaderboardDataSource->GetData(0).isLeaderboardEnabled;
         if (enabled) {
@@ -47,7 +48,8 @@ Task<bool> GameStateMetagame::ProcessMetaInput(std::string inputButtonName, Canc
             leaderboard.countryCode = _cachedCountryCode;
             leaderboard.showInfoWindow =
                 _metagameTutorialSystem && _metagameTutorialSystem->currentTutorialType() == TutorialType::LeaderboardTutorial;
-            co_await _gameManager->EnqueuePushStateByName(GameStateNames::LEADERBOARD, std::move(leaderboard), token);
+            Task<> popup = _gameManager->EnqueuePushStateByName(GameStateNames::LEADERBOARD, std::move(leaderboard), token);
+            co_await popup;
             co_await CheckForRookieCalendarTutorialAfterLeaderboard(token);
         }
     }
@@ -89,7 +91,8 @@ Task<> GameStateMetagame::OpenChaptersMap(CancellationToken token) {
         map.metaChapterSystem = _metaChapterSystem;
         map.resourceLocatorsController = references.resourceLocatorsController;
         map.source = "Metagame";
-        co_await _gameManager->EnqueuePushStateByName(GameStateNames::CHAPTERS_MAP, std::move(map), token);
+        Task<> popup = _gameManager->EnqueuePushStateByName(GameStateNames::CHAPTERS_MAP, std::move(map), token);
+        co_await popup;
     } catch (...) {
         failure = std::current_exception();
     }

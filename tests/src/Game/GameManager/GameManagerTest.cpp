@@ -378,10 +378,13 @@ TEST_F(GameManagerTest, CancellingTheRunEndsItAndRefusesSwitchesUntilItHasEnded)
 TEST_F(GameManagerTest, AStateKnownByNameIsPushedWithItsContextOrItsDefaultAndAnUnknownNameFails) {
     bool unknownFailed = false;
     journal.bodies["A"] = [&unknownFailed](IGameManager& gm, CancellationToken token) -> Task<> {
-        co_await gm.EnqueuePushStateByName("Valued", Ctx{7}, token);
-        co_await gm.EnqueuePushStateByName("Valued", token);
+        Task<> withContext = gm.EnqueuePushStateByName("Valued", Ctx{7}, token);
+        co_await withContext;
+        Task<> withDefault = gm.EnqueuePushStateByName("Valued", token);
+        co_await withDefault;
         try {
-            co_await gm.EnqueuePushStateByName("Nowhere", Ctx{}, token);
+            Task<> unknown = gm.EnqueuePushStateByName("Nowhere", Ctx{}, token);
+            co_await unknown;
         } catch (const platform::InvalidOperationException& error) {
             unknownFailed = std::string(error.what()).find("No state registered under the name Nowhere") != std::string::npos;
         }
