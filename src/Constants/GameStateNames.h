@@ -8,6 +8,12 @@ struct GameStateNames {
     static constexpr const char* PAUSE = "GameStatePause";
     static constexpr const char* PROFILE = "GameStateProfile";
     static constexpr const char* LEADERBOARD = "GameStateLeaderboard";
+    static constexpr const char* SETTINGS = "GameStateSettings";
+    static constexpr const char* QUIT = "GameStateQuit";
+    static constexpr const char* PATROL = "GameStatePatrol";
+    static constexpr const char* CHAPTERS_MAP = "GameStateChaptersMap";
+    static constexpr const char* EXTRA_ENERGY = "GameStateExtraEnergy";
+    static constexpr const char* SECRETS = "GameStateSecrets";
 };
 
 }  // namespace quorvex

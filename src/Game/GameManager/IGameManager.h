@@ -12,6 +12,7 @@
 #include "platform/tasks/Task.h"
 
 #include "Game/GameManager/IGameState.h"
+#include "Game/GameManager/NamedGameState.h"
 #include "Game/GameManager/StateTypeName.h"
 
 namespace quorvex {
@@ -44,6 +45,21 @@ public:
         EnqueueSwitchStateCore(MakeRequest<TState, TContext>(std::move(ctx)));
     }
 
+    // The same for a state registered under its name (NamedGameState), whose class the caller
+    // cannot see; a state that does not run with TContext fails when the manager starts it.
+    template <typename TContext>
+    platform::Task<> EnqueuePushStateByName(std::string stateName, TContext ctx, platform::CancellationToken cancellationToken = {}) {
+        return EnqueuePushStateCore(MakeNamedRequest<TContext>(std::move(stateName), std::move(ctx)), std::move(cancellationToken));
+    }
+    // With the state's own default context.
+    platform::Task<> EnqueuePushStateByName(std::string stateName, platform::CancellationToken cancellationToken = {}) {
+        return EnqueuePushStateCore(MakeNamedDefaultRequest(std::move(stateName)), std::move(cancellationToken));
+    }
+    template <typename TContext>
+    void EnqueueSwitchStateByName(std::string stateName, TContext ctx) {
+        EnqueueSwitchStateCore(MakeNamedRequest<TContext>(std::move(stateName), std::move(ctx)));
+    }
+
     virtual std::string GetBreadcrumbs() const = 0;
     virtual std::string GetCurrentState() const = 0;
 
@@ -74,6 +90,49 @@ protected:
             auto typed = std::dynamic_pointer_cast<IGameStateWithContext<TContext>>(state);
             if (!typed) throw platform::InvalidOperationException("Cannot enter state since current state is not IStateEnter");
             return typed->Run(ctx, std::move(token));
+        };
+        return request;
+    }
+
+    // "No state registered under the name X" when the scope chain has none of that name.
+    static std::function<std::shared_ptr<IGameState>(platform::IObjectResolver&)> NamedCreate(const std::string& stateName) {
+        return [stateName](platform::IObjectResolver& resolver) -> std::shared_ptr<IGameState> {
+            return FindNamed(resolver, stateName).create(resolver);
+        };
+    }
+    static NamedGameState FindNamed(platform::IObjectResolver& resolver, const std::string& stateName) {
+        for (const auto& named : resolver.ResolveAll<NamedGameState>())
+            if (named && named->stateName == stateName) return *named;
+        throw platform::InvalidOperationException("No state registered under the name " + stateName);
+    }
+
+    template <typename TContext>
+    static GameStateRequest MakeNamedRequest(std::string stateName, TContext ctx) {
+        GameStateRequest request;
+        request.stateName = stateName;
+        request.contextName = SimpleTypeNameOf<TContext>();
+        request.contextText = ContextText(ctx);
+        request.create = NamedCreate(stateName);
+        request.run = [ctx = std::move(ctx)](const std::shared_ptr<IGameState>& state, platform::CancellationToken token) {
+            auto typed = std::dynamic_pointer_cast<IGameStateWithContext<TContext>>(state);
+            if (!typed) throw platform::InvalidOperationException("Cannot enter state since current state is not IStateEnter");
+            return typed->Run(ctx, std::move(token));
+        };
+        return request;
+    }
+    static GameStateRequest MakeNamedDefaultRequest(std::string stateName) {
+        GameStateRequest request;
+        request.stateName = stateName;
+        request.contextName = "Context";
+        request.contextText = "default";
+        // The entry found when the state is created also runs it.
+        auto found = std::make_shared<NamedGameState>();
+        request.create = [stateName, found](platform::IObjectResolver& resolver) -> std::shared_ptr<IGameState> {
+            *found = FindNamed(resolver, stateName);
+            return found->create(resolver);
+        };
+        request.run = [found](const std::shared_ptr<IGameState>& state, platform::CancellationToken token) {
+            return found->runWithDefaultContext(state, std::move(token));
         };
         return request;
     }

@@ -13,6 +13,7 @@
 #include "platform/tasks/Task.h"
 
 #include "Data/ActiveScreen.h"
+#include "Data/Level/GameStateQuorvexContext.h"
 #include "Data/Level/TrialData.h"
 #include "Data/Level/TrialDifficulty.h"
 #include "Data/MainScreenFrom.h"
@@ -22,9 +23,14 @@
 #include "Game/GameManager/GameStateBase.h"
 #include "Contracts/ISwipeDetectionController.h"
 #include "Game/Metagame/GameStateMetagameServices.h"
+#include "Game/Metagame/HubReferences.h"
 #include "Messages/Social/Profile.h"
 #include "Messages/UI/Screens.h"
 #include "Rewards/ResourceDispenser/IResourceDispenserSystem.h"
+
+namespace platform {
+class Transform;
+}
 
 namespace quorvex {
 
@@ -135,6 +141,8 @@ protected:
     std::pair<MainScreenFrom, MainScreenTo> GetMainScreenDirections(ActiveScreen nextScreen) const;
     virtual void DeactivateVisuals(MainScreenFrom mainScreenFrom);
     virtual void ActivateVisuals(MainScreenTo mainScreenTo);
+    // The page's own screen, re-parented under its visuals root when it is activated; none for Meta.
+    platform::Transform* PageScreenTransform(MainScreenTo mainScreenTo) const;
     virtual platform::Task<> PrepareMetaForOutroAnimation(ActiveScreen nextScreen, platform::CancellationToken token);
     virtual platform::Task<> PrepareMetaForIntroAnimation(platform::CancellationToken token);
     void OnSwipe(SwipeDirection swipeDirection);
@@ -145,13 +153,19 @@ protected:
 
     // Heads-up display input.
     virtual platform::Task<bool> ProcessGeneralInput(std::string inputButtonName, platform::CancellationToken token);
+    // The displays and locators the popups' contexts carry; empty ones where the hub has none.
+    HubReferences CurrentHubReferences() const;
+    platform::Task<> ScrollStore(bool toCoins, platform::CancellationToken token);
 
     // Main-screen input.
     virtual platform::Task<bool> ProcessMetaInput(std::string inputButtonName, platform::CancellationToken token);
     virtual platform::Task<> CheckForRookieCalendarTutorialAfterLeaderboard(platform::CancellationToken token);
+    platform::Task<> OpenChaptersMap(platform::CancellationToken token);
 
     // Level start and energy.
     virtual platform::Task<> TryEnterQuorvex(platform::CancellationToken token);
+    // The common end of every level start: transition, first-match bookkeeping, switch to the level.
+    platform::Task<> EnterQuorvex(int32_t chapterIndex, GameStateQuorvexContext context, platform::CancellationToken token);
     virtual platform::Task<> EnterQuorvexAutomatically(platform::CancellationToken token);
     virtual platform::Task<> EnterTrials(platform::CancellationToken token);
     virtual void ScheduleEnergyFullNotification();
@@ -176,6 +190,7 @@ protected:
     virtual void UpdatePatrolButtonRedPipState();
     virtual void UpdateLeaderboardButtonVisibility();
     virtual void UpdatePatrolButtonVisibility();
+    bool IsPatrolRewardCollectable();
 
     // Tutorial weapon removal and country detection.
     virtual void TryRemoveBananaFromInventory();

@@ -28,6 +28,7 @@
 #include "Messages/PlayerState/Energy.h"
 #include "Messages/PlayerState/Evolve.h"
 #include "Messages/PlayerState/Gear.h"
+#include "Messages/PlayerState/Patrol.h"
 #include "Messages/PlayerState/RateUs.h"
 #include "Messages/PlayerState/Tutorial.h"
 #include "Messages/PlayerState/Wallet.h"
@@ -122,6 +123,7 @@ struct GameStateMetagameServices {
     Handler<GetIsTutorialCompletedRequest, GetIsTutorialCompletedResponse> _getIsTutorialCompletedHandler;
     Handler<ResetTutorialCompletedRequest, ResetTutorialCompletedResponse> _resetTutorialCompletedHandler;
     Handler<PlayerStateGetCurrentLiveMapAndChapterRequest, PlayerStateGetCurrentLiveMapAndChapterResponse> _liveMapAndChapterHandler;
+    Handler<PlayerStateGetPatrolTimesRequest, PlayerStateGetPatrolTimesResponse> _patrolTimesHandler;
 
     Subscriber<ButtonClickedMessage> _buttonSubscriber;
     Subscriber<AppLifetimeEventMessage> _appLifetimeEventSubscriber;

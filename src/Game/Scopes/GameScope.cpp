@@ -34,8 +34,11 @@
 #include "Game/GearMerge/GearPopupsRegistration.h"
 #include "Game/GearSystems/GearSystemsRegistration.h"
 #include "Game/GearSystems/IGearAssetsSystem.h"
+#include "Game/GameManager/NamedGameState.h"
 #include "Game/Metagame/GameStateMetagame.h"
+#include "Game/ChaptersMap/GameStateChaptersMap.h"
 #include "Game/ChaptersMap/ChaptersMapRegistration.h"
+#include "Game/Patrol/GameStatePatrol.h"
 #include "Game/Patrol/PatrolRegistration.h"
 #include "Game/Trials/TrialsRegistration.h"
 #include "Game/Scopes/MetagameStateRegistration.h"
@@ -315,6 +318,8 @@ void RegisterLevelState(platform::ContainerBuilder& builder, platform::ObjectRef
     builder.Register<GameStateQuorvex>(Lifetime::Transient,
                                        [gameScope, assets](IObjectResolver& r) { return MakeLevelState(r, gameScope, assets); })
         .AsSelf();
+    // The hub, below the level's floor, switches to it by name.
+    RegisterNamedGameState<GameStateQuorvex, GameStateQuorvexContext>(builder);
     builder.Register<GameStateTermsAndPrivacy>(Lifetime::Transient, [](IObjectResolver& r) {
                return std::make_shared<GameStateTermsAndPrivacy>(r.Resolve<IPlayerStateSystem>());
            })
@@ -485,6 +490,8 @@ void RegisterProgressionPopups(platform::ContainerBuilder& builder) {
     auto allGears = platform::BuiltinAssets::Load<AllGearsConfiguration>("Rewards/AllGearsConfiguration").Lock();
     RegisterPatrol(builder, chapters, allGears);
     RegisterChaptersMap(builder, chapters);
+    RegisterNamedGameState<GameStatePatrol, GameStatePatrolContext>(builder);
+    RegisterNamedGameState<GameStateChaptersMap, GameStateChaptersMapContext>(builder);
     TrialsConfigurations trials;
     trials.chapterConfiguration = chapters;
     trials.trialRewardConfiguration = platform::BuiltinAssets::Load<TrialRewardConfiguration>("Level/TrialRewardConfiguration").Lock();

@@ -86,6 +86,7 @@ void ResolveHandlers(IObjectResolver& r, GameStateMetagameServices& s) {
     Resolve(r, s._getIsTutorialCompletedHandler);
     Resolve(r, s._resetTutorialCompletedHandler);
     Resolve(r, s._liveMapAndChapterHandler);
+    Resolve(r, s._patrolTimesHandler);
 }
 
 void ResolveServices(IObjectResolver& r, GameStateMetagameServices& s) {

@@ -13,7 +13,7 @@
 #include "Game/GameManager/GameStateBase.h"
 #include "Game/GameManager/IGameManager.h"
 #include "Game/Level/Gameplay/QuorvexGameplayResult.h"
-#include "Game/LevelScreens/Level/GameStateQuorvexContext.h"
+#include "Data/Level/GameStateQuorvexContext.h"
 #include "Game/LevelScreens/Level/QuorvexLevelCompletion.h"
 #include "Game/LevelScreens/Level/QuorvexLevelDependencies.h"
 #include "Game/LevelScreens/Level/QuorvexLevelRun.h"

@@ -12,7 +12,7 @@
 #include "Data/AnyMap.h"
 #include "Data/Gear/EquippedGearData.h"
 #include "Game/Level/Gameplay/QuorvexGameplayResult.h"
-#include "Game/LevelScreens/Level/GameStateQuorvexContext.h"
+#include "Data/Level/GameStateQuorvexContext.h"
 #include "Game/LevelScreens/Level/QuorvexLevelControls.h"
 #include "Game/LevelScreens/Level/QuorvexLevelDependencies.h"
 #include "Game/LevelScreens/Level/QuorvexLevelRun.h"

@@ -16,6 +16,7 @@
 #include "platform/tasks/Tasks.h"
 
 #include "Game/GameManager/GameStateBase.h"
+#include "Game/GameManager/NamedGameState.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 
 using namespace quorvex;
@@ -72,6 +73,23 @@ struct C final : Scripted<C> { using Scripted::Scripted; };
 struct D final : Scripted<D> { using Scripted::Scripted; };
 struct Unregistered final : Scripted<Unregistered> { using Scripted::Scripted; };
 
+// Known to its callers by name only; notes the context it ran with.
+class Valued final : public GameStateBase<Ctx> {
+public:
+    explicit Valued(Journal& journal) : _journal(journal) {}
+
+protected:
+    Task<> OnRun(CancellationToken) override {
+        _journal.events.push_back("Valued " + std::to_string(context().value));
+        return Task<>::Completed();
+    }
+    void OnSuspend() override {}
+    void OnResume() override {}
+
+private:
+    Journal& _journal;
+};
+
 // Builds a fresh state object per resolve, as the game scope does; unknown classes give none.
 class StateResolver final : public platform::IObjectResolver {
 public:
@@ -80,6 +98,13 @@ public:
         Add<B>();
         Add<C>();
         Add<D>();
+        auto named = std::make_shared<NamedGameState>();
+        named->stateName = "Valued";
+        named->create = [this](platform::IObjectResolver&) -> std::shared_ptr<IGameState> { return std::make_shared<Valued>(_journal); };
+        named->runWithDefaultContext = [](const std::shared_ptr<IGameState>& state, CancellationToken token) {
+            return std::dynamic_pointer_cast<Valued>(state)->Run(Ctx{-1}, std::move(token));
+        };
+        _named.push_back(named);
     }
 
 protected:
@@ -87,7 +112,10 @@ protected:
         auto found = _factories.find(type);
         return found == _factories.end() ? nullptr : found->second();
     }
-    std::vector<std::shared_ptr<void>> ResolveAllServices(std::type_index, const std::string&) override { return {}; }
+    std::vector<std::shared_ptr<void>> ResolveAllServices(std::type_index type, const std::string&) override {
+        if (type == std::type_index(typeid(NamedGameState))) return _named;
+        return {};
+    }
 
 private:
     template <typename T>
@@ -96,6 +124,7 @@ private:
     }
     Journal& _journal;
     std::map<std::type_index, std::function<std::shared_ptr<void>()>> _factories;
+    std::vector<std::shared_ptr<void>> _named;
 };
 
 class GameManagerTest : public ::testing::Test {
@@ -345,3 +374,29 @@ TEST_F(GameManagerTest, CancellingTheRunEndsItAndRefusesSwitchesUntilItHasEnded)
 }
 
 }  // namespace
+
+TEST_F(GameManagerTest, AStateKnownByNameIsPushedWithItsContextOrItsDefaultAndAnUnknownNameFails) {
+    bool unknownFailed = false;
+    journal.bodies["A"] = [&unknownFailed](IGameManager& gm, CancellationToken token) -> Task<> {
+        Task<> withContext = gm.EnqueuePushStateByName("Valued", Ctx{7}, token);
+        co_await withContext;
+        Task<> withDefault = gm.EnqueuePushStateByName("Valued", token);
+        co_await withDefault;
+        try {
+            Task<> unknown = gm.EnqueuePushStateByName("Nowhere", Ctx{}, token);
+            co_await unknown;
+        } catch (const platform::InvalidOperationException& error) {
+            unknownFailed = std::string(error.what()).find("No state registered under the name Nowhere") != std::string::npos;
+        }
+        gm.EnqueueSwitchStateByName("Valued", Ctx{3});
+        co_await platform::Never(token);
+    };
+    Task<> run = Start();
+    Steps(12);
+    const std::vector<std::string> expected{"A run", "A suspend", "Valued 7", "A resume", "A suspend", "Valued -1", "A resume",
+                                            "A cancelled", "Valued 3"};
+    std::vector<std::string> events = journal.events;
+    EXPECT_EQ(events, expected);
+    EXPECT_TRUE(unknownFailed);
+    EXPECT_EQ(std::count(published.begin(), published.end(), "Valued"), 3);
+}

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <any>
+
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/ContentAssets.h"
 #include "platform/di/ScopeComponent.h"
@@ -22,6 +24,12 @@
 #include "Contracts/IGameSceneSystem.h"
 #include "Game/AudioService/IAudioSystem.h"
 #include "Game/GameManager/GameManager.h"
+#include "Game/Player/IPlayerInventorySystem.h"
+#include "Game/TimeSystem/ITimeSystem.h"
+#include "Game/GameManager/NamedGameState.h"
+#include "Game/ChaptersMap/ChaptersMapDependencies.h"
+#include "Game/Metagame/HubPopupContexts.h"
+#include "Game/Patrol/PatrolDependencies.h"
 #include "Game/LevelScreens/SwipeDetection/SwipeDetectionController.h"
 #include "Game/Metagame/GameStateMetagame.h"
 #include "Game/Player/PlayerLevelConfiguration.h"
@@ -65,6 +73,8 @@ class SceneBundles final : public IAssetBundleService {
 public:
     std::map<std::string, platform::ObjectRef<platform::AssetBundle>> bundles;
     std::map<std::string, int> held;
+    // Bundles not on the device.
+    std::set<std::string> missing;
     AssetBundleMap none;
 
     explicit SceneBundles(int chapters) {
@@ -76,7 +86,7 @@ public:
             bundles[name] = platform::AssetBundle::LoadFromBytesNow(std::vector<uint8_t>(text.begin(), text.end()));
         }
     }
-    bool IsAvailableLocally(const AssetBundleLocation&) override { return true; }
+    bool IsAvailableLocally(const AssetBundleLocation& location) override { return missing.count(location.bundleName) == 0; }
     void Preload(const AssetBundleLocation&) override {}
     std::shared_ptr<DownloadStatus> PreloadInForeground(const AssetBundleLocation&, bool) override { return nullptr; }
     Task<Result<platform::ObjectRef<platform::AssetBundle>>> LoadBundle(AssetBundleLocation location, CancellationToken) override {
@@ -100,6 +110,12 @@ public:
     std::string musicTrack;
     int stopMusicCount = 0;
     int lifecyclePasses = 0;
+    // The badges' last immediate or animated show (true) or hide (false).
+    bool badgesShown = true;
+    int badgeShowsImmediate = 0;
+    int badgeHidesImmediate = 0;
+    int badgeShowsAnimated = 0;
+    int badgeHidesAnimated = 0;
 
     Task<> LoadSoundbank(const std::string&, CancellationToken) override { return Task<>::Completed(); }
     void UnloadSoundbank(const std::string&) override {}
@@ -129,8 +145,24 @@ public:
     bool HasPendingTransitions() override { return false; }
     void ProcessLifecycle(bool) override { ++lifecyclePasses; }
 
-    void HideAllImmediate() override {}
-    Task<> ShowAllAnimated(CancellationToken) override { return Task<>::Completed(); }
+    void HideAllImmediate() override {
+        badgesShown = false;
+        ++badgeHidesImmediate;
+    }
+    void ShowAllImmediate() override {
+        badgesShown = true;
+        ++badgeShowsImmediate;
+    }
+    Task<> ShowAllAnimated(CancellationToken) override {
+        badgesShown = true;
+        ++badgeShowsAnimated;
+        return Task<>::Completed();
+    }
+    Task<> HideAllAnimated(CancellationToken) override {
+        badgesShown = false;
+        ++badgeHidesAnimated;
+        return Task<>::Completed();
+    }
     Task<SellXEventScopeId> GetBadgeClick(CancellationToken token) override {
         co_await platform::Never(token);
         throw platform::OperationCanceledException();
@@ -149,8 +181,11 @@ public:
     bool gateOpen = true;
     // The store's due step, asked on each fetch; none while empty.
     std::function<PageTutorial()> storeTutorial;
+    TutorialType current = TutorialType::None;
+    bool playing = false;
+    MetaTutorial metaTutorial;
 
-    TutorialType currentTutorialType() const override { return TutorialType::None; }
+    TutorialType currentTutorialType() const override { return current; }
     bool isLeaderboardTutorialActive() const override { return false; }
     void ResetCurrentTutorialType() override {}
     void Initialize(IMetaGameViewSystem*) override {}
@@ -158,7 +193,7 @@ public:
     PageTutorial FetchCurrentEvolveTutorial() override { return {}; }
     PageTutorial FetchCurrentStoreTutorial() override { return storeTutorial ? storeTutorial() : PageTutorial{}; }
     PageTutorial FetchCurrentCharacterTutorial() override { return {}; }
-    MetaTutorial FetchCurrentMetaTutorial() override { return {}; }
+    MetaTutorial FetchCurrentMetaTutorial() override { return metaTutorial; }
     void InjectCharacterTutorialGear(platform::Transform*) override {}
     void InjectCharacterEquipButton(platform::Transform*) override {}
     void InjectCalendarEventBadge(platform::Transform*) override {}
@@ -170,7 +205,7 @@ public:
     void InjectCharacterWeaponSlot(platform::Transform*) override {}
     bool IsTutorialCompleted(TutorialType type) override { return completed.count(type) != 0; }
     bool IsTutorialEnabled() override { return enabled; }
-    bool IsTutorialPlaying() override { return false; }
+    bool IsTutorialPlaying() override { return playing; }
     bool IsInputValid(const ButtonClickedMessage& button, CancellationToken) override {
         _log->push_back("gate " + button.buttonName);
         return gateOpen;
@@ -199,6 +234,7 @@ private:
 };
 
 // The hub with the operations of the pages and chores not built yet standing as recording stubs.
+// With `real` set, the navigation, input, level-start and pip operations are the hub's own.
 class RecordingHub final : public GameStateMetagame {
 public:
     RecordingHub(GameStateMetagameServices services, CallLog log) : GameStateMetagame(std::move(services)), _log(std::move(log)) {}
@@ -209,12 +245,57 @@ public:
     std::function<Task<bool>(const std::string&)> metaHandler;
     int pipRefreshes = 0;
     std::vector<MainScreenTo> activated;
+    bool real = false;
+    // The page entries and outros of the other pages, and the badge calls of the live-ops part.
+    std::vector<std::string> pages;
+    bool badgesHidden = false;
+    // What the store page's entry makes its screen, when set.
+    platform::ObjectRef<StoreScreen> storeForEntry;
 
     void SetSwitchingScreen(bool switching) { _isSwitchingScreen = switching; }
     void SetActiveScreen(ActiveScreen screen) { _activeScreen = screen; }
+    void SetEvolveUnlocked(bool unlocked) { _isEvolveUnlocked = unlocked; }
+    void SetUIVisible(bool visible) { _isUIVisible = visible; }
     bool isSwipeSubscribed() const { return _isSwipeSubscribed; }
     const std::optional<SwipeDirection>& lastSwipe() const { return _lastSwipeDirection; }
+    void SetSwipe(SwipeDirection direction) { _lastSwipeDirection = direction; }
     bool isLocalizationChanged() const { return _isLocalizationChanged; }
+    bool isSellXProcessingBlocked() const { return _isSellXProcessingBlocked; }
+    void SetSellXProcessingBlocked(bool blocked) { _isSellXProcessingBlocked = blocked; }
+
+    using GameStateMetagame::EnterQuorvexAutomatically;
+    using GameStateMetagame::EnterTrials;
+    using GameStateMetagame::GetTargetScreenFromSwipe;
+    using GameStateMetagame::HideUI;
+    using GameStateMetagame::ScheduleEnergyFullNotification;
+    using GameStateMetagame::ShowUI;
+    using GameStateMetagame::SwitchToScreen;
+    using GameStateMetagame::TryEnterQuorvex;
+    using GameStateMetagame::UpdateEvolveButtonExclaimerState;
+    using GameStateMetagame::UpdateLeaderboardButtonVisibility;
+    using GameStateMetagame::UpdatePatrolButtonRedPipState;
+    using GameStateMetagame::UpdatePatrolButtonVisibility;
+    using GameStateMetagame::WaitForEnergyRefill;
+
+    void UpdateStoreButtonExclaimerState() override {
+        ++pipRefreshes;
+        if (real) GameStateMetagame::UpdateStoreButtonExclaimerState();
+    }
+    Task<bool> ProcessMetaInput(std::string name, CancellationToken token) override {
+        _log->push_back("page " + name);
+        if (real) return GameStateMetagame::ProcessMetaInput(std::move(name), std::move(token));
+        return metaHandler ? metaHandler(name) : Task<bool>::FromResult(false);
+    }
+    Task<bool> ProcessGeneralInput(std::string name, CancellationToken token) override {
+        _log->push_back("hud " + name);
+        if (real) return GameStateMetagame::ProcessGeneralInput(std::move(name), std::move(token));
+        return Task<bool>::FromResult(false);
+    }
+    Task<> ProcessSwipe(CancellationToken token) override {
+        _log->push_back("swipe");
+        if (real) return GameStateMetagame::ProcessSwipe(std::move(token));
+        return Task<>::Completed();
+    }
 
     // The store page's entry points, as the page switch and the input dispatch call them.
     Task<> EnterStore(ActiveScreen prevScreen, CancellationToken token) {
@@ -231,26 +312,51 @@ protected:
     }
     void DisableMetaUiForPreTutorial() override { _log->push_back("meta ui off"); }
     void EnableMetaUiAfterTutorial() override { _log->push_back("meta ui on"); }
-    void ActivateVisuals(MainScreenTo to) override { activated.push_back(to); }
+    void ActivateVisuals(MainScreenTo to) override {
+        activated.push_back(to);
+        if (real) GameStateMetagame::ActivateVisuals(to);
+    }
     Task<> ShowLevelRewardsSequence(Task<>, CancellationToken) override {
         _log->push_back("rewards");
         return Task<>::Completed();
-    }
-    void UpdateStoreButtonExclaimerState() override { ++pipRefreshes; }
-    Task<bool> ProcessMetaInput(std::string name, CancellationToken) override {
-        _log->push_back("page " + name);
-        return metaHandler ? metaHandler(name) : Task<bool>::FromResult(false);
     }
     Task<bool> ProcessCharacterInput(std::string name, CancellationToken) override {
         _log->push_back("character page " + name);
         return Task<bool>::FromResult(false);
     }
-    Task<bool> ProcessGeneralInput(std::string name, CancellationToken) override {
-        _log->push_back("hud " + name);
-        return Task<bool>::FromResult(false);
+    Task<> HideBadges(CancellationToken) override {
+        badgesHidden = true;
+        pages.push_back("hide badges");
+        return Task<>::Completed();
     }
-    Task<> ProcessSwipe(CancellationToken) override {
-        _log->push_back("swipe");
+    Task<> ShowBadges(CancellationToken) override {
+        badgesHidden = false;
+        pages.push_back("show badges");
+        return Task<>::Completed();
+    }
+    Task<> VirtualOnRunStore(ActiveScreen previous, CancellationToken) override {
+        pages.push_back("enter store from " + std::to_string(static_cast<int>(previous)));
+        if (storeForEntry.Get()) _storeScreen = storeForEntry;
+        return Task<>::Completed();
+    }
+    Task<> VirtualOnRunCharacter(CancellationToken) override {
+        pages.push_back("enter character");
+        return Task<>::Completed();
+    }
+    Task<> VirtualOnRunEvolve(CancellationToken) override {
+        pages.push_back("enter evolve");
+        return Task<>::Completed();
+    }
+    Task<> VirtualOnRunTrials(CancellationToken) override {
+        pages.push_back("enter trials");
+        return Task<>::Completed();
+    }
+    Task<> PrepareEvolveForOutroAnimation(ActiveScreen next) override {
+        pages.push_back("leave evolve for " + std::to_string(static_cast<int>(next)));
+        return Task<>::Completed();
+    }
+    Task<> PrepareTrialsForOutroAnimation() override {
+        pages.push_back("leave trials");
         return Task<>::Completed();
     }
 
@@ -311,6 +417,105 @@ private:
     std::shared_ptr<ChildScopeService> _service;
 };
 
+// What the hub pushed by name: the state's name and its context, as the fake states saw them.
+struct PopupRecorder {
+    struct Push {
+        std::string name;
+        std::any context;
+    };
+    std::vector<Push> pushes;
+    // Told as each popup opens, while the hub is suspended under it.
+    std::function<void(const Push&)> onOpen;
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const Push& push : pushes) names.push_back(push.name);
+        return names;
+    }
+    template <typename TContext>
+    const TContext* Last(const std::string& name) const {
+        for (auto it = pushes.rbegin(); it != pushes.rend(); ++it)
+            if (it->name == name) return std::any_cast<TContext>(&it->context);
+        return nullptr;
+    }
+};
+
+// Stands for a popup or the level state above the hub: records its context, then ends after one
+// frame, or, as the level does, runs until it is switched away.
+template <typename TContext>
+class RecordingPopupState final : public GameStateBase<TContext> {
+public:
+    RecordingPopupState(std::string name, std::shared_ptr<PopupRecorder> recorder, bool staysOpen)
+        : _name(std::move(name)), _recorder(std::move(recorder)), _staysOpen(staysOpen) {}
+
+protected:
+    Task<> OnRun(CancellationToken token) override { return GameStateBase<TContext>::EndOnCancellation(Body(token), token); }
+    void OnSuspend() override {}
+    void OnResume() override {}
+
+private:
+    Task<> Body(CancellationToken token) {
+        _recorder->pushes.push_back({_name, std::any(this->context())});
+        if (_recorder->onOpen) _recorder->onOpen(_recorder->pushes.back());
+        if (_staysOpen) co_await platform::Never(token);
+        else co_await platform::NextFrame(platform::Phase::Update, token);
+    }
+    std::string _name;
+    std::shared_ptr<PopupRecorder> _recorder;
+    bool _staysOpen;
+};
+
+struct EmptyPopupContext {};
+
+template <typename TContext>
+void RegisterRecordingPopup(platform::ContainerBuilder& builder, std::string name, std::shared_ptr<PopupRecorder> recorder,
+                            bool staysOpen = false) {
+    auto named = std::make_shared<NamedGameState>();
+    named->stateName = name;
+    named->create = [name, recorder, staysOpen](platform::IObjectResolver&) -> std::shared_ptr<IGameState> {
+        return std::make_shared<RecordingPopupState<TContext>>(name, recorder, staysOpen);
+    };
+    named->runWithDefaultContext = [](const std::shared_ptr<IGameState>& state, CancellationToken token) {
+        return std::dynamic_pointer_cast<IGameStateWithContext<TContext>>(state)->Run(TContext{}, std::move(token));
+    };
+    builder.RegisterInstance<NamedGameState>(named).As<NamedGameState>();
+}
+
+// One record of a configuration table.
+template <typename T>
+class OneRecordSource final : public IDataSource<T> {
+public:
+    T record;
+    bool available = true;
+    [[nodiscard]] platform::Subscription SubscribeOnDataChanged(typename IDataSource<T>::DataChangedHandler) override { return {}; }
+    T GetData(const int32_t&) override { return record; }
+    int32_t GetDataCollectionLength() override { return available ? 1 : 0; }
+    bool IsAvailable() override { return available; }
+};
+
+// A clock the test moves by hand.
+class HandClock final : public ITimeSystem {
+public:
+    int64_t nowMs = 1'800'000'000'000;
+    platform::DateTime GetTimeNow() override { return GetUtTimeNow(); }
+    platform::DateTime GetUtTimeNow() override { return platform::DateTime::FromUnixMilliseconds(nowMs); }
+    Task<platform::DateTime> GetOnlineUtcTime(CancellationToken) override { return Task<platform::DateTime>::FromResult(GetUtTimeNow()); }
+    void SetDebugTimeOffset(int32_t, int32_t, int32_t, int32_t) override {}
+    std::tuple<int32_t, int32_t, int32_t, int32_t> GetDebugTimeOffset() override { return {0, 0, 0, 0}; }
+    void SetDebugTimeOffsetActive(bool) override {}
+    bool GetIsDebugTimeOffsetActive() override { return false; }
+};
+
+// The energy wallet alone, publishing its changes on the game scope's broker.
+class EnergyInventory final : public IPlayerInventorySystem {
+public:
+    std::shared_ptr<IPlayerWallet> energy;
+    std::shared_ptr<IPlayerWallet> GetWallet(ResourceType, const std::string&) override { return energy; }
+    std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(GearRarityType) override { return nullptr; }
+    std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(std::string_view) override { return nullptr; }
+    int64_t GetTotalGearDuplicatesAmount() override { return 0; }
+    void Dispose() override {}
+};
+
 // The game scope of a hub under the stepped frame loop: the real hub scope with its screens and
 // chapter scenes, a real profile, the app's scope service, and recording fakes for the rest.
 struct HubStateWorld {
@@ -342,6 +547,13 @@ struct HubStateWorld {
     std::function<void(GameStateMetagameServices&)> addServices;
     std::vector<std::shared_ptr<RecordingHub>> hubs;
     int64_t loopPasses = 0;
+    std::shared_ptr<PopupRecorder> popups = std::make_shared<PopupRecorder>();
+    // Hubs made from now on use their own navigation, input, level start and pips.
+    bool realHubs = false;
+    // Stands for the hub scope's tutorial in the hubs made from now on, when set.
+    std::shared_ptr<IMetagameTutorialSystem> hubTutorial;
+    // Fills the services the base world leaves empty, for the hubs made from now on.
+    std::function<void(GameStateMetagameServices&)> customizeHub;
 
     explicit HubStateWorld(int32_t liveChapter = 1) {
         platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
@@ -418,6 +630,15 @@ struct HubStateWorld {
             .AsSelf();
         builder.Register<GameStateMetagame>(platform::Lifetime::Transient, [this](platform::IObjectResolver& r) { return MakeHub(r); })
             .AsSelf();
+        RegisterRecordingPopup<GameStateProfileContext>(builder, "GameStateProfile", popups);
+        RegisterRecordingPopup<GameStateLeaderboardContext>(builder, "GameStateLeaderboard", popups);
+        RegisterRecordingPopup<GameStateExtraEnergyContext>(builder, "GameStateExtraEnergy", popups);
+        RegisterRecordingPopup<GameStatePatrolContext>(builder, "GameStatePatrol", popups);
+        RegisterRecordingPopup<GameStateChaptersMapContext>(builder, "GameStateChaptersMap", popups);
+        RegisterRecordingPopup<EmptyPopupContext>(builder, "GameStateSettings", popups);
+        RegisterRecordingPopup<EmptyPopupContext>(builder, "GameStateQuit", popups);
+        RegisterRecordingPopup<EmptyPopupContext>(builder, "GameStateSecrets", popups);
+        RegisterRecordingPopup<GameStateQuorvexContext>(builder, "GameStateQuorvex", popups, true);
     }
 
     std::shared_ptr<platform::Container> Container() const { return game->container(); }
@@ -464,7 +685,10 @@ struct HubStateWorld {
         };
         s._onLoopPass = [this](int64_t pass) { loopPasses = pass; };
         if (addServices) addServices(s);
+        if (customizeHub) customizeHub(s);
         auto hub = std::make_shared<RecordingHub>(std::move(s), log);
+        hub->real = realHubs;
+        if (hubTutorial) hub->tutorial = hubTutorial;
         hubs.push_back(hub);
         return hub;
     }

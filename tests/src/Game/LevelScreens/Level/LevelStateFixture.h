@@ -263,7 +263,9 @@ public:
     }
 
     void HideAllImmediate() override { log->push_back("badges.HideAll"); }
+    void ShowAllImmediate() override {}
     platform::Task<> ShowAllAnimated(platform::CancellationToken) override { return platform::Task<>::Completed(); }
+    platform::Task<> HideAllAnimated(platform::CancellationToken) override { return platform::Task<>::Completed(); }
     platform::Task<SellXEventScopeId> GetBadgeClick(platform::CancellationToken) override {
         return platform::Task<SellXEventScopeId>::FromException(std::make_exception_ptr(platform::OperationCanceledException()));
     }

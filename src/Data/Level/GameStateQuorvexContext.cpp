@@ -1,4 +1,4 @@
-#include "Game/LevelScreens/Level/GameStateQuorvexContext.h"
+#include "Data/Level/GameStateQuorvexContext.h"
 
 #include "platform/core/EnumNames.h"
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Contracts/IHudScreen.h"
+#include "Contracts/IResourceHudScreen.h"
+#include "Utils/IResourceLocatorsController.h"
+
+namespace quorvex {
+
+// The contexts of the hub's popups whose states stand above the hub and are pushed by name
+// (GameStateNames); each state runs with the record of its name here.
+
+struct GameStateExtraEnergyContext {
+    std::shared_ptr<IResourceHudScreen> resourceHudScreen;
+    std::shared_ptr<IHudScreen> hudScreen;
+    // May be empty.
+    std::shared_ptr<IHudScreen> bottomHudScreen;
+    std::shared_ptr<IResourceLocatorsController> resourceLocatorsController;
+};
+
+struct GameStateProfileContext {
+    std::string countryCode;
+    std::string countryName;
+    bool isLeaderboardUnlocked = false;
+};
+
+struct GameStateLeaderboardContext {
+    bool showGlobalTab = true;
+    std::string countryCode;
+    bool showInfoWindow = false;
+};
+
+}  // namespace quorvex
