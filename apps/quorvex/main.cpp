@@ -338,6 +338,7 @@ ScopeTemplates MakeScopeTemplates(const quorvex::AppFolders& folders, const std:
     gameConfig->temporaryCacheFolder = folders.temporaryCache;
     // The start-up and the settings read the download where the cloud saves write it.
     gameConfig->downloadedSaveFileName = kits.cloudStorage.downloadFileName;
+    gameConfig->cloudDatabase = kits.CreateCloudDatabase(folders.persistentData);
     gameConfig->remoteConfig = remoteConfig;
     gameConfig->internet = probe;
     gameConfig->onGameStateEntered = [&summary = run.summary, &player = run.player](const std::string& state) {

@@ -43,6 +43,7 @@
 #include "Game/Metagame/GameStateTermsAndPrivacy.h"
 #include "Game/QuestEvent/QuestEventRegistration.h"
 #include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
+#include "Game/Leaderboard/LeaderboardRegistration.h"
 #include "Game/Settings/GameStateSettings.h"
 #include "Game/Settings/SettingsRegistration.h"
 #include "Game/SocialLogin/SocialLoginSystem.h"
@@ -490,6 +491,11 @@ void RegisterStore(platform::ContainerBuilder& builder) {
     RegisterCrateState(builder);
 }
 
+// The leaderboard store over the configured cloud database.
+void RegisterLeaderboardServices(platform::ContainerBuilder& builder, const GameScopeConfiguration& config) {
+    RegisterLeaderboard(builder, config.cloudDatabase);
+}
+
 // The settings popup, which offers the save choice when a newly linked account has a cloud save.
 void RegisterSettings(platform::ContainerBuilder& builder, const GameScopeConfiguration& config) {
     RegisterSettingsState(builder, config.DownloadedSaveFile(),
@@ -556,6 +562,7 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
     RegisterStore(builder);
     RegisterProgressionPopups(builder);
     RegisterSettings(builder, *config);
+    RegisterLeaderboardServices(builder, *config);
     RegisterStartupStates(builder, config->internet, config->DownloadedSaveFile());
     RegisterLevelState(builder, platform::ObjectRef<platform::ScopeComponent>(this));
     RegisterHubState(builder, platform::ObjectRef<platform::ScopeComponent>(this), *config);

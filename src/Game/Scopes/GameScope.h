@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/di/ScopeComponent.h"
+#include "platform/kits/clouddb/ICloudDatabase.h"
 #include "platform/kits/remoteconfig/IRemoteConfigService.h"
 #include "platform/web/IInternetProbe.h"
 
@@ -29,6 +30,8 @@ struct GameScopeConfiguration {
     std::string downloadedSaveFileName = FileNames::DEFAULT_SERVER_DOWNLOADED_FILENAME;
     std::shared_ptr<platform::IRemoteConfigService> remoteConfig;
     std::shared_ptr<platform::IInternetProbe> internet;
+    // The leaderboard's database; none disables the leaderboard.
+    std::shared_ptr<platform::ICloudDatabase> cloudDatabase;
     FirstLoadItems firstLoadItems;
     // Told of the class name of every game state that becomes the top of the stack.
     std::function<void(const std::string&)> onGameStateEntered;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/di/ContainerBuilder.h"
+#include "platform/kits/clouddb/ICloudDatabase.h"
+
+namespace quorvex {
+
+// For the game scope: the one leaderboard store, over the cloud database (none: the leaderboard is
+// disabled), its caches aged by the time system's UTC clock.
+void RegisterLeaderboard(platform::ContainerBuilder& builder, std::shared_ptr<platform::ICloudDatabase> cloudDatabase);
+
+}  // namespace quorvex
