@@ -5,10 +5,14 @@
 #include "platform/di/ContainerBuilder.h"
 #include "platform/kits/clouddb/ICloudDatabase.h"
 
+#include "Data/BackendEnvironment.h"
+
 namespace quorvex {
 
 // For the game scope: the one leaderboard store, over the cloud database (none: the leaderboard is
-// disabled), its caches aged by the time system's UTC clock.
-void RegisterLeaderboard(platform::ContainerBuilder& builder, std::shared_ptr<platform::ICloudDatabase> cloudDatabase);
+// disabled), its caches aged by the time system's UTC clock; and the score push, made with the
+// scope so that every recorded chapter score reaches the store.
+void RegisterLeaderboard(platform::ContainerBuilder& builder, std::shared_ptr<platform::ICloudDatabase> cloudDatabase,
+                         BackendEnvironment environment);
 
 }  // namespace quorvex

@@ -491,9 +491,11 @@ void RegisterStore(platform::ContainerBuilder& builder) {
     RegisterCrateState(builder);
 }
 
-// The leaderboard store over the configured cloud database.
+// The leaderboard store and the score push, which writes on the production back end only.
 void RegisterLeaderboardServices(platform::ContainerBuilder& builder, const GameScopeConfiguration& config) {
-    RegisterLeaderboard(builder, config.cloudDatabase);
+    auto backend = platform::BuiltinAssets::Load<BackendConfiguration>("RemoteX/BackendConfiguration");
+    if (backend.IsNull()) throw platform::InvalidOperationException("The backend configuration is missing");
+    RegisterLeaderboard(builder, config.cloudDatabase, backend->environment);
 }
 
 // The settings popup, which offers the save choice when a newly linked account has a cloud save.
