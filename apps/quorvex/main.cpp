@@ -332,10 +332,14 @@ struct ScopeTemplates {
 };
 
 ScopeTemplates MakeScopeTemplates(const quorvex::AppFolders& folders, const std::shared_ptr<platform::InternetProbe>& probe,
-                                  const std::shared_ptr<platform::RemoteConfigService>& remoteConfig, const RunState& run) {
+                                  const std::shared_ptr<platform::RemoteConfigService>& remoteConfig, const platform::KitSettings& kits,
+                                  const RunState& run) {
     auto gameConfig = std::make_shared<quorvex::GameScopeConfiguration>();
     gameConfig->persistentDataFolder = folders.persistentData;
     gameConfig->temporaryCacheFolder = folders.temporaryCache;
+    // The start-up and the settings read the download where the cloud saves write it.
+    gameConfig->downloadedSaveFileName = kits.cloudStorage.downloadFileName;
+    gameConfig->cloudDatabase = kits.CreateCloudDatabase(folders.persistentData);
     gameConfig->remoteConfig = remoteConfig;
     gameConfig->internet = probe;
     gameConfig->onGameStateEntered = [&summary = run.summary, &player = run.player](const std::string& state) {
@@ -549,7 +553,7 @@ int Run(int argc, char** argv) {
     auto probe = std::make_shared<platform::InternetProbe>(platform::InternetProbeSettings{"", options.offline});
     auto remoteConfig = platform::RemoteConfigService::Create(
         std::make_shared<platform::EmbeddedRemoteConfigProvider>(folders.content / "remoteconfig", probe));
-    const ScopeTemplates templates = MakeScopeTemplates(folders, probe, remoteConfig, run);
+    const ScopeTemplates templates = MakeScopeTemplates(folders, probe, remoteConfig, kits, run);
     platform::Subscription device =
         ProvideAppConfiguration(templates, folders, probe, remoteConfig, std::move(analytics), kits, deviceKits, summary);
     platform::SceneLoader::Current().LoadSceneNow(quorvex::BootScreen::SceneName);

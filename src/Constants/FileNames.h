@@ -11,7 +11,8 @@ struct FileNames {
 
     // In the persistent-data folder.
     static constexpr const char* PLAYER_SAVE_FILENAME = "_player.psv";
-    static constexpr const char* PLAYER_SAVE_FILENAME_SERVER_DOWNLOADED = "_playerServerDownloaded.psv";
+    // The cloud-save download's name when the settings name none; the game reads the setting.
+    static constexpr const char* DEFAULT_SERVER_DOWNLOADED_FILENAME = "_playerServerDownloaded.psv";
     static constexpr const char* PLAYER_SWAP_FILENAME = "_player.swp";
     static constexpr const char* LEVEL_SAVE_FILENAME = "_current_level.bsv";
 

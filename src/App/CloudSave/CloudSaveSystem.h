@@ -8,14 +8,15 @@
 #include "platform/kits/cloudstorage/StorageReference.h"
 
 #include "App/CloudSave/ICloudSaveSystem.h"
+#include "Constants/FileNames.h"
 
 namespace quorvex {
 
 struct CloudSaveSettings {
     // The bucket's folder of saves.
     std::string saveFolder = "FileSavesV2";
-    // In the persistent-data folder.
-    std::string downloadFileName = "_playerServerDownloaded.psv";
+    // In the persistent-data folder; the game scope is given the same name.
+    std::string downloadFileName = FileNames::DEFAULT_SERVER_DOWNLOADED_FILENAME;
     // Sent as "app_secret" with every upload; never logged.
     std::string appSecret;
 };

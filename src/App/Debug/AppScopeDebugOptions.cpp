@@ -168,8 +168,8 @@ Task<> AppScopeDebugOptions::DownloadSpecificFileFromCloud() {
 }
 
 void AppScopeDebugOptions::LoadDownloadedFileAsCurrent() {
-    const auto downloaded = Folder() / DownloadedFileName;
     try {
+        const auto downloaded = _container->Resolve<ICloudSaveSystem>()->DownloadFilePath();
         if (!File::Exists(downloaded)) {
             GameLogger::LogError("[AppScopeDebugOptions] No downloaded file found; use DownloadSpecificFileFromCloud first");
             return;

@@ -17,7 +17,6 @@ namespace quorvex {
 // the quality level, the render pipeline's switches and the exchange of a profile file with cloud storage by file id.
 class AppScopeDebugOptions final : public platform::OptionContainer {
 public:
-    static constexpr const char* DownloadedFileName = "_playerServerDownloaded.psv";
     static constexpr const char* LocalFileName = "_player.psv";
 
     explicit AppScopeDebugOptions(std::shared_ptr<platform::Container> container);

@@ -20,7 +20,7 @@ std::shared_ptr<Handler> HandlerOf(IObjectResolver& r) {
 }  // namespace
 
 void RegisterGearPopups(platform::ContainerBuilder& builder, std::shared_ptr<const GearLevelsConfiguration> gearLevelsConfiguration,
-                        std::shared_ptr<const GearAbilityConfiguration> gearAbilityConfiguration, HubPopupLauncher popups) {
+                        std::shared_ptr<const GearAbilityConfiguration> gearAbilityConfiguration, HubPopupLauncherFactory popups) {
     builder.Register<GameStateMergeGear>(Lifetime::Transient, [gearLevelsConfiguration, popups](IObjectResolver& r) {
                using D = GameStateMergeGear::Dependencies;
                D d;
@@ -39,7 +39,7 @@ void RegisterGearPopups(platform::ContainerBuilder& builder, std::shared_ptr<con
                d.questTracking = r.Resolve<platform::IPublisher<QuestTrackingMessage>>();
                d.uiCamera = HandlerOf<D::UICameraHandler>(r);
                d.uiRoot = HandlerOf<D::UIRootHandler>(r);
-               d.popups = popups;
+               if (popups) d.popups = popups(r);
                return std::make_shared<GameStateMergeGear>(std::move(d));
            })
         .AsSelf();
@@ -64,7 +64,7 @@ void RegisterGearPopups(platform::ContainerBuilder& builder, std::shared_ptr<con
                d.present = r.TryResolve<D::PresentHandler>();
                d.dispenser = r.Resolve<IResourceDispenserSystem>();
                d.questTracking = r.Resolve<platform::IPublisher<QuestTrackingMessage>>();
-               d.popups = popups;
+               if (popups) d.popups = popups(r);
                return std::make_shared<GameStateGearInfo>(std::move(d));
            })
         .AsSelf();

@@ -46,8 +46,11 @@
 #include "Game/Metagame/GameStateTermsAndPrivacy.h"
 #include "Game/QuestEvent/QuestEventRegistration.h"
 #include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
-#include "Constants/FileNames.h"
+#include "Game/Leaderboard/LeaderboardRegistration.h"
+#include "Game/Settings/GameStateSettings.h"
+#include "Game/Settings/SettingsRegistration.h"
 #include "Game/SocialLogin/SocialLoginSystem.h"
+#include "Game/Startup/GameStateChooseFileSave.h"
 #include "Game/Startup/StandIns/StandInRegistration.h"
 #include "Game/Crate/CrateRegistration.h"
 #include "Game/Store/StoreConfiguration.h"
@@ -449,7 +452,7 @@ void RegisterResources(platform::ContainerBuilder& builder) {
 void RegisterStandInServices(platform::ContainerBuilder& builder, const GameScopeConfiguration& config) {
     GameAnalyticsSystem::Register(builder);
     RegisterGameStandIns(builder, StandInSettings{config.persistentDataFolder});
-    SocialLoginSystem::Register(builder, config.persistentDataFolder / FileNames::PLAYER_SAVE_FILENAME_SERVER_DOWNLOADED);
+    SocialLoginSystem::Register(builder, config.DownloadedSaveFile());
 }
 
 // The character's stats and the character page, over the gear tables of the content.
@@ -462,8 +465,18 @@ void RegisterCharacter(platform::ContainerBuilder& builder) {
     // One set of the character's values: those the level's own player stats are configured with.
     if (auto level = platform::BuiltinAssets::Load<QuorvexScopeConfiguration>("Level/QuorvexScopeConfiguration"); !level.IsNull())
         tables.playerStatsConfiguration = level->playerStatsConfiguration;
-    // The hub's settings, extra-energy and quit popups do not exist yet: the gear popups open none.
-    RegisterGearPopups(builder, tables.gearLevelsConfiguration, tables.gearAbillitiesConfiguration, HubPopupLauncher{});
+    // The hub's extra-energy and quit popups do not exist yet: the gear popups open only the settings.
+    RegisterGearPopups(builder, tables.gearLevelsConfiguration, tables.gearAbillitiesConfiguration, [](IObjectResolver& r) {
+        // The manager owns the gear popup while it runs, so the push holds the manager only weakly.
+        std::weak_ptr<IGameManager> manager = r.Resolve<IGameManager>();
+        HubPopupLauncher popups;
+        popups.settings = [manager](platform::CancellationToken token) {
+            auto live = manager.lock();
+            if (!live) return platform::Task<>::Completed();
+            return live->EnqueuePushState<GameStateSettings>(GameStateSettings::Context{}, std::move(token));
+        };
+        return popups;
+    });
     RegisterCharacterSystems(builder, std::move(tables), [](IGameManager& manager, int32_t secretId, platform::CancellationToken token) {
         return manager.EnqueuePushState<GameStateSecretFound>(GameStateSecretFoundContext{secretId}, std::move(token));
     });
@@ -482,6 +495,23 @@ void RegisterStore(platform::ContainerBuilder& builder) {
     if (store.IsNull()) throw platform::InvalidOperationException("The content has no Game/StoreConfiguration");
     RegisterStoreSystem(builder, store->ResourcesLocalization());
     RegisterCrateState(builder);
+}
+
+// The leaderboard store and the score push, which writes on the production back end only.
+void RegisterLeaderboardServices(platform::ContainerBuilder& builder, const GameScopeConfiguration& config) {
+    auto backend = platform::BuiltinAssets::Load<BackendConfiguration>("RemoteX/BackendConfiguration");
+    if (backend.IsNull()) throw platform::InvalidOperationException("The backend configuration is missing");
+    RegisterLeaderboard(builder, config.cloudDatabase, backend->environment);
+}
+
+// The settings popup, which offers the save choice when a newly linked account has a cloud save.
+void RegisterSettings(platform::ContainerBuilder& builder, const GameScopeConfiguration& config) {
+    RegisterSettingsState(builder, config.DownloadedSaveFile(),
+                          [](IGameManager& manager, GameStateChooseFileSaveContext context, platform::CancellationToken token) {
+                              return manager.EnqueuePushState<GameStateChooseFileSave>(std::move(context), std::move(token));
+                          });
+    // The hub opens it by name.
+    RegisterNamedGameState<GameStateSettings, GameStateSettings::Context>(builder);
 }
 
 // The patrol, trials and chapter map popups over the chapter settings of the content.
@@ -544,7 +574,9 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
     RegisterQuests(builder);
     RegisterStore(builder);
     RegisterProgressionPopups(builder);
-    RegisterStartupStates(builder, config->internet, config->persistentDataFolder);
+    RegisterSettings(builder, *config);
+    RegisterLeaderboardServices(builder, *config);
+    RegisterStartupStates(builder, config->internet, config->DownloadedSaveFile());
     RegisterLevelState(builder, platform::ObjectRef<platform::ScopeComponent>(this));
     RegisterHubState(builder, platform::ObjectRef<platform::ScopeComponent>(this), *config);
     RegisterBrokers(builder);

@@ -7,9 +7,11 @@
 #include <optional>
 
 #include "platform/di/ScopeComponent.h"
+#include "platform/kits/clouddb/ICloudDatabase.h"
 #include "platform/kits/remoteconfig/IRemoteConfigService.h"
 #include "platform/web/IInternetProbe.h"
 
+#include "Constants/FileNames.h"
 #include "Contracts/IDebuggableScope.h"
 #include "Data/PostGameData.h"
 #include "Game/Startup/InitialAssetsDownloadSystem.h"
@@ -24,8 +26,12 @@ class GameScopeDebugOptions;
 struct GameScopeConfiguration {
     std::filesystem::path persistentDataFolder;
     std::filesystem::path temporaryCacheFolder;
+    // The cloud-save download, in the persistent-data folder: the cloud-storage setting's name.
+    std::string downloadedSaveFileName = FileNames::DEFAULT_SERVER_DOWNLOADED_FILENAME;
     std::shared_ptr<platform::IRemoteConfigService> remoteConfig;
     std::shared_ptr<platform::IInternetProbe> internet;
+    // The leaderboard's database; none disables the leaderboard.
+    std::shared_ptr<platform::ICloudDatabase> cloudDatabase;
     FirstLoadItems firstLoadItems;
     // Told of the class name of every game state that becomes the top of the stack.
     std::function<void(const std::string&)> onGameStateEntered;
@@ -33,6 +39,8 @@ struct GameScopeConfiguration {
     std::function<void(const GameStateMetagameContext&)> onHubEntered;
     // Told of every pass of the hub's loop, counted from 1.
     std::function<void(int64_t)> onHubLoopPass;
+
+    std::filesystem::path DownloadedSaveFile() const { return persistentDataFolder / downloadedSaveFileName; }
 };
 
 // The game layer's scope, a child of the root scope named "GameScope": every game-wide system,

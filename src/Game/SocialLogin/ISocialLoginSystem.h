@@ -29,6 +29,8 @@ public:
     // A non-empty debug id is linked instead of asking the provider (debug builds only).
     virtual void SetDebugSocialId(std::string socialId) = 0;
     virtual void LockImplicitFlowRecovery() {}
+    // True while an automatic sign-in runs: its download may still bring the account's cloud save.
+    virtual bool IsAutomaticLogInRunning() const { return false; }
     // The profile holds an id for the type.
     virtual bool IsLoggedInToSocial(SocialLoginType type) = 0;
     virtual void UpdateAnalyticsProperties() = 0;

@@ -29,6 +29,22 @@ constexpr SocialLoginType kLoginTypes[] = {SocialLoginType::Facebook, SocialLogi
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
+// Counts one while it lives; nothing without a counter.
+class CountedWhileAlive {
+public:
+    explicit CountedWhileAlive(int* counter) : _counter(counter) {
+        if (_counter) ++*_counter;
+    }
+    ~CountedWhileAlive() {
+        if (_counter) --*_counter;
+    }
+    CountedWhileAlive(const CountedWhileAlive&) = delete;
+    CountedWhileAlive& operator=(const CountedWhileAlive&) = delete;
+
+private:
+    int* _counter;
+};
+
 std::string MessageOf(const std::exception& error) {
     if (const auto* exception = dynamic_cast<const platform::Exception*>(&error)) return exception->Message();
     return error.what();
@@ -200,6 +216,7 @@ Task<> SocialLoginSystem::CheckForSignOuts(CancellationToken token) {
 
 Task<bool> SocialLoginSystem::LogInFlow(SocialLoginType type, SocialLoginMethod method, CancellationToken token) {
     auto keepAlive = shared_from_this();
+    const CountedWhileAlive automatic(method == SocialLoginMethod::AUTO_LOGIN ? &_automaticLogIns : nullptr);
     const bool manual = method == SocialLoginMethod::MANUAL_LOGIN;
     if (manual && IsLoggedInToSocial(type)) {
         GameLogger::LogInformation(platform::Format("[{0}] : You are already logged in with {1} with id : {2}.", "SocialLoginSystem",

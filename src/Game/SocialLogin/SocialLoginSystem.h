@@ -78,6 +78,7 @@ public:
     void SetDebugSocialId(std::string socialId) override;
     void LockImplicitFlowRecovery() override { _isImplicitFlowRecoveryLocked = true; }
     bool IsLoggedInToSocial(SocialLoginType type) override;
+    bool IsAutomaticLogInRunning() const override { return _automaticLogIns > 0; }
     void UpdateAnalyticsProperties() override;
     void InjectDownloadSaveTask(DownloadSaveMethod download) override { _downloadSaveTask = std::move(download); }
     void InjectUploadSaveTask(UploadSaveMethod upload) override { _uploadSaveTask = std::move(upload); }
@@ -112,6 +113,7 @@ private:
     std::optional<platform::CancellationTokenSource> _socialLoginCts;
     std::optional<platform::CancellationTokenSource> _timeoutCts;
     bool _isBusy = false;
+    int _automaticLogIns = 0;
     std::string _debugSocialId;
     bool _isImplicitFlowRecoveryLocked = false;
     std::function<void()> _disposeAction;

@@ -9,7 +9,7 @@
 #include "platform/scene/ObjectRef.h"
 
 #include "Game/GameManager/GameStateBase.h"
-#include "Game/Startup/GameStateChooseFileSaveContext.h"
+#include "Game/SocialLogin/GameStateChooseFileSaveContext.h"
 #include "Game/Startup/ChooseFileSaveScreen.h"
 #include "Game/SocialLogin/ISocialLoginSystem.h"
 #include "Game/Startup/StartupScreens.h"

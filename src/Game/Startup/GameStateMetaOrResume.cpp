@@ -6,6 +6,8 @@
 #include "platform/Exceptions.h"
 #include "platform/compat/Guid.h"
 #include "platform/io/File.h"
+#include "platform/tasks/SuppressCancellationThrow.h"
+#include "platform/tasks/Waits.h"
 
 #include "Constants/Rules.h"
 #include "DataSource/Serialization/PlayerStateSerializer.h"
@@ -41,6 +43,7 @@ Task<> GameStateMetaOrResume::Decide(CancellationToken token) {
 
     if (_deps.levelStateStorage->Has() && TryResumeStoredLevel()) co_return;
 
+    co_await WaitForAutomaticSignIn(token);
     const bool hasRemoteSaveConflict = co_await CheckForRemoteSaveConflict(CancellationToken::None());
     if (hasRemoteSaveConflict && !_deps.profile->HasPlayerChosenFileSave()) {
         if (auto choice = CreateRemoteSaveContext()) {
@@ -77,6 +80,18 @@ Task<> GameStateMetaOrResume::Decide(CancellationToken token) {
     tutorial.cameFromQuorvex = false;
     tutorial.isTutorialFlow = true;
     _deps.gameManager->EnqueueSwitchState<GameStateQuorvex>(std::move(tutorial));
+}
+
+// On a new device the loading state's sign-in may still be downloading the account's save; decided
+// before it lands, the choice would never be offered and the next upload would replace that save.
+Task<> GameStateMetaOrResume::WaitForAutomaticSignIn(CancellationToken token) {
+    if (!_deps.socialLogin->IsAutomaticLogInRunning()) co_return;
+    GameLogger::LogInformation("[GameStateMetaOrResume] Waiting for the automatic sign-in before the save check");
+    auto timeout = platform::CancellationTokenSource::CreateLinkedTokenSource({token});
+    timeout.CancelAfter(SIGN_IN_WAIT_SECONDS);
+    co_await platform::SuppressCancellationThrow(
+        platform::WaitWhile([this] { return _deps.socialLogin->IsAutomaticLogInRunning(); }, timeout.Token()));
+    token.ThrowIfCancellationRequested();
 }
 
 bool GameStateMetaOrResume::TryResumeStoredLevel() {
@@ -146,6 +161,13 @@ std::optional<GameStateChooseFileSaveContext> GameStateMetaOrResume::CreateRemot
     } catch (const platform::Exception& error) {
         // A file that does not decode would offer the player a save that cannot be taken.
         GameLogger::LogWarning("[GameStateMetaOrResume] Downloaded save does not decode and is deleted: " + error.Message());
+        File::Delete(path);
+        return std::nullopt;
+    }
+    // Once the account is linked the cloud may hold this very profile, uploaded before the check:
+    // a profile is no conflict with itself.
+    if (!remote.userId.empty() && remote.userId == local.userId) {
+        GameLogger::LogInformation("[GameStateMetaOrResume] The cloud save is this device's own profile");
         File::Delete(path);
         return std::nullopt;
     }

@@ -12,11 +12,12 @@
 #include "DataSource/Storage/IStateStorage.h"
 #include "Game/GameManager/GameStateBase.h"
 #include "Game/GameManager/IGameManager.h"
-#include "Game/Startup/GameStateChooseFileSaveContext.h"
+#include "Game/Startup/StartupContexts.h"
 #include "Game/Startup/IInitialAssetsDownloadSystem.h"
 #include "Game/GearSystems/IGearAssetsSystem.h"
 #include "Game/Player/IStartupProfile.h"
 #include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
+#include "Game/SocialLogin/GameStateChooseFileSaveContext.h"
 #include "Game/SocialLogin/ISocialLoginSystem.h"
 #include "SellX/SellXSystem/ISellXSystem.h"
 #include "Messages/Analytics/Reporting.h"
@@ -34,7 +35,8 @@ using Handler = std::shared_ptr<platform::IRequestHandler<Req, Resp>>;
 class GameStateMetaOrResume final : public GameStateBase<GameStateMetaOrResumeContext> {
 public:
     using Context = GameStateMetaOrResumeContext;
-    static constexpr const char* DownloadedSaveFileName = "_playerServerDownloaded.psv";
+    // How long the save check waits for an automatic sign-in still running.
+    static constexpr double SIGN_IN_WAIT_SECONDS = 10.0;
 
     struct Dependencies {
         std::shared_ptr<IGameManager> gameManager;
@@ -55,13 +57,15 @@ public:
         std::shared_ptr<platform::IInternetProbe> internet;
         // The running app's version text, compared with a stored level's.
         std::string appVersion;
-        std::filesystem::path persistentDataFolder;
+        // Where the cloud-save download lands.
+        std::filesystem::path downloadedSaveFile;
     };
 
     explicit GameStateMetaOrResume(Dependencies dependencies);
 
     platform::Task<bool> CheckForRemoteSaveConflict(platform::CancellationToken token);
-    // None when there is no downloaded save, or when it does not decode: that file is then deleted.
+    // None when there is no downloaded save, or when it does not decode or is this profile itself:
+    // that file is then deleted.
     std::optional<GameStateChooseFileSaveContext> CreateRemoteSaveContext();
     void SendAnalyticsOnBoot();
 
@@ -72,7 +76,8 @@ protected:
 
 private:
     platform::Task<> Decide(platform::CancellationToken token);
-    std::filesystem::path DownloadedSavePath() const { return _deps.persistentDataFolder / DownloadedSaveFileName; }
+    platform::Task<> WaitForAutomaticSignIn(platform::CancellationToken token);
+    const std::filesystem::path& DownloadedSavePath() const { return _deps.downloadedSaveFile; }
     // True when the run switched to the stored level.
     bool TryResumeStoredLevel();
     void SetUserProperty(const std::string& key, const std::string& value, AnalyticsSetPropertyRequest::PropertyMode mode);

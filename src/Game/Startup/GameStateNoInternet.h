@@ -9,7 +9,7 @@
 #include "platform/scene/ObjectRef.h"
 
 #include "Game/GameManager/GameStateBase.h"
-#include "Game/Startup/GameStateChooseFileSaveContext.h"
+#include "Game/Startup/StartupContexts.h"
 #include "Game/Startup/NoInternetScreen.h"
 #include "Game/Startup/StartupScreens.h"
 #include "Messages/App/Haptics.h"

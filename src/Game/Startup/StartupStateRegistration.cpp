@@ -29,8 +29,8 @@ std::shared_ptr<platform::IRequestHandler<Req, Resp>> HandlerOf(IObjectResolver&
 }  // namespace
 
 void RegisterStartupStates(platform::ContainerBuilder& builder, std::shared_ptr<platform::IInternetProbe> internet,
-                           std::filesystem::path persistentDataFolder) {
-    builder.Register<GameStateMetaOrResume>(Lifetime::Transient, [internet, persistentDataFolder](IObjectResolver& r) {
+                           std::filesystem::path downloadedSaveFile) {
+    builder.Register<GameStateMetaOrResume>(Lifetime::Transient, [internet, downloadedSaveFile](IObjectResolver& r) {
                GameStateMetaOrResume::Dependencies deps;
                deps.gameManager = r.Resolve<IGameManager>();
                deps.levelStateStorage = r.Resolve<IStateStorage<LevelState>>();
@@ -49,7 +49,7 @@ void RegisterStartupStates(platform::ContainerBuilder& builder, std::shared_ptr<
                deps.addGearData = HandlerOf<PlayerStateAddGearDataRequest, PlayerStateAddGearDataResponse>(r);
                deps.internet = internet;
                deps.appVersion = r.Resolve<IDeviceIdentificationService>()->GetVersion().version;
-               deps.persistentDataFolder = persistentDataFolder;
+               deps.downloadedSaveFile = downloadedSaveFile;
                return std::make_shared<GameStateMetaOrResume>(std::move(deps));
            })
         .AsSelf();

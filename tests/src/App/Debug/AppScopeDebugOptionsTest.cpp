@@ -39,6 +39,8 @@ struct Quality final : IQualityLevelService {
 };
 
 struct DebugOptions : ::testing::Test {
+    // Not the default name: the options follow the cloud-save settings.
+    static constexpr const char* DownloadName = "options_download.psv";
     TempFolder folder;
     platform::Runtime runtime{[this] {
         platform::RuntimeOptions options;
@@ -51,7 +53,7 @@ struct DebugOptions : ::testing::Test {
         builder.RegisterInstance(quality).As<IQualityLevelService>();
         builder.RegisterInstance(reset).As<platform::IRequestHandler<AppResetRequest, AppResetResponse>>();
         builder.RegisterInstance(std::make_shared<CloudSaveSystem>(std::make_shared<platform::EmbeddedCloudStorage>(folder.Path() / "cloud"),
-                                                                   CloudSaveSettings{}, folder.Path()))
+                                                                   CloudSaveSettings{"FileSavesV2", DownloadName, ""}, folder.Path()))
             .As<ICloudSaveSystem>();
     });
     AppScopeDebugOptions options{container};
@@ -59,7 +61,7 @@ struct DebugOptions : ::testing::Test {
     platform::Subscription changes = options.PropertyChanged.Subscribe([this](const std::string& name) { changed.push_back(name); });
 
     std::filesystem::path Local() const { return folder.Path() / AppScopeDebugOptions::LocalFileName; }
-    std::filesystem::path Downloaded() const { return folder.Path() / AppScopeDebugOptions::DownloadedFileName; }
+    std::filesystem::path Downloaded() const { return folder.Path() / DownloadName; }
     static std::vector<uint8_t> Image(int64_t coins) {
         PlayerState state;
         state.coins = coins;

@@ -39,3 +39,26 @@ TEST(SignInStartUp, ASignedInPlayersProfileReachesTheCloudWithinAMinute) {
     EXPECT_EQ(PlayerStateSerializer::AsPlayerState(object->bytes).googleId, "local-player");
     EXPECT_EQ(object->metadata.customMetadata.at("app_secret"), "start-up-secret");
 }
+
+// A second device of an account that has a cloud save: the start-up waits for the background
+// sign-in's download and offers the choice, instead of deciding first and later uploading the new
+// device's profile over the account's save.
+TEST(SignInStartUp, ANewDeviceOfAnAccountWithACloudSaveIsOfferedTheChoice) {
+    TempFolder folder;
+    const auto data = folder.Path() / "data";
+    const auto cache = folder.Path() / "cache";
+    std::filesystem::create_directories(data);
+    std::filesystem::create_directories(cache);
+    auto storage = std::make_shared<platform::EmbeddedCloudStorage>(data / "cloud/storage");
+    PlayerState saved;
+    saved.googleId = "local-player";
+    saved.coins = 9000;
+    saved.playerLevel = 14;
+    storage->store().Put("FileSavesV2/local-player", PlayerStateSerializer::Serialize(saved), {});
+    quorvex::testing::RunningApp app(data, cache, [&](AppScopeConfiguration& device) {
+        device.cloudStorage = storage;
+        device.gamesService = std::make_shared<platform::StandInGamesService>();
+    });
+    ASSERT_TRUE(app.RunUntilGameState("GameStateChooseFileSave", 60 * 30));
+    EXPECT_EQ(app.gameStates.front(), "GameStateMetaOrResume");
+}

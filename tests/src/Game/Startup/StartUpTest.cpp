@@ -280,7 +280,9 @@ struct StartUp : ::testing::Test {
         platform::FileWriter::Shared().Flush();
         platform::File::WriteAllBytes(data / LevelStateStorage::FILE_NAME, LevelStateSerializer::Serialize(level));
     }
-    void StoreDownloadedSave(const PlayerState& state) const {
+    // The account's save from another device, whose profile has an id of its own.
+    void StoreDownloadedSave(PlayerState state) const {
+        state.userId = "player-on-another-device";
         platform::File::WriteAllBytes(data / "_playerServerDownloaded.psv", PlayerStateSerializer::Serialize(state));
     }
     PlayerState StoredProfile() const {
@@ -554,6 +556,16 @@ TEST_F(StartUp, ADownloadedSaveThatDoesNotDecodeIsNoConflict) {
     HeadlessApp app(data, cache, {});
     ASSERT_TRUE(app.RunUntilSeen("game GameStateMetagame"));
     EXPECT_FALSE(app.Saw("game GameStateChooseFileSave"));
+}
+
+// What the new profile uploaded once its account linked comes back from the cloud as itself.
+TEST_F(StartUp, ADownloadedSaveThatIsThisProfileIsNoConflict) {
+    StoreProfile(Profile(3, 120));
+    platform::File::WriteAllBytes(data / "_playerServerDownloaded.psv", PlayerStateSerializer::Serialize(Profile(3, 120)));
+    HeadlessApp app(data, cache, {});
+    ASSERT_TRUE(app.RunUntilSeen("game GameStateMetagame"));
+    EXPECT_FALSE(app.Saw("game GameStateChooseFileSave"));
+    EXPECT_FALSE(fs::exists(data / "_playerServerDownloaded.psv"));
 }
 
 TEST_F(StartUp, AFatalErrorDuringLoadingShowsTheDialogAndRestartsIntoAFreshGameScope) {

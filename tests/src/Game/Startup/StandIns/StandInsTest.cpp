@@ -41,7 +41,7 @@ protected:
         Task<> extraEnergy = _manager->EnqueuePushStateByName(GameStateNames::EXTRA_ENERGY, GameStateExtraEnergyContext{}, token);
         co_await extraEnergy;
         _closed.push_back(GameStateNames::EXTRA_ENERGY);
-        for (const char* name : {GameStateNames::SETTINGS, GameStateNames::QUIT, GameStateNames::SECRETS}) {
+        for (const char* name : {GameStateNames::QUIT, GameStateNames::SECRETS}) {
             Task<> popup = _manager->EnqueuePushStateByName(name, token);
             co_await popup;
             _closed.push_back(name);
@@ -72,7 +72,7 @@ TEST(StandInHubPopupsTest, EachHubPopupNotBuiltYetOpensByNameAndClosesAtOnce) {
     auto run = manager->StartWithState<PopupOpener>(0, {});
     for (int i = 0; i < 30 && !run.IsCompleted(); ++i) runtime.Step();
     EXPECT_TRUE(run.IsCompleted());
-    EXPECT_EQ(closed, (std::vector<std::string>{"GameStateProfile", "GameStateLeaderboard", "GameStateExtraEnergy", "GameStateSettings",
+    EXPECT_EQ(closed, (std::vector<std::string>{"GameStateProfile", "GameStateLeaderboard", "GameStateExtraEnergy",
                                                 "GameStateQuit", "GameStateSecrets"}));
     manager->Dispose();
     container->Dispose();

@@ -25,14 +25,4 @@ struct GameStateChooseFileSaveContext {
     }
 };
 
-struct GameStateNoInternetContext {
-    bool spawnInMain = false;
-    std::string ToString() const { return spawnInMain ? "spawnInMain" : "through the screen system"; }
-};
-
-struct GameStateMetaOrResumeContext {
-    bool isFirstBoot = false;
-    std::string ToString() const { return isFirstBoot ? "first boot" : "later boot"; }
-};
-
 }  // namespace quorvex

@@ -1,0 +1,270 @@
+#include "Game/Leaderboard/CloudLeaderboardService.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/kits/clouddb/EmbeddedCloudDatabase.h"
+#include "platform/runtime/Runtime.h"
+
+#include "Utils/Logging/GameLoggerCapture.h"
+
+using namespace quorvex;
+using Json = nlohmann::ordered_json;
+
+namespace leaderboard_store_test {
+
+// The embedded database, with every read's parameters kept.
+class RecordingDatabase final : public platform::ICloudDatabase {
+public:
+    explicit RecordingDatabase(std::shared_ptr<platform::EmbeddedCloudDatabase> inner) : _inner(std::move(inner)) {}
+    std::vector<platform::DatabaseQueryParameters> reads;
+
+    platform::ICloudAuth& Auth() override { return _inner->Auth(); }
+    platform::Task<platform::DataSnapshot> Get(platform::DatabaseQueryParameters query) override {
+        reads.push_back(query);
+        return _inner->Get(std::move(query));
+    }
+    platform::Task<> Set(std::string path, Json value) override { return _inner->Set(std::move(path), std::move(value)); }
+    platform::Task<> Update(std::string path, Json children) override { return _inner->Update(std::move(path), std::move(children)); }
+
+    int Queries() const {
+        int count = 0;
+        for (const auto& read : reads) count += read.IsQuery() ? 1 : 0;
+        return count;
+    }
+
+private:
+    std::shared_ptr<platform::EmbeddedCloudDatabase> _inner;
+};
+
+struct Board {
+    platform::Runtime runtime;
+    int64_t nowMs = 5'000'000;
+    std::shared_ptr<platform::EmbeddedCloudDatabase> embedded = std::make_shared<platform::EmbeddedCloudDatabase>([this] {
+        platform::EmbeddedCloudDatabase::Options options;
+        options.serverTimeMs = [this] { return nowMs; };
+        return options;
+    }());
+    std::shared_ptr<RecordingDatabase> database = std::make_shared<RecordingDatabase>(embedded);
+    std::unique_ptr<CloudLeaderboardService> service;
+
+    explicit Board(bool withDatabase = true) {
+        service = std::make_unique<CloudLeaderboardService>(withDatabase ? database : nullptr, [this] { return nowMs; });
+        Frames(5);
+    }
+    void Put(const std::string& id, Json record) { embedded->store().Set("leaderboard/players/" + id, record); }
+    void Record(const std::string& id, int64_t score, int64_t lastUpdated, const std::string& country) {
+        Put(id, {{"username", id}, {"totalScore", score}, {"avatarId", 1}, {"frameId", 2}, {"country", country}, {"lastUpdated", lastUpdated}});
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) runtime.Step(1.0 / 60);
+    }
+    template <typename T>
+    T Await(platform::Task<T> task) {
+        EXPECT_TRUE(runtime.RunUntil([&] { return task.IsCompleted(); }, 600));
+        return task.GetResult();
+    }
+};
+
+std::vector<std::string> Ids(const std::vector<LeaderboardEntry>& rows) {
+    std::vector<std::string> ids;
+    for (const auto& row : rows) ids.push_back(row.userId);
+    return ids;
+}
+
+std::vector<int32_t> Ranks(const std::vector<LeaderboardEntry>& rows) {
+    std::vector<int32_t> ranks;
+    for (const auto& row : rows) ranks.push_back(row.rank);
+    return ranks;
+}
+
+// u1 and u2 tie on 700, u1 written first; u3 trails.
+void ThreePlayers(Board& board) {
+    board.Record("u1", 700, 100, "US");
+    board.Record("u2", 700, 200, "us");
+    board.Record("u3", 500, 50, "DE");
+}
+
+TEST(CloudLeaderboardService, RanksByScoreThenByTheEarlierWrite) {
+    Board board;
+    ThreePlayers(board);
+    const auto top = board.Await(board.service->GetGlobalTopPlayers(10, {}));
+    EXPECT_EQ(Ids(top), (std::vector<std::string>{"u1", "u2", "u3"}));
+    EXPECT_EQ(Ranks(top), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(top[0], (LeaderboardEntry{1, "u1", 700, 1, 2, "u1", "US"}));
+
+    struct Case {
+        const char* id;
+        LeaderboardRanks ranks;
+    };
+    // "us" and "US" are one country in the local lists: u2 follows u1 there too.
+    const Case cases[] = {{"u1", {1, 1}}, {"u2", {2, 2}}, {"u3", {3, 1}}, {"nobody", {0, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(board.Await(board.service->GetPlayerRanks(c.id, {})), c.ranks);
+    }
+    const auto local = board.Await(board.service->GetLocalTopPlayers("Us", 2, {}));
+    ASSERT_EQ(Ids(local), (std::vector<std::string>{"u1", "u2"}));
+    EXPECT_EQ(local[1].country, "Us");
+    // The country query behind too short a sample compares exactly.
+    EXPECT_TRUE(board.Await(board.service->GetLocalTopPlayers("Us", 3, {})).empty());
+    // Around the player the country is compared exactly.
+    EXPECT_EQ(Ids(board.Await(board.service->GetLocalPlayersAroundPlayer("us", "u2", 2, 1, {}))), (std::vector<std::string>{"u2"}));
+}
+
+TEST(CloudLeaderboardService, EqualScoreAndEqualTimeGiveOneRank) {
+    Board board;
+    board.Record("a", 300, 10, "FR");
+    board.Record("b", 300, 10, "FR");
+    board.Record("c", 900, 99, "FR");
+    EXPECT_EQ(board.Await(board.service->GetPlayerRanks("a", {})).first, 2);
+    EXPECT_EQ(board.Await(board.service->GetPlayerRanks("b", {})).first, 2);
+}
+
+TEST(CloudLeaderboardService, RecordsThatCannotBeShownAreSkippedAndAMissingNameDiffersByRead) {
+    GameLoggerCapture log;
+    Board board;
+    board.Put("noname", {{"totalScore", 400}, {"country", "IT"}, {"lastUpdated", 1}});
+    board.Put("number", 12345);
+    board.Put("huge", {{"username", "huge"}, {"totalScore", int64_t{1} << 40}, {"country", "IT"}});
+    board.Record("fine", 100, 2, "IT");
+    const auto top = board.Await(board.service->GetGlobalTopPlayers(10, {}));
+    EXPECT_EQ(Ids(top), (std::vector<std::string>{"noname", "fine"}));
+    EXPECT_EQ(top[0].username, "Unknown");
+    EXPECT_TRUE(log.Contains("huge"));
+    EXPECT_EQ(board.Await(board.service->GetPlayerProfile("noname", {})), (LeaderboardPlayerProfile{"", 400, 0, 0, "IT"}));
+    EXPECT_EQ(board.Await(board.service->GetPlayerProfile("number", {})), LeaderboardPlayerProfile{});
+    EXPECT_EQ(board.Await(board.service->GetPlayerRanks("huge", {})), (LeaderboardRanks{0, 0}));
+}
+
+TEST(CloudLeaderboardService, ListsAreCachedForTwoMinutesUnlessEmptyOrCleared) {
+    Board board;
+    EXPECT_TRUE(board.Await(board.service->GetGlobalTopPlayers(50, {})).empty());
+    EXPECT_TRUE(board.Await(board.service->GetGlobalTopPlayers(50, {})).empty());
+    EXPECT_EQ(board.database->Queries(), 2) << "an empty answer is not cached";
+
+    ThreePlayers(board);
+    board.Await(board.service->GetGlobalTopPlayers(50, {}));
+    board.nowMs += CloudLeaderboardService::CacheExpiryMs - 1;
+    EXPECT_EQ(board.Await(board.service->GetGlobalTopPlayers(50, {})).size(), 3u);
+    EXPECT_EQ(board.database->Queries(), 3);
+    board.nowMs += 1;
+    board.Await(board.service->GetGlobalTopPlayers(50, {}));
+    EXPECT_EQ(board.database->Queries(), 4) << "an entry two minutes old is fetched again";
+    board.service->ClearCache();
+    board.Await(board.service->GetGlobalTopPlayers(50, {}));
+    EXPECT_EQ(board.database->Queries(), 5);
+
+    board.database->reads.clear();
+    EXPECT_TRUE(board.Await(board.service->GetLocalTopPlayers("", 50, {})).empty());
+    EXPECT_TRUE(board.database->reads.empty());
+}
+
+TEST(CloudLeaderboardService, CountryListsAreCutFromGrowingGlobalSamples) {
+    struct Case {
+        int32_t count;
+        std::vector<int32_t> samples;
+    };
+    const Case cases[] = {{100, {300, 800, 2000}}, {700, {2000}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        Board board;
+        ThreePlayers(board);
+        const auto local = board.Await(board.service->GetLocalTopPlayers("DE", c.count, {}));
+        std::vector<int32_t> samples;
+        bool countryQuery = false;
+        for (const auto& read : board.database->reads) {
+            if (read.orderByChild == "totalScore" && read.limitToLast) samples.push_back(*read.limitToLast);
+            if (read.orderByChild == "country") countryQuery = read.limitToFirst == std::min(5 * c.count, 1000);
+        }
+        EXPECT_EQ(samples, c.samples);
+        // One player is fewer than the count: the 2000-row sample settles it.
+        EXPECT_FALSE(countryQuery);
+        EXPECT_EQ(Ids(local), (std::vector<std::string>{"u3"}));
+    }
+}
+
+TEST(CloudLeaderboardService, AFewCountryPlayersOutsideTheSamplesAreFoundByTheCountryQuery) {
+    Board board;
+    for (int i = 0; i < 30; ++i) board.Record("top" + std::to_string(i), 1000 + i, i, "US");
+    board.Record("ro1", 5, 1, "RO");
+    board.Record("ro2", 7, 2, "RO");
+    // The samples of 9, 24 and 60 rows hold no Romanian player with 3 asked for.
+    const auto local = board.Await(board.service->GetLocalTopPlayers("RO", 3, {}));
+    EXPECT_EQ(Ids(local), (std::vector<std::string>{"ro2", "ro1"}));
+    EXPECT_EQ(Ranks(local), (std::vector<int32_t>{1, 2}));
+}
+
+TEST(CloudLeaderboardService, APlayerOutsideAShortLocalListRanksJustBelowIt) {
+    Board board;
+    for (int i = 0; i < 120; ++i) board.Record("de" + std::to_string(i), 2000 + i, i, "DE");
+    // The country's list of 500 is read, and cached, before the player's first write.
+    EXPECT_EQ(board.Await(board.service->GetLocalTopPlayers("DE", 500, {})).size(), 120u);
+    board.Record("me", 10, 1, "DE");
+    const auto ranks = board.Await(board.service->GetPlayerRanks("me", {}));
+    EXPECT_EQ(ranks, (LeaderboardRanks{121, 121}));
+    const size_t reads = board.database->reads.size();
+    EXPECT_EQ(board.Await(board.service->GetPlayerRanks("me", {})), ranks);
+    EXPECT_EQ(board.database->reads.size(), reads) << "the ranks are cached";
+    // A player without a record is not cached: the record is found once written.
+    EXPECT_EQ(board.Await(board.service->GetPlayerRanks("late", {})), (LeaderboardRanks{0, 0}));
+    board.Record("late", 5000, 1, "");
+    EXPECT_EQ(board.Await(board.service->GetPlayerRanks("late", {})), (LeaderboardRanks{1, 0}));
+}
+
+TEST(CloudLeaderboardService, NeighboursAreRankedFromTheGivenRankWithinTheScoreWindow) {
+    Board board;
+    board.Record("far", 1600, 1, "US");
+    board.Record("above", 1400, 1, "US");
+    board.Record("me", 500, 1, "US");
+    board.Record("below", 0, 1, "US");
+    const auto around = board.Await(board.service->GetGlobalPlayersAroundPlayer("me", 42, 1, {}));
+    EXPECT_EQ(Ids(around), (std::vector<std::string>{"above", "me", "below"}));
+    EXPECT_EQ(Ranks(around), (std::vector<int32_t>{41, 42, 43}));
+    const auto top = board.Await(board.service->GetGlobalPlayersAroundPlayer("far", 1, 2, {}));
+    EXPECT_EQ(Ids(top), (std::vector<std::string>{"far", "above"}));
+    EXPECT_TRUE(board.Await(board.service->GetGlobalPlayersAroundPlayer("nobody", 1, 2, {})).empty());
+}
+
+TEST(CloudLeaderboardService, AWriteReplacesTheRecordWithTheServerTime) {
+    Board board;
+    board.embedded->SignOut();
+    EXPECT_TRUE(board.Await(board.service->UpdatePlayerScore("p1", "Ann", 2000, 3, 4, "US", {})));
+    // Compared without member order: the store keeps its own.
+    const auto stored = nlohmann::json::parse(board.embedded->store().Get("leaderboard/players/p1").dump());
+    EXPECT_EQ(stored, (nlohmann::json{{"username", "Ann"}, {"totalScore", 2000}, {"avatarId", 3}, {"frameId", 4}, {"country", "US"},
+                                      {"lastUpdated", board.nowMs}}));
+    EXPECT_TRUE(board.embedded->CurrentUser().has_value());
+    EXPECT_FALSE(board.Await(board.service->UpdatePlayerScore("", "Ann", 1, 0, 0, "US", {})));
+
+    board.embedded->FailNext(platform::EmbeddedCloudDatabase::Operation::Set, "refused");
+    auto failing = board.service->UpdatePlayerScore("p1", "Ann", 1, 0, 0, "US", {});
+    ASSERT_TRUE(board.runtime.RunUntil([&] { return failing.IsCompleted(); }, 600));
+    EXPECT_NE(failing.Exception(), nullptr);
+}
+
+TEST(CloudLeaderboardService, WithoutADatabaseEveryReadIsEmptyAtOnce) {
+    GameLoggerCapture log;
+    Board board(false);
+    EXPECT_FALSE(board.service->isAvailable());
+    auto write = board.service->UpdatePlayerScore("p1", "Ann", 1, 0, 0, "US", {});
+    auto top = board.service->GetGlobalTopPlayers(10, {});
+    auto local = board.service->GetLocalTopPlayers("US", 10, {});
+    auto ranks = board.service->GetPlayerRanks("p1", {});
+    auto profile = board.service->GetPlayerProfile("p1", {});
+    auto around = board.service->GetGlobalPlayersAroundPlayer("p1", 1, 1, {});
+    ASSERT_TRUE(write.IsCompleted() && top.IsCompleted() && local.IsCompleted() && ranks.IsCompleted() && profile.IsCompleted() &&
+                around.IsCompleted());
+    EXPECT_FALSE(write.GetResult());
+    EXPECT_TRUE(top.GetResult().empty());
+    EXPECT_TRUE(local.GetResult().empty());
+    EXPECT_EQ(ranks.GetResult(), (LeaderboardRanks{0, 0}));
+    EXPECT_EQ(profile.GetResult(), LeaderboardPlayerProfile{});
+    EXPECT_TRUE(around.GetResult().empty());
+    EXPECT_TRUE(log.Contains("the leaderboard is disabled"));
+}
+
+}  // namespace leaderboard_store_test
