@@ -156,6 +156,7 @@ struct StorePageTest : ::testing::Test, HubStateWorld {
             s._resourcePresentHandler = present;
             s._remoteConfigService = platform::RemoteConfigService::Create(network);
         };
+        realStorePages = true;
         tutorial->enabled = false;
         store.deviceClock->SetUtcNow(platform::DateTime(2024, 1, 1, 0, 0, 0, 0, platform::DateTimeKind::Utc));
     }

@@ -161,7 +161,7 @@ struct HubPagesTest : ::testing::Test, HubStateWorld {
         });
         realHubs = true;
         hubTutorial = tutorial;
-        customizeHub = [this](GameStateMetagameServices& s) {
+        addServices = [this](GameStateMetagameServices& s) {
             s._extraEnergyPopUpData = energyData;
             s._leaderboardDataSource = leaderboardData;
             s._playerInventorySystem = inventory;

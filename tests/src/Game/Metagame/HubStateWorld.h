@@ -246,6 +246,8 @@ public:
     int pipRefreshes = 0;
     std::vector<MainScreenTo> activated;
     bool real = false;
+    // Runs the store page's own entry and pip, whatever `real` says.
+    bool realStorePage = false;
     // The page entries and outros of the other pages, and the badge calls of the live-ops part.
     std::vector<std::string> pages;
     bool badgesHidden = false;
@@ -279,7 +281,7 @@ public:
 
     void UpdateStoreButtonExclaimerState() override {
         ++pipRefreshes;
-        if (real) GameStateMetagame::UpdateStoreButtonExclaimerState();
+        if (real || realStorePage) GameStateMetagame::UpdateStoreButtonExclaimerState();
     }
     Task<bool> ProcessMetaInput(std::string name, CancellationToken token) override {
         _log->push_back("page " + name);
@@ -334,8 +336,9 @@ protected:
         pages.push_back("show badges");
         return Task<>::Completed();
     }
-    Task<> VirtualOnRunStore(ActiveScreen previous, CancellationToken) override {
+    Task<> VirtualOnRunStore(ActiveScreen previous, CancellationToken token) override {
         pages.push_back("enter store from " + std::to_string(static_cast<int>(previous)));
+        if (realStorePage) return GameStateMetagame::VirtualOnRunStore(previous, std::move(token));
         if (storeForEntry.Get()) _storeScreen = storeForEntry;
         return Task<>::Completed();
     }
@@ -550,10 +553,10 @@ struct HubStateWorld {
     std::shared_ptr<PopupRecorder> popups = std::make_shared<PopupRecorder>();
     // Hubs made from now on use their own navigation, input, level start and pips.
     bool realHubs = false;
+    // Hubs made from now on run the store page's own entry.
+    bool realStorePages = false;
     // Stands for the hub scope's tutorial in the hubs made from now on, when set.
     std::shared_ptr<IMetagameTutorialSystem> hubTutorial;
-    // Fills the services the base world leaves empty, for the hubs made from now on.
-    std::function<void(GameStateMetagameServices&)> customizeHub;
 
     explicit HubStateWorld(int32_t liveChapter = 1) {
         platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
@@ -685,9 +688,9 @@ struct HubStateWorld {
         };
         s._onLoopPass = [this](int64_t pass) { loopPasses = pass; };
         if (addServices) addServices(s);
-        if (customizeHub) customizeHub(s);
         auto hub = std::make_shared<RecordingHub>(std::move(s), log);
         hub->real = realHubs;
+        hub->realStorePage = realStorePages;
         if (hubTutorial) hub->tutorial = hubTutorial;
         hubs.push_back(hub);
         return hub;
