@@ -22,6 +22,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tasks/Waits.h"
+#include "platform/messaging/HandlerOf.h"
 
 #include "App/AdConsent/AdConsentSystem.h"
 #include "App/AdSystem/AdSystem.h"
@@ -81,17 +82,13 @@
 
 namespace quorvex {
 
+using platform::HandlerOf;
 using platform::IObjectResolver;
 using platform::Lifetime;
 using platform::ObjectRef;
 using platform::Task;
 
 namespace {
-
-template <typename Req, typename Resp>
-std::shared_ptr<platform::IRequestHandler<Req, Resp>> HandlerOf(IObjectResolver& r) {
-    return r.Resolve<platform::IRequestHandler<Req, Resp>>();
-}
 
 template <typename T>
 ObjectRef<T> TemplateOf(const char* name) {

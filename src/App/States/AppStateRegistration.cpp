@@ -1,6 +1,7 @@
 #include "App/States/AppStateRegistration.h"
 
 #include "platform/di/IObjectResolver.h"
+#include "platform/messaging/HandlerOf.h"
 
 #include "App/States/AppStateError.h"
 #include "App/Analytics/IAnalyticsService.h"
@@ -15,17 +16,9 @@
 
 namespace quorvex {
 
+using platform::HandlerOf;
 using platform::IObjectResolver;
 using platform::Lifetime;
-
-namespace {
-
-template <typename Req, typename Resp>
-std::shared_ptr<platform::IRequestHandler<Req, Resp>> HandlerOf(IObjectResolver& r) {
-    return r.Resolve<platform::IRequestHandler<Req, Resp>>();
-}
-
-}  // namespace
 
 void RegisterAppStates(platform::ContainerBuilder& builder, platform::ObjectRef<platform::ScopeComponent> rootScope) {
     builder.Register<AppStateInitial>(Lifetime::Transient, [](IObjectResolver& r) {

@@ -3,21 +3,19 @@
 #include <utility>
 
 #include "platform/Exceptions.h"
+#include "platform/messaging/HandlerOf.h"
 
 #include "Game/Character/CharacterStatsSystem.h"
 #include "Game/Character/CharacterSystem.h"
 
 namespace quorvex {
 
+using platform::HandlerOf;
+
 namespace {
 
 using platform::IObjectResolver;
 using platform::Lifetime;
-
-template <typename Req, typename Resp>
-std::shared_ptr<platform::IRequestHandler<Req, Resp>> HandlerOf(IObjectResolver& r) {
-    return r.Resolve<platform::IRequestHandler<Req, Resp>>();
-}
 
 void RequireTables(const CharacterConfigurations& configurations) {
     if (!configurations.gearLevelsConfiguration) throw platform::InvalidOperationException("The gear levels configuration is missing");

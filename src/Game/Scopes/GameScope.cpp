@@ -6,6 +6,7 @@
 #include "platform/devpanel/DeveloperPanel.h"
 #include "platform/messaging/AddBroker.h"
 #include "platform/scene/GameObject.h"
+#include "platform/messaging/HandlerOf.h"
 
 #include "Contracts/IDeviceIdentificationService.h"
 #include "AssetManagement/IAssetBundleService.h"
@@ -93,15 +94,11 @@
 
 namespace quorvex {
 
+using platform::HandlerOf;
 using platform::IObjectResolver;
 using platform::Lifetime;
 
 namespace {
-
-template <typename Req, typename Resp>
-std::shared_ptr<platform::IRequestHandler<Req, Resp>> HandlerOf(IObjectResolver& r) {
-    return r.Resolve<platform::IRequestHandler<Req, Resp>>();
-}
 
 // The music and effect switches of the profile.
 class ProfileVolumeSettings final : public IAudioVolumeSettings {

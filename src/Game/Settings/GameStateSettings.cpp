@@ -305,15 +305,7 @@ Task<std::optional<GameStateChooseFileSaveContext>> GameStateSettings::CreateRem
         GameLogger::LogError("[GameStateSettings] Error reading remote save file: " + MessageOf(error));
         co_return std::nullopt;
     }
-    GameStateChooseFileSaveContext choice;
-    choice.levels = {local.playerLevel, remote.playerLevel};
-    choice.coins = {local.coins, remote.coins};
-    choice.gems = {local.gems, remote.gems};
-    choice.chapters = {local.currentLiveChapter, remote.currentLiveChapter};
-    choice.fileSaveChosen = 0;
-    choice.spawnInMain = false;
-    choice.shouldRestartOnLocalChoice = false;
-    co_return choice;
+    co_return GameStateChooseFileSaveContext::Between(local, remote, /*fromStartUp=*/false);
 }
 
 }  // namespace quorvex

@@ -5,6 +5,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/di/IObjectResolver.h"
+#include "platform/messaging/HandlerOf.h"
 
 #include "Contracts/IDeviceIdentificationService.h"
 #include "Game/AudioService/IAudioSystem.h"
@@ -15,17 +16,9 @@
 
 namespace quorvex {
 
+using platform::HandlerOf;
 using platform::IObjectResolver;
 using platform::Lifetime;
-
-namespace {
-
-template <typename Req, typename Resp>
-std::shared_ptr<platform::IRequestHandler<Req, Resp>> HandlerOf(IObjectResolver& r) {
-    return r.Resolve<platform::IRequestHandler<Req, Resp>>();
-}
-
-}  // namespace
 
 void RegisterSettingsState(platform::ContainerBuilder& builder, std::filesystem::path downloadedSaveFile,
                            PushChooseFileSaveState pushChooseFileSave) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "Data/Player/PlayerState.h"
+
 namespace quorvex {
 
 // The two saves side by side, the local one first in every pair.
@@ -16,6 +18,19 @@ struct GameStateChooseFileSaveContext {
     int32_t fileSaveChosen = 0;
     bool spawnInMain = false;
     bool shouldRestartOnLocalChoice = false;
+
+    // The choice between this device's profile and the downloaded one, not made yet. From the
+    // start-up the game then enters the hub, and keeping the local save restarts it.
+    static GameStateChooseFileSaveContext Between(const PlayerState& local, const PlayerState& remote, bool fromStartUp) {
+        GameStateChooseFileSaveContext choice;
+        choice.levels = {local.playerLevel, remote.playerLevel};
+        choice.coins = {local.coins, remote.coins};
+        choice.gems = {local.gems, remote.gems};
+        choice.chapters = {local.currentLiveChapter, remote.currentLiveChapter};
+        choice.spawnInMain = fromStartUp;
+        choice.shouldRestartOnLocalChoice = fromStartUp;
+        return choice;
+    }
 
     std::string ToString() const {
         return "local level " + std::to_string(levels.first) + " coins " + std::to_string(coins.first) + " gems " +

@@ -171,15 +171,7 @@ std::optional<GameStateChooseFileSaveContext> GameStateMetaOrResume::CreateRemot
         File::Delete(path);
         return std::nullopt;
     }
-    GameStateChooseFileSaveContext choice;
-    choice.levels = {local.playerLevel, remote.playerLevel};
-    choice.coins = {local.coins, remote.coins};
-    choice.gems = {local.gems, remote.gems};
-    choice.chapters = {local.currentLiveChapter, remote.currentLiveChapter};
-    choice.fileSaveChosen = 0;
-    choice.spawnInMain = true;
-    choice.shouldRestartOnLocalChoice = true;
-    return choice;
+    return GameStateChooseFileSaveContext::Between(local, remote, /*fromStartUp=*/true);
 }
 
 void GameStateMetaOrResume::SetUserProperty(const std::string& key, const std::string& value, PropertyMode mode) {

@@ -1,6 +1,7 @@
 #include "Game/Startup/StartupStateRegistration.h"
 
 #include "platform/di/IObjectResolver.h"
+#include "platform/messaging/HandlerOf.h"
 
 #include "Contracts/IDeviceIdentificationService.h"
 #include "Game/GameManager/IGameManager.h"
@@ -16,17 +17,9 @@
 
 namespace quorvex {
 
+using platform::HandlerOf;
 using platform::IObjectResolver;
 using platform::Lifetime;
-
-namespace {
-
-template <typename Req, typename Resp>
-std::shared_ptr<platform::IRequestHandler<Req, Resp>> HandlerOf(IObjectResolver& r) {
-    return r.Resolve<platform::IRequestHandler<Req, Resp>>();
-}
-
-}  // namespace
 
 void RegisterStartupStates(platform::ContainerBuilder& builder, std::shared_ptr<platform::IInternetProbe> internet,
                            std::filesystem::path downloadedSaveFile) {

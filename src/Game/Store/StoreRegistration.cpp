@@ -2,21 +2,15 @@
 
 #include <utility>
 
+#include "platform/messaging/HandlerOf.h"
+
 #include "Game/Store/StoreSystem.h"
 
 namespace quorvex {
 
+using platform::HandlerOf;
 using platform::IObjectResolver;
 using platform::Lifetime;
-
-namespace {
-
-template <typename Req, typename Resp>
-std::shared_ptr<platform::IRequestHandler<Req, Resp>> HandlerOf(IObjectResolver& r) {
-    return r.Resolve<platform::IRequestHandler<Req, Resp>>();
-}
-
-}  // namespace
 
 void RegisterStoreSystem(platform::ContainerBuilder& builder, ResourcesLocalizationConfiguration resourcesLocalization) {
     builder.Register<StoreSystem>(Lifetime::Singleton, [resourcesLocalization](IObjectResolver& r) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Exceptions.h"
+#include "platform/messaging/HandlerOf.h"
 
 #include "Resource/AllowanceResourceItem.h"
 #include "Resource/SimpleResourceItem.h"
@@ -14,17 +15,9 @@
 
 namespace quorvex {
 
+using platform::HandlerOf;
 using platform::IObjectResolver;
 using platform::Lifetime;
-
-namespace {
-
-template <typename Req, typename Resp>
-std::shared_ptr<platform::IRequestHandler<Req, Resp>> HandlerOf(IObjectResolver& r) {
-    return r.Resolve<platform::IRequestHandler<Req, Resp>>();
-}
-
-}  // namespace
 
 void ResourceDispenserSystem::Register(platform::ContainerBuilder& builder) {
     builder.Register<ResourceDispenserSystem>(Lifetime::Singleton, [](IObjectResolver& r) {

@@ -127,9 +127,11 @@ void SellXEvent::InitializeEvent() {
 }
 
 void SellXEvent::AddModule(std::unique_ptr<ISellXEventModule> module) {
+    const ISellXEventModule& added = *module;
     for (const auto& present : _modules) {
-        if (typeid(*present) == typeid(*module)) {
-            GameLogger::LogError("[SellXEvent] : Module of type " + std::string(typeid(*module).name()) + " already added.");
+        const ISellXEventModule& existing = *present;
+        if (typeid(existing) == typeid(added)) {
+            GameLogger::LogError("[SellXEvent] : Module of type " + std::string(typeid(added).name()) + " already added.");
             return;
         }
     }

@@ -27,6 +27,7 @@ public:
     bool IsLifetimeLimited() const { return _limitLifetime > 0; }
     bool IsCooldownLimited() const { return _cooldown > 0; }
     int32_t TriggersLifetime() const { return _triggersLifetime; }
+    PopupPlacement placement() const { return _placement; }
 
     static std::string Key(PopupPlacement placement, const char* suffix);
 

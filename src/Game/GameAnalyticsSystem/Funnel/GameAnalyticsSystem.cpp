@@ -9,23 +9,20 @@
 #include "platform/compat/Format.h"
 #include "platform/compat/NumberFormat.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/messaging/HandlerOf.h"
 
 #include "Game/GameAnalyticsSystem/Funnel/GameAnalyticsExtension.h"
 #include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {
 
+using platform::HandlerOf;
 using platform::IObjectResolver;
 using platform::Lifetime;
 using Mode = AnalyticsSetPropertyRequest::PropertyMode;
 using GAE = GameAnalyticsExtension;
 
 namespace {
-
-template <typename Req, typename Resp>
-std::shared_ptr<platform::IRequestHandler<Req, Resp>> HandlerOf(IObjectResolver& r) {
-    return r.Resolve<platform::IRequestHandler<Req, Resp>>();
-}
 
 std::string Invariant(int64_t value) { return std::to_string(value); }
 

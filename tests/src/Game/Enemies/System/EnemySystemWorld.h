@@ -41,6 +41,8 @@ struct EnemySystemWorld {
     platform::Runtime runtime{[] {
         platform::RuntimeOptions options;
         options.packageDataFolder = support::RepoContentFolder();
+        // Spawns load on workers: each frame waits for them, so the steps are the same under any load.
+        options.lockstepWorkers = true;
         return options;
     }()};
     std::shared_ptr<GameplayFreezeService> freeze = std::make_shared<GameplayFreezeService>();

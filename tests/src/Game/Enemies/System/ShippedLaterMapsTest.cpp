@@ -7,6 +7,7 @@
 
 #include "platform/assets/BuiltinAssets.h"
 #include "platform/assets/ContentAssets.h"
+#include "platform/compat/Random.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/LayerMask.h"
@@ -58,6 +59,9 @@ std::vector<std::string> EnemiesOf(const EnemySpawnConfiguration& chapter) {
 
 struct LaterMapsTest : ::testing::Test, EnemySystemWorld {
     LaterMapsTest() {
+        // The throw spans are drawn: a fixed seed keeps a throw off the very frame a puddle dries,
+        // where it would take that puddle up again.
+        platform::Random::InitState(5);
         for (const char* id : {"slime", "slime_elite", "tetanos", "tetanos_elite", "twohead", "onehead", "wormeye", "antrax",
                                "golem_boss", "pigman", "pigman_elite"}) {
             baseValues->baseEnemyHealthValues.Set(id, 10);
