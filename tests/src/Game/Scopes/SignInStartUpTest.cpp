@@ -58,7 +58,7 @@ TEST(SignInStartUp, ANewDeviceOfAnAccountWithACloudSaveIsOfferedTheChoice) {
     quorvex::testing::RunningApp app(data, cache, [&](AppScopeConfiguration& device) {
         device.cloudStorage = storage;
         device.gamesService = std::make_shared<platform::StandInGamesService>();
-    });
+    }, /*lockstepWorkers=*/true);  // the save's files move on workers: the same frames on a slow machine
     ASSERT_TRUE(app.RunUntilGameState("GameStateChooseFileSave", 60 * 30));
     EXPECT_EQ(app.gameStates.front(), "GameStateMetaOrResume");
 }

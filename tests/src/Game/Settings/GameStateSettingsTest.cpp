@@ -153,7 +153,12 @@ PlayerState Profile(int32_t level, int64_t coins, int64_t gems, int32_t chapter)
 
 struct SettingsWorld {
     TempFolder folder;
-    platform::Runtime runtime;
+    // The download is read on a worker: each frame waits for it, so a slow machine takes the same frames.
+    platform::Runtime runtime{[] {
+        platform::RuntimeOptions options;
+        options.lockstepWorkers = true;
+        return options;
+    }()};
     std::shared_ptr<platform::Broker<ButtonClickedMessage>> clicks = std::make_shared<platform::Broker<ButtonClickedMessage>>();
     std::shared_ptr<platform::Broker<ToggleSwitchedMessage>> toggles = std::make_shared<platform::Broker<ToggleSwitchedMessage>>();
     std::shared_ptr<SettingsScreens> screens = std::make_shared<SettingsScreens>();

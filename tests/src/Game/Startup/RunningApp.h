@@ -39,9 +39,10 @@ public:
 
     // configure may change the device's services before the app boots.
     RunningApp(const std::filesystem::path& data, const std::filesystem::path& cache,
-               const std::function<void(AppScopeConfiguration&)>& configure = {})
+               const std::function<void(AppScopeConfiguration&)>& configure = {}, bool lockstepWorkers = false)
         : _runtime([&] {
               platform::RuntimeOptions runtime;
+              runtime.lockstepWorkers = lockstepWorkers;
               runtime.persistentDataFolder = data;
               runtime.temporaryCacheFolder = cache;
               runtime.packageDataFolder = support::RepoContentFolder();
