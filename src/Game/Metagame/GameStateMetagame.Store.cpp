@@ -599,14 +599,7 @@ void GameStateMetagame::ReportDailyCaseOpened(int32_t caseIndex) {
     const std::vector<SavedDailyCaseRewardData> saved = _playerStateSystem->GetSavedDailyData();
     SavedDailyCaseRewardData record;
     if (caseIndex >= 0 && static_cast<size_t>(caseIndex) < saved.size()) record = saved[static_cast<size_t>(caseIndex)];
-    AnyMap properties;
-    properties["case_index"] = caseIndex;
-    properties["reward_type"] = record.resourceType;
-    properties["reward_amount"] = record.amount;
-    properties["is_gear"] = !record.gearType.empty();
-    properties["gear_type"] = record.gearType;
-    properties["gear_rarity"] = record.rarity;
-    ReportStoreEvent("daily_case_opened", std::move(properties));
+    ReportStoreEvent("daily_case_opened", DailyCaseRewardProperties(caseIndex, record));
 }
 
 }  // namespace quorvex

@@ -16,6 +16,8 @@
 #include "Contracts/IHudScreen.h"
 #include "Contracts/IResourceHudScreen.h"
 #include "Contracts/IRewardViewSystem.h"
+#include "Data/AnyMap.h"
+#include "Data/Player/SavedDailyCaseRewardData.h"
 #include "Data/Resources/IResourceGroup.h"
 #include "Rewards/ResourceDispenser/IResourceDispenserSystem.h"
 #include "Utils/IResourceLocatorsController.h"
@@ -23,6 +25,9 @@
 namespace quorvex {
 
 class ShopPurchaseButtonComponent;
+
+// What the store's daily-case events say of the case's stored reward.
+AnyMap DailyCaseRewardProperties(int32_t caseIndex, const SavedDailyCaseRewardData& record);
 
 // The store's logic: the daily shop with its special slot, crates opened by ad, keycard or gems,
 // coin packs for gems, and the grants and presentations of what the store gives. What must

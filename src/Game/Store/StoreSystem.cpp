@@ -441,6 +441,17 @@ std::tuple<bool, std::shared_ptr<IResourceGroup>, CompleteHandleMap> StoreSystem
     return {true, std::move(group), std::move(handles)};
 }
 
+AnyMap DailyCaseRewardProperties(int32_t caseIndex, const SavedDailyCaseRewardData& record) {
+    AnyMap properties;
+    properties["case_index"] = caseIndex;
+    properties["reward_type"] = record.resourceType;
+    properties["reward_amount"] = record.amount;
+    properties["is_gear"] = !record.gearType.empty();
+    properties["gear_type"] = record.gearType;
+    properties["gear_rarity"] = record.rarity;
+    return properties;
+}
+
 IStoreSystem::Grant StoreSystem::ProcessDailyCaseReward(int32_t caseIndex, bool hasCost) {
     if (caseIndex >= 1 && _deps.playerState->IsDailyCaseAcquired(caseIndex)) return {};
     const int32_t dataCase = caseIndex == 0 ? 0 : DataCaseOfSlot(caseIndex, true);
@@ -462,13 +473,7 @@ IStoreSystem::Grant StoreSystem::ProcessDailyCaseReward(int32_t caseIndex, bool 
 
     const auto saved = _deps.playerState->GetSavedDailyData();
     const SavedDailyCaseRewardData record = saved[static_cast<size_t>(caseIndex)];
-    AnyMap properties;
-    properties["case_index"] = caseIndex;
-    properties["reward_type"] = record.resourceType;
-    properties["reward_amount"] = record.amount;
-    properties["is_gear"] = !record.gearType.empty();
-    properties["gear_type"] = record.gearType;
-    properties["gear_rarity"] = record.rarity;
+    AnyMap properties = DailyCaseRewardProperties(caseIndex, record);
     properties["had_cost"] = hasCost;
     properties["is_special_slot"] = caseIndex == 0;
     Report("daily_case_reward_claimed", std::move(properties));
