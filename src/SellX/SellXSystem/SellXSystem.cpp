@@ -58,12 +58,6 @@ Task<> SellXSystem::AutoSaveLoop(CancellationToken token) {
     }
 }
 
-bool SellXSystem::PollDirty() {
-    const bool dirty = _stateDirty;
-    _stateDirty = false;
-    return dirty;
-}
-
 void SellXSystem::SaveIfNeeded() {
     if (!_stateDirty) return;
     _stateDirty = false;

@@ -46,7 +46,6 @@ public:
     SellXSystem& operator=(const SellXSystem&) = delete;
 
     void SetDirty() override { _stateDirty = true; }
-    bool PollDirty();
     void SaveIfNeeded();
     void Dispose() override;
     void SyncCampaigns(const std::optional<SellXCampaigns>& campaigns, const std::vector<std::string>* unmodifiedCampaigns, bool isCacheData);
