@@ -11,10 +11,15 @@ void ChainedCompleteHandle::AddCompleteHandle(std::shared_ptr<ICompleteHandle> c
     _completeHandles.push_back(std::move(completeHandle));
 }
 
+// A completed transaction completed again would show its amount twice.
 void ChainedCompleteHandle::Complete() {
     // A handle that adds to the chain while it completes is kept for the next round.
-    auto handles = _completeHandles;
-    for (auto& handle : handles) handle->Complete();
+    const size_t end = _completeHandles.size();
+    while (_completed < end) {
+        std::shared_ptr<ICompleteHandle> handle = _completeHandles[_completed];
+        handle->Complete();
+        ++_completed;
+    }
 }
 
 }  // namespace quorvex

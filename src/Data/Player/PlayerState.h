@@ -37,7 +37,8 @@ struct PlayerState {
     bool enableShake = false;
     int32_t remainingEnergyBuyOption = 0;
     int32_t remainingEnergyAdOption = 0;
-    // Day of the year (1-366) of the last reset of the two counters above.
+    // Year × 1000 + day of the year of the last reset of the two counters above; a profile written
+    // before the year was kept holds the day alone (1-366).
     int32_t lastDayEnergyOptionReset = 0;
     int64_t lifetimeCoins = 0;
     int64_t lifetimeGems = 0;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Subscription.h"
 #include "platform/math/Vector2.h"
@@ -174,6 +175,9 @@ protected:
     // Rewards after a level and player level-up.
     virtual platform::Task<> ShowLevelRewardsSequence(platform::Task<> showUiTask, platform::CancellationToken token);
     virtual platform::Task<> WaitForPlayerXpGain(platform::CancellationToken token);
+    virtual platform::Task<> IncrementPlayerLevelProgressBar(int32_t referencePercent, int32_t numOfCompletedTiers, int32_t lastLevelRequiredXp,
+                                                             int32_t currentLevel, platform::CancellationToken token);
+    virtual platform::Task<> PresentLevelUpReward(std::shared_ptr<IResourceGroup> resource, platform::CancellationToken token);
 
     // Hub tutorial coordination.
     virtual void DisableMetaUiForPreTutorial();
@@ -239,6 +243,9 @@ protected:
     // First-time cosmetics and automatic level starts.
     virtual platform::Task<> TryPresentFtueInitialCosmetics(platform::CancellationToken token);
     virtual platform::Task<> TryPresentFtueSecondCosmetic(platform::CancellationToken token);
+    // One first-time flow: the grant of the gear not owned yet, then the power-up screen and the level start.
+    platform::Task<> PresentFtueCosmeticsAndStart(std::vector<std::string> gearAssetIds, bool isFirstPowerup, bool marksInitialGrant,
+                                                  platform::CancellationToken token);
 
     // The store page: entering it, preparing to leave it, and its buttons.
     virtual platform::Task<> VirtualOnRunStore(ActiveScreen prevScreen, platform::CancellationToken token);

@@ -16,6 +16,7 @@
 #include "Data/RemoteX/LeaderboardData.h"
 #include "Data/SelectedBottomHudComponent.h"
 #include "DataSource/IDataSource.h"
+#include "Game/Social/CountryDetectionService.h"
 #include "Messages/Analytics/GameAnalytics.h"
 #include "Messages/App/ChildScopes.h"
 #include "Messages/App/Haptics.h"
@@ -171,6 +172,9 @@ struct GameStateMetagameServices {
     // Pushes the feature-unlock popup over the bottom bar's button and ends with it; empty while
     // that popup is not built, and the unlock then only plays the button's animation.
     std::function<platform::Task<>(BottomHudScreen*, SelectedBottomHudComponent, platform::CancellationToken)> _pushFeatureUnlock;
+
+    // The player's country; the web lookup of CountryDetectionService while empty.
+    std::function<platform::Task<CountryDetectionResult>(platform::CancellationToken)> _detectPlayerCountry;
 
     // Told when the hub is entered, and at the start of every pass of its loop (counted from 1).
     std::function<void(const GameStateMetagameContext&)> _onEntered;

@@ -16,6 +16,7 @@
 #include "Contracts/ISwipeDetectionController.h"
 #include "Game/Metagame/GameStateMetaFeatureUnlock.h"
 #include "Game/Metagame/GameStateMetagame.h"
+#include "Game/Metagame/ExtraEnergyRegistration.h"
 #include "Game/Player/IPlayerInventorySystem.h"
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Game/Player/PlayerLevelConfiguration.h"
@@ -166,6 +167,7 @@ void RegisterMetagameState(platform::ContainerBuilder& builder, platform::Object
                                      })
         .AsSelf();
     RegisterFeatureUnlock(builder);
+    RegisterExtraEnergyState(builder);
 }
 
 }  // namespace quorvex

@@ -25,7 +25,7 @@ struct Recorder : ICompleteHandle {
 
 }  // namespace
 
-TEST(ChainedCompleteHandle, CompletesEveryHandleInOrderEachTime) {
+TEST(ChainedCompleteHandle, CompletesEveryHandleInOrderOnceAndLaterOnesOnTheNextCompletion) {
     std::string log;
     auto h1 = std::make_shared<Recorder>(log, '1');
     auto h2 = std::make_shared<Recorder>(log, '2');
@@ -38,7 +38,10 @@ TEST(ChainedCompleteHandle, CompletesEveryHandleInOrderEachTime) {
     chain.Complete();
     EXPECT_EQ(log, "121");
     chain.Complete();
-    EXPECT_EQ(log, "121121");
+    EXPECT_EQ(log, "121") << "a second completion completes nothing again";
+    chain.AddCompleteHandle(std::make_shared<Recorder>(log, '3'));
+    chain.Complete();
+    EXPECT_EQ(log, "1213");
 }
 
 TEST(ChainedCompleteHandle, AFailingHandleStopsTheChainAndPassesOn) {
@@ -49,6 +52,8 @@ TEST(ChainedCompleteHandle, AFailingHandleStopsTheChainAndPassesOn) {
     chain.AddCompleteHandle(std::make_shared<Recorder>(log, 'b'));
     EXPECT_THROW(chain.Complete(), std::runtime_error);
     EXPECT_EQ(log, "ax");
+    EXPECT_THROW(chain.Complete(), std::runtime_error);
+    EXPECT_EQ(log, "axx") << "the handles before the failing one are not completed again";
 }
 
 TEST(ChainedCompleteHandle, NestedChainsCompleteDepthFirst) {

@@ -157,7 +157,10 @@ PlayerStateCanAddEnergyResponse PlayerStateResourceHandlers::Invoke(const Player
 
 PlayerStateSetEnergyOptionUsesResponse PlayerStateResourceHandlers::Invoke(
     const PlayerStateSetEnergyOptionUsesRequest& request) {
-    const int today = platform::DateTime::UtcNow().DayOfYear();
+    // Year and day together, in the stored field's width: a day of the year alone would match the
+    // same day a year later, and an old value of 1-366 never matches a date of this form.
+    const platform::DateTime now = platform::DateTime::UtcNow();
+    const int32_t today = now.Year() * 1000 + now.DayOfYear();
     auto& state = _system.MutableState();
     if (state.lastDayEnergyOptionReset == today) return {false};
     state.remainingEnergyBuyOption = request.firstOptionAvailableUses;

@@ -188,7 +188,7 @@ TEST_F(PlayerStateResourceHandlersTest, EnergyOptionUsesAreSetOncePerUtcDay) {
     auto clock = std::make_shared<platform::FakeClock>(DateTime(2024, 3, 1, 23, 0, 0, 0, DateTimeKind::Utc));
     platform::Clock::Override scoped(clock);
     EXPECT_TRUE(handlers.Invoke(PlayerStateSetEnergyOptionUsesRequest{2, 3}).success);
-    EXPECT_EQ(system->State().lastDayEnergyOptionReset, 61);
+    EXPECT_EQ(system->State().lastDayEnergyOptionReset, 2024061);
     const auto revision = system->InternalRevision();
     EXPECT_FALSE(handlers.Invoke(PlayerStateSetEnergyOptionUsesRequest{9, 9}).success);
     EXPECT_EQ(system->State().remainingEnergyBuyOption, 2);
@@ -197,4 +197,20 @@ TEST_F(PlayerStateResourceHandlersTest, EnergyOptionUsesAreSetOncePerUtcDay) {
     clock->Advance(platform::TimeSpan::FromHours(2));
     EXPECT_TRUE(handlers.Invoke(PlayerStateSetEnergyOptionUsesRequest{9, 8}).success);
     EXPECT_EQ(system->State().remainingEnergyAdOption, 8);
+}
+
+TEST_F(PlayerStateResourceHandlersTest, EnergyOptionUsesResetOnTheSameDayOfTheYearAYearLaterAndAfterAnOldDayNumber) {
+    auto clock = std::make_shared<platform::FakeClock>(DateTime(2025, 3, 2, 10, 0, 0, 0, DateTimeKind::Utc));
+    platform::Clock::Override scoped(clock);
+    EXPECT_TRUE(handlers.Invoke(PlayerStateSetEnergyOptionUsesRequest{2, 3}).success);
+    clock->SetUtcNow(DateTime(2026, 3, 2, 10, 0, 0, 0, DateTimeKind::Utc));
+    EXPECT_TRUE(handlers.Invoke(PlayerStateSetEnergyOptionUsesRequest{4, 5}).success) << "day 61 again, a year later";
+    EXPECT_EQ(system->State().remainingEnergyBuyOption, 4);
+    EXPECT_EQ(system->State().lastDayEnergyOptionReset, 2026061);
+
+    // A profile written before the year was stored holds the day of the year alone.
+    Edit([](PlayerState& s) { s.lastDayEnergyOptionReset = 61; });
+    EXPECT_TRUE(handlers.Invoke(PlayerStateSetEnergyOptionUsesRequest{6, 7}).success);
+    EXPECT_EQ(system->State().remainingEnergyAdOption, 7);
+    EXPECT_FALSE(handlers.Invoke(PlayerStateSetEnergyOptionUsesRequest{9, 9}).success);
 }
