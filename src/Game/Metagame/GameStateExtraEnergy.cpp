@@ -133,7 +133,7 @@ Task<bool> GameStateExtraEnergy::ProcessUserInput(std::string, std::string butto
 }
 
 // Feedback texts are played by calls built before they are forgotten: the screen may go first.
-Task<bool> GameStateExtraEnergy::BuyWithGems(const ExtraEnergyPopUpData& data, float x, CancellationToken token) {
+Task<bool> GameStateExtraEnergy::BuyWithGems(ExtraEnergyPopUpData data, float x, CancellationToken token) {
     ExtraEnergyScreen* popup = _screen.Get();
     if (IsEnergyFull()) {
         if (popup) TaskExtensions::Forget(popup->PlayMaxEnergyFlyText(x, token), ForgetContexts::GameStateExtraEnergy1);
@@ -158,7 +158,7 @@ Task<bool> GameStateExtraEnergy::BuyWithGems(const ExtraEnergyPopUpData& data, f
     co_return true;
 }
 
-Task<bool> GameStateExtraEnergy::WatchAd(const ExtraEnergyPopUpData& data, float x, CancellationToken token) {
+Task<bool> GameStateExtraEnergy::WatchAd(ExtraEnergyPopUpData data, float x, CancellationToken token) {
     ExtraEnergyScreen* popup = _screen.Get();
     if (IsEnergyFull()) {
         if (popup) TaskExtensions::Forget(popup->PlayMaxEnergyFlyText(x, token), ForgetContexts::GameStateExtraEnergy4);

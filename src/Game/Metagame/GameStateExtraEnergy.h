@@ -85,8 +85,8 @@ private:
     platform::Task<> RunPopup(platform::CancellationToken token);
     // True: the popup closes.
     platform::Task<bool> ProcessUserInput(std::string screenName, std::string buttonName, platform::CancellationToken token);
-    platform::Task<bool> BuyWithGems(const ExtraEnergyPopUpData& data, float x, platform::CancellationToken token);
-    platform::Task<bool> WatchAd(const ExtraEnergyPopUpData& data, float x, platform::CancellationToken token);
+    platform::Task<bool> BuyWithGems(ExtraEnergyPopUpData data, float x, platform::CancellationToken token);
+    platform::Task<bool> WatchAd(ExtraEnergyPopUpData data, float x, platform::CancellationToken token);
     platform::Task<> UpdateVisualEnergy(platform::CancellationToken token, int32_t energyAmount);
     // Spends the price when the gems suffice.
     bool CanBuyEnergy(int32_t gemsRequired);

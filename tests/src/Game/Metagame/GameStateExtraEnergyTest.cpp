@@ -1,6 +1,7 @@
 #include "Game/Metagame/GameStateExtraEnergy.h"
 
 #include <any>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "Constants/MagicNumbers.h"
 #include "Contracts/IRewardViewSystem.h"
 #include "Game/Player/Handlers/PlayerStateResourceHandlers.h"
+#include "Game/Player/IPlayerInventorySystem.h"
 #include "Game/Player/PlayerWallet.h"
 #include "Game/Screens/GameScreenSystem.h"
 #include "Metagame/Screens/Energy/ExtraEnergyScreen.h"
@@ -174,7 +176,7 @@ struct ExtraEnergyTest : ::testing::Test {
     }
     int64_t Gems() const { return wallets->wallets.at(ResourceType::Gems)->GetTotalAmount(); }
     int64_t Energy() const { return wallets->wallets.at(ResourceType::Energy)->GetVisibleAmount(); }
-    const PlayerState& Saved() const { return profile.system->State(); }
+    PlayerState Saved() const { return profile.system->State(); }
 
     // Opens the popup and steps until its show animation has ended.
     void Open() {

@@ -36,6 +36,8 @@
 #include "support/RepoContent.h"
 #include "support/ResourceSystems.h"
 #include "support/TestProfile.h"
+#include "src/Game/Player/PlayerStateHarness.h"
+#include "Utils/GearItemHelper.h"
 
 using namespace quorvex;
 
@@ -157,9 +159,26 @@ using LocalizationHandler = fakes::Handler<LocalizedStringRequest, LocalizedStri
 // A hub of live chapter 1 over a real profile, real wallets, the real parser and converter, the
 // hub's screen system over the shipped templates with its real resource bar, and the level table
 // {1: 0, 2: 100 with coins, 3: 150 with gems, 4: 200, 5: 300 with remnant}.
+// A profile of six chapters in the real player-state system.
+struct ChapteredProfile {
+    std::shared_ptr<support::MemoryProfileStorage> storage = std::make_shared<support::MemoryProfileStorage>();
+    std::shared_ptr<support::ProfileServices> services = std::make_shared<support::ProfileServices>();
+    std::shared_ptr<PlayerStateSystem> system = std::make_shared<PlayerStateSystem>(
+        PlayerStateSystemDependencies{storage, services, services, services, std::make_shared<platform::Broker<PlayerStateChangedMessage>>(),
+                                      std::make_shared<platform::Broker<AppLifetimeEventMessage>>(), services,
+                                      std::make_shared<test_support::Chapters>(6), platform::Runtime::Current().persistentDataFolder()});
+    ~ChapteredProfile() { system->Dispose(); }
+    std::shared_ptr<PlayerStateGearHandlers> Gear() const { return {system, &system->Gear()}; }
+    PlayerStateGearData Equip(PlayerStateGearData gear) {
+        gear = system->AddGearData(std::move(gear));
+        system->Gear().UpdateEquippedGearId(GearItemHelper::FromStringToEnumGearType(gear.gearType), gear.id);
+        return gear;
+    }
+};
+
 struct HubEntryStepsTest : ::testing::Test {
     platform::Runtime runtime;
-    support::TestProfile profile;
+    ChapteredProfile profile;
     support::ResourceTables tables;
     std::shared_ptr<platform::Broker<CurrencyChangedMessage>> currency = std::make_shared<platform::Broker<CurrencyChangedMessage>>();
     std::shared_ptr<Wallets> wallets = std::make_shared<Wallets>();
@@ -199,6 +218,7 @@ struct HubEntryStepsTest : ::testing::Test {
                                                          nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                                          std::make_shared<UIRootService>(nullptr));
         resources = screens->CreateScreen<MetagameResourceHudScreen>();
+        resources->ShowAllImmediate();
         // A text on the level bar tells its value and maximum; a fill of a second shows each step.
         ProgressBarWidget* bar = resources->_playerLevelProgressBar.Get();
         barText = platform::GameObject::Create("LevelBarText")->AddComponent<platform::TextLabel>();
@@ -589,13 +609,13 @@ TEST_F(HubEntryStepsTest, TheTutorialWeaponGoesFromInventoryAndSlotOnceTheTutori
     profile.Equip({"starter", "bananagun", "common", "Weapon", "plant", 0, false, 0});
     MakeHub()->TryRemoveBananaFromInventory();
     EXPECT_EQ(profile.system->GetGearData().size(), 1u) << "kept during the tutorial matches";
+    EXPECT_EQ(profile.Gear()->GetEquippedGearId(GearType::Weapon), std::optional<std::string>("starter"));
     EXPECT_TRUE(gearAssets->removed.empty());
 
     SetProfile(0, 1, 0, true, true, true);
     MakeHub()->TryRemoveBananaFromInventory();
     EXPECT_TRUE(profile.system->GetGearData().empty());
-    EXPECT_FALSE(profile.Gear()->GetEquippedGearId(GearType::Weapon).has_value() &&
-                 !profile.Gear()->GetEquippedGearId(GearType::Weapon)->empty());
+    EXPECT_EQ(profile.Gear()->GetEquippedGearId(GearType::Weapon), std::optional<std::string>("none")) << "the weapon slot is empty";
     EXPECT_EQ(gearAssets->removed, (std::vector<std::string>{"bananagun"}));
     MakeHub()->TryRemoveBananaFromInventory();
     EXPECT_TRUE(profile.system->GetGearData().empty());

@@ -322,6 +322,10 @@ protected:
         _log->push_back("rewards");
         return Task<>::Completed();
     }
+    // The experience and first-time steps of the entry have tests of their own.
+    Task<> WaitForPlayerXpGain(CancellationToken) override { return Task<>::Completed(); }
+    Task<> TryPresentFtueInitialCosmetics(CancellationToken) override { return Task<>::Completed(); }
+    Task<> TryPresentFtueSecondCosmetic(CancellationToken) override { return Task<>::Completed(); }
     Task<bool> ProcessCharacterInput(std::string name, CancellationToken) override {
         _log->push_back("character page " + name);
         return Task<bool>::FromResult(false);
