@@ -623,7 +623,8 @@ TEST_F(StartUp, TheDeveloperOptionsActOnTheLiveGameScope) {
     EXPECT_EQ(panel.Invoke("Player Resources/Coins=500"), "500");
     EXPECT_EQ(app.GameContainer()->Resolve<PlayerStateSystem>()->State().coins, 500);
 
-    // A player with no chapter played and the tutorial skipped lands in the hub, with a handgun.
+    // A player with no chapter played and the tutorial skipped lands in the hub, with a handgun:
+    // the tutorial matches count as done, so the hub takes the tutorial weapon away.
     // The edit above is saved at the end of the frame; the new profile goes on disk after it.
     app.Frames(2);
     StoreProfile(Profile(0, 0));
@@ -635,9 +636,9 @@ TEST_F(StartUp, TheDeveloperOptionsActOnTheLiveGameScope) {
     ASSERT_TRUE(app.RunUntilSeen("game GameStateMetagame"));
     const PlayerState state = app.GameContainer()->Resolve<PlayerStateSystem>()->State();
     EXPECT_FALSE(state.isTutorialFeatureEnabled);
-    ASSERT_EQ(state.gearData.size(), 2u);
-    EXPECT_EQ(state.gearData[1].gearAssetId, "handgun");
-    EXPECT_EQ(state.gearData[1].gearLevel, 1);
+    ASSERT_EQ(state.gearData.size(), 1u);
+    EXPECT_EQ(state.gearData[0].gearAssetId, "handgun");
+    EXPECT_EQ(state.gearData[0].gearLevel, 1);
 }
 
 // The cutscene the hub asks for comes from the game scope's screen system and the shipped

@@ -72,8 +72,7 @@ TEST(StandInHubPopupsTest, EachHubPopupNotBuiltYetOpensByNameAndClosesAtOnce) {
     auto run = manager->StartWithState<PopupOpener>(0, {});
     for (int i = 0; i < 30 && !run.IsCompleted(); ++i) runtime.Step();
     EXPECT_TRUE(run.IsCompleted());
-    EXPECT_EQ(closed, (std::vector<std::string>{"GameStateProfile", "GameStateLeaderboard", "GameStateExtraEnergy",
-                                                "GameStateQuit", "GameStateSecrets"}));
+    EXPECT_EQ(closed, (std::vector<std::string>{"GameStateProfile", "GameStateLeaderboard", "GameStateQuit", "GameStateSecrets"}));
     manager->Dispose();
     container->Dispose();
 }
