@@ -46,8 +46,10 @@ platform::DateTime RateUsSystem::Now() {
 }
 
 bool RateUsSystem::ShouldTriggerFlow() {
-    if (!IsFeatureActive()) return false;
     auto* messages = _deps.playerStateRateUsSystemMessages.get();
+    // Without the player state nothing of an answer would be kept, so the player would be asked
+    // again and again.
+    if (!IsFeatureActive() || !messages) return false;
     if (Ask<PlayerStateGetRateUsWasRatedResponse>(messages, PlayerStateGetRateUsWasRatedRequest{}).wasGameRated) return false;
     const int64_t cooldown = Ask<PlayerStateGetRateUsCooldownResponse>(messages, PlayerStateGetRateUsCooldownRequest{}).rateUsNextCooldown;
     return platform::DateTime(cooldown) < Now();

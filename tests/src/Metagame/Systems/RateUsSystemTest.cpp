@@ -90,6 +90,10 @@ TEST_F(RateUsSystemTest, AFreshProfileMayBeAskedOnlyWithTheFeatureOn) {
     data->record.isRateUsEnabledIOS = true;
     EXPECT_FALSE(system->ShouldTriggerFlow()) << "this build reads the Android switch only";
     EXPECT_FALSE(RateUsSystem(Make(nullptr)).ShouldTriggerFlow()) << "no rate-us table: the feature is off";
+    auto noProfile = Make(data);
+    noProfile.playerStateRateUsSystemMessages = nullptr;
+    data->record.isRateUsEnabledAndroid = true;
+    EXPECT_FALSE(RateUsSystem(std::move(noProfile)).ShouldTriggerFlow()) << "nowhere to keep the answer: never asked";
 }
 
 TEST_F(RateUsSystemTest, TheStarsChooseTheCooldownThatIsStoredWithThem) {
