@@ -12,12 +12,13 @@
 #include "Metagame/ChapterSystem/MetaChapterSystem.h"
 #include "Metagame/MetaViewSystem/MetaGameViewSystem.h"
 #include "Metagame/Screens/MetagameScreenSystem.h"
-#include "Metagame/StandIns/StandInCustomerSupportSystem.h"
+#include "Metagame/Systems/CustomerSupportSystem/CustomerSupportSystem.h"
+#include "Metagame/Systems/RateUsSystem/RateUsSystem.h"
 #include "Metagame/StandIns/StandInMetagameTutorialSystem.h"
-#include "Metagame/StandIns/StandInRateUsSystem.h"
 #include "platform/Exceptions.h"
 #include "platform/assets/BuiltinAssets.h"
 #include "platform/di/IObjectResolver.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/Fields.h"
 
 #ifndef NDEBUG
@@ -108,7 +109,19 @@ void MetagameScope::Configure(platform::ContainerBuilder& builder) {
                                                  std::make_shared<MetagameFlyTextSystem>(config->flyTextFeatureConfiguration));
                                          })
         .As<IFlyTextSystem>();
-    builder.Register<StandInRateUsSystem>(Lifetime::Singleton, [](IObjectResolver&) { return std::make_shared<StandInRateUsSystem>(); })
+    builder
+        .Register<RateUsSystem>(Lifetime::Singleton,
+                                [](IObjectResolver& r) {
+                                    RateUsSystem::Dependencies d;
+                                    d.customerSupportSystem = r.Resolve<ICustomerSupportSystem>();
+                                    d.rateUsData = r.TryResolve<IDataSource<RateUsData>>();
+                                    d.timeRequest = HandlerOf<GetTimeRequest, GetTimeResponse>(r);
+                                    d.allowanceConvertHandler = HandlerOf<AllowanceConvertRequest, AllowanceConvertResponse>(r);
+                                    d.rateUsRequest = HandlerOf<RateUsRequest, RateUsResponse>(r);
+                                    d.playerStateGetPlayerIdRequest = HandlerOf<PlayerStateGetPlayerIdRequest, PlayerStateGetPlayerIdResponse>(r);
+                                    d.playerStateRateUsSystemMessages = r.TryResolve<IPlayerStateRateUsMessages>();
+                                    return std::make_shared<RateUsSystem>(std::move(d));
+                                })
         .As<IRateUsSystem>();
     builder
         .Register<MetaChapterSystem>(Lifetime::Singleton,
@@ -129,8 +142,11 @@ void MetagameScope::Configure(platform::ContainerBuilder& builder) {
                                      })
         .As<IMetaChapterSystem>();
     builder
-        .Register<StandInCustomerSupportSystem>(Lifetime::Singleton,
-                                                [](IObjectResolver&) { return std::make_shared<StandInCustomerSupportSystem>(); })
+        .Register<CustomerSupportSystem>(Lifetime::Singleton,
+                                         [](IObjectResolver&) {
+                                             return std::make_shared<CustomerSupportSystem>(CustomerSupportSettings::Load(
+                                                 platform::Runtime::Current().packageDataFolder() / "Settings"));
+                                         })
         .As<ICustomerSupportSystem>();
 
     // The locators exist before any screen or state asks for one; a failure fails the build.
