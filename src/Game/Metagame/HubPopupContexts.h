@@ -5,6 +5,7 @@
 
 #include "Contracts/IHudScreen.h"
 #include "Contracts/IResourceHudScreen.h"
+#include "Game/Leaderboard/GameStateLeaderboardContext.h"
 #include "Utils/IResourceLocatorsController.h"
 
 namespace quorvex {
@@ -24,12 +25,6 @@ struct GameStateProfileContext {
     std::string countryCode;
     std::string countryName;
     bool isLeaderboardUnlocked = false;
-};
-
-struct GameStateLeaderboardContext {
-    bool showGlobalTab = true;
-    std::string countryCode;
-    bool showInfoWindow = false;
 };
 
 }  // namespace quorvex

@@ -35,9 +35,6 @@ protected:
         Task<> profile = _manager->EnqueuePushStateByName(GameStateNames::PROFILE, GameStateProfileContext{}, token);
         co_await profile;
         _closed.push_back(GameStateNames::PROFILE);
-        Task<> leaderboard = _manager->EnqueuePushStateByName(GameStateNames::LEADERBOARD, GameStateLeaderboardContext{}, token);
-        co_await leaderboard;
-        _closed.push_back(GameStateNames::LEADERBOARD);
         Task<> extraEnergy = _manager->EnqueuePushStateByName(GameStateNames::EXTRA_ENERGY, GameStateExtraEnergyContext{}, token);
         co_await extraEnergy;
         _closed.push_back(GameStateNames::EXTRA_ENERGY);
@@ -72,7 +69,7 @@ TEST(StandInHubPopupsTest, EachHubPopupNotBuiltYetOpensByNameAndClosesAtOnce) {
     auto run = manager->StartWithState<PopupOpener>(0, {});
     for (int i = 0; i < 30 && !run.IsCompleted(); ++i) runtime.Step();
     EXPECT_TRUE(run.IsCompleted());
-    EXPECT_EQ(closed, (std::vector<std::string>{"GameStateProfile", "GameStateLeaderboard", "GameStateExtraEnergy",
+    EXPECT_EQ(closed, (std::vector<std::string>{"GameStateProfile", "GameStateExtraEnergy",
                                                 "GameStateQuit", "GameStateSecrets"}));
     manager->Dispose();
     container->Dispose();
