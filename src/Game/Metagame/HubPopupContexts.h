@@ -6,6 +6,7 @@
 #include "Contracts/IHudScreen.h"
 #include "Contracts/IResourceHudScreen.h"
 #include "Game/Leaderboard/GameStateLeaderboardContext.h"
+#include "Game/Profile/GameStateProfileContext.h"
 #include "Utils/IResourceLocatorsController.h"
 
 namespace quorvex {
@@ -19,12 +20,6 @@ struct GameStateExtraEnergyContext {
     // May be empty.
     std::shared_ptr<IHudScreen> bottomHudScreen;
     std::shared_ptr<IResourceLocatorsController> resourceLocatorsController;
-};
-
-struct GameStateProfileContext {
-    std::string countryCode;
-    std::string countryName;
-    bool isLeaderboardUnlocked = false;
 };
 
 }  // namespace quorvex
