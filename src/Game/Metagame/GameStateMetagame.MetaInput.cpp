@@ -45,7 +45,8 @@ Task<bool> GameStateMetagame::ProcessMetaInput(std::string inputButtonName, Canc
         if (enabled) {
             GameStateLeaderboardContext leaderboard;
             leaderboard.showGlobalTab = true;
-            leaderboard.countryCode = _cachedCountryCode;
+            // No code yet: the detection has not answered.
+            if (!_cachedCountryCode.empty()) leaderboard.countryCode = _cachedCountryCode;
             leaderboard.showInfoWindow =
                 _metagameTutorialSystem && _metagameTutorialSystem->currentTutorialType() == TutorialType::LeaderboardTutorial;
             Task<> popup = _gameManager->EnqueuePushStateByName(GameStateNames::LEADERBOARD, std::move(leaderboard), token);

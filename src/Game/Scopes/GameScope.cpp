@@ -48,6 +48,7 @@
 #include "Game/QuestEvent/QuestEventRegistration.h"
 #include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
 #include "Game/Leaderboard/LeaderboardRegistration.h"
+#include "Game/Profile/ProfileRegistration.h"
 #include "Game/Settings/GameStateSettings.h"
 #include "Game/Settings/SettingsRegistration.h"
 #include "Game/SocialLogin/SocialLoginSystem.h"
@@ -494,11 +495,13 @@ void RegisterStore(platform::ContainerBuilder& builder) {
     RegisterCrateState(builder);
 }
 
-// The leaderboard store and the score push, which writes on the production back end only.
+// The leaderboard store, the score push (which writes on the production back end only), and the
+// leaderboard and profile popups.
 void RegisterLeaderboardServices(platform::ContainerBuilder& builder, const GameScopeConfiguration& config) {
     auto backend = platform::BuiltinAssets::Load<BackendConfiguration>("RemoteX/BackendConfiguration");
     if (backend.IsNull()) throw platform::InvalidOperationException("The backend configuration is missing");
     RegisterLeaderboard(builder, config.cloudDatabase, backend->environment);
+    RegisterProfileState(builder);
 }
 
 // The settings popup, which offers the save choice when a newly linked account has a cloud save.

@@ -32,12 +32,6 @@ public:
 protected:
     platform::Task<> OnRun(platform::CancellationToken token) override {
         // Each push is built before it is awaited, as the hub does.
-        Task<> profile = _manager->EnqueuePushStateByName(GameStateNames::PROFILE, GameStateProfileContext{}, token);
-        co_await profile;
-        _closed.push_back(GameStateNames::PROFILE);
-        Task<> leaderboard = _manager->EnqueuePushStateByName(GameStateNames::LEADERBOARD, GameStateLeaderboardContext{}, token);
-        co_await leaderboard;
-        _closed.push_back(GameStateNames::LEADERBOARD);
         Task<> extraEnergy = _manager->EnqueuePushStateByName(GameStateNames::EXTRA_ENERGY, GameStateExtraEnergyContext{}, token);
         co_await extraEnergy;
         _closed.push_back(GameStateNames::EXTRA_ENERGY);
@@ -72,7 +66,7 @@ TEST(StandInHubPopupsTest, EachHubPopupNotBuiltYetOpensByNameAndClosesAtOnce) {
     auto run = manager->StartWithState<PopupOpener>(0, {});
     for (int i = 0; i < 30 && !run.IsCompleted(); ++i) runtime.Step();
     EXPECT_TRUE(run.IsCompleted());
-    EXPECT_EQ(closed, (std::vector<std::string>{"GameStateProfile", "GameStateLeaderboard", "GameStateExtraEnergy",
+    EXPECT_EQ(closed, (std::vector<std::string>{"GameStateExtraEnergy",
                                                 "GameStateQuit", "GameStateSecrets"}));
     manager->Dispose();
     container->Dispose();
