@@ -52,7 +52,6 @@ void StandInHubPopups::Register(platform::ContainerBuilder& builder) {
     RegisterPopup<GameStateProfileContext>(builder, GameStateNames::PROFILE);
     RegisterPopup<GameStateLeaderboardContext>(builder, GameStateNames::LEADERBOARD);
     RegisterPopup<GameStateExtraEnergyContext>(builder, GameStateNames::EXTRA_ENERGY);
-    RegisterPopup<NoContext>(builder, GameStateNames::QUIT);
     RegisterPopup<NoContext>(builder, GameStateNames::SECRETS);
 }
 
