@@ -47,6 +47,7 @@
 #include "Game/Metagame/GameStateQuit.h"
 #include "Game/Metagame/GameStateTermsAndPrivacy.h"
 #include "Game/QuestEvent/QuestEventRegistration.h"
+#include "Game/RateUs/RateUsRegistration.h"
 #include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
 #include "Game/Leaderboard/LeaderboardRegistration.h"
 #include "Game/Settings/GameStateSettings.h"
@@ -329,7 +330,6 @@ void RegisterLevelState(platform::ContainerBuilder& builder, platform::ObjectRef
                d.playerStateSystem = r.Resolve<IPlayerStateSystem>();
                d.report = OptionalHandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r);
                d.uiRoot = OptionalHandlerOf<UIRootRequest, UIRootResponse>(r);
-               // Customer support lives in the hub's scope, which a level does not have.
                d.customerSupport = r.TryResolve<ICustomerSupportSystem>();
                return std::make_shared<GameStateTermsAndPrivacy>(std::move(d));
            })
@@ -517,7 +517,7 @@ void RegisterLeaderboardServices(platform::ContainerBuilder& builder, const Game
 }
 
 // The settings popup, which offers the save choice when a newly linked account has a cloud save,
-// and the quit popup of the back key.
+// the quit popup of the back key and the rate-us popups.
 void RegisterSettings(platform::ContainerBuilder& builder, const GameScopeConfiguration& config) {
     RegisterSettingsState(builder, config.DownloadedSaveFile(),
                           [](IGameManager& manager, GameStateChooseFileSaveContext context, platform::CancellationToken token) {
@@ -532,6 +532,7 @@ void RegisterSettings(platform::ContainerBuilder& builder, const GameScopeConfig
            })
         .AsSelf();
     RegisterNamedGameState<GameStateQuit, GameStateQuit::Context>(builder);
+    RegisterRateUsStates(builder);
 }
 
 // The patrol, trials and chapter map popups over the chapter settings of the content.

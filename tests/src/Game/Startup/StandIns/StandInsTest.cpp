@@ -41,11 +41,9 @@ protected:
         Task<> extraEnergy = _manager->EnqueuePushStateByName(GameStateNames::EXTRA_ENERGY, GameStateExtraEnergyContext{}, token);
         co_await extraEnergy;
         _closed.push_back(GameStateNames::EXTRA_ENERGY);
-        for (const char* name : {GameStateNames::QUIT, GameStateNames::SECRETS}) {
-            Task<> popup = _manager->EnqueuePushStateByName(name, token);
-            co_await popup;
-            _closed.push_back(name);
-        }
+        Task<> secrets = _manager->EnqueuePushStateByName(GameStateNames::SECRETS, token);
+        co_await secrets;
+        _closed.push_back(GameStateNames::SECRETS);
     }
     void OnSuspend() override {}
     void OnResume() override {}
@@ -72,8 +70,7 @@ TEST(StandInHubPopupsTest, EachHubPopupNotBuiltYetOpensByNameAndClosesAtOnce) {
     auto run = manager->StartWithState<PopupOpener>(0, {});
     for (int i = 0; i < 30 && !run.IsCompleted(); ++i) runtime.Step();
     EXPECT_TRUE(run.IsCompleted());
-    EXPECT_EQ(closed, (std::vector<std::string>{"GameStateProfile", "GameStateLeaderboard", "GameStateExtraEnergy",
-                                                "GameStateQuit", "GameStateSecrets"}));
+    EXPECT_EQ(closed, (std::vector<std::string>{"GameStateProfile", "GameStateLeaderboard", "GameStateExtraEnergy", "GameStateSecrets"}));
     manager->Dispose();
     container->Dispose();
 }
