@@ -18,7 +18,6 @@
 #include "platform/Exceptions.h"
 #include "platform/assets/BuiltinAssets.h"
 #include "platform/di/IObjectResolver.h"
-#include "platform/runtime/Runtime.h"
 #include "platform/scene/Fields.h"
 
 #ifndef NDEBUG
@@ -141,13 +140,7 @@ void MetagameScope::Configure(platform::ContainerBuilder& builder) {
                                          return r.Resolve<HubLifetime>()->Track(std::make_shared<MetaChapterSystem>(std::move(d)));
                                      })
         .As<IMetaChapterSystem>();
-    builder
-        .Register<CustomerSupportSystem>(Lifetime::Singleton,
-                                         [](IObjectResolver&) {
-                                             return std::make_shared<CustomerSupportSystem>(CustomerSupportSettings::Load(
-                                                 platform::Runtime::Current().packageDataFolder() / "Settings"));
-                                         })
-        .As<ICustomerSupportSystem>();
+    CustomerSupportSystem::Register(builder);
 
     // The locators exist before any screen or state asks for one; a failure fails the build.
     builder.RegisterBuildCallback([](IObjectResolver& r) { static_cast<void>(r.Resolve<IMetaGameViewSystem>()); });

@@ -50,7 +50,6 @@ void RegisterPopup(platform::ContainerBuilder& builder, const char* stateName) {
 
 void StandInHubPopups::Register(platform::ContainerBuilder& builder) {
     RegisterPopup<GameStateExtraEnergyContext>(builder, GameStateNames::EXTRA_ENERGY);
-    RegisterPopup<NoContext>(builder, GameStateNames::QUIT);
     RegisterPopup<NoContext>(builder, GameStateNames::SECRETS);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Utils/Logging/GameLogger.h"
 #include "platform/Exceptions.h"
+#include "platform/di/IObjectResolver.h"
 #include "platform/io/File.h"
 #include "platform/json/Json.h"
 #include "platform/runtime/Runtime.h"
@@ -48,9 +49,28 @@ void CustomerSupportSystem::OpenContactSupport(const std::string& subject, const
     Open(link);
 }
 
-void CustomerSupportSystem::ShowTerms() { Open(PageAddress(_settings.termsAndConditionsUrl)); }
+void CustomerSupportSystem::Register(platform::ContainerBuilder& builder) {
+    builder
+        .Register<CustomerSupportSystem>(platform::Lifetime::Singleton,
+                                         [](platform::IObjectResolver&) {
+                                             return std::make_shared<CustomerSupportSystem>(CustomerSupportSettings::Load(
+                                                 platform::Runtime::Current().packageDataFolder() / "Settings"));
+                                         })
+        .As<ICustomerSupportSystem>();
+}
 
-void CustomerSupportSystem::ShowPrivacyPolicy() { Open(PageAddress(_settings.privacyPolicyUrl)); }
+void CustomerSupportSystem::ShowTerms() { OpenPage(_settings.termsAndConditionsUrl); }
+
+void CustomerSupportSystem::ShowPrivacyPolicy() { OpenPage(_settings.privacyPolicyUrl); }
+
+void CustomerSupportSystem::OpenPage(const std::string& configured) {
+    const auto url = PageAddress(configured);
+    if (!url.starts_with("https:") && !url.starts_with("http:")) {
+        GameLogger::LogWarning("[CustomerSupportSystem] Not a web page, not opened: \"" + url + "\"");
+        return;
+    }
+    Open(url);
+}
 
 std::string CustomerSupportSystem::PageAddress(const std::string& configured) {
     return configured.starts_with("http") ? configured : "https://" + configured;

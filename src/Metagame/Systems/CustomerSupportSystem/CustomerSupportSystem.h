@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Metagame/Systems/CustomerSupportSystem/ICustomerSupportSystem.h"
+#include "platform/di/ContainerBuilder.h"
 
 namespace quorvex {
 
@@ -25,6 +26,10 @@ class CustomerSupportSystem final : public ICustomerSupportSystem {
 public:
     explicit CustomerSupportSystem(CustomerSupportSettings settings) : _settings(std::move(settings)) {}
 
+    // Over the shipped settings. Both the hub's scope and the game's register it: a level's terms
+    // popup opens the legal pages with no hub scope above it.
+    static void Register(platform::ContainerBuilder& builder);
+
     void OpenContactSupport(const std::string& subject, const std::string& body) override;
     void ShowTerms() override;
     void ShowPrivacyPolicy() override;
@@ -32,6 +37,8 @@ public:
 private:
     // A page address without a scheme is opened over https, never in clear text.
     static std::string PageAddress(const std::string& configured);
+    // Only web pages: the address comes from configuration.
+    static void OpenPage(const std::string& configured);
     static void Open(const std::string& url);
 
     CustomerSupportSettings _settings;

@@ -65,6 +65,14 @@ TEST_F(CustomerSupportSystemTest, APageWithoutASchemeOpensOverHttps) {
     EXPECT_EQ(LastOpened(), "https://example.test/privacy") << "each page has its own address";
 }
 
+TEST_F(CustomerSupportSystemTest, APageThatIsNoWebAddressIsNotOpened) {
+    for (const char* configured : {"httpx://example.test/terms", "http-file:///etc/passwd"}) {
+        Make(configured, configured).ShowTerms();
+        Make(configured, configured).ShowPrivacyPolicy();
+    }
+    EXPECT_TRUE(runtime.openedUrls().empty());
+}
+
 TEST(CustomerSupportSettingsTest, TheShippedSettingsNameAMailboxAndTwoSecurePages) {
     const auto settings = CustomerSupportSettings::Load(support::RepoContentFolder() / "Settings");
     EXPECT_NE(settings.supportEmailAddress.find('@'), std::string::npos);

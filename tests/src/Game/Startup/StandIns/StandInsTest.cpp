@@ -35,11 +35,9 @@ protected:
         Task<> extraEnergy = _manager->EnqueuePushStateByName(GameStateNames::EXTRA_ENERGY, GameStateExtraEnergyContext{}, token);
         co_await extraEnergy;
         _closed.push_back(GameStateNames::EXTRA_ENERGY);
-        for (const char* name : {GameStateNames::QUIT, GameStateNames::SECRETS}) {
-            Task<> popup = _manager->EnqueuePushStateByName(name, token);
-            co_await popup;
-            _closed.push_back(name);
-        }
+        Task<> secrets = _manager->EnqueuePushStateByName(GameStateNames::SECRETS, token);
+        co_await secrets;
+        _closed.push_back(GameStateNames::SECRETS);
     }
     void OnSuspend() override {}
     void OnResume() override {}
@@ -66,8 +64,7 @@ TEST(StandInHubPopupsTest, EachHubPopupNotBuiltYetOpensByNameAndClosesAtOnce) {
     auto run = manager->StartWithState<PopupOpener>(0, {});
     for (int i = 0; i < 30 && !run.IsCompleted(); ++i) runtime.Step();
     EXPECT_TRUE(run.IsCompleted());
-    EXPECT_EQ(closed, (std::vector<std::string>{"GameStateExtraEnergy",
-                                                "GameStateQuit", "GameStateSecrets"}));
+    EXPECT_EQ(closed, (std::vector<std::string>{"GameStateExtraEnergy", "GameStateSecrets"}));
     manager->Dispose();
     container->Dispose();
 }
