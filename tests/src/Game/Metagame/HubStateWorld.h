@@ -558,7 +558,7 @@ struct HubStateWorld {
     bool tutorialEnabled = false;
     std::shared_ptr<TutorialStoreHandler> tutorialStore = std::make_shared<TutorialStoreHandler>();
     std::shared_ptr<TutorialFeatureHandler> tutorialFeature = std::make_shared<TutorialFeatureHandler>();
-    std::shared_ptr<LiveChapterHandler> liveChapter = std::make_shared<LiveChapterHandler>();
+    std::shared_ptr<LiveChapterHandler> liveChapterHandler = std::make_shared<LiveChapterHandler>();
     std::shared_ptr<GameAnalyticsHandler> gameAnalytics = std::make_shared<GameAnalyticsHandler>();
     std::shared_ptr<PointerHintHandler> pointerHints = std::make_shared<PointerHintHandler>();
     std::shared_ptr<FocusOverlayHandler> focusOverlays = std::make_shared<FocusOverlayHandler>();
@@ -612,7 +612,7 @@ struct HubStateWorld {
             return SetIsTutorialCompletedResponse{};
         };
         tutorialFeature->answer = [this](const GetIsTutorialFeatureEnabledRequest&) { return GetIsTutorialFeatureEnabledResponse{tutorialEnabled}; };
-        liveChapter->answer = [this](const PlayerStateGetCurrentLiveChapterRequest&) {
+        liveChapterHandler->answer = [this](const PlayerStateGetCurrentLiveChapterRequest&) {
             return PlayerStateGetCurrentLiveChapterResponse{playerState->GetCurrentLiveChapter()};
         };
         pointerHints->answer = [](const ShowPointerHintRequest&) {
@@ -674,7 +674,7 @@ struct HubStateWorld {
             .As<platform::IRequestHandler<SetIsTutorialCompletedRequest, SetIsTutorialCompletedResponse>>();
         builder.RegisterInstance<TutorialFeatureHandler>(tutorialFeature)
             .As<platform::IRequestHandler<GetIsTutorialFeatureEnabledRequest, GetIsTutorialFeatureEnabledResponse>>();
-        builder.RegisterInstance<LiveChapterHandler>(liveChapter)
+        builder.RegisterInstance<LiveChapterHandler>(liveChapterHandler)
             .As<platform::IRequestHandler<PlayerStateGetCurrentLiveChapterRequest, PlayerStateGetCurrentLiveChapterResponse>>();
         builder.RegisterInstance<LiveMapHandler>(liveMap)
             .As<platform::IRequestHandler<PlayerStateGetCurrentLiveMapAndChapterRequest, PlayerStateGetCurrentLiveMapAndChapterResponse>>();

@@ -52,6 +52,8 @@ struct HubTutorialTest : ::testing::Test, HubStateWorld {
         MakeProfile();
     }
     std::shared_ptr<RecordingHub> Start(GameStateMetagameContext context = {}) {
+        // Each hub counts its own passes.
+        loopPasses = 0;
         running = Resolve<IGameManager>()->StartWithState<GameStateMetagame>(context, stateToken.Token());
         EXPECT_TRUE(RunUntilPass(1)) << testing::PrintToString(*log);
         return hubs.back();
@@ -192,10 +194,11 @@ TEST_F(HubTutorialTest, TheFirstChapterWalksIntoTheStoreTapAndTheTapGoesOnToTheS
     auto hub = Start();
     BottomHudScreen* bar = hub->bottomHudScreen();
     ASSERT_NE(bar, nullptr);
-    platform::Transform* trials = bar->transform()->Find("locked_button_trials");
-    ASSERT_NE(trials, nullptr);
-    EXPECT_EQ(trials->GetSiblingIndex(), 4);
-    EXPECT_NE(bar->transform()->Find("locked_button_evolve"), nullptr);
+    ASSERT_NE(bar->_trialsLockedObject.Get(), nullptr);
+    EXPECT_EQ(bar->_trialsLockedObject->name, "locked_button_trials");
+    EXPECT_EQ(bar->_trialsLockedObject->transform()->GetSiblingIndex(), 4);
+    ASSERT_NE(bar->_evolveLockedObject.Get(), nullptr);
+    EXPECT_EQ(bar->_evolveLockedObject->name, "locked_button_evolve");
     EXPECT_EQ(featureUnlocks, std::vector<SelectedBottomHudComponent>{SelectedBottomHudComponent::Store});
     bool unlockSound = false;
     for (const PlaySoundRequest& request : sounds->requests) unlockSound |= request.id == "screen_unlock_bottomhud";
