@@ -157,9 +157,7 @@ Task<> MetagameTutorialSystem::ShowLeaderboardTutorial(CancellationToken token) 
     LeaderboardData leaderboard;
     if (_leaderboardDataSource && _leaderboardDataSource->GetDataCollectionLength() > 0) leaderboard = _leaderboardDataSource->GetData(0);
     if (!leaderboard.isLeaderboardEnabled) {
-        SetTutorialAsCompleted(T::LeaderboardTutorial);
-        SendStep(kStepCompleted, T::LeaderboardTutorial);
-        _currentTutorialType = T::None;
+        EndLeaderboardTutorialAtOnce();
         co_return;
     }
     SendStep(kStepStart, T::LeaderboardTutorial);
@@ -168,13 +166,18 @@ Task<> MetagameTutorialSystem::ShowLeaderboardTutorial(CancellationToken token) 
     MetagameResourceHudScreen* resources = _metagameResourceHudScreen.Get();
     platform::GameObject* button = resources ? resources->GetLeaderboardButton() : nullptr;
     if (!button || !button->activeInHierarchy()) {
-        SetTutorialAsCompleted(T::LeaderboardTutorial);
-        SendStep(kStepCompleted, T::LeaderboardTutorial);
-        _currentTutorialType = T::None;
+        EndLeaderboardTutorialAtOnce();
         co_return;
     }
     LiftTarget(button, ForgetContexts::MetagameTutorialSystem8, token);
     co_await PointAt(button->transform(), P::TutorialOpenLeaderboard, token);
+}
+
+// Nothing to point at: the step counts as done.
+void MetagameTutorialSystem::EndLeaderboardTutorialAtOnce() {
+    SetTutorialAsCompleted(T::LeaderboardTutorial);
+    SendStep(kStepCompleted, T::LeaderboardTutorial);
+    _currentTutorialType = T::None;
 }
 
 Task<> MetagameTutorialSystem::ShowRookieCalendarEventTutorial(CancellationToken token) {

@@ -449,13 +449,6 @@ void MetagameTutorialSystem::OnTutorialStepComplete(const TutorialStepCompleteMe
     if (message.tutorialType == TutorialType::LeaderboardTutorial) _isLeaderboardTutorialTransitioning = false;
 }
 
-void MetagameTutorialSystem::SendStep(const char* eventName, TutorialType step) {
-    if (!_analyticsHandler) return;
-    GameAnalyticsRequest request;
-    request.eventName = eventName;
-    request.eventProperties["tutorial_step"] = ToString(step);
-    request.reportImmediate = false;
-    _analyticsHandler->Invoke(request);
-}
+void MetagameTutorialSystem::SendStep(const char* eventName, TutorialType step) { ReportStep(_analyticsHandler, eventName, step); }
 
 }  // namespace quorvex

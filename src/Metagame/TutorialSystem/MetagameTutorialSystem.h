@@ -27,7 +27,6 @@ class MetagameTutorialSystem final : public TutorialSystemBase,
                                      public IMetagameTutorialSystem,
                                      public std::enable_shared_from_this<MetagameTutorialSystem> {
 public:
-    using AnalyticsHandler = Handler<GameAnalyticsRequest, GameAnalyticsResponse>;
     using LiveChapterHandler = Handler<PlayerStateGetCurrentLiveChapterRequest, PlayerStateGetCurrentLiveChapterResponse>;
     using LiveMapAndChapterHandler =
         Handler<PlayerStateGetCurrentLiveMapAndChapterRequest, PlayerStateGetCurrentLiveMapAndChapterResponse>;
@@ -122,6 +121,7 @@ private:
     static const std::vector<PointStep>& PointSteps();
     platform::Task<> ShowPointStep(PointStep row, platform::CancellationToken token);
     platform::Task<> RunPointStep(TutorialType step, platform::CancellationToken cancellationToken);
+    void EndLeaderboardTutorialAtOnce();
     platform::Task<> PlayCharacterToMetaForget(platform::CancellationToken token);
     platform::Task<> WaitForNewTouch(platform::CancellationToken token);
 
