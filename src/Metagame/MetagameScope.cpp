@@ -14,7 +14,7 @@
 #include "Metagame/Screens/MetagameScreenSystem.h"
 #include "Metagame/Systems/CustomerSupportSystem/CustomerSupportSystem.h"
 #include "Metagame/Systems/RateUsSystem/RateUsSystem.h"
-#include "Metagame/StandIns/StandInMetagameTutorialSystem.h"
+#include "Metagame/TutorialSystem/MetagameTutorialSystem.h"
 #include "platform/Exceptions.h"
 #include "platform/assets/BuiltinAssets.h"
 #include "platform/di/IObjectResolver.h"
@@ -69,6 +69,21 @@ std::shared_ptr<IDataSource<ChapterData>> ChapterDataOf(IObjectResolver& r) {
     return datax ? datax->ChapterDataSource() : nullptr;
 }
 
+// Every handler is optional: without the feature flag's the tutorial is off.
+std::shared_ptr<MetagameTutorialSystem> MakeTutorialSystem(IObjectResolver& r, platform::ObjectRef<TutorialConfiguration> configuration) {
+    using S = MetagameTutorialSystem;
+    return std::make_shared<S>(
+        std::move(configuration), r.TryResolve<S::TooltipHandler::element_type>(), r.TryResolve<S::PointerHintHandler::element_type>(),
+        r.TryResolve<S::GetCompletedHandler::element_type>(), r.TryResolve<S::SetCompletedHandler::element_type>(),
+        r.TryResolve<S::FeatureEnabledHandler::element_type>(), r.TryResolve<S::LocalizationHandler::element_type>(),
+        r.TryResolve<S::SoundHandler::element_type>(), r.TryResolve<S::ScreenLocatorHandler::element_type>(),
+        r.TryResolve<IScreenSystem>(), r.TryResolve<S::AnalyticsHandler::element_type>(),
+        r.TryResolve<platform::ISubscriber<GlomiteTierCompletedMessage>>(), r.TryResolve<S::ShowFocusOverlayHandler::element_type>(),
+        r.TryResolve<S::HideFocusOverlayHandler::element_type>(), r.TryResolve<S::LiveChapterHandler::element_type>(),
+        r.TryResolve<S::LiveMapAndChapterHandler::element_type>(), r.TryResolve<IDataSource<LeaderboardData>>(),
+        r.TryResolve<platform::ISubscriber<TutorialStepCompleteMessage>>());
+}
+
 }  // namespace
 
 void MetagameScope::Configure(platform::ContainerBuilder& builder) {
@@ -95,11 +110,8 @@ void MetagameScope::Configure(platform::ContainerBuilder& builder) {
             })
         .As<platform::IRequestHandler<GetScreenLocatorRequest, GetScreenLocatorResponse>, IMetaGameViewSystem>();
     builder
-        .Register<StandInMetagameTutorialSystem>(Lifetime::Singleton,
-                                                 [](IObjectResolver& r) {
-                                                     return std::make_shared<StandInMetagameTutorialSystem>(
-                                                         r.TryResolve<StandInMetagameTutorialSystem::CompletedHandler>());
-                                                 })
+        .Register<MetagameTutorialSystem>(Lifetime::Singleton,
+                                          [config](IObjectResolver& r) { return MakeTutorialSystem(r, config->tutorialConfiguration); })
         .As<IMetagameTutorialSystem>();
     builder
         .Register<MetagameFlyTextSystem>(Lifetime::Singleton,

@@ -104,6 +104,4 @@ Task<> GameStateMetagame::OpenChaptersMap(CancellationToken token) {
     TaskExtensions::ForgetQuietly(ShowBadges(token), ForgetContexts::GameStateMetagame23);
 }
 
-Task<> GameStateMetagame::CheckForRookieCalendarTutorialAfterLeaderboard(CancellationToken) { return Task<>::Completed(); }
-
 }  // namespace quorvex

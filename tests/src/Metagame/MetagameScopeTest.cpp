@@ -26,7 +26,7 @@
 #include "Metagame/Screens/VanScreen.h"
 #include "Metagame/Systems/CustomerSupportSystem/CustomerSupportSystem.h"
 #include "Metagame/Systems/RateUsSystem/RateUsSystem.h"
-#include "Metagame/TutorialSystem/IMetagameTutorialSystem.h"
+#include "Metagame/TutorialSystem/MetagameTutorialSystem.h"
 #include "UI/UIRootService.h"
 #include "platform/Exceptions.h"
 #include "platform/assets/ContentAssets.h"
@@ -131,7 +131,7 @@ TEST_F(MetagameScopeTest, RegistersTheSevenHubServicesInTheirOrder) {
         order.push_back(registration.implementationName);
     }
     const std::vector<std::string> rows{platform::TypeNameOf<MetagameScreenSystem>(), platform::TypeNameOf<MetaGameViewSystem>(),
-                                        "quorvex::StandInMetagameTutorialSystem",      platform::TypeNameOf<MetagameFlyTextSystem>(),
+                                        platform::TypeNameOf<MetagameTutorialSystem>(),  platform::TypeNameOf<MetagameFlyTextSystem>(),
                                         platform::TypeNameOf<RateUsSystem>(),           platform::TypeNameOf<MetaChapterSystem>(),
                                         platform::TypeNameOf<CustomerSupportSystem>()};
     std::vector<ptrdiff_t> at;
