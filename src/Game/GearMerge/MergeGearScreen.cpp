@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/render/animation/AnimationCurveCodec.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/Waits.h"
 
@@ -61,35 +63,53 @@ void MergeGearScreen::SetGearPreviewData(const std::string& oldStat, const std::
 }
 
 void MergeGearScreen::ShowGearPreview(bool shown) { SetActive(_gearPreview, shown); }
-void MergeGearScreen::ShowMergeAllWindow(bool shown) { SetActive(_mergeAllWindow, shown); }
+void MergeGearScreen::ShowMergeAllWindow(bool shown) {
+    SetActive(_mergeAllWindow, shown);
+    if (auto* window = _mergeAllWindow.Get(); window && shown) window->transform()->SetAsLastSibling();
+}
 void MergeGearScreen::ShowMergeAllResultWindow(bool shown) { SetActive(_mergeAllResultWindow, shown); }
 
-platform::Task<> MergeGearScreen::PlayTimeline(platform::TimelineAsset* timeline, platform::CancellationToken token) {
+platform::Task<> MergeGearScreen::PlayTimeline(platform::TimelineAsset* timeline, platform::GameObject* shownMeanwhile,
+                                              platform::CancellationToken token) {
     auto self = KeepAlive<MergeGearScreen>();
-    platform::ObjectRef<platform::PlayableDirector> director = _director;
-    auto* player = director.Get();
+    auto* player = _director.Get();
     if (!player || !timeline) co_return;
-    player->Play(timeline);
-    co_await platform::WaitWhile(
-        [director] {
-            auto* live = director.Get();
-            return live && live->IsPlaying();
-        },
-        std::move(token));
+    const platform::ObjectRef<platform::GameObject> shown = shownMeanwhile;
+    if (auto* live = shown.Get()) live->SetActive(true);
+    player->SetPlayableAsset(timeline);
+    player->Play();
+    // A timed wait of the timeline's length, not a poll of the player.
+    co_await platform::Delay(timeline->duration, std::move(token));
+    if (auto* live = shown.Get()) live->SetActive(false);
 }
 
-platform::Task<> MergeGearScreen::PlayGearSelectionAnimation(platform::Transform*, platform::CancellationToken) { co_return; }
+platform::Task<> MergeGearScreen::PlayGearSelectionAnimation(platform::Transform* gearTransform, platform::CancellationToken token) {
+    auto self = KeepAlive<MergeGearScreen>();
+    if (!gearTransform) co_return;
+    const platform::ObjectRef<platform::Transform> tile = gearTransform;
+    const platform::Vector3 start = gearTransform->localScale();
+    constexpr float duration = 0.4f;
+    float elapsed = 0.0f;
+    while (elapsed < duration && !token.IsCancellationRequested()) {
+        auto* live = tile.Get();
+        if (!live) co_return;
+        live->SetLocalScale(start * _gearSelectionAnimationCurve.Evaluate(elapsed / duration));
+        elapsed += platform::Runtime::Current().deltaTime();
+        co_await platform::NextFrame(platform::Phase::Update, token);
+    }
+    if (auto* live = tile.Get()) live->SetLocalScale(start);
+}
 
 platform::Task<> MergeGearScreen::PlayMergeAnimation(platform::CancellationToken token) {
-    return PlayTimeline(_mergeTimeline.Get(), std::move(token));
+    return PlayTimeline(_mergeTimeline.Get(), nullptr, std::move(token));
 }
 
 platform::Task<> MergeGearScreen::PlayMergeAnimationReset(platform::CancellationToken token) {
-    return PlayTimeline(_mergeResetTimeline.Get(), std::move(token));
+    return PlayTimeline(_mergeResetTimeline.Get(), nullptr, std::move(token));
 }
 
 platform::Task<> MergeGearScreen::PlayMergeAllAnimation(platform::CancellationToken token) {
-    return PlayTimeline(_mergeAllTimeline.Get(), std::move(token));
+    return PlayTimeline(_mergeAllTimeline.Get(), _mergeAllGameObject.Get(), std::move(token));
 }
 
 platform::Task<> MergeGearScreen::PlayNothingToMergeFlyText(float x, platform::CancellationToken token) {
@@ -110,6 +130,8 @@ void MergeGearScreen::DescribeFields(platform::Fields<MergeGearScreen>& fields) 
         .Add("_mergeTimeline", &C::_mergeTimeline)
         .Add("_mergeResetTimeline", &C::_mergeResetTimeline)
         .Add("_mergeAllTimeline", &C::_mergeAllTimeline)
+        .Add("_mergeAllGameObject", &C::_mergeAllGameObject)
+        .Add("_gearSelectionAnimationCurve", &C::_gearSelectionAnimationCurve)
         .Add("_sortText", &C::_sortText)
         .Add("_categoryIcons", &C::_categoryIcons)
         .Add("_gridLayoutGroup", &C::_gridLayoutGroup)

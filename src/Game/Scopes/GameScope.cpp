@@ -44,6 +44,7 @@
 #include "Game/Trials/TrialsRegistration.h"
 #include "Game/Scopes/MetagameStateRegistration.h"
 #include "Game/Metagame/GameStateSecretFound.h"
+#include "Game/Metagame/SecretPopupsRegistration.h"
 #include "Game/Metagame/GameStateTermsAndPrivacy.h"
 #include "Game/QuestEvent/QuestEventRegistration.h"
 #include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
@@ -324,11 +325,7 @@ void RegisterLevelState(platform::ContainerBuilder& builder, platform::ObjectRef
                return std::make_shared<GameStateTermsAndPrivacy>(r.Resolve<IPlayerStateSystem>());
            })
         .AsSelf();
-    builder.Register<GameStateSecretFound>(Lifetime::Transient, [](IObjectResolver& r) {
-               return std::make_shared<GameStateSecretFound>(HandlerOf<PlayerStateSetSecretsRequest, PlayerStateSetSecretsResponse>(r),
-                                                             HandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r));
-           })
-        .AsSelf();
+    RegisterSecretPopups(builder, platform::BuiltinAssets::Load<SecretsConfiguration>("Game/SecretsConfiguration").Lock());
 }
 
 // The groups below register in the order the scope always has: the container builds eager

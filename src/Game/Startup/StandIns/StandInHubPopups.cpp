@@ -53,7 +53,6 @@ void StandInHubPopups::Register(platform::ContainerBuilder& builder) {
     RegisterPopup<GameStateLeaderboardContext>(builder, GameStateNames::LEADERBOARD);
     RegisterPopup<GameStateExtraEnergyContext>(builder, GameStateNames::EXTRA_ENERGY);
     RegisterPopup<NoContext>(builder, GameStateNames::QUIT);
-    RegisterPopup<NoContext>(builder, GameStateNames::SECRETS);
 }
 
 }  // namespace quorvex
