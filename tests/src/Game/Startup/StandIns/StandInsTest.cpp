@@ -41,7 +41,7 @@ protected:
         Task<> extraEnergy = _manager->EnqueuePushStateByName(GameStateNames::EXTRA_ENERGY, GameStateExtraEnergyContext{}, token);
         co_await extraEnergy;
         _closed.push_back(GameStateNames::EXTRA_ENERGY);
-        for (const char* name : {GameStateNames::QUIT, GameStateNames::SECRETS}) {
+        for (const char* name : {GameStateNames::QUIT}) {
             Task<> popup = _manager->EnqueuePushStateByName(name, token);
             co_await popup;
             _closed.push_back(name);
@@ -73,7 +73,7 @@ TEST(StandInHubPopupsTest, EachHubPopupNotBuiltYetOpensByNameAndClosesAtOnce) {
     for (int i = 0; i < 30 && !run.IsCompleted(); ++i) runtime.Step();
     EXPECT_TRUE(run.IsCompleted());
     EXPECT_EQ(closed, (std::vector<std::string>{"GameStateProfile", "GameStateLeaderboard", "GameStateExtraEnergy",
-                                                "GameStateQuit", "GameStateSecrets"}));
+                                                "GameStateQuit"}));
     manager->Dispose();
     container->Dispose();
 }
