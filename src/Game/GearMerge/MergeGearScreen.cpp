@@ -54,12 +54,25 @@ void MergeGearScreen::SetOpacity(GearType category, float alpha) {
 void MergeGearScreen::SetGearSortText(const std::string& text) { SetText(_sortText, text); }
 
 void MergeGearScreen::SetGearPreviewData(const std::string& oldStat, const std::string& newStat, const std::string& oldMaxLevel,
-                                         const std::string& newMaxLevel, const std::string& name, bool) {
+                                         const std::string& newMaxLevel, const std::string& name, bool isWeapon) {
     SetText(_previewOldStatText, oldStat);
     SetText(_previewNewStatText, newStat);
     SetText(_previewOldMaxLevelText, oldMaxLevel);
     SetText(_previewNewMaxLevelText, newMaxLevel);
     SetText(_previewNameText, name);
+    SetText(_gearStatTitle, isWeapon ? "ATK" : "HP");
+}
+
+void MergeGearScreen::SetMergeGearInfo(const std::string& oldGearMaxLevel, const std::string& newGearMaxLevel,
+                                       const std::string& oldGearStat, const std::string& newGearStat, const std::string& newGearText,
+                                       bool isAttack) {
+    SetText(_oldGearMaxLevelText, oldGearMaxLevel);
+    SetText(_newGearMaxLevelText, newGearMaxLevel);
+    SetText(_oldGearStat, oldGearStat);
+    SetText(_newGearStat, newGearStat);
+    SetText(_newGearStatValue, newGearStat);
+    SetText(_newGearText, newGearText);
+    SetText(_statTitle, isAttack ? "ATK" : "HP");
 }
 
 void MergeGearScreen::ShowGearPreview(bool shown) { SetActive(_gearPreview, shown); }
@@ -151,6 +164,14 @@ void MergeGearScreen::DescribeFields(platform::Fields<MergeGearScreen>& fields) 
         .Add("_previewOldMaxLevelText", &C::_previewOldMaxLevelText)
         .Add("_previewNewMaxLevelText", &C::_previewNewMaxLevelText)
         .Add("_previewNameText", &C::_previewNameText)
+        .Add("_gearStatTitle", &C::_gearStatTitle)
+        .Add("_oldGearMaxLevelText", &C::_oldGearMaxLevelText)
+        .Add("_newGearMaxLevelText", &C::_newGearMaxLevelText)
+        .Add("_oldGearStat", &C::_oldGearStat)
+        .Add("_newGearStat", &C::_newGearStat)
+        .Add("_newGearStatValue", &C::_newGearStatValue)
+        .Add("_newGearText", &C::_newGearText)
+        .Add("_statTitle", &C::_statTitle)
         .Add("_nothingToMergeFlyText", &C::_nothingToMergeFlyText)
         .Add("_rewardGearComponentPrefab", &C::_rewardGearComponentPrefab);
 }

@@ -65,6 +65,16 @@ public:
     platform::ObjectRef<platform::TextLabel> _previewOldMaxLevelText;
     platform::ObjectRef<platform::TextLabel> _previewNewMaxLevelText;
     platform::ObjectRef<platform::TextLabel> _previewNameText;
+    // "ATK" or "HP" over the preview's stats.
+    platform::ObjectRef<platform::TextLabel> _gearStatTitle;
+    // The merge's before and after.
+    platform::ObjectRef<platform::TextLabel> _oldGearMaxLevelText;
+    platform::ObjectRef<platform::TextLabel> _newGearMaxLevelText;
+    platform::ObjectRef<platform::TextLabel> _oldGearStat;
+    platform::ObjectRef<platform::TextLabel> _newGearStat;
+    platform::ObjectRef<platform::TextLabel> _newGearStatValue;
+    platform::ObjectRef<platform::TextLabel> _newGearText;
+    platform::ObjectRef<platform::TextLabel> _statTitle;
     platform::ObjectRef<UIFlyTextBase> _nothingToMergeFlyText;
     // The tile every inventory, slot and merge-all item is made from.
     platform::ObjectRef<RewardGearComponent> _rewardGearComponentPrefab;
@@ -79,6 +89,9 @@ public:
     void SetGearPreviewData(const std::string& oldStat, const std::string& newStat, const std::string& oldMaxLevel,
                             const std::string& newMaxLevel, const std::string& name, bool isWeapon);
     void ShowGearPreview(bool shown);
+    // The new stat goes to both of its places.
+    void SetMergeGearInfo(const std::string& oldGearMaxLevel, const std::string& newGearMaxLevel, const std::string& oldGearStat,
+                          const std::string& newGearStat, const std::string& newGearText, bool isAttack);
     // Showing also draws the window in front of the parts created after it.
     void ShowMergeAllWindow(bool shown);
     void ShowMergeAllResultWindow(bool shown);

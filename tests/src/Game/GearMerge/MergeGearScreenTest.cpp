@@ -108,3 +108,32 @@ TEST_F(MergeGearScreenTest, TheTapAnimationScalesByTheCurveAndEndsAtExactlyTheSt
     EXPECT_NE(tile->localScale(), (platform::Vector3{2, 3, 1}));
     EXPECT_TRUE(screen->PlayGearSelectionAnimation(nullptr, token.Token()).IsCompleted());
 }
+
+TEST_F(MergeGearScreenTest, TheMergeAndPreviewTextsNameTheStatOfTheGearsKind) {
+    const auto label = [this](const char* name) {
+        auto* object = platform::GameObject::Create(name);
+        object->transform()->SetParent(screen->transform(), false);
+        return object->AddComponent<platform::TextLabel>();
+    };
+    screen->_oldGearMaxLevelText = label("OldMax");
+    screen->_newGearMaxLevelText = label("NewMax");
+    screen->_oldGearStat = label("OldStat");
+    screen->_newGearStat = label("NewStat");
+    screen->_newGearStatValue = label("NewStatValue");
+    screen->_newGearText = label("NewText");
+    screen->_statTitle = label("StatTitle");
+    screen->_gearStatTitle = label("PreviewStatTitle");
+    for (const bool attack : {true, false}) {
+        screen->SetMergeGearInfo("10", "20", "5", "9", "Sharper", attack);
+        screen->SetGearPreviewData("5", "9", "10", "20", "Axe", attack);
+        const char* title = attack ? "ATK" : "HP";
+        EXPECT_EQ(screen->_statTitle->text(), title);
+        EXPECT_EQ(screen->_gearStatTitle->text(), title);
+    }
+    EXPECT_EQ(screen->_oldGearMaxLevelText->text(), "10");
+    EXPECT_EQ(screen->_newGearMaxLevelText->text(), "20");
+    EXPECT_EQ(screen->_oldGearStat->text(), "5");
+    EXPECT_EQ(screen->_newGearStat->text(), "9");
+    EXPECT_EQ(screen->_newGearStatValue->text(), "9");
+    EXPECT_EQ(screen->_newGearText->text(), "Sharper");
+}
