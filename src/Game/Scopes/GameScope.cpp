@@ -45,6 +45,7 @@
 #include "Game/Scopes/MetagameStateRegistration.h"
 #include "Game/Metagame/GameStateSecretFound.h"
 #include "Game/Metagame/GameStateQuit.h"
+#include "Game/Metagame/SecretPopupsRegistration.h"
 #include "Game/Metagame/GameStateTermsAndPrivacy.h"
 #include "Game/QuestEvent/QuestEventRegistration.h"
 #include "Game/RateUs/RateUsRegistration.h"
@@ -337,11 +338,7 @@ void RegisterLevelState(platform::ContainerBuilder& builder, platform::ObjectRef
                return std::make_shared<GameStateTermsAndPrivacy>(std::move(d));
            })
         .AsSelf();
-    builder.Register<GameStateSecretFound>(Lifetime::Transient, [](IObjectResolver& r) {
-               return std::make_shared<GameStateSecretFound>(HandlerOf<PlayerStateSetSecretsRequest, PlayerStateSetSecretsResponse>(r),
-                                                             HandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r));
-           })
-        .AsSelf();
+    RegisterSecretPopups(builder, platform::BuiltinAssets::Load<SecretsConfiguration>("Game/SecretsConfiguration").Lock());
 }
 
 // The groups below register in the order the scope always has: the container builds eager

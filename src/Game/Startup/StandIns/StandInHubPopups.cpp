@@ -14,8 +14,6 @@ namespace quorvex {
 
 namespace {
 
-struct NoContext {};
-
 template <typename TContext>
 class StandInHubPopup final : public GameStateBase<TContext> {
 public:
@@ -50,7 +48,6 @@ void RegisterPopup(platform::ContainerBuilder& builder, const char* stateName) {
 
 void StandInHubPopups::Register(platform::ContainerBuilder& builder) {
     RegisterPopup<GameStateExtraEnergyContext>(builder, GameStateNames::EXTRA_ENERGY);
-    RegisterPopup<NoContext>(builder, GameStateNames::SECRETS);
 }
 
 }  // namespace quorvex

@@ -35,9 +35,6 @@ protected:
         Task<> extraEnergy = _manager->EnqueuePushStateByName(GameStateNames::EXTRA_ENERGY, GameStateExtraEnergyContext{}, token);
         co_await extraEnergy;
         _closed.push_back(GameStateNames::EXTRA_ENERGY);
-        Task<> secrets = _manager->EnqueuePushStateByName(GameStateNames::SECRETS, token);
-        co_await secrets;
-        _closed.push_back(GameStateNames::SECRETS);
     }
     void OnSuspend() override {}
     void OnResume() override {}
@@ -64,7 +61,7 @@ TEST(StandInHubPopupsTest, EachHubPopupNotBuiltYetOpensByNameAndClosesAtOnce) {
     auto run = manager->StartWithState<PopupOpener>(0, {});
     for (int i = 0; i < 30 && !run.IsCompleted(); ++i) runtime.Step();
     EXPECT_TRUE(run.IsCompleted());
-    EXPECT_EQ(closed, (std::vector<std::string>{"GameStateExtraEnergy", "GameStateSecrets"}));
+    EXPECT_EQ(closed, (std::vector<std::string>{"GameStateExtraEnergy"}));
     manager->Dispose();
     container->Dispose();
 }
