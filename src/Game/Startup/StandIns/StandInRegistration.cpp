@@ -1,7 +1,6 @@
 #include "Game/Startup/StandIns/StandInRegistration.h"
 
 #include "Game/Startup/StandIns/StandInBadgeSystem.h"
-#include "Game/Startup/StandIns/StandInHubPopups.h"
 #include "Game/Startup/StandIns/StandInQuestsHost.h"
 #include "Game/Startup/StandIns/StandInStartupProfile.h"
 
@@ -14,7 +13,6 @@ void RegisterGameStandIns(platform::ContainerBuilder& builder, [[maybe_unused]] 
     StandInStartupProfile::Register(builder);
     StandInBadgeSystem::Register(builder);
     StandInQuestsHost::Register(builder);
-    StandInHubPopups::Register(builder);
 }
 
 }  // namespace quorvex
