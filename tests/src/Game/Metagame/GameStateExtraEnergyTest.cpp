@@ -30,6 +30,7 @@
 #include "support/RepoContent.h"
 #include "support/ResourceSystems.h"
 #include "support/TestProfile.h"
+#include "RewardFakes.h"
 
 using namespace quorvex;
 
@@ -38,6 +39,8 @@ namespace extraenergy {
 using platform::CancellationToken;
 using platform::Task;
 using Haptic = HapticFeedbackData::ActionsUsingHaptic;
+using rewardfakes::Presentations;
+using rewardfakes::Wallets;
 
 template <typename T>
 class OneRecord final : public IDataSource<T> {
@@ -47,16 +50,6 @@ public:
     T GetData(const int32_t&) override { return record; }
     int32_t GetDataCollectionLength() override { return 1; }
     bool IsAvailable() override { return true; }
-};
-
-class Wallets final : public IPlayerInventorySystem {
-public:
-    std::map<ResourceType, std::shared_ptr<IPlayerWallet>> wallets;
-    std::shared_ptr<IPlayerWallet> GetWallet(ResourceType type, const std::string&) override { return wallets.at(type); }
-    std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(GearRarityType) override { return nullptr; }
-    std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(std::string_view) override { return nullptr; }
-    int64_t GetTotalGearDuplicatesAmount() override { return 0; }
-    void Dispose() override {}
 };
 
 // Grants currencies into the wallets as begun transactions, as the deferred dispense does.
@@ -76,21 +69,6 @@ public:
 
 private:
     std::shared_ptr<Wallets> _wallets;
-};
-
-// Completes every handle, as the presentation does when the resources land.
-class Presentations final : public IRewardViewSystem {
-public:
-    std::vector<std::shared_ptr<RewardPresentationDataBase>> presented;
-    Task<> Present(std::shared_ptr<RewardPresentationDataBase> data, std::shared_ptr<IResourceLocatorsController>,
-                   std::shared_ptr<IResourceHudScreen>, std::shared_ptr<IHudScreen>, std::shared_ptr<IHudScreen>, BadgesTask, BadgesTask,
-                   std::function<void()>, bool, CancellationToken) override {
-        presented.push_back(data);
-        for (const auto& [key, handle] : data->completeHandles)
-            if (handle) handle->Complete();
-        return Task<>::Completed();
-    }
-    void Dispose() override {}
 };
 
 class Ads final : public IAdSystemRequests {

@@ -12,6 +12,7 @@
 #include "Contracts/ChainedCompleteHandle.h"
 #include "Contracts/IRewardViewSystem.h"
 #include "Game/GearSystems/IGearAssetsSystem.h"
+#include "Game/Player/IPlayerInventorySystem.h"
 #include "Game/Player/PlayerLevelConfiguration.h"
 #include "Game/Player/PlayerWallet.h"
 #include "Metagame/Screens/FirstTime/PowerupsRewardFtueScreen.h"
@@ -38,6 +39,7 @@
 #include "support/TestProfile.h"
 #include "src/Game/Player/PlayerStateHarness.h"
 #include "Utils/GearItemHelper.h"
+#include "RewardFakes.h"
 
 using namespace quorvex;
 
@@ -45,6 +47,8 @@ namespace hubentrysteps {
 
 using platform::CancellationToken;
 using platform::Task;
+using rewardfakes::Presentations;
+using rewardfakes::Wallets;
 
 // The hub with its rewards, first-time and entry chores reachable one at a time; its run is the
 // step the test hands it, and the level start is only counted.
@@ -79,16 +83,6 @@ protected:
     }
 };
 
-class Wallets final : public IPlayerInventorySystem {
-public:
-    std::map<ResourceType, std::shared_ptr<PlayerWallet>> wallets;
-    std::shared_ptr<IPlayerWallet> GetWallet(ResourceType type, const std::string&) override { return wallets.at(type); }
-    std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(GearRarityType) override { return nullptr; }
-    std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(std::string_view) override { return nullptr; }
-    int64_t GetTotalGearDuplicatesAmount() override { return 0; }
-    void Dispose() override {}
-};
-
 // The deferred grant: currencies begin in their wallets, gear joins the profile.
 class Dispenser final : public platform::IRequestHandler<ResourceDispenseRequest, ResourceDispenseResponse> {
 public:
@@ -112,22 +106,6 @@ public:
 private:
     std::shared_ptr<Wallets> _wallets;
     std::shared_ptr<PlayerStateSystem> _profile;
-};
-
-// Completes every handle as the resources land, at once or when the test opens the gate.
-class Presentations final : public IRewardViewSystem {
-public:
-    std::vector<std::shared_ptr<RewardPresentationDataBase>> presented;
-    std::optional<platform::TaskCompletionSource<>> gate;
-    Task<> Present(std::shared_ptr<RewardPresentationDataBase> data, std::shared_ptr<IResourceLocatorsController>,
-                   std::shared_ptr<IResourceHudScreen>, std::shared_ptr<IHudScreen>, std::shared_ptr<IHudScreen>, BadgesTask, BadgesTask,
-                   std::function<void()>, bool, CancellationToken) override {
-        presented.push_back(data);
-        if (gate) co_await gate->GetTask();
-        for (const auto& [key, handle] : data->completeHandles)
-            if (handle) handle->Complete();
-    }
-    void Dispose() override {}
 };
 
 struct CountingHandle final : ICompleteHandle {
