@@ -75,6 +75,10 @@ void GameParticleSystemBase::RemoveController(ParticleClip particleClip, const P
     _particleControllers.erase(found);
 }
 
+bool GameParticleSystemBase::HasController(ParticleClip particleClip, const ParticleClipId& particleClipId) const {
+    return Exists(FindParticleController(particleClip, particleClipId));
+}
+
 void GameParticleSystemBase::Stop(ParticleClip particleClip, const ParticleClipId& particleClipId) {
     auto found = _particleControllers.find(Key{particleClip, particleClipId});
     if (found == _particleControllers.end()) throw platform::KeyNotFoundException();

@@ -27,6 +27,8 @@ public:
                            platform::Vector3 offset) = 0;
     virtual void AddController(ParticleClip clip, const ParticleClipId& particleClipId) = 0;
     virtual void RemoveController(ParticleClip particleClip, const ParticleClipId& particleClipId) = 0;
+    // Whether that pair has a controller to target and emit with.
+    virtual bool HasController(ParticleClip particleClip, const ParticleClipId& particleClipId) const = 0;
     virtual void Dispose() = 0;
 };
 
@@ -38,6 +40,7 @@ public:
     void Stop(ParticleClip particleClip, const ParticleClipId& particleClipId) override;
     void AddController(ParticleClip clip, const ParticleClipId& particleClipId) override;
     void RemoveController(ParticleClip particleClip, const ParticleClipId& particleClipId) override;
+    bool HasController(ParticleClip particleClip, const ParticleClipId& particleClipId) const override;
     void Dispose() override;
 
     size_t controllerCount() const { return _particleControllers.size(); }

@@ -446,7 +446,12 @@ platform::Task<> GenericRewardViewSystem::AnimateResources(std::shared_ptr<Run> 
         const platform::Vector3 target =
             flight.toCanvas ? CanvasHelper::GetAdjustedPositionToCanvas(root, flight.target->position(), *run->locators)
                             : CanvasHelper::GetAdjustedPositionToCamera(root, flight.target->position(), *run->locators);
-        if (flight.particleClip) {
+        // Without a particle controller for the clip the view flies to its counter itself.
+        const bool hasParticles = flight.particleClip && _deps.particleSystem->HasController(*flight.particleClip, std::nullopt);
+        if (flight.particleClip && !hasParticles)
+            GameLogger::LogWarning(platform::Format("[{0}] No particles for resource {1}; its view flies instead", kSystemName,
+                                                    ToString(view->GetResourceType())));
+        if (hasParticles) {
             flights.push_back(PlayParticlesSequence(PARTICLES_PER_FLIGHT, view->gameObject()->transform()->position(), target,
                                                     *flight.particleClip, std::nullopt, handle, flight.arrivalCallback, token));
             view->HideResourceContentRoot();

@@ -54,6 +54,7 @@ public:
     }
     void AddController(quorvex::ParticleClip, const quorvex::ParticleClipId&) override {}
     void RemoveController(quorvex::ParticleClip, const quorvex::ParticleClipId&) override {}
+    bool HasController(quorvex::ParticleClip, const quorvex::ParticleClipId&) const override { return true; }
     void Dispose() override {}
 };
 

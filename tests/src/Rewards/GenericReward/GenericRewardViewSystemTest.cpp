@@ -103,6 +103,26 @@ TEST(GenericRewardViewSystem, WithoutAPressTheShowRunsOutAndTheFirstPressCollect
     t.ExpectReleased("after collecting");
 }
 
+// A clip with no particle controller configured must not fail the presentation: its view flies.
+TEST(GenericRewardViewSystem, ARewardWithoutParticlesFliesItsViewAndStillLands) {
+    RewardViewCase t;
+    t.particles->missing = {ParticleClip::ResourceToCoins};
+    GameLoggerCapture log;
+    auto present = t.Present(t.ThreeRewards());
+    t.Step(3);
+    t.Press();
+    t.Step(2);
+    t.Press(true);
+    ASSERT_TRUE(t.RunUntilDone(present));
+    EXPECT_EQ(present.Status(), platform::TaskStatus::Succeeded);
+    EXPECT_EQ(t.particles->Of(ParticleClip::ResourceToCoins), nullptr);
+    ASSERT_NE(t.particles->Of(ParticleClip::ResourceToGems), nullptr);
+    EXPECT_EQ(t.particles->Of(ParticleClip::ResourceToGems)->landed, 10);
+    EXPECT_TRUE(log.Contains("[GenericRewardViewSystem] No particles for resource Coins; its view flies instead"));
+    EXPECT_TRUE(t.AllHandlesCompleted());
+    t.ExpectReleased("after the flights");
+}
+
 // However a presentation ends, its handles are completed and the shared screen let go of once.
 TEST(GenericRewardViewSystem, EveryEndingCompletesTheHandlesAndReleasesTheScreenOnce) {
     struct Ending {

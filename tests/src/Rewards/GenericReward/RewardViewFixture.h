@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,6 +97,8 @@ public:
     std::vector<ParticleClip> stopped;
     // Called around each landing with the clip and the landing's number.
     std::function<void(ParticleClip, int32_t)> beforeLanding;
+    // Clips the configuration has no controller for.
+    std::set<ParticleClip> missing;
 
     platform::Task<> EmitParticles(ParticleEmissionData emissionData, ParticleClip clip, ParticleClipId,
                                    platform::CancellationToken cancellationToken) override {
@@ -115,6 +118,7 @@ public:
     }
     void AddController(ParticleClip, const ParticleClipId&) override {}
     void RemoveController(ParticleClip, const ParticleClipId&) override {}
+    bool HasController(ParticleClip clip, const ParticleClipId&) const override { return missing.count(clip) == 0; }
     void Dispose() override {}
     const Emission* Of(ParticleClip clip) const {
         for (const auto& emission : emissions)
