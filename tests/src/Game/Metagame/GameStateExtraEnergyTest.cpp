@@ -29,6 +29,7 @@
 #include "support/FakeHandlers.h"
 #include "support/RepoContent.h"
 #include "support/ResourceSystems.h"
+#include "support/ScriptedAds.h"
 #include "support/TestProfile.h"
 #include "RewardFakes.h"
 
@@ -41,6 +42,7 @@ using platform::Task;
 using Haptic = HapticFeedbackData::ActionsUsingHaptic;
 using rewardfakes::Presentations;
 using rewardfakes::Wallets;
+using Ads = fakes::ScriptedAds;
 
 template <typename T>
 class OneRecord final : public IDataSource<T> {
@@ -69,19 +71,6 @@ public:
 
 private:
     std::shared_ptr<Wallets> _wallets;
-};
-
-class Ads final : public IAdSystemRequests {
-public:
-    bool loaded = true;
-    AdResponse outcome{AdStatusCode::Success, "", {}};
-    std::vector<float> timeouts;
-    IsRewardAdAvailableResponse Invoke(const IsRewardAdAvailableRequest&) override { return {loaded}; }
-    ShowRewardAdTaskResponse Invoke(const ShowRewardAdTaskRequest& request) override {
-        timeouts.push_back(request.NoAdTimeoutSeconds);
-        return {Task<AdResponse>::FromResult(outcome)};
-    }
-    AdSystemGetAdLoadingStateResponse Invoke(const AdSystemGetAdLoadingStateRequest&) override { return {loaded}; }
 };
 
 class Spinner final : public IBusySpinnerSystem {
@@ -299,7 +288,7 @@ TEST_F(ExtraEnergyTest, RefusalsGiveTheirTextAndTheDeniedHapticAndKeepThePopupOp
         EXPECT_FALSE(running.IsCompleted());
         EXPECT_EQ(Gems(), c.gems);
         EXPECT_EQ(Saved().remainingEnergyBuyOption, c.gemUses);
-        EXPECT_TRUE(ads->timeouts.empty());
+        EXPECT_TRUE(ads->shownWithTimeout.empty());
         Click("BackButton");
         EXPECT_TRUE(running.IsCompleted());
     }
@@ -318,7 +307,7 @@ TEST_F(ExtraEnergyTest, AWatchedAdPaysItsEnergyAndACancelledOneClosesWithTheUses
     Open();
     Click("WatchAdButton");
     EXPECT_TRUE(running.IsCompleted());
-    EXPECT_EQ(ads->timeouts, (std::vector<float>{7.5f}));
+    EXPECT_EQ(ads->shownWithTimeout, (std::vector<float>{7.5f}));
     EXPECT_EQ(spinner->shown, 1);
     EXPECT_EQ(spinner->hidden, 1);
     EXPECT_EQ(Energy(), 15);

@@ -19,6 +19,7 @@
 #include "Rewards/ResourceDispenser/ResourceDispenserSystem.h"
 #include "support/FakeHandlers.h"
 #include "support/ResourceSystems.h"
+#include "support/ScriptedAds.h"
 #include "support/TestProfile.h"
 
 namespace storeworld {
@@ -48,20 +49,7 @@ struct StoreClock final
     bool GetIsDebugTimeOffsetActive() override { return false; }
 };
 
-// Rewarded ads as scripted: loaded or not, and how a shown ad ends.
-class ScriptedAds final : public IAdSystemRequests {
-public:
-    bool loaded = true;
-    AdResponse outcome{AdStatusCode::Success, "", {}};
-    std::vector<float> shownWithTimeout;
-
-    IsRewardAdAvailableResponse Invoke(const IsRewardAdAvailableRequest&) override { return {loaded}; }
-    ShowRewardAdTaskResponse Invoke(const ShowRewardAdTaskRequest& request) override {
-        shownWithTimeout.push_back(request.NoAdTimeoutSeconds);
-        return {platform::Task<AdResponse>::FromResult(outcome)};
-    }
-    AdSystemGetAdLoadingStateResponse Invoke(const AdSystemGetAdLoadingStateRequest&) override { return {loaded}; }
-};
+using fakes::ScriptedAds;
 
 class CountingWallet final : public IPlayerWallet {
 public:
