@@ -8,6 +8,7 @@
 #include "Game/GameManager/GameStateBase.h"
 #include "Game/GameManager/NamedGameState.h"
 #include "Game/Metagame/HubPopupContexts.h"
+#include "Game/Metagame/HubSellXPopupContexts.h"
 #include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {
@@ -48,6 +49,9 @@ void RegisterPopup(platform::ContainerBuilder& builder, const char* stateName) {
 
 void StandInHubPopups::Register(platform::ContainerBuilder& builder) {
     RegisterPopup<GameStateExtraEnergyContext>(builder, GameStateNames::EXTRA_ENERGY);
+    RegisterPopup<GameStateSellXPopupContext>(builder, GameStateNames::SELLX_POPUP);
+    RegisterPopup<GameStateCalendarContext>(builder, GameStateNames::CALENDAR);
+    RegisterPopup<GameStateQuestsContext>(builder, GameStateNames::QUESTS);
 }
 
 }  // namespace quorvex

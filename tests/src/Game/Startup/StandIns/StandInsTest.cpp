@@ -16,6 +16,7 @@
 #include "Game/GameManager/GameManager.h"
 #include "Game/GameManager/GameStateBase.h"
 #include "Game/Metagame/HubPopupContexts.h"
+#include "Game/Metagame/HubSellXPopupContexts.h"
 #include "Game/Startup/StandIns/StandInHubPopups.h"
 #include "platform/messaging/Broker.h"
 
@@ -35,6 +36,15 @@ protected:
         Task<> extraEnergy = _manager->EnqueuePushStateByName(GameStateNames::EXTRA_ENERGY, GameStateExtraEnergyContext{}, token);
         co_await extraEnergy;
         _closed.push_back(GameStateNames::EXTRA_ENERGY);
+        Task<> popup = _manager->EnqueuePushStateByName(GameStateNames::SELLX_POPUP, GameStateSellXPopupContext{}, token);
+        co_await popup;
+        _closed.push_back(GameStateNames::SELLX_POPUP);
+        Task<> calendar = _manager->EnqueuePushStateByName(GameStateNames::CALENDAR, GameStateCalendarContext{}, token);
+        co_await calendar;
+        _closed.push_back(GameStateNames::CALENDAR);
+        Task<> quests = _manager->EnqueuePushStateByName(GameStateNames::QUESTS, GameStateQuestsContext{}, token);
+        co_await quests;
+        _closed.push_back(GameStateNames::QUESTS);
     }
     void OnSuspend() override {}
     void OnResume() override {}
@@ -61,7 +71,7 @@ TEST(StandInHubPopupsTest, EachHubPopupNotBuiltYetOpensByNameAndClosesAtOnce) {
     auto run = manager->StartWithState<PopupOpener>(0, {});
     for (int i = 0; i < 30 && !run.IsCompleted(); ++i) runtime.Step();
     EXPECT_TRUE(run.IsCompleted());
-    EXPECT_EQ(closed, (std::vector<std::string>{"GameStateExtraEnergy"}));
+    EXPECT_EQ(closed, (std::vector<std::string>{"GameStateExtraEnergy", "GameStateSellXPopup", "GameStateCalendar", "GameStateQuests"}));
     manager->Dispose();
     container->Dispose();
 }
