@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "Contracts/IRewardViewSystem.h"
+#include "Game/Leaderboard/GameStateLeaderboard.h"
 #include "Game/Leaderboard/ILeaderboardService.h"
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
@@ -60,15 +61,10 @@ int32_t GameStateMetagame::GetLeaderboardWeekNumber(platform::DateTime date) {
     return static_cast<int32_t>(weeks);
 }
 
+// The tiers as the leaderboard popup shows them; an unranked player has none.
 std::string GameStateMetagame::GetRewardForRank(int32_t rank, const LeaderboardData& leaderboardData) {
     if (rank < 1) return "";
-    const int64_t tier1 = leaderboardData.weeklyRewardTier1Count;
-    const int64_t tier2 = tier1 + leaderboardData.weeklyRewardTier2Count;
-    const int64_t tier3 = tier2 + leaderboardData.weeklyRewardTier3Count;
-    if (rank <= tier1) return leaderboardData.weeklyRewardTier1;
-    if (rank <= tier2) return leaderboardData.weeklyRewardTier2;
-    if (rank <= tier3) return leaderboardData.weeklyRewardTier3;
-    return "";
+    return GameStateLeaderboard::GetRewardStringForRank(rank, leaderboardData);
 }
 
 // Compared as texts against the tier rewards, so a tie goes to the global reward.

@@ -206,10 +206,10 @@ TEST_F(HubLiveOpsTest, APopupReportsItsOpeningAndHandsTheEventsDataToItsState) {
     EXPECT_NE(context->hudScreen, nullptr);
     EXPECT_NE(context->resourceHudScreen, nullptr);
     ASSERT_TRUE(context->hideBadgesTask && context->showBadgesTask);
-    log->clear();
+    hub->pages.clear();
     context->hideBadgesTask({});
     context->showBadgesTask({});
-    EXPECT_EQ(*log, (Lines{"badges hide", "badges show"}));
+    EXPECT_EQ(hub->pages, (Lines{"hide badges", "show badges"})) << "the hub's own badge operations";
 }
 
 TEST_F(HubLiveOpsTest, TheQuietTemplateLowersTheHubMusicAroundItsPopup) {
@@ -284,7 +284,9 @@ TEST_F(HubLiveOpsTest, OnlyWebAddressesAreOpenedAndARefusedOneIsLogged) {
         const std::string url = c.url;
         RunTransitions({Reaction<OpenURLReaction>([&](OpenURLReaction& r) { r.url = url; })});
         EXPECT_EQ(runtime.openedUrls().size() - before, c.opened ? 1u : 0u);
-        if (c.opened) EXPECT_EQ(runtime.openedUrls().back(), url);
+        if (c.opened) {
+            EXPECT_EQ(runtime.openedUrls().back(), url);
+        }
         EXPECT_EQ(capture.Contains("Not a web address, not opened: \"" + url + "\""), !c.opened);
     }
 }
@@ -309,8 +311,12 @@ TEST_F(HubLiveOpsTest, ACalendarOrQuestsReactionWithoutItsEventTakesTheStartedOn
         RunTransitions({c.reaction});
         EXPECT_EQ(std::count_if(log->begin(), log->end(), [](const std::string& line) { return line.rfind("popup", 0) == 0; }),
                   c.popup ? 1 : 0);
-        if (c.popup) EXPECT_TRUE(LogHas(c.popup));
-        if (c.error) EXPECT_EQ(capture.Messages(LogLevel::Error), Lines{c.error});
+        if (c.popup) {
+            EXPECT_TRUE(LogHas(c.popup));
+        }
+        if (c.error) {
+            EXPECT_EQ(capture.Messages(LogLevel::Error), Lines{c.error});
+        }
         // The interface was hidden; the transitions' end brings it back.
         EXPECT_EQ(log->front(), "transitions 1");
         EXPECT_TRUE(LogHas("show ui 110"));
@@ -353,7 +359,9 @@ TEST_F(HubLiveOpsTest, AQuestsPopupClosedThroughGoNowLeadsToItsPageAndToMetaKeep
         TapBadge("Spring", "SpringQuests");
         ASSERT_TRUE(LogHas("popup GameStateQuests"));
         const auto popupAt = std::find(log->begin(), log->end(), "popup GameStateQuests");
-        if (c.badgesShown) EXPECT_EQ(std::count(popupAt, log->end(), "badges show"), *c.badgesShown ? 1 : 0);
+        if (c.badgesShown) {
+            EXPECT_EQ(std::count(popupAt, log->end(), "badges show"), *c.badgesShown ? 1 : 0);
+        }
         EXPECT_EQ(std::count(popupAt, log->end(), "show ui 111"), 0) << "the quests popup restores the interface itself";
         Frames(30);
         EXPECT_EQ(hub->activeScreen(), c.page);
@@ -408,20 +416,21 @@ TEST_F(HubLiveOpsTest, ABadgeWithoutAHandlerChangesNothing) {
 
 TEST_F(HubLiveOpsTest, WithoutWelcomeToMetaNeitherTransitionOperationCallsTheEngine) {
     Start();
+    const int entryRuns = sellX->transitionRuns;
     tutorial->completed.erase(T::WelcomeToMeta);
     sellX->pending = true;
     Frames(10);
-    EXPECT_EQ(sellX->transitionRuns, 0);
+    EXPECT_EQ(sellX->transitionRuns, entryRuns);
     Task<> empty = hub->ProcessSellXTransitionsEmpty({});
     Task<> full = hub->ProcessSellXTransitions({});
     EXPECT_TRUE(empty.IsCompleted() && full.IsCompleted());
-    EXPECT_EQ(sellX->transitionRuns, 0);
+    EXPECT_EQ(sellX->transitionRuns, entryRuns);
     EXPECT_EQ(*log, Lines{}) << "nothing is shown";
 
     // A hub tutorial switched off stores no step and holds nothing back.
     tutorial->enabled = false;
     Frames(10);
-    EXPECT_EQ(sellX->transitionRuns, 1);
+    EXPECT_EQ(sellX->transitionRuns, entryRuns + 1);
 }
 
 struct HubLiveOpsBeforeTheFirstChapterTest : HubLiveOpsTest {

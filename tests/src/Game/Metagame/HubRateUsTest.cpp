@@ -66,8 +66,9 @@ struct HubRateUsTest : ::testing::Test, HubStateWorld {
     }
     // A profile whose rate-us records `fill` sets, and the rate-us service over it.
     void Remake(const std::function<void(PlayerState&)>& fill) {
-        if (fill) fill(*storage->record);
+        // A profile stores itself when it goes.
         playerState->Dispose();
+        if (fill) fill(*storage->record);
         MakeProfile();
         records = std::shared_ptr<PlayerStateRateUsHandlers>(playerState, &playerState->RateUs());
         RateUsSystem::Dependencies d;
@@ -148,7 +149,9 @@ TEST_F(HubRateUsTest, AnExternalTriggerTheServiceRefusesClearsTheFlagAndHidesAnd
         EXPECT_FALSE(rateUs->ShouldExternalTriggerFlow());
         const Lines expected = c.pushed ? Lines{"hide ui 110", "popup GameStateRateUs", "show ui 110"} : Lines{"hide ui 110", "show ui 010"};
         EXPECT_EQ(UiAndPopups(), expected);
-        if (c.pushed) EXPECT_EQ(LastRateUs()->source, "rate us debug");
+        if (c.pushed) {
+            EXPECT_EQ(LastRateUs()->source, "rate us debug");
+        }
     }
 }
 

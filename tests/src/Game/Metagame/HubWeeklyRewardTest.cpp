@@ -102,8 +102,8 @@ struct HubWeeklyRewardTest : ::testing::Test, HubStateWorld {
     HubWeeklyRewardTest() {
         clock->nowMs = kSunday20Utc + 14 * kHourMs;
         leaderboardSettings->record = Tiers(10, 40, 50);
-        storage->record->creationTime = kSunday20Utc - 30 * 24 * kHourMs;
         playerState->Dispose();
+        storage->record->creationTime = kSunday20Utc - 30 * 24 * kHourMs;
         MakeProfile();
         profile = playerState;
         profile->SetLastWeekRewardChecked(2826);
@@ -273,8 +273,9 @@ TEST_F(HubWeeklyRewardTest, ACheckedWeekOrAProfileOfThisWeekAsksNoServiceAndStor
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        storage->record->creationTime = c.createdMs;
+        // A profile stores itself when it goes.
         playerState->Dispose();
+        storage->record->creationTime = c.createdMs;
         MakeProfile();
         profile = playerState;
         profile->SetLastWeekRewardChecked(c.storedWeek);
