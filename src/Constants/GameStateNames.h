@@ -14,6 +14,10 @@ struct GameStateNames {
     static constexpr const char* CHAPTERS_MAP = "GameStateChaptersMap";
     static constexpr const char* EXTRA_ENERGY = "GameStateExtraEnergy";
     static constexpr const char* SECRETS = "GameStateSecrets";
+    static constexpr const char* RATE_US = "GameStateRateUs";
+    static constexpr const char* SELLX_POPUP = "GameStateSellXPopup";
+    static constexpr const char* CALENDAR = "GameStateCalendar";
+    static constexpr const char* QUESTS = "GameStateQuests";
 };
 
 }  // namespace quorvex

@@ -13,6 +13,9 @@ public:
     // Text from outside (another player's name or country) for a rich-text label: every "<" is
     // shown as itself, so no tag in the text takes effect.
     static std::string EscapeRichText(std::string_view text);
+    // An address that may be opened from remote or settings data: the scheme "https:" or "http:",
+    // in any letter case.
+    static bool IsWebLink(std::string_view url);
 };
 
 }  // namespace quorvex

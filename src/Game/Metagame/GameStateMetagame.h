@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/compat/DateTime.h"
 #include "platform/core/Subscription.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/ObjectRef.h"
@@ -42,6 +43,9 @@ class IMetagameTutorialSystem;
 class IRateUsSystem;
 class IResourceLocatorsController;
 class ISellXEventReaction;
+struct OpenCalendarReaction;
+struct OpenQuestsReaction;
+struct ShowPopupReaction;
 class CharacterScreen;
 class DailyCaseComponent;
 class IResourceGroup;
@@ -100,6 +104,14 @@ public:
     MetagameResourceHudScreen* resourceHudScreen() const;
     BottomHudScreen* bottomHudScreen() const;
     VanScreen* vanScreen() const;
+
+    // The weekly leaderboard reward's rules; a reward is a resource string, "" for none.
+    static int32_t GetLeaderboardWeekNumber(platform::DateTime date);
+    static std::string GetRewardForRank(int32_t rank, const LeaderboardData& leaderboardData);
+    static std::string GetBetterReward(const std::string& globalReward, const std::string& localReward, const LeaderboardData& leaderboardData);
+    static std::string GetRewardSourceForReward(const std::string& rewardString, int32_t globalRank, int32_t localRank,
+                                                const LeaderboardData& leaderboardData);
+    static std::string GetRewardTier(const std::string& rewardString, const LeaderboardData& leaderboardData);
 
 protected:
     platform::Task<> OnRun(platform::CancellationToken cancellationToken) override;
@@ -226,13 +238,26 @@ protected:
     virtual platform::Task<> ProcessSellXTransitionsEmpty(platform::CancellationToken token);
     virtual platform::Task<> ProcessSellXTransitions(platform::CancellationToken token);
     virtual platform::Task<> HandleSellXReaction(std::shared_ptr<ISellXEventReaction> reaction, platform::CancellationToken token);
+    virtual platform::Task<> HandleSellXReaction(std::shared_ptr<ISellXEventReaction> reaction, std::shared_ptr<IHudScreen> hudScreen,
+                                                 std::shared_ptr<IHudScreen> bottomHudScreen,
+                                                 std::shared_ptr<IResourceHudScreen> resourceHudScreen,
+                                                 std::shared_ptr<IResourceLocatorsController> resourceLocators,
+                                                 platform::CancellationToken token);
     virtual platform::Task<> HandleQuestGoNowNavigation(MainScreenTo targetScreen, platform::CancellationToken token);
     virtual platform::Task<> ShowBadges(platform::CancellationToken token);
     virtual platform::Task<> HideBadges(platform::CancellationToken token);
     virtual platform::Task<bool> ProcessBadgeClick(platform::CancellationToken token);
+    platform::Task<> ShowSellXPopup(std::shared_ptr<ShowPopupReaction> reaction, HubReferences references, platform::CancellationToken token);
+    platform::Task<> OpenSellXCalendar(std::shared_ptr<OpenCalendarReaction> reaction, HubReferences references,
+                                       platform::CancellationToken token);
+    platform::Task<> OpenSellXQuests(std::shared_ptr<OpenQuestsReaction> reaction, HubReferences references, platform::CancellationToken token);
+    void SetHubMusicVolume(float volume);
 
     // Weekly leaderboard rewards.
     virtual platform::Task<> CheckAndDistributeLeaderboardRewards(platform::CancellationToken token);
+    virtual platform::Task<> PresentLeaderboardReward(std::string rewardString, int32_t globalRank, int32_t localRank,
+                                                      LeaderboardData leaderboardData, platform::CancellationToken token);
+    platform::Task<> RunLeaderboardRewardCheck(platform::CancellationToken token);
 
     // Rate-us prompts.
     virtual void ShowRateUsRecoveryFlow();
@@ -316,6 +341,8 @@ protected:
     std::optional<platform::CancellationTokenSource> _interruptionCancellationTokenSource;
     platform::CancellationTokenSource _screenCancellationTokenSource;
     bool _didRunFtueInitialGrantThisEntry = false;
+    // A weekly reward check is running; an overlapping one leaves the week to it.
+    bool _isLeaderboardRewardCheckInFlight = false;
     std::string _cachedCountryCode;
     std::string _cachedCountryName;
     std::function<platform::Task<>(platform::CancellationToken)> _showTutorialCallback;

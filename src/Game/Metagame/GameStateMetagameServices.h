@@ -31,6 +31,7 @@
 #include "Messages/PlayerState/Gear.h"
 #include "Messages/PlayerState/Patrol.h"
 #include "Messages/PlayerState/RateUs.h"
+#include "Messages/PlayerState/State.h"
 #include "Messages/PlayerState/Tutorial.h"
 #include "Messages/PlayerState/Wallet.h"
 #include "Messages/Resource/Dispensing.h"
@@ -126,6 +127,7 @@ struct GameStateMetagameServices {
     Handler<ResetTutorialCompletedRequest, ResetTutorialCompletedResponse> _resetTutorialCompletedHandler;
     Handler<PlayerStateGetCurrentLiveMapAndChapterRequest, PlayerStateGetCurrentLiveMapAndChapterResponse> _liveMapAndChapterHandler;
     Handler<PlayerStateGetPatrolTimesRequest, PlayerStateGetPatrolTimesResponse> _patrolTimesHandler;
+    Handler<PlayerStateGetStateRequest, PlayerStateGetStateResponse> _playerStateRequest;
 
     Subscriber<ButtonClickedMessage> _buttonSubscriber;
     Subscriber<AppLifetimeEventMessage> _appLifetimeEventSubscriber;

@@ -8,6 +8,7 @@
 
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Game/GameManager/IGameManager.h"
+#include "Game/GameManager/NamedGameState.h"
 #include "Game/RateUs/GameStateRateUs.h"
 #include "Game/RateUs/GameStateRateUsBadReview.h"
 #include "Game/RateUs/GameStateRateUsGoodReview.h"
@@ -26,6 +27,8 @@ void RegisterRateUsStates(platform::ContainerBuilder& builder) {
                    r.TryResolve<platform::IRequestHandler<PlayerStateGetRateUsLastRatingRequest, PlayerStateGetRateUsLastRatingResponse>>());
            })
         .AsSelf();
+    // The hub, which stands above it, opens it by name.
+    RegisterNamedGameState<GameStateRateUs, GameStateRateUs::Context>(builder);
     builder.Register<GameStateRateUsBadReview>(Lifetime::Transient, [](IObjectResolver& r) {
                return std::make_shared<GameStateRateUsBadReview>(r.Resolve<IScreenSystem>(),
                                                                  r.Resolve<platform::ISubscriber<ButtonClickedMessage>>());

@@ -13,6 +13,7 @@
 #include "Game/GameManager/IGameManager.h"
 #include "Game/GearConfigs/EvolveConfiguration.h"
 #include "Game/GearSystems/IGearAssetsSystem.h"
+#include "Game/Leaderboard/ILeaderboardService.h"
 #include "Contracts/ISwipeDetectionController.h"
 #include "Game/Metagame/GameStateMetaFeatureUnlock.h"
 #include "Game/Metagame/GameStateMetagame.h"
@@ -89,6 +90,7 @@ void ResolveHandlers(IObjectResolver& r, GameStateMetagameServices& s) {
     Resolve(r, s._resetTutorialCompletedHandler);
     Resolve(r, s._liveMapAndChapterHandler);
     Resolve(r, s._patrolTimesHandler);
+    Resolve(r, s._playerStateRequest);
 }
 
 void ResolveServices(IObjectResolver& r, GameStateMetagameServices& s) {
@@ -124,6 +126,7 @@ void ResolveServices(IObjectResolver& r, GameStateMetagameServices& s) {
     Resolve(r, s._evolveSystem);
     Resolve(r, s._storeSystem);
     Resolve(r, s._remoteConfigService);
+    Resolve(r, s._leaderboardService);
 }
 
 // The announcement of a bottom-bar page opened for the first time, pushed over the hub.

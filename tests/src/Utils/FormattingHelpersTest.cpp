@@ -140,6 +140,18 @@ TEST(StringExtension, EmptyJsonAndClipboard) {
     EXPECT_EQ(runtime.clipboard, "player-42");
 }
 
+TEST(StringExtension, OnlyWebSchemesAreWebLinks) {
+    const struct {
+        const char* url;
+        bool web;
+    } cases[] = {
+        {"https://example.test/x", true}, {"http://example.test/x", true}, {"HTTPS://example.test", true},
+        {"ftp://example.test/x", false},  {"mailto:help@example.test", false}, {"javascript:alert(1)", false},
+        {"example.test/https:", false},   {"", false},                          {"httpx://example.test", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StringExtension::IsWebLink(c.url), c.web) << c.url;
+}
+
 TEST(JsonExtensions, RenameKeepsValueAndPlace) {
     auto object = platform::Json::Parse(R"({"a":1,"b":[2],"c":3})");
     JsonExtensions::Rename(object, "b", "renamed");

@@ -1,6 +1,7 @@
 #include "Game/Startup/StandIns/StandInRegistration.h"
 
 #include "Game/Startup/StandIns/StandInBadgeSystem.h"
+#include "Game/Startup/StandIns/StandInHubPopups.h"
 #include "Game/Startup/StandIns/StandInQuestsHost.h"
 #include "Game/Startup/StandIns/StandInStartupProfile.h"
 
@@ -13,6 +14,7 @@ void RegisterGameStandIns(platform::ContainerBuilder& builder, [[maybe_unused]] 
     StandInStartupProfile::Register(builder);
     StandInBadgeSystem::Register(builder);
     StandInQuestsHost::Register(builder);
+    StandInHubPopups::Register(builder);
 }
 
 }  // namespace quorvex

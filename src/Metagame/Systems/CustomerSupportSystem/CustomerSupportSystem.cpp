@@ -1,6 +1,7 @@
 #include "Metagame/Systems/CustomerSupportSystem/CustomerSupportSystem.h"
 
 #include "Utils/Logging/GameLogger.h"
+#include "Utils/StringExtension.h"
 #include "platform/Exceptions.h"
 #include "platform/di/IObjectResolver.h"
 #include "platform/io/File.h"
@@ -65,7 +66,7 @@ void CustomerSupportSystem::ShowPrivacyPolicy() { OpenPage(_settings.privacyPoli
 
 void CustomerSupportSystem::OpenPage(const std::string& configured) {
     const auto url = PageAddress(configured);
-    if (!url.starts_with("https:") && !url.starts_with("http:")) {
+    if (!StringExtension::IsWebLink(url)) {
         GameLogger::LogWarning("[CustomerSupportSystem] Not a web page, not opened: \"" + url + "\"");
         return;
     }

@@ -29,6 +29,8 @@
 #include "Game/GameManager/NamedGameState.h"
 #include "Game/ChaptersMap/ChaptersMapDependencies.h"
 #include "Game/Metagame/HubPopupContexts.h"
+#include "Game/Metagame/HubSellXPopupContexts.h"
+#include "Game/RateUs/GameStateRateUs.h"
 #include "Game/Patrol/PatrolDependencies.h"
 #include "Game/LevelScreens/SwipeDetection/SwipeDetectionController.h"
 #include "Game/Metagame/GameStateMetagame.h"
@@ -186,11 +188,15 @@ public:
     std::function<PageTutorial()> storeTutorial;
     TutorialType current = TutorialType::None;
     bool playing = false;
+    bool leaderboardActive = false;
     MetaTutorial metaTutorial;
 
     TutorialType currentTutorialType() const override { return current; }
-    bool isLeaderboardTutorialActive() const override { return false; }
-    void ResetCurrentTutorialType() override {}
+    bool isLeaderboardTutorialActive() const override { return leaderboardActive; }
+    void ResetCurrentTutorialType() override {
+        _log->push_back("tutorial reset");
+        current = TutorialType::None;
+    }
     void Initialize(IMetaGameViewSystem*) override {}
     void InjectMetagameHudScreens(MetagameHudScreen*, MetagameResourceHudScreen*, BottomHudScreen*) override {}
     PageTutorial FetchCurrentEvolveTutorial() override { return {}; }
@@ -213,7 +219,10 @@ public:
         _log->push_back("gate " + button.buttonName);
         return gateOpen;
     }
-    void HideRookieCalendarEventTutorial() override {}
+    void HideRookieCalendarEventTutorial() override {
+        _log->push_back("tutorial calendar step done");
+        current = TutorialType::None;
+    }
     void CompleteLeaderboardTutorialTransition() override {}
     Task<> ProcessUserInput(std::string buttonName, CancellationToken) override {
         _log->push_back("tutorial input " + buttonName);
@@ -242,8 +251,11 @@ class RecordingHub final : public GameStateMetagame {
 public:
     RecordingHub(GameStateMetagameServices services, CallLog log) : GameStateMetagame(std::move(services)), _log(std::move(log)) {}
 
-    // Replaces the hub scope's tutorial as soon as the entry has resolved it.
+    // Replace the hub scope's tutorial and rate-us service as soon as the entry has resolved them.
     std::shared_ptr<IMetagameTutorialSystem> tutorial;
+    std::shared_ptr<IRateUsSystem> rateUs;
+    // Logs each HideUI and ShowUI with its three flags ("hide ui 110").
+    bool logUi = false;
     // The Meta page's handler; completes at once with false when empty.
     std::function<Task<bool>(const std::string&)> metaHandler;
     int pipRefreshes = 0;
@@ -269,11 +281,11 @@ public:
     void SetSellXProcessingBlocked(bool blocked) { _isSellXProcessingBlocked = blocked; }
 
     using GameStateMetagame::EnterQuorvexAutomatically;
+    using GameStateMetagame::ProcessSellXTransitions;
+    using GameStateMetagame::ProcessSellXTransitionsEmpty;
     using GameStateMetagame::EnterTrials;
     using GameStateMetagame::GetTargetScreenFromSwipe;
-    using GameStateMetagame::HideUI;
     using GameStateMetagame::ScheduleEnergyFullNotification;
-    using GameStateMetagame::ShowUI;
     using GameStateMetagame::SwitchToScreen;
     using GameStateMetagame::TryEnterQuorvex;
     using GameStateMetagame::UpdateEvolveButtonExclaimerState;
@@ -282,6 +294,19 @@ public:
     using GameStateMetagame::UpdatePatrolButtonVisibility;
     using GameStateMetagame::WaitForEnergyRefill;
 
+    Task<> HideUI(bool animated, bool includeBadges, bool includeResources, CancellationToken token) override {
+        if (logUi) _log->push_back("hide ui " + UiFlags(animated, includeBadges, includeResources));
+        return GameStateMetagame::HideUI(animated, includeBadges, includeResources, std::move(token));
+    }
+    Task<> ShowUI(bool animated, bool includeBadges, bool includeResources, CancellationToken token) override {
+        if (logUi) _log->push_back("show ui " + UiFlags(animated, includeBadges, includeResources));
+        return GameStateMetagame::ShowUI(animated, includeBadges, includeResources, std::move(token));
+    }
+    Task<> CheckAndDistributeLeaderboardRewards(CancellationToken token) override {
+        _log->push_back("reward check");
+        return GameStateMetagame::CheckAndDistributeLeaderboardRewards(std::move(token));
+    }
+    static std::string UiFlags(bool a, bool b, bool c) { return std::string{a ? '1' : '0', b ? '1' : '0', c ? '1' : '0'}; }
     void UpdateStoreButtonExclaimerState() override {
         ++pipRefreshes;
         if (real || realStorePage) GameStateMetagame::UpdateStoreButtonExclaimerState();
@@ -314,6 +339,7 @@ public:
 protected:
     void TryRemoveBananaFromInventory() override {
         if (tutorial) _metagameTutorialSystem = tutorial;
+        if (rateUs) _rateUsSystem = rateUs;
     }
     void DisableMetaUiForPreTutorial() override {
         _log->push_back("meta ui off");
@@ -322,10 +348,6 @@ protected:
     void EnableMetaUiAfterTutorial() override {
         _log->push_back("meta ui on");
         if (real) GameStateMetagame::EnableMetaUiAfterTutorial();
-    }
-    Task<> CheckAndDistributeLeaderboardRewards(CancellationToken token) override {
-        _log->push_back("reward check");
-        return GameStateMetagame::CheckAndDistributeLeaderboardRewards(std::move(token));
     }
     void ActivateVisuals(MainScreenTo to) override {
         activated.push_back(to);
@@ -591,8 +613,11 @@ struct HubStateWorld {
     bool realHubs = false;
     // Hubs made from now on run the store page's own entry.
     bool realStorePages = false;
-    // Stands for the hub scope's tutorial in the hubs made from now on, when set.
+    // Stand for the hub scope's tutorial and rate-us service in the hubs made from now on, when set.
     std::shared_ptr<IMetagameTutorialSystem> hubTutorial;
+    std::shared_ptr<IRateUsSystem> hubRateUs;
+    // Hubs made from now on log their interface's hides and shows.
+    bool logHubUi = false;
 
     explicit HubStateWorld(int32_t liveChapter = 1) {
         platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
@@ -710,6 +735,10 @@ struct HubStateWorld {
         RegisterRecordingPopup<EmptyPopupContext>(builder, "GameStateQuit", popups);
         RegisterRecordingPopup<EmptyPopupContext>(builder, "GameStateSecrets", popups);
         RegisterRecordingPopup<GameStateQuorvexContext>(builder, "GameStateQuorvex", popups, true);
+        RegisterRecordingPopup<GameStateSellXPopupContext>(builder, "GameStateSellXPopup", popups);
+        RegisterRecordingPopup<GameStateCalendarContext>(builder, "GameStateCalendar", popups);
+        RegisterRecordingPopup<GameStateQuestsContext>(builder, "GameStateQuests", popups);
+        RegisterRecordingPopup<GameStateRateUsContext>(builder, "GameStateRateUs", popups);
     }
 
     std::shared_ptr<platform::Container> Container() const { return game->container(); }
@@ -761,6 +790,8 @@ struct HubStateWorld {
         hub->real = realHubs;
         hub->realStorePage = realStorePages;
         if (hubTutorial) hub->tutorial = hubTutorial;
+        if (hubRateUs) hub->rateUs = hubRateUs;
+        hub->logUi = logHubUi;
         hubs.push_back(hub);
         return hub;
     }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/di/ContainerBuilder.h"
+
+namespace quorvex {
+
+// The hub's popups whose states are not built yet (the live-ops popup, calendar and quests), each
+// registered under its state's name: it logs that it opened and ends at once, so the hub's button
+// or live-ops reaction leaves the hub as it was. A popup that lands registers its own state under
+// the name and deletes its line here: the first registration of a name is the one pushed.
+struct StandInHubPopups {
+    static void Register(platform::ContainerBuilder& builder);
+};
+
+}  // namespace quorvex
