@@ -36,6 +36,13 @@ public:
     StateBag unsavedStateBag{unsavedState};
 };
 
+// A service the game scope lacks fails the component that needs it, not the whole template.
+template <typename T>
+T& Need(const std::shared_ptr<T>& service, const char* what) {
+    if (!service) throw platform::InvalidOperationException(std::string("[SellXTemplateResolver] : no ") + what);
+    return *service;
+}
+
 }  // namespace
 
 bool IsFreeSku(const std::string& sku) { return sku == "FREE" || sku == "free_gift"; }
@@ -43,14 +50,15 @@ bool IsFreeSku(const std::string& sku) { return sku == "FREE" || sku == "free_gi
 SellXTemplateResolver::SellXTemplateResolver(Dependencies dependencies) : _d(std::move(dependencies)) {}
 
 std::shared_ptr<IResourceGroup> SellXTemplateResolver::ParseAndConvert(const std::string& resourceString) {
-    auto parsed = _d.resourceParserSystem->Parse(resourceString);
-    return _d.squashConvertHandler->Invoke(ResourceSquashConvertRequest{std::move(parsed)}).resources;
+    auto parsed = Need(_d.resourceParserSystem, "resource parser").Parse(resourceString);
+    return Need(_d.squashConvertHandler, "resource conversion").Invoke(ResourceSquashConvertRequest{std::move(parsed)}).resources;
 }
 
 platform::Task<platform::ObjectRef<platform::Sprite>> SellXTemplateResolver::GetGearSprite(std::shared_ptr<GearResourceItem> gearResourceItem,
                                                                                           platform::CancellationToken cancellationToken) {
     if (!gearResourceItem) throw platform::ArgumentNullException("gearResourceItem");
     auto gearProxy = _d.gearProxyService;
+    if (!gearProxy) co_return platform::ObjectRef<platform::Sprite>();
     // Gear just won may still be downloading; its picture is there only once those loads end.
     auto loads = gearProxy->GetNewGearLoadTasks()(cancellationToken);
     if (!loads.empty()) co_await platform::WhenAll(std::move(loads));
@@ -61,36 +69,36 @@ platform::Task<platform::ObjectRef<platform::Sprite>> SellXTemplateResolver::Get
 
 ResourceViewData SellXTemplateResolver::GetViewDataForResource(ResourceType resourceType, const std::string& resourceId, int64_t amount,
                                                                TextFormatType textFormatType) {
-    auto graphic = _d.graphicHandler->Invoke(ResourceGraphicRequest{resourceType, resourceId});
-    auto text = _d.formatHandler->Invoke(ResourceFormatRequest{amount, resourceType, true, ToRequestFormat(textFormatType)});
+    auto graphic = Need(_d.graphicHandler, "resource graphics").Invoke(ResourceGraphicRequest{resourceType, resourceId});
+    auto text = Need(_d.formatHandler, "resource formatting").Invoke(ResourceFormatRequest{amount, resourceType, true, ToRequestFormat(textFormatType)});
     return {std::move(text.formattedAmount), graphic.icon, graphic.iconTemplate, graphic.iconTemplateParent};
 }
 
 std::string SellXTemplateResolver::Format(ResourceType resourceType, int64_t value, TextFormatType textFormatType) {
-    return _d.formatHandler->Invoke(ResourceFormatRequest{value, resourceType, true, ToRequestFormat(textFormatType)}).formattedAmount;
+    return Need(_d.formatHandler, "resource formatting").Invoke(ResourceFormatRequest{value, resourceType, true, ToRequestFormat(textFormatType)}).formattedAmount;
 }
 
 void SellXTemplateResolver::PublishButtonClick(const std::string& buttonName, platform::GameObject*) {
-    _d.buttonClickedPublisher->Publish(ButtonClickedMessage{"", buttonName});
+    Need(_d.buttonClickedPublisher, "button-click publisher").Publish(ButtonClickedMessage{"", buttonName});
 }
 
 std::string SellXTemplateResolver::GetLocalizedPriceString(const std::string& sku) {
-    return _d.storePriceHandler->Invoke(StorePriceRequest{sku}).localizedPriceString;
+    return Need(_d.storePriceHandler, "store prices").Invoke(StorePriceRequest{sku}).localizedPriceString;
 }
 
-platform::DateTime SellXTemplateResolver::GetTimeNow() { return _d.timeHandler->Invoke(GetTimeRequest{platform::DateTimeKind::Local}).time; }
+platform::DateTime SellXTemplateResolver::GetTimeNow() { return Need(_d.timeHandler, "time").Invoke(GetTimeRequest{platform::DateTimeKind::Local}).time; }
 
-platform::DateTime SellXTemplateResolver::GetTimeNowUtc() { return _d.timeHandler->Invoke(GetTimeRequest{platform::DateTimeKind::Utc}).time; }
+platform::DateTime SellXTemplateResolver::GetTimeNowUtc() { return Need(_d.timeHandler, "time").Invoke(GetTimeRequest{platform::DateTimeKind::Utc}).time; }
 
 std::string SellXTemplateResolver::GetLocalized(const std::string& key) {
-    return _d.localizationHandler->Invoke(LocalizedStringRequest(key)).localizedText;
+    return Need(_d.localizationHandler, "localisation").Invoke(LocalizedStringRequest(key)).localizedText;
 }
 
 void SellXTemplateResolver::BindToFXChannel(const std::vector<platform::AudioSource*>& sources) {
     BindAudioSourceRequest request;
     request.channel = AudioChannel::Fx;
     for (auto* source : sources) request.sources.emplace_back(source);
-    _d.bindAudioSourceHandler->Invoke(request);
+    Need(_d.bindAudioSourceHandler, "audio binding").Invoke(request);
 }
 
 std::vector<ResolveError> SellXTemplateResolver::ResolveTemplate(DynamicTemplate& dynamicTemplate, const TemplateDataBag* viewData,

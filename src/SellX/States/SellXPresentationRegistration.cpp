@@ -1,0 +1,61 @@
+#include "SellX/States/SellXPresentationRegistration.h"
+
+#include <memory>
+#include <utility>
+
+#include "platform/assets/BuiltinAssets.h"
+#include "platform/messaging/ISubscriber.h"
+
+#include "AssetManagement/AssetService.h"
+#include "SellX/BadgeSystem/BadgeSystem.h"
+#include "SellX/TemplateResolver/SellXTemplateResolver.h"
+
+namespace quorvex {
+
+using platform::IObjectResolver;
+using platform::Lifetime;
+
+namespace {
+
+template <typename Req, typename Resp>
+std::shared_ptr<platform::IRequestHandler<Req, Resp>> HandlerOf(IObjectResolver& r) {
+    return r.TryResolve<platform::IRequestHandler<Req, Resp>>();
+}
+
+}  // namespace
+
+void RegisterSellXPresentation(platform::ContainerBuilder& builder) {
+    builder.Register<SellXTemplateResolver>(Lifetime::Singleton, [](IObjectResolver& r) {
+               SellXTemplateResolver::Dependencies d;
+               d.resourceParserSystem = r.TryResolve<IResourceParserSystem>();
+               d.sellXProxyService = r.TryResolve<ISellXProxyService>();
+               d.gearProxyService = r.TryResolve<IGearProxyService>();
+               d.buttonClickedPublisher = r.TryResolve<platform::IPublisher<ButtonClickedMessage>>();
+               d.timeHandler = HandlerOf<GetTimeRequest, GetTimeResponse>(r);
+               d.bindAudioSourceHandler = HandlerOf<BindAudioSourceRequest, BindAudioSourceResponse>(r);
+               d.localizationHandler = HandlerOf<LocalizedStringRequest, LocalizedStringResponse>(r);
+               d.squashConvertHandler = HandlerOf<ResourceSquashConvertRequest, ResourceSquashConvertResponse>(r);
+               d.formatHandler = HandlerOf<ResourceFormatRequest, ResourceFormatResponse>(r);
+               d.graphicHandler = HandlerOf<ResourceGraphicRequest, ResourceGraphicResponse>(r);
+               d.storePriceHandler = HandlerOf<StorePriceRequest, StorePriceResponse>(r);
+               return std::make_shared<SellXTemplateResolver>(std::move(d));
+           })
+        .As<ISellXTemplateResolver>();
+
+    builder.Register<BadgeSystem>(Lifetime::Singleton, [](IObjectResolver& r) {
+               BadgeSystem::Dependencies d;
+               d.config = platform::BuiltinAssets::Load<BadgeSystemConfiguration>("SellX/BadgeSystemConfiguration");
+               d.assetService = r.TryResolve<IAssetService>();
+               d.templateResolver = r.Resolve<ISellXTemplateResolver>();
+               d.soundHandler = HandlerOf<PlaySoundRequest, PlaySoundResponse>(r);
+               d.hapticFeedbackHandler = HandlerOf<HapticServiceActivateRequest, HapticServiceActivateResponse>(r);
+               d.isStateInHierarchyHandler = HandlerOf<IsStateInHierarchyRequest, IsStateInHierarchyResponse>(r);
+               d.uiRootHandler = HandlerOf<UIRootRequest, UIRootResponse>(r);
+               auto subscriber = r.TryResolve<platform::ISubscriber<GameStateChangedMessage>>();
+               d.gameStateChangedSubscriber = subscriber.get();
+               return std::make_shared<BadgeSystem>(std::move(d));
+           })
+        .As<IBadgeSystem>();
+}
+
+}  // namespace quorvex
