@@ -7,7 +7,13 @@
 #include "platform/messaging/ISubscriber.h"
 
 #include "AssetManagement/AssetService.h"
+#include "platform/runtime/Runtime.h"
+
+#include "Contracts/IRewardViewSystem.h"
 #include "SellX/BadgeSystem/BadgeSystem.h"
+#include "SellX/Popups/PopupSystem.h"
+#include "SellX/Popups/SellXPopupSystem.h"
+#include "SellX/Purchasing/SellXPurchaseService.h"
 #include "SellX/TemplateResolver/SellXTemplateResolver.h"
 
 namespace quorvex {
@@ -56,6 +62,45 @@ void RegisterSellXPresentation(platform::ContainerBuilder& builder) {
                return std::make_shared<BadgeSystem>(std::move(d));
            })
         .As<IBadgeSystem>();
+
+    builder.Register<PopupSystem>(Lifetime::Singleton, [](IObjectResolver& r) {
+               PopupSystem::Dependencies d;
+               d.config = platform::BuiltinAssets::Load<PopupSystemConfiguration>("SellX/PopupSystemConfiguration");
+               d.assetService = r.TryResolve<IAssetService>();
+               d.sellXTemplateResolver = r.Resolve<ISellXTemplateResolver>();
+               d.soundHandler = HandlerOf<PlaySoundRequest, PlaySoundResponse>(r);
+               d.hapticHandler = HandlerOf<HapticServiceActivateRequest, HapticServiceActivateResponse>(r);
+               d.uiRootHandler = HandlerOf<UIRootRequest, UIRootResponse>(r);
+               return std::make_shared<PopupSystem>(std::move(d));
+           })
+        .As<IPopupSystem>();
+
+    builder.Register<SellXPurchaseService>(Lifetime::Singleton, [](IObjectResolver& r) {
+               SellXPurchaseService::Dependencies d;
+               d.rewardViewSystem = r.TryResolve<IRewardViewSystem>();
+               d.popupSystem = r.Resolve<IPopupSystem>();
+               d.consumeHandler = HandlerOf<IAPConsumeRequest, IAPConsumeResponse>(r);
+               d.failedDialogHandler = HandlerOf<IAPShowFailedDialogRequest, IAPShowFailedDialogResponse>(r);
+               d.resourceParserSystem = r.TryResolve<IResourceParserSystem>();
+               d.squashConvertHandler = HandlerOf<ResourceSquashConvertRequest, ResourceSquashConvertResponse>(r);
+               d.localizationHandler = HandlerOf<LocalizedStringRequest, LocalizedStringResponse>(r);
+               d.resourceDispenser = HandlerOf<ResourceDispenseRequest, ResourceDispenseResponse>(r);
+               d.purchaseProductHandler = HandlerOf<PurchaseProductTaskRequest, PurchaseProductTaskResponse>(r);
+               d.hapticFeedbackHandler = HandlerOf<HapticServiceActivateRequest, HapticServiceActivateResponse>(r);
+               return std::make_shared<SellXPurchaseService>(std::move(d));
+           })
+        .As<ISellXPurchaseService>();
+
+    builder.Register<SellXPopupSystem>(Lifetime::Singleton, [](IObjectResolver& r) {
+               SellXPopupSystem::Dependencies d;
+               d.sellXPurchaseService = r.Resolve<ISellXPurchaseService>();
+               d.popupSystem = r.Resolve<IPopupSystem>();
+               d.playSoundHandler = HandlerOf<PlaySoundRequest, PlaySoundResponse>(r);
+               d.analyticsHandler = HandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r);
+               d.openUrl = [](const std::string& url) { return platform::Runtime::Current().OpenURL(url); };
+               return std::make_shared<SellXPopupSystem>(std::move(d));
+           })
+        .As<ISellXPopupSystem>();
 }
 
 }  // namespace quorvex
