@@ -76,6 +76,11 @@ public:
     // The frame an asset id is shown in; none when it is not shown.
     PopupView* GetView(const std::string& assetId) const;
     size_t FreeViewCount() const { return _freeViews.size(); }
+    // The blocker the shown template's components raise while they must not be tapped.
+    InputBlockerProvider* GetInputBlocker(const std::string& assetId) const {
+        auto active = _activePopups.find(assetId);
+        return active == _activePopups.end() ? nullptr : active->second.inputBlocker.get();
+    }
 
 private:
     struct FreeViewData {

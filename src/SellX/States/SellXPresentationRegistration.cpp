@@ -14,6 +14,7 @@
 #include "SellX/Popups/PopupSystem.h"
 #include "SellX/Popups/SellXPopupSystem.h"
 #include "SellX/Purchasing/SellXPurchaseService.h"
+#include "SellX/States/GameStateSellXPopup.h"
 #include "SellX/TemplateResolver/SellXTemplateResolver.h"
 
 namespace quorvex {
@@ -101,6 +102,13 @@ void RegisterSellXPresentation(platform::ContainerBuilder& builder) {
                return std::make_shared<SellXPopupSystem>(std::move(d));
            })
         .As<ISellXPopupSystem>();
+
+    builder.Register<GameStateSellXPopup>(Lifetime::Transient, [](IObjectResolver& r) {
+               return std::make_shared<GameStateSellXPopup>(r.TryResolve<IGameAnalyticsSystem>(),
+                                                            r.TryResolve<platform::ISubscriber<ButtonClickedMessage>>(), r.Resolve<IPopupSystem>(),
+                                                            r.Resolve<ISellXPopupSystem>());
+           })
+        .AsSelf();
 }
 
 }  // namespace quorvex

@@ -113,7 +113,9 @@ inline std::string Text(const AnyMap& properties, const std::string& key) {
 // The popups, their button handling and the grants over the shipped frames and templates, with
 // fake assets, store, wallet, presentation and recorders for sound, haptics, analytics and links.
 struct World {
-    platform::Runtime runtime;
+    // Owned unless a world of the engine already runs the frame loop.
+    std::unique_ptr<platform::Runtime> ownRuntime;
+    platform::Runtime& runtime;
     GameLoggerCapture log;
     std::shared_ptr<sellxfakes::Assets> assets = std::make_shared<sellxfakes::Assets>();
     std::shared_ptr<fakes::Handler<PlaySoundRequest, PlaySoundResponse>> sounds = MakeHandler<PlaySoundRequest, PlaySoundResponse>();
@@ -142,7 +144,9 @@ struct World {
     std::shared_ptr<SellXPurchaseService> purchases;
     std::shared_ptr<SellXPopupSystem> buttons;
 
-    World() {
+    explicit World(bool ownsRuntime = true)
+        : ownRuntime(ownsRuntime ? std::make_unique<platform::Runtime>() : nullptr),
+          runtime(ownRuntime ? *ownRuntime : platform::Runtime::Current()) {
         platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
         roots->response.rootTransform = cameraRoot->transform();
         localization->answer = [](const LocalizedStringRequest& request) { return LocalizedStringResponse{"<" + request.key + ">"}; };
