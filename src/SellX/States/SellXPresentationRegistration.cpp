@@ -14,6 +14,7 @@
 #include "SellX/Popups/PopupSystem.h"
 #include "SellX/Popups/SellXPopupSystem.h"
 #include "SellX/Purchasing/SellXPurchaseService.h"
+#include "SellX/States/GameStateCalendar.h"
 #include "SellX/States/GameStateSellXPopup.h"
 #include "SellX/TemplateResolver/SellXTemplateResolver.h"
 
@@ -107,6 +108,13 @@ void RegisterSellXPresentation(platform::ContainerBuilder& builder) {
                return std::make_shared<GameStateSellXPopup>(r.TryResolve<IGameAnalyticsSystem>(),
                                                             r.TryResolve<platform::ISubscriber<ButtonClickedMessage>>(), r.Resolve<IPopupSystem>(),
                                                             r.Resolve<ISellXPopupSystem>());
+           })
+        .AsSelf();
+
+    builder.Register<GameStateCalendar>(Lifetime::Transient, [](IObjectResolver& r) {
+               return std::make_shared<GameStateCalendar>(r.TryResolve<platform::ISubscriber<ButtonClickedMessage>>(), r.Resolve<IPopupSystem>(),
+                                                          r.TryResolve<IGameAnalyticsSystem>(), r.Resolve<ISellXPopupSystem>(),
+                                                          HandlerOf<PlaySoundRequest, PlaySoundResponse>(r));
            })
         .AsSelf();
 }

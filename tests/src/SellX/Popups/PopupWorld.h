@@ -73,8 +73,11 @@ struct Wallet final : platform::IRequestHandler<ResourceDispenseRequest, Resourc
 struct Store final : platform::IRequestHandler<PurchaseProductTaskRequest, PurchaseProductTaskResponse> {
     PurchaseStatusCode status = PurchaseStatusCode::Success;
     std::vector<PurchaseProductTaskRequest> requests;
+    // Runs as each product is asked for.
+    std::function<void()> onRequest;
     PurchaseProductTaskResponse Invoke(const PurchaseProductTaskRequest& request) override {
         requests.push_back(request);
+        if (onRequest) onRequest();
         auto result = std::make_shared<PurchaseServicePurchaseResult>("tx" + std::to_string(requests.size()), status, "", PurchaseStep{}, AnyMap{});
         return {platform::Task<std::shared_ptr<PurchaseServicePurchaseResult>>::FromResult(result)};
     }
@@ -268,7 +271,14 @@ namespace quorvex::popupworld {
 template <typename T>
 T* Child(DynamicTemplate* dynamicTemplate, const std::string& name) {
     if (!dynamicTemplate) throw std::runtime_error("no template");
-    platform::Transform* child = dynamicTemplate->transform()->Find(name);
+    platform::Transform* child = dynamicTemplate->transform();
+    size_t start = 0;
+    while (child) {
+        const size_t slash = name.find('/', start);
+        child = child->Find(std::string_view(name).substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
     T* component = child ? child->gameObject()->GetComponent<T>() : nullptr;
     if (!component) throw std::runtime_error("no component at " + name);
     return component;
