@@ -15,6 +15,7 @@
 #include "SellX/Popups/SellXPopupSystem.h"
 #include "SellX/Purchasing/SellXPurchaseService.h"
 #include "SellX/States/GameStateCalendar.h"
+#include "SellX/States/GameStateQuests.h"
 #include "SellX/States/GameStateSellXPopup.h"
 #include "SellX/TemplateResolver/SellXTemplateResolver.h"
 
@@ -115,6 +116,24 @@ void RegisterSellXPresentation(platform::ContainerBuilder& builder) {
                return std::make_shared<GameStateCalendar>(r.TryResolve<platform::ISubscriber<ButtonClickedMessage>>(), r.Resolve<IPopupSystem>(),
                                                           r.TryResolve<IGameAnalyticsSystem>(), r.Resolve<ISellXPopupSystem>(),
                                                           HandlerOf<PlaySoundRequest, PlaySoundResponse>(r));
+           })
+        .AsSelf();
+
+    builder.Register<GameStateQuests>(Lifetime::Transient, [](IObjectResolver& r) {
+               GameStateQuests::Dependencies d;
+               d.popupSystem = r.Resolve<IPopupSystem>();
+               d.sellxPopupSystem = r.Resolve<ISellXPopupSystem>();
+               d.analyticsSystem = r.TryResolve<IGameAnalyticsSystem>();
+               d.clickSubscriber = r.TryResolve<platform::ISubscriber<ButtonClickedMessage>>();
+               d.templateResolver = r.Resolve<ISellXTemplateResolver>();
+               d.questsEventSystem = r.Resolve<IQuestsEventSystem>();
+               d.rewardViewSystem = r.TryResolve<IRewardViewSystem>();
+               d.resourceParserSystem = r.Resolve<IResourceParserSystem>();
+               d.resourceConverterSystem = r.Resolve<IResourceConverterSystem>();
+               d.localizationHandler = HandlerOf<LocalizedStringRequest, LocalizedStringResponse>(r);
+               d.playSoundHandler = HandlerOf<PlaySoundRequest, PlaySoundResponse>(r);
+               d.resourceDispenser = HandlerOf<ResourceDispenseRequest, ResourceDispenseResponse>(r);
+               return std::make_shared<GameStateQuests>(std::move(d));
            })
         .AsSelf();
 }

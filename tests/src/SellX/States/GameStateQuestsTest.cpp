@@ -1,0 +1,196 @@
+#include "SellX/States/GameStateQuests.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "platform/tasks/SuppressCancellationThrow.h"
+#include "platform/tasks/Waits.h"
+
+#include "Resource/SimpleResourceGroup.h"
+#include "SellX/SellXSystem/SellXQuestsEvent.h"
+#include "Shared/quorvex-templates-shared/Templates/Components/Quests/QuestComponent.h"
+#include "Shared/quorvex-templates-shared/Templates/Components/Quests/QuestInfoComponent.h"
+#include "Shared/quorvex-templates-shared/Templates/Core/DynamicTemplate.h"
+#include "src/SellX/States/SellXStateWorld.h"
+#include "support/ResourceSystems.h"
+
+namespace quorvex {
+namespace {
+
+constexpr const char* Quests = "sellx_quests";
+
+// The quests system as the state sees it: one daily row, spawned from the shipped row template,
+// whose definition, claimable rewards and claims the test sets.
+struct FakeQuests final : IQuestsEventSystem {
+    std::vector<std::string> calls;
+    std::map<QuestType, std::vector<std::string>> claimable;
+    std::optional<QuestDefinition> definition;
+    QuestComponent* row = nullptr;
+
+    void Initialize(std::shared_ptr<ISellXQuestsEvent>, std::shared_ptr<const IResourceLocatorsController>) override {
+        calls.push_back("Initialize");
+    }
+    void SetupQuests(QuestInfoComponent* questInfo) override {
+        calls.push_back("SetupQuests");
+        auto original = platform::ContentAssets::Current().Load<platform::GameObject>("Resources/Templates/QuestRow");
+        auto* rows = questInfo->transform()->Find("Dailies")->Find("Rows");
+        row = platform::Instantiate(original.Get(), rows, false)->GetComponent<QuestComponent>();
+    }
+    void UpdateComponents() override { calls.push_back("UpdateComponents"); }
+    void UpdateAnimationComponents() override { calls.push_back("UpdateAnimationComponents"); }
+    void UpdateFinishedTextComponents() override {}
+    void CheckQuestRefreshes() override { calls.push_back("CheckQuestRefreshes"); }
+    void CompleteQuest(const std::string&, platform::CancellationToken) override {}
+    void ClaimAllQuestsOfType(QuestType type, platform::CancellationToken) override {
+        calls.push_back("ClaimAll " + std::to_string(static_cast<int>(type)));
+    }
+    std::vector<std::string> GetAllClaimableRewards(QuestType type) override { return claimable[type]; }
+    QuestComponent* GetQuestFromComponent(DynamicComponent* clicked) override {
+        if (!row || !clicked) return nullptr;
+        return clicked->gameObject()->FindInParent<QuestComponent>(true) == row ? row : nullptr;
+    }
+    std::optional<QuestDefinition> GetQuestDefinition(const std::string&) override { return definition; }
+    bool IsChestClaimed(QuestType, int32_t) override { return false; }
+    void ClaimChest(QuestType, int32_t) override {}
+    void Cleanup() override { calls.push_back("Cleanup"); }
+    void SetDebugFastRefresh(bool) override { calls.push_back("SetDebugFastRefresh"); }
+    void SetOnQuestsRefreshedCallback(std::function<void()>) override {}
+    platform::Task<> WaitForQuestUpdate(platform::CancellationToken token) override {
+        auto pause = platform::DelayMilliseconds(5000, platform::DelayType::Unscaled, token);
+        co_await platform::SuppressCancellationThrow(std::move(pause));
+    }
+    platform::DateTime GetNextDailyRefreshTime() override { return platform::DateTime(2025, 3, 2, 0, 0, 0, 0, platform::DateTimeKind::Utc); }
+    platform::DateTime GetNextWeeklyRefreshTime() override { return platform::DateTime(2025, 3, 9, 0, 0, 0, 0, platform::DateTimeKind::Utc); }
+    int64_t GetQuestTokensByType(QuestType) override { return 0; }
+    bool AreAllAvailableQuestsCompleted(QuestType) override { return false; }
+};
+
+struct GameStateQuestsTest : ::testing::Test {
+    sellxstates::World world;
+    std::shared_ptr<FakeQuests> quests = std::make_shared<FakeQuests>();
+    std::shared_ptr<SellXQuestsEvent> evt;
+    std::shared_ptr<GameStateQuestsResults> results = std::make_shared<GameStateQuestsResults>();
+
+    void SetUp() override {
+        world.popups.AddTemplate(Quests, "Resources/SellX/Templates/sellx_quests");
+        world.Start([this](platform::ContainerBuilder& builder) {
+            builder.Register<GameStateQuests>(platform::Lifetime::Transient, [this](platform::IObjectResolver&) {
+                       GameStateQuests::Dependencies d;
+                       d.popupSystem = world.popups.popups;
+                       d.sellxPopupSystem = world.popups.buttons;
+                       d.analyticsSystem = world.analytics;
+                       d.clickSubscriber = world.clicks;
+                       d.templateResolver = world.popups.resolver;
+                       d.questsEventSystem = quests;
+                       d.rewardViewSystem = world.popups.rewards;
+                       d.resourceParserSystem = std::make_shared<popupworld::Parser>();
+                       d.resourceConverterSystem = support::ResourceTables().Converter();
+                       d.localizationHandler = world.popups.localization;
+                       d.playSoundHandler = world.popups.sounds;
+                       d.resourceDispenser = world.popups.wallet;
+                       return std::make_shared<GameStateQuests>(std::move(d));
+                   })
+                .AsSelf();
+        });
+        auto event = sellxworld::Event("Quests", "QuestsEvent");
+        event.TemplateAssetId = Quests;
+        world.StartCampaign({event});
+        evt = std::dynamic_pointer_cast<SellXQuestsEvent>(world.engine.EventNamed("Spring", "Quests"));
+        ASSERT_NE(evt, nullptr);
+        QuestDefinition definition;
+        definition.id = "daily_kills";
+        definition.titleLocXKey = "QUEST.KILLS";
+        definition.questType = QuestType::Daily;
+        definition.toScreen = MainScreenTo::ToEvolve;
+        quests->definition = definition;
+    }
+    platform::Task<> Push() {
+        GameStateQuests::Context ctx;
+        ctx.evt = evt;
+        ctx.placement = "quests badge tapped";
+        ctx.results = results;
+        auto pushed = world.manager->EnqueuePushState<GameStateQuests>(std::move(ctx));
+        world.Frames(10);
+        return pushed;
+    }
+    std::string CloseSource() {
+        auto closed = world.analytics->Named("sellx_quests_closed");
+        if (closed.size() != 1) return "<" + std::to_string(closed.size()) + " reports>";
+        return std::any_cast<std::string>(closed[0].at("close_source"));
+    }
+    int Count(const std::string& call) { return static_cast<int>(std::count(quests->calls.begin(), quests->calls.end(), call)); }
+    void TapRow(const std::string& button) { world.Tap(Quests, "Dailies/Rows/QuestRow(Clone)/" + button); }
+};
+
+TEST_F(GameStateQuestsTest, ClaimingOneQuestClaimsItsTypeAsOnePresentationAndPaysTheOtherRewardsOnce) {
+    auto pushed = Push();
+    ASSERT_NE(quests->row, nullptr);
+    EXPECT_EQ(world.analytics->Named("sellx_quests_opened").size(), 1u);
+    quests->row->isCompleted = true;
+    quests->claimable[QuestType::Daily] = {"coins:100+questtokens:5", "coins:50"};
+    TapRow("ClaimHolder/ClaimButton");
+    world.Frames(3);
+    ASSERT_EQ(world.popups.rewards->presented.size(), 1u);
+    EXPECT_EQ(world.popups.rewards->presented[0]->titleText, "<QUEST.KILLS>") << "under the clicked quest's title";
+    EXPECT_EQ(world.popups.rewards->presented[0]->resourceGroup->Items().size(), 3u);
+    EXPECT_EQ(Count("ClaimAll 0"), 1);
+    EXPECT_EQ(world.popups.wallet->balance[(ResourceKey{ResourceType::Coins, "Coins"})], 150);
+    for (const auto& [key, amount] : world.popups.wallet->balance) EXPECT_NE(key.first, ResourceType::QuestToken) << "tokens are the quests system's";
+    EXPECT_FALSE(pushed.IsCompleted());
+
+    quests->claimable.clear();
+    TapRow("ClaimHolder/ClaimButton");
+    world.Frames(3);
+    EXPECT_EQ(world.popups.rewards->presented.size(), 1u) << "a type with nothing claimable does nothing";
+    EXPECT_EQ(Count("ClaimAll 0"), 1);
+}
+
+TEST_F(GameStateQuestsTest, GoNowLeavesWithTheDestinationAndAnUnknownQuestStays) {
+    auto pushed = Push();
+    auto known = quests->definition;
+    quests->definition.reset();
+    TapRow("GoNowHolder/GoNowButton");
+    world.Frames(3);
+    EXPECT_FALSE(pushed.IsCompleted());
+    EXPECT_FALSE(results->targetScreen.has_value());
+
+    quests->definition = known;
+    TapRow("GoNowHolder/GoNowButton");
+    world.Frames(3);
+    EXPECT_TRUE(pushed.IsCompleted());
+    EXPECT_EQ(results->targetScreen, MainScreenTo::ToEvolve);
+    EXPECT_EQ(CloseSource(), "go_now");
+    EXPECT_EQ(Count("Cleanup"), 1);
+    EXPECT_EQ(world.popups.assets->Held(), 0);
+}
+
+TEST_F(GameStateQuestsTest, TheBackKeyClaimsNothingAndClosesWithItsSource) {
+    auto pushed = Push();
+    quests->row->isCompleted = true;
+    quests->claimable[QuestType::Daily] = {"coins:100"};
+    world.BackKey();
+    world.Frames(3);
+    EXPECT_TRUE(pushed.IsCompleted());
+    EXPECT_EQ(CloseSource(), "back_button");
+    EXPECT_EQ(Count("ClaimAll 0"), 0);
+    EXPECT_TRUE(world.popups.rewards->presented.empty());
+}
+
+TEST_F(GameStateQuestsTest, TheCloseButtonAndTheEventsEndAreTheirOwnSources) {
+    auto pushed = Push();
+    world.Tap(Quests, "CloseButton");
+    world.Frames(3);
+    EXPECT_TRUE(pushed.IsCompleted());
+    EXPECT_EQ(CloseSource(), "close_button");
+
+    world.analytics->events.clear();
+    auto again = Push();
+    world.engine.clock->now = sellxworld::Utc(2025, 3, 9);
+    world.Frames(30);
+    EXPECT_TRUE(again.IsCompleted());
+    EXPECT_EQ(CloseSource(), "event_expired");
+}
+
+}  // namespace
+}  // namespace quorvex
