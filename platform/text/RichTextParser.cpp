@@ -283,9 +283,31 @@ void RichTextParser::Parse(std::string_view text, bool richText, Color32 color, 
         return false;
     };
 
+    constexpr std::string_view NoParseOpen = "<noparse>";
+    constexpr std::string_view NoParseClose = "</noparse>";
+    // Index of the next closing noparse tag at or after `from`, any letter case.
+    auto findNoParseClose = [&](size_t from) {
+        for (size_t i = text.find('<', from); i != std::string_view::npos; i = text.find('<', i + 1))
+            if (EqualsIgnoreCase(text.substr(i, NoParseClose.size()), NoParseClose)) return i;
+        return std::string_view::npos;
+    };
+
     size_t at = 0;
     while (at < text.size()) {
         const size_t start = at;
+        if (richText && EqualsIgnoreCase(text.substr(at, NoParseOpen.size()), NoParseOpen)) {
+            // Everything up to the closing tag (or the end) is literal text.
+            const size_t close = findNoParseClose(at + NoParseOpen.size());
+            const size_t end = close == std::string_view::npos ? text.size() : close;
+            at += NoParseOpen.size();
+            while (at < end) {
+                const size_t source = at;
+                const char32_t c = DecodeUtf8(text, at);
+                if (c != U'\r') emit(c, static_cast<int32_t>(source));
+            }
+            at = close == std::string_view::npos ? text.size() : close + NoParseClose.size();
+            continue;
+        }
         if (richText && text[at] == '<') {
             const size_t close = text.find('>', at + 1);
             const size_t nextOpen = text.find('<', at + 1);

@@ -11,7 +11,8 @@
 namespace platform {
 
 // Turns label text into styled characters. Supported tags act; any other text between angle
-// brackets, and a supported tag with a bad value, stays as literal characters.
+// brackets, and a supported tag with a bad value, stays as literal characters. Text between
+// <noparse> and </noparse> (or the end) is literal whatever it holds.
 class RichTextParser {
 public:
     struct Character {

@@ -12,9 +12,9 @@
 #include "Metagame/ChapterSystem/MetaChapterSystem.h"
 #include "Metagame/MetaViewSystem/MetaGameViewSystem.h"
 #include "Metagame/Screens/MetagameScreenSystem.h"
-#include "Metagame/StandIns/StandInCustomerSupportSystem.h"
-#include "Metagame/StandIns/StandInMetagameTutorialSystem.h"
-#include "Metagame/StandIns/StandInRateUsSystem.h"
+#include "Metagame/Systems/CustomerSupportSystem/CustomerSupportSystem.h"
+#include "Metagame/Systems/RateUsSystem/RateUsSystem.h"
+#include "Metagame/TutorialSystem/MetagameTutorialSystem.h"
 #include "platform/Exceptions.h"
 #include "platform/assets/BuiltinAssets.h"
 #include "platform/di/IObjectResolver.h"
@@ -69,6 +69,21 @@ std::shared_ptr<IDataSource<ChapterData>> ChapterDataOf(IObjectResolver& r) {
     return datax ? datax->ChapterDataSource() : nullptr;
 }
 
+// Every handler is optional: without the feature flag's the tutorial is off.
+std::shared_ptr<MetagameTutorialSystem> MakeTutorialSystem(IObjectResolver& r, platform::ObjectRef<TutorialConfiguration> configuration) {
+    using S = MetagameTutorialSystem;
+    return std::make_shared<S>(
+        std::move(configuration), r.TryResolve<S::TooltipHandler::element_type>(), r.TryResolve<S::PointerHintHandler::element_type>(),
+        r.TryResolve<S::GetCompletedHandler::element_type>(), r.TryResolve<S::SetCompletedHandler::element_type>(),
+        r.TryResolve<S::FeatureEnabledHandler::element_type>(), r.TryResolve<S::LocalizationHandler::element_type>(),
+        r.TryResolve<S::SoundHandler::element_type>(), r.TryResolve<S::ScreenLocatorHandler::element_type>(),
+        r.TryResolve<IScreenSystem>(), r.TryResolve<S::AnalyticsHandler::element_type>(),
+        r.TryResolve<platform::ISubscriber<GlomiteTierCompletedMessage>>(), r.TryResolve<S::ShowFocusOverlayHandler::element_type>(),
+        r.TryResolve<S::HideFocusOverlayHandler::element_type>(), r.TryResolve<S::LiveChapterHandler::element_type>(),
+        r.TryResolve<S::LiveMapAndChapterHandler::element_type>(), r.TryResolve<IDataSource<LeaderboardData>>(),
+        r.TryResolve<platform::ISubscriber<TutorialStepCompleteMessage>>());
+}
+
 }  // namespace
 
 void MetagameScope::Configure(platform::ContainerBuilder& builder) {
@@ -95,11 +110,8 @@ void MetagameScope::Configure(platform::ContainerBuilder& builder) {
             })
         .As<platform::IRequestHandler<GetScreenLocatorRequest, GetScreenLocatorResponse>, IMetaGameViewSystem>();
     builder
-        .Register<StandInMetagameTutorialSystem>(Lifetime::Singleton,
-                                                 [](IObjectResolver& r) {
-                                                     return std::make_shared<StandInMetagameTutorialSystem>(
-                                                         r.TryResolve<StandInMetagameTutorialSystem::CompletedHandler>());
-                                                 })
+        .Register<MetagameTutorialSystem>(Lifetime::Singleton,
+                                          [config](IObjectResolver& r) { return MakeTutorialSystem(r, config->tutorialConfiguration); })
         .As<IMetagameTutorialSystem>();
     builder
         .Register<MetagameFlyTextSystem>(Lifetime::Singleton,
@@ -108,7 +120,19 @@ void MetagameScope::Configure(platform::ContainerBuilder& builder) {
                                                  std::make_shared<MetagameFlyTextSystem>(config->flyTextFeatureConfiguration));
                                          })
         .As<IFlyTextSystem>();
-    builder.Register<StandInRateUsSystem>(Lifetime::Singleton, [](IObjectResolver&) { return std::make_shared<StandInRateUsSystem>(); })
+    builder
+        .Register<RateUsSystem>(Lifetime::Singleton,
+                                [](IObjectResolver& r) {
+                                    RateUsSystem::Dependencies d;
+                                    d.customerSupportSystem = r.Resolve<ICustomerSupportSystem>();
+                                    d.rateUsData = r.TryResolve<IDataSource<RateUsData>>();
+                                    d.timeRequest = HandlerOf<GetTimeRequest, GetTimeResponse>(r);
+                                    d.allowanceConvertHandler = HandlerOf<AllowanceConvertRequest, AllowanceConvertResponse>(r);
+                                    d.rateUsRequest = HandlerOf<RateUsRequest, RateUsResponse>(r);
+                                    d.playerStateGetPlayerIdRequest = HandlerOf<PlayerStateGetPlayerIdRequest, PlayerStateGetPlayerIdResponse>(r);
+                                    d.playerStateRateUsSystemMessages = r.TryResolve<IPlayerStateRateUsMessages>();
+                                    return std::make_shared<RateUsSystem>(std::move(d));
+                                })
         .As<IRateUsSystem>();
     builder
         .Register<MetaChapterSystem>(Lifetime::Singleton,
@@ -128,10 +152,7 @@ void MetagameScope::Configure(platform::ContainerBuilder& builder) {
                                          return r.Resolve<HubLifetime>()->Track(std::make_shared<MetaChapterSystem>(std::move(d)));
                                      })
         .As<IMetaChapterSystem>();
-    builder
-        .Register<StandInCustomerSupportSystem>(Lifetime::Singleton,
-                                                [](IObjectResolver&) { return std::make_shared<StandInCustomerSupportSystem>(); })
-        .As<ICustomerSupportSystem>();
+    CustomerSupportSystem::Register(builder);
 
     // The locators exist before any screen or state asks for one; a failure fails the build.
     builder.RegisterBuildCallback([](IObjectResolver& r) { static_cast<void>(r.Resolve<IMetaGameViewSystem>()); });

@@ -10,6 +10,8 @@
 #include "UI/Screens/MenuScreen.h"
 #include "UI/Tiles/Tiles.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/animation/PlayableDirector.h"
+#include "platform/render/animation/TimelineAsset.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Transform.h"
@@ -25,47 +27,54 @@ class Fields;
 namespace quorvex {
 
 // One map of three chapters: the selected chapter's texts, icons and reward preview, the three
-// chapter buttons ("Chapter1_Button" ...), the arrows to the neighbouring maps and the way to the
-// list ("GoToChapterListButton"). The slide between positions is kept as the last one asked for.
+// chapter buttons ("Chapter1_Button" ...), the arrows to the neighbouring maps, the way to the
+// list ("GoToChapterListButton") and the animated moves between the three chapter spots.
 class ChaptersMapScreen : public MenuScreen {
 public:
     ChaptersMapScreen() = default;
     ChaptersMapScreen(const ChaptersMapScreen& other) = default;
 
-    platform::ObjectRef<GeneralUISpritesConfiguration> _config;
-    platform::ObjectRef<platform::Image> _elementTypeImage;
-    platform::ObjectRef<platform::Image> _levelTypeImage;
-    platform::ObjectRef<platform::GameObject> _leftArrow;
-    platform::ObjectRef<platform::GameObject> _rightArrow;
-    platform::ObjectRef<platform::GameObject> _rightArrowLocked;
-    platform::ObjectRef<platform::GameObject> _noMoreChaptersButton;
     platform::ObjectRef<platform::TextLabel> _titleText;
-    platform::ObjectRef<platform::TextLabel> _descriptionText;
-    platform::ObjectRef<platform::TextLabel> _mapText;
-    platform::ObjectRef<platform::TextLabel> _chapter1Label;
-    platform::ObjectRef<platform::TextLabel> _chapter2Label;
-    platform::ObjectRef<platform::TextLabel> _chapter3Label;
-    platform::ObjectRef<platform::Image> _chapter1Button;
-    platform::ObjectRef<platform::Image> _chapter2Button;
-    platform::ObjectRef<platform::Image> _chapter3Button;
-    platform::ObjectRef<platform::Sprite> _finishedSprite;
-    platform::ObjectRef<platform::Sprite> _currentSprite;
-    platform::ObjectRef<platform::Sprite> _lockedSprite;
-    platform::ObjectRef<platform::Transform> _chapter1RewardsParent;
-    platform::ObjectRef<platform::Transform> _chapter2RewardsParent;
-    platform::ObjectRef<platform::Transform> _chapter3RewardsParent;
-    platform::ObjectRef<platform::Transform> _singleRewardsParent;
+    platform::ObjectRef<platform::TextLabel> _descText;
+    platform::ObjectRef<platform::TextLabel> _chapterNumberText;
+    platform::ObjectRef<platform::GameObject> _leftArrowButton;
+    platform::ObjectRef<platform::GameObject> _rightArrowButton;
+    platform::ObjectRef<platform::GameObject> _rightArrowLockedButton;
     platform::ObjectRef<UIFlyText> _lockedChapterFlyText;
     platform::ObjectRef<UIFlyText> _noMoreChaptersFlyText;
     platform::ObjectRef<UIFlyText> _lockedMapFlyText;
+    platform::ObjectRef<GeneralUISpritesConfiguration> _config;
+    platform::ObjectRef<platform::Image> _levelType;
+    platform::ObjectRef<platform::Image> _elementType;
+    platform::ObjectRef<platform::GameObject> _noMoreChaptersButton;
+    platform::ObjectRef<platform::Transform> _singleRewardsParent;
+    platform::ObjectRef<platform::Transform> _chapter1RewardsParent;
+    platform::ObjectRef<platform::Transform> _chapter2RewardsParent;
+    platform::ObjectRef<platform::Transform> _chapter3RewardsParent;
+    platform::ObjectRef<platform::TextLabel> _chapter1Label;
+    platform::ObjectRef<platform::TextLabel> _chapter2Label;
+    platform::ObjectRef<platform::TextLabel> _chapter3Label;
+    platform::ObjectRef<platform::Image> _chapter1ButtonImage;
+    platform::ObjectRef<platform::Image> _chapter2ButtonImage;
+    platform::ObjectRef<platform::Image> _chapter3ButtonImage;
+    platform::ObjectRef<platform::Sprite> _chapterButtonLockedSprite;
+    platform::ObjectRef<platform::Sprite> _chapterButtonCurrentSprite;
+    platform::ObjectRef<platform::Sprite> _chapterButtonFinishedSprite;
+    platform::ObjectRef<platform::PlayableDirector> _transitionDirector;
+    platform::ObjectRef<platform::TimelineAsset> _transition1to2;
+    platform::ObjectRef<platform::TimelineAsset> _transition1to3;
+    platform::ObjectRef<platform::TimelineAsset> _transition2to1;
+    platform::ObjectRef<platform::TimelineAsset> _transition2to3;
+    platform::ObjectRef<platform::TimelineAsset> _transition3to1;
+    platform::ObjectRef<platform::TimelineAsset> _transition3to2;
 
-    // The position the chapter row rests at, and the last slide played (from, to); 0 for none.
-    int32_t snappedPosition = 0;
-    std::array<int32_t, 2> lastTransition{0, 0};
-
+    // An element or level type without an icon raises ArgumentOutOfRangeException naming it.
     virtual void SetupTypes(ElementType elementType, LevelType levelType);
+    // A shown right arrow also hides the greyed arrow and the no-more-chapters button.
     virtual void HandleArrowButtons(bool enableLeft, bool enableRight);
     virtual void SetRightArrowUI(bool isEnabled, bool showLocked, bool showNoMore);
+    // Hides the right arrow and shows one of the two others; the one not shown is left as it was.
+    virtual void MarkChapterAsLast(bool isLastAvailableChapter);
     virtual void SetChapterLabels(int32_t mapNumberOneBased);
     virtual void UpdateChaptersMapScreen(const std::string& mapTitle, const std::string& chapterDescription,
                                          int32_t zeroBasedChapterIndex);
@@ -73,8 +82,9 @@ public:
     virtual platform::Transform* GetRewardsParent(int32_t chapterIndexOneBased);
     virtual void ClearRewardsParent(int32_t chapterIndexOneBased);
     virtual void UpdateChapterButtonVisuals(int32_t nextUncompletedOneBased, const std::array<bool, 3>& isCompleted);
+    // Shows at once where a move into the spot ends; nothing for a spot other than 1..3.
     virtual void SnapChapterTo(int32_t toIndexOneBased);
-    // Nothing for equal positions.
+    // Plays the move from its start; nothing for equal spots or a move without a timeline.
     virtual void PlayChapterTransition(int32_t fromIndexOneBased, int32_t toIndexOneBased);
     // The locked-chapter text when true, the no-more-chapters text when false; not awaited.
     virtual void PlayLockedChapterFlyText(bool isForLockedChapter, platform::CancellationToken token);
@@ -86,6 +96,9 @@ public:
 protected:
     void OnAwake() override {}
     void OnDestroying() override { PlaySound("ui_popup_close"); }
+
+private:
+    platform::TimelineAsset* TransitionOf(int32_t fromIndexOneBased, int32_t toIndexOneBased) const;
 };
 
 }  // namespace quorvex

@@ -105,7 +105,9 @@ bool GameStateMapsList::ProcessHasInput(const std::string& buttonName, platform:
 
     auto* row = static_cast<size_t>(map) < _instantiatedComponents.size() ? _instantiatedComponents[static_cast<size_t>(map)].Get() : nullptr;
     if (locked) {
-        if (auto* screen = _chaptersListScreen.Get()) screen->PlayLockedChapterFlyText(row ? row->transform() : nullptr, cancellationToken);
+        if (auto* screen = _chaptersListScreen.Get())
+            TaskExtensions::ForgetQuietly(screen->PlayLockedChapterFlyText(row ? row->transform() : nullptr, cancellationToken),
+                                          "GameStateMapsList2");
         return false;
     }
     // The position of the current selection, but no further than the live chapter on its own map.

@@ -2,47 +2,52 @@
 
 #include <utility>
 
-#include "Utils/TaskExtensions.h"
 #include "platform/scene/Fields.h"
 
 namespace quorvex {
 
 platform::Task<> MapsListScreen::Show(platform::CancellationToken token) {
     auto self = KeepAlive<MapsListScreen>();
-    gameObject()->SetActive(true);
-    PlaySound("ui_popup_open");
     if (auto* animator = _windowAnimator.Get()) co_await animator->Show(std::move(token));
 }
 
 platform::Task<> MapsListScreen::Hide(platform::CancellationToken token) {
     auto self = KeepAlive<MapsListScreen>();
-    PlaySound("ui_popup_close");
     if (auto* animator = _windowAnimator.Get()) co_await animator->Hide(std::move(token));
 }
 
-void MapsListScreen::SetupScrollContent(int32_t selectedMapIndex) { scrolledToMap = selectedMapIndex; }
-
-ChapterListPrefabComponent* MapsListScreen::InstantiateChapterPrefab() {
-    const auto* row = _chapterPrefab.Get();
-    if (!row) return nullptr;
-    auto* created = platform::Instantiate(row, _listContent.Get());
-    created->SetActive(true);
-    return created->GetComponent<ChapterListPrefabComponent>();
+void MapsListScreen::SetupScrollContent(int32_t selectedMapIndex) {
+    auto* content = _scrollContent.Get();
+    if (!content) return;
+    platform::Vector3 position = content->localPosition();
+    position.y = static_cast<float>(selectedMapIndex) * ROW_HEIGHT + ROW_HEIGHT;
+    content->SetLocalPosition(position);
 }
 
-void MapsListScreen::PlayLockedChapterFlyText(platform::Transform* componentTransform, platform::CancellationToken token) {
+ChapterListPrefabComponent* MapsListScreen::InstantiateChapterPrefab() {
+    const auto* item = _prefab.Get();
+    if (!item) return nullptr;
+    auto* created = platform::Instantiate(item, _parentTransform.Get());
+    // The template waits inactive inside the list.
+    created->gameObject()->SetActive(true);
+    return created;
+}
+
+platform::Task<> MapsListScreen::PlayLockedChapterFlyText(platform::Transform* componentTransform, platform::CancellationToken token) {
+    auto self = KeepAlive<MapsListScreen>();
     auto* flyText = _lockedChapterFlyText.Get();
-    if (!flyText) return;
+    if (!flyText) co_return;
     if (componentTransform) flyText->transform()->SetPosition(componentTransform->position());
-    TaskExtensions::ForgetQuietly(flyText->Play(std::move(token)), "MapsListScreen1");
+    co_await flyText->Play(std::move(token));
 }
 
 void MapsListScreen::DescribeFields(platform::Fields<MapsListScreen>& fields) {
     using S = MapsListScreen;
-    fields.Add("_windowAnimator", &S::_windowAnimator)
-        .Add("_listContent", &S::_listContent)
-        .Add("_chapterPrefab", &S::_chapterPrefab)
-        .Add("_lockedChapterFlyText", &S::_lockedChapterFlyText);
+    fields.Add("_parentTransform", &S::_parentTransform)
+        .Add("_prefab", &S::_prefab)
+        .Add("_lockedChapterFlyText", &S::_lockedChapterFlyText)
+        .Add("_scrollContent", &S::_scrollContent)
+        .Add("_windowAnimator", &S::_windowAnimator);
 }
 
 PLATFORM_REGISTER_TYPE(MapsListScreen)

@@ -6,7 +6,6 @@
 #include "UI/Screens/MenuScreen.h"
 #include "UI/Tiles/Tiles.h"
 #include "UI/WindowAnimator.h"
-#include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Transform.h"
 #include "platform/tasks/CancellationToken.h"
@@ -19,27 +18,29 @@ class Fields;
 
 namespace quorvex {
 
-// The scrolling list of maps, one row per map ("chapterListComponent_{index}").
+// The scrolling list of maps, one item per map ("chapterListComponent_{index}").
 class MapsListScreen : public MenuScreen {
 public:
+    // The scrolled content's height per map.
+    static constexpr float ROW_HEIGHT = 39.0f;
+
     MapsListScreen() = default;
     MapsListScreen(const MapsListScreen& other) = default;
 
-    platform::ObjectRef<WindowAnimator> _windowAnimator;
-    platform::ObjectRef<platform::Transform> _listContent;
-    platform::ObjectRef<platform::GameObject> _chapterPrefab;
+    platform::ObjectRef<platform::Transform> _parentTransform;
+    platform::ObjectRef<ChapterListPrefabComponent> _prefab;
     platform::ObjectRef<UIFlyText> _lockedChapterFlyText;
+    platform::ObjectRef<platform::Transform> _scrollContent;
+    platform::ObjectRef<WindowAnimator> _windowAnimator;
 
-    // The map the list was scrolled to; -1 before any.
-    int32_t scrolledToMap = -1;
-
+    // The window's timelines only: no sound, and the object stays as active as it was.
     virtual platform::Task<> Show(platform::CancellationToken token);
     virtual platform::Task<> Hide(platform::CancellationToken token);
     virtual void SetupScrollContent(int32_t selectedMapIndex);
-    // A new row at the end of the list, or none without a row template.
+    // A new item at the end of the list, or none without an item template.
     virtual ChapterListPrefabComponent* InstantiateChapterPrefab();
-    // The locked text at the row; not awaited.
-    virtual void PlayLockedChapterFlyText(platform::Transform* componentTransform, platform::CancellationToken token);
+    // The locked text at the item's place; ends when it has played.
+    virtual platform::Task<> PlayLockedChapterFlyText(platform::Transform* componentTransform, platform::CancellationToken token);
 
     static void DescribeFields(platform::Fields<MapsListScreen>& fields);
 

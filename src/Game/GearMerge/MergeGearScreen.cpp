@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/render/animation/AnimationCurveCodec.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/Waits.h"
 
@@ -52,44 +54,75 @@ void MergeGearScreen::SetOpacity(GearType category, float alpha) {
 void MergeGearScreen::SetGearSortText(const std::string& text) { SetText(_sortText, text); }
 
 void MergeGearScreen::SetGearPreviewData(const std::string& oldStat, const std::string& newStat, const std::string& oldMaxLevel,
-                                         const std::string& newMaxLevel, const std::string& name, bool) {
+                                         const std::string& newMaxLevel, const std::string& name, bool isWeapon) {
     SetText(_previewOldStatText, oldStat);
     SetText(_previewNewStatText, newStat);
     SetText(_previewOldMaxLevelText, oldMaxLevel);
     SetText(_previewNewMaxLevelText, newMaxLevel);
     SetText(_previewNameText, name);
+    SetText(_gearStatTitle, isWeapon ? "ATK" : "HP");
+}
+
+void MergeGearScreen::SetMergeGearInfo(const std::string& oldGearMaxLevel, const std::string& newGearMaxLevel,
+                                       const std::string& oldGearStat, const std::string& newGearStat, const std::string& newGearText,
+                                       bool isAttack) {
+    SetText(_oldGearMaxLevelText, oldGearMaxLevel);
+    SetText(_newGearMaxLevelText, newGearMaxLevel);
+    SetText(_oldGearStat, oldGearStat);
+    SetText(_newGearStat, newGearStat);
+    SetText(_newGearStatValue, newGearStat);
+    SetText(_newGearText, newGearText);
+    SetText(_statTitle, isAttack ? "ATK" : "HP");
 }
 
 void MergeGearScreen::ShowGearPreview(bool shown) { SetActive(_gearPreview, shown); }
-void MergeGearScreen::ShowMergeAllWindow(bool shown) { SetActive(_mergeAllWindow, shown); }
+void MergeGearScreen::ShowMergeAllWindow(bool shown) {
+    SetActive(_mergeAllWindow, shown);
+    if (auto* window = _mergeAllWindow.Get(); window && shown) window->transform()->SetAsLastSibling();
+}
 void MergeGearScreen::ShowMergeAllResultWindow(bool shown) { SetActive(_mergeAllResultWindow, shown); }
 
-platform::Task<> MergeGearScreen::PlayTimeline(platform::TimelineAsset* timeline, platform::CancellationToken token) {
+platform::Task<> MergeGearScreen::PlayTimeline(platform::TimelineAsset* timeline, platform::GameObject* shownMeanwhile,
+                                              platform::CancellationToken token) {
     auto self = KeepAlive<MergeGearScreen>();
-    platform::ObjectRef<platform::PlayableDirector> director = _director;
-    auto* player = director.Get();
+    auto* player = _director.Get();
     if (!player || !timeline) co_return;
-    player->Play(timeline);
-    co_await platform::WaitWhile(
-        [director] {
-            auto* live = director.Get();
-            return live && live->IsPlaying();
-        },
-        std::move(token));
+    const platform::ObjectRef<platform::GameObject> shown = shownMeanwhile;
+    if (auto* live = shown.Get()) live->SetActive(true);
+    player->SetPlayableAsset(timeline);
+    player->Play();
+    // A timed wait of the timeline's length, not a poll of the player.
+    co_await platform::Delay(timeline->duration, std::move(token));
+    if (auto* live = shown.Get()) live->SetActive(false);
 }
 
-platform::Task<> MergeGearScreen::PlayGearSelectionAnimation(platform::Transform*, platform::CancellationToken) { co_return; }
+platform::Task<> MergeGearScreen::PlayGearSelectionAnimation(platform::Transform* gearTransform, platform::CancellationToken token) {
+    auto self = KeepAlive<MergeGearScreen>();
+    if (!gearTransform) co_return;
+    const platform::ObjectRef<platform::Transform> tile = gearTransform;
+    const platform::Vector3 start = gearTransform->localScale();
+    constexpr float duration = 0.4f;
+    float elapsed = 0.0f;
+    while (elapsed < duration && !token.IsCancellationRequested()) {
+        auto* live = tile.Get();
+        if (!live) co_return;
+        live->SetLocalScale(start * _gearSelectionAnimationCurve.Evaluate(elapsed / duration));
+        elapsed += platform::Runtime::Current().deltaTime();
+        co_await platform::NextFrame(platform::Phase::Update, token);
+    }
+    if (auto* live = tile.Get()) live->SetLocalScale(start);
+}
 
 platform::Task<> MergeGearScreen::PlayMergeAnimation(platform::CancellationToken token) {
-    return PlayTimeline(_mergeTimeline.Get(), std::move(token));
+    return PlayTimeline(_mergeTimeline.Get(), nullptr, std::move(token));
 }
 
 platform::Task<> MergeGearScreen::PlayMergeAnimationReset(platform::CancellationToken token) {
-    return PlayTimeline(_mergeResetTimeline.Get(), std::move(token));
+    return PlayTimeline(_mergeResetTimeline.Get(), nullptr, std::move(token));
 }
 
 platform::Task<> MergeGearScreen::PlayMergeAllAnimation(platform::CancellationToken token) {
-    return PlayTimeline(_mergeAllTimeline.Get(), std::move(token));
+    return PlayTimeline(_mergeAllTimeline.Get(), _mergeAllGameObject.Get(), std::move(token));
 }
 
 platform::Task<> MergeGearScreen::PlayNothingToMergeFlyText(float x, platform::CancellationToken token) {
@@ -110,6 +143,8 @@ void MergeGearScreen::DescribeFields(platform::Fields<MergeGearScreen>& fields) 
         .Add("_mergeTimeline", &C::_mergeTimeline)
         .Add("_mergeResetTimeline", &C::_mergeResetTimeline)
         .Add("_mergeAllTimeline", &C::_mergeAllTimeline)
+        .Add("_mergeAllGameObject", &C::_mergeAllGameObject)
+        .Add("_gearSelectionAnimationCurve", &C::_gearSelectionAnimationCurve)
         .Add("_sortText", &C::_sortText)
         .Add("_categoryIcons", &C::_categoryIcons)
         .Add("_gridLayoutGroup", &C::_gridLayoutGroup)
@@ -129,6 +164,14 @@ void MergeGearScreen::DescribeFields(platform::Fields<MergeGearScreen>& fields) 
         .Add("_previewOldMaxLevelText", &C::_previewOldMaxLevelText)
         .Add("_previewNewMaxLevelText", &C::_previewNewMaxLevelText)
         .Add("_previewNameText", &C::_previewNameText)
+        .Add("_gearStatTitle", &C::_gearStatTitle)
+        .Add("_oldGearMaxLevelText", &C::_oldGearMaxLevelText)
+        .Add("_newGearMaxLevelText", &C::_newGearMaxLevelText)
+        .Add("_oldGearStat", &C::_oldGearStat)
+        .Add("_newGearStat", &C::_newGearStat)
+        .Add("_newGearStatValue", &C::_newGearStatValue)
+        .Add("_newGearText", &C::_newGearText)
+        .Add("_statTitle", &C::_statTitle)
         .Add("_nothingToMergeFlyText", &C::_nothingToMergeFlyText)
         .Add("_rewardGearComponentPrefab", &C::_rewardGearComponentPrefab);
 }

@@ -9,6 +9,7 @@
 #include "UI/Tiles/Tiles.h"
 #include "UI/WindowAnimator.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/animation/AnimationCurve.h"
 #include "platform/render/animation/PlayableDirector.h"
 #include "platform/render/animation/TimelineAsset.h"
 #include "platform/scene/GameObject.h"
@@ -40,6 +41,10 @@ public:
     platform::ObjectRef<platform::TimelineAsset> _mergeTimeline;
     platform::ObjectRef<platform::TimelineAsset> _mergeResetTimeline;
     platform::ObjectRef<platform::TimelineAsset> _mergeAllTimeline;
+    // Shown only while the merge-all timeline plays.
+    platform::ObjectRef<platform::GameObject> _mergeAllGameObject;
+    // The scale of a tapped tile over the tap animation, as a factor of its own scale.
+    platform::AnimationCurve _gearSelectionAnimationCurve;
     platform::ObjectRef<platform::TextLabel> _sortText;
     // One per category, in the order of the gear types.
     std::vector<platform::ObjectRef<platform::CanvasGroup>> _categoryIcons;
@@ -60,6 +65,16 @@ public:
     platform::ObjectRef<platform::TextLabel> _previewOldMaxLevelText;
     platform::ObjectRef<platform::TextLabel> _previewNewMaxLevelText;
     platform::ObjectRef<platform::TextLabel> _previewNameText;
+    // "ATK" or "HP" over the preview's stats.
+    platform::ObjectRef<platform::TextLabel> _gearStatTitle;
+    // The merge's before and after.
+    platform::ObjectRef<platform::TextLabel> _oldGearMaxLevelText;
+    platform::ObjectRef<platform::TextLabel> _newGearMaxLevelText;
+    platform::ObjectRef<platform::TextLabel> _oldGearStat;
+    platform::ObjectRef<platform::TextLabel> _newGearStat;
+    platform::ObjectRef<platform::TextLabel> _newGearStatValue;
+    platform::ObjectRef<platform::TextLabel> _newGearText;
+    platform::ObjectRef<platform::TextLabel> _statTitle;
     platform::ObjectRef<UIFlyTextBase> _nothingToMergeFlyText;
     // The tile every inventory, slot and merge-all item is made from.
     platform::ObjectRef<RewardGearComponent> _rewardGearComponentPrefab;
@@ -74,9 +89,16 @@ public:
     void SetGearPreviewData(const std::string& oldStat, const std::string& newStat, const std::string& oldMaxLevel,
                             const std::string& newMaxLevel, const std::string& name, bool isWeapon);
     void ShowGearPreview(bool shown);
+    // The new stat goes to both of its places.
+    void SetMergeGearInfo(const std::string& oldGearMaxLevel, const std::string& newGearMaxLevel, const std::string& oldGearStat,
+                          const std::string& newGearStat, const std::string& newGearText, bool isAttack);
+    // Showing also draws the window in front of the parts created after it.
     void ShowMergeAllWindow(bool shown);
     void ShowMergeAllResultWindow(bool shown);
-    platform::Task<> PlayGearSelectionAnimation(platform::Transform* slot, platform::CancellationToken token);
+    // Scales the tile by the curve over 0.4 s and restores its scale at the end; a cancellation
+    // leaves the scale where it was.
+    platform::Task<> PlayGearSelectionAnimation(platform::Transform* gearTransform, platform::CancellationToken token);
+    // Each plays its timeline and waits its duration; without the timeline or the player, nothing.
     platform::Task<> PlayMergeAnimation(platform::CancellationToken token);
     platform::Task<> PlayMergeAnimationReset(platform::CancellationToken token);
     platform::Task<> PlayMergeAllAnimation(platform::CancellationToken token);
@@ -90,7 +112,8 @@ protected:
     void OnDestroying() override {}
 
 private:
-    platform::Task<> PlayTimeline(platform::TimelineAsset* timeline, platform::CancellationToken token);
+    platform::Task<> PlayTimeline(platform::TimelineAsset* timeline, platform::GameObject* shownMeanwhile,
+                                  platform::CancellationToken token);
 };
 
 }  // namespace quorvex

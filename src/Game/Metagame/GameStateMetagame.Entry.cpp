@@ -244,7 +244,9 @@ Task<bool> GameStateMetagame::RunEntry(CancellationToken token) {
         co_await SwitchToScreen(ActiveScreen::Trials, token);
         token.ThrowIfCancellationRequested();
     }
-    if (context().fromQuorvexWithWin && currentLiveChapter > 0 && _playerStateSystem->GetCurrentLiveChapter() == 1 &&
+    // A tutorial switched off stores no step, and its pointer would never be taken down.
+    if (context().fromQuorvexWithWin && _metagameTutorialSystem->IsTutorialEnabled() && currentLiveChapter > 0 &&
+        _playerStateSystem->GetCurrentLiveChapter() == 1 &&
         !IsTutorialStepCompleted(TutorialType::LeaderboardTutorial) && !HasPendingTutorialsInOtherStates() &&
         !_metagameTutorialSystem->isLeaderboardTutorialActive()) {
         co_await _metagameTutorialSystem->ShowLeaderboardTutorial(token);

@@ -97,8 +97,9 @@ Task<bool> GameStateMetagame::ProcessGeneralInput(std::string inputButtonName, C
         co_await popup;
     } else if (inputButtonName == "ExperienceButton") {
         GameStateProfileContext profile;
-        profile.countryCode = _cachedCountryCode;
-        profile.countryName = _cachedCountryName;
+        // No country yet: the detection has not answered.
+        if (!_cachedCountryCode.empty()) profile.countryCode = _cachedCountryCode;
+        if (!_cachedCountryName.empty()) profile.countryName = _cachedCountryName;
         profile.isLeaderboardUnlocked = _playerStateSystem->GetCurrentLiveChapter() > 2;
         Task<> popup = _gameManager->EnqueuePushStateByName(GameStateNames::PROFILE, std::move(profile), token);
         co_await popup;

@@ -45,7 +45,8 @@ Task<bool> GameStateMetagame::ProcessMetaInput(std::string inputButtonName, Canc
         if (enabled) {
             GameStateLeaderboardContext leaderboard;
             leaderboard.showGlobalTab = true;
-            leaderboard.countryCode = _cachedCountryCode;
+            // No code yet: the detection has not answered.
+            if (!_cachedCountryCode.empty()) leaderboard.countryCode = _cachedCountryCode;
             leaderboard.showInfoWindow =
                 _metagameTutorialSystem && _metagameTutorialSystem->currentTutorialType() == TutorialType::LeaderboardTutorial;
             Task<> popup = _gameManager->EnqueuePushStateByName(GameStateNames::LEADERBOARD, std::move(leaderboard), token);
@@ -102,7 +103,5 @@ Task<> GameStateMetagame::OpenChaptersMap(CancellationToken token) {
     if (VanScreen* van = _vanScreen.Get()) van->Show();
     TaskExtensions::ForgetQuietly(ShowBadges(token), ForgetContexts::GameStateMetagame23);
 }
-
-Task<> GameStateMetagame::CheckForRookieCalendarTutorialAfterLeaderboard(CancellationToken) { return Task<>::Completed(); }
 
 }  // namespace quorvex

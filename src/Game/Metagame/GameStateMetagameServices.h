@@ -121,6 +121,7 @@ struct GameStateMetagameServices {
         _getCurrentEvolveUnlockedSkillHandler;
     // The player-state requests the hub sends straight to the player-state system.
     Handler<GetIsTutorialCompletedRequest, GetIsTutorialCompletedResponse> _getIsTutorialCompletedHandler;
+    Handler<SetIsTutorialCompletedRequest, SetIsTutorialCompletedResponse> _setIsTutorialCompletedHandler;
     Handler<ResetTutorialCompletedRequest, ResetTutorialCompletedResponse> _resetTutorialCompletedHandler;
     Handler<PlayerStateGetCurrentLiveMapAndChapterRequest, PlayerStateGetCurrentLiveMapAndChapterResponse> _liveMapAndChapterHandler;
     Handler<PlayerStateGetPatrolTimesRequest, PlayerStateGetPatrolTimesResponse> _patrolTimesHandler;

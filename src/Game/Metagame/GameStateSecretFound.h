@@ -1,34 +1,32 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <utility>
 
-#include "platform/messaging/IRequestHandler.h"
+#include "platform/scene/ObjectRef.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
 #include "Game/GameManager/GameStateBase.h"
-#include "Messages/Analytics/Reporting.h"
-#include "Messages/PlayerState/Secrets.h"
+#include "Game/Metagame/SecretPopupFlow.h"
 
 namespace quorvex {
 
-// The hub's popup of a newly found secret: without its screen it stores the secret and reports
-// "pop_up_secret_found".
+class SecretFoundScreen;
+
 struct GameStateSecretFoundContext {
     int32_t secretId = 0;
     std::string ToString() const { return "secret " + std::to_string(secretId); }
 };
 
+// The popup of a newly found secret, pushed by the level and the character system. It records the
+// secret before it shows anything, so a cancelled popup still counts it; a secret already found
+// shows nothing.
 class GameStateSecretFound final : public GameStateBase<GameStateSecretFoundContext> {
 public:
     using Context = GameStateSecretFoundContext;
-    using SetSecretsHandler = platform::IRequestHandler<PlayerStateSetSecretsRequest, PlayerStateSetSecretsResponse>;
-    using ReportHandler = platform::IRequestHandler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>;
-    GameStateSecretFound(std::shared_ptr<SetSecretsHandler> setSecrets, std::shared_ptr<ReportHandler> report)
-        : _setSecrets(std::move(setSecrets)), _report(std::move(report)) {}
+
+    explicit GameStateSecretFound(SecretPopupServices services) : _popup(std::move(services)) {}
 
 protected:
     platform::Task<> OnRun(platform::CancellationToken token) override;
@@ -36,8 +34,15 @@ protected:
     void OnResume() override {}
 
 private:
-    std::shared_ptr<SetSecretsHandler> _setSecrets;
-    std::shared_ptr<ReportHandler> _report;
+    platform::Task<> Present(platform::CancellationToken token);
+    // Show, then the clicks until one closes.
+    platform::Task<> ShowAndWait(const SecretData& secret, platform::CancellationToken token);
+    platform::Task<> Close(platform::CancellationToken token);
+    platform::Task<bool> ProcessUserInput(std::string buttonName, platform::CancellationToken token);
+    void PlaySound(const char* id, platform::CancellationToken token);
+
+    SecretPopupFlow _popup;
+    platform::ObjectRef<SecretFoundScreen> _secretFoundScreen;
 };
 
 }  // namespace quorvex

@@ -5,6 +5,8 @@
 
 #include "Contracts/IHudScreen.h"
 #include "Contracts/IResourceHudScreen.h"
+#include "Game/Leaderboard/GameStateLeaderboardContext.h"
+#include "Game/Profile/GameStateProfileContext.h"
 #include "Utils/IResourceLocatorsController.h"
 
 namespace quorvex {
@@ -18,18 +20,6 @@ struct GameStateExtraEnergyContext {
     // May be empty.
     std::shared_ptr<IHudScreen> bottomHudScreen;
     std::shared_ptr<IResourceLocatorsController> resourceLocatorsController;
-};
-
-struct GameStateProfileContext {
-    std::string countryCode;
-    std::string countryName;
-    bool isLeaderboardUnlocked = false;
-};
-
-struct GameStateLeaderboardContext {
-    bool showGlobalTab = true;
-    std::string countryCode;
-    bool showInfoWindow = false;
 };
 
 }  // namespace quorvex

@@ -21,8 +21,9 @@ class Fields;
 
 namespace quorvex {
 
-// The patrol popup: the running timer, the hourly rates, what a claim would pay now, the claim
-// button ("ClaimButton") and the extra shift ("QuickClaim_Button").
+// The patrol popup: the running timer, the hourly rates, what a claim would pay now with a gear
+// preview, the claim button ("ClaimButton") and the extra shift ("QuickClaim_Button"). Every
+// operation skips the parts its template leaves unset; it plays no sound of its own.
 class PatrolScreen : public MenuScreen {
 public:
     PatrolScreen() = default;
@@ -30,30 +31,40 @@ public:
 
     platform::ObjectRef<WindowAnimator> _windowAnimator;
     platform::ObjectRef<platform::TextLabel> _timerText;
-    platform::ObjectRef<platform::TextLabel> _quickRewardEnergyText;
-    platform::ObjectRef<platform::TextLabel> _gearRateText;
-    platform::ObjectRef<platform::TextLabel> _coinsRateText;
-    platform::ObjectRef<platform::TextLabel> _gemsRateText;
+    // The number is appended to the label's own text.
+    platform::ObjectRef<platform::TextLabel> _quickRewardEnergyRequiredText;
+    platform::ObjectRef<platform::TextLabel> _gearPerHourText;
+    platform::ObjectRef<platform::TextLabel> _coinsPerHourText;
+    platform::ObjectRef<platform::TextLabel> _gemsPerHourText;
     platform::ObjectRef<platform::Transform> _rewardsParent;
-    platform::ObjectRef<platform::GameObject> _gearPreview;
-    platform::ObjectRef<platform::TextLabel> _gearPreviewCountText;
-    platform::ObjectRef<platform::GameObject> _claimLabel;
-    platform::ObjectRef<platform::GameObject> _claimInLabel;
+    // Shown while claiming is possible.
+    platform::ObjectRef<platform::TextLabel> _claimText;
+    // The countdown, shown while claiming is not yet possible.
     platform::ObjectRef<platform::TextLabel> _claimInText;
     platform::ObjectRef<platform::Image> _claimButtonImage;
-    platform::ObjectRef<platform::Sprite> _claimDefaultSprite;
-    platform::ObjectRef<platform::Sprite> _claimLockedSprite;
+    platform::ObjectRef<platform::Image> _extraShiftButtonImage;
+    platform::ObjectRef<platform::Sprite> _lockedButtonSprite;
+    platform::ObjectRef<platform::GameObject> _gearRewardPreviewPrefab;
+    platform::ObjectRef<platform::TextLabel> _gearRewardCountText;
+    // Taken from the two buttons' images when the screen is created.
+    platform::ObjectRef<platform::Sprite> _claimButtonDefaultSprite;
+    platform::ObjectRef<platform::Sprite> _extraShiftButtonDefaultSprite;
+    // The gear preview now shown, or none.
+    platform::ObjectRef<platform::GameObject> _gearRewardPreviewInstance;
 
     platform::Task<> Show(platform::CancellationToken token);
     platform::Task<> Hide(platform::CancellationToken token);
+    void HideImmediate();
     void SetTimerText(const std::string& timerText);
     void SetQuickRewardEnergyRequired(int32_t energyRequired);
     void SetRewardRates(float gearPerHour, float coinsPerHour, float gemsPerHour);
-    // Removes the preview's reward icons and hides the gear preview.
+    platform::Transform* GetRewardsParent() const { return _rewardsParent.Get(); }
+    // Destroys the reward views and then the gear preview; nothing without a rewards parent.
     void ClearRewards();
+    // Replaces the gear preview with a new one under the rewards parent showing the count.
     void ShowGearRewardPreview(int32_t gearCount);
     void SetClaimButtonState(bool canClaim, const std::string& claimInText);
-    platform::Transform* GetRewardsParent() const { return _rewardsParent.Get(); }
+    void SetExtraShiftButtonLocked(bool isLocked);
 
     // The rates as the labels show them: the number without trailing zeros, then "/h".
     static std::string RateText(float perHour);
@@ -61,7 +72,7 @@ public:
     static void DescribeFields(platform::Fields<PatrolScreen>& fields);
 
 protected:
-    void OnAwake() override {}
+    void OnAwake() override;
     void OnDestroying() override {}
 };
 

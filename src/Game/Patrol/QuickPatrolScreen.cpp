@@ -17,7 +17,10 @@ platform::Task<> QuickPatrolScreen::Hide(platform::CancellationToken token) {
     auto self = KeepAlive<QuickPatrolScreen>();
     PlaySound("ui_popup_close");
     if (auto* animator = _windowAnimator.Get()) co_await animator->Hide(std::move(token));
+    HideImmediate();
 }
+
+void QuickPatrolScreen::HideImmediate() { gameObject()->SetActive(false); }
 
 void QuickPatrolScreen::SetEnergyRequired(int32_t energyRequired) {
     if (auto* text = _energyRequiredText.Get()) text->SetText(text->text() + std::to_string(energyRequired));
@@ -25,7 +28,7 @@ void QuickPatrolScreen::SetEnergyRequired(int32_t energyRequired) {
 
 void QuickPatrolScreen::SetEnergyButtonLockedVisual(bool isLocked) {
     if (!isLocked) return;
-    if (auto* image = _energyButtonImage.Get()) image->sprite = _energyLockedSprite;
+    if (auto* image = _energyButtonImage.Get()) image->sprite = _lockedButtonSprite;
 }
 
 void QuickPatrolScreen::ClearRewards() {
@@ -39,7 +42,7 @@ void QuickPatrolScreen::DescribeFields(platform::Fields<QuickPatrolScreen>& fiel
     fields.Add("_windowAnimator", &S::_windowAnimator)
         .Add("_energyRequiredText", &S::_energyRequiredText)
         .Add("_energyButtonImage", &S::_energyButtonImage)
-        .Add("_energyLockedSprite", &S::_energyLockedSprite)
+        .Add("_lockedButtonSprite", &S::_lockedButtonSprite)
         .Add("_rewardsParent", &S::_rewardsParent);
 }
 

@@ -29,13 +29,16 @@ public:
     QuickPatrolScreen(const QuickPatrolScreen& other) = default;
 
     platform::ObjectRef<WindowAnimator> _windowAnimator;
+    platform::ObjectRef<platform::Transform> _rewardsParent;
+    // The number is appended to the label's own text.
     platform::ObjectRef<platform::TextLabel> _energyRequiredText;
     platform::ObjectRef<platform::Image> _energyButtonImage;
-    platform::ObjectRef<platform::Sprite> _energyLockedSprite;
-    platform::ObjectRef<platform::Transform> _rewardsParent;
+    platform::ObjectRef<platform::Sprite> _lockedButtonSprite;
 
     platform::Task<> Show(platform::CancellationToken token);
+    // Plays "ui_popup_close", waits for the hide timeline and deactivates the screen.
     platform::Task<> Hide(platform::CancellationToken token);
+    void HideImmediate();
     void SetEnergyRequired(int32_t energyRequired);
     // Only true changes the look.
     void SetEnergyButtonLockedVisual(bool isLocked);

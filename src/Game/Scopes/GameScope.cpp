@@ -44,10 +44,14 @@
 #include "Game/Trials/TrialsRegistration.h"
 #include "Game/Scopes/MetagameStateRegistration.h"
 #include "Game/Metagame/GameStateSecretFound.h"
+#include "Game/Metagame/GameStateQuit.h"
+#include "Game/Metagame/SecretPopupsRegistration.h"
 #include "Game/Metagame/GameStateTermsAndPrivacy.h"
 #include "Game/QuestEvent/QuestEventRegistration.h"
+#include "Game/RateUs/RateUsRegistration.h"
 #include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
 #include "Game/Leaderboard/LeaderboardRegistration.h"
+#include "Game/Profile/ProfileRegistration.h"
 #include "Game/Settings/GameStateSettings.h"
 #include "Game/Settings/SettingsRegistration.h"
 #include "Game/SocialLogin/SocialLoginSystem.h"
@@ -82,6 +86,7 @@
 #include "Messages/Quests/Tracking.h"
 #include "Messages/Resource/Dispensing.h"
 #include "Messages/Social/Profile.h"
+#include "Metagame/Systems/CustomerSupportSystem/CustomerSupportSystem.h"
 #include "Profiling/ITimingService.h"
 #include "Rewards/ResourceDispenser/ResourceDispenserSystem.h"
 #include "Rewards/ResourceFormatting/ResourceFormattingSystem.h"
@@ -321,15 +326,20 @@ void RegisterLevelState(platform::ContainerBuilder& builder, platform::ObjectRef
         .AsSelf();
     // The hub, below the level's floor, switches to it by name.
     RegisterNamedGameState<GameStateQuorvex, GameStateQuorvexContext>(builder);
+    // The level's terms popup opens the legal pages: the hub's scope, which has its own, is gone then.
+    CustomerSupportSystem::Register(builder);
     builder.Register<GameStateTermsAndPrivacy>(Lifetime::Transient, [](IObjectResolver& r) {
-               return std::make_shared<GameStateTermsAndPrivacy>(r.Resolve<IPlayerStateSystem>());
+               GameStateTermsAndPrivacy::Dependencies d;
+               d.clicks = r.Resolve<platform::ISubscriber<ButtonClickedMessage>>();
+               d.screenSystem = r.Resolve<IScreenSystem>();
+               d.playerStateSystem = r.Resolve<IPlayerStateSystem>();
+               d.report = OptionalHandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r);
+               d.uiRoot = OptionalHandlerOf<UIRootRequest, UIRootResponse>(r);
+               d.customerSupport = r.TryResolve<ICustomerSupportSystem>();
+               return std::make_shared<GameStateTermsAndPrivacy>(std::move(d));
            })
         .AsSelf();
-    builder.Register<GameStateSecretFound>(Lifetime::Transient, [](IObjectResolver& r) {
-               return std::make_shared<GameStateSecretFound>(HandlerOf<PlayerStateSetSecretsRequest, PlayerStateSetSecretsResponse>(r),
-                                                             HandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r));
-           })
-        .AsSelf();
+    RegisterSecretPopups(builder, platform::BuiltinAssets::Load<SecretsConfiguration>("Game/SecretsConfiguration").Lock());
 }
 
 // The groups below register in the order the scope always has: the container builds eager
@@ -463,7 +473,7 @@ void RegisterCharacter(platform::ContainerBuilder& builder) {
     // One set of the character's values: those the level's own player stats are configured with.
     if (auto level = platform::BuiltinAssets::Load<QuorvexScopeConfiguration>("Level/QuorvexScopeConfiguration"); !level.IsNull())
         tables.playerStatsConfiguration = level->playerStatsConfiguration;
-    // The hub's extra-energy and quit popups do not exist yet: the gear popups open only the settings.
+    // The hub's extra-energy popup does not exist yet: the gear popups open the settings and the quit popup.
     RegisterGearPopups(builder, tables.gearLevelsConfiguration, tables.gearAbillitiesConfiguration, [](IObjectResolver& r) {
         // The manager owns the gear popup while it runs, so the push holds the manager only weakly.
         std::weak_ptr<IGameManager> manager = r.Resolve<IGameManager>();
@@ -472,6 +482,11 @@ void RegisterCharacter(platform::ContainerBuilder& builder) {
             auto live = manager.lock();
             if (!live) return platform::Task<>::Completed();
             return live->EnqueuePushState<GameStateSettings>(GameStateSettings::Context{}, std::move(token));
+        };
+        popups.quit = [manager](platform::CancellationToken token) {
+            auto live = manager.lock();
+            if (!live) return platform::Task<>::Completed();
+            return live->EnqueuePushState<GameStateQuit>(GameStateQuit::Context{}, std::move(token));
         };
         return popups;
     });
@@ -495,21 +510,32 @@ void RegisterStore(platform::ContainerBuilder& builder) {
     RegisterCrateState(builder);
 }
 
-// The leaderboard store and the score push, which writes on the production back end only.
+// The leaderboard store, the score push (which writes on the production back end only), and the
+// leaderboard and profile popups.
 void RegisterLeaderboardServices(platform::ContainerBuilder& builder, const GameScopeConfiguration& config) {
     auto backend = platform::BuiltinAssets::Load<BackendConfiguration>("RemoteX/BackendConfiguration");
     if (backend.IsNull()) throw platform::InvalidOperationException("The backend configuration is missing");
     RegisterLeaderboard(builder, config.cloudDatabase, backend->environment);
+    RegisterProfileState(builder);
 }
 
-// The settings popup, which offers the save choice when a newly linked account has a cloud save.
+// The settings popup, which offers the save choice when a newly linked account has a cloud save,
+// the quit popup of the back key and the rate-us popups.
 void RegisterSettings(platform::ContainerBuilder& builder, const GameScopeConfiguration& config) {
     RegisterSettingsState(builder, config.DownloadedSaveFile(),
                           [](IGameManager& manager, GameStateChooseFileSaveContext context, platform::CancellationToken token) {
                               return manager.EnqueuePushState<GameStateChooseFileSave>(std::move(context), std::move(token));
                           });
-    // The hub opens it by name.
+    // The hub opens both by name.
     RegisterNamedGameState<GameStateSettings, GameStateSettings::Context>(builder);
+    builder.Register<GameStateQuit>(Lifetime::Transient, [](IObjectResolver& r) {
+               return std::make_shared<GameStateQuit>(r.Resolve<IScreenSystem>(), r.Resolve<platform::ISubscriber<ButtonClickedMessage>>(),
+                                                      OptionalHandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r),
+                                                      OptionalHandlerOf<HapticServiceActivateRequest, HapticServiceActivateResponse>(r));
+           })
+        .AsSelf();
+    RegisterNamedGameState<GameStateQuit, GameStateQuit::Context>(builder);
+    RegisterRateUsStates(builder);
 }
 
 // The patrol, trials and chapter map popups over the chapter settings of the content.

@@ -84,6 +84,7 @@ void ResolveHandlers(IObjectResolver& r, GameStateMetagameServices& s) {
     Resolve(r, s._energyResetTimerHandler);
     Resolve(r, s._getCurrentEvolveUnlockedSkillHandler);
     Resolve(r, s._getIsTutorialCompletedHandler);
+    Resolve(r, s._setIsTutorialCompletedHandler);
     Resolve(r, s._resetTutorialCompletedHandler);
     Resolve(r, s._liveMapAndChapterHandler);
     Resolve(r, s._patrolTimesHandler);

@@ -5,6 +5,12 @@
 
 namespace quorvex {
 
+void QuitScreen::Show(platform::CancellationToken) {
+    if (!IsDestroyed()) gameObject()->SetActive(true);
+}
+
+void QuitScreen::Hide(platform::CancellationToken) { HideImmediate(); }
+
 void QuitScreen::HideImmediate() {
     if (!IsDestroyed()) gameObject()->SetActive(false);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/tasks/CancellationToken.h"
+
 #include "UI/Screens/MenuScreen.h"
 
 namespace platform {
@@ -9,12 +11,14 @@ class Fields;
 
 namespace quorvex {
 
-// The confirmation asked before the game closes.
+// The confirmation asked before the game closes. It shows and hides at once, silently.
 class QuitScreen : public MenuScreen {
 public:
     QuitScreen() = default;
     QuitScreen(const QuitScreen& other) = default;
 
+    void Show(platform::CancellationToken token);
+    void Hide(platform::CancellationToken token);
     void HideImmediate();
 
     static void DescribeFields(platform::Fields<QuitScreen>& fields);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "Constants/AudioNames.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 
@@ -18,38 +17,38 @@ void SetNumber(const platform::ObjectRef<platform::TextLabel>& label, int64_t va
 
 void ChooseFileSaveScreen::OnAwake() { gameObject()->SetActive(false); }
 
-void ChooseFileSaveScreen::SetFileSaveValues(int64_t level1, int64_t coins1, int64_t gems1, int32_t chapter1,
-                                             int64_t level2, int64_t coins2, int64_t gems2, int32_t chapter2) {
-    SetNumber(_levelLabel1, level1);
-    SetNumber(_coinsLabel1, coins1);
-    SetNumber(_gemsLabel1, gems1);
-    SetNumber(_chapterLabel1, static_cast<int64_t>(chapter1) + 1);
-    SetNumber(_levelLabel2, level2);
-    SetNumber(_coinsLabel2, coins2);
-    SetNumber(_gemsLabel2, gems2);
-    SetNumber(_chapterLabel2, static_cast<int64_t>(chapter2) + 1);
+void ChooseFileSaveScreen::SetFileSaveValues(int64_t levels1, int64_t coins1, int64_t gems1, int32_t chapters1,
+                                             int64_t levels2, int64_t coins2, int64_t gems2, int32_t chapters2) {
+    SetNumber(_fileSave1LevelText, levels1);
+    SetNumber(_fileSave1CoinsText, coins1);
+    SetNumber(_fileSave1GemsText, gems1);
+    SetNumber(_fileSave1ChapterText, chapters1);
+    SetNumber(_fileSave2LevelText, levels2);
+    SetNumber(_fileSave2CoinsText, coins2);
+    SetNumber(_fileSave2GemsText, gems2);
+    SetNumber(_fileSave2ChapterText, chapters2);
 }
 
 void ChooseFileSaveScreen::Show() {
-    if (IsDestroyed()) return;
-    gameObject()->SetActive(true);
-    PlaySound(AudioNames::UI_POPUP_OPEN);
+    if (!IsDestroyed()) gameObject()->SetActive(true);
 }
 
-void ChooseFileSaveScreen::Hide() {
+void ChooseFileSaveScreen::Hide() { HideImmediate(); }
+
+void ChooseFileSaveScreen::HideImmediate() {
     if (!IsDestroyed()) gameObject()->SetActive(false);
 }
 
 void ChooseFileSaveScreen::DescribeFields(platform::Fields<ChooseFileSaveScreen>& fields) {
     using F = ChooseFileSaveScreen;
-    fields.Add("_levelLabel1", &F::_levelLabel1)
-        .Add("_coinsLabel1", &F::_coinsLabel1)
-        .Add("_gemsLabel1", &F::_gemsLabel1)
-        .Add("_chapterLabel1", &F::_chapterLabel1)
-        .Add("_levelLabel2", &F::_levelLabel2)
-        .Add("_coinsLabel2", &F::_coinsLabel2)
-        .Add("_gemsLabel2", &F::_gemsLabel2)
-        .Add("_chapterLabel2", &F::_chapterLabel2);
+    fields.Add("_fileSave1LevelText", &F::_fileSave1LevelText)
+        .Add("_fileSave1CoinsText", &F::_fileSave1CoinsText)
+        .Add("_fileSave1GemsText", &F::_fileSave1GemsText)
+        .Add("_fileSave1ChapterText", &F::_fileSave1ChapterText)
+        .Add("_fileSave2LevelText", &F::_fileSave2LevelText)
+        .Add("_fileSave2CoinsText", &F::_fileSave2CoinsText)
+        .Add("_fileSave2GemsText", &F::_fileSave2GemsText)
+        .Add("_fileSave2ChapterText", &F::_fileSave2ChapterText);
 }
 
 PLATFORM_REGISTER_TYPE(ChooseFileSaveScreen)

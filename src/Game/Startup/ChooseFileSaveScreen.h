@@ -22,22 +22,22 @@ public:
     ChooseFileSaveScreen() = default;
     ChooseFileSaveScreen(const ChooseFileSaveScreen& other) = default;
 
-    platform::ObjectRef<platform::TextLabel> _levelLabel1;
-    platform::ObjectRef<platform::TextLabel> _coinsLabel1;
-    platform::ObjectRef<platform::TextLabel> _gemsLabel1;
-    platform::ObjectRef<platform::TextLabel> _chapterLabel1;
-    platform::ObjectRef<platform::TextLabel> _levelLabel2;
-    platform::ObjectRef<platform::TextLabel> _coinsLabel2;
-    platform::ObjectRef<platform::TextLabel> _gemsLabel2;
-    platform::ObjectRef<platform::TextLabel> _chapterLabel2;
+    platform::ObjectRef<platform::TextLabel> _fileSave1LevelText;
+    platform::ObjectRef<platform::TextLabel> _fileSave1CoinsText;
+    platform::ObjectRef<platform::TextLabel> _fileSave1GemsText;
+    platform::ObjectRef<platform::TextLabel> _fileSave1ChapterText;
+    platform::ObjectRef<platform::TextLabel> _fileSave2LevelText;
+    platform::ObjectRef<platform::TextLabel> _fileSave2CoinsText;
+    platform::ObjectRef<platform::TextLabel> _fileSave2GemsText;
+    platform::ObjectRef<platform::TextLabel> _fileSave2ChapterText;
 
-    // The first save is the device's, the second the cloud's; chapters are zero-based and shown
-    // counted from 1.
-    void SetFileSaveValues(int64_t level1, int64_t coins1, int64_t gems1, int32_t chapter1, int64_t level2,
-                           int64_t coins2, int64_t gems2, int32_t chapter2);
+    // The first save is the device's, the second the cloud's; each number as a plain integer.
+    void SetFileSaveValues(int64_t levels1, int64_t coins1, int64_t gems1, int32_t chapters1, int64_t levels2,
+                           int64_t coins2, int64_t gems2, int32_t chapters2);
+    // At once and silently, like the hiding.
     void Show();
-    // Hides at once.
     void Hide();
+    void HideImmediate();
 
     static void DescribeFields(platform::Fields<ChooseFileSaveScreen>& fields);
 

@@ -1,6 +1,5 @@
 #include "Game/Startup/NoInternetScreen.h"
 
-#include "Constants/AudioNames.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 
@@ -9,12 +8,12 @@ namespace quorvex {
 void NoInternetScreen::OnAwake() { gameObject()->SetActive(false); }
 
 void NoInternetScreen::Show(platform::CancellationToken) {
-    if (IsDestroyed()) return;
-    gameObject()->SetActive(true);
-    PlaySound(AudioNames::UI_POPUP_OPEN);
+    if (!IsDestroyed()) gameObject()->SetActive(true);
 }
 
-void NoInternetScreen::Hide(platform::CancellationToken) {
+void NoInternetScreen::Hide(platform::CancellationToken) { HideImmediate(); }
+
+void NoInternetScreen::HideImmediate() {
     if (!IsDestroyed()) gameObject()->SetActive(false);
 }
 

@@ -18,9 +18,10 @@ public:
     NoInternetScreen() = default;
     NoInternetScreen(const NoInternetScreen& other) = default;
 
+    // At once and silently, like the hiding.
     void Show(platform::CancellationToken cancellationToken);
-    // Hides at once.
     void Hide(platform::CancellationToken cancellationToken);
+    void HideImmediate();
 
     static void DescribeFields(platform::Fields<NoInternetScreen>& fields);
 

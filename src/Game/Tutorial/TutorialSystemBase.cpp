@@ -43,6 +43,15 @@ void TutorialSystemBase::Dispose() {
     _disposeCts.Cancel();
 }
 
+void TutorialSystemBase::ReportStep(const AnalyticsHandler& analyticsHandler, const std::string& eventName, TutorialType step) {
+    if (!analyticsHandler) return;
+    GameAnalyticsRequest request;
+    request.eventName = eventName;
+    request.eventProperties["tutorial_step"] = ToString(step);
+    request.reportImmediate = false;
+    analyticsHandler->Invoke(request);
+}
+
 platform::CancellationToken TutorialSystemBase::StepToken(const platform::CancellationToken& token) const {
     return platform::CancellationTokenSource::CreateLinkedTokenSource({token, _disposeCts.Token()}).Token();
 }

@@ -11,6 +11,7 @@
 #include "Data/TutorialType.h"
 #include "Data/Tooltips/TutorialTooltipType.h"
 #include "Game/Tutorial/TutorialConfiguration.h"
+#include "Messages/Analytics/GameAnalytics.h"
 #include "Messages/App/Localization.h"
 #include "Messages/Audio/Sound.h"
 #include "Messages/Level/Collecting.h"
@@ -46,6 +47,7 @@ public:
     using ShowFocusOverlayHandler = Handler<ShowFocusOverlayRequest, ShowFocusOverlayResponse>;
     using HideFocusOverlayHandler = Handler<HideFocusOverlayRequest, HideFocusOverlayResponse>;
     using FocusObjects = std::vector<std::pair<platform::ObjectRef<platform::Canvas>, bool>>;
+    using AnalyticsHandler = Handler<GameAnalyticsRequest, GameAnalyticsResponse>;
 
     TutorialSystemBase(TooltipHandler tooltipHandler, PointerHintHandler pointerHintHandler,
                        LocalizationHandler localizationHandler, SoundHandler soundHandler,
@@ -89,6 +91,8 @@ public:
     bool isShowingReminderHint() const { return _isShowingReminderHint; }
 
 protected:
+    // "tutorial step start" or "tutorial step completed" with the step's name; nothing without a handler.
+    static void ReportStep(const AnalyticsHandler& analyticsHandler, const std::string& eventName, TutorialType step);
     // The caller's token, ended also by Dispose.
     platform::CancellationToken StepToken(const platform::CancellationToken& token) const;
 

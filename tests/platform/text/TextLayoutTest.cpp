@@ -46,6 +46,9 @@ TEST(TextLayout, CountsCharactersAfterTagRemoval) {
         {"<sprite=-1>", U"<sprite=-1>", 0},
         {"a < b > c", U"a < b > c", 0},
         {"caf\xC3\xA9", U"caf\u00E9", 0},
+        {"<noparse><color=red>x</noparse>y", U"<color=red>xy", 0},
+        {"<NOPARSE><sprite=1></noparse><b>z</b>", U"<sprite=1>z", 0},
+        {"a<noparse><b>open", U"a<b>open", 0},
     };
     for (const auto& c : cases) {
         auto info = TextLayout::Build(c.text, Label());

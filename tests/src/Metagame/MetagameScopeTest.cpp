@@ -24,9 +24,9 @@
 #include "Metagame/Screens/BottomHudScreen.h"
 #include "Metagame/Screens/MetagameScreenSystem.h"
 #include "Metagame/Screens/VanScreen.h"
-#include "Metagame/Systems/CustomerSupportSystem/ICustomerSupportSystem.h"
-#include "Metagame/Systems/RateUsSystem/IRateUsSystem.h"
-#include "Metagame/TutorialSystem/IMetagameTutorialSystem.h"
+#include "Metagame/Systems/CustomerSupportSystem/CustomerSupportSystem.h"
+#include "Metagame/Systems/RateUsSystem/RateUsSystem.h"
+#include "Metagame/TutorialSystem/MetagameTutorialSystem.h"
 #include "UI/UIRootService.h"
 #include "platform/Exceptions.h"
 #include "platform/assets/ContentAssets.h"
@@ -131,9 +131,9 @@ TEST_F(MetagameScopeTest, RegistersTheSevenHubServicesInTheirOrder) {
         order.push_back(registration.implementationName);
     }
     const std::vector<std::string> rows{platform::TypeNameOf<MetagameScreenSystem>(), platform::TypeNameOf<MetaGameViewSystem>(),
-                                        "quorvex::StandInMetagameTutorialSystem",      platform::TypeNameOf<MetagameFlyTextSystem>(),
-                                        "quorvex::StandInRateUsSystem",                platform::TypeNameOf<MetaChapterSystem>(),
-                                        "quorvex::StandInCustomerSupportSystem"};
+                                        platform::TypeNameOf<MetagameTutorialSystem>(),  platform::TypeNameOf<MetagameFlyTextSystem>(),
+                                        platform::TypeNameOf<RateUsSystem>(),           platform::TypeNameOf<MetaChapterSystem>(),
+                                        platform::TypeNameOf<CustomerSupportSystem>()};
     std::vector<ptrdiff_t> at;
     for (const auto& row : rows) at.push_back(std::find(order.begin(), order.end(), row) - order.begin());
     for (size_t i = 0; i < rows.size(); ++i) {

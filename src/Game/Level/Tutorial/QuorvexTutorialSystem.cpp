@@ -60,14 +60,7 @@ void QuorvexTutorialSystem::OnGameFinished() {
     if (_showPointerDelayedCts) _showPointerDelayedCts->Cancel();
 }
 
-void QuorvexTutorialSystem::SendStep(const std::string& eventName, TutorialType step) {
-    if (!_analyticsHandler) return;
-    GameAnalyticsRequest request;
-    request.eventName = eventName;
-    request.eventProperties["tutorial_step"] = ToString(step);
-    request.reportImmediate = false;
-    _analyticsHandler->Invoke(request);
-}
+void QuorvexTutorialSystem::SendStep(const std::string& eventName, TutorialType step) { ReportStep(_analyticsHandler, eventName, step); }
 
 platform::Task<bool> QuorvexTutorialSystem::TryShowWelcomeScreen(platform::CancellationToken cancellationToken) {
     if (IsTutorialCompleted(TutorialType::WelcomeToQuorvex)) return platform::Task<bool>::FromResult(false);

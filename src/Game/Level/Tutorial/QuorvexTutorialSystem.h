@@ -14,8 +14,6 @@ namespace quorvex {
 // step, and no interface input while one of their bubbles is up.
 class QuorvexTutorialSystem final : public TutorialSystemBase, public IQuorvexTutorialSystem {
 public:
-    using AnalyticsHandler = Handler<GameAnalyticsRequest, GameAnalyticsResponse>;
-
     QuorvexTutorialSystem(platform::ObjectRef<TutorialConfiguration> tutorialConfiguration, TooltipHandler tooltipHandler,
                           PointerHintHandler pointerHintHandler, GetCompletedHandler getTutorialCompletedHandler,
                           SetCompletedHandler setTutorialCompletedHandler,

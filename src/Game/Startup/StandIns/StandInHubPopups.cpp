@@ -14,8 +14,6 @@ namespace quorvex {
 
 namespace {
 
-struct NoContext {};
-
 template <typename TContext>
 class StandInHubPopup final : public GameStateBase<TContext> {
 public:
@@ -49,11 +47,7 @@ void RegisterPopup(platform::ContainerBuilder& builder, const char* stateName) {
 }  // namespace
 
 void StandInHubPopups::Register(platform::ContainerBuilder& builder) {
-    RegisterPopup<GameStateProfileContext>(builder, GameStateNames::PROFILE);
-    RegisterPopup<GameStateLeaderboardContext>(builder, GameStateNames::LEADERBOARD);
     RegisterPopup<GameStateExtraEnergyContext>(builder, GameStateNames::EXTRA_ENERGY);
-    RegisterPopup<NoContext>(builder, GameStateNames::QUIT);
-    RegisterPopup<NoContext>(builder, GameStateNames::SECRETS);
 }
 
 }  // namespace quorvex

@@ -42,6 +42,7 @@ class RecordingMapScreen final : public ChaptersMapScreen {
 public:
     std::vector<std::string> flyTexts;
     std::vector<std::pair<int32_t, int32_t>> transitions;
+    std::vector<int32_t> snaps;
     std::string rightSide;
     bool leftArrow = false;
     int redraws = 0;
@@ -67,6 +68,10 @@ public:
     void PlayChapterTransition(int32_t from, int32_t to) override {
         if (from != to) transitions.emplace_back(from, to);
         ChaptersMapScreen::PlayChapterTransition(from, to);
+    }
+    void SnapChapterTo(int32_t to) override {
+        snaps.push_back(to);
+        ChaptersMapScreen::SnapChapterTo(to);
     }
     void PlayLockedChapterFlyText(bool isForLockedChapter, platform::CancellationToken) override {
         flyTexts.push_back(isForLockedChapter ? "locked chapter" : "no more chapters");
@@ -107,8 +112,9 @@ public:
         rows.push_back(row);
         return row;
     }
-    void PlayLockedChapterFlyText(platform::Transform* row, platform::CancellationToken) override {
+    platform::Task<> PlayLockedChapterFlyText(platform::Transform* row, platform::CancellationToken) override {
         lockedAt.push_back(row ? row->gameObject()->name : "nowhere");
+        return platform::Task<>::Completed();
     }
 };
 
@@ -303,7 +309,8 @@ T Property(const AnalyticsReportEventRequest* report, const char* name) {
 TEST(GameStateChaptersMap, MovesBetweenMapsWithinTheLiveChapter) {
     MapWorld world(9, 9, 4, 2);
     world.Open();
-    EXPECT_EQ(world.screens->map->lastTransition, (std::array<int32_t, 2>{2, 3})) << "position 3 slides in from 2";
+    ASSERT_FALSE(world.screens->map->transitions.empty());
+    EXPECT_EQ(world.screens->map->transitions.front(), (std::pair<int32_t, int32_t>{2, 3})) << "position 3 slides in from 2";
     EXPECT_FALSE(world.hud->showing);
     EXPECT_EQ(Property<std::string>(world.LastReport("chapter map opened"), "source"), "Metagame");
     EXPECT_EQ(world.screens->map->rightSide, "arrow");
@@ -319,7 +326,7 @@ TEST(GameStateChaptersMap, MovesBetweenMapsWithinTheLiveChapter) {
     EXPECT_EQ(world.Selected(), 4);
     world.Input("PreviousMapButton");
     EXPECT_EQ(world.Selected(), 1);
-    EXPECT_EQ(world.screens->map->snappedPosition, 2);
+    EXPECT_EQ(world.screens->map->snaps.back(), 2);
 
     world.Input("GoToChapterListButton");
     ASSERT_NE(world.screens->list, nullptr);
@@ -488,7 +495,7 @@ TEST(GameStateMapsList, TheShippedListMakesATappableRowPerMap) {
     world.Input("GoToChapterListButton");
     auto* list = world.screens->shippedList;
     ASSERT_NE(list, nullptr);
-    auto* content = list->_listContent.Get();
+    auto* content = list->_parentTransform.Get();
     ASSERT_NE(content, nullptr);
     ASSERT_EQ(content->childCount(), 3);
     std::vector<std::string> names;
@@ -503,8 +510,9 @@ TEST(GameStateMapsList, TheShippedListMakesATappableRowPerMap) {
     ASSERT_NE(button, nullptr);
     button->onClick.Invoke();
     world.Frames(3);
-    EXPECT_EQ(world.screens->shippedList, nullptr) << "the row's tap reached the list";
-    EXPECT_EQ(world.Selected(), 1);
+    EXPECT_EQ(world.Selected(), 1) << "the row's tap reached the list";
+    world.Frames(20);
+    EXPECT_EQ(world.screens->shippedList, nullptr) << "the list closes once its hide timeline has played";
 }
 
 }  // namespace chapters_map_test

@@ -564,7 +564,8 @@ TEST_F(StorePageTest, AStoreStepOnEntryScrollsToTheSilverCrateAndLocksScrolling)
     int stepsRun = 0;
     tutorial->storeTutorial = [&] {
         IMetagameTutorialSystem::PageTutorial step;
-        step.hasTutorial = true;
+        // Due once the hub is in its loop: a step due at its entry would send the hub to the store itself.
+        step.hasTutorial = loopPasses > 0;
         step.sequence = [&](CancellationToken) {
             ++stepsRun;
             return Task<>::Completed();

@@ -38,6 +38,9 @@
 #include "Metagame/ChapterSystem/MetaChapterSystem.h"
 #include "Metagame/MetagameScope.h"
 #include "Metagame/Screens/StoreScreen.h"
+#include "Messages/Level/Collecting.h"
+#include "Messages/UI/FocusOverlay.h"
+#include "Messages/UI/PointerHint.h"
 #include "Metagame/TutorialSystem/IMetagameTutorialSystem.h"
 #include "SellX/Badges/IBadgeSystem.h"
 #include "SellX/SellXSystem/ISellXSystem.h"
@@ -312,8 +315,18 @@ protected:
     void TryRemoveBananaFromInventory() override {
         if (tutorial) _metagameTutorialSystem = tutorial;
     }
-    void DisableMetaUiForPreTutorial() override { _log->push_back("meta ui off"); }
-    void EnableMetaUiAfterTutorial() override { _log->push_back("meta ui on"); }
+    void DisableMetaUiForPreTutorial() override {
+        _log->push_back("meta ui off");
+        if (real) GameStateMetagame::DisableMetaUiForPreTutorial();
+    }
+    void EnableMetaUiAfterTutorial() override {
+        _log->push_back("meta ui on");
+        if (real) GameStateMetagame::EnableMetaUiAfterTutorial();
+    }
+    Task<> CheckAndDistributeLeaderboardRewards(CancellationToken token) override {
+        _log->push_back("reward check");
+        return GameStateMetagame::CheckAndDistributeLeaderboardRewards(std::move(token));
+    }
     void ActivateVisuals(MainScreenTo to) override {
         activated.push_back(to);
         if (real) GameStateMetagame::ActivateVisuals(to);
@@ -396,6 +409,12 @@ protected:
 
 using TutorialCompletedHandler = fakes::Handler<GetIsTutorialCompletedRequest, GetIsTutorialCompletedResponse>;
 using TutorialResetHandler = fakes::Handler<ResetTutorialCompletedRequest, ResetTutorialCompletedResponse>;
+using TutorialStoreHandler = fakes::Handler<SetIsTutorialCompletedRequest, SetIsTutorialCompletedResponse>;
+using TutorialFeatureHandler = fakes::Handler<GetIsTutorialFeatureEnabledRequest, GetIsTutorialFeatureEnabledResponse>;
+using LiveChapterHandler = fakes::Handler<PlayerStateGetCurrentLiveChapterRequest, PlayerStateGetCurrentLiveChapterResponse>;
+using GameAnalyticsHandler = fakes::Handler<GameAnalyticsRequest, GameAnalyticsResponse>;
+using PointerHintHandler = fakes::Handler<ShowPointerHintRequest, ShowPointerHintResponse>;
+using FocusOverlayHandler = fakes::Handler<ShowFocusOverlayRequest, ShowFocusOverlayResponse>;
 using LiveMapHandler = fakes::Handler<PlayerStateGetCurrentLiveMapAndChapterRequest, PlayerStateGetCurrentLiveMapAndChapterResponse>;
 using LoadingHandler = fakes::Handler<LoadingScreenRequest, LoadingScreenResponse>;
 using TransitionHandler = fakes::Handler<TransitionScreenRequest, TransitionScreenResponse>;
@@ -533,6 +552,19 @@ struct HubStateWorld {
     std::shared_ptr<PlayerStateSystem> playerState;
     std::shared_ptr<TutorialCompletedHandler> tutorialCompleted = std::make_shared<TutorialCompletedHandler>();
     std::shared_ptr<TutorialResetHandler> tutorialReset = std::make_shared<TutorialResetHandler>();
+    // The hub tutorial's player-state and presentation services: the tutorial stays off until
+    // `tutorialEnabled` is set before a hub is made; stored steps join `completedSteps`; pointers
+    // appear at once and the focus overlay shows until hidden.
+    bool tutorialEnabled = false;
+    std::shared_ptr<TutorialStoreHandler> tutorialStore = std::make_shared<TutorialStoreHandler>();
+    std::shared_ptr<TutorialFeatureHandler> tutorialFeature = std::make_shared<TutorialFeatureHandler>();
+    std::shared_ptr<LiveChapterHandler> liveChapterHandler = std::make_shared<LiveChapterHandler>();
+    std::shared_ptr<GameAnalyticsHandler> gameAnalytics = std::make_shared<GameAnalyticsHandler>();
+    std::shared_ptr<PointerHintHandler> pointerHints = std::make_shared<PointerHintHandler>();
+    std::shared_ptr<FocusOverlayHandler> focusOverlays = std::make_shared<FocusOverlayHandler>();
+    // The leaderboard settings the hub scope's services read (off unless a test switches it on).
+    std::shared_ptr<OneRecordSource<LeaderboardData>> leaderboardSettings = std::make_shared<OneRecordSource<LeaderboardData>>();
+    std::shared_ptr<fakes::Handler<PlaySoundRequest, PlaySoundResponse>> sounds = std::make_shared<fakes::Handler<PlaySoundRequest, PlaySoundResponse>>();
     std::shared_ptr<LiveMapHandler> liveMap = std::make_shared<LiveMapHandler>();
     std::shared_ptr<LoadingHandler> loading = std::make_shared<LoadingHandler>();
     std::shared_ptr<TransitionHandler> transition = std::make_shared<TransitionHandler>();
@@ -573,6 +605,21 @@ struct HubStateWorld {
         liveMap->answer = [this](const PlayerStateGetCurrentLiveMapAndChapterRequest&) {
             const int32_t live = playerState->GetCurrentLiveChapter();
             return PlayerStateGetCurrentLiveMapAndChapterResponse{live / 3 + 1, live % 3 + 1, ""};
+        };
+        tutorialStore->answer = [this](const SetIsTutorialCompletedRequest& request) {
+            completedSteps.insert(request.tutorialType);
+            Publish(TutorialStepCompleteMessage{request.tutorialType});
+            return SetIsTutorialCompletedResponse{};
+        };
+        tutorialFeature->answer = [this](const GetIsTutorialFeatureEnabledRequest&) { return GetIsTutorialFeatureEnabledResponse{tutorialEnabled}; };
+        liveChapterHandler->answer = [this](const PlayerStateGetCurrentLiveChapterRequest&) {
+            return PlayerStateGetCurrentLiveChapterResponse{playerState->GetCurrentLiveChapter()};
+        };
+        pointerHints->answer = [](const ShowPointerHintRequest&) {
+            return ShowPointerHintResponse{[] { return Task<>::Completed(); }, Task<>::Completed()};
+        };
+        focusOverlays->answer = [](const ShowFocusOverlayRequest& request) {
+            return ShowFocusOverlayResponse{[] {}, platform::Never(request.externalCancellation).ToTask()};
         };
         loading->answer = [](const LoadingScreenRequest&) { return LoadingScreenResponse{Task<>::Completed()}; };
         transition->answer = [](const TransitionScreenRequest&) { return TransitionScreenResponse{Task<>::Completed()}; };
@@ -615,12 +662,29 @@ struct HubStateWorld {
         platform::AddBroker<ProfileUpdatedMessage>(builder);
         platform::AddBroker<CurrencyChangedMessage>(builder);
         platform::AddBroker<GameStateChangedMessage>(builder);
+        platform::AddBroker<TutorialStepCompleteMessage>(builder);
+        platform::AddBroker<GlomiteTierCompletedMessage>(builder);
         builder.RegisterInstance<metafakes::ParticleSystem>(particles).As<IParticleSystem>();
         builder.RegisterInstance<SceneBundles>(bundles).As<IAssetBundleService>();
         builder.RegisterInstance<metafakes::Chapters>(chapters).As<IDataSource<ChapterData>>();
         builder.RegisterInstance<LoadingHandler>(loading).As<platform::IRequestHandler<LoadingScreenRequest, LoadingScreenResponse>>();
         builder.RegisterInstance<TutorialCompletedHandler>(tutorialCompleted)
             .As<platform::IRequestHandler<GetIsTutorialCompletedRequest, GetIsTutorialCompletedResponse>>();
+        builder.RegisterInstance<TutorialStoreHandler>(tutorialStore)
+            .As<platform::IRequestHandler<SetIsTutorialCompletedRequest, SetIsTutorialCompletedResponse>>();
+        builder.RegisterInstance<TutorialFeatureHandler>(tutorialFeature)
+            .As<platform::IRequestHandler<GetIsTutorialFeatureEnabledRequest, GetIsTutorialFeatureEnabledResponse>>();
+        builder.RegisterInstance<LiveChapterHandler>(liveChapterHandler)
+            .As<platform::IRequestHandler<PlayerStateGetCurrentLiveChapterRequest, PlayerStateGetCurrentLiveChapterResponse>>();
+        builder.RegisterInstance<LiveMapHandler>(liveMap)
+            .As<platform::IRequestHandler<PlayerStateGetCurrentLiveMapAndChapterRequest, PlayerStateGetCurrentLiveMapAndChapterResponse>>();
+        builder.RegisterInstance<GameAnalyticsHandler>(gameAnalytics).As<platform::IRequestHandler<GameAnalyticsRequest, GameAnalyticsResponse>>();
+        builder.RegisterInstance<PointerHintHandler>(pointerHints).As<platform::IRequestHandler<ShowPointerHintRequest, ShowPointerHintResponse>>();
+        builder.RegisterInstance<FocusOverlayHandler>(focusOverlays)
+            .As<platform::IRequestHandler<ShowFocusOverlayRequest, ShowFocusOverlayResponse>>();
+        builder.RegisterInstance<OneRecordSource<LeaderboardData>>(leaderboardSettings).As<IDataSource<LeaderboardData>>();
+        builder.RegisterInstance<fakes::Handler<PlaySoundRequest, PlaySoundResponse>>(sounds)
+            .As<platform::IRequestHandler<PlaySoundRequest, PlaySoundResponse>>();
         builder.Register<GameManager>(platform::Lifetime::Singleton, [](platform::IObjectResolver& r) {
                    std::shared_ptr<platform::IObjectResolver> scope(std::shared_ptr<void>(), &r);
                    return std::make_shared<GameManager>(scope, r.Resolve<platform::IPublisher<GameStateChangedMessage>>());
@@ -662,6 +726,7 @@ struct HubStateWorld {
         s._getResourceHudRootHandler = r.Resolve<platform::IRequestHandler<GetResourceHudRootRequest, GetResourceHudRootResponse>>();
         s._getBottomHudRootHandler = r.Resolve<platform::IRequestHandler<GetBottomHudRootRequest, GetBottomHudRootResponse>>();
         s._getIsTutorialCompletedHandler = tutorialCompleted;
+        s._setIsTutorialCompletedHandler = tutorialStore;
         s._resetTutorialCompletedHandler = tutorialReset;
         s._liveMapAndChapterHandler = liveMap;
         s._buttonSubscriber = r.Resolve<platform::ISubscriber<ButtonClickedMessage>>();

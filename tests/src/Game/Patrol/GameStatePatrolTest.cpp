@@ -168,6 +168,14 @@ platform::TextLabel* PtLabel(const char* name, platform::GameObject* parent, std
     return label;
 }
 
+// The count on the gear preview now shown under the rewards; empty without one.
+std::string PreviewCount(PatrolScreen& screen) {
+    auto* preview = screen._gearRewardPreviewInstance.Get();
+    if (!preview || !preview->activeInHierarchy() || preview->transform()->parent() != screen.GetRewardsParent()) return {};
+    auto* label = preview->transform()->GetChild(0)->gameObject()->GetComponent<platform::TextLabel>();
+    return label ? label->text() : std::string();
+}
+
 // Builds both popups on plain objects.
 class PtScreens final : public IScreenSystem {
 public:
@@ -202,22 +210,24 @@ protected:
             quick = root->AddComponent<QuickPatrolScreen>();
             quick->_energyRequiredText = PtLabel("Price", root, "x");
             quick->_energyButtonImage = PtChild("SpendEnergyButton", root)->AddComponent<platform::Image>();
-            quick->_energyLockedSprite = locked;
+            quick->_lockedButtonSprite = locked;
             quick->_rewardsParent = PtChild("Rewards", root)->transform();
             return quick;
         }
         auto* root = platform::GameObject::Create("PatrolScreen");
         patrol = root->AddComponent<PatrolScreen>();
         patrol->_timerText = PtLabel("Timer", root);
-        patrol->_quickRewardEnergyText = PtLabel("QuickPrice", root, "x");
-        patrol->_gearRateText = PtLabel("GearRate", root);
-        patrol->_coinsRateText = PtLabel("CoinsRate", root);
-        patrol->_gemsRateText = PtLabel("GemsRate", root);
+        patrol->_quickRewardEnergyRequiredText = PtLabel("QuickPrice", root, "x");
+        patrol->_gearPerHourText = PtLabel("GearRate", root);
+        patrol->_coinsPerHourText = PtLabel("CoinsRate", root);
+        patrol->_gemsPerHourText = PtLabel("GemsRate", root);
         patrol->_rewardsParent = PtChild("Rewards", root)->transform();
-        patrol->_gearPreview = PtChild("GearPreview", root);
-        patrol->_gearPreviewCountText = PtLabel("GearCount", patrol->_gearPreview.Get());
-        patrol->_claimLabel = PtChild("Claim", root);
-        patrol->_claimInLabel = PtChild("ClaimIn", root);
+        // The preview's template, out of sight; its copies go below the rewards.
+        auto* templates = PtChild("Templates", root);
+        templates->SetActive(false);
+        patrol->_gearRewardPreviewPrefab = PtChild("GearPreview", templates);
+        PtLabel("GearCount", patrol->_gearRewardPreviewPrefab.Get());
+        patrol->_claimText = PtLabel("Claim", root);
         patrol->_claimInText = PtLabel("ClaimInText", root);
         return patrol;
     }
@@ -359,7 +369,7 @@ struct PatrolWorld {
     std::string Timer() const { return screens->patrol->_timerText->text(); }
     // "claim" when claimable, else the claim-in text.
     std::string ClaimButton() const {
-        return screens->patrol->_claimLabel->activeSelf() ? "claim" : screens->patrol->_claimInText->text();
+        return screens->patrol->_claimText->gameObject()->activeSelf() ? "claim" : screens->patrol->_claimInText->text();
     }
     std::vector<PtItem> LastPreview() const {
         return presents->requests.empty() ? std::vector<PtItem>{} : ItemsOf(presents->requests.back().resourceGroup);
@@ -380,9 +390,9 @@ TEST(GameStatePatrol, TwoHoursAfterTheLastClaimPayTheRatesAndRestartTheTimer) {
     EXPECT_EQ(world.Timer(), "02:00:00");
     EXPECT_EQ(world.ClaimButton(), "claim");
     EXPECT_EQ(world.LastPreview(), (std::vector<PtItem>{{ResourceType::Coins, 200, "Coins", "", ""}, {ResourceType::Gems, 5, "Gems", "", ""}}));
-    EXPECT_EQ(world.screens->patrol->_quickRewardEnergyText->text(), "x7");
-    EXPECT_EQ(world.screens->patrol->_coinsRateText->text(), "100/h");
-    EXPECT_EQ(world.screens->patrol->_gemsRateText->text(), "2.5/h");
+    EXPECT_EQ(world.screens->patrol->_quickRewardEnergyRequiredText->text(), "x7");
+    EXPECT_EQ(world.screens->patrol->_coinsPerHourText->text(), "100/h");
+    EXPECT_EQ(world.screens->patrol->_gemsPerHourText->text(), "2.5/h");
     EXPECT_EQ(world.stamps->writes, 0) << "opened within a day of the activation";
 
     world.Tap("ClaimButton");
@@ -670,8 +680,7 @@ TEST(GameStatePatrol, ThePreviewCountsGearWithoutDrawingIt) {
     world.stamps->activated = world.clock->nowSeconds - 3 * HOUR;
     world.Open();
     EXPECT_EQ(world.LastPreview(), (std::vector<PtItem>{{ResourceType::Gems, 3, "Gems", "", ""}}));
-    EXPECT_TRUE(world.screens->patrol->_gearPreview->activeSelf());
-    EXPECT_EQ(world.screens->patrol->_gearPreviewCountText->text(), "3");
+    EXPECT_EQ(PreviewCount(*world.screens->patrol), "3");
 }
 
 TEST(GameStatePatrol, TheShippedPopupsShowTheTimerTheRatesAndTheShift) {
@@ -688,13 +697,12 @@ TEST(GameStatePatrol, TheShippedPopupsShowTheTimerTheRatesAndTheShift) {
     auto& screen = *world.screens->patrol;
     EXPECT_EQ(world.Timer(), "04:00:00");
     EXPECT_EQ(world.ClaimButton(), "claim");
-    EXPECT_EQ(screen._gearRateText->text(), "0.5/h");
-    EXPECT_EQ(screen._quickRewardEnergyText->text(), "Quick patrol: 3");
+    EXPECT_EQ(screen._gearPerHourText->text(), "0.5/h");
+    EXPECT_EQ(screen._quickRewardEnergyRequiredText->text(), "Quick patrol: 3");
     EXPECT_EQ(world.LastPreview(), (std::vector<PtItem>{{ResourceType::Coins, 400, "Coins", "", ""}}));
     EXPECT_EQ(world.LastPreview().size(), 1u);
     EXPECT_EQ(world.presents->requests.back().parent.Get(), screen.GetRewardsParent());
-    EXPECT_TRUE(screen._gearPreview->activeSelf());
-    EXPECT_EQ(screen._gearPreviewCountText->text(), "2");
+    EXPECT_EQ(PreviewCount(screen), "2");
 
     world.Tap("QuickClaim_Button");
     ASSERT_NE(world.screens->quick, nullptr);

@@ -138,14 +138,21 @@ TEST_F(GameScreenFixture, TheContentConfigurationNamesEveryTemplateField) {
                             std::make_shared<UIRootService>(nullptr));
     // Only the store's, the intro cutscene's, the two start-up screens', the evolve popup's, the feature
     // unlock's, the reward screen's, the two gear popups', the two patrol popups', the trial
-    // info's, the chapter map's and list's and the settings popup's templates are authored yet.
+    // info's, the chapter map's and list's, the settings popup's, the leaderboard and profile
+    // popups', the quit and terms popups', the three rate-us windows' and the two secret popups'
+    // templates are authored yet.
     const std::set<std::string> authored{"quorvex::IntroCutsceneScreen",     "quorvex::NoInternetScreen", "quorvex::StoreScreen",
                                          "quorvex::ChooseFileSaveScreen",    "quorvex::EvolveOutOfResource",
                                          "quorvex::MetaFeatureUnlockScreen", "quorvex::GenericRewardScreen",
                                          "quorvex::GearInfoScreen",          "quorvex::MergeGearScreen",
                                          "quorvex::PatrolScreen",            "quorvex::QuickPatrolScreen",
                                          "quorvex::TrialsScreenInfo",        "quorvex::ChaptersMapScreen",
-                                         "quorvex::MapsListScreen",          "quorvex::SettingsScreen"};
+                                         "quorvex::MapsListScreen",          "quorvex::SettingsScreen",
+                                         "quorvex::LeaderboardScreen",       "quorvex::ProfileScreen",
+                                         "quorvex::QuitScreen",              "quorvex::TermsAndPrivacyScreen",
+                                         "quorvex::RateUsScreen",            "quorvex::RateUsGoodReviewScreen",
+                                         "quorvex::RateUsBadReviewScreen",   "quorvex::SecretsScreen",
+                                         "quorvex::SecretFoundScreen"};
     for (const Row& row : Rows)
         EXPECT_EQ(system.TemplateOf(row.screenClass) != nullptr, authored.count(row.screenClass) == 1) << row.screenClass;
 }

@@ -211,10 +211,10 @@ public:
             if (screen->GetComponent<NoInternetScreen>()) return screen->name;
             if (auto* choice = screen->GetComponent<ChooseFileSaveScreen>()) {
                 auto text = [](const platform::ObjectRef<platform::TextLabel>& label) { return label->text(); };
-                return screen->name + ": local level " + text(choice->_levelLabel1) + " coins " + text(choice->_coinsLabel1) +
-                       " gems " + text(choice->_gemsLabel1) + " chapter " + text(choice->_chapterLabel1) + " | cloud level " +
-                       text(choice->_levelLabel2) + " coins " + text(choice->_coinsLabel2) + " gems " +
-                       text(choice->_gemsLabel2) + " chapter " + text(choice->_chapterLabel2);
+                return screen->name + ": local level " + text(choice->_fileSave1LevelText) + " coins " + text(choice->_fileSave1CoinsText) +
+                       " gems " + text(choice->_fileSave1GemsText) + " chapter " + text(choice->_fileSave1ChapterText) + " | cloud level " +
+                       text(choice->_fileSave2LevelText) + " coins " + text(choice->_fileSave2CoinsText) + " gems " +
+                       text(choice->_fileSave2GemsText) + " chapter " + text(choice->_fileSave2ChapterText);
             }
         }
         return "";
@@ -536,7 +536,7 @@ TEST_F(StartUp, AConflictingCloudSaveOffersTheChoiceAndEachChoiceRestarts) {
         HeadlessApp app(data, cache, {});
         ASSERT_TRUE(app.RunUntilSeen("game GameStateChooseFileSave"));
         EXPECT_EQ(app.ScreenShown(),
-                  "ChooseFileSaveScreen: local level 4 coins 120 gems 0 chapter 3 | cloud level 4 coins 999 gems 0 chapter 3");
+                  "ChooseFileSaveScreen: local level 4 coins 120 gems 0 chapter 2 | cloud level 4 coins 999 gems 0 chapter 2");
         app.Frames(1);
         EXPECT_FALSE(app.Loading()->HasSplash());
         ASSERT_TRUE(app.Press(c.button));

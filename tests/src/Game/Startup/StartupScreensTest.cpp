@@ -186,12 +186,12 @@ TEST_F(StartupScreensFixture, TheSaveChoiceShowsBothSavesAndEachButtonKeepsItsSa
         ASSERT_NE(object, nullptr);
         auto* screen = object->GetComponent<ChooseFileSaveScreen>();
         ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(TextOf(screen->_levelLabel1) + " " + TextOf(screen->_coinsLabel1) + " " + TextOf(screen->_gemsLabel1) + " " +
-                      TextOf(screen->_chapterLabel1),
-                  "4 120 3 3");
-        EXPECT_EQ(TextOf(screen->_levelLabel2) + " " + TextOf(screen->_coinsLabel2) + " " + TextOf(screen->_gemsLabel2) + " " +
-                      TextOf(screen->_chapterLabel2),
-                  "12 999 40 6");
+        EXPECT_EQ(TextOf(screen->_fileSave1LevelText) + " " + TextOf(screen->_fileSave1CoinsText) + " " + TextOf(screen->_fileSave1GemsText) + " " +
+                      TextOf(screen->_fileSave1ChapterText),
+                  "4 120 3 2");
+        EXPECT_EQ(TextOf(screen->_fileSave2LevelText) + " " + TextOf(screen->_fileSave2CoinsText) + " " + TextOf(screen->_fileSave2GemsText) + " " +
+                      TextOf(screen->_fileSave2ChapterText),
+                  "12 999 40 5");
         ASSERT_EQ(loadingScreen->requests.size(), 1u);
         EXPECT_EQ(loadingScreen->requests[0].action, LoadingScreenRequest::ScreenAction::HideSplashScreen);
         EXPECT_EQ(haptics->requests.back().action, HapticFeedbackData::ActionsUsingHaptic::ButtonTap);

@@ -81,6 +81,46 @@ TEST_F(SegmentPlayerTest, SkippingShowsTheLastFrameStopsTheSoundAndEndsTheSegmen
     EXPECT_EQ(Stopped().size(), 1u);
 }
 
+// The intro cutscene on a director stepped at 60 frames a second: segments without a sound of
+// their own play silently and stop nothing when the next starts; a skip before any segment stops
+// nothing, one during a segment ends it on its last frame.
+TEST_F(ComicFixture, TheIntroCutscenePlaysSkipsAndCountsItsSegments) {
+    gameTemplates->introCutsceneScreenPrefab = Comic<IntroCutsceneScreen>({});
+    auto* empty = gameScreens->CreateScreen<IntroCutsceneScreen>();
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->GetSegmentsCount(), 0);
+    EXPECT_EQ(empty->PlaySegment(0, {}).Status(), TaskStatus::Succeeded) << "no segments: done at once";
+    gameScreens->DisposeScreen(empty);
+    runtime.Step();
+
+    gameTemplates->introCutsceneScreenPrefab = Comic<IntroCutsceneScreen>({0.5, 0.5, 0.5}, {"intro_a"});
+    auto* intro = gameScreens->CreateScreen<IntroCutsceneScreen>();
+    ASSERT_NE(intro, nullptr);
+    intro->SkipCurrentSegment();
+    EXPECT_TRUE(Stopped().empty()) << "nothing has played yet";
+    EXPECT_EQ(intro->PlaySegment(3, {}).Status(), TaskStatus::Succeeded);
+    EXPECT_EQ(intro->currentIndex(), -1);
+
+    auto first = intro->PlaySegment(0, {});
+    Frames(40);
+    ASSERT_EQ(first.Status(), TaskStatus::Succeeded);
+    auto second = intro->PlaySegment(1, {});
+    EXPECT_EQ(Stopped(), std::vector<std::string>{"intro_a"});
+    Frames(5);
+    ASSERT_TRUE(intro->IsSegmentPlaying());
+    auto third = intro->PlaySegment(2, {});
+    EXPECT_EQ(Played(), std::vector<std::string>{"intro_a"}) << "the later segments are silent";
+    EXPECT_EQ(Stopped().size(), 1u) << "the silent segment has no sound to stop";
+    Frames(5);
+    intro->SkipCurrentSegment();
+    EXPECT_DOUBLE_EQ(intro->_playableDirector->evaluatedTime(), 0.5);
+    EXPECT_EQ(Stopped().size(), 1u);
+    runtime.Step();
+    EXPECT_EQ(third.Status(), TaskStatus::Succeeded);
+    EXPECT_EQ(second.Status(), TaskStatus::Succeeded) << "the segment it cut short has ended too";
+    EXPECT_EQ(intro->currentIndex(), 2) << "a skip leaves the index where it was";
+}
+
 // Every comic of the content has timed segments, a panel and no more sounds than segments, and
 // is placed on the overlay root at scale 1 with its panel at the origin.
 TEST_F(ComicFixture, TheShippedComicsAreCompleteAndSitOnTheOverlay) {

@@ -32,20 +32,9 @@ public:
 protected:
     platform::Task<> OnRun(platform::CancellationToken token) override {
         // Each push is built before it is awaited, as the hub does.
-        Task<> profile = _manager->EnqueuePushStateByName(GameStateNames::PROFILE, GameStateProfileContext{}, token);
-        co_await profile;
-        _closed.push_back(GameStateNames::PROFILE);
-        Task<> leaderboard = _manager->EnqueuePushStateByName(GameStateNames::LEADERBOARD, GameStateLeaderboardContext{}, token);
-        co_await leaderboard;
-        _closed.push_back(GameStateNames::LEADERBOARD);
         Task<> extraEnergy = _manager->EnqueuePushStateByName(GameStateNames::EXTRA_ENERGY, GameStateExtraEnergyContext{}, token);
         co_await extraEnergy;
         _closed.push_back(GameStateNames::EXTRA_ENERGY);
-        for (const char* name : {GameStateNames::QUIT, GameStateNames::SECRETS}) {
-            Task<> popup = _manager->EnqueuePushStateByName(name, token);
-            co_await popup;
-            _closed.push_back(name);
-        }
     }
     void OnSuspend() override {}
     void OnResume() override {}
@@ -72,8 +61,7 @@ TEST(StandInHubPopupsTest, EachHubPopupNotBuiltYetOpensByNameAndClosesAtOnce) {
     auto run = manager->StartWithState<PopupOpener>(0, {});
     for (int i = 0; i < 30 && !run.IsCompleted(); ++i) runtime.Step();
     EXPECT_TRUE(run.IsCompleted());
-    EXPECT_EQ(closed, (std::vector<std::string>{"GameStateProfile", "GameStateLeaderboard", "GameStateExtraEnergy",
-                                                "GameStateQuit", "GameStateSecrets"}));
+    EXPECT_EQ(closed, (std::vector<std::string>{"GameStateExtraEnergy"}));
     manager->Dispose();
     container->Dispose();
 }

@@ -1,0 +1,42 @@
+#include "Game/RateUs/RateUsRegistration.h"
+
+#include <memory>
+
+#include "platform/di/IObjectResolver.h"
+#include "platform/messaging/HandlerOf.h"
+#include "platform/messaging/ISubscriber.h"
+
+#include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
+#include "Game/GameManager/IGameManager.h"
+#include "Game/RateUs/GameStateRateUs.h"
+#include "Game/RateUs/GameStateRateUsBadReview.h"
+#include "Game/RateUs/GameStateRateUsGoodReview.h"
+
+namespace quorvex {
+
+using platform::IObjectResolver;
+using platform::Lifetime;
+
+void RegisterRateUsStates(platform::ContainerBuilder& builder) {
+    builder.Register<GameStateRateUs>(Lifetime::Transient, [](IObjectResolver& r) {
+               // The manager owns the state while it runs, so the state holds the manager only weakly.
+               return std::make_shared<GameStateRateUs>(
+                   r.Resolve<IScreenSystem>(), r.Resolve<platform::ISubscriber<ButtonClickedMessage>>(), r.Resolve<IGameManager>(),
+                   r.TryResolve<IGameAnalyticsSystem>(),
+                   r.TryResolve<platform::IRequestHandler<PlayerStateGetRateUsLastRatingRequest, PlayerStateGetRateUsLastRatingResponse>>());
+           })
+        .AsSelf();
+    builder.Register<GameStateRateUsBadReview>(Lifetime::Transient, [](IObjectResolver& r) {
+               return std::make_shared<GameStateRateUsBadReview>(r.Resolve<IScreenSystem>(),
+                                                                 r.Resolve<platform::ISubscriber<ButtonClickedMessage>>());
+           })
+        .AsSelf();
+    builder.Register<GameStateRateUsGoodReview>(Lifetime::Transient, [](IObjectResolver& r) {
+               return std::make_shared<GameStateRateUsGoodReview>(
+                   r.Resolve<IScreenSystem>(), r.Resolve<platform::ISubscriber<ButtonClickedMessage>>(),
+                   platform::HandlerOf<CurrencyBeginTransactionRequest, CurrencyBeginTransactionResponse>(r));
+           })
+        .AsSelf();
+}
+
+}  // namespace quorvex
