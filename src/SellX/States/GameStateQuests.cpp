@@ -231,7 +231,8 @@ platform::Task<> GameStateQuests::HandleClaimAllQuestsOfType(QuestType questType
     auto others = std::make_shared<SimpleResourceGroup>();
     for (const auto& item : combined->Items())
         if (item->GetResourceType() != ResourceType::QuestToken) others->Items().push_back(item);
-    if (!others->Items().empty() && _d.resourceDispenser) _d.resourceDispenser->Invoke(ResourceDispenseRequest{others, false, QuestsSource});
+    for (const auto& child : combined->ChildGroups()) others->ChildGroups().push_back(child);
+    if ((!others->Items().empty() || !others->ChildGroups().empty()) && _d.resourceDispenser) _d.resourceDispenser->Invoke(ResourceDispenseRequest{others, false, QuestsSource});
 
     auto presentation = std::make_shared<RewardPresentationDataBase>();
     presentation->titleText = _d.localizationHandler ? _d.localizationHandler->Invoke(LocalizedStringRequest(titleKey)).localizedText : titleKey;

@@ -20,55 +20,9 @@ namespace {
 
 constexpr const char* Quests = "sellx_quests";
 
-// The quests system as the state sees it: one daily row, spawned from the shipped row template,
-// whose definition, claimable rewards and claims the test sets.
-struct FakeQuests final : IQuestsEventSystem {
-    std::vector<std::string> calls;
-    std::map<QuestType, std::vector<std::string>> claimable;
-    std::optional<QuestDefinition> definition;
-    QuestComponent* row = nullptr;
-
-    void Initialize(std::shared_ptr<ISellXQuestsEvent>, std::shared_ptr<const IResourceLocatorsController>) override {
-        calls.push_back("Initialize");
-    }
-    void SetupQuests(QuestInfoComponent* questInfo) override {
-        calls.push_back("SetupQuests");
-        auto original = platform::ContentAssets::Current().Load<platform::GameObject>("Resources/Templates/QuestRow");
-        auto* rows = questInfo->transform()->Find("Dailies")->Find("Rows");
-        row = platform::Instantiate(original.Get(), rows, false)->GetComponent<QuestComponent>();
-    }
-    void UpdateComponents() override { calls.push_back("UpdateComponents"); }
-    void UpdateAnimationComponents() override { calls.push_back("UpdateAnimationComponents"); }
-    void UpdateFinishedTextComponents() override {}
-    void CheckQuestRefreshes() override { calls.push_back("CheckQuestRefreshes"); }
-    void CompleteQuest(const std::string&, platform::CancellationToken) override {}
-    void ClaimAllQuestsOfType(QuestType type, platform::CancellationToken) override {
-        calls.push_back("ClaimAll " + std::to_string(static_cast<int>(type)));
-    }
-    std::vector<std::string> GetAllClaimableRewards(QuestType type) override { return claimable[type]; }
-    QuestComponent* GetQuestFromComponent(DynamicComponent* clicked) override {
-        if (!row || !clicked) return nullptr;
-        return clicked->gameObject()->FindInParent<QuestComponent>(true) == row ? row : nullptr;
-    }
-    std::optional<QuestDefinition> GetQuestDefinition(const std::string&) override { return definition; }
-    bool IsChestClaimed(QuestType, int32_t) override { return false; }
-    void ClaimChest(QuestType, int32_t) override {}
-    void Cleanup() override { calls.push_back("Cleanup"); }
-    void SetDebugFastRefresh(bool) override { calls.push_back("SetDebugFastRefresh"); }
-    void SetOnQuestsRefreshedCallback(std::function<void()>) override {}
-    platform::Task<> WaitForQuestUpdate(platform::CancellationToken token) override {
-        auto pause = platform::DelayMilliseconds(5000, platform::DelayType::Unscaled, token);
-        co_await platform::SuppressCancellationThrow(std::move(pause));
-    }
-    platform::DateTime GetNextDailyRefreshTime() override { return platform::DateTime(2025, 3, 2, 0, 0, 0, 0, platform::DateTimeKind::Utc); }
-    platform::DateTime GetNextWeeklyRefreshTime() override { return platform::DateTime(2025, 3, 9, 0, 0, 0, 0, platform::DateTimeKind::Utc); }
-    int64_t GetQuestTokensByType(QuestType) override { return 0; }
-    bool AreAllAvailableQuestsCompleted(QuestType) override { return false; }
-};
-
 struct GameStateQuestsTest : ::testing::Test {
     sellxstates::World world;
-    std::shared_ptr<FakeQuests> quests = std::make_shared<FakeQuests>();
+    std::shared_ptr<sellxstates::FakeQuests> quests = std::make_shared<sellxstates::FakeQuests>();
     std::shared_ptr<SellXQuestsEvent> evt;
     std::shared_ptr<GameStateQuestsResults> results = std::make_shared<GameStateQuestsResults>();
 
@@ -144,6 +98,33 @@ TEST_F(GameStateQuestsTest, ClaimingOneQuestClaimsItsTypeAsOnePresentationAndPay
     world.Frames(3);
     EXPECT_EQ(world.popups.rewards->presented.size(), 1u) << "a type with nothing claimable does nothing";
     EXPECT_EQ(Count("ClaimAll 0"), 1);
+}
+
+TEST_F(GameStateQuestsTest, AChestClaimsOnlyWhenItsTokensAreReachedAndIsOnRecordBeforeItsReward) {
+    auto pushed = Push();
+    const auto chest = [&] { world.Tap(Quests, "Dailies/Chests/Chest1/Daily_Chest_1"); };
+    const ResourceKey coins{ResourceType::Coins, "Coins"};
+    size_t grantsAtClaim = 99;
+    quests->onClaimChest = [&] { grantsAtClaim = world.popups.wallet->requests.size(); };
+
+    quests->tokens[QuestType::Daily] = 0;
+    chest();
+    world.Frames(5);
+    EXPECT_EQ(Count("ClaimChest 0 1"), 0) << "the threshold is not met";
+    EXPECT_TRUE(world.popups.wallet->requests.empty()) << "the click is consumed";
+
+    quests->tokens[QuestType::Daily] = 1000;
+    chest();
+    world.Frames(10);
+    EXPECT_EQ(Count("ClaimChest 0 1"), 1);
+    EXPECT_EQ(grantsAtClaim, 0u) << "recorded before the chest button's grant";
+    EXPECT_EQ(world.popups.wallet->balance[coins], 100);
+
+    chest();
+    world.Frames(10);
+    EXPECT_EQ(Count("ClaimChest 0 1"), 1) << "a claimed chest consumes the click";
+    EXPECT_EQ(world.popups.wallet->balance[coins], 100);
+    EXPECT_FALSE(pushed.IsCompleted());
 }
 
 TEST_F(GameStateQuestsTest, GoNowLeavesWithTheDestinationAndAnUnknownQuestStays) {

@@ -1,17 +1,26 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/di/Container.h"
 #include "platform/messaging/Broker.h"
+#include "platform/assets/ContentAssets.h"
+#include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Tasks.h"
+#include "platform/tasks/Waits.h"
 
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Game/GameManager/GameManager.h"
 #include "Game/GameManager/GameStateBase.h"
+#include "Game/QuestEvent/IQuestsEventSystem.h"
+#include "Shared/quorvex-templates-shared/Templates/Components/Quests/QuestComponent.h"
+#include "Shared/quorvex-templates-shared/Templates/Components/Quests/QuestInfoComponent.h"
 #include "Shared/quorvex-templates-shared/Templates/Core/DynamicComponent.h"
 #include "src/SellX/Popups/PopupWorld.h"
 #include "src/SellX/SellXSystem/SellXWorld.h"
@@ -37,6 +46,59 @@ struct RecordingAnalytics final : IGameAnalyticsSystem {
             if (eventName == name) found.push_back(properties);
         return found;
     }
+};
+
+// The quests system as the state sees it: one daily row, spawned from the shipped row template,
+// whose definition, claimable rewards and claims the test sets.
+struct FakeQuests final : IQuestsEventSystem {
+    std::vector<std::string> calls;
+    std::map<QuestType, std::vector<std::string>> claimable;
+    std::optional<QuestDefinition> definition;
+    QuestComponent* row = nullptr;
+    std::set<std::pair<QuestType, int32_t>> claimedChests;
+    std::map<QuestType, int64_t> tokens;
+    std::function<void()> onClaimChest;
+
+    void Initialize(std::shared_ptr<ISellXQuestsEvent>, std::shared_ptr<const IResourceLocatorsController>) override {
+        calls.push_back("Initialize");
+    }
+    void SetupQuests(QuestInfoComponent* questInfo) override {
+        calls.push_back("SetupQuests");
+        auto original = platform::ContentAssets::Current().Load<platform::GameObject>("Resources/Templates/QuestRow");
+        auto* rows = questInfo->transform()->Find("Dailies")->Find("Rows");
+        row = platform::Instantiate(original.Get(), rows, false)->GetComponent<QuestComponent>();
+    }
+    void UpdateComponents() override { calls.push_back("UpdateComponents"); }
+    void UpdateAnimationComponents() override { calls.push_back("UpdateAnimationComponents"); }
+    void UpdateFinishedTextComponents() override {}
+    void CheckQuestRefreshes() override { calls.push_back("CheckQuestRefreshes"); }
+    void CompleteQuest(const std::string&, platform::CancellationToken) override {}
+    void ClaimAllQuestsOfType(QuestType type, platform::CancellationToken) override {
+        calls.push_back("ClaimAll " + std::to_string(static_cast<int>(type)));
+    }
+    std::vector<std::string> GetAllClaimableRewards(QuestType type) override { return claimable[type]; }
+    QuestComponent* GetQuestFromComponent(DynamicComponent* clicked) override {
+        if (!row || !clicked) return nullptr;
+        return clicked->gameObject()->FindInParent<QuestComponent>(true) == row ? row : nullptr;
+    }
+    std::optional<QuestDefinition> GetQuestDefinition(const std::string&) override { return definition; }
+    bool IsChestClaimed(QuestType type, int32_t chest) override { return claimedChests.contains({type, chest}); }
+    void ClaimChest(QuestType type, int32_t chest) override {
+        calls.push_back("ClaimChest " + std::to_string(static_cast<int>(type)) + " " + std::to_string(chest));
+        claimedChests.insert({type, chest});
+        if (onClaimChest) onClaimChest();
+    }
+    void Cleanup() override { calls.push_back("Cleanup"); }
+    void SetDebugFastRefresh(bool) override { calls.push_back("SetDebugFastRefresh"); }
+    void SetOnQuestsRefreshedCallback(std::function<void()>) override {}
+    platform::Task<> WaitForQuestUpdate(platform::CancellationToken token) override {
+        auto pause = platform::DelayMilliseconds(5000, platform::DelayType::Unscaled, token);
+        co_await platform::SuppressCancellationThrow(std::move(pause));
+    }
+    platform::DateTime GetNextDailyRefreshTime() override { return platform::DateTime(2025, 3, 2, 0, 0, 0, 0, platform::DateTimeKind::Utc); }
+    platform::DateTime GetNextWeeklyRefreshTime() override { return platform::DateTime(2025, 3, 9, 0, 0, 0, 0, platform::DateTimeKind::Utc); }
+    int64_t GetQuestTokensByType(QuestType type) override { return tokens[type]; }
+    bool AreAllAvailableQuestsCompleted(QuestType) override { return false; }
 };
 
 // The live-ops engine over its fakes, the popups over theirs, and a game manager whose stand-in
