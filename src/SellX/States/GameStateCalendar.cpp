@@ -114,28 +114,13 @@ platform::Task<> GameStateCalendar::RunCalendar(platform::CancellationToken toke
     SellXPopupStateFlow::RethrowUnlessCancelledBy(failure, token);
 }
 
-platform::Task<ISellXPopupSystem::ClickResult> GameStateCalendar::HandleClick(DynamicComponent* component, platform::CancellationToken token) {
-    const Context& ctx = context();
-    try {
-        auto handling = _sellxPopupSystem->HandleComponentClick(component, ctx.evt, ctx.placement, BaseTemplateId(), false, false, false,
-                                                                ctx.resourceHudScreen, ctx.resourceLocatorsController, ctx.hudScreen,
-                                                                ctx.bottomHudScreen, ctx.showBadgesTask, ctx.hideBadgesTask,
-                                                                ctx.onRewardsDispensed, token);
-        co_return co_await handling;
-    } catch (const platform::OperationCanceledException&) {
-    }
-    co_return ISellXPopupSystem::ClickResult{};
-}
-
 platform::Task<std::optional<std::string>> GameStateCalendar::ProcessLoop(platform::CancellationToken token) {
     const Context& ctx = context();
     while (!token.IsCancellationRequested()) {
         std::vector<SellXPopupStateFlow::Wait> waits{
             [this](platform::CancellationToken race) { return _flow.WaitForComponentClick(race); },
             [this](platform::CancellationToken race) { return _flow.WaitForBackButton(race); },
-            [evt = ctx.evt](platform::CancellationToken race) {
-                return SellXPopupStateFlow::WaitWhileEverySecond([evt] { return !(evt->shouldEnd() && evt->CanBeForcedToEnd()); }, race);
-            },
+            SellXPopupStateFlow::WaitForEventEndTime(ctx.evt),
             [](platform::CancellationToken race) { return SellXPopupStateFlow::WaitMilliseconds(CalendarTickMilliseconds, race); },
         };
         auto racing = SellXPopupStateFlow::Race(std::move(waits), token);
@@ -147,22 +132,17 @@ platform::Task<std::optional<std::string>> GameStateCalendar::ProcessLoop(platfo
             if (!clicked) continue;
             // The claim is on record before the button's own grant runs, whatever that grant does.
             if (CalendarDayComponent* day = GetCalendarDayFromComponent(clicked)) OnDayRewardClaimed(day->dayNumber());
-            auto handling = HandleClick(clicked, token);
+            auto handling = SellXPopupStateFlow::HandleClick(_sellxPopupSystem, clicked,
+                                                             SellXPopupStateFlow::ClickContextOf(ctx, BaseTemplateId()), token);
             if ((co_await handling).close) {
                 auto claiming = AutoClaimAvailableReward(token);
                 co_await claiming;
                 co_return std::string("x button");
             }
         } else if (winner == 1) {
-            ISellXPopupSystem::ClickResult result;
-            try {
-                auto handling = _sellxPopupSystem->HandleBackButtonClick(_baseTemplate, ctx.evt, ctx.placement, BaseTemplateId(), false,
-                                                                         ctx.resourceHudScreen, ctx.resourceLocatorsController, ctx.hudScreen,
-                                                                         ctx.bottomHudScreen, ctx.showBadgesTask, ctx.hideBadgesTask,
-                                                                         ctx.onRewardsDispensed, token);
-                result = co_await handling;
-            } catch (const platform::OperationCanceledException&) {
-            }
+            auto handling = SellXPopupStateFlow::HandleBackKey(_sellxPopupSystem, _baseTemplate,
+                                                               SellXPopupStateFlow::ClickContextOf(ctx, BaseTemplateId()), token);
+            const ISellXPopupSystem::ClickResult result = co_await handling;
             if (result.close) {
                 auto claiming = AutoClaimAvailableReward(token);
                 co_await claiming;
@@ -270,7 +250,8 @@ platform::Task<> GameStateCalendar::AutoClaimAvailableReward(platform::Cancellat
         GameLogger::LogTrace(std::string("[") + Tag + "] Auto-claimed reward for day " + dayText + " (logical only - no claim button found).");
         co_return;
     }
-    auto handling = HandleClick(claimButton, token);
+    auto handling = SellXPopupStateFlow::HandleClick(_sellxPopupSystem, claimButton,
+                                                     SellXPopupStateFlow::ClickContextOf(context(), BaseTemplateId()), token);
     co_await handling;
     GameLogger::LogTrace(std::string("[") + Tag + "] Auto-claim visual processing completed for day " + dayText + ".");
 }

@@ -67,7 +67,6 @@ protected:
 private:
     platform::Task<> RunCalendar(platform::CancellationToken token);
     platform::Task<std::optional<std::string>> ProcessLoop(platform::CancellationToken token);
-    platform::Task<ISellXPopupSystem::ClickResult> HandleClick(DynamicComponent* component, platform::CancellationToken token);
     void ReportScreenOpened();
     void ReportScreenClosed(const std::optional<std::string>& closeSource);
 

@@ -117,19 +117,6 @@ void GameStateQuests::ResolveAndBind() {
     _d.popupSystem->HandleTemplateBindings(true, _baseTemplate);
 }
 
-platform::Task<ISellXPopupSystem::ClickResult> GameStateQuests::HandleClick(DynamicComponent* component, platform::CancellationToken token) {
-    const Context& ctx = context();
-    try {
-        auto handling = _d.sellxPopupSystem->HandleComponentClick(component, ctx.evt, ctx.placement, BaseTemplateId(), false, false, false,
-                                                                  ctx.resourceHudScreen, ctx.resourceLocatorsController, ctx.hudScreen,
-                                                                  ctx.bottomHudScreen, ctx.showBadgesTask, ctx.hideBadgesTask,
-                                                                  ctx.onRewardsDispensed, token);
-        co_return co_await handling;
-    } catch (const platform::OperationCanceledException&) {
-    }
-    co_return ISellXPopupSystem::ClickResult{};
-}
-
 platform::Task<std::optional<std::string>> GameStateQuests::ProcessLoop(platform::CancellationToken token) {
     const Context& ctx = context();
     auto quests = _d.questsEventSystem;
@@ -137,9 +124,7 @@ platform::Task<std::optional<std::string>> GameStateQuests::ProcessLoop(platform
         std::vector<SellXPopupStateFlow::Wait> waits{
             [this](platform::CancellationToken race) { return _flow.WaitForComponentClick(race); },
             [this](platform::CancellationToken race) { return _flow.WaitForBackButton(race); },
-            [evt = ctx.evt](platform::CancellationToken race) {
-                return SellXPopupStateFlow::WaitWhileEverySecond([evt] { return !(evt->shouldEnd() && evt->CanBeForcedToEnd()); }, race);
-            },
+            SellXPopupStateFlow::WaitForEventEndTime(ctx.evt),
             [quests](platform::CancellationToken race) { return quests->WaitForQuestUpdate(race); },
         };
         auto racing = SellXPopupStateFlow::Race(std::move(waits), token);
@@ -158,18 +143,13 @@ platform::Task<std::optional<std::string>> GameStateQuests::ProcessLoop(platform
                     continue;
                 }
             }
-            auto handling = HandleClick(clicked, token);
+            auto handling = SellXPopupStateFlow::HandleClick(_d.sellxPopupSystem, clicked,
+                                                             SellXPopupStateFlow::ClickContextOf(ctx, BaseTemplateId()), token);
             if ((co_await handling).close) co_return std::string("close_button");
         } else if (winner == 1) {
-            ISellXPopupSystem::ClickResult result;
-            try {
-                auto handling = _d.sellxPopupSystem->HandleBackButtonClick(_baseTemplate, ctx.evt, ctx.placement, BaseTemplateId(), false,
-                                                                           ctx.resourceHudScreen, ctx.resourceLocatorsController, ctx.hudScreen,
-                                                                           ctx.bottomHudScreen, ctx.showBadgesTask, ctx.hideBadgesTask,
-                                                                           ctx.onRewardsDispensed, token);
-                result = co_await handling;
-            } catch (const platform::OperationCanceledException&) {
-            }
+            auto handling = SellXPopupStateFlow::HandleBackKey(_d.sellxPopupSystem, _baseTemplate,
+                                                               SellXPopupStateFlow::ClickContextOf(ctx, BaseTemplateId()), token);
+            const ISellXPopupSystem::ClickResult result = co_await handling;
             if (result.close) co_return std::string("back_button");
         } else if (winner == 2) {
             co_return std::string("event_expired");
@@ -232,7 +212,8 @@ platform::Task<> GameStateQuests::HandleClaimAllQuestsOfType(QuestType questType
     for (const auto& item : combined->Items())
         if (item->GetResourceType() != ResourceType::QuestToken) others->Items().push_back(item);
     for (const auto& child : combined->ChildGroups()) others->ChildGroups().push_back(child);
-    if ((!others->Items().empty() || !others->ChildGroups().empty()) && _d.resourceDispenser) _d.resourceDispenser->Invoke(ResourceDispenseRequest{others, false, QuestsSource});
+    if ((!others->Items().empty() || !others->ChildGroups().empty()) && _d.resourceDispenser)
+        _d.resourceDispenser->Invoke(ResourceDispenseRequest{others, false, QuestsSource});
 
     auto presentation = std::make_shared<RewardPresentationDataBase>();
     presentation->titleText = _d.localizationHandler ? _d.localizationHandler->Invoke(LocalizedStringRequest(titleKey)).localizedText : titleKey;

@@ -83,7 +83,6 @@ private:
     platform::Task<std::optional<std::string>> ProcessLoop(platform::CancellationToken token);
     bool HandleUIInteractions(DynamicComponent* clicked, platform::CancellationToken token);
     platform::Task<> HandleClaimAllQuestsOfType(QuestType questType, std::string titleKey, platform::CancellationToken token);
-    platform::Task<ISellXPopupSystem::ClickResult> HandleClick(DynamicComponent* component, platform::CancellationToken token);
     void InitializeQuestSystem();
     void ResolveAndBind();
     TemplateDataBag GetTemplateData() const;

@@ -43,6 +43,38 @@ bool SellXPopupStateFlow::ValidateErrors(const std::vector<ResolveError>& errors
     return false;
 }
 
+platform::Task<SellXPopupStateFlow::ClickResult> SellXPopupStateFlow::HandleClick(std::shared_ptr<ISellXPopupSystem> buttons,
+                                                                                 DynamicComponent* component, ClickContext ctx,
+                                                                                 platform::CancellationToken token) {
+    try {
+        auto handling = buttons->HandleComponentClick(component, ctx.evt, ctx.placement, ctx.templateId, false, false, false, ctx.resourceHudScreen,
+                                                      ctx.resourceLocators, ctx.hudScreen, ctx.bottomHudScreen, ctx.showBadgesTask,
+                                                      ctx.hideBadgesTask, ctx.onRewardsDispensed, token);
+        co_return co_await handling;
+    } catch (const platform::OperationCanceledException&) {
+    }
+    co_return ClickResult{};
+}
+
+platform::Task<SellXPopupStateFlow::ClickResult> SellXPopupStateFlow::HandleBackKey(std::shared_ptr<ISellXPopupSystem> buttons,
+                                                                                   DynamicTemplate* dynamicTemplate, ClickContext ctx,
+                                                                                   platform::CancellationToken token) {
+    try {
+        auto handling = buttons->HandleBackButtonClick(dynamicTemplate, ctx.evt, ctx.placement, ctx.templateId, false, ctx.resourceHudScreen,
+                                                       ctx.resourceLocators, ctx.hudScreen, ctx.bottomHudScreen, ctx.showBadgesTask,
+                                                       ctx.hideBadgesTask, ctx.onRewardsDispensed, token);
+        co_return co_await handling;
+    } catch (const platform::OperationCanceledException&) {
+    }
+    co_return ClickResult{};
+}
+
+SellXPopupStateFlow::Wait SellXPopupStateFlow::WaitForEventEndTime(std::shared_ptr<SellXEvent> evt) {
+    return [evt = std::move(evt)](platform::CancellationToken race) {
+        return WaitWhileEverySecond([evt] { return !(evt->shouldEnd() && evt->CanBeForcedToEnd()); }, race);
+    };
+}
+
 platform::Task<int> SellXPopupStateFlow::Race(std::vector<Wait> waits, platform::CancellationToken stateToken) {
     if (stateToken.IsCancellationRequested()) co_return -1;
     platform::CancellationTokenSource raceSource;

@@ -11,11 +11,13 @@
 #include "platform/tasks/Task.h"
 
 #include "Messages/UI/Screens.h"
+#include "SellX/Popups/ISellXPopupSystem.h"
 #include "Shared/quorvex-templates-shared/Templates/Contracts/ResolveError.h"
 
 namespace quorvex {
 
 class DynamicComponent;
+class DynamicTemplate;
 class IGameAnalyticsSystem;
 class IPopupSystem;
 class SellXEvent;
@@ -26,6 +28,35 @@ class SellXEvent;
 class SellXPopupStateFlow {
 public:
     using Wait = std::function<platform::Task<>(platform::CancellationToken)>;
+    using ClickResult = ISellXPopupSystem::ClickResult;
+
+    // What the calendar and quests states hand to the button handling with every click.
+    struct ClickContext {
+        std::shared_ptr<SellXEvent> evt;
+        std::string placement;
+        std::string templateId;
+        std::shared_ptr<IResourceHudScreen> resourceHudScreen;
+        std::shared_ptr<IResourceLocatorsController> resourceLocators;
+        std::shared_ptr<IHudScreen> hudScreen;
+        std::shared_ptr<IHudScreen> bottomHudScreen;
+        ISellXPopupSystem::BadgesTask showBadgesTask;
+        ISellXPopupSystem::BadgesTask hideBadgesTask;
+        ISellXPopupSystem::BadgesTask onRewardsDispensed;
+    };
+    template <class Context>
+    static ClickContext ClickContextOf(const Context& ctx, std::string templateId) {
+        return ClickContext{ctx.evt,       ctx.placement,       std::move(templateId), ctx.resourceHudScreen, ctx.resourceLocatorsController,
+                            ctx.hudScreen, ctx.bottomHudScreen, ctx.showBadgesTask,    ctx.hideBadgesTask,    ctx.onRewardsDispensed};
+    }
+    // A click handled without animation, with the HUD hidden and the popup kept open on a
+    // purchase; a cancellation answers nothing.
+    static platform::Task<ClickResult> HandleClick(std::shared_ptr<ISellXPopupSystem> buttons, DynamicComponent* component, ClickContext ctx,
+                                                   platform::CancellationToken token);
+    // The back key handed to the button handling without animation; a cancellation answers nothing.
+    static platform::Task<ClickResult> HandleBackKey(std::shared_ptr<ISellXPopupSystem> buttons, DynamicTemplate* dynamicTemplate,
+                                                     ClickContext ctx, platform::CancellationToken token);
+    // Ends once the event should end and may be made to.
+    static Wait WaitForEventEndTime(std::shared_ptr<SellXEvent> evt);
 
     SellXPopupStateFlow(std::shared_ptr<IPopupSystem> popupSystem, std::shared_ptr<platform::ISubscriber<ButtonClickedMessage>> clickSubscriber);
 

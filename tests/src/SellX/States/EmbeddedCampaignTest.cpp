@@ -16,7 +16,6 @@
 #include "SellX/States/GameStateSellXPopup.h"
 #include "src/SellX/States/SellXStateWorld.h"
 #include "support/RepoContent.h"
-#include "support/ResourceSystems.h"
 
 namespace quorvex {
 namespace {
@@ -45,23 +44,7 @@ struct EmbeddedCampaignTest : ::testing::Test {
                                                                   world.popups.sounds);
                    })
                 .AsSelf();
-            builder.Register<GameStateQuests>(platform::Lifetime::Transient, [this](platform::IObjectResolver&) {
-                       GameStateQuests::Dependencies d;
-                       d.popupSystem = world.popups.popups;
-                       d.sellxPopupSystem = world.popups.buttons;
-                       d.analyticsSystem = world.analytics;
-                       d.clickSubscriber = world.clicks;
-                       d.templateResolver = world.popups.resolver;
-                       d.questsEventSystem = quests;
-                       d.rewardViewSystem = world.popups.rewards;
-                       d.resourceParserSystem = std::make_shared<popupworld::Parser>();
-                       d.resourceConverterSystem = support::ResourceTables().Converter();
-                       d.localizationHandler = world.popups.localization;
-                       d.playSoundHandler = world.popups.sounds;
-                       d.resourceDispenser = world.popups.wallet;
-                       return std::make_shared<GameStateQuests>(std::move(d));
-                   })
-                .AsSelf();
+            world.RegisterQuestsState(builder, quests);
         });
         platform::RemoteConfigRequest request;
         request.filter.schemaId = std::vector<std::string>{"sellx_campaign", "sellx_popup_event"};

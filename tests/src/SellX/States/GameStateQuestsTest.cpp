@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/tasks/SuppressCancellationThrow.h"
-#include "platform/tasks/Waits.h"
 
 #include "Resource/SimpleResourceGroup.h"
 #include "SellX/SellXSystem/SellXQuestsEvent.h"
@@ -13,7 +11,6 @@
 #include "Shared/quorvex-templates-shared/Templates/Components/Quests/QuestInfoComponent.h"
 #include "Shared/quorvex-templates-shared/Templates/Core/DynamicTemplate.h"
 #include "src/SellX/States/SellXStateWorld.h"
-#include "support/ResourceSystems.h"
 
 namespace quorvex {
 namespace {
@@ -28,25 +25,7 @@ struct GameStateQuestsTest : ::testing::Test {
 
     void SetUp() override {
         world.popups.AddTemplate(Quests, "Resources/SellX/Templates/sellx_quests");
-        world.Start([this](platform::ContainerBuilder& builder) {
-            builder.Register<GameStateQuests>(platform::Lifetime::Transient, [this](platform::IObjectResolver&) {
-                       GameStateQuests::Dependencies d;
-                       d.popupSystem = world.popups.popups;
-                       d.sellxPopupSystem = world.popups.buttons;
-                       d.analyticsSystem = world.analytics;
-                       d.clickSubscriber = world.clicks;
-                       d.templateResolver = world.popups.resolver;
-                       d.questsEventSystem = quests;
-                       d.rewardViewSystem = world.popups.rewards;
-                       d.resourceParserSystem = std::make_shared<popupworld::Parser>();
-                       d.resourceConverterSystem = support::ResourceTables().Converter();
-                       d.localizationHandler = world.popups.localization;
-                       d.playSoundHandler = world.popups.sounds;
-                       d.resourceDispenser = world.popups.wallet;
-                       return std::make_shared<GameStateQuests>(std::move(d));
-                   })
-                .AsSelf();
-        });
+        world.Start([this](platform::ContainerBuilder& builder) { world.RegisterQuestsState(builder, quests); });
         auto event = sellxworld::Event("Quests", "QuestsEvent");
         event.TemplateAssetId = Quests;
         world.StartCampaign({event});

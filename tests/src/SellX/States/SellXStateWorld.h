@@ -22,8 +22,10 @@
 #include "Shared/quorvex-templates-shared/Templates/Components/Quests/QuestComponent.h"
 #include "Shared/quorvex-templates-shared/Templates/Components/Quests/QuestInfoComponent.h"
 #include "Shared/quorvex-templates-shared/Templates/Core/DynamicComponent.h"
+#include "SellX/States/GameStateQuests.h"
 #include "src/SellX/Popups/PopupWorld.h"
 #include "src/SellX/SellXSystem/SellXWorld.h"
+#include "support/ResourceSystems.h"
 
 namespace quorvex::sellxstates {
 
@@ -134,6 +136,26 @@ struct World {
     void StartCampaign(std::vector<SellX_Event> events, bool runTransitions = true) {
         engine.Apply(sellxworld::Document({sellxworld::Campaign("Spring", std::move(events))}), true);
         if (runTransitions) engine.Run(engine.engine->ProcessTransitions(PopupPlacement::None, {}, nullptr, {}));
+    }
+    // The quests state over the popups' fakes and the given quests system.
+    void RegisterQuestsState(platform::ContainerBuilder& builder, std::shared_ptr<IQuestsEventSystem> quests) {
+        builder.Register<GameStateQuests>(platform::Lifetime::Transient, [this, quests](platform::IObjectResolver&) {
+                   GameStateQuests::Dependencies d;
+                   d.popupSystem = popups.popups;
+                   d.sellxPopupSystem = popups.buttons;
+                   d.analyticsSystem = analytics;
+                   d.clickSubscriber = clicks;
+                   d.templateResolver = popups.resolver;
+                   d.questsEventSystem = quests;
+                   d.rewardViewSystem = popups.rewards;
+                   d.resourceParserSystem = std::make_shared<popupworld::Parser>();
+                   d.resourceConverterSystem = support::ResourceTables().Converter();
+                   d.localizationHandler = popups.localization;
+                   d.playSoundHandler = popups.sounds;
+                   d.resourceDispenser = popups.wallet;
+                   return std::make_shared<GameStateQuests>(std::move(d));
+               })
+            .AsSelf();
     }
     void Frames(int count, double dt = 0.05) {
         for (int i = 0; i < count; ++i) engine.runtime.Step(dt);
