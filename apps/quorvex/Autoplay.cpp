@@ -73,8 +73,8 @@ constexpr float SwipeLength = 400.0f;
 
 constexpr std::array<const char*, 3> PowerupChoices = {"FirstPowerupChoice", "SecondPowerupChoice", "ThirdPowerupChoice"};
 // Buttons that move a window on, in the order a player would reach for them.
-constexpr std::array<const char*, 5> ProceedButtons = {"NextButton", "UseTokenButton", "LoseProgressButton", "QuitButton",
-                                                       "ButtonComponent_Continue"};
+constexpr std::array<const char*, 6> ProceedButtons = {"NextButton",  "UseTokenButton",          "LoseProgressButton",
+                                                       "QuitButton", "ButtonComponent_Continue", "AcceptButton"};
 
 // The level plays on under these; the player keeps steering.
 bool IsPlayState(const std::string& state) { return state == "GameStateQuorvex" || state == "GameStateHeartbeatWarning"; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Utils/LocXFormatter.h"
 #include "platform/compat/Format.h"
 #include "platform/compat/Math.h"
 
@@ -10,8 +11,9 @@ namespace quorvex {
 
 namespace {
 
+// The unit formats come with the remote table: a bad one shows unfilled instead of throwing.
 std::string Localised(const TimerHelper::Localise& localise, const char* key, int64_t number) {
-    return platform::Format(localise(key), number);
+    return LocXFormatter::Format(key, localise(key), number);
 }
 
 }  // namespace

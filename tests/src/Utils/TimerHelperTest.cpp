@@ -47,6 +47,12 @@ TEST(TimerHelper, RemainingTimeByHoursDaysAndWeeks) {
     }
 }
 
+TEST(TimerHelper, ARemoteUnitFormatThatDoesNotFitShowsUnfilled) {
+    const auto badDay = [](const std::string& key) -> std::string { return key == "SELLX.TIMER.DAY.FORMAT" ? "{1} days" : Localise(key); };
+    EXPECT_EQ(TimerHelper::FormatTimeSpan(TimeSpan(2, 3, 0, 0), false, false, badDay), "{1} days 3h");
+    EXPECT_EQ(TimerHelper::FormatTimeSpan(TimeSpan(9, 0, 0, 0), false, false, badDay), "1w {1} days");
+}
+
 TEST(TimerHelper, CountdownFinishesAtTheEnd) {
     const platform::DateTime end(2024, 5, 1, 12, 0, 0);
     using Result = std::pair<std::string, bool>;

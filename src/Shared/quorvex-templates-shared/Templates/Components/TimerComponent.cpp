@@ -6,7 +6,6 @@
 #include "Shared/quorvex-templates-shared/Templates/Providers/ITemplateLocalizationProvider.h"
 #include "Shared/quorvex-templates-shared/Templates/Providers/ITemplateTimeProvider.h"
 #include "Shared/quorvex-templates-shared/Templates/Contracts/TemplateConstants.h"
-#include "Utils/Logging/GameLogger.h"
 #include "Utils/TimerHelper.h"
 
 namespace quorvex {
@@ -35,16 +34,12 @@ void TimerComponent::UpdateTimeLabel() {
     platform::TextLabel& label = Require(_timeLabel);
     ITemplateLocalizationProvider& localization = Require(providers().localizationProvider);
     const platform::DateTime now = Require(providers().timeProvider).GetTimeNowUtc();
-    try {
-        auto [text, finished] = TimerHelper::UpdateTimerWrapper(
-            _ending, now, _hideHoursWhenZero, _hideMinutesWhenZero,
-            [&localization](const std::string& key) { return localization.GetLocalized(key); });
-        _expired = finished;
-        label.SetText(std::move(text));
-    } catch (const platform::FormatException& error) {
-        // The day and week formats are remote texts: a bad one keeps the last text shown.
-        GameLogger::LogError("Timer " + GetId() + " has a bad countdown format: " + error.Message());
-    }
+    // The unit formats are remote texts; the helper shows a bad one unfilled and logs it.
+    auto [text, finished] = TimerHelper::UpdateTimerWrapper(
+        _ending, now, _hideHoursWhenZero, _hideMinutesWhenZero,
+        [&localization](const std::string& key) { return localization.GetLocalized(key); });
+    _expired = finished;
+    label.SetText(std::move(text));
 }
 
 void TimerComponent::DescribeTemplateFields(TemplateFields<TimerComponent>& fields) {

@@ -188,8 +188,7 @@ TEST_F(SmallComponentsTest, TimersCountDownOncePerSecondOfGameTimeAndStopAtTheEn
     EXPECT_EQ(label->text(), "00");
 }
 
-TEST_F(SmallComponentsTest, ATimerWithABadRemoteDayFormatKeepsRunning) {
-    platform::LogCapture log;
+TEST_F(SmallComponentsTest, ATimerWithABadRemoteUnitFormatShowsItUnfilledAndKeepsRunning) {
     platform::TextLabel* label = nullptr;
     auto* timer = Make<TimerComponent>("EndsIn", &label);
     timer->_timeLabel = label;
@@ -197,7 +196,7 @@ TEST_F(SmallComponentsTest, ATimerWithABadRemoteDayFormatKeepsRunning) {
     timer->_endTime._value = world.time.utcNow.AddDays(3).AddHours(2).ToUnixMilliseconds();
     EXPECT_NO_THROW(timer->Resolve());
     EXPECT_FALSE(timer->expired());
-    EXPECT_TRUE(log.Contains("Timer EndsIn has a bad countdown format"));
+    EXPECT_EQ(label->text(), "3d {0h");
     world.localization.texts["SELLX.TIMER.HOUR.FORMAT"] = "{0}h";
     timer->UpdateTimeLabel();
     EXPECT_EQ(label->text(), "3d 2h");
