@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/core/EnumNames.h"
+
 namespace quorvex {
 
 enum class BadgePlacement : int32_t {
@@ -13,5 +15,15 @@ enum class BadgePlacement : int32_t {
     TopLeft = 5,
     TopRight = 6,
 };
+
+inline constexpr auto BadgePlacementNames = platform::MakeEnumNames<BadgePlacement>({
+    {BadgePlacement::Left, "Left"},
+    {BadgePlacement::Right, "Right"},
+    {BadgePlacement::Sale, "Sale"},
+    {BadgePlacement::BottomLeft, "BottomLeft"},
+    {BadgePlacement::BottomRight, "BottomRight"},
+    {BadgePlacement::TopLeft, "TopLeft"},
+    {BadgePlacement::TopRight, "TopRight"},
+});
 
 }  // namespace quorvex

@@ -64,6 +64,7 @@
 #include "SellX/Badges/IBadgeSystem.h"
 #include "SellX/SellXSystem/ISellXSystem.h"
 #include "SellX/SellXSystem/SellXRegistration.h"
+#include "SellX/States/SellXPresentationRegistration.h"
 #include "Game/LevelScreens/Level/GameStateQuorvex.h"
 #include "Game/Scopes/QuorvexScopeConfiguration.h"
 #include "Game/Scopes/ResourceSystemsRegistration.h"
@@ -590,6 +591,7 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
     RegisterResourceParserAndConverter(builder);
     RegisterResources(builder);
     RegisterSellX(builder, config->persistentDataFolder);
+    RegisterSellXPresentation(builder);
     RegisterStandInServices(builder, *config);
     RegisterGearSystems(builder);
     RegisterEvolve(builder, platform::BuiltinAssets::Load<EvolveConfiguration>("Gear/EvolveConfiguration"));

@@ -30,6 +30,11 @@
 #include "Messages/Social/LoginManagement.h"
 #include "platform/messaging/IPublisher.h"
 #include "Utils/Logging/GameLogger.h"
+#ifndef NDEBUG
+#include "UI/IUIRootService.h"
+#include "SellX/SellXSystem/ISellXSystem.h"
+#include "SellX/UI/SellXMonitor.h"
+#endif
 
 namespace quorvex {
 
@@ -74,6 +79,9 @@ Resp Ask(platform::Container& container, const Req& request) {
 GameScopeDebugOptions::GameScopeDebugOptions(std::shared_ptr<platform::Container> container)
     : platform::OptionContainer("GameScopeDebugOptions"), _container(std::move(container)) {
     Add(DevOption::Button("Player Profile", "DeleteSaveFiles", [this] { DeleteSaveFiles(); }));
+#ifndef NDEBUG
+    Add(DevOption::Button("SellX", "ToggleSellXMonitor", [this] { ToggleSellXMonitor(); }));
+#endif
     const std::pair<const char*, ResourceType> resources[] = {
         {"Coins", ResourceType::Coins},           {"Gems", ResourceType::Gems},
         {"Energy", ResourceType::Energy},         {"Experience", ResourceType::Experience},
@@ -166,6 +174,20 @@ GameScopeDebugOptions::GameScopeDebugOptions(std::shared_ptr<platform::Container
     Add(DevOption::Button("Tutorial", "SkipTutorial", [this] { SkipTutorial(); }));
     Add(DevOption::Button("Navigation", "GoToMeta", [this] { GoToMeta(); }).WithDisplayName("Go To Meta"));
 }
+
+#ifndef NDEBUG
+// The monitor reads this scope's live-ops engine, so it goes with the scope.
+GameScopeDebugOptions::~GameScopeDebugOptions() { SellXMonitor::Hide(); }
+
+void GameScopeDebugOptions::ToggleSellXMonitor() {
+    if (SellXMonitor::IsShowing()) {
+        SellXMonitor::Hide();
+        return;
+    }
+    auto uiRoot = _container->Resolve<IUIRootService>();
+    SellXMonitor::Show(_container->Resolve<ISellXSystem>(), uiRoot ? uiRoot->GetOverlayRootTransform() : nullptr);
+}
+#endif
 
 void GameScopeDebugOptions::AddWalletOption(const char* category, const char* name, WalletLookup wallet) {
     Add(DevOption::Int(

@@ -21,6 +21,9 @@ namespace quorvex {
 class GameScopeDebugOptions final : public platform::OptionContainer {
 public:
     explicit GameScopeDebugOptions(std::shared_ptr<platform::Container> container);
+#ifndef NDEBUG
+    ~GameScopeDebugOptions() override;
+#endif
 
     // One transaction of the difference, so the wallet's history shows the edit.
     static void SetWalletTotal(IPlayerWallet& wallet, int64_t value);
@@ -39,6 +42,10 @@ public:
     platform::Task<> LoginWithCustomId();
     void SkipTutorial();
     void GoToMeta();
+#ifndef NDEBUG
+    // Opens the live-ops monitor over the interface, or closes it when it is open.
+    void ToggleSellXMonitor();
+#endif
 
     bool _shouldUseDebugGearStats = false;
     int32_t _playerHealth = 0;

@@ -10,6 +10,7 @@
 #include "Data/AnyMap.h"
 #include "Data/Purchases/ProductData.h"
 #include "Data/Purchases/PurchaseServicePurchaseResult.h"
+#include "Data/Purchases/PurchaseStatusCode.h"
 
 namespace quorvex {
 
@@ -50,5 +51,15 @@ struct IAPConsumeRequest {
 };
 
 struct IAPConsumeResponse {};
+
+// The store's notice of a purchase that did not succeed; the task ends when the player closed it.
+struct IAPShowFailedDialogRequest {
+    PurchaseStatusCode status{};
+    platform::CancellationToken cancellationToken;
+};
+
+struct IAPShowFailedDialogResponse {
+    platform::Task<> dialogTask;
+};
 
 }  // namespace quorvex

@@ -33,13 +33,13 @@ public:
 
     virtual platform::Task<ClickResult> HandleBackButtonClick(
         DynamicTemplate* dynamicTemplate, std::shared_ptr<SellXEvent> evt, std::string placement, std::string templateId, bool animated,
-        std::shared_ptr<IResourceHudScreen> resourceScreen, std::shared_ptr<const IResourceLocatorsController> resourceLocators,
+        std::shared_ptr<IResourceHudScreen> resourceScreen, std::shared_ptr<IResourceLocatorsController> resourceLocators,
         std::shared_ptr<IHudScreen> hudScreen, std::shared_ptr<IHudScreen> bottomHudScreen, BadgesTask showBadgesTask, BadgesTask hideBadgesTask,
         BadgesTask onRewardsDispensed, platform::CancellationToken cancellationToken) = 0;
     virtual platform::Task<ClickResult> HandleComponentClick(
         DynamicComponent* component, std::shared_ptr<SellXEvent> evt, std::string placement, std::string templateId, bool animated,
         bool isHudVisible, bool closePopupOnSuccessfulPurchase, std::shared_ptr<IResourceHudScreen> resourceScreen,
-        std::shared_ptr<const IResourceLocatorsController> resourceLocators, std::shared_ptr<IHudScreen> hudScreen,
+        std::shared_ptr<IResourceLocatorsController> resourceLocators, std::shared_ptr<IHudScreen> hudScreen,
         std::shared_ptr<IHudScreen> bottomHudScreen, BadgesTask showBadgesTask, BadgesTask hideBadgesTask, BadgesTask onRewardsDispensed,
         platform::CancellationToken cancellationToken) = 0;
 };

@@ -95,13 +95,7 @@ bool SellXEvent::HasBadgeEnabled() const { return _data.Badge && !IsBlank(_data.
 EventData SellXEvent::GetEventData() { return TemplateUtils::CreateEventData(_data.EventId, GetEndTime(), showBadgeTimer()); }
 
 BadgePlacement SellXEvent::GetBadgePlacementType(const std::string& name) {
-    static const std::pair<const char*, BadgePlacement> names[] = {
-        {"Left", BadgePlacement::Left},         {"Right", BadgePlacement::Right},       {"Sale", BadgePlacement::Sale},
-        {"BottomLeft", BadgePlacement::BottomLeft}, {"BottomRight", BadgePlacement::BottomRight}, {"TopLeft", BadgePlacement::TopLeft},
-        {"TopRight", BadgePlacement::TopRight},
-    };
-    for (const auto& [text, placement] : names)
-        if (name == text) return placement;
+    if (auto placement = BadgePlacementNames.Parse(name)) return *placement;
     throw platform::ArgumentOutOfRangeException({}, "Undefined SellX badge placement type - " + name);
 }
 

@@ -104,6 +104,8 @@ public:
     bool TryInitializeAssets();
     platform::DateTime GetEndTime() const;
     bool shouldEnd();
+    // Whether the event may be ended by force; open screens stop when it should end and may.
+    bool CanBeForcedToEnd() { return canBeForcedToEnd(); }
     void MarkEventForEnding() { EndEvent(Lifecycle::WillEnd); }
     void TryEndEvent(Lifecycle next) {
         if (shouldEnd()) EndEvent(next);

@@ -234,6 +234,10 @@ void ContentCheck::ReadResources() {
         const std::string file = Relative(path);
         if (file.starts_with(std::string(FixturesFolder) + "/")) continue;
         const std::string asset = file.substr(0, file.size() - std::string(".json").size());
+#ifdef NDEBUG
+        // The live-ops monitor's templates name component types that only debug builds have.
+        if (asset == "Resources/SellXMonitor" || asset.starts_with("Resources/SellX/Monitor/")) continue;
+#endif
         Json document;
         try {
             document = platform::ContentJson::Parse(ReadText(path), asset);

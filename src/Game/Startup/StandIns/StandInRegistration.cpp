@@ -1,8 +1,5 @@
 #include "Game/Startup/StandIns/StandInRegistration.h"
 
-#include "Game/Startup/StandIns/StandInBadgeSystem.h"
-#include "Game/Startup/StandIns/StandInHubPopups.h"
-#include "Game/Startup/StandIns/StandInQuestsHost.h"
 #include "Game/Startup/StandIns/StandInStartupProfile.h"
 
 namespace quorvex {
@@ -12,9 +9,6 @@ void RegisterRootStandIns([[maybe_unused]] platform::ContainerBuilder& builder,
 
 void RegisterGameStandIns(platform::ContainerBuilder& builder, [[maybe_unused]] const StandInSettings& settings) {
     StandInStartupProfile::Register(builder);
-    StandInBadgeSystem::Register(builder);
-    StandInQuestsHost::Register(builder);
-    StandInHubPopups::Register(builder);
 }
 
 }  // namespace quorvex

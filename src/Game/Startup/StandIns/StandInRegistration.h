@@ -17,8 +17,7 @@ struct StandInSettings {
 // The root scope's stand-ins: the device's sign-in services and the cloud saves, kept in the cloud
 // folder.
 void RegisterRootStandIns(platform::ContainerBuilder& builder, const std::filesystem::path& cloudFolder);
-// The game scope's stand-ins: the live-ops badges, the profile queries, the quests popup with its
-// event and the hub's popups not built yet.
+// The game scope's stand-ins: the profile queries and the hub's popups not built yet.
 void RegisterGameStandIns(platform::ContainerBuilder& builder, const StandInSettings& settings);
 
 }  // namespace quorvex

@@ -25,7 +25,7 @@
 #include "Constants/Rules.h"
 #include "Contracts/SellXProxyService.h"
 #include "Game/QuestEvent/QuestTrackingPersistenceService.h"
-#include "Game/Startup/StandIns/StandInQuestsHost.h"
+#include "src/Game/QuestEvent/QuestsPopupDriver.h"
 #include "Game/TimeSystem/TimeSystem.h"
 #include "Resource/Parsing/ResourceStringParser.h"
 #include "src/Shared/quorvex-templates-shared/Templates/TemplateTestSupport.h"
@@ -135,8 +135,8 @@ struct QeFixture : ::testing::Test {
     std::shared_ptr<QuestEventConfiguration> configuration = std::make_shared<QuestEventConfiguration>();
     std::shared_ptr<QuestTrackingPersistenceService> tracking;
     std::shared_ptr<QuestsEventSystem> system;
-    std::shared_ptr<StandInQuestsEvent> questEvent = std::make_shared<StandInQuestsEvent>();
-    std::shared_ptr<StandInQuestsHost> host;
+    std::shared_ptr<FakeQuestsEvent> questEvent = std::make_shared<FakeQuestsEvent>();
+    std::shared_ptr<QuestsPopupDriver> host;
     std::shared_ptr<QeLocators> locators = std::make_shared<QeLocators>();
     platform::GameObject* panel = world.Spawn("QuestsPanel");
     QuestInfoComponent* info = panel->GetComponent<QuestInfoComponent>();
@@ -156,7 +156,7 @@ struct QeFixture : ::testing::Test {
         tracking = std::make_shared<QuestTrackingPersistenceService>(broker, device, configuration, [this] { ++flushes; });
         system = std::make_shared<QuestsEventSystem>(analytics, configuration, proxy, std::make_shared<QeParser>(), tracking,
                                                      std::make_shared<TimeSystem>());
-        host = std::make_shared<StandInQuestsHost>(system, std::make_shared<QeParser>(), questEvent);
+        host = std::make_shared<QuestsPopupDriver>(system, std::make_shared<QeParser>(), questEvent);
     }
     void SetLocal(int year, int month, int day, int hour, int minute, int second = 0) {
         clock->SetLocalNow(DateTime(year, month, day, hour, minute, second));
@@ -393,7 +393,7 @@ TEST_F(QeSelectionFixture, RenewalsFollowTheLocalCalendar) {
         {"an unparsable stamp reads as never", "tomorrow", "", DateTime(2024, 4, 9, 9, 0, 0), false, false},
     };
     for (const auto& c : cases) {
-        questEvent = std::make_shared<StandInQuestsEvent>();
+        questEvent = std::make_shared<FakeQuestsEvent>();
         Build();
         SetState("LastDailyRefresh", c.dailyStamp);
         SetState("LastWeeklyRefresh", c.weeklyStamp);
@@ -530,7 +530,7 @@ TEST_F(QeFixture, CountsAboveTheCandidatesTakeAllWithHardAfterEasy) {
     configuration->hardDailyQuestsCount = 9;
     Build();
     for (int draw = 0; draw < 8; ++draw) {
-        questEvent = std::make_shared<StandInQuestsEvent>();
+        questEvent = std::make_shared<FakeQuestsEvent>();
         system->Initialize(questEvent, locators);
         const auto listed = Listed(QuestType::Daily);
         ASSERT_EQ(listed.size(), 4u);

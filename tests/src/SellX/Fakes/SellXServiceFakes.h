@@ -78,13 +78,13 @@ public:
 class NoSellXPopupSystem : public ISellXPopupSystem {
 public:
     platform::Task<ClickResult> HandleBackButtonClick(DynamicTemplate*, std::shared_ptr<SellXEvent>, std::string, std::string, bool,
-                                                      std::shared_ptr<IResourceHudScreen>, std::shared_ptr<const IResourceLocatorsController>,
+                                                      std::shared_ptr<IResourceHudScreen>, std::shared_ptr<IResourceLocatorsController>,
                                                       std::shared_ptr<IHudScreen>, std::shared_ptr<IHudScreen>, BadgesTask, BadgesTask, BadgesTask,
                                                       platform::CancellationToken) override {
         return platform::Task<ClickResult>::FromResult(ClickResult{});
     }
     platform::Task<ClickResult> HandleComponentClick(DynamicComponent*, std::shared_ptr<SellXEvent>, std::string, std::string, bool, bool, bool,
-                                                     std::shared_ptr<IResourceHudScreen>, std::shared_ptr<const IResourceLocatorsController>,
+                                                     std::shared_ptr<IResourceHudScreen>, std::shared_ptr<IResourceLocatorsController>,
                                                      std::shared_ptr<IHudScreen>, std::shared_ptr<IHudScreen>, BadgesTask, BadgesTask, BadgesTask,
                                                      platform::CancellationToken) override {
         return platform::Task<ClickResult>::FromResult(ClickResult{});

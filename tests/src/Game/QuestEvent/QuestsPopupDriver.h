@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/di/ContainerBuilder.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
@@ -14,26 +13,23 @@
 #include "Data/MainScreenTo.h"
 #include "Data/Resources/IResourceGroup.h"
 #include "Game/QuestEvent/IQuestsEventSystem.h"
-#include "Game/Startup/StandIns/StandInQuestsEvent.h"
+#include "src/Game/QuestEvent/FakeQuestsEvent.h"
 #include "Rewards/ResourceParser/IResourceParserSystem.h"
 #include "Shared/quorvex-templates-shared/Templates/Components/Quests/QuestInfoComponent.h"
 #include "Shared/quorvex-templates-shared/Templates/Contracts/TemplateDataBag.h"
 
 namespace quorvex {
 
-// Drives the quests system in the order the live-ops quests popup will: opening, the renewal
-// check every 5 s, tabs, claims, chests, go-now taps and closing, over the stand-in event. The
-// rewards of a claim are parsed and combined for their presentation; like the popup, it grants
-// nothing itself.
-class StandInQuestsHost {
+// Drives the quests system in the order the live-ops quests popup does (opening, the renewal
+// check every 5 s, tabs, claims, chests, go-now taps and closing) over a fake event, without a
+// template flow. The rewards of a claim are parsed and combined; it grants nothing itself.
+class QuestsPopupDriver {
 public:
     // Resolves the popup's template against the data bag it is given.
     using ResolveTemplate = std::function<void(const TemplateDataBag& templateData)>;
 
-    StandInQuestsHost(std::shared_ptr<IQuestsEventSystem> questsEventSystem, std::shared_ptr<IResourceParserSystem> resourceParserSystem,
-                      std::shared_ptr<StandInQuestsEvent> questEvent);
-
-    static void Register(platform::ContainerBuilder& builder);
+    QuestsPopupDriver(std::shared_ptr<IQuestsEventSystem> questsEventSystem, std::shared_ptr<IResourceParserSystem> resourceParserSystem,
+                      std::shared_ptr<FakeQuestsEvent> questEvent);
 
     // After the popup's template has loaded.
     void Open(QuestInfoComponent* questInfo, std::shared_ptr<const IResourceLocatorsController> resourceLocators,
@@ -50,7 +46,7 @@ public:
     TemplateDataBag TemplateData();
     void Close();
 
-    const std::shared_ptr<StandInQuestsEvent>& questEvent() const { return _questEvent; }
+    const std::shared_ptr<FakeQuestsEvent>& questEvent() const { return _questEvent; }
     int32_t refreshesSeen() const { return _refreshesSeen; }
 
 private:
@@ -58,7 +54,7 @@ private:
 
     std::shared_ptr<IQuestsEventSystem> _questsEventSystem;
     std::shared_ptr<IResourceParserSystem> _resourceParserSystem;
-    std::shared_ptr<StandInQuestsEvent> _questEvent;
+    std::shared_ptr<FakeQuestsEvent> _questEvent;
     platform::ObjectRef<QuestInfoComponent> _questInfo;
     ResolveTemplate _resolveTemplate;
     int32_t _refreshesSeen = 0;

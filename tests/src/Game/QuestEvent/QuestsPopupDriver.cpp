@@ -1,4 +1,4 @@
-#include "Game/Startup/StandIns/StandInQuestsHost.h"
+#include "src/Game/QuestEvent/QuestsPopupDriver.h"
 
 #include <utility>
 #include <vector>
@@ -12,9 +12,6 @@
 
 namespace quorvex {
 
-using platform::IObjectResolver;
-using platform::Lifetime;
-
 namespace {
 
 std::string UtcMilliseconds(const platform::DateTime& local) { return std::to_string(local.ToUniversalTime().ToUnixMilliseconds()); }
@@ -23,22 +20,14 @@ const char* Flag(bool value) { return value ? "true" : "false"; }
 
 }  // namespace
 
-StandInQuestsHost::StandInQuestsHost(std::shared_ptr<IQuestsEventSystem> questsEventSystem,
+QuestsPopupDriver::QuestsPopupDriver(std::shared_ptr<IQuestsEventSystem> questsEventSystem,
                                      std::shared_ptr<IResourceParserSystem> resourceParserSystem,
-                                     std::shared_ptr<StandInQuestsEvent> questEvent)
+                                     std::shared_ptr<FakeQuestsEvent> questEvent)
     : _questsEventSystem(std::move(questsEventSystem)),
       _resourceParserSystem(std::move(resourceParserSystem)),
-      _questEvent(questEvent ? std::move(questEvent) : std::make_shared<StandInQuestsEvent>()) {}
+      _questEvent(questEvent ? std::move(questEvent) : std::make_shared<FakeQuestsEvent>()) {}
 
-void StandInQuestsHost::Register(platform::ContainerBuilder& builder) {
-    builder.Register<StandInQuestsHost>(Lifetime::Singleton, [](IObjectResolver& r) {
-               return std::make_shared<StandInQuestsHost>(r.Resolve<IQuestsEventSystem>(), r.Resolve<IResourceParserSystem>(),
-                                                          std::make_shared<StandInQuestsEvent>());
-           })
-        .AsSelf();
-}
-
-void StandInQuestsHost::Open(QuestInfoComponent* questInfo, std::shared_ptr<const IResourceLocatorsController> resourceLocators,
+void QuestsPopupDriver::Open(QuestInfoComponent* questInfo, std::shared_ptr<const IResourceLocatorsController> resourceLocators,
                              ResolveTemplate resolveTemplate) {
     _questInfo = questInfo;
     _resolveTemplate = std::move(resolveTemplate);
@@ -54,12 +43,12 @@ void StandInQuestsHost::Open(QuestInfoComponent* questInfo, std::shared_ptr<cons
     GameLogger::LogInformation("[QuestsPopup] Opened");
 }
 
-void StandInQuestsHost::Refresh() {
+void QuestsPopupDriver::Refresh() {
     ++_refreshesSeen;
     if (_resolveTemplate) _resolveTemplate(TemplateData());
 }
 
-platform::Task<> StandInQuestsHost::RunRefreshChecks(platform::CancellationToken cancellationToken) {
+platform::Task<> QuestsPopupDriver::RunRefreshChecks(platform::CancellationToken cancellationToken) {
     while (!cancellationToken.IsCancellationRequested()) {
         co_await _questsEventSystem->WaitForQuestUpdate(cancellationToken);
         if (cancellationToken.IsCancellationRequested()) co_return;
@@ -67,12 +56,12 @@ platform::Task<> StandInQuestsHost::RunRefreshChecks(platform::CancellationToken
     }
 }
 
-void StandInQuestsHost::SwitchTab(QuestType questType) {
+void QuestsPopupDriver::SwitchTab(QuestType questType) {
     if (QuestInfoComponent* questInfo = _questInfo.Get()) questInfo->SwitchToScreen(questType);
     _questsEventSystem->UpdateComponents();
 }
 
-std::shared_ptr<IResourceGroup> StandInQuestsHost::ClaimRow(QuestType questType, platform::CancellationToken cancellationToken) {
+std::shared_ptr<IResourceGroup> QuestsPopupDriver::ClaimRow(QuestType questType, platform::CancellationToken cancellationToken) {
     const auto rewards = _questsEventSystem->GetAllClaimableRewards(questType);
     if (rewards.empty()) return nullptr;
     auto combined = std::make_shared<SimpleResourceGroup>();
@@ -85,7 +74,7 @@ std::shared_ptr<IResourceGroup> StandInQuestsHost::ClaimRow(QuestType questType,
     return combined;
 }
 
-bool StandInQuestsHost::TapChest(const std::string& chestName, platform::CancellationToken cancellationToken) {
+bool QuestsPopupDriver::TapChest(const std::string& chestName, platform::CancellationToken cancellationToken) {
     std::vector<std::string> parts;
     size_t start = 0;
     for (size_t at = chestName.find('_'); ; at = chestName.find('_', start)) {
@@ -105,7 +94,7 @@ bool StandInQuestsHost::TapChest(const std::string& chestName, platform::Cancell
     return true;
 }
 
-std::optional<MainScreenTo> StandInQuestsHost::TapGoNow(DynamicComponent* button) {
+std::optional<MainScreenTo> QuestsPopupDriver::TapGoNow(DynamicComponent* button) {
     QuestComponent* row = _questsEventSystem->GetQuestFromComponent(button);
     if (!row) return std::nullopt;
     const auto definition = _questsEventSystem->GetQuestDefinition(row->questId());
@@ -113,7 +102,7 @@ std::optional<MainScreenTo> StandInQuestsHost::TapGoNow(DynamicComponent* button
     return definition->toScreen;
 }
 
-TemplateDataBag StandInQuestsHost::TemplateData() {
+TemplateDataBag QuestsPopupDriver::TemplateData() {
     const std::string daily = std::to_string(_questsEventSystem->GetQuestTokensByType(QuestType::Daily));
     const std::string weekly = std::to_string(_questsEventSystem->GetQuestTokensByType(QuestType::Weekly));
     return {
@@ -129,7 +118,7 @@ TemplateDataBag StandInQuestsHost::TemplateData() {
     };
 }
 
-void StandInQuestsHost::Close() {
+void QuestsPopupDriver::Close() {
     _questsEventSystem->SetOnQuestsRefreshedCallback(nullptr);
     _questsEventSystem->Cleanup();
     _questInfo = nullptr;

@@ -6,11 +6,11 @@
 
 namespace quorvex {
 
-// The quests event's state until live operations host it: the quest keys in a map of its own,
-// kept for the game scope's life. Each write counts as a save of the live-ops state.
-class StandInQuestsEvent final : public ISellXQuestsEvent {
+// A quests event with the quest keys in a map of its own; each write counts as a save of the
+// live-ops state.
+class FakeQuestsEvent final : public ISellXQuestsEvent {
 public:
-    StandInQuestsEvent();
+    FakeQuestsEvent();
 
     StateBag& GetStateBag() override { return _stateBag; }
     const StateBag::Source& state() const { return _state; }
