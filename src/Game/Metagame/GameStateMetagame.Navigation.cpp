@@ -4,6 +4,7 @@
 #include "Game/GearSystems/IGearAssetsSystem.h"
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Metagame/Screens/BottomHudScreen.h"
+#include "Metagame/Screens/CharacterScreen.h"
 #include "Metagame/Screens/MetagameHudScreen.h"
 #include "Metagame/Screens/MetagameResourceHudScreen.h"
 #include "Metagame/Screens/StoreScreen.h"
@@ -144,6 +145,8 @@ void GameStateMetagame::ActivateVisuals(MainScreenTo mainScreenTo) {
 platform::Transform* GameStateMetagame::PageScreenTransform(MainScreenTo mainScreenTo) const {
     if (mainScreenTo == MainScreenTo::ToStore)
         if (StoreScreen* store = _storeScreen.Get()) return store->transform();
+    if (mainScreenTo == MainScreenTo::ToCharacter)
+        if (CharacterScreen* character = _characterScreen.Get()) return character->transform();
     return nullptr;
 }
 

@@ -15,6 +15,8 @@
 #include "platform/tasks/Task.h"
 
 #include "Data/ActiveScreen.h"
+#include "Data/Gear/GearType.h"
+#include "Data/Player/PlayerStateGearData.h"
 #include "Data/Level/GameStateQuorvexContext.h"
 #include "Data/Level/TrialData.h"
 #include "Data/Level/TrialDifficulty.h"
@@ -22,6 +24,7 @@
 #include "Data/MainScreenTo.h"
 #include "Data/PostGameResourcesData.h"
 #include "Data/SellXEventScopeId.h"
+#include "Game/Character/InstantiatedGearData.h"
 #include "Game/GameManager/GameStateBase.h"
 #include "Contracts/ISwipeDetectionController.h"
 #include "Game/Metagame/GameStateMetagameServices.h"
@@ -31,6 +34,7 @@
 #include "Rewards/ResourceDispenser/IResourceDispenserSystem.h"
 
 namespace platform {
+class Sprite;
 class Transform;
 }
 
@@ -218,6 +222,19 @@ protected:
     virtual void UpdatePlayerStats();
     virtual void UpdateLevelUpArrows();
     virtual platform::Task<bool> ProcessCharacterInput(std::string inputButtonName, platform::CancellationToken token);
+    // A tile under the location, named as equipped or not, with its frame, level, badges and
+    // picture; no tile without the template or the location.
+    std::pair<GearType, InstantiatedGearData> InstantiateRewardGearComponentPrefab(platform::Transform* spawnLocation,
+                                                                                   const PlayerStateGearData& gearData,
+                                                                                   platform::Sprite* sprite, bool equipped);
+    void InstantiateUIComponentsForGears(std::vector<InstantiatedGearData>& gears);
+    void UpdateGearLevelVisually(RewardGearComponent* component, int32_t gearLevel);
+    void HandleEquipStatusUpdate(const PlayerStateGearData& gearData, RewardGearComponent* component, bool equipped);
+    virtual platform::Task<> DoEquipActionUpdates(InstantiatedGearData gear, bool shouldEquip, GearType gearType,
+                                                  platform::CancellationToken token);
+    virtual platform::Task<> ChangeEquippedGearSprites(GearType gearType, platform::CancellationToken token);
+    // The page's screen while it is neither gone nor going.
+    CharacterScreen* LiveCharacterScreen() const;
 
     // Evolve page.
     virtual platform::Task<> VirtualOnRunEvolve(platform::CancellationToken token);
@@ -356,6 +373,23 @@ protected:
     platform::Task<> _showUiTask;
 
 private:
+    // The character page's input, one operation per kind of button.
+    platform::Task<> ProcessEmptySlotInput(std::string inputButtonName, platform::CancellationToken token);
+    platform::Task<> ProcessOwnedGearInput(std::string inputButtonName, platform::CancellationToken token);
+    platform::Task<> ProcessEquippedGearInput(std::string inputButtonName, platform::CancellationToken token);
+    platform::Task<> ProcessCategoryStep(bool forward, platform::CancellationToken token);
+    void ProcessSortBy();
+    platform::Task<> ProcessGoToMerge(platform::CancellationToken token);
+    void HighlightInventoryCategory();
+    void EmptyInventoryGrid();
+    void FillInventoryGrid(GearType category);
+    // An equipped tile under the inventory view's equipped-icon holder.
+    void PlaceEquippedIcon(const InstantiatedGearData& gear);
+    std::string GearLevelText(int32_t gearLevel);
+    std::string LocalizeText(const std::string& key);
+    // The type the gear's configuration names; the record's own without a configuration.
+    GearType ConfiguredGearType(const PlayerStateGearData& gear);
+
     enum class StoreFeedback { NotEnoughGems, NotEnoughKeys, AdNotAvailable, Offline };
     platform::Task<bool> ProcessSilverCrateKeyButton(platform::CancellationToken token);
     void OpenDailyCase(const std::string& inputButtonName);

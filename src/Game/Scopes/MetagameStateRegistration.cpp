@@ -28,6 +28,8 @@
 #include "Profiling/ITimingService.h"
 #include "Rewards/ResourceParser/IResourceParserSystem.h"
 #include "Metagame/Screens/BottomHudScreen.h"
+#include "UI/Tiles/Tiles.h"
+#include "platform/scene/GameObject.h"
 #include "SellX/Badges/IBadgeSystem.h"
 #include "SellX/SellXSystem/ISellXSystem.h"
 #include "UI/Background/IGameBackgroundSystem.h"
@@ -57,6 +59,8 @@ struct HubAssets {
     platform::ObjectRef<ChapterConfiguration> chapters;
     platform::ObjectRef<PlayerLevelConfiguration> playerLevels;
     platform::ObjectRef<EvolveConfiguration> evolve;
+    // The tile the character page makes every gear icon from.
+    platform::ObjectRef<platform::GameObject> gearTile;
 };
 
 void ResolveHandlers(IObjectResolver& r, GameStateMetagameServices& s) {
@@ -146,6 +150,7 @@ void RegisterMetagameState(platform::ContainerBuilder& builder, platform::Object
     assets.chapters = platform::BuiltinAssets::Load<ChapterConfiguration>("Level/ChapterConfiguration");
     assets.playerLevels = platform::BuiltinAssets::Load<PlayerLevelConfiguration>("Player/PlayerLevelConfiguration");
     assets.evolve = platform::BuiltinAssets::Load<EvolveConfiguration>("Gear/EvolveConfiguration");
+    assets.gearTile = platform::BuiltinAssets::Load<platform::GameObject>("Metagame/Screens/CharacterGearTile");
     builder
         .Register<GameStateMetagame>(platform::Lifetime::Transient,
                                      [gameScope, assets, observers](IObjectResolver& r) {
@@ -157,6 +162,8 @@ void RegisterMetagameState(platform::ContainerBuilder& builder, platform::Object
                                          s._chapterConfiguration = assets.chapters;
                                          s._playerLevelConfiguration = assets.playerLevels;
                                          s._evolveConfiguration = assets.evolve;
+                                         if (const platform::GameObject* tile = assets.gearTile.Get())
+                                             s._rewardGearComponentPrefab = tile->GetComponent<RewardGearComponent>();
                                          s._onEntered = observers.onEntered;
                                          s._onLoopPass = observers.onLoopPass;
                                          std::weak_ptr<IGameManager> manager = s._gameManager;

@@ -27,8 +27,10 @@ void MenuScreen::Inject(std::shared_ptr<ClickPublisher> clickPublisher, std::sha
 }
 
 void MenuScreen::OnCreate() {
-    RegisterAllButtons(false);
-    RegisterAllToggles();
+    if (RegistersControlsOnCreate()) {
+        RegisterAllButtons(false);
+        RegisterAllToggles();
+    }
     OnAwake();
     _viewCts = std::make_unique<platform::CancellationTokenSource>();
 }

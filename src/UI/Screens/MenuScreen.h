@@ -80,6 +80,8 @@ protected:
     virtual void OnAwake() = 0;
     virtual void OnDestroying() = 0;
     virtual void OnAfterLanguageChange() {}
+    // A screen that registers its buttons and toggles itself, once its content exists, answers false.
+    virtual bool RegistersControlsOnCreate() const { return true; }
 
     // Cancelled when the screen is torn down; for the screen's own view tasks.
     platform::CancellationToken ViewToken() const { return _viewCts ? _viewCts->Token() : platform::CancellationToken(); }

@@ -39,6 +39,7 @@
 #include "Game/Screens/GameScreenRegistration.h"
 #include "Metagame/ChapterSystem/MetaChapterSystem.h"
 #include "Metagame/MetagameScope.h"
+#include "Metagame/Screens/CharacterScreen.h"
 #include "Metagame/Screens/StoreScreen.h"
 #include "Messages/Level/Collecting.h"
 #include "Messages/UI/FocusOverlay.h"
@@ -186,6 +187,8 @@ public:
     bool gateOpen = true;
     // The store's due step, asked on each fetch; none while empty.
     std::function<PageTutorial()> storeTutorial;
+    // The character page's due step, asked on each fetch; none while empty.
+    std::function<PageTutorial()> characterTutorial;
     TutorialType current = TutorialType::None;
     bool playing = false;
     bool leaderboardActive = false;
@@ -201,9 +204,11 @@ public:
     void InjectMetagameHudScreens(MetagameHudScreen*, MetagameResourceHudScreen*, BottomHudScreen*) override {}
     PageTutorial FetchCurrentEvolveTutorial() override { return {}; }
     PageTutorial FetchCurrentStoreTutorial() override { return storeTutorial ? storeTutorial() : PageTutorial{}; }
-    PageTutorial FetchCurrentCharacterTutorial() override { return {}; }
+    PageTutorial FetchCurrentCharacterTutorial() override { return characterTutorial ? characterTutorial() : PageTutorial{}; }
     MetaTutorial FetchCurrentMetaTutorial() override { return metaTutorial; }
-    void InjectCharacterTutorialGear(platform::Transform*) override {}
+    void InjectCharacterTutorialGear(platform::Transform* gear) override {
+        _log->push_back(std::string("character tutorial gear ") + (gear ? gear->gameObject()->name : "none"));
+    }
     void InjectCharacterEquipButton(platform::Transform*) override {}
     void InjectCalendarEventBadge(platform::Transform*) override {}
     void InjectEvolveSkillComponent(EvolveSkillComponent*) override {}
@@ -211,7 +216,9 @@ public:
     void InjectStoreDependencies(Task<>, platform::Transform* silvercrateButton) override {
         _log->push_back(std::string("store tutorial target ") + (silvercrateButton ? silvercrateButton->gameObject()->name : "none"));
     }
-    void InjectCharacterWeaponSlot(platform::Transform*) override {}
+    void InjectCharacterWeaponSlot(platform::Transform* slot) override {
+        _log->push_back(std::string("character tutorial slot ") + (slot ? slot->gameObject()->name : "none"));
+    }
     bool IsTutorialCompleted(TutorialType type) override { return completed.count(type) != 0; }
     bool IsTutorialEnabled() override { return enabled; }
     bool IsTutorialPlaying() override { return playing; }
@@ -263,6 +270,8 @@ public:
     bool real = false;
     // Runs the store page's own entry and pip, whatever `real` says.
     bool realStorePage = false;
+    // Runs the character page's own entry and input, whatever `real` says.
+    bool realCharacterPage = false;
     // The page entries and outros of the other pages, and the badge calls of the live-ops part.
     std::vector<std::string> pages;
     bool badgesHidden = false;
@@ -336,6 +345,16 @@ public:
     Task<bool> StoreInput(std::string name, CancellationToken token) { return ProcessStoreInput(std::move(name), std::move(token)); }
     StoreScreen* storeScreen() const { return _storeScreen.Get(); }
 
+    // The character page's entry points, as the page switch and the input dispatch call them.
+    Task<> EnterCharacter(CancellationToken token) {
+        _activeScreen = ActiveScreen::Character;
+        return VirtualOnRunCharacter(std::move(token));
+    }
+    void LeaveCharacter() { static_cast<void>(PrepareCharacterForOutroAnimation()); }
+    Task<bool> CharacterInput(std::string name, CancellationToken token) { return ProcessCharacterInput(std::move(name), std::move(token)); }
+    CharacterScreen* characterScreen() const { return _characterScreen.Get(); }
+    using GameStateMetagame::DoEquipActionUpdates;
+
 protected:
     void TryRemoveBananaFromInventory() override {
         if (tutorial) _metagameTutorialSystem = tutorial;
@@ -361,8 +380,9 @@ protected:
     Task<> WaitForPlayerXpGain(CancellationToken) override { return Task<>::Completed(); }
     Task<> TryPresentFtueInitialCosmetics(CancellationToken) override { return Task<>::Completed(); }
     Task<> TryPresentFtueSecondCosmetic(CancellationToken) override { return Task<>::Completed(); }
-    Task<bool> ProcessCharacterInput(std::string name, CancellationToken) override {
+    Task<bool> ProcessCharacterInput(std::string name, CancellationToken token) override {
         _log->push_back("character page " + name);
+        if (realCharacterPage) return GameStateMetagame::ProcessCharacterInput(std::move(name), std::move(token));
         return Task<bool>::FromResult(false);
     }
     Task<> HideBadges(CancellationToken) override {
@@ -381,8 +401,9 @@ protected:
         if (storeForEntry.Get()) _storeScreen = storeForEntry;
         return Task<>::Completed();
     }
-    Task<> VirtualOnRunCharacter(CancellationToken) override {
+    Task<> VirtualOnRunCharacter(CancellationToken token) override {
         pages.push_back("enter character");
+        if (realCharacterPage) return GameStateMetagame::VirtualOnRunCharacter(std::move(token));
         return Task<>::Completed();
     }
     Task<> VirtualOnRunEvolve(CancellationToken) override {
@@ -613,6 +634,8 @@ struct HubStateWorld {
     bool realHubs = false;
     // Hubs made from now on run the store page's own entry.
     bool realStorePages = false;
+    // Hubs made from now on run the character page's own entry and input.
+    bool realCharacterPages = false;
     // Stand for the hub scope's tutorial and rate-us service in the hubs made from now on, when set.
     std::shared_ptr<IMetagameTutorialSystem> hubTutorial;
     std::shared_ptr<IRateUsSystem> hubRateUs;
@@ -789,6 +812,7 @@ struct HubStateWorld {
         auto hub = std::make_shared<RecordingHub>(std::move(s), log);
         hub->real = realHubs;
         hub->realStorePage = realStorePages;
+        hub->realCharacterPage = realCharacterPages;
         if (hubTutorial) hub->tutorial = hubTutorial;
         if (hubRateUs) hub->rateUs = hubRateUs;
         hub->logUi = logHubUi;
