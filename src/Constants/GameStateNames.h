@@ -14,6 +14,8 @@ struct GameStateNames {
     static constexpr const char* CHAPTERS_MAP = "GameStateChaptersMap";
     static constexpr const char* EXTRA_ENERGY = "GameStateExtraEnergy";
     static constexpr const char* SECRETS = "GameStateSecrets";
+    static constexpr const char* TRIALS_INFO = "GameStateTrialsInfo";
+    static constexpr const char* EVOLVE_OUT_OF_RESOURCE = "GameStateEvolveOutOfResource";
 };
 
 }  // namespace quorvex

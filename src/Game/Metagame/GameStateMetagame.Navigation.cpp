@@ -6,7 +6,9 @@
 #include "Metagame/Screens/BottomHudScreen.h"
 #include "Metagame/Screens/MetagameHudScreen.h"
 #include "Metagame/Screens/MetagameResourceHudScreen.h"
+#include "Metagame/Screens/EvolveScreen.h"
 #include "Metagame/Screens/StoreScreen.h"
+#include "Metagame/Screens/TrialsScreen.h"
 #include "Metagame/Screens/VanScreen.h"
 #include "Metagame/TutorialSystem/IMetagameTutorialSystem.h"
 #include "SellX/Badges/IBadgeSystem.h"
@@ -144,6 +146,10 @@ void GameStateMetagame::ActivateVisuals(MainScreenTo mainScreenTo) {
 platform::Transform* GameStateMetagame::PageScreenTransform(MainScreenTo mainScreenTo) const {
     if (mainScreenTo == MainScreenTo::ToStore)
         if (StoreScreen* store = _storeScreen.Get()) return store->transform();
+    if (mainScreenTo == MainScreenTo::ToEvolve)
+        if (EvolveScreen* evolve = _evolveScreen.Get()) return evolve->transform();
+    if (mainScreenTo == MainScreenTo::ToTrials)
+        if (TrialsScreen* trials = _trialsScreen.Get()) return trials->transform();
     return nullptr;
 }
 

@@ -139,8 +139,8 @@ TEST_F(GameScreenFixture, TheContentConfigurationNamesEveryTemplateField) {
     // Only the store's, the intro cutscene's, the two start-up screens', the evolve popup's, the feature
     // unlock's, the reward screen's, the two gear popups', the two patrol popups', the trial
     // info's, the chapter map's and list's, the settings popup's, the leaderboard and profile
-    // popups', the quit and terms popups', the three rate-us windows' and the two secret popups'
-    // templates are authored yet.
+    // popups', the quit and terms popups', the three rate-us windows', the two secret popups' and
+    // the evolve and trials pages' templates are authored yet.
     const std::set<std::string> authored{"quorvex::IntroCutsceneScreen",     "quorvex::NoInternetScreen", "quorvex::StoreScreen",
                                          "quorvex::ChooseFileSaveScreen",    "quorvex::EvolveOutOfResource",
                                          "quorvex::MetaFeatureUnlockScreen", "quorvex::GenericRewardScreen",
@@ -152,7 +152,8 @@ TEST_F(GameScreenFixture, TheContentConfigurationNamesEveryTemplateField) {
                                          "quorvex::QuitScreen",              "quorvex::TermsAndPrivacyScreen",
                                          "quorvex::RateUsScreen",            "quorvex::RateUsGoodReviewScreen",
                                          "quorvex::RateUsBadReviewScreen",   "quorvex::SecretsScreen",
-                                         "quorvex::SecretFoundScreen"};
+                                         "quorvex::SecretFoundScreen",       "quorvex::EvolveScreen",
+                                         "quorvex::TrialsScreen"};
     for (const Row& row : Rows)
         EXPECT_EQ(system.TemplateOf(row.screenClass) != nullptr, authored.count(row.screenClass) == 1) << row.screenClass;
 }
