@@ -70,7 +70,8 @@ bool TappedAnywhere() {
 }
 
 Task<> WaitForTap(platform::Phase phase, CancellationToken token) {
-    co_await platform::WaitUntil(TappedAnywhere, phase, token);
+    auto tapped = platform::WaitUntil(TappedAnywhere, phase, token);
+    co_await tapped;
 }
 
 }  // namespace
@@ -179,7 +180,8 @@ Task<bool> GameStateMetagame::BuyTooltipSkill(CancellationToken token) {
                 IMetagameTutorialSystem::PageTutorial step = _metagameTutorialSystem->FetchCurrentEvolveTutorial();
                 if (step.hasTutorial) {
                     if (EvolveScreen* screen = _evolveScreen.Get()) screen->HandleScrollRect(false);
-                    co_await platform::Delay(kTutorialDelaySeconds, token);
+                    auto delay = platform::Delay(kTutorialDelaySeconds, token);
+                    co_await delay;
                     if (step.sequence) co_await step.sequence(token);
                     if (EvolveScreen* screen = _evolveScreen.Get()) screen->HandleScrollRect(true);
                 }
@@ -294,7 +296,8 @@ Task<> GameStateMetagame::ShowTooltip(bool isSmallSkill, int32_t skillIndex, boo
     }
 
     const ObjectRef<EvolveButtonComponent> buyButtonRef(buyButton);
-    co_await platform::SuppressCancellationThrow(std::move(response.appearTask));
+    Task<bool> appeared = platform::SuppressCancellationThrow(std::move(response.appearTask));
+    co_await appeared;
 
     bool hadTutorialStep = false;
     if (_metagameTutorialSystem) {
@@ -305,7 +308,8 @@ Task<> GameStateMetagame::ShowTooltip(bool isSmallSkill, int32_t skillIndex, boo
             _metagameTutorialSystem->InjectEvolveBuyButton(buyButtonRef.Get());
             if (step.sequence) co_await step.sequence(token);
             std::shared_ptr<IMetagameTutorialSystem> tutorial = _metagameTutorialSystem;
-            co_await platform::WaitUntil([tutorial] { return tutorial->currentTutorialType() == TutorialType::None; }, token);
+            auto stepDone = platform::WaitUntil([tutorial] { return tutorial->currentTutorialType() == TutorialType::None; }, token);
+            co_await stepDone;
             if (EvolveScreen* current = _evolveScreen.Get()) current->HandleScrollRect(true);
         }
     }
@@ -319,15 +323,18 @@ Task<> GameStateMetagame::ShowTooltip(bool isSmallSkill, int32_t skillIndex, boo
         co_return;
     }
     if (canBeBought) {
-        co_await WaitForTap(platform::Phase::LateUpdate, token);
+        Task<> tap = WaitForTap(platform::Phase::LateUpdate, token);
+        co_await tap;
         platform::EventSystem* events = platform::EventSystem::current();
         platform::GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
         if (selected && selected->name == kBuyButton) {
             std::shared_ptr<IEvolveSystem> evolve = _evolveSystem;
-            co_await platform::WaitUntil([evolve] { return evolve->IsCurrentlyPurchasing(); }, token);
+            auto purchasing = platform::WaitUntil([evolve] { return evolve->IsCurrentlyPurchasing(); }, token);
+            co_await purchasing;
         }
     } else {
-        co_await WaitForTap(platform::Phase::Update, token);
+        Task<> tap = WaitForTap(platform::Phase::Update, token);
+        co_await tap;
     }
     hide();
 }

@@ -84,8 +84,12 @@ platform::Task<> EvolveScreen::PlaySkillAcquiredAnimation(bool isSmallSkill, int
     EvolveSkillComponent* node = GetSkillComponent(skillIndex, isSmallSkill);
     if (!node) throw platform::ArgumentOutOfRangeException("skillIndex");
     TaskExtensions::ForgetQuietly(node->PlaySkillAcquired(cancellationToken), ForgetContexts::EvolveScreen2);
-    co_await platform::Delay(_delayBetweenVineAndRise, cancellationToken);
-    if (isSmallSkill) co_await PlayLiquidRiseAnimation(cancellationToken);
+    auto delay = platform::Delay(_delayBetweenVineAndRise, cancellationToken);
+    co_await delay;
+    if (isSmallSkill) {
+        platform::Task<> rise = PlayLiquidRiseAnimation(cancellationToken);
+        co_await rise;
+    }
     if (IsDestroyed()) co_return;
     StartIdle(GetSkillComponent(skillIndex + 1, isSmallSkill));
 }
@@ -102,7 +106,8 @@ platform::Task<> EvolveScreen::PlayLiquidRiseAnimation(platform::CancellationTok
         if (!rect) co_return;
         rect->sizeDelta = {rect->sizeDelta.x, start + LiquidStepPerSmallSkill * _liquidAnimationCurve.Evaluate(t)};
         elapsed += platform::Runtime::Current().deltaTime();
-        co_await platform::SuppressCancellationThrow(platform::NextFrame(platform::Phase::Update, cancellationToken).ToTask());
+        platform::Task<bool> frame = platform::SuppressCancellationThrow(platform::NextFrame(platform::Phase::Update, cancellationToken).ToTask());
+        co_await frame;
     }
 }
 

@@ -73,7 +73,9 @@ platform::Task<> TrialsScreen::PlayAnimation(platform::ObjectRef<platform::Timel
     if (!player) co_return;
     player->extrapolationMode = extrapolationMode;
     player->Play(timeline.Get());
-    co_await platform::WaitWhile([director] { return platform::PlayableDirector::IsPlaying(director); }, token);
+    // Built before it is awaited: g++ 12 mishandles temporaries that live across a co_await.
+    auto playing = platform::WaitWhile([director] { return platform::PlayableDirector::IsPlaying(director); }, token);
+    co_await playing;
 }
 
 void TrialsScreen::DescribeFields(platform::Fields<TrialsScreen>& fields) {

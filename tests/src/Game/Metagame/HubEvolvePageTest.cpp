@@ -127,6 +127,7 @@ struct EvolvePageTest : ::testing::Test, HubStateWorld {
         big.headerLocXKey = "BIG.HEADER";
         configuration->evolveBigEntries.Set(0, big);
         SetWallets(150, 0);
+        playerState->UpdatePlayerLevel(1, 0);
         auto chapters = std::shared_ptr<PlayerStateChapterHandlers>(playerState, &playerState->Chapters());
         auto real = std::make_shared<EvolveSystem>(platform::ObjectRef<EvolveConfiguration>(configuration), playerState, wallets, quests,
                                                    chapters, chapters, chapters, chapters);
@@ -354,9 +355,10 @@ TEST_F(EvolvePageTest, ASecondBuyTapWhileAPurchaseRunsIsIgnoredAndAThrowingPurch
 
 TEST_F(EvolvePageTest, EvolveStaysLockedOnMapOneChapterTwoUntilTheTapStepOrChapterThreeAndThenForTheVisit) {
     tutorial->completed.erase(TutorialType::EvolveComponentTap);
+    // The profile writes itself back when it is disposed.
+    playerState->Dispose();
     storage->record->currentLiveChapter = 1;
     storage->record->currentSelectedChapter = 1;
-    playerState->Dispose();
     MakeProfile();
     running = Resolve<IGameManager>()->StartWithState<GameStateMetagame>(GameStateMetagameContext{}, stateToken.Token());
     ASSERT_TRUE(RunUntilPass(1));

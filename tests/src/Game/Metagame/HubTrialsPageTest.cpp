@@ -67,11 +67,12 @@ struct TrialsPageTest : ::testing::Test, HubStateWorld {
                                T::CharacterEquipStepOne, T::CharacterEquipStepTwo, T::CharacterEquipStepThree, T::CharacterToMeta,
                                T::MetaGoodLuck, T::RookieCalendarEvent, T::LeaderboardTutorial, T::EvolveToMeta};
         completedSteps = tutorial->completed;
+        // The profile writes itself back when it is disposed.
+        playerState->Dispose();
         chapters->count = setup.chapters;
         storage->record->currentLiveChapter = setup.liveChapter;
         // The hub shows a scene of the six the world has.
         storage->record->currentSelectedChapter = 0;
-        playerState->Dispose();
         MakeProfile();
         for (int32_t trial : setup.doneTrials)
             for (auto difficulty : {TrialDifficulty::Easy, TrialDifficulty::Medium, TrialDifficulty::Hard}) {

@@ -115,6 +115,7 @@ TEST_F(EvolveScreenTest, TheLayoutFollowsTheAcquiredCountsAndIdlesTheNextNodeOfE
 
 TEST_F(EvolveScreenTest, ASmallAcquisitionRaisesTheLiquidAndIdlesTheNextNodeWhileABigOneLeavesTheLiquid) {
     screen->UpdateEvolveScreen(0, 4);
+    Seconds(0.3);
     const float liquid = LiquidHeight();
 
     auto big = screen->PlaySkillAcquiredAnimation(false, 4, {});
