@@ -18,6 +18,8 @@ struct GameStateNames {
     static constexpr const char* SELLX_POPUP = "GameStateSellXPopup";
     static constexpr const char* CALENDAR = "GameStateCalendar";
     static constexpr const char* QUESTS = "GameStateQuests";
+    static constexpr const char* TRIALS_INFO = "GameStateTrialsInfo";
+    static constexpr const char* EVOLVE_OUT_OF_RESOURCE = "GameStateEvolveOutOfResource";
 };
 
 }  // namespace quorvex

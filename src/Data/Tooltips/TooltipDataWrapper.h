@@ -6,6 +6,11 @@
 #include "Data/Tooltips/TooltipPositionalParams.h"
 #include "Data/Tooltips/TooltipViewInfo.h"
 
+namespace platform {
+template <typename Owner>
+class Fields;
+}  // namespace platform
+
 namespace quorvex {
 
 struct TooltipDataWrapper {
@@ -16,6 +21,8 @@ struct TooltipDataWrapper {
     float delayToAutoClose = 0;
     bool targetPositionInCanvas = false;
     bool keepOnTopWhenHiding = false;
+
+    static void DescribeFields(platform::Fields<TooltipDataWrapper>& fields);
 };
 
 }  // namespace quorvex

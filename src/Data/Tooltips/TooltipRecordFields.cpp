@@ -1,5 +1,6 @@
 #include "Data/Tooltips/ChatBubbleDataEntry.h"
 #include "Data/Tooltips/TooltipArrowParams.h"
+#include "Data/Tooltips/TooltipDataWrapper.h"
 #include "Data/Tooltips/TooltipFieldCodecs.h"
 #include "Data/Tooltips/TooltipPositionalParams.h"
 #include "Data/Tooltips/TooltipTapToContinueParams.h"
@@ -45,6 +46,17 @@ void ChatBubbleDataEntry::DescribeFields(platform::Fields<ChatBubbleDataEntry>& 
     fields.Add("localizationKey", &R::localizationKey)
         .Add("tooltipPositionalParams", &R::tooltipPositionalParams)
         .Add("tooltipViewInfo", &R::tooltipViewInfo);
+}
+
+void TooltipDataWrapper::DescribeFields(platform::Fields<TooltipDataWrapper>& fields) {
+    using R = TooltipDataWrapper;
+    fields.Add("positionalParams", &R::positionalParams)
+        .Add("viewInfo", &R::viewInfo)
+        .Add("localizationKey", &R::localizationKey)
+        .Add("shouldAutoClose", &R::shouldAutoClose)
+        .Add("delayToAutoClose", &R::delayToAutoClose)
+        .Add("targetPositionInCanvas", &R::targetPositionInCanvas)
+        .Add("keepOnTopWhenHiding", &R::keepOnTopWhenHiding);
 }
 
 }  // namespace quorvex

@@ -4,6 +4,7 @@
 
 #include "Game/Evolve/EvolveSystem.h"
 #include "Game/Evolve/GameStateEvolveOutOfResource.h"
+#include "Game/GameManager/NamedGameState.h"
 #include "platform/Exceptions.h"
 
 namespace quorvex {
@@ -28,6 +29,8 @@ void RegisterEvolve(platform::ContainerBuilder& builder, platform::ObjectRef<Evo
                    r.Resolve<GameStateEvolveOutOfResource::LocalizationHandler>());
            })
         .AsSelf();
+    // The hub's evolve page opens it by name, as it does its other popups.
+    RegisterNamedGameState<GameStateEvolveOutOfResource, GameStateEvolveOutOfResource::Context>(builder);
 }
 
 }  // namespace quorvex

@@ -54,6 +54,9 @@ protected:
     virtual void OnSuspend() = 0;
     virtual void OnResume() = 0;
 
+    // For a state that records what it decided in its own context (the hub's chosen trial).
+    TContext& mutableContext() { return _context; }
+
     // A cancellation seen after `token` was cancelled ends the task normally; a cancellation from
     // elsewhere (a caller's own token, a timeout) and every other failure pass through.
     static platform::Task<> EndOnCancellation(platform::Task<> body, platform::CancellationToken token) {

@@ -7,7 +7,9 @@
 #include "Metagame/Screens/CharacterScreen.h"
 #include "Metagame/Screens/MetagameHudScreen.h"
 #include "Metagame/Screens/MetagameResourceHudScreen.h"
+#include "Metagame/Screens/EvolveScreen.h"
 #include "Metagame/Screens/StoreScreen.h"
+#include "Metagame/Screens/TrialsScreen.h"
 #include "Metagame/Screens/VanScreen.h"
 #include "Metagame/TutorialSystem/IMetagameTutorialSystem.h"
 #include "SellX/Badges/IBadgeSystem.h"
@@ -147,6 +149,10 @@ platform::Transform* GameStateMetagame::PageScreenTransform(MainScreenTo mainScr
         if (StoreScreen* store = _storeScreen.Get()) return store->transform();
     if (mainScreenTo == MainScreenTo::ToCharacter)
         if (CharacterScreen* character = _characterScreen.Get()) return character->transform();
+    if (mainScreenTo == MainScreenTo::ToEvolve)
+        if (EvolveScreen* evolve = _evolveScreen.Get()) return evolve->transform();
+    if (mainScreenTo == MainScreenTo::ToTrials)
+        if (TrialsScreen* trials = _trialsScreen.Get()) return trials->transform();
     return nullptr;
 }
 

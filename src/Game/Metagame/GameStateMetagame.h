@@ -241,6 +241,13 @@ protected:
     virtual platform::Task<> PrepareEvolveForOutroAnimation(ActiveScreen nextScreen);
     virtual platform::Task<bool> ProcessEvolveInput(std::string inputButtonName, platform::CancellationToken token);
     virtual bool IsEvolveLocked();
+    virtual void UpdateEvolveSkillRedPips(int32_t currentSmallSkillIndex, int32_t currentBigSkillIndex);
+    virtual platform::Task<> ShowTooltip(bool isSmallSkill, int32_t skillIndex, bool canBeBought, platform::CancellationToken token);
+    platform::Task<bool> BuyTooltipSkill(platform::CancellationToken token);
+    // Below the line's count, with the level and the price at hand.
+    bool IsEvolveSkillReady(int32_t skillIndex, bool isSmallSkill);
+    // The key itself without a localisation service.
+    std::string LocalizeHubText(const std::string& key) const;
 
     // Trials page.
     virtual platform::Task<> VirtualOnRunTrials(platform::CancellationToken token);
@@ -249,6 +256,7 @@ protected:
     virtual void RefreshTrialsContent();
     virtual bool IsNormalChapterCompleted(int32_t chapterIndex);
     virtual bool IsTrialDifficultyLocked(int32_t chapterIndex, TrialDifficulty trialDifficulty);
+    platform::Task<> ClaimTrialReward(int32_t chapterIndex, TrialDifficulty difficulty, platform::CancellationToken token);
 
     // Live-ops reactions and badges.
     virtual bool ShouldBlockSellXNow();

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "Data/Level/TrialData.h"
+
 #include "Contracts/IHudScreen.h"
 #include "Contracts/IResourceHudScreen.h"
 #include "Game/Leaderboard/GameStateLeaderboardContext.h"
@@ -20,6 +22,13 @@ struct GameStateExtraEnergyContext {
     // May be empty.
     std::shared_ptr<IHudScreen> bottomHudScreen;
     std::shared_ptr<IResourceLocatorsController> resourceLocatorsController;
+};
+
+struct GameStateTrialsInfoContext {
+    std::string chapterName;
+    // Its shouldEnterTrial is the outcome; shared because the manager runs the state on a copy.
+    std::shared_ptr<TrialData> trialData = std::make_shared<TrialData>();
+    bool isRewardClaimed = false;
 };
 
 }  // namespace quorvex

@@ -8,6 +8,7 @@
 #include "Contracts/IRewardViewSystem.h"
 #include "Game/AudioService/IAudioSystem.h"
 #include "Game/Character/ICharacterSystem.h"
+#include "Contracts/ITrialsSystem.h"
 #include "Game/Evolve/IEvolveSystem.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Game/GameManager/IGameManager.h"
@@ -128,6 +129,7 @@ void ResolveServices(IObjectResolver& r, GameStateMetagameServices& s) {
     Resolve(r, s._swipeDetectionController);
     Resolve(r, s._characterSystem);
     Resolve(r, s._evolveSystem);
+    Resolve(r, s._trialsSystem);
     Resolve(r, s._storeSystem);
     Resolve(r, s._remoteConfigService);
     Resolve(r, s._leaderboardService);

@@ -6,6 +6,7 @@
 
 #include "Data/Level/TrialData.h"
 #include "Game/GameManager/GameStateBase.h"
+#include "Game/Metagame/HubPopupContexts.h"
 #include "Game/Level/Rewards/ScoreConfiguration.h"
 #include "Messages/App/Localization.h"
 #include "Messages/UI/Screens.h"
@@ -18,13 +19,6 @@
 namespace quorvex {
 
 class TrialsScreenInfo;
-
-struct GameStateTrialsInfoContext {
-    std::string chapterName;
-    // Its shouldEnterTrial is the outcome; shared because the manager runs the state on a copy.
-    std::shared_ptr<TrialData> trialData = std::make_shared<TrialData>();
-    bool isRewardClaimed = false;
-};
 
 struct GameStateTrialsInfoDependencies {
     using LocalizationHandler = platform::IRequestHandler<LocalizedStringRequest, LocalizedStringResponse>;

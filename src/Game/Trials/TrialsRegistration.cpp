@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Game/GameManager/NamedGameState.h"
 #include "Game/Trials/GameStateTrialsInfo.h"
 #include "Game/Trials/TrialsSystem.h"
 
@@ -36,6 +37,8 @@ void RegisterTrials(platform::ContainerBuilder& builder, TrialsConfigurations co
                return std::make_shared<GameStateTrialsInfo>(std::move(d));
            })
         .AsSelf();
+    // The hub's trials page opens it by name.
+    RegisterNamedGameState<GameStateTrialsInfo, GameStateTrialsInfo::Context>(builder);
 }
 
 }  // namespace quorvex

@@ -26,13 +26,6 @@ void ScoreConfiguration::DescribeFields(platform::Fields<ScoreConfiguration>& fi
         .Add("onSelectingPowerupPoints", &C::onSelectingPowerupPoints);
 }
 
-void TrialReward::DescribeFields(platform::Fields<TrialReward>& fields) {
-    fields.Add("gems", &TrialReward::gems)
-        .Add("remnants", &TrialReward::remnants)
-        .Add("silverCrateKeys", &TrialReward::silverCrateKeys)
-        .Add("goldCrateKeys", &TrialReward::goldCrateKeys);
-}
-
 const TrialReward& TrialDifficultyRewards::GetRewardByDifficulty(TrialDifficulty difficulty) const {
     if (difficulty == TrialDifficulty::Hard) return hardReward;
     if (difficulty == TrialDifficulty::Medium) return mediumReward;

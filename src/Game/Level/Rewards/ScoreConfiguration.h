@@ -8,6 +8,7 @@
 #include "platform/core/SerializableDictionary.h"
 
 #include "Data/Level/TrialDifficulty.h"
+#include "Data/Level/TrialReward.h"
 
 namespace platform {
 template <typename Owner>
@@ -39,16 +40,6 @@ public:
     float GetChapterMultiplier(int32_t chapterIndex) const;
 
     static void DescribeFields(platform::Fields<ScoreConfiguration>& fields);
-};
-
-struct TrialReward {
-    int32_t gems = 0;
-    int32_t remnants = 0;
-    int32_t silverCrateKeys = 0;
-    int32_t goldCrateKeys = 0;
-
-    bool operator==(const TrialReward&) const = default;
-    static void DescribeFields(platform::Fields<TrialReward>& fields);
 };
 
 struct TrialDifficultyRewards {

@@ -190,6 +190,19 @@ struct HubPagesTest : ::testing::Test, HubStateWorld {
                                                 nullptr, MagicNumbers::ENERGY_RESOURCE_MAX);
         inventory->energy = energy;
     }
+    // Evolve locks only on map 1 up to chapter 2 with its tap step not done; the hub asks again
+    // while it has not found the page unlocked.
+    void LockEvolve(RecordingHub& hub, bool locked) {
+        hub.SetEvolveUnlocked(!locked);
+        if (locked) {
+            tutorial->completed.erase(TutorialType::EvolveComponentTap);
+            liveMap->answer = [](const PlayerStateGetCurrentLiveMapAndChapterRequest&) {
+                return PlayerStateGetCurrentLiveMapAndChapterResponse{1, 2, ""};
+            };
+        } else {
+            tutorial->completed.insert(TutorialType::EvolveComponentTap);
+        }
+    }
     void SetProfile(int32_t liveChapter, bool matchFlags = true) {
         storage->record->currentLiveChapter = liveChapter;
         storage->record->currentSelectedChapter = liveChapter;
@@ -301,7 +314,7 @@ TEST_F(HubPagesTest, TheSwipeTargetFollowsTheLiveChapterAndTheEvolveLock) {
         SetProfile(c.live);
         auto hub = NewHub();
         hub->SetActiveScreen(c.page);
-        hub->SetEvolveUnlocked(c.evolveUnlocked);
+        LockEvolve(*hub, !c.evolveUnlocked);
         EXPECT_EQ(hub->GetTargetScreenFromSwipe(c.direction), c.target)
             << "live " << c.live << " page " << static_cast<int>(c.page) << " direction " << static_cast<int>(c.direction);
     }
@@ -415,7 +428,7 @@ TEST_F(HubPagesTest, HudButtonsAndTheirEffects) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         hub->SetActiveScreen(c.page);
-        hub->SetEvolveUnlocked(c.evolveUnlocked);
+        LockEvolve(*hub, !c.evolveUnlocked);
         popups->pushes.clear();
         hub->pages.clear();
         EXPECT_FALSE(Finish(hub->ProcessGeneralInput(c.button, {})));

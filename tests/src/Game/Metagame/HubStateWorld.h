@@ -28,6 +28,7 @@
 #include "Game/TimeSystem/ITimeSystem.h"
 #include "Game/GameManager/NamedGameState.h"
 #include "Game/ChaptersMap/ChaptersMapDependencies.h"
+#include "Game/Evolve/GameStateEvolveOutOfResource.h"
 #include "Game/Metagame/HubPopupContexts.h"
 #include "Game/Metagame/HubSellXPopupContexts.h"
 #include "Game/RateUs/GameStateRateUs.h"
@@ -40,7 +41,9 @@
 #include "Metagame/ChapterSystem/MetaChapterSystem.h"
 #include "Metagame/MetagameScope.h"
 #include "Metagame/Screens/CharacterScreen.h"
+#include "Metagame/Screens/EvolveScreen.h"
 #include "Metagame/Screens/StoreScreen.h"
+#include "Metagame/Screens/TrialsScreen.h"
 #include "Messages/Level/Collecting.h"
 #include "Messages/UI/FocusOverlay.h"
 #include "Messages/UI/PointerHint.h"
@@ -406,22 +409,39 @@ protected:
         if (realCharacterPage) return GameStateMetagame::VirtualOnRunCharacter(std::move(token));
         return Task<>::Completed();
     }
-    Task<> VirtualOnRunEvolve(CancellationToken) override {
+    Task<> VirtualOnRunEvolve(CancellationToken token) override {
         pages.push_back("enter evolve");
+        if (realEvolvePage) return GameStateMetagame::VirtualOnRunEvolve(std::move(token));
         return Task<>::Completed();
     }
-    Task<> VirtualOnRunTrials(CancellationToken) override {
+    Task<> VirtualOnRunTrials(CancellationToken token) override {
         pages.push_back("enter trials");
+        if (realTrialsPage) return GameStateMetagame::VirtualOnRunTrials(std::move(token));
         return Task<>::Completed();
     }
     Task<> PrepareEvolveForOutroAnimation(ActiveScreen next) override {
         pages.push_back("leave evolve for " + std::to_string(static_cast<int>(next)));
+        if (realEvolvePage) return GameStateMetagame::PrepareEvolveForOutroAnimation(next);
         return Task<>::Completed();
     }
     Task<> PrepareTrialsForOutroAnimation() override {
         pages.push_back("leave trials");
+        if (realTrialsPage) return GameStateMetagame::PrepareTrialsForOutroAnimation();
         return Task<>::Completed();
     }
+
+public:
+    // The evolve and trials pages run their own entry, exit and input with these set.
+    bool realEvolvePage = false;
+    bool realTrialsPage = false;
+    using GameStateMetagame::IsEvolveLocked;
+    using GameStateMetagame::IsNormalChapterCompleted;
+    using GameStateMetagame::IsTrialDifficultyLocked;
+    using GameStateMetagame::ProcessEvolveInput;
+    using GameStateMetagame::ProcessTrialsInput;
+    using GameStateMetagame::RefreshTrialsContent;
+    EvolveScreen* evolveScreen() const { return _evolveScreen.Get(); }
+    TrialsScreen* trialsScreen() const { return _trialsScreen.Get(); }
 
 private:
     CallLog _log;
@@ -762,6 +782,8 @@ struct HubStateWorld {
         RegisterRecordingPopup<GameStateCalendarContext>(builder, "GameStateCalendar", popups);
         RegisterRecordingPopup<GameStateQuestsContext>(builder, "GameStateQuests", popups);
         RegisterRecordingPopup<GameStateRateUsContext>(builder, "GameStateRateUs", popups);
+        RegisterRecordingPopup<GameStateEvolveOutOfResourceContext>(builder, "GameStateEvolveOutOfResource", popups);
+        RegisterRecordingPopup<GameStateTrialsInfoContext>(builder, "GameStateTrialsInfo", popups);
     }
 
     std::shared_ptr<platform::Container> Container() const { return game->container(); }

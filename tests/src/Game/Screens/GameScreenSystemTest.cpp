@@ -136,11 +136,7 @@ TEST_F(GameScreenFixture, TheContentConfigurationNamesEveryTemplateField) {
     EXPECT_EQ(loaded->name, "GameScreenConfiguration");
     GameScreenSystem system(loaded, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                             std::make_shared<UIRootService>(nullptr));
-    // Only the store's, the character page's, the intro cutscene's, the two start-up screens', the evolve popup's, the feature
-    // unlock's, the reward screen's, the two gear popups', the two patrol popups', the trial
-    // info's, the chapter map's and list's, the settings popup's, the leaderboard and profile
-    // popups', the quit and terms popups', the three rate-us windows', the two secret popups' and
-    // the extra-energy popup's templates are authored yet.
+    // The screens whose templates are authored so far; the configuration leaves the others null.
     const std::set<std::string> authored{"quorvex::IntroCutsceneScreen",     "quorvex::NoInternetScreen", "quorvex::StoreScreen",
                                          "quorvex::CharacterScreen",
                                          "quorvex::ChooseFileSaveScreen",    "quorvex::EvolveOutOfResource",
@@ -153,7 +149,8 @@ TEST_F(GameScreenFixture, TheContentConfigurationNamesEveryTemplateField) {
                                          "quorvex::QuitScreen",              "quorvex::TermsAndPrivacyScreen",
                                          "quorvex::RateUsScreen",            "quorvex::RateUsGoodReviewScreen",
                                          "quorvex::RateUsBadReviewScreen",   "quorvex::SecretsScreen",
-                                         "quorvex::SecretFoundScreen",       "quorvex::ExtraEnergyScreen"};
+                                         "quorvex::SecretFoundScreen",       "quorvex::ExtraEnergyScreen",
+                                         "quorvex::EvolveScreen",            "quorvex::TrialsScreen"};
     for (const Row& row : Rows)
         EXPECT_EQ(system.TemplateOf(row.screenClass) != nullptr, authored.count(row.screenClass) == 1) << row.screenClass;
 }

@@ -9,7 +9,7 @@
 #include "Data/Level/TrialData.h"
 #include "Data/Level/TrialDifficulty.h"
 #include "Data/Resources/IResourceGroup.h"
-#include "Game/Level/Rewards/ScoreConfiguration.h"
+#include "Data/Level/TrialReward.h"
 #include "Messages/Resource/Dispensing.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/ObjectRef.h"
