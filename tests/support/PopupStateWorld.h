@@ -22,6 +22,7 @@
 #include "UI/UIRootService.h"
 #include "support/FakeHandlers.h"
 #include "support/RepoContent.h"
+#include "support/IdleRootState.h"
 
 namespace support {
 
@@ -32,14 +33,7 @@ struct PopupStateWorld {
     template <typename Req, typename Resp>
     using Handler = fakes::Handler<Req, Resp>;
 
-    class RootState final : public quorvex::GameStateBase<int> {
-    protected:
-        platform::Task<> OnRun(platform::CancellationToken token) override {
-            return EndOnCancellation(platform::AsTask(platform::Never(token)), token);
-        }
-        void OnSuspend() override {}
-        void OnResume() override {}
-    };
+    using RootState = support::IdleRootState;
 
     platform::Runtime runtime;
     std::shared_ptr<platform::Broker<quorvex::ButtonClickedMessage>> clicks =

@@ -23,19 +23,13 @@
 #include "support/FakeHandlers.h"
 #include "support/RepoContent.h"
 #include "support/ResourceSystems.h"
+#include "support/IdleRootState.h"
 
 using namespace quorvex;
 
 namespace chapters_map_test {
 
-class CmRootState final : public GameStateBase<int> {
-protected:
-    platform::Task<> OnRun(platform::CancellationToken token) override {
-        return EndOnCancellation(platform::AsTask(platform::Never(token)), token);
-    }
-    void OnSuspend() override {}
-    void OnResume() override {}
-};
+using CmRootState = support::IdleRootState;
 
 // Keeps what the map is asked to show.
 class RecordingMapScreen final : public ChaptersMapScreen {

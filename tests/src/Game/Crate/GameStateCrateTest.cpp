@@ -19,19 +19,13 @@
 #include "src/Game/Store/StoreWorld.h"
 #include "src/Rewards/GenericReward/RewardViewFixture.h"
 #include "support/RepoContent.h"
+#include "support/IdleRootState.h"
 
 using namespace quorvex;
 
 namespace cratetest {
 
-class CrateRootState final : public GameStateBase<int> {
-protected:
-    platform::Task<> OnRun(platform::CancellationToken token) override {
-        return EndOnCancellation(platform::AsTask(platform::Never(token)), token);
-    }
-    void OnSuspend() override {}
-    void OnResume() override {}
-};
+using CrateRootState = support::IdleRootState;
 
 // The hub scope's screens: a crate popup from the template of its class, or none without one.
 class CrateScreens final : public ScreenSystem {

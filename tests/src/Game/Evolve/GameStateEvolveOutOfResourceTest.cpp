@@ -15,19 +15,13 @@
 #include "platform/tasks/Tasks.h"
 #include "platform/tasks/Waits.h"
 #include "support/FakeHandlers.h"
+#include "support/IdleRootState.h"
 
 using namespace quorvex;
 
 namespace {
 
-class RootState final : public GameStateBase<int> {
-protected:
-    platform::Task<> OnRun(platform::CancellationToken token) override {
-        return EndOnCancellation(platform::AsTask(platform::Never(token)), token);
-    }
-    void OnSuspend() override {}
-    void OnResume() override {}
-};
+using RootState = support::IdleRootState;
 
 bool coverReleased = false;
 

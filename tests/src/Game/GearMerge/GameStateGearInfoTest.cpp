@@ -20,19 +20,13 @@
 #include "support/RepoContent.h"
 #include "support/ResourceSystems.h"
 #include "support/TestProfile.h"
+#include "support/IdleRootState.h"
 
 using namespace quorvex;
 
 namespace {
 
-class GiRootState final : public GameStateBase<int> {
-protected:
-    platform::Task<> OnRun(platform::CancellationToken token) override {
-        return EndOnCancellation(platform::AsTask(platform::Never(token)), token);
-    }
-    void OnSuspend() override {}
-    void OnResume() override {}
-};
+using GiRootState = support::IdleRootState;
 
 // A wallet that only counts: its amount follows every transaction at once.
 class GiWallet final : public IPlayerWallet {

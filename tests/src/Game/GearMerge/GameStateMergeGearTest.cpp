@@ -24,19 +24,13 @@
 #include "support/FakeHandlers.h"
 #include "support/RepoContent.h"
 #include "support/TestProfile.h"
+#include "support/IdleRootState.h"
 
 using namespace quorvex;
 
 namespace {
 
-class MgRootState final : public GameStateBase<int> {
-protected:
-    platform::Task<> OnRun(platform::CancellationToken token) override {
-        return EndOnCancellation(platform::AsTask(platform::Never(token)), token);
-    }
-    void OnSuspend() override {}
-    void OnResume() override {}
-};
+using MgRootState = support::IdleRootState;
 
 // The owned gear's pictures, rebuilt from the profile on every refresh.
 class MgGearAssets final : public IGearAssetsSystem {

@@ -28,6 +28,7 @@
 #include "support/FakeHandlers.h"
 #include "support/RepoContent.h"
 #include "support/TestProfile.h"
+#include "support/IdleRootState.h"
 
 using namespace quorvex;
 using Json = nlohmann::ordered_json;
@@ -36,14 +37,7 @@ using platform::DateTimeKind;
 
 namespace leaderboard_state_test {
 
-class RootState final : public GameStateBase<int> {
-protected:
-    platform::Task<> OnRun(platform::CancellationToken token) override {
-        return EndOnCancellation(platform::AsTask(platform::Never(token)), token);
-    }
-    void OnSuspend() override {}
-    void OnResume() override {}
-};
+using RootState = support::IdleRootState;
 
 // The store with every top-list size asked kept, every cache clear counted and the reads around
 // the player failing on demand.

@@ -24,6 +24,7 @@
 #include "support/RepoContent.h"
 #include "support/ResourceSystems.h"
 #include "support/TestProfile.h"
+#include "support/IdleRootState.h"
 
 using namespace quorvex;
 
@@ -31,14 +32,7 @@ namespace patrol_test {
 
 constexpr int64_t HOUR = 3600;
 
-class PtRootState final : public GameStateBase<int> {
-protected:
-    platform::Task<> OnRun(platform::CancellationToken token) override {
-        return EndOnCancellation(platform::AsTask(platform::Never(token)), token);
-    }
-    void OnSuspend() override {}
-    void OnResume() override {}
-};
+using PtRootState = support::IdleRootState;
 
 class PtClock final : public ITimeSystem {
 public:

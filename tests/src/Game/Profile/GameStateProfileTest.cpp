@@ -23,19 +23,13 @@
 #include "support/FakeHandlers.h"
 #include "support/RepoContent.h"
 #include "support/TestProfile.h"
+#include "support/IdleRootState.h"
 
 using namespace quorvex;
 
 namespace profile_state_test {
 
-class RootState final : public GameStateBase<int> {
-protected:
-    platform::Task<> OnRun(platform::CancellationToken token) override {
-        return EndOnCancellation(platform::AsTask(platform::Never(token)), token);
-    }
-    void OnSuspend() override {}
-    void OnResume() override {}
-};
+using RootState = support::IdleRootState;
 
 // Ranks as the test scripts them; every other read is empty.
 class ScriptedRanks final : public ILeaderboardService {

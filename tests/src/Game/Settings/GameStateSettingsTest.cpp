@@ -29,6 +29,7 @@
 #include "support/FakeHandlers.h"
 #include "support/RepoContent.h"
 #include "support/TempFolder.h"
+#include "support/IdleRootState.h"
 
 using namespace quorvex;
 
@@ -41,14 +42,7 @@ std::shared_ptr<FakeHandler<Req, Resp>> MakeHandler() {
     return std::make_shared<FakeHandler<Req, Resp>>();
 }
 
-class SettingsRootState final : public GameStateBase<int> {
-protected:
-    platform::Task<> OnRun(platform::CancellationToken token) override {
-        return EndOnCancellation(platform::AsTask(platform::Never(token)), token);
-    }
-    void OnSuspend() override {}
-    void OnResume() override {}
-};
+using SettingsRootState = support::IdleRootState;
 
 // Makes the shipped settings popup, wired to the test's brokers as the game's screen system wires it.
 class SettingsScreens final : public IScreenSystem {

@@ -13,19 +13,13 @@
 #include "platform/tasks/Tasks.h"
 #include "platform/tasks/Waits.h"
 #include "support/FakeHandlers.h"
+#include "support/IdleRootState.h"
 
 using namespace quorvex;
 
 namespace trials_info_test {
 
-class InfoRootState final : public GameStateBase<int> {
-protected:
-    platform::Task<> OnRun(platform::CancellationToken token) override {
-        return EndOnCancellation(platform::AsTask(platform::Never(token)), token);
-    }
-    void OnSuspend() override {}
-    void OnResume() override {}
-};
+using InfoRootState = support::IdleRootState;
 
 platform::GameObject* Child(const char* name, platform::GameObject* parent) {
     auto* object = platform::GameObject::Create(name);

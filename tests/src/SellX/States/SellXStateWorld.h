@@ -26,16 +26,11 @@
 #include "src/SellX/Popups/PopupWorld.h"
 #include "src/SellX/SellXSystem/SellXWorld.h"
 #include "support/ResourceSystems.h"
+#include "support/IdleRootState.h"
 
 namespace quorvex::sellxstates {
 
-// The hub's place at the bottom of the stack.
-class StandInRootState final : public GameStateBase<int> {
-protected:
-    platform::Task<> OnRun(platform::CancellationToken token) override { return EndOnCancellation(platform::AsTask(platform::Never(token)), token); }
-    void OnSuspend() override {}
-    void OnResume() override {}
-};
+using StandInRootState = support::IdleRootState;
 
 struct RecordingAnalytics final : IGameAnalyticsSystem {
     std::vector<std::pair<std::string, AnyMap>> events;

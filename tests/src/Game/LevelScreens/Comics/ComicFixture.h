@@ -28,20 +28,14 @@
 #include "platform/tasks/Tasks.h"
 #include "platform/tasks/Waits.h"
 #include "support/FakeHandlers.h"
+#include "support/IdleRootState.h"
 #include "src/Game/Player/PlayerStateHarness.h"
 
 namespace comicfixtures {
 
 using namespace quorvex;
 
-class StandInRootState final : public GameStateBase<int> {
-protected:
-    platform::Task<> OnRun(platform::CancellationToken token) override {
-        return EndOnCancellation(platform::AsTask(platform::Never(token)), token);
-    }
-    void OnSuspend() override {}
-    void OnResume() override {}
-};
+using StandInRootState = support::IdleRootState;
 
 // Creates nothing, as a screen system without the comic's template would.
 class NoScreens final : public IScreenSystem {

@@ -19,21 +19,14 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Tasks.h"
 #include "support/RepoContent.h"
+#include "support/IdleRootState.h"
 
 using namespace quorvex;
 using platform::TaskStatus;
 
 namespace {
 
-// The level state's place at the bottom of the stack.
-class StandInRootState final : public GameStateBase<int> {
-protected:
-    platform::Task<> OnRun(platform::CancellationToken token) override {
-        return EndOnCancellation(platform::AsTask(platform::Never(token)), token);
-    }
-    void OnSuspend() override {}
-    void OnResume() override {}
-};
+using StandInRootState = support::IdleRootState;
 
 struct LockedChoiceFixture : ::testing::Test {
     platform::Runtime runtime;
