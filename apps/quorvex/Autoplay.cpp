@@ -3,6 +3,10 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "DayPlan.h"
 
 #include "platform/input/Input.h"
 #include "platform/input/PointerEventData.h"
@@ -71,6 +75,8 @@ constexpr platform::Vector2 TapPoint{540.0f, 960.0f};
 // Well past the swipe detector's least distance on a 1080-wide screen.
 constexpr float SwipeLength = 400.0f;
 
+constexpr int32_t ChaptersPerMap = 3;
+
 constexpr std::array<const char*, 3> PowerupChoices = {"FirstPowerupChoice", "SecondPowerupChoice", "ThirdPowerupChoice"};
 // Buttons that move a window on, in the order a player would reach for them.
 constexpr std::array<const char*, 6> ProceedButtons = {"NextButton",  "UseTokenButton",          "LoseProgressButton",
@@ -110,8 +116,8 @@ int64_t CoinsIn(const IResourceGroup& group) {
 
 }  // namespace
 
-Autoplay::Autoplay(platform::Runtime& runtime, uint32_t seed)
-    : _runtime(runtime), _state(0x9E3779B97F4A7C15ull ^ seed) {
+Autoplay::Autoplay(platform::Runtime& runtime, Setup setup)
+    : _runtime(runtime), _setup(std::move(setup)), _state(0x9E3779B97F4A7C15ull ^ _setup.seed) {
     _tick = runtime.AddFrameHook(platform::FrameHook::Tick, [this] { Tick(); });
 }
 
@@ -125,26 +131,54 @@ uint32_t Autoplay::Next() {
     return static_cast<uint32_t>((z ^ (z >> 31)) >> 32);
 }
 
+void Autoplay::Print(const std::string& line) { std::printf("%s\n", line.c_str()); }
+
+void Autoplay::Finish(const std::string& why) {
+    ReleaseJoystick();
+    _finished = true;
+    _why = why;
+}
+
 void Autoplay::OnGameStateEntered(const std::string& state) {
+    if (std::getenv("QUORVEX_AUTOPLAY_TRACE")) std::fprintf(stderr, "trace: state %s\n", state.c_str());
     _top = state;
     _topSince = _runtime.frameCount();
+    _lastProgress = _topSince;
     if (!IsPlayState(state)) ReleaseJoystick();
     if (IsEndState(state) && !_levelOver) {
-        if (!_scope.IsNull() && _scope.Get()) TrackWave();
-        FlushWave();
+        if (!_scope.IsNull() && _scope.Get()) TrackLevel();
         _levelOver = true;
     }
 }
 
 void Autoplay::OnHubEntered(const GameStateMetagameContext& context) {
-    _hubEntered = true;
-    if (!context.isFromQuorvex) return;
+    _hubLooping = false;
+    if (!context.isFromQuorvex || !_level) return;
+    const Level& level = *_level;
     const PostGameResourcesData& resources = context.postGameResourcesData;
-    _hub = Outcome{context.fromQuorvexWithWin, resources.totalScore, resources.wasNewHighScore,
-                   resources.resourceGroup ? CoinsIn(*resources.resourceGroup) : 0};
+    const bool won = context.fromQuorvexWithWin;
+    std::string line = std::string(level.trial ? "trial: " : "level: ") + "chapter " + level.chapter + ", " + (won ? "win" : "loss") +
+                       ", score " + std::to_string(resources.totalScore) + (resources.wasNewHighScore ? " (new high score)" : "") +
+                       ", " + std::to_string(level.kills) + " kills, " + std::to_string(level.powerups) + " power-ups, wave " +
+                       std::to_string(level.wave) + ", game time " + Clock(level.seconds);
+    const int64_t coins = resources.resourceGroup ? CoinsIn(*resources.resourceGroup) : 0;
+    if (coins > 0) line += ", " + std::to_string(coins) + " coins";
+    if (level.revived) line += ", revived with a token";
+    Print(line);
+    if (auto* plan = _setup.plan) {
+        auto& tally = plan->tally();
+        if (level.trial) ++tally.trialsPlayed;
+        else if (won) ++tally.levelsWon;
+        else ++tally.levelsLost;
+        if (level.revived) ++tally.revives;
+    }
+    _level.reset();
 }
 
-void Autoplay::OnHubLoopPass(int64_t) { _hubLooping = true; }
+void Autoplay::OnHubLoopPass(int64_t) {
+    if (!_hubLooping) _hubIdleSince = _runtime.frameCount();
+    _hubLooping = true;
+}
 
 void Autoplay::Tick() {
     if (_finished) return;
@@ -152,22 +186,19 @@ void Autoplay::Tick() {
         if (_scope.IsNull()) AttachToLevel();
         if (!_scope.IsNull() && !_scope.Get()) DetachFromLevel();
     }
-    if (!_scope.IsNull() && _scope.Get()) TrackWave();
-    if (_hubLooping) {
-        FlushWave();
-        DetachFromLevel();
-        _finished = true;
-        return;
-    }
+    if (!_scope.IsNull() && _scope.Get()) TrackLevel();
+    if (_setup.plan && _setup.now) _setup.plan->Advance(_setup.now());
     if (IsPlayState(_top)) {
         TickLevel();
         return;
     }
-    if (_runtime.frameCount() - _topSince >= StuckFrames) {
-        FlushWave();
-        ReleaseJoystick();
-        _stuckOn = _top;
-        _finished = true;
+    if (_runtime.frameCount() - _lastProgress >= StuckFrames) {
+        Finish("the game waits on " + (_top == "none" ? std::string("its start-up") : _top) +
+               " and nothing the autoplay does moves it on (" + std::to_string(StuckFrames / 60) + " s without progress)");
+        return;
+    }
+    if (_hubLooping && _top == "GameStateMetagame") {
+        TickHub();
         return;
     }
     TickWindows();
@@ -186,13 +217,11 @@ bool Autoplay::AttachToLevel() {
     _enemies = container.TryResolve<IEnemySystem>();
     _player = container.TryResolve<IPlayerSystem>();
     if (auto chosen = container.TryResolve<platform::ISubscriber<PowerupChosenMessage>>()) {
-        _powerupChosen = chosen->Subscribe([this](const PowerupChosenMessage& message) {
-            std::string& into = _wave ? _wave->powerups : _openingPowerups;
-            if (!into.empty()) into += ", ";
-            into += ToString(message.powerupId);
+        _powerupChosen = chosen->Subscribe([this](const PowerupChosenMessage&) {
+            if (_level) ++_level->powerups;
         });
     }
-    _levelSeen = true;
+    _level = Level{};
     _levelOver = false;
     return true;
 }
@@ -208,41 +237,26 @@ void Autoplay::DetachFromLevel() {
     _touching = false;
 }
 
-void Autoplay::TrackWave() {
+void Autoplay::TrackLevel() {
     auto gameplay = _gameplay.lock();
     auto waves = _waves.lock();
-    if (!gameplay || !waves || _levelOver) return;
+    if (!gameplay || !waves || _levelOver || !_level) return;
     auto level = gameplay->GetCurrentLevelState();
     if (!level || !level->levelRelatedData) return;
-    _levelKills = level->levelRelatedData->GetTotalEnemyKillCount();
-    _levelSeconds = gameplay->GetCurrentTimeInSeconds();
-    if (auto player = _player.lock()) _health = player->GetCurrentHealthPercentage();
-    const int32_t number = waves->GetCurrentWave();
-    if (number <= 0) return;
-    if (!_wave || _wave->number != number) {
-        // A kill in the frame the next wave began still belongs to the wave it ended.
-        if (_wave) _wave->kills = _levelKills - _wave->killsAtStart;
-        FlushWave();
-        if (!_openingPowerups.empty()) {
-            std::printf("before wave 1: power-up %s\n", _openingPowerups.c_str());
-            _openingPowerups.clear();
-        }
-        _wave = Wave{number, _levelKills, 0, 0, {}};
-    }
-    _wave->kills = _levelKills - _wave->killsAtStart;
-    _wave->seconds = _levelSeconds;
-}
-
-void Autoplay::FlushWave() {
-    if (!_wave) return;
-    const Wave& wave = *_wave;
-    std::printf("wave %d: %d kills, power-up %s, game time %s\n", wave.number, wave.kills,
-                wave.powerups.empty() ? "none" : wave.powerups.c_str(), Clock(wave.seconds).c_str());
-    _wave.reset();
+    const LevelRelatedData& data = *level->levelRelatedData;
+    _level->chapter = std::to_string(data.currentChapter / ChaptersPerMap + 1) + "-" + std::to_string(data.currentChapter % ChaptersPerMap + 1);
+    _level->trial = data.isTrial;
+    _level->kills = data.GetTotalEnemyKillCount();
+    _level->seconds = gameplay->GetCurrentTimeInSeconds();
+    const int32_t wave = waves->GetCurrentWave();
+    if (wave != _level->wave) _lastProgress = _runtime.frameCount();
+    _level->wave = wave;
 }
 
 void Autoplay::TickLevel() {
     auto gameplay = _gameplay.lock();
+    if (std::getenv("QUORVEX_AUTOPLAY_TRACE") && _runtime.frameCount() % 600 == 0)
+        std::fprintf(stderr, "trace: level wave %d time %d kills %d over %d scale %.2f gameplay %d paused %d scope %d\n", _level ? _level->wave : -1, _level ? _level->seconds : -1, _level ? _level->kills : -1, _levelOver ? 1 : 0, _runtime.timeScale(), gameplay ? 1 : 0, gameplay && gameplay->IsPaused() ? 1 : 0, _scope.IsNull() ? 0 : 1);
     if (!gameplay || gameplay->IsPaused()) {
         ReleaseJoystick();
         return;
@@ -361,6 +375,14 @@ void Autoplay::TapEvery() {
 
 void Autoplay::TickWindows() {
     if (!ReadyToPress()) return;
+    if (static uint32_t traced = 0; std::getenv("QUORVEX_AUTOPLAY_TRACE") && traced++ % 8 == 0) {
+        std::string names;
+        platform::SceneTypeIndex::ForEachActive<platform::Button>([&](platform::Button* b) { names += " " + b->gameObject()->name + (b->isActiveAndEnabled() && b->IsInteractable() ? "" : "(off)"); });
+        std::fprintf(stderr, "trace: on %s buttons%s\n", _top.c_str(), names.c_str());
+    }
+    // The tutorial's step and an action's own button in a window come first.
+    if (_hubLooping && FollowTutorial(false)) return;
+    if (_action && ContinueAction()) return;
     // A power-up offer: one of the cards shown, by the seed.
     std::array<platform::Button*, 3> cards{};
     uint32_t shown = 0;
@@ -371,7 +393,12 @@ void Autoplay::TickWindows() {
         return;
     }
     for (const char* name : ProceedButtons) {
+        // A token revives once a level, when the player holds one.
+        if (std::string_view(name) == "UseTokenButton" &&
+            ((_level && _level->revived) || WalletAmount(ResourceType::ReviveTokens) < 1))
+            continue;
         if (platform::Button* button = ActiveButton(name)) {
+            if (_level && std::string_view(name) == "UseTokenButton") _level->revived = true;
             button->Press();
             return;
         }
@@ -383,31 +410,6 @@ void Autoplay::TickWindows() {
     }
     // Comics, the cutscene and the notices go on with a tap anywhere.
     platform::Input::Script().Tap(TapPoint);
-}
-
-void Autoplay::PrintSummary(bool stopped) const {
-    if (!_stuckOn.empty()) {
-        std::printf("autoplay: stopped, the game waits on %s and nothing the autoplay does moves it on (%d s without "
-                    "progress)\n",
-                    _stuckOn == "none" ? "its start-up" : _stuckOn.c_str(), StuckFrames / 60);
-        if (_levelSeen) std::printf("autoplay: %d kills, game time %s\n", _levelKills, Clock(_levelSeconds).c_str());
-        return;
-    }
-    if (!_levelSeen) {
-        std::printf("autoplay: no level was entered%s\n", stopped ? " before the frames ran out" : "");
-        return;
-    }
-    if (stopped || !_hubEntered) {
-        std::printf("autoplay: stopped before the hub, %d kills, game time %s\n", _levelKills, Clock(_levelSeconds).c_str());
-        return;
-    }
-    if (!_hub) {
-        std::printf("autoplay: the hub was reached without a level's result\n");
-        return;
-    }
-    std::printf("result: %s, score %d%s, coins %lld, %d kills, health %d%%, game time %s\n", _hub->won ? "win" : "loss",
-                _hub->score, _hub->newHighScore ? " (new high score)" : "", static_cast<long long>(_hub->coins), _levelKills,
-                static_cast<int>(std::lround(_health * 100.0f)), Clock(_levelSeconds).c_str());
 }
 
 }  // namespace quorvex

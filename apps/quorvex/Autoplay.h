@@ -1,22 +1,28 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/compat/DateTime.h"
 #include "platform/core/Subscription.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/ObjectRef.h"
 
+#include "Data/ResourceType.h"
 #include "Game/Metagame/GameStateMetagame.h"
 
 namespace platform {
+class Container;
 class Runtime;
 }
 
 namespace quorvex {
 
+class DayPlan;
 class IEnemySystem;
 class IPlayerSystem;
 class IWaveSystem;
@@ -24,64 +30,90 @@ class Joystick;
 class QuorvexGameplaySystem;
 class QuorvexScope;
 
-// The runner's player: it steers the joystick away from the enemies, picks power-ups and presses
-// through every window until the player lands in the hub, and prints one line per wave and a
-// summary. Its own choices come from its seed; the game's draws from the global generator.
+// The runner's player: it plays the levels (steers the joystick away from the enemies, picks
+// power-ups, revives with a token, presses through the end windows) and acts in the hub between
+// them as a player would (follows the tutorial, equips, evolves, opens crates, claims rewards),
+// until its energy is spent; then it closes the app. It prints a line per level and per hub
+// action. Its own choices come from its seed; the game's draws from the global generator.
 class Autoplay {
 public:
-    Autoplay(platform::Runtime& runtime, uint32_t seed);
+    struct Setup {
+        uint32_t seed = 1;
+        // The days being played: the tally it adds to.
+        DayPlan* plan = nullptr;
+        // The phone's clock.
+        std::function<platform::DateTime()> now;
+    };
+
+    Autoplay(platform::Runtime& runtime, Setup setup);
     ~Autoplay();
     Autoplay(const Autoplay&) = delete;
     Autoplay& operator=(const Autoplay&) = delete;
 
     void OnGameStateEntered(const std::string& state);
     void OnHubEntered(const GameStateMetagameContext& context);
-    // The autoplay ends once the hub's loop runs.
     void OnHubLoopPass(int64_t pass);
 
-    // At the hub, or stuck on a screen that nothing it does moves on.
+    // Done with this start: the app is closed, or it is stuck on a screen that nothing it does
+    // moves on.
     bool IsFinished() const { return _finished; }
     // Stops playing; what the game still reports is taken in but no longer acted on.
     void Stop() { _tick = {}; }
-    // The closing lines; `stopped` tells that the frames ran out before the hub.
-    void PrintSummary(bool stopped) const;
+    // The start's closing lines, and the profile's figures into the tally; `stopped` tells that
+    // the frames ran out.
+    void EndStart(bool stopped);
+    // The closing summary of the days played.
+    static void PrintDays(const DayPlan& plan);
 
 private:
-    struct Wave {
-        int32_t number = 0;
-        int32_t killsAtStart = 0;
-        int32_t kills = 0;
-        // The game time when last seen in this wave.
-        int32_t seconds = 0;
-        // Those chosen while the wave ran, in order.
-        std::string powerups;
+    // A hub action under way: the buttons still to press, in order. A button that does not show
+    // within a while ends the action.
+    struct HubAction {
+        std::string name;
+        std::vector<std::string> buttons;
+        size_t next = 0;
+        int32_t since = 0;
+        std::function<void()> done;
     };
 
     void Tick();
     void TickLevel();
     void TickWindows();
+    void TickHub();
     // True once the current window has stood long enough and the last press is far enough back.
     bool ReadyToPress();
     void TapEvery();
     bool AttachToLevel();
     void DetachFromLevel();
-    void TrackWave();
-    void FlushWave();
+    void TrackLevel();
     void Steer();
     void ReleaseJoystick();
     platform::Vector2 Heading();
     uint32_t Next();
+    void Finish(const std::string& why);
+    void Print(const std::string& line);
+
+    // The hub's side (AutoplayHub.cpp).
+    platform::Container* GameContainer() const;
+    int64_t WalletAmount(ResourceType type) const;
+    // Taps what the hub tutorial's step lets through; else, when `tapAnywhere`, taps the screen.
+    bool FollowTutorial(bool tapAnywhere);
+    bool ContinueAction();
+    std::optional<HubAction> ChooseAction();
+    bool PressNamed(const std::string& name);
+    void NoteProfile();
 
     platform::Runtime& _runtime;
+    Setup _setup;
     uint64_t _state;
     platform::Subscription _tick;
     std::string _top = "none";
     int32_t _topSince = 0;
     int32_t _lastPress = 0;
+    int32_t _lastProgress = 0;
     uint32_t _windowPresses = 0;
     bool _finished = false;
-    // The screen the game stayed on, with no way through that the autoplay knows.
-    std::string _stuckOn;
+    std::string _why;
 
     // The level being played; weak, so the level's own teardown frees it.
     platform::ObjectRef<QuorvexScope> _scope;
@@ -95,26 +127,25 @@ private:
     platform::Vector2 _wander{1.0f, 0.0f};
     int32_t _wanderUntil = 0;
 
-    std::optional<Wave> _wave;
-    int32_t _levelKills = 0;
-    int32_t _levelSeconds = 0;
-    // The player's health as a share of the maximum, when last seen.
-    float _health = 0.0f;
-    std::string _openingPowerups;
-    bool _levelSeen = false;
-    // Its end windows have opened: the waves are all told.
-    bool _levelOver = false;
-    std::string _ending;
-    // What the level handed to the hub.
-    struct Outcome {
-        bool won = false;
-        int32_t score = 0;
-        bool newHighScore = false;
-        int64_t coins = 0;
+    // The level under way, as last seen.
+    struct Level {
+        std::string chapter;
+        bool trial = false;
+        int32_t wave = 0;
+        int32_t kills = 0;
+        int32_t seconds = 0;
+        int32_t powerups = 0;
+        bool revived = false;
     };
-    std::optional<Outcome> _hub;
-    bool _hubEntered = false;
+    std::optional<Level> _level;
+    bool _levelOver = false;
+
     bool _hubLooping = false;
+    std::optional<HubAction> _action;
+    std::string _tutorialStep;
+    int32_t _hubIdleSince = 0;
+    // Actions that came to nothing, by name, and when: not tried again for a while.
+    std::vector<std::pair<std::string, int32_t>> _failed;
 };
 
 }  // namespace quorvex

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Autoplay.h"
+#include "DayPlan.h"
 #include "DevOption.h"
 #include "InputScriptCommand.h"
 #include "platform/Exceptions.h"
@@ -73,7 +74,7 @@ constexpr int32_t DefaultSeed = 1;
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: quorvex [--data DIR] [--content DIR] [--offline] [--frames N] [--seed N] [--paced]\n"
+                 "usage: quorvex [--data DIR] [--content DIR] [--offline] [--days N] [--frames N] [--seed N] [--paced]\n"
                  "               [--no-autoplay] [--input-script FILE] [--dev-option NAME[=VALUE]]... [--dev-options]\n"
                  "       quorvex [--content DIR] --print-scene NAME\n");
 }
@@ -157,6 +158,7 @@ struct Summary {
 // What the command line asks for.
 struct Options {
     std::optional<int> frames;
+    std::optional<int> days;
     bool autoplay = true;
     int32_t seed = DefaultSeed;
     bool paced = false;
@@ -172,7 +174,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         // An option that takes a value and is last has none.
-        const bool takesValue = arg == "--frames" || arg == "--seed" || arg == "--print-scene" || arg == "--data" ||
+        const bool takesValue = arg == "--frames" || arg == "--days" || arg == "--seed" || arg == "--print-scene" || arg == "--data" ||
                                 arg == "--content";
         if (takesValue && i + 1 >= argc) {
             std::fprintf(stderr, "quorvex: %s takes a value\n", arg.c_str());
@@ -188,6 +190,15 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
                 return 2;
             }
             options.frames = static_cast<int>(value);
+        } else if (arg == "--days") {
+            char* end = nullptr;
+            const char* text = argv[++i];
+            long value = std::strtol(text, &end, 10);
+            if (end == text || *end != '\0' || value < 1 || value > 3650) {
+                std::fprintf(stderr, "quorvex: --days takes a whole number from 1 to 3650\n");
+                return 2;
+            }
+            options.days = static_cast<int>(value);
         } else if (arg == "--no-autoplay") {
             options.autoplay = false;
         } else if (arg == "--seed") {
@@ -222,6 +233,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
             Usage();
             return 2;
         }
+    }
+    if (options.days && !options.autoplay) {
+        std::fprintf(stderr, "quorvex: --days plays with the autoplay; it cannot go with --no-autoplay or --input-script\n");
+        return 2;
     }
     if (int status = quorvex::DevOptionCommand::Check()) return status;
     if (int status = quorvex::InputScriptCommand::Check()) return status;
@@ -298,16 +313,17 @@ platform::RuntimeOptions MakeRuntimeOptions(const quorvex::AppFolders& folders, 
 // frames rather than the machine (each microsecond is 10 ticks).
 class SimulatedClock {
 public:
-    SimulatedClock(platform::Runtime& runtime, bool paced) {
+    SimulatedClock(platform::Runtime& runtime, bool paced, platform::DateTime startAt) : _runtime(runtime), _startAt(startAt) {
         if (paced) return;
-        auto clock = std::make_shared<platform::FakeClock>(SimulationStart);
+        auto clock = std::make_shared<platform::FakeClock>(startAt);
         _override.emplace(clock);
-        _hook = runtime.AddFrameHook(platform::FrameHook::InputLatch, [clock, &runtime] {
-            clock->SetUtcNow(SimulationStart.AddTicks(runtime.unscaledTimeMicros() * 10));
-        });
+        _hook = runtime.AddFrameHook(platform::FrameHook::InputLatch, [clock, this] { clock->SetUtcNow(Now()); });
     }
+    platform::DateTime Now() const { return _startAt.AddTicks(_runtime.unscaledTimeMicros() * 10); }
 
 private:
+    platform::Runtime& _runtime;
+    platform::DateTime _startAt;
     std::optional<platform::Clock::Override> _override;
     platform::Subscription _hook;
 };
@@ -333,7 +349,7 @@ struct ScopeTemplates {
 
 ScopeTemplates MakeScopeTemplates(const quorvex::AppFolders& folders, const std::shared_ptr<platform::InternetProbe>& probe,
                                   const std::shared_ptr<platform::RemoteConfigService>& remoteConfig, const platform::KitSettings& kits,
-                                  const RunState& run) {
+                                  const RunState& run, bool verbose) {
     auto gameConfig = std::make_shared<quorvex::GameScopeConfiguration>();
     gameConfig->persistentDataFolder = folders.persistentData;
     gameConfig->temporaryCacheFolder = folders.temporaryCache;
@@ -342,18 +358,18 @@ ScopeTemplates MakeScopeTemplates(const quorvex::AppFolders& folders, const std:
     gameConfig->cloudDatabase = kits.CreateCloudDatabase(folders.persistentData);
     gameConfig->remoteConfig = remoteConfig;
     gameConfig->internet = probe;
-    gameConfig->onGameStateEntered = [&summary = run.summary, &player = run.player](const std::string& state) {
+    gameConfig->onGameStateEntered = [&summary = run.summary, &player = run.player, verbose](const std::string& state) {
         ++summary.gameStates;
         summary.lastGameState = state;
-        std::printf("game state: %s\n", state.c_str());
+        if (verbose) std::printf("game state: %s\n", state.c_str());
         if (player) player->OnGameStateEntered(state);
     };
-    gameConfig->onHubEntered = [&player = run.player](const quorvex::GameStateMetagameContext& context) {
-        std::printf("hub: entered%s\n", context.isFromQuorvex ? " after a level" : " from start-up");
+    gameConfig->onHubEntered = [&player = run.player, verbose](const quorvex::GameStateMetagameContext& context) {
+        if (verbose) std::printf("hub: entered%s\n", context.isFromQuorvex ? " after a level" : " from start-up");
         if (player) player->OnHubEntered(context);
     };
-    gameConfig->onHubLoopPass = [&player = run.player](int64_t pass) {
-        if (pass == 1) std::printf("hub: first loop pass\n");
+    gameConfig->onHubLoopPass = [&player = run.player, verbose](int64_t pass) {
+        if (verbose && pass == 1) std::printf("hub: first loop pass\n");
         if (player) player->OnHubLoopPass(pass);
     };
     ScopeTemplates templates;
@@ -369,7 +385,7 @@ platform::Subscription ProvideAppConfiguration(const ScopeTemplates& templates, 
                                                const std::shared_ptr<platform::InternetProbe>& probe,
                                                const std::shared_ptr<platform::RemoteConfigService>& remoteConfig,
                                                quorvex::AnalyticsConfiguration analytics, const platform::KitSettings& kits,
-                                               const DeviceKits& deviceKits, Summary& summary) {
+                                               const DeviceKits& deviceKits, Summary& summary, bool verbose) {
     quorvex::AppScopeConfiguration appConfig;
     appConfig.analytics = std::move(analytics);
     appConfig.attributionKit = deviceKits.attribution;
@@ -388,10 +404,10 @@ platform::Subscription ProvideAppConfiguration(const ScopeTemplates& templates, 
     appConfig.cloudSave = {kits.cloudStorage.saveFolder, kits.cloudStorage.downloadFileName, kits.cloudStorage.appSecret};
     appConfig.gamesService = std::make_shared<platform::StandInGamesService>(kits.gamesService);
     appConfig.playerAuthentication = std::make_shared<platform::StandInPlayerAuthentication>(kits.playerAuthentication);
-    appConfig.onAppStateEntered = [&summary](quorvex::AppManager::AppState state) {
+    appConfig.onAppStateEntered = [&summary, verbose](quorvex::AppManager::AppState state) {
         ++summary.appStates;
         summary.lastAppState = quorvex::AppManager::AppStateName(state);
-        std::printf("app state: %s\n", summary.lastAppState.c_str());
+        if (verbose) std::printf("app state: %s\n", summary.lastAppState.c_str());
     };
     return quorvex::AppScope::ProvideDeviceConfiguration(std::move(appConfig));
 }
@@ -422,42 +438,56 @@ double PlayFrames(const RunState& run, bool paced, int frames) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
-// What the embedded ingestion sink took in, per endpoint; the integration request once per device.
-// Sends already on the wire finish first (at most two seconds), so that the count depends on the
-// frames played alone and not on how fast the machine's loopback answered.
-void PrintSink(const platform::IngestionSink* sink) {
-    if (!sink) return;
-    if (auto curl = std::dynamic_pointer_cast<platform::CurlTransport>(platform::WebRequest::Transport())) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        while (curl->ActiveCount() > 0 && std::chrono::steady_clock::now() < deadline) {
-            curl->Poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+// What the outside services took in: the embedded ingestion sink's records per endpoint (the
+// integration request once per device) and the attribution kit's events by name, in the order
+// they first came. A day of play adds up its starts.
+struct ServiceTally {
+    platform::IngestionSink::Counts sink;
+    bool hasSink = false;
+    std::vector<std::pair<std::string, int>> events;
+
+    // Sends already on the wire finish first (at most two seconds), so that the count depends on
+    // the frames played alone and not on how fast the machine's loopback answered.
+    void Add(const platform::IngestionSink* ingestion, const platform::StandInAttribution& kit) {
+        if (ingestion) {
+            if (auto curl = std::dynamic_pointer_cast<platform::CurlTransport>(platform::WebRequest::Transport())) {
+                const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+                while (curl->ActiveCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+                    curl->Poll();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+            }
+            const auto counts = ingestion->counts();
+            sink.track += counts.track;
+            sink.engage += counts.engage;
+            sink.integration += counts.integration;
+            sink.refused += counts.refused;
+            hasSink = true;
+        }
+        for (const auto& call : kit.calls()) {
+            if (call.name != "Event" || call.arguments.empty()) continue;
+            auto it = std::find_if(events.begin(), events.end(), [&](const auto& e) { return e.first == call.arguments[0]; });
+            if (it == events.end()) events.emplace_back(call.arguments[0], 1);
+            else ++it->second;
         }
     }
-    const auto counts = sink->counts();
-    std::string line = "analytics sink: track " + std::to_string(counts.track) + " records, engage " + std::to_string(counts.engage) +
-                       " records";
-    if (counts.integration > 0) line += ", Integration " + std::to_string(counts.integration);
-    if (counts.refused > 0) line += ", refused " + std::to_string(counts.refused);
-    std::printf("%s\n", line.c_str());
-}
 
-// The events the attribution kit was handed, by name in the order they first came.
-void PrintAttribution(const platform::StandInAttribution& kit) {
-    std::vector<std::pair<std::string, int>> events;
-    for (const auto& call : kit.calls()) {
-        if (call.name != "Event" || call.arguments.empty()) continue;
-        auto it = std::find_if(events.begin(), events.end(), [&](const auto& e) { return e.first == call.arguments[0]; });
-        if (it == events.end()) events.emplace_back(call.arguments[0], 1);
-        else ++it->second;
+    void Print() const {
+        if (hasSink) {
+            std::string line = "analytics sink: track " + std::to_string(sink.track) + " records, engage " +
+                               std::to_string(sink.engage) + " records";
+            if (sink.integration > 0) line += ", Integration " + std::to_string(sink.integration);
+            if (sink.refused > 0) line += ", refused " + std::to_string(sink.refused);
+            std::printf("%s\n", line.c_str());
+        }
+        int total = 0;
+        for (const auto& event : events) total += event.second;
+        std::string line = "attribution kit: " + std::to_string(total) + " events";
+        for (size_t i = 0; i < events.size(); ++i) line += (i == 0 ? " (" : ", ") + events[i].first + " " + std::to_string(events[i].second);
+        if (!events.empty()) line += ")";
+        std::printf("%s\n", line.c_str());
     }
-    int total = 0;
-    for (const auto& event : events) total += event.second;
-    std::string line = "attribution kit: " + std::to_string(total) + " events";
-    for (size_t i = 0; i < events.size(); ++i) line += (i == 0 ? " (" : ", ") + events[i].first + " " + std::to_string(events[i].second);
-    if (!events.empty()) line += ")";
-    std::printf("%s\n", line.c_str());
-}
+};
 
 // The live-ops synchronisations of the run, one line per campaign and outcome, in their order.
 void PrintLiveOps(const quorvex::GameLoggerCapture& log) {
@@ -472,38 +502,169 @@ void PrintLiveOps(const quorvex::GameLoggerCapture& log) {
     }
 }
 
-// The run's report and its exit status.
-int Report(const RunState& run, bool returningPlayer, int firstFrame, double wallSeconds, const platform::IngestionSink* sink,
-           const DeviceKits& kits) {
+// The failure that put the app in its error state, on standard error.
+void ReportError() {
+    std::shared_ptr<const platform::Exception> failure;
+    auto* root = platform::GameObject::FindByName("AppScope");
+    auto* appScope = root ? root->GetComponent<quorvex::AppScope>() : nullptr;
+    if (appScope && appScope->container()) failure = appScope->container()->Resolve<quorvex::AppManager>()->LastFailure();
+    std::fprintf(stderr, "quorvex: the app stopped in its error state: %s\n", failure ? Describe(*failure).c_str() : "no failure recorded");
+}
+
+void PrintSpeed(int64_t frames, double wallSeconds, int frameRate) {
+    // Measured, so it differs between runs: on standard error, apart from the game's output.
+    if (wallSeconds <= 0.0 || frames <= 0) return;
+    std::fprintf(stderr, "speed: %.0f simulated frames per second, %.1f times real time\n", static_cast<double>(frames) / wallSeconds,
+                 static_cast<double>(frames) / frameRate / wallSeconds);
+}
+
+// A single start's report (without a day of play) and its exit status.
+int Report(const RunState& run, bool returningPlayer, int firstFrame, double wallSeconds, const ServiceTally& services) {
     auto& runtime = run.runtime;
     const auto& summary = run.summary;
     std::printf("frames: %d\nsimulated time: %.3f s\n", runtime.frameCount(), static_cast<double>(runtime.time()));
-    if (auto& player = run.player) {
-        player->Stop();
-        player->PrintSummary(!player->IsFinished());
-        // Measured, so it differs between runs: on standard error, apart from the game's output.
-        const int played = runtime.frameCount() - firstFrame;
-        if (wallSeconds > 0.0 && played > 0) {
-            std::fprintf(stderr, "speed: %.0f simulated frames per second, %.1f times real time\n", played / wallSeconds,
-                         played / static_cast<double>(runtime.targetFrameRate) / wallSeconds);
-        }
-    }
+    PrintSpeed(runtime.frameCount() - firstFrame, wallSeconds, runtime.targetFrameRate);
     std::printf("summary: %s start, %d app states (last %s), %d game states (last %s)\n", returningPlayer ? "returning" : "first",
                 summary.appStates, summary.lastAppState.c_str(), summary.gameStates, summary.lastGameState.c_str());
-    PrintSink(sink);
-    PrintAttribution(*kits.attribution);
+    services.Print();
     if (run.InError()) {
-        std::shared_ptr<const platform::Exception> failure;
-        auto* root = platform::GameObject::FindByName("AppScope");
-        auto* appScope = root ? root->GetComponent<quorvex::AppScope>() : nullptr;
-        if (appScope && appScope->container()) failure = appScope->container()->Resolve<quorvex::AppManager>()->LastFailure();
-        std::fprintf(stderr, "quorvex: the app stopped in its error state: %s\n", failure ? Describe(*failure).c_str() : "no failure recorded");
+        ReportError();
         return 1;
     }
     if (runtime.HasQuit()) {
         std::printf("exit code: %d\n", runtime.exitStatus());
         return runtime.exitStatus() & 0xff;
     }
+    return 0;
+}
+
+// What the whole run shares between its starts.
+struct RunSetup {
+    const Options& options;
+    DataFolders& data;
+    const platform::KitSettings& kits;
+    bool scratch = false;
+};
+
+// One start of the app, from boot to close. Without a plan it is the runner's only start and
+// reports as one; with one, it is a start of the autoplay's days.
+struct StartResult {
+    int status = 0;
+    int64_t frames = 0;
+    double wallSeconds = 0.0;
+    int frameRate = 60;
+    bool quit = false;
+};
+
+StartResult PlayStart(const RunSetup& setup, platform::DateTime startAt, int32_t seed, quorvex::DayPlan* plan,
+                      ServiceTally& services) {
+    const Options& options = setup.options;
+    const auto& folders = setup.data.folders;
+    const auto& kits = setup.kits;
+    const bool verbose = plan == nullptr;
+    StartResult result;
+    platform::Random::InitState(seed);
+
+    // The embedded analytics sink outlives the runtime and with it every send of the start.
+    const std::unique_ptr<platform::IngestionSink> sink = kits.CreateAnalyticsSink(folders.persistentData);
+    auto analytics = quorvex::AnalyticsSettingsReader::FromSettings(kits.analytics, kits.AnalyticsRoot(sink.get()));
+    const DeviceKits deviceKits = DeviceKits::FromSettings(kits);
+
+    Summary summary;
+    // Outlives the runtime: states entered while it tears down still report to it.
+    std::unique_ptr<quorvex::Autoplay> player;
+    // Declared after the summary: the shutdown state, run when the runtime tears down, still reports into it.
+    platform::Runtime runtime(MakeRuntimeOptions(folders, options.paced));
+    SimulatedClock simulatedClock(runtime, options.paced, startAt);
+    if (options.autoplay) {
+        quorvex::Autoplay::Setup autoplay{static_cast<uint32_t>(seed), plan, {}};
+        if (plan) autoplay.now = [&simulatedClock] { return simulatedClock.Now(); };
+        player = std::make_unique<quorvex::Autoplay>(runtime, std::move(autoplay));
+    }
+    const RunState run{summary, player, runtime};
+
+    auto probe = std::make_shared<platform::InternetProbe>(platform::InternetProbeSettings{"", options.offline});
+    auto remoteConfig = platform::RemoteConfigService::Create(
+        std::make_shared<platform::EmbeddedRemoteConfigProvider>(folders.content / "remoteconfig", probe));
+    const ScopeTemplates templates = MakeScopeTemplates(folders, probe, remoteConfig, kits, run, verbose);
+    platform::Subscription device = ProvideAppConfiguration(templates, folders, probe, remoteConfig, std::move(analytics), kits,
+                                                            deviceKits, summary, verbose);
+    platform::SceneLoader::Current().LoadSceneNow(quorvex::BootScreen::SceneName);
+
+    // Reads the live-ops engine's own lines, which are below the log threshold.
+    const quorvex::GameLoggerCapture liveOpsLog;
+    if (auto status = StartUp(run, options.paced)) {
+        result.status = *status;
+        return result;
+    }
+    const int firstFrame = runtime.frameCount();
+    const int frames = options.frames ? *options.frames : options.autoplay ? DefaultAutoplayFrames : DefaultFrames;
+    result.wallSeconds = PlayFrames(run, options.paced, frames);
+    result.frames = runtime.frameCount() - firstFrame;
+    result.frameRate = runtime.targetFrameRate;
+    if (verbose) {
+        PrintLiveOps(liveOpsLog);
+        services.Add(sink.get(), *deviceKits.attribution);
+        result.status = Report(run, setup.data.returningPlayer, firstFrame, result.wallSeconds, services);
+    } else {
+        if (std::getenv("QUORVEX_AUTOPLAY_TRACE"))
+            for (auto level : {quorvex::LogLevel::Information, quorvex::LogLevel::Warning, quorvex::LogLevel::Error, quorvex::LogLevel::Debug, quorvex::LogLevel::Trace})
+                for (const auto& m : liveOpsLog.Messages(level)) std::fprintf(stderr, "log %d: %s\n", static_cast<int>(level), m.c_str());
+        player->Stop();
+        player->EndStart(!player->IsFinished());
+        services.Add(sink.get(), *deviceKits.attribution);
+        if (run.InError()) {
+            ReportError();
+            result.status = 1;
+        } else if (runtime.HasQuit()) {
+            result.quit = true;
+            result.status = runtime.exitStatus() & 0xff;
+        }
+        plan->tally().frames += runtime.frameCount();
+        plan->EndStart(simulatedClock.Now());
+    }
+    // The end of a start is the app closing: the device's preferences (the analytics identity and
+    // record numbers among them) are written as a quit writes them, so the next start finds them.
+    try {
+        platform::PreferenceStore::Current().Save();
+    } catch (const platform::Exception& e) {
+        std::fprintf(stderr, "quorvex: the preferences were not written: %s\n", e.Message().c_str());
+    }
+    return result;
+}
+
+// A start's own seed: the run's seed for the first, a different one for each that follows.
+int32_t StartSeed(int32_t seed, int32_t start) {
+    return start <= 1 ? seed : static_cast<int32_t>(static_cast<uint32_t>(seed) * 2654435761u + static_cast<uint32_t>(start));
+}
+
+// The autoplay's days: start after start on one profile, until the plan is played out.
+int PlayDays(const RunSetup& setup, ServiceTally& services) {
+    const Options& options = setup.options;
+    quorvex::DayPlan plan = quorvex::DayPlan::LoadOrBegin(setup.data.folders.persistentData, options.days.value_or(1), SimulationStart);
+    if (plan.Resumed())
+        std::printf("plan: carried on from %s (the last run was cut off)\n", plan.Describe(plan.Now()).c_str());
+    int64_t frames = 0;
+    double wallSeconds = 0.0;
+    int frameRate = 60;
+    while (auto at = plan.NextStart()) {
+        const bool cutOff = plan.InStart();
+        plan.BeginStart(*at);
+        setup.data.returningPlayer = setup.data.profileStore->Has();
+        std::printf("start %d: %s, %s%s\n", plan.StartsBegun(), plan.Describe(*at).c_str(),
+                    setup.data.returningPlayer ? "returning start" : "first start", cutOff ? ", after a cut-off start" : "");
+        const StartResult result = PlayStart(setup, *at, StartSeed(options.seed, plan.StartsBegun()), &plan, services);
+        frames += result.frames;
+        wallSeconds += result.wallSeconds;
+        frameRate = result.frameRate;
+        if (result.status != 0 || result.quit) {
+            if (result.quit) std::printf("exit code: %d\n", result.status);
+            return result.status;
+        }
+    }
+    quorvex::Autoplay::PrintDays(plan);
+    services.Print();
+    PrintSpeed(frames, wallSeconds, frameRate);
     return 0;
 }
 
@@ -514,8 +675,6 @@ int Run(int argc, char** argv) {
     if (auto status = ParseOptions(argc, argv, options)) return *status;
     if (!FindContentFolder(options)) return 2;
     if (options.printScene) return PrintScene(*options.printScene, *options.contentFolder);
-    platform::Random::InitState(options.seed);
-    const int frames = options.frames ? *options.frames : options.autoplay ? DefaultAutoplayFrames : DefaultFrames;
 
     std::optional<ScratchFolder> scratch;
     if (options.autoplay && !options.dataFolder) {
@@ -531,48 +690,15 @@ int Run(int argc, char** argv) {
     PrintFolders(data, scratch.has_value());
     const auto& folders = data.folders;
 
-    // The outside services' settings. The embedded analytics sink outlives the runtime and with it
-    // every send of the run.
+    // The outside services' settings.
     const auto kits = platform::KitSettings::Load(folders.content / "Settings/kits.json");
-    const std::unique_ptr<platform::IngestionSink> sink = kits.CreateAnalyticsSink(folders.persistentData);
-    auto analytics = quorvex::AnalyticsSettingsReader::FromSettings(kits.analytics, kits.AnalyticsRoot(sink.get()));
     quorvex::CountryDetectionService::Configure({kits.geolocation.address, kits.geolocation.timeoutSeconds,
                                                  kits.geolocation.fallbackCountryCode, kits.geolocation.fallbackCountryName});
     quorvex::ProfanityAPIService::Configure({kits.profanity.address, kits.profanity.timeoutSeconds});
-    const DeviceKits deviceKits = DeviceKits::FromSettings(kits);
-
-    Summary summary;
-    // Outlives the runtime: states entered while it tears down still report to it.
-    std::unique_ptr<quorvex::Autoplay> player;
-    // Declared after the summary: the shutdown state, run when the runtime tears down, still reports into it.
-    platform::Runtime runtime(MakeRuntimeOptions(folders, options.paced));
-    SimulatedClock simulatedClock(runtime, options.paced);
-    if (options.autoplay) player = std::make_unique<quorvex::Autoplay>(runtime, static_cast<uint32_t>(options.seed));
-    const RunState run{summary, player, runtime};
-
-    auto probe = std::make_shared<platform::InternetProbe>(platform::InternetProbeSettings{"", options.offline});
-    auto remoteConfig = platform::RemoteConfigService::Create(
-        std::make_shared<platform::EmbeddedRemoteConfigProvider>(folders.content / "remoteconfig", probe));
-    const ScopeTemplates templates = MakeScopeTemplates(folders, probe, remoteConfig, kits, run);
-    platform::Subscription device =
-        ProvideAppConfiguration(templates, folders, probe, remoteConfig, std::move(analytics), kits, deviceKits, summary);
-    platform::SceneLoader::Current().LoadSceneNow(quorvex::BootScreen::SceneName);
-
-    // Reads the live-ops engine's own lines, which are below the log threshold.
-    const quorvex::GameLoggerCapture liveOpsLog;
-    if (auto status = StartUp(run, options.paced)) return *status;
-    const int firstFrame = runtime.frameCount();
-    const double wallSeconds = PlayFrames(run, options.paced, frames);
-    PrintLiveOps(liveOpsLog);
-    const int status = Report(run, data.returningPlayer, firstFrame, wallSeconds, sink.get(), deviceKits);
-    // The end of a run is the app closing: the device's preferences (the analytics identity and
-    // record numbers among them) are written as a quit writes them, so the next run finds them.
-    try {
-        platform::PreferenceStore::Current().Save();
-    } catch (const platform::Exception& e) {
-        std::fprintf(stderr, "quorvex: the preferences were not written: %s\n", e.Message().c_str());
-    }
-    return status;
+    const RunSetup setup{options, data, kits, scratch.has_value()};
+    ServiceTally services;
+    if (options.autoplay) return PlayDays(setup, services);
+    return PlayStart(setup, SimulationStart, options.seed, nullptr, services).status;
 }
 
 int main(int argc, char** argv) {

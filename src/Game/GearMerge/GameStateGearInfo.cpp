@@ -95,6 +95,10 @@ platform::Task<> GameStateGearInfo::RunScreen(platform::CancellationToken cancel
     if (_screen.IsNull()) co_return;
     SetUpScreen();
     co_await _screen->Show(cancellationToken);
+    if (const auto& step = context().tutorial.characterStep; step && !_screen.IsNull()) {
+        auto pointing = step(_screen->GetEquipButtonTransform(), cancellationToken);
+        co_await pointing;
+    }
 
     while (!cancellationToken.IsCancellationRequested()) {
         _lastButtonEvent.reset();
@@ -103,7 +107,12 @@ platform::Task<> GameStateGearInfo::RunScreen(platform::CancellationToken cancel
         } catch (const platform::OperationCanceledException&) {
             break;
         }
-        const bool leave = co_await ProcessUserInput(_lastButtonEvent->buttonName, cancellationToken);
+        const ButtonClickedMessage click = *_lastButtonEvent;
+        const auto& tutorial = context().tutorial;
+        // A click the tutorial holds back does nothing.
+        if (tutorial.isInputValid && !tutorial.isInputValid(click)) continue;
+        if (tutorial.processUserInput) tutorial.processUserInput(click.buttonName);
+        const bool leave = co_await ProcessUserInput(click.buttonName, cancellationToken);
         _lastButtonEvent.reset();
         if (leave) break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,15 @@ struct GameStateGearInfoContext {
     std::shared_ptr<bool> shouldEquip = std::make_shared<bool>(false);
     std::shared_ptr<bool> shouldQuit = std::make_shared<bool>(false);
     std::shared_ptr<std::optional<std::string>> mainButtonName = std::make_shared<std::optional<std::string>>();
+    // The hub tutorial's part in the popup, filled by the hub: its gate on clicks, the clicks it is
+    // handed, and its character-page step, given the equip button to point at (it ends at once
+    // when no step is due). Each may be empty.
+    struct Tutorial {
+        std::function<bool(const ButtonClickedMessage&)> isInputValid;
+        std::function<void(const std::string&)> processUserInput;
+        std::function<platform::Task<>(platform::Transform* equipButton, platform::CancellationToken)> characterStep;
+    };
+    Tutorial tutorial;
 };
 
 struct GameStateGearInfoDependencies {

@@ -90,6 +90,11 @@ public:
     void SetAbilityLine(GearRarityType rarity, const std::string& text, bool shown);
     void UpdateStat(bool isAttack, int32_t value);
     void HandleEquipButtons(bool isEquipped);
+    // The equip button's place: the tutorial points at it.
+    platform::Transform* GetEquipButtonTransform() const {
+        platform::GameObject* button = _equipButton.Get();
+        return button ? button->transform() : nullptr;
+    }
     void HandleDowngradeButton(bool canDowngrade);
     // The level-cap state: the cap text shows, the cost group and every level button hide.
     void DisableLevelButtons();

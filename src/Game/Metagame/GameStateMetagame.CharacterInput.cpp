@@ -4,6 +4,7 @@
 #include <tuple>
 #include <utility>
 
+#include "Constants/ForgetContexts.h"
 #include "Constants/MagicNumbers.h"
 #include "Game/Character/ICharacterSystem.h"
 #include "Game/GameManager/IGameManager.h"
@@ -54,7 +55,30 @@ void AnchorAtMiddleCentre(RewardGearComponent* icon) {
 // Started with its cancellation ignored and not waited for.
 void InBackground(Task<> task) { TaskExtensions::ForgetQuietly(std::move(task), ""); }
 
+// The character page's tutorial step in the gear popup, when one is due, pointing at its equip button.
+Task<> RunCharacterStep(std::shared_ptr<IMetagameTutorialSystem> tutorial, platform::Transform* equipButton, CancellationToken token) {
+    IMetagameTutorialSystem::PageTutorial step = tutorial->FetchCurrentCharacterTutorial();
+    if (!step.hasTutorial) co_return;
+    tutorial->InjectCharacterEquipButton(equipButton);
+    auto shown = step.sequence(std::move(token));
+    co_await shown;
+}
+
 }  // namespace
+
+GameStateGearInfoContext::Tutorial GameStateMetagame::GearInfoTutorial() const {
+    GameStateGearInfoContext::Tutorial hooks;
+    std::shared_ptr<IMetagameTutorialSystem> tutorial = _metagameTutorialSystem;
+    if (!tutorial) return hooks;
+    hooks.isInputValid = [tutorial](const ButtonClickedMessage& click) { return tutorial->IsInputValid(click, {}); };
+    hooks.processUserInput = [tutorial](const std::string& name) {
+        TaskExtensions::Forget(tutorial->ProcessUserInput(name, {}), ForgetContexts::GameStateGearInfo3);
+    };
+    hooks.characterStep = [tutorial](platform::Transform* equipButton, CancellationToken token) {
+        return RunCharacterStep(tutorial, equipButton, std::move(token));
+    };
+    return hooks;
+}
 
 Task<bool> GameStateMetagame::ProcessCharacterInput(std::string inputButtonName, CancellationToken token) {
     auto self = shared_from_this();
@@ -139,6 +163,7 @@ Task<> GameStateMetagame::ProcessOwnedGearInput(std::string inputButtonName, Can
     context.source = GearInfoSource;
     context.gearSprite = gear.sprite;
     context.isEquipped = false;
+    context.tutorial = GearInfoTutorial();
     LiveCharacterScreen()->HideInventory();
     if (_gameManager) {
         auto pending9 = _gameManager->EnqueuePushState<GameStateGearInfo>(context, token);
@@ -209,6 +234,7 @@ Task<> GameStateMetagame::ProcessEquippedGearInput(std::string inputButtonName, 
     context.source = GearInfoSource;
     context.gearSprite = gear.sprite;
     context.isEquipped = true;
+    context.tutorial = GearInfoTutorial();
     if (const RewardGearComponent* icon = gear.instantiatedGearComponent.Get())
         context.gearTierSprite = icon->GetGearTierSprite(record.gearTier, GearItemHelper::FromStringToEnumRarity(record.gearRarity));
     screen->HideInventory();

@@ -26,6 +26,7 @@
 #include "Data/SellXEventScopeId.h"
 #include "Game/Character/InstantiatedGearData.h"
 #include "Game/GameManager/GameStateBase.h"
+#include "Game/GearMerge/GameStateGearInfo.h"
 #include "Contracts/ISwipeDetectionController.h"
 #include "Game/Metagame/GameStateMetagameServices.h"
 #include "Game/Metagame/HubReferences.h"
@@ -384,6 +385,8 @@ private:
     // The character page's input, one operation per kind of button.
     platform::Task<> ProcessEmptySlotInput(std::string inputButtonName, platform::CancellationToken token);
     platform::Task<> ProcessOwnedGearInput(std::string inputButtonName, platform::CancellationToken token);
+    // The tutorial's hooks for the gear popup.
+    GameStateGearInfoContext::Tutorial GearInfoTutorial() const;
     platform::Task<> ProcessEquippedGearInput(std::string inputButtonName, platform::CancellationToken token);
     platform::Task<> ProcessCategoryStep(bool forward, platform::CancellationToken token);
     void ProcessSortBy();

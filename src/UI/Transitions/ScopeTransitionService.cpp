@@ -26,7 +26,9 @@ TransitionScreenResponse ScopeTransitionService::Invoke(const TransitionScreenRe
     switch (request.action) {
         case TransitionAction::Hide: {
             TransitionScreenBase* screen = _activeScreen.Get();
-            if (!screen) return {platform::Task<>::Completed()};
+            // A screen already hidden has nothing to hide: its timeline would never run, and the
+            // wait for its end would never end.
+            if (!screen || !screen->gameObject()->activeInHierarchy()) return {platform::Task<>::Completed()};
             return {screen->HideAnimated(_serviceCts.Token())};
         }
         case TransitionAction::Show:

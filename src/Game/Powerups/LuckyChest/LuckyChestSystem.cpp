@@ -1,5 +1,7 @@
 #include "Game/Powerups/LuckyChest/LuckyChestSystem.h"
 
+#include "Utils/Logging/GameLogger.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -132,6 +134,12 @@ PowerupData LuckyChestSystem::DescribeWeaponPowerup(PowerupId powerupId) const {
     data.powerupSprite = evolution ? _evoPowerupSprite : _activePowerupSprite;
     for (size_t k = 0; k < _weaponDescriptionKeys.size(); ++k)
         data.powerupDescriptionLocXKeys.Set(static_cast<PowerupLevel>(k), _weaponDescriptionKeys[k]);
+    // The banana is never registered as the level's weapon: its segment is named by nothing
+    // rather than looked up under an empty id, which would end the level.
+    if (_weaponAssetId.empty()) {
+        GameLogger::LogWarning("[LuckyChestSystem] No weapon registered for the weapon power-up; it has no name");
+        return data;
+    }
     data.powerupNameLocXKey =
         GearItemHelper::GetTitleKeyForGear(_dependencies.gearDataSource->GetData(_weaponAssetId), _weaponRarity, "");
     return data;

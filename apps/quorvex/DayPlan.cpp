@@ -1,0 +1,147 @@
+#include "DayPlan.h"
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <system_error>
+
+#include "platform/Exceptions.h"
+#include "platform/compat/TimeSpan.h"
+
+namespace quorvex {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::DateTime;
+using platform::DateTimeKind;
+using platform::TimeSpan;
+
+// The first start hour at or after `from` (strictly after it unless `inclusive`).
+DateTime NextSlot(DateTime from, bool inclusive) {
+    for (DateTime day = from.Date();; day = day.AddDays(1)) {
+        for (int hour : DayPlan::StartHours) {
+            const DateTime slot = day.AddHours(hour);
+            if (slot.Ticks() > from.Ticks() || (inclusive && slot.Ticks() == from.Ticks())) return slot;
+        }
+    }
+}
+
+}  // namespace
+
+DayPlan DayPlan::LoadOrBegin(const fs::path& dataFolder, int days, DateTime first) {
+    DayPlan plan;
+    plan._file = dataFolder / FileName;
+    std::error_code error;
+    if (fs::exists(plan._file, error)) {
+        std::ifstream in(plan._file);
+        std::map<std::string, std::string> values;
+        std::string key, value;
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream fields(line);
+            if (fields >> key) {
+                std::getline(fields >> std::ws, value);
+                values[key] = value;
+            }
+        }
+        auto number = [&](const char* name) -> int64_t {
+            auto it = values.find(name);
+            if (it == values.end()) throw platform::InvalidDataException(plan._file.string() + ": " + name + ": missing");
+            try {
+                size_t used = 0;
+                const int64_t parsed = std::stoll(it->second, &used);
+                if (used != it->second.size()) throw std::invalid_argument(it->second);
+                return parsed;
+            } catch (const std::exception&) {
+                throw platform::InvalidDataException(plan._file.string() + ": " + name + ": not a whole number");
+            }
+        };
+        plan._first = number("first");
+        plan._until = number("until");
+        plan._now = plan._written = number("now");
+        plan._starts = static_cast<int32_t>(number("starts"));
+        plan._inStart = number("in-start") != 0;
+        auto& t = plan._tally;
+        t.levelsWon = static_cast<int32_t>(number("levels-won"));
+        t.levelsLost = static_cast<int32_t>(number("levels-lost"));
+        t.trialsPlayed = static_cast<int32_t>(number("trials-played"));
+        t.revives = static_cast<int32_t>(number("revives"));
+        t.hubActions = static_cast<int32_t>(number("hub-actions"));
+        t.frames = number("frames");
+        t.chaptersWon = static_cast<int32_t>(number("chapters-won"));
+        t.playerLevel = static_cast<int32_t>(number("player-level"));
+        t.gearOwned = static_cast<int32_t>(number("gear-owned"));
+        t.coins = number("coins");
+        t.gems = number("gems");
+        t.questsDone = static_cast<int32_t>(number("quests-done"));
+        t.gearEquipped = values["gear-equipped"];
+        if (plan.NextStart()) {
+            plan._resumed = true;
+            return plan;
+        }
+        // Played out: another plan of as many days follows on the same profile.
+        first = NextSlot(plan.Now(), false);
+    }
+    plan._first = first.Ticks();
+    plan._now = plan._written = first.Ticks();
+    plan._until = first.Date().AddDays(days).Ticks();
+    plan._inStart = false;
+    plan.Save();
+    return plan;
+}
+
+std::optional<DateTime> DayPlan::NextStart() const {
+    if (_inStart) return Now();
+    const DateTime next = NextSlot(Now(), _starts == 0 || _now == _first);
+    if (next.Ticks() >= _until) return std::nullopt;
+    return next;
+}
+
+void DayPlan::BeginStart(DateTime at) {
+    _now = _written = at.Ticks();
+    ++_starts;
+    _inStart = true;
+    Save();
+}
+
+void DayPlan::Advance(DateTime now) {
+    _now = now.Ticks();
+    if (_now - _written < WriteEveryMinutes * TimeSpan::TicksPerMinute) return;
+    _written = _now;
+    Save();
+}
+
+void DayPlan::EndStart(DateTime now) {
+    _now = _written = now.Ticks();
+    _inStart = false;
+    Save();
+}
+
+std::string DayPlan::Describe(DateTime at) const {
+    const int64_t day = (at.Date().Ticks() - First().Date().Ticks()) / TimeSpan::TicksPerDay + 1;
+    char text[32];
+    std::snprintf(text, sizeof text, "day %lld %02d:%02d", static_cast<long long>(day), at.Hour(), at.Minute());
+    return text;
+}
+
+// Written beside and moved over the old file, so that a kill mid-write leaves one or the other.
+void DayPlan::Save() const {
+    const fs::path next = _file.string() + ".new";
+    {
+        std::ofstream out(next, std::ios::trunc);
+        const auto& t = _tally;
+        out << "first " << _first << "\nuntil " << _until << "\nnow " << _now << "\nstarts " << _starts << "\nin-start "
+            << (_inStart ? 1 : 0) << "\nlevels-won " << t.levelsWon << "\nlevels-lost " << t.levelsLost << "\ntrials-played "
+            << t.trialsPlayed << "\nrevives " << t.revives << "\nhub-actions " << t.hubActions << "\nframes " << t.frames
+            << "\nchapters-won " << t.chaptersWon << "\nplayer-level " << t.playerLevel << "\ngear-owned " << t.gearOwned
+            << "\ngear-equipped " << t.gearEquipped << "\ncoins " << t.coins << "\ngems " << t.gems << "\nquests-done "
+            << t.questsDone << "\n";
+        out.flush();
+        if (!out) throw platform::IOException("cannot write " + next.string());
+    }
+    std::error_code error;
+    fs::rename(next, _file, error);
+    if (error) throw platform::IOException("cannot write " + _file.string() + ": " + error.message());
+}
+
+}  // namespace quorvex
