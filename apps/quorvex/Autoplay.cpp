@@ -24,6 +24,7 @@
 #include "Data/Level/LevelState.h"
 #include "Data/Powerups/PowerupId.h"
 #include "Data/ResourceType.h"
+#include "Data/Enemies/EnemyType.h"
 #include "Game/Enemies/EnemyBehaviourBase.h"
 #include "Game/Enemies/IEnemySystem.h"
 #include "Game/Enemies/IWaveSystem.h"
@@ -50,6 +51,9 @@ constexpr float ThreatRadius = 2.2f;
 // the starter weapon reaches, and within the other.
 constexpr float FightDistance = 3.0f;
 constexpr float SeekRadius = 30.0f;
+// A boss pushes the player away from this far, and is closed in on no nearer than the other.
+constexpr float BossThreatRadius = 4.0f;
+constexpr float BossFightDistance = 5.0f;
 // How near the player comes to an enemy that the weapon cannot aim at.
 constexpr float HiddenEnemyDistance = 1.2f;
 // Drops nearer than this draw the player.
@@ -119,6 +123,7 @@ int64_t CoinsIn(const IResourceGroup& group) {
 Autoplay::Autoplay(platform::Runtime& runtime, Setup setup)
     : _runtime(runtime), _setup(std::move(setup)), _state(0x9E3779B97F4A7C15ull ^ _setup.seed) {
     _tick = runtime.AddFrameHook(platform::FrameHook::Tick, [this] { Tick(); });
+    if (_setup.now) _startedAt = _setup.now();
 }
 
 Autoplay::~Autoplay() = default;
@@ -143,6 +148,8 @@ void Autoplay::OnGameStateEntered(const std::string& state) {
     if (std::getenv("QUORVEX_AUTOPLAY_TRACE")) std::fprintf(stderr, "trace: state %s\n", state.c_str());
     _top = state;
     _topSince = _runtime.frameCount();
+    _windowClaimed = false;
+    if (state == "GameStateQuorvex") _hubLooping = false;
     _lastProgress = _topSince;
     if (!IsPlayState(state)) ReleaseJoystick();
     if (IsEndState(state) && !_levelOver) {
@@ -153,6 +160,7 @@ void Autoplay::OnGameStateEntered(const std::string& state) {
 
 void Autoplay::OnHubEntered(const GameStateMetagameContext& context) {
     _hubLooping = false;
+    _doneThisVisit.clear();
     if (!context.isFromQuorvex || !_level) return;
     const Level& level = *_level;
     const PostGameResourcesData& resources = context.postGameResourcesData;
@@ -244,9 +252,17 @@ void Autoplay::TrackLevel() {
     auto level = gameplay->GetCurrentLevelState();
     if (!level || !level->levelRelatedData) return;
     const LevelRelatedData& data = *level->levelRelatedData;
+    // A level the app left running when it was closed carries on at its wave.
+    if (!_level->seen) {
+        _level->seen = true;
+        if (level->context == "Existing Game")
+            Print("resume: chapter " + std::to_string(data.currentChapter / ChaptersPerMap + 1) + "-" +
+                  std::to_string(data.currentChapter % ChaptersPerMap + 1) + " at wave " + std::to_string(data.currentWave));
+    }
     _level->chapter = std::to_string(data.currentChapter / ChaptersPerMap + 1) + "-" + std::to_string(data.currentChapter % ChaptersPerMap + 1);
     _level->trial = data.isTrial;
     _level->kills = data.GetTotalEnemyKillCount();
+    if (auto player = _player.lock()) _level->health = player->GetCurrentHealthPercentage();
     _level->seconds = gameplay->GetCurrentTimeInSeconds();
     const int32_t wave = waves->GetCurrentWave();
     if (wave != _level->wave) _lastProgress = _runtime.frameCount();
@@ -255,8 +271,8 @@ void Autoplay::TrackLevel() {
 
 void Autoplay::TickLevel() {
     auto gameplay = _gameplay.lock();
-    if (std::getenv("QUORVEX_AUTOPLAY_TRACE") && _runtime.frameCount() % 600 == 0)
-        std::fprintf(stderr, "trace: level wave %d time %d kills %d over %d scale %.2f gameplay %d paused %d scope %d\n", _level ? _level->wave : -1, _level ? _level->seconds : -1, _level ? _level->kills : -1, _levelOver ? 1 : 0, _runtime.timeScale(), gameplay ? 1 : 0, gameplay && gameplay->IsPaused() ? 1 : 0, _scope.IsNull() ? 0 : 1);
+    if (std::getenv("QUORVEX_AUTOPLAY_TRACE") && _runtime.frameCount() % 120 == 0)
+        std::fprintf(stderr, "trace: level health %.2f wave %d time %d kills %d over %d scale %.2f gameplay %d paused %d scope %d\n", _level ? _level->health : -1.0f, _level ? _level->wave : -1, _level ? _level->seconds : -1, _level ? _level->kills : -1, _levelOver ? 1 : 0, _runtime.timeScale(), gameplay ? 1 : 0, gameplay && gameplay->IsPaused() ? 1 : 0, _scope.IsNull() ? 0 : 1);
     if (!gameplay || gameplay->IsPaused()) {
         ReleaseJoystick();
         return;
@@ -297,14 +313,18 @@ platform::Vector2 Autoplay::Heading() {
                 // One that hides from the weapon (a burrowed worm eye) shows itself only to a player
                 // who comes near: it is walked up to and does not push the player away.
                 const bool hidden = !enemy->IsTargetableByAutoAim();
-                const float reach = hidden ? distance + FightDistance - HiddenEnemyDistance : distance;
+                // A boss hits hard and wide: it is fought from further off.
+                const bool boss = enemy->GetEnemyType() == EnemyType::Boss;
+                const float threat = boss ? BossThreatRadius : ThreatRadius;
+                float reach = hidden ? distance + FightDistance - HiddenEnemyDistance : distance;
+                if (boss) reach = distance + FightDistance - BossFightDistance;
                 if (reach < nearestEnemy) {
                     nearestEnemy = reach;
                     closeIn = away * (-1.0f / distance);
                 }
-                if (hidden || distance > ThreatRadius) continue;
+                if (hidden || distance > threat) continue;
                 // Nearer enemies push harder.
-                const float weight = (ThreatRadius - distance) / (distance * ThreatRadius);
+                const float weight = (threat - distance) / (distance * threat) * (boss ? 2.0f : 1.0f);
                 push = push + away * (weight / distance);
             }
         }
@@ -383,6 +403,7 @@ void Autoplay::TickWindows() {
     // The tutorial's step and an action's own button in a window come first.
     if (_hubLooping && FollowTutorial(false)) return;
     if (_action && ContinueAction()) return;
+    if (_hubLooping && !_level && TickHubWindow()) return;
     // A power-up offer: one of the cards shown, by the seed.
     std::array<platform::Button*, 3> cards{};
     uint32_t shown = 0;

@@ -101,10 +101,13 @@ private:
     bool ContinueAction();
     std::optional<HubAction> ChooseAction();
     bool PressNamed(const std::string& name);
+    bool DoneThisVisit(const std::string& name) const;
+    bool TickHubWindow();
     void NoteProfile();
 
     platform::Runtime& _runtime;
     Setup _setup;
+    platform::DateTime _startedAt;
     uint64_t _state;
     platform::Subscription _tick;
     std::string _top = "none";
@@ -136,6 +139,8 @@ private:
         int32_t seconds = 0;
         int32_t powerups = 0;
         bool revived = false;
+        float health = 1.0f;
+        bool seen = false;
     };
     std::optional<Level> _level;
     bool _levelOver = false;
@@ -146,6 +151,12 @@ private:
     int32_t _hubIdleSince = 0;
     // Actions that came to nothing, by name, and when: not tried again for a while.
     std::vector<std::pair<std::string, int32_t>> _failed;
+    // Actions taken since the hub was last entered: each at most once a visit.
+    std::vector<std::string> _doneThisVisit;
+    // The window on top has had its claim.
+    bool _windowClaimed = false;
+    bool _patrolSeen = false;
+    bool _questsSeen = false;
 };
 
 }  // namespace quorvex

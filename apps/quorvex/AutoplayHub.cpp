@@ -12,6 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneTypeIndex.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/input/Input.h"
 #include "Messages/UI/Screens.h"
@@ -22,6 +23,11 @@
 #include "Game/Player/IPlayerInventorySystem.h"
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Game/Player/IPlayerWallet.h"
+#include "Game/Player/PlayerStateSystem.h"
+#include "Game/Evolve/IEvolveSystem.h"
+#include "Data/Gear/GearType.h"
+#include "Data/Player/PlayerState.h"
+#include "Utils/GearItemHelper.h"
 #include "Game/Scopes/GameScope.h"
 #include "Metagame/MetagameScope.h"
 #include "Metagame/TutorialSystem/IMetagameTutorialSystem.h"
@@ -35,6 +41,10 @@ constexpr int32_t HubPressFrames = 30;
 constexpr int32_t HubReactionFrames = 36;
 // How long a button of an action may take to show before the action is given up.
 constexpr int32_t ActionPatienceFrames = 10 * 60;
+// A hub window with nothing to claim is closed after this long.
+constexpr int32_t CloseAfterFrames = 2 * 60;
+// A button an action waits for that has not shown by then: the press before is repeated.
+constexpr int32_t RepressFrames = 3 * 60;
 // An action given up is not tried again for this long.
 constexpr int32_t RetryFrames = 5 * 60 * 60;
 
@@ -113,15 +123,33 @@ bool Autoplay::FollowTutorial(bool tapAnywhere) {
     }
     // The step lets through only the taps that go on with it: a player taps what the finger shows.
     std::vector<platform::Button*> valid;
+    platform::Button* lifted = nullptr;
     int32_t shown = 0;
     platform::SceneTypeIndex::ForEachActive<platform::Button>([&](platform::Button* button) {
         if (!button->isActiveAndEnabled() || !button->IsInteractable()) return;
         ++shown;
         const std::string& name = button->gameObject()->name;
         if (name != "BackButton" && tutorial->IsInputValid(ButtonClickedMessage{"", name}, {})) valid.push_back(button);
+        const platform::Canvas* canvas = button->gameObject()->GetComponent<platform::Canvas>();
+        if (canvas && canvas->overrideSorting) lifted = button;
     });
+    // A step that holds back every button (a badge to tap) still lifts what it wants tapped.
+    if (valid.empty() && lifted) {
+        lifted->Press();
+        return true;
+    }
+    if (std::getenv("QUORVEX_AUTOPLAY_TRACE")) {
+        std::string names;
+        for (auto* b : valid) names += " " + b->gameObject()->name;
+        std::fprintf(stderr, "trace: tutorial %s valid%s of %d\n", step.c_str(), names.c_str(), shown);
+    }
     if (!valid.empty() && static_cast<int32_t>(valid.size()) < shown) {
+        // The step lifts its target above the dimmed screen on a canvas of its own.
         platform::Button* target = valid.back();
+        for (platform::Button* candidate : valid) {
+            const platform::Canvas* lifted = candidate->gameObject()->GetComponent<platform::Canvas>();
+            if (lifted && lifted->overrideSorting) target = candidate;
+        }
         TapButton(target);
         return true;
     }
@@ -149,7 +177,10 @@ bool Autoplay::ContinueAction() {
         }
         return true;
     }
-    if (_runtime.frameCount() - action.since >= ActionPatienceFrames) {
+    // A tap made while a page was still changing can be lost: the one before is given again.
+    const int32_t waited = _runtime.frameCount() - action.since;
+    if (action.next > 0 && waited > 0 && waited % RepressFrames == 0 && PressNamed(action.buttons[action.next - 1])) return true;
+    if (waited >= ActionPatienceFrames) {
         Print("hub: " + action.name + " came to nothing (no " + button + ")");
         _failed.emplace_back(action.name, _runtime.frameCount());
         _action.reset();
@@ -157,23 +188,149 @@ bool Autoplay::ContinueAction() {
     return false;
 }
 
+namespace {
+
+int32_t RarityRank(const std::string& rarity) {
+    static const char* const order[] = {"Common", "Uncommon", "Rare", "Epic", "Legendary", "Mythical"};
+    for (int32_t i = 0; i < 6; ++i)
+        if (rarity == order[i]) return i;
+    return -1;
+}
+
+// Better gear: a rarer one, else a higher level.
+bool Better(const PlayerStateGearData& a, const PlayerStateGearData& b) {
+    const int32_t ra = RarityRank(a.gearRarity), rb = RarityRank(b.gearRarity);
+    return ra != rb ? ra > rb : a.gearLevel > b.gearLevel;
+}
+
+const std::string& EquippedId(const PlayerState& state, GearType type) {
+    switch (type) {
+        case GearType::Headwear: return state.equippedHeadwearId;
+        case GearType::Eyewear: return state.equippedEyewearId;
+        case GearType::Chestwear: return state.equippedChestwearId;
+        case GearType::Handwear: return state.equippedHandwearId;
+        case GearType::Legwear: return state.equippedLegwearId;
+        case GearType::Footwear: return state.equippedFootwearId;
+        case GearType::Weapon: return state.equippedWeaponId;
+    }
+    return state.equippedWeaponId;
+}
+
+std::string ChapterName(int32_t index) { return std::to_string(index / 3 + 1) + "-" + std::to_string(index % 3 + 1); }
+
+}  // namespace
+
+bool Autoplay::DoneThisVisit(const std::string& name) const {
+    return std::find(_doneThisVisit.begin(), _doneThisVisit.end(), name) != _doneThisVisit.end();
+}
+
 std::optional<Autoplay::HubAction> Autoplay::ChooseAction() {
     platform::Container* game = GameContainer();
     if (!game) return std::nullopt;
-    auto state = game->TryResolve<IPlayerStateSystem>();
+    auto stateSystem = game->TryResolve<PlayerStateSystem>();
+    if (!stateSystem) return std::nullopt;
+    const PlayerState& state = stateSystem->State();
+    auto action = [this](std::string name, std::vector<std::string> buttons) -> std::optional<HubAction> {
+        if (DoneThisVisit(name)) return std::nullopt;
+        const int32_t frame = _runtime.frameCount();
+        for (const auto& [failed, at] : _failed)
+            if (failed == name && frame - at < RetryFrames) return std::nullopt;
+        _doneThisVisit.push_back(name);
+        return HubAction{std::move(name), std::move(buttons), 0, 0, {}};
+    };
+
+    // Crates the player holds a keycard for.
+    if (Amount(*game, ResourceType::SilverKeycard) > 0)
+        if (auto open = action("open a silver crate", {"StoreButton", "SilverCrateKeyButton"})) return open;
+    if (Amount(*game, ResourceType::GoldenKeycard) > 0)
+        if (auto open = action("open a golden crate", {"StoreButton", "GoldenCrateKeyButton"})) return open;
+
+    // Gear into empty slots and better gear in place of what is worn.
+    for (int32_t t = 0; t <= static_cast<int32_t>(GearType::Weapon); ++t) {
+        const GearType type = static_cast<GearType>(t);
+        const std::string& worn = EquippedId(state, type);
+        const PlayerStateGearData* wornGear = nullptr;
+        const PlayerStateGearData* best = nullptr;
+        for (const auto& gear : state.gearData) {
+            if (gear.id == worn) wornGear = &gear;
+        }
+        for (const auto& gear : state.gearData) {
+            if (gear.id == worn || GearItemHelper::FromStringToEnumGearType(gear.gearType) != type) continue;
+            if (!best || Better(gear, *best)) best = &gear;
+        }
+        if (!best || (wornGear && !Better(*best, *wornGear))) continue;
+        const std::string typeName = GearItemHelper::FromEnumToStringGearType(type);
+        std::vector<std::string> buttons{"CharacterButton"};
+        // A worn item goes off first: its slot then lists what can take its place.
+        if (wornGear) buttons.insert(buttons.end(), {"equipped_gear_" + wornGear->id, "UnequipButton"});
+        buttons.insert(buttons.end(), {"slot_" + typeName, "unequipped_gear_" + best->id, "EquipButton"});
+        if (auto equip = action("equip " + best->gearRarity + " " + best->gearAssetId + " (" + typeName + ")", std::move(buttons)))
+            return equip;
+    }
+
+    // The next evolve skill when it can be paid.
+    auto evolve = game->TryResolve<IEvolveSystem>();
+    if (evolve && FindNamed("EvolveButton")) {
+        for (const bool small : {true, false}) {
+            if (evolve->IsSkillMaxedOut(small)) continue;
+            const int32_t index = small ? evolve->GetCurrentSmallSkillIndex() : evolve->GetCurrentBigSkillIndex();
+            if (!evolve->CanAffordSkill(index, small) || !evolve->HasRequiredLevel(index, small)) continue;
+            const std::string skill = (small ? "SmallSkill_" : "BigSkill_") + std::to_string(index);
+            if (auto buy = action("evolve " + skill + " (" + std::to_string(evolve->GetSkillPrice(index, small)) + " coins)",
+                                  {"EvolveButton", skill, "EvolveBuyButton"}))
+                return buy;
+        }
+    }
+
+    // Once a start: the patrol's reward and the quests' rewards.
+    if (!_patrolSeen && FindNamed("PatrolButton")) {
+        _patrolSeen = true;
+        if (auto patrol = action("look at the patrol", {"PatrolButton"})) return patrol;
+    }
+    if (!_questsSeen) {
+        _questsSeen = true;
+        std::string badge;
+        platform::SceneTypeIndex::ForEachActive<platform::Button>([&](platform::Button* button) {
+            const std::string& name = button->gameObject()->name;
+            if (badge.empty() && button->isActiveAndEnabled() && name.starts_with("Badge_") && name.find("quests") != std::string::npos)
+                badge = name;
+        });
+        if (!badge.empty())
+            if (auto quests = action("look at the quests", {badge})) return quests;
+    }
+
+    // The weapon levelled as far as the coins go, once a visit.
+    if (state.equippedWeaponId != "none" && !state.equippedWeaponId.empty() && Amount(*game, ResourceType::Coins) >= 100) {
+        auto levelOf = [stateSystem, id = state.equippedWeaponId] {
+            for (const auto& gear : stateSystem->State().gearData)
+                if (gear.id == id) return gear.gearLevel;
+            return 0;
+        };
+        auto level = action("level up the weapon", {"CharacterButton", "equipped_gear_" + state.equippedWeaponId, "MaxLevelButton",
+                                                   "CloseButton"});
+        if (level) {
+            const int32_t before = levelOf();
+            const int64_t coins = Amount(*game, ResourceType::Coins);
+            level->done = [this, levelOf, before, coins, game] {
+                const int32_t after = levelOf();
+                if (after > before)
+                    Print("hub: weapon at level " + std::to_string(after) + " for " +
+                          std::to_string(coins - Amount(*game, ResourceType::Coins)) + " coins");
+                else
+                    Print("hub: the weapon's next level costs more than the player holds");
+            };
+            return level;
+        }
+    }
+
     auto datax = game->TryResolve<IDataXConfigSystem>();
     const auto energySource = datax ? datax->ExtraEnergyPopUpDataSource() : nullptr;
     const int64_t cost = energySource && energySource->GetDataCollectionLength() > 0 ? energySource->GetData(0).PlayGameEnergyCost : 5;
-    if (state && Amount(*game, ResourceType::Energy) >= cost) {
-        const int32_t chapter = state->GetCurrentSelectedChapter();
-        HubAction play{"play chapter " + std::to_string(chapter / 3 + 1) + "-" + std::to_string(chapter % 3 + 1), {}, 0, 0, {}};
+    if (Amount(*game, ResourceType::Energy) >= cost) {
         // The play button is on the main page; the bottom bar's button leads there.
-        if (std::getenv("QUORVEX_AUTOPLAY_TRACE")) {
-            std::string names;
-            platform::SceneTypeIndex::ForEachActive<platform::Button>([&](platform::Button* b) { names += " " + b->gameObject()->name + (b->isActiveAndEnabled() && b->IsInteractable() ? "" : "(off)"); });
-            std::fprintf(stderr, "trace: buttons%s\n", names.c_str());
-        }
-        play.buttons = {FindNamed("MetaPlayButton") ? "MetaPlayButton" : "MetaButton"};
+        HubAction play{"play chapter " + ChapterName(stateSystem->GetCurrentSelectedChapter()), {}, 0, 0, {}};
+        if (FindNamed("MetaPlayButton")) play.buttons = {"MetaPlayButton"};
+        else play.buttons = {"MetaButton", "MetaPlayButton"};
         return play;
     }
     return std::nullopt;
@@ -183,6 +340,11 @@ void Autoplay::TickHub() {
     const int32_t frame = _runtime.frameCount();
     if (frame - _lastPress < HubPressFrames || frame - _topSince < HubReactionFrames) return;
     _lastPress = frame;
+    // A player puts the phone away after a while, at the hub.
+    if (_setup.now && _setup.plan && (_setup.now() - _startedAt).TotalMinutes() >= DayPlan::MaxStartMinutes) {
+        Finish("the player puts the phone away");
+        return;
+    }
     if (FollowTutorial(true)) {
         _lastProgress = frame;
         return;
@@ -200,6 +362,52 @@ void Autoplay::TickHub() {
         return;
     }
     Finish("done for now: no energy left");
+}
+
+namespace {
+
+// What a player does in a hub window: the buttons it reaches for, in order, and what to say.
+struct WindowRule {
+    const char* state;
+    const char* claim;
+    const char* said;
+};
+constexpr WindowRule WindowRules[] = {
+    {"GameStatePatrol", "ClaimButton", "patrol reward claimed"},
+    {"GameStateQuests", "ClaimButton", "quest rewards claimed"},
+};
+
+}  // namespace
+
+// The hub's windows: a claim where there is one, once; then the window is closed.
+bool Autoplay::TickHubWindow() {
+    if (_top == "GameStateCalendar" && !_windowClaimed) {
+        // The calendar gives the open day's reward as it closes.
+        if (PressNamed("CloseButton")) {
+            _windowClaimed = true;
+            Print("hub: calendar day claimed");
+            return true;
+        }
+        return false;
+    }
+    for (const WindowRule& rule : WindowRules) {
+        if (_top != rule.state || _windowClaimed) continue;
+        bool pressed = false;
+        platform::SceneTypeIndex::ForEachActive<platform::Button>([&](platform::Button* button) {
+            if (button->isActiveAndEnabled() && button->IsInteractable() && button->gameObject()->name == rule.claim) {
+                button->Press();
+                pressed = true;
+            }
+        });
+        _windowClaimed = true;
+        if (pressed) {
+            Print(std::string("hub: ") + rule.said);
+            return true;
+        }
+    }
+    // Anything else a player closes once it has looked at it.
+    if (_runtime.frameCount() - _topSince >= CloseAfterFrames && PressNamed("CloseButton")) return true;
+    return false;
 }
 
 void Autoplay::NoteProfile() {

@@ -47,7 +47,12 @@
 #include "App/Boot/AppFolders.h"
 #include "App/Boot/AppScope.h"
 #include "App/Boot/BootScreen.h"
+#include "DataSource/Storage/LevelStateStorage.h"
 #include "DataSource/Storage/PlayerStateStorage.h"
+#include "DataSource/Serialization/LevelStateSerializer.h"
+#include "Data/Level/LevelRelatedData.h"
+#include "Data/Level/LevelState.h"
+#include "platform/io/File.h"
 #include "Game/Scopes/QuorvexScope.h"
 #include "Metagame/MetagameScope.h"
 #include "Game/Scopes/GameScope.h"
@@ -65,8 +70,9 @@ namespace fs = std::filesystem;
 constexpr int MaxStartUpFrames = 100000;
 // Without autoplay the runner shows the start-up and a little after it.
 constexpr int DefaultFrames = 600;
-// The autoplay plays to the hub; an hour of game time stops a level that never ends.
-constexpr int DefaultAutoplayFrames = 60 * 60 * 60;
+// A start of the autoplay ends at the hub once the player is done with the phone; past this,
+// two and a half hours of game time, a level that never ends is stopped.
+constexpr int DefaultAutoplayFrames = 150 * 60 * 60;
 // Where a simulated run's clock starts: the same calendar on every run and machine.
 const platform::DateTime SimulationStart(2026, 3, 2, 8, 0, 0, 0, platform::DateTimeKind::Utc);
 // The autoplay's seed when none is given.
@@ -633,6 +639,34 @@ StartResult PlayStart(const RunSetup& setup, platform::DateTime startAt, int32_t
     return result;
 }
 
+// What a returning start finds in the data folder, read as the game reads it: the profile's
+// figures and a level left running.
+std::string DescribeFolder(DataFolders& data) {
+    std::string text;
+    try {
+        const quorvex::PlayerState state = data.profileStore->Fetch();
+        text = ": player level " + std::to_string(state.playerLevel) + ", chapter " + std::to_string(state.currentLiveChapter / 3 + 1) +
+               "-" + std::to_string(state.currentLiveChapter % 3 + 1) + " open, coins " + std::to_string(state.coins) + ", gems " +
+               std::to_string(state.gems) + ", " + std::to_string(state.gearData.size()) + " gear";
+    } catch (const platform::Exception& e) {
+        text = ": the profile does not read (" + OneLine(e.Message()) + ")";
+    }
+    const fs::path level = data.folders.persistentData / quorvex::LevelStateStorage::FILE_NAME;
+    std::error_code error;
+    if (fs::exists(level, error)) {
+        try {
+            const quorvex::LevelState stored = quorvex::LevelStateSerializer::Deserialize(
+                platform::File::ReadAllBytes(level, quorvex::LevelStateStorage::MAX_FILE_BYTES));
+            const auto& at = *stored.levelRelatedData;
+            text += "; a level in progress: chapter " + std::to_string(at.currentChapter / 3 + 1) + "-" +
+                    std::to_string(at.currentChapter % 3 + 1) + " at wave " + std::to_string(at.currentWave);
+        } catch (const platform::Exception& e) {
+            text += "; a level file that does not read (" + OneLine(e.Message()) + ")";
+        }
+    }
+    return text;
+}
+
 // A start's own seed: the run's seed for the first, a different one for each that follows.
 int32_t StartSeed(int32_t seed, int32_t start) {
     return start <= 1 ? seed : static_cast<int32_t>(static_cast<uint32_t>(seed) * 2654435761u + static_cast<uint32_t>(start));
@@ -651,8 +685,9 @@ int PlayDays(const RunSetup& setup, ServiceTally& services) {
         const bool cutOff = plan.InStart();
         plan.BeginStart(*at);
         setup.data.returningPlayer = setup.data.profileStore->Has();
-        std::printf("start %d: %s, %s%s\n", plan.StartsBegun(), plan.Describe(*at).c_str(),
-                    setup.data.returningPlayer ? "returning start" : "first start", cutOff ? ", after a cut-off start" : "");
+        std::printf("start %d: %s, %s%s%s\n", plan.StartsBegun(), plan.Describe(*at).c_str(),
+                    setup.data.returningPlayer ? "returning start" : "first start", cutOff ? " after a cut-off one" : "",
+                    setup.data.returningPlayer ? DescribeFolder(setup.data).c_str() : "");
         const StartResult result = PlayStart(setup, *at, StartSeed(options.seed, plan.StartsBegun()), &plan, services);
         frames += result.frames;
         wallSeconds += result.wallSeconds;
@@ -697,7 +732,11 @@ int Run(int argc, char** argv) {
     quorvex::ProfanityAPIService::Configure({kits.profanity.address, kits.profanity.timeoutSeconds});
     const RunSetup setup{options, data, kits, scratch.has_value()};
     ServiceTally services;
-    if (options.autoplay) return PlayDays(setup, services);
+    // Line by line: a runner that is killed has still said what it did up to then.
+    if (options.autoplay) {
+        std::setvbuf(stdout, nullptr, _IOLBF, 0);
+        return PlayDays(setup, services);
+    }
     return PlayStart(setup, SimulationStart, options.seed, nullptr, services).status;
 }
 

@@ -142,7 +142,7 @@ TEST_F(EmbeddedCampaignTest, TheHubsReactionsTakeThePopupCalendarAndQuestsStates
     EXPECT_EQ(log.back(), "popup sellx_offer_popup closed");
     EXPECT_EQ(world.popups.popups->GetTemplate("sellx_offer_popup"), nullptr);
 
-    auto calendar = TapBadge("spring_calendar");
+    auto calendar = TapBadge("spring_Calendar");
     Step(10);
     EXPECT_EQ(log.back(), "calendar opened");
     EXPECT_TRUE(world.analytics->Named("popup event error").empty());
@@ -153,7 +153,7 @@ TEST_F(EmbeddedCampaignTest, TheHubsReactionsTakeThePopupCalendarAndQuestsStates
     calendar.GetResult();
     EXPECT_EQ(log.back(), "calendar closed");
     EXPECT_EQ(std::any_cast<std::string>(world.analytics->Named("calendar screen closed").at(0).at("calendar_close_source")), "x button");
-    auto calendarEvent = std::dynamic_pointer_cast<SellXCalendarEvent>(world.engine.EventNamed("Spring Campaign", "spring_calendar"));
+    auto calendarEvent = std::dynamic_pointer_cast<SellXCalendarEvent>(world.engine.EventNamed("Spring Campaign", "spring_Calendar"));
     ASSERT_NE(calendarEvent, nullptr);
     EXPECT_EQ(calendarEvent->GetEventStateBag().GetString("ClaimedDays", ""), "1") << "the open first day is claimed on close";
 
