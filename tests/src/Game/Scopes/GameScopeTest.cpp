@@ -54,12 +54,6 @@ namespace {
 const std::map<std::string, std::string>& MayBeAbsent() {
     static const std::map<std::string, std::string> absent{
         {"platform::IAdMediationKit", "the ads subsystem is not built yet"},
-        // Asked by the live-ops popups; the store does not answer them yet.
-        {"platform::IRequestHandler<quorvex::StorePriceRequest, quorvex::StorePriceResponse>", "the store's prices are not built yet"},
-        {"platform::IRequestHandler<quorvex::PurchaseProductTaskRequest, quorvex::PurchaseProductTaskResponse>",
-         "the store's product purchases are not built yet"},
-        {"platform::IRequestHandler<quorvex::IAPShowFailedDialogRequest, quorvex::IAPShowFailedDialogResponse>",
-         "the store's failure notice is not built yet"},
     };
     return absent;
 }
