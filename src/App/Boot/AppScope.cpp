@@ -69,7 +69,6 @@
 #include "App/CloudSave/CloudSaveRegistration.h"
 #include "App/SocialLogin/SocialLoginRegistration.h"
 #include "Contracts/ISocialLoginManagementService.h"
-#include "Game/Startup/StandIns/StandInRegistration.h"
 #include "Messages/Analytics/Attribution.h"
 #include "Messages/App/DisplayResolution.h"
 #include "Messages/Game/States.h"
@@ -179,12 +178,14 @@ void RegisterQualityLoadingAndProfiling(platform::ContainerBuilder& builder, con
 // The store's purchases and rating, the device's stored keys and identity, and the dialogs.
 void RegisterStoreAndDevice(platform::ContainerBuilder& builder) {
     builder.Register<PurchaseService>(Lifetime::Singleton, [](IObjectResolver& r) {
-               return std::make_shared<PurchaseService>(HandlerOf<LocalizedStringRequest, LocalizedStringResponse>(r));
+               return std::make_shared<PurchaseService>(HandlerOf<LocalizedStringRequest, LocalizedStringResponse>(r),
+                                                        HandlerOf<ShowDialogRequest, ShowDialogResponse>(r));
            })
         .As<IPurchaseService, IPurchaseServiceRequests, platform::IRequestHandler<IAPHasItemRequest, IAPHasItemResponse>,
             platform::IRequestHandler<IAPLocalizedPriceRequest, IAPLocalizedPriceResponse>,
             platform::IRequestHandler<IAPGetPurchaseTaskRequest, IAPGetPurchaseTaskResponse>,
-            platform::IRequestHandler<IAPConsumeRequest, IAPConsumeResponse>>();
+            platform::IRequestHandler<IAPConsumeRequest, IAPConsumeResponse>,
+            platform::IRequestHandler<IAPShowFailedDialogRequest, IAPShowFailedDialogResponse>>();
     builder.Register<PreferencesDeviceStateService>(Lifetime::Singleton, [](IObjectResolver&) {
                return std::make_shared<PreferencesDeviceStateService>();
            })
@@ -289,9 +290,9 @@ void RegisterAdsAndAttribution(platform::ContainerBuilder& builder, const AppSco
                        });
 }
 
-// Analytics with its reporters, the services of subsystems not built yet, and the device's own
-// remote configuration and probe.
-void RegisterStandInsAndDeviceServices(platform::ContainerBuilder& builder, const AppScopeConfiguration& config) {
+// Analytics with its reporters, the ads and attribution, and the device's own remote
+// configuration and probe.
+void RegisterAnalyticsAndDeviceServices(platform::ContainerBuilder& builder, const AppScopeConfiguration& config) {
     AnalyticsConfiguration analytics;
     if (config.analytics) analytics = *config.analytics;
     else analytics.disableAnalytics = true;
@@ -306,7 +307,6 @@ void RegisterStandInsAndDeviceServices(platform::ContainerBuilder& builder, cons
             platform::IRequestHandler<AnalyticsSetReportSessionStartRequest, AnalyticsSetReportSessionStartResponse>>();
     LoadingAnalyticsService::Register(builder);
     RegisterAdsAndAttribution(builder, config, analytics.disableAnalytics);
-    RegisterRootStandIns(builder, config.cloudFolder);
     builder.RegisterInstance(config.remoteConfig).As<platform::IRemoteConfigService>();
     builder.RegisterInstance(config.internet).As<platform::IInternetProbe>();
 }
@@ -337,7 +337,7 @@ void AppScope::Configure(platform::ContainerBuilder& builder) {
     RegisterStoreAndDevice(builder);
     RegisterInterfaceAndScopes(builder, config.childScopeConfiguration);
     RegisterFeedback(builder);
-    RegisterStandInsAndDeviceServices(builder, config);
+    RegisterAnalyticsAndDeviceServices(builder, config);
     RegisterSignIn(builder, config.gamesService, config.playerAuthentication);
     RegisterCloudSaves(builder, config.cloudStorage, config.cloudFolder, config.cloudSave);
     RegisterRootBrokers(builder);

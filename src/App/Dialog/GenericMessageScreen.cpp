@@ -53,6 +53,8 @@ platform::Task<int32_t> GenericMessageScreen::Run(std::shared_ptr<GenericMessage
         answerButton = button;
     }
 
+    // Screens and popups opened since the view was made share its root; a modal dialog goes over them.
+    self->transform()->SetAsLastSibling();
     self->gameObject()->SetActive(true);
     self->Invoke(PlaySoundRequest{"ui_popup_open", 0, 0, {}});
     if (auto animator = self->_windowAnimator.Lock()) {

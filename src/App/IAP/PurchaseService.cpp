@@ -2,13 +2,17 @@
 
 #include <utility>
 
+#include "Constants/LocXKeys.h"
 #include "Utils/Logging/GameLogger.h"
 #include "platform/compat/Format.h"
 
 namespace quorvex {
 
-PurchaseService::PurchaseService(std::shared_ptr<FreePurchaseController::LocalizationHandler> localization)
-    : _controller(std::make_shared<FreePurchaseController>(std::move(localization))) {}
+PurchaseService::PurchaseService(std::shared_ptr<FreePurchaseController::LocalizationHandler> localization,
+                                 std::shared_ptr<DialogHandler> dialog)
+    : _localization(localization),
+      _dialog(std::move(dialog)),
+      _controller(std::make_shared<FreePurchaseController>(std::move(localization))) {}
 
 void PurchaseService::Initialize(std::shared_ptr<IPlayerStateSystem>, std::shared_ptr<IGameAnalyticsSystem>,
                                  std::shared_ptr<IStoreSystem> storeSystem, std::shared_ptr<TimeHandler>,
@@ -42,5 +46,24 @@ platform::Task<std::shared_ptr<PurchaseServicePurchaseResult>> PurchaseService::
 }
 
 IAPConsumeResponse PurchaseService::Invoke(const IAPConsumeRequest&) { return {}; }
+
+IAPShowFailedDialogResponse PurchaseService::Invoke(const IAPShowFailedDialogRequest& request) {
+    GameLogger::LogWarning(platform::Format("[{0}] Purchase failed with status {1}", "PurchaseService", ToString(request.status)));
+    if (!_dialog) return {platform::Task<>::Completed()};
+    ShowDialogRequest dialog;
+    dialog.header = Localize(LocXKeys::STORE_PURCHASE_FAILED_TITLE);
+    dialog.text = Localize(LocXKeys::STORE_PURCHASE_FAILED_TEXT);
+    dialog.buttonText = Localize(LocXKeys::GENERIC_OK);
+    dialog.showCloseButton = false;
+    dialog.cancellationToken = request.cancellationToken;
+    return {AwaitDismissal(_dialog->Invoke(dialog).resultTask)};
+}
+
+// The dialog's answer is only the pressed button; the notice is over either way.
+platform::Task<> PurchaseService::AwaitDismissal(platform::Task<int32_t> dialog) { co_await dialog; }
+
+std::string PurchaseService::Localize(const char* key) const {
+    return _localization ? _localization->Invoke(LocalizedStringRequest(key)).localizedText : "";
+}
 
 }  // namespace quorvex

@@ -7,7 +7,7 @@
 
 namespace quorvex {
 
-// The profile queries of start-up that the player-state system does not answer yet.
+// The profile queries of start-up.
 class IStartupProfile {
 public:
     virtual ~IStartupProfile() = default;

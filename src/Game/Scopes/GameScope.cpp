@@ -22,6 +22,7 @@
 #include "GameParticles/GameParticleRegistration.h"
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Game/Player/PlayerStateRegistration.h"
+#include "Game/Player/PlayerStateStartupProfile.h"
 #include "Game/Player/PlayerStateSystem.h"
 #include "Game/LevelScreens/LevelScreenRegistration.h"
 #include "Game/Scenes/GameSceneRegistration.h"
@@ -56,9 +57,9 @@
 #include "Game/Settings/SettingsRegistration.h"
 #include "Game/SocialLogin/SocialLoginSystem.h"
 #include "Game/Startup/GameStateChooseFileSave.h"
-#include "Game/Startup/StandIns/StandInRegistration.h"
 #include "Game/Crate/CrateRegistration.h"
 #include "Game/Store/StoreConfiguration.h"
+#include "Game/Store/StoreProductService.h"
 #include "Game/Store/StoreRegistration.h"
 #include "Rewards/ResourceParser/IResourceParserSystem.h"
 #include "SellX/Badges/IBadgeSystem.h"
@@ -416,6 +417,7 @@ void RegisterRemoteConfiguration(platform::ContainerBuilder& builder, std::share
 // The profile, the stored level, the caches and the first download.
 void RegisterProfileAndStorage(platform::ContainerBuilder& builder, std::shared_ptr<const GameScopeConfiguration> config) {
     RegisterPlayerState(builder);
+    PlayerStateStartupProfile::Register(builder);
     builder.Register<LevelStateStorage>(Lifetime::Singleton, [config](IObjectResolver& r) {
                return std::make_shared<LevelStateStorage>(config->persistentDataFolder, true,
                                                           *r.Resolve<platform::ISubscriber<AppRestartRequestedMessage>>());
@@ -456,10 +458,9 @@ void RegisterResources(platform::ContainerBuilder& builder) {
     RegisterResourcePresentation(builder);
 }
 
-// The game analytics funnel, and the services of subsystems not built yet.
-void RegisterStandInServices(platform::ContainerBuilder& builder, const GameScopeConfiguration& config) {
+// The game analytics funnel and the social sign-in.
+void RegisterAnalyticsAndSocialLogin(platform::ContainerBuilder& builder, const GameScopeConfiguration& config) {
     GameAnalyticsSystem::Register(builder);
-    RegisterGameStandIns(builder, StandInSettings{config.persistentDataFolder});
     SocialLoginSystem::Register(builder, config.DownloadedSaveFile());
 }
 
@@ -502,11 +503,12 @@ void RegisterQuests(platform::ContainerBuilder& builder) {
     RegisterQuestEvent(builder, std::make_shared<const QuestEventConfiguration>(*quests.Get()));
 }
 
-// The store and the crate opening, over the store's content.
+// The store with its product prices and purchases, and the crate opening, over the store's content.
 void RegisterStore(platform::ContainerBuilder& builder) {
     auto store = platform::BuiltinAssets::Load<StoreConfiguration>("Game/StoreConfiguration");
     if (store.IsNull()) throw platform::InvalidOperationException("The content has no Game/StoreConfiguration");
     RegisterStoreSystem(builder, store->ResourcesLocalization());
+    StoreProductService::Register(builder);
     RegisterCrateState(builder);
 }
 
@@ -592,7 +594,7 @@ void GameScope::Configure(platform::ContainerBuilder& builder) {
     RegisterResources(builder);
     RegisterSellX(builder, config->persistentDataFolder);
     RegisterSellXPresentation(builder);
-    RegisterStandInServices(builder, *config);
+    RegisterAnalyticsAndSocialLogin(builder, *config);
     RegisterGearSystems(builder);
     RegisterEvolve(builder, platform::BuiltinAssets::Load<EvolveConfiguration>("Gear/EvolveConfiguration"));
     RegisterCharacter(builder);

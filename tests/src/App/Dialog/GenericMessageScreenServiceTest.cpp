@@ -112,6 +112,18 @@ TEST_F(DialogFixture, TheAnswerButtonKeepsItsSizeInTheRowAndATapOnItAnswers) {
     EXPECT_EQ(response.resultTask.GetResult(), 0);
 }
 
+// Screens opened under the overlay after the view was made draw over it unless the dialog moves up.
+TEST_F(DialogFixture, TheShownDialogDrawsOverScreensOpenedAfterItsView) {
+    auto service = MakeService();
+    Frames(1);
+    auto* later = platform::GameObject::Create("LaterScreen");
+    later->transform()->SetParent(canvas->gameObject()->transform(), false);
+    auto response = service->Invoke(Request("Oops", "Something failed"));
+    auto* view = service->controller()->transform();
+    EXPECT_EQ(view->GetSiblingIndex(), canvas->gameObject()->transform()->childCount() - 1);
+    EXPECT_LT(later->transform()->GetSiblingIndex(), view->GetSiblingIndex());
+}
+
 TEST_F(DialogFixture, ShowsTheTextsUntilTheAnswerButtonIsPressed) {
     auto service = MakeService();
     Frames(1);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Utils/Logging/GameLoggerCapture.h"
+#include "platform/tasks/TaskCompletionSource.h"
 #include "support/FakeHandlers.h"
 
 using namespace quorvex;
@@ -14,6 +15,7 @@ using namespace quorvex;
 namespace {
 
 using LocalizationHandler = fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>;
+using DialogHandler = fakes::Handler<ShowDialogRequest, ShowDialogResponse>;
 
 std::shared_ptr<LocalizationHandler> FreeText() {
     auto handler = std::make_shared<LocalizationHandler>();
@@ -90,4 +92,35 @@ TEST(PurchaseService, InitializeReportsTheSizeOfTheSkuTable) {
     service.Initialize(nullptr, nullptr, nullptr, nullptr, skus, {});
     EXPECT_EQ(log.Messages(LogLevel::Information),
               std::vector<std::string>{"[PurchaseService] Initializing Purchase System with 2 skus..."});
+}
+
+TEST(PurchaseService, AFailedPurchaseNoticeLastsUntilTheDialogIsDismissed) {
+    auto texts = std::make_shared<LocalizationHandler>();
+    texts->answer = [](const LocalizedStringRequest& request) { return LocalizedStringResponse{"<" + request.key + ">"}; };
+    auto dialog = std::make_shared<DialogHandler>();
+    platform::TaskCompletionSource<int32_t> pressed;
+    dialog->answer = [&](const ShowDialogRequest&) { return ShowDialogResponse{pressed.GetTask(), {}}; };
+    PurchaseService service(texts, dialog);
+    platform::CancellationTokenSource cancel;
+    GameLoggerCapture log;
+
+    auto notice = service.Invoke(IAPShowFailedDialogRequest{PurchaseStatusCode::Failed, cancel.Token()}).dialogTask;
+    ASSERT_EQ(dialog->requests.size(), 1u);
+    const auto& shown = dialog->requests[0];
+    EXPECT_EQ(shown.header, "<STORE.PURCHASE_FAILED.TITLE>");
+    EXPECT_EQ(shown.text, "<STORE.PURCHASE_FAILED.TEXT>");
+    EXPECT_EQ(shown.buttonText, "<GENERIC.OK>");
+    EXPECT_FALSE(shown.showCloseButton);
+    cancel.Cancel();
+    EXPECT_TRUE(shown.cancellationToken.IsCancellationRequested()) << "the dialog is shown under the caller's token";
+    EXPECT_TRUE(log.Contains("[PurchaseService] Purchase failed with status Failed"));
+
+    EXPECT_FALSE(notice.IsCompleted()) << "the notice is still on screen";
+    pressed.TrySetResult(0);
+    EXPECT_TRUE(notice.IsCompleted());
+}
+
+TEST(PurchaseService, WithoutADialogTheFailureNoticeEndsAtOnce) {
+    PurchaseService service(nullptr);
+    EXPECT_TRUE(service.Invoke(IAPShowFailedDialogRequest{PurchaseStatusCode::Failed, {}}).dialogTask.IsCompleted());
 }

@@ -15,6 +15,7 @@
 #include "platform/io/File.h"
 #include "platform/ui/Canvas.h"
 
+#include "App/Dialog/GenericMessageScreenService.h"
 #include "App/Localization/ILocalizationService.h"
 #include "DataSource/Serialization/PlayerStateSerializer.h"
 #include "DataSource/Storage/PlayerStateStorage.h"
@@ -32,6 +33,8 @@
 #include "GameParticles/GameParticleSystemBase.h"
 #include "Messages/PlayerState/Chapter.h"
 #include "Messages/PlayerState/Settings.h"
+#include "Messages/App/Purchase.h"
+#include "Messages/Store/Products.h"
 #include "Messages/UI/FocusOverlay.h"
 #include "Messages/UI/ParentOverrider.h"
 #include "Messages/UI/Root.h"
@@ -54,12 +57,6 @@ namespace {
 const std::map<std::string, std::string>& MayBeAbsent() {
     static const std::map<std::string, std::string> absent{
         {"platform::IAdMediationKit", "the ads subsystem is not built yet"},
-        // Asked by the live-ops popups; the store does not answer them yet.
-        {"platform::IRequestHandler<quorvex::StorePriceRequest, quorvex::StorePriceResponse>", "the store's prices are not built yet"},
-        {"platform::IRequestHandler<quorvex::PurchaseProductTaskRequest, quorvex::PurchaseProductTaskResponse>",
-         "the store's product purchases are not built yet"},
-        {"platform::IRequestHandler<quorvex::IAPShowFailedDialogRequest, quorvex::IAPShowFailedDialogResponse>",
-         "the store's failure notice is not built yet"},
     };
     return absent;
 }
@@ -213,6 +210,49 @@ TEST_F(RunningGame, ThePresentationServicesWorkOverTheShippedTemplates) {
     for (const auto& track : audio->bgmTracks()) tracks.push_back(track->id());
     EXPECT_EQ(tracks, (std::vector<std::string>{"BGM_Metagame", "BGM_Quorvex"}));
     EXPECT_FALSE(lines.Contains("Could not play music track")) << "the level's music was found";
+}
+
+// The offers' store requests, answered over the shipped texts; the failure notice is the app's
+// message dialog, over the screens opened since (a first start has the terms popup open), and lasts
+// until its button is tapped.
+TEST_F(RunningGame, TheStoreAnswersTheOffersWithTheShippedTexts) {
+    RunningApp app(data, cache);
+    ASSERT_TRUE(app.RunUntilGameState("GameStateQuorvex"));
+    auto game = app.Game();
+
+    auto prices = game->Resolve<platform::IRequestHandler<StorePriceRequest, StorePriceResponse>>();
+    EXPECT_EQ(prices->Invoke(StorePriceRequest{"FREE"}).localizedPriceString, "Free");
+    PurchaseProductTaskRequest purchase;
+    purchase.product = ProductData("FREE", "coins:10");
+    auto bought = game->Resolve<platform::IRequestHandler<PurchaseProductTaskRequest, PurchaseProductTaskResponse>>()
+                      ->Invoke(purchase)
+                      .PurchaseTask;
+    ASSERT_TRUE(bought.IsCompleted());
+    EXPECT_EQ(bought.GetResult()->StatusCode(), PurchaseStatusCode::Success);
+
+    // The level's first start opens the terms popup over the overlay meanwhile.
+    app.Frames(30);
+    auto notice = game->Resolve<platform::IRequestHandler<IAPShowFailedDialogRequest, IAPShowFailedDialogResponse>>()
+                      ->Invoke(IAPShowFailedDialogRequest{PurchaseStatusCode::Failed, {}})
+                      .dialogTask;
+    app.Frames(2);
+    auto* dialog = app.Root()->Resolve<GenericMessageScreenService>()->controller();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->gameObject()->activeSelf());
+    EXPECT_EQ(dialog->_headerLabel->text(), "Purchase failed");
+    EXPECT_EQ(dialog->_messageLabel->text(), "Your purchase could not be completed. Please try again later.");
+    platform::GameObject* button = nullptr;
+    auto* buttons = dialog->_buttonsContainer.Get();
+    for (int i = 0; i < buttons->childCount(); ++i) {
+        auto* child = buttons->GetChild(i)->gameObject();
+        if (child->name == GenericMessageScreen::AnswerButtonName && !child->IsDestroyed()) button = child;
+    }
+    ASSERT_NE(button, nullptr);
+    app.Frames(10);
+    EXPECT_FALSE(notice.IsCompleted()) << "the notice waits for the player";
+    ASSERT_TRUE(platform::EventSystem::Click(button));
+    app.Frames(2);
+    EXPECT_TRUE(notice.IsCompleted());
 }
 
 // A returning player plays a chapter from the hub, dies holding revive tokens with a revive left,

@@ -15,11 +15,11 @@ namespace quorvex {
 
 // The start-up's profile queries over the player-state system; the language stays an ISO code
 // and the whole record is read and replaced through the system's own requests.
-class StandInStartupProfile final : public IStartupProfile {
+class PlayerStateStartupProfile final : public IStartupProfile {
 public:
     static void Register(platform::ContainerBuilder& builder);
 
-    explicit StandInStartupProfile(std::shared_ptr<PlayerStateSystem> system) : _system(std::move(system)) {}
+    explicit PlayerStateStartupProfile(std::shared_ptr<PlayerStateSystem> system) : _system(std::move(system)) {}
     bool HasPlayerChosenFileSave() override { return _system->HasPlayerChosenFileSave(); }
     void SetPlayerChosenFileSave(bool chosen) override { _system->SetPlayerChosenFileSave(chosen); }
     int32_t GetTotalChapterAttempts() override { return _system->GetTotalChapterAttempts(); }
