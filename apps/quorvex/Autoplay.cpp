@@ -61,6 +61,8 @@ constexpr float PickupRadius = 6.0f;
 // Beyond this distance from the middle of the map the player drifts back: near its edges a
 // boss arena can shut the player out.
 constexpr float HomeRadius = 3.0f;
+// Frames without a kill after which the player goes after the enemies wherever they are.
+constexpr int32_t HuntAfterFrames = 30 * 60;
 
 // The wandering headings: the eight compass points, written out so that no machine's maths
 // library rounds them differently.
@@ -149,7 +151,7 @@ void Autoplay::OnGameStateEntered(const std::string& state) {
     _top = state;
     _topSince = _runtime.frameCount();
     _windowClaimed = false;
-    if (state == "GameStateQuorvex") _hubLooping = false;
+    if (state == "GameStateQuorvex") _hubLooping = _inHub = false;
     _lastProgress = _topSince;
     if (!IsPlayState(state)) ReleaseJoystick();
     if (IsEndState(state) && !_levelOver) {
@@ -160,6 +162,7 @@ void Autoplay::OnGameStateEntered(const std::string& state) {
 
 void Autoplay::OnHubEntered(const GameStateMetagameContext& context) {
     _hubLooping = false;
+    _inHub = true;
     _doneThisVisit.clear();
     if (!context.isFromQuorvex || !_level) return;
     const Level& level = *_level;
@@ -261,7 +264,9 @@ void Autoplay::TrackLevel() {
     }
     _level->chapter = std::to_string(data.currentChapter / ChaptersPerMap + 1) + "-" + std::to_string(data.currentChapter % ChaptersPerMap + 1);
     _level->trial = data.isTrial;
-    _level->kills = data.GetTotalEnemyKillCount();
+    const int32_t kills = data.GetTotalEnemyKillCount();
+    if (kills != _level->kills || _level->lastKillFrame == 0) _level->lastKillFrame = _runtime.frameCount();
+    _level->kills = kills;
     if (auto player = _player.lock()) _level->health = player->GetCurrentHealthPercentage();
     _level->seconds = gameplay->GetCurrentTimeInSeconds();
     const int32_t wave = waves->GetCurrentWave();
@@ -300,7 +305,11 @@ platform::Vector2 Autoplay::Heading() {
     platform::Vector2 push{0.0f, 0.0f};
     // The weapon only fires at what is in its reach: a far enemy, a boss above all, is closed in on.
     platform::Vector2 closeIn{0.0f, 0.0f};
-    float nearestEnemy = SeekRadius;
+    // A wave that has gone long without a kill has its last enemies somewhere far: they are hunted
+    // down wherever they are.
+    const bool hunting = _level && _runtime.frameCount() - _level->lastKillFrame > HuntAfterFrames;
+    const float seekRadius = hunting ? 1.0e6f : SeekRadius;
+    float nearestEnemy = seekRadius;
     if (auto enemies = _enemies.lock()) {
         if (auto list = enemies->GetEnemyList()) {
             for (int32_t i = 0; i < list->Count(); ++i) {
@@ -341,10 +350,10 @@ platform::Vector2 Autoplay::Heading() {
         pull = toward * (1.0f / distance);
     });
     platform::Vector2 heading = (pull.magnitude() > 0.0f ? pull * 0.8f : _wander * 0.35f) + push;
-    if (push.magnitude() < 0.05f && nearestEnemy > FightDistance && nearestEnemy < SeekRadius) heading = heading + closeIn * 0.6f;
+    if (push.magnitude() < 0.05f && nearestEnemy > FightDistance && nearestEnemy < seekRadius) heading = heading + closeIn * 0.6f;
     const platform::Vector2 home{-at.x, -at.y};
     const float fromHome = home.magnitude();
-    if (fromHome > HomeRadius) heading = heading + home * ((fromHome - HomeRadius) / fromHome);
+    if (!hunting && fromHome > HomeRadius) heading = heading + home * ((fromHome - HomeRadius) / fromHome);
     if (heading.magnitude() < 0.05f) return _wander;
     return heading.normalized();
 }
@@ -401,9 +410,9 @@ void Autoplay::TickWindows() {
         std::fprintf(stderr, "trace: on %s buttons%s\n", _top.c_str(), names.c_str());
     }
     // The tutorial's step and an action's own button in a window come first.
-    if (_hubLooping && FollowTutorial(false)) return;
+    if (_inHub && FollowTutorial(false)) return;
     if (_action && ContinueAction()) return;
-    if (_hubLooping && !_level && TickHubWindow()) return;
+    if (_inHub && TickHubWindow()) return;
     // A power-up offer: one of the cards shown, by the seed.
     std::array<platform::Button*, 3> cards{};
     uint32_t shown = 0;

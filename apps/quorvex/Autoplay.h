@@ -141,11 +141,14 @@ private:
         bool revived = false;
         float health = 1.0f;
         bool seen = false;
+        int32_t lastKillFrame = 0;
     };
     std::optional<Level> _level;
     bool _levelOver = false;
 
     bool _hubLooping = false;
+    // Between the hub's entry and the next level: its windows are the hub's.
+    bool _inHub = false;
     std::optional<HubAction> _action;
     std::string _tutorialStep;
     int32_t _hubIdleSince = 0;
@@ -157,6 +160,7 @@ private:
     bool _windowClaimed = false;
     bool _patrolSeen = false;
     bool _questsSeen = false;
+    bool _weaponTried = false;
 };
 
 }  // namespace quorvex

@@ -299,8 +299,9 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseAction() {
             if (auto quests = action("look at the quests", {badge})) return quests;
     }
 
-    // The weapon levelled as far as the coins go, once a visit.
-    if (state.equippedWeaponId != "none" && !state.equippedWeaponId.empty() && Amount(*game, ResourceType::Coins) >= 100) {
+    // The weapon levelled as far as the coins and duplicates go, once a start.
+    if (!_weaponTried && state.equippedWeaponId != "none" && !state.equippedWeaponId.empty() &&
+        Amount(*game, ResourceType::Coins) >= 100 && Amount(*game, ResourceType::GearDuplicates) + state.gearData.size() > 1) {
         auto levelOf = [stateSystem, id = state.equippedWeaponId] {
             for (const auto& gear : stateSystem->State().gearData)
                 if (gear.id == id) return gear.gearLevel;
@@ -309,6 +310,7 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseAction() {
         auto level = action("level up the weapon", {"CharacterButton", "equipped_gear_" + state.equippedWeaponId, "MaxLevelButton",
                                                    "CloseButton"});
         if (level) {
+            _weaponTried = true;
             const int32_t before = levelOf();
             const int64_t coins = Amount(*game, ResourceType::Coins);
             level->done = [this, levelOf, before, coins, game] {
