@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 #include <utility>
 
 #include "DayPlan.h"
@@ -120,6 +121,15 @@ int64_t CoinsIn(const IResourceGroup& group) {
     return coins;
 }
 
+long ResidentMegabytes() {
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024) / 1024;
+}
+
 }  // namespace
 
 Autoplay::Autoplay(platform::Runtime& runtime, Setup setup)
@@ -147,7 +157,6 @@ void Autoplay::Finish(const std::string& why) {
 }
 
 void Autoplay::OnGameStateEntered(const std::string& state) {
-    if (std::getenv("QUORVEX_AUTOPLAY_TRACE")) std::fprintf(stderr, "trace: state %s\n", state.c_str());
     _top = state;
     _topSince = _runtime.frameCount();
     _windowClaimed = false;
@@ -198,7 +207,15 @@ void Autoplay::Tick() {
         if (!_scope.IsNull() && !_scope.Get()) DetachFromLevel();
     }
     if (!_scope.IsNull() && _scope.Get()) TrackLevel();
-    if (_setup.plan && _setup.now) _setup.plan->Advance(_setup.now());
+    if (_setup.plan && _setup.now) {
+        const platform::DateTime now = _setup.now();
+        _setup.plan->Advance(now);
+        // The resident size once a simulated hour: measured, so on standard error.
+        if (now.Hour() != _lastHour) {
+            if (_lastHour >= 0) std::fprintf(stderr, "resident: %s, %ld MB\n", _setup.plan->Describe(now).c_str(), ResidentMegabytes());
+            _lastHour = now.Hour();
+        }
+    }
     if (IsPlayState(_top)) {
         TickLevel();
         return;
@@ -276,8 +293,6 @@ void Autoplay::TrackLevel() {
 
 void Autoplay::TickLevel() {
     auto gameplay = _gameplay.lock();
-    if (std::getenv("QUORVEX_AUTOPLAY_TRACE") && _runtime.frameCount() % 120 == 0)
-        std::fprintf(stderr, "trace: level health %.2f wave %d time %d kills %d over %d scale %.2f gameplay %d paused %d scope %d\n", _level ? _level->health : -1.0f, _level ? _level->wave : -1, _level ? _level->seconds : -1, _level ? _level->kills : -1, _levelOver ? 1 : 0, _runtime.timeScale(), gameplay ? 1 : 0, gameplay && gameplay->IsPaused() ? 1 : 0, _scope.IsNull() ? 0 : 1);
     if (!gameplay || gameplay->IsPaused()) {
         ReleaseJoystick();
         return;
@@ -404,11 +419,6 @@ void Autoplay::TapEvery() {
 
 void Autoplay::TickWindows() {
     if (!ReadyToPress()) return;
-    if (static uint32_t traced = 0; std::getenv("QUORVEX_AUTOPLAY_TRACE") && traced++ % 8 == 0) {
-        std::string names;
-        platform::SceneTypeIndex::ForEachActive<platform::Button>([&](platform::Button* b) { names += " " + b->gameObject()->name + (b->isActiveAndEnabled() && b->IsInteractable() ? "" : "(off)"); });
-        std::fprintf(stderr, "trace: on %s buttons%s\n", _top.c_str(), names.c_str());
-    }
     // The tutorial's step and an action's own button in a window come first.
     if (_inHub && FollowTutorial(false)) return;
     if (_action && ContinueAction()) return;

@@ -108,6 +108,7 @@ private:
     platform::Runtime& _runtime;
     Setup _setup;
     platform::DateTime _startedAt;
+    int _lastHour = -1;
     uint64_t _state;
     platform::Subscription _tick;
     std::string _top = "none";

@@ -79,11 +79,6 @@ void TapButton(platform::Button* button) {
         platform::PointerEventData pointer;
         pointer.position = at;
         const auto hits = events->RaycastAll(pointer);
-        if (std::getenv("QUORVEX_AUTOPLAY_TRACE")) {
-            std::string names;
-            for (const auto& hit : hits) names += " " + (hit.gameObject.Get() ? hit.gameObject->name : std::string("?"));
-            std::fprintf(stderr, "trace: tap %s at %.0f,%.0f:%s\n", object->name.c_str(), at.x, at.y, names.c_str());
-        }
         for (platform::GameObject* hit = hits.empty() ? nullptr : hits.front().gameObject.Get(); hit;
              hit = hit->transform()->parent() ? hit->transform()->parent()->gameObject() : nullptr) {
             if (hit == object) {
@@ -137,11 +132,6 @@ bool Autoplay::FollowTutorial(bool tapAnywhere) {
     if (valid.empty() && lifted) {
         lifted->Press();
         return true;
-    }
-    if (std::getenv("QUORVEX_AUTOPLAY_TRACE")) {
-        std::string names;
-        for (auto* b : valid) names += " " + b->gameObject()->name;
-        std::fprintf(stderr, "trace: tutorial %s valid%s of %d\n", step.c_str(), names.c_str(), shown);
     }
     if (!valid.empty() && static_cast<int32_t>(valid.size()) < shown) {
         // The step lifts its target above the dimmed screen on a canvas of its own.

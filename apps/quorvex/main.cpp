@@ -613,9 +613,6 @@ StartResult PlayStart(const RunSetup& setup, platform::DateTime startAt, int32_t
         services.Add(sink.get(), *deviceKits.attribution);
         result.status = Report(run, setup.data.returningPlayer, firstFrame, result.wallSeconds, services);
     } else {
-        if (std::getenv("QUORVEX_AUTOPLAY_TRACE"))
-            for (auto level : {quorvex::LogLevel::Information, quorvex::LogLevel::Warning, quorvex::LogLevel::Error, quorvex::LogLevel::Debug, quorvex::LogLevel::Trace})
-                for (const auto& m : liveOpsLog.Messages(level)) std::fprintf(stderr, "log %d: %s\n", static_cast<int>(level), m.c_str());
         player->Stop();
         player->EndStart(!player->IsFinished());
         services.Add(sink.get(), *deviceKits.attribution);

@@ -42,8 +42,12 @@ void ParticleSystem::ForEach(bool withChildren, F&& f) {
     for (ParticleSystem* system : gameObject()->FindAllInChildren<ParticleSystem>(true)) f(*system);
 }
 
+// As in the engine, a system whose object is not active in the scene does not start: it would
+// never be stepped, and would report itself playing for good.
 void ParticleSystem::Play(bool withChildren) {
-    ForEach(withChildren, [](ParticleSystem& s) { s.ParticleSimulation::Play(); });
+    ForEach(withChildren, [](ParticleSystem& s) {
+        if (s.gameObject()->activeInHierarchy()) s.ParticleSimulation::Play();
+    });
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
@@ -70,7 +74,11 @@ void ParticleSystem::OnEnable() {
     _step = AnimationStep::Current().Add(AnimationStage::Particles, [this] { Step(); });
 }
 
-void ParticleSystem::OnDisable() { _step.Dispose(); }
+// A system switched off with its object stops and loses its particles, as in the engine.
+void ParticleSystem::OnDisable() {
+    _step.Dispose();
+    ParticleSimulation::Stop(ParticleStopBehavior::StopEmittingAndClear);
+}
 
 void ParticleSystem::Step() {
     const auto& runtime = Runtime::Current();

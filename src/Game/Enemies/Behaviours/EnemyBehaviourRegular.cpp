@@ -85,9 +85,11 @@ void EnemyBehaviourRegular::SetPauseState() {
     if (auto* director = _playableDirector.Get()) director->Pause();
 }
 
+// An enemy killed while it was held (stunned, pushed back) dies now rather than walking on with
+// no health: nothing else would end it, and its wave would never end.
 void EnemyBehaviourRegular::UnPauseState() {
     if (auto* director = _playableDirector.Get()) director->Stop();
-    SetState(State::Walking);
+    SetState(IsEnemyDead() ? State::Dying : State::Walking);
 }
 
 void EnemyBehaviourRegular::DoEnemyCombat(platform::PlayableDirector* director, platform::CancellationToken) {
@@ -100,6 +102,8 @@ void EnemyBehaviourRegular::DoEnemyCombat(platform::PlayableDirector* director, 
 }
 
 void EnemyBehaviourRegular::OnEnemyTrigger(platform::Vector3 p) {
+    // A dying enemy stays dying: walking or attacking again it would never die.
+    if (_state == State::Dying) return;
     const platform::Vector3 pos = GetPosition();
     const bool inside = p.x <= pos.x + _attackLimits.xRight && p.y <= pos.y + _attackLimits.yTop &&
                         p.x >= pos.x - _attackLimits.xLeft && p.y >= pos.y - _attackLimits.yBottom;
@@ -206,7 +210,7 @@ platform::Task<> EnemyBehaviourRegular::DealDamageOverTime(int32_t damageValue, 
 }
 
 platform::Task<> EnemyBehaviourRegular::DoEnemyStun(float timeSpan, platform::CancellationToken token) {
-    if (_state == State::Paused) co_return;
+    if (_state == State::Paused || _state == State::Dying) co_return;
     auto linkedSource = platform::CancellationTokenSource::CreateLinkedTokenSource({token, GetLifeToken()});
     const platform::CancellationToken linked = linkedSource.Token();
     _baseSpeed = 0.0f;

@@ -191,6 +191,28 @@ TEST_F(EnemyBehaviourRegularTest, DeathParticlesEndingDoNotStartASecondDeath) {
     EXPECT_EQ(world.calls.removals.size(), 1u) << "one removal: the kill is counted once";
 }
 
+TEST_F(EnemyBehaviourRegularTest, AnEnemyKilledWhileStunnedDiesWhenTheStunEndsAndADyingOneIsNotStunned) {
+    auto* enemy = world.Regular({0, 0, 0}, 10);
+    enemy->SetEnemyIndex(3);
+    world.Frames(1);
+    auto stun = enemy->DoEnemyStun(1, {});
+    world.Frames(1);
+    ASSERT_EQ(enemy->GetCurrentState(), RegularState::Paused);
+    enemy->DealEnemyDamage(20, false, false, {});
+    world.Seconds(1.5);
+    EXPECT_EQ(enemy->GetCurrentState(), RegularState::Dying) << "a dead enemy never walks again";
+    world.Seconds(1);
+    EXPECT_EQ(world.calls.loots, 1);
+    EXPECT_EQ(world.calls.removals, (std::vector<int32_t>{3}));
+
+    auto* dying = world.Regular({0, 3, 0}, 10);
+    world.Frames(1);
+    dying->DealEnemyDamage(20, false, false, {});
+    auto late = dying->DoEnemyStun(1, {});
+    EXPECT_TRUE(late.IsCompleted());
+    EXPECT_EQ(dying->GetCurrentState(), RegularState::Dying);
+}
+
 TEST_F(EnemyBehaviourRegularTest, ReusedEnemyWalksAgainWithNothingOfItsLastLife) {
     auto* enemy = world.Regular({0, 0, 0}, 100);
     world.Frames(1);
