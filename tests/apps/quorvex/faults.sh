@@ -86,7 +86,7 @@ content_case "Layers.json cut in half" "Settings/Layers" "parse error"
 
 # The app's error state ends the run at once, with the failure's message and a non-zero status.
 fresh_content; rm "$content/Resources/DataX/GameConfiguration.json"
-run --content "$content" --seed 3
+run --content "$content" --no-autoplay --frames 3000
 [ "$status" -ne 0 ] || fail "the error state ended with status 0"
 grep -q '^app state: Error$' "$out/run.out" || fail "the missing GameConfiguration.json did not reach the error state"
 grep -q '^quorvex: the app stopped in its error state: .*GameConfiguration.json' "$out/run.err" ||
@@ -97,12 +97,14 @@ if grep -A1 'Origin Stacktrace:$' "$out/run.err" | grep -q '^\(\[E\] \)\?$'; the
 no_leftovers "the error state"
 rm -rf "$content"
 
-# Offline, the autoplay stops on the screen that waits for a connection instead of an hour on it.
+# Offline, each start of the autoplay's day closes on the screen that waits for a connection
+# after a minute instead of hours on it.
 run --offline --seed 3
 expect_status 0 "the offline autoplay"
-grep -q '^autoplay: stopped, the game waits on ' "$out/run.out" || fail "the offline autoplay does not say where it stopped"
-frames=$(sed -n 's/^frames: //p' "$out/run.out")
-[ -n "$frames" ] && [ "$frames" -lt 20000 ] || fail "the offline autoplay ran $frames frames"
+grep -qE '^close: the game waits on GameStateNoInternet .*, day 1 08:0[0-2]$' "$out/run.out" ||
+  fail "the offline autoplay does not say where it stopped, or stayed on it"
+[ "$(grep -c '^close: the game waits on ' "$out/run.out")" = "$(grep -c '^start [0-9]*:' "$out/run.out")" ] ||
+  fail "a start of the offline day did not stop on the waiting screen"
 no_leftovers "the offline autoplay"
 
 # A data folder in use by another process: a clear error at start, and nothing in it changes.
