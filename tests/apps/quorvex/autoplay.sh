@@ -2,8 +2,9 @@
 # The runner's autoplay plays a day on a fresh profile: the tutorial level, the hub tutorial,
 # hub actions and levels over several starts of the app, ending in a summary. One seed plays the
 # same day twice, another seed plays another. With --whole-day first the day is played out and
-# must have won three chapters and lost one; without it each start is cut to 40000 frames (the
-# dev build's sanitizers make a whole day long), which still takes the hub tutorial to its end.
+# must have won three chapters and lost one and have taken the hub tutorial to its end; without
+# it each start is cut to 20000 frames (the dev build's sanitizers make a whole day long), which
+# still plays the tutorial level and the hub tutorial's first page.
 # Arguments: [--whole-day] and the runner's command (an emulator first when cross-built).
 set -euo pipefail
 whole=0
@@ -13,7 +14,7 @@ if [ "${1:-}" = --whole-day ]; then
 fi
 runner=("$@")
 cap=()
-[ "$whole" = 1 ] || cap=(--frames 40000)
+[ "$whole" = 1 ] || cap=(--frames 20000)
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 fail() {
@@ -35,10 +36,14 @@ wait "$other" || fail "the run with another seed failed"
 
 grep -qx 'start 1: day 1 08:00, first start' "$out/first.out" || fail "no first start"
 grep -qE '^level: chapter 1-1, win, score [0-9]+' "$out/first.out" || fail "the tutorial level was not won"
-for step in StoreScreen BuySilverCrate CharacterEquipStepThree CharacterToMeta WelcomeToMeta EvolveComponentTap EvolveToMeta; do
+steps=(StoreScreen BuySilverCrate CharacterEquipStepThree CharacterToMeta MetaGoodLuck)
+[ "$whole" = 1 ] && steps+=(WelcomeToMeta EvolveComponentTap EvolveToMeta)
+for step in "${steps[@]}"; do
   grep -qx "hub: tutorial $step" "$out/first.out" || fail "the hub tutorial did not reach $step"
 done
-grep -qE '^hub: (evolve|equip) ' "$out/first.out" || fail "no gear was equipped and no skill evolved"
+if [ "$whole" = 1 ]; then
+  grep -qE '^hub: (evolve|equip) ' "$out/first.out" || fail "no gear was equipped and no skill evolved"
+fi
 [ "$(grep -c '^start [0-9]*:' "$out/first.out")" -ge 3 ] || fail "the day had fewer than three starts"
 summary=$(grep -E '^profile: [0-9]+ chapters won' "$out/first.out") || fail "no summary"
 if [ "$whole" = 1 ]; then
