@@ -82,8 +82,6 @@ constexpr platform::Vector2 TapPoint{540.0f, 960.0f};
 // Well past the swipe detector's least distance on a 1080-wide screen.
 constexpr float SwipeLength = 400.0f;
 
-constexpr int32_t ChaptersPerMap = 3;
-
 constexpr std::array<const char*, 3> PowerupChoices = {"FirstPowerupChoice", "SecondPowerupChoice", "ThirdPowerupChoice"};
 // Buttons that move a window on, in the order a player would reach for them.
 constexpr std::array<const char*, 6> ProceedButtons = {"NextButton",  "UseTokenButton",          "LoseProgressButton",
@@ -210,9 +208,9 @@ void Autoplay::Tick() {
     if (_setup.plan && _setup.now) {
         const platform::DateTime now = _setup.now();
         _setup.plan->Advance(now);
-        // The resident size once a simulated hour: measured, so on standard error.
+        // The resident size as a start begins and once a simulated hour: measured, so on standard error.
         if (now.Hour() != _lastHour) {
-            if (_lastHour >= 0) std::fprintf(stderr, "resident: %s, %ld MB\n", _setup.plan->Describe(now).c_str(), ResidentMegabytes());
+            std::fprintf(stderr, "resident: %s, %ld MB\n", _setup.plan->Describe(now).c_str(), ResidentMegabytes());
             _lastHour = now.Hour();
         }
     }
@@ -276,10 +274,9 @@ void Autoplay::TrackLevel() {
     if (!_level->seen) {
         _level->seen = true;
         if (level->context == "Existing Game")
-            Print("resume: chapter " + std::to_string(data.currentChapter / ChaptersPerMap + 1) + "-" +
-                  std::to_string(data.currentChapter % ChaptersPerMap + 1) + " at wave " + std::to_string(data.currentWave));
+            Print("resume: chapter " + ChapterName(data.currentChapter) + " at wave " + std::to_string(data.currentWave));
     }
-    _level->chapter = std::to_string(data.currentChapter / ChaptersPerMap + 1) + "-" + std::to_string(data.currentChapter % ChaptersPerMap + 1);
+    _level->chapter = ChapterName(data.currentChapter);
     _level->trial = data.isTrial;
     const int32_t kills = data.GetTotalEnemyKillCount();
     if (kills != _level->kills || _level->lastKillFrame == 0) _level->lastKillFrame = _runtime.frameCount();

@@ -23,6 +23,10 @@ class Runtime;
 namespace quorvex {
 
 class DayPlan;
+
+// A chapter as players name it: its map and its place in the map, "2-3" for index 5.
+inline std::string ChapterName(int32_t index) { return std::to_string(index / 3 + 1) + "-" + std::to_string(index % 3 + 1); }
+
 class IEnemySystem;
 class IPlayerSystem;
 class IWaveSystem;

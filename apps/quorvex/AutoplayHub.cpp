@@ -206,8 +206,6 @@ const std::string& EquippedId(const PlayerState& state, GearType type) {
     return state.equippedWeaponId;
 }
 
-std::string ChapterName(int32_t index) { return std::to_string(index / 3 + 1) + "-" + std::to_string(index % 3 + 1); }
-
 }  // namespace
 
 bool Autoplay::DoneThisVisit(const std::string& name) const {

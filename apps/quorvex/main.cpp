@@ -642,8 +642,7 @@ std::string DescribeFolder(DataFolders& data) {
     std::string text;
     try {
         const quorvex::PlayerState state = data.profileStore->Fetch();
-        text = ": player level " + std::to_string(state.playerLevel) + ", chapter " + std::to_string(state.currentLiveChapter / 3 + 1) +
-               "-" + std::to_string(state.currentLiveChapter % 3 + 1) + " open, coins " + std::to_string(state.coins) + ", gems " +
+        text = ": player level " + std::to_string(state.playerLevel) + ", chapter " + quorvex::ChapterName(state.currentLiveChapter) + " open, coins " + std::to_string(state.coins) + ", gems " +
                std::to_string(state.gems) + ", " + std::to_string(state.gearData.size()) + " gear";
     } catch (const platform::Exception& e) {
         text = ": the profile does not read (" + OneLine(e.Message()) + ")";
@@ -655,8 +654,8 @@ std::string DescribeFolder(DataFolders& data) {
             const quorvex::LevelState stored = quorvex::LevelStateSerializer::Deserialize(
                 platform::File::ReadAllBytes(level, quorvex::LevelStateStorage::MAX_FILE_BYTES));
             const auto& at = *stored.levelRelatedData;
-            text += "; a level in progress: chapter " + std::to_string(at.currentChapter / 3 + 1) + "-" +
-                    std::to_string(at.currentChapter % 3 + 1) + " at wave " + std::to_string(at.currentWave);
+            text += "; a level in progress: chapter " + quorvex::ChapterName(at.currentChapter) + " at wave " +
+                    std::to_string(at.currentWave);
         } catch (const platform::Exception& e) {
             text += "; a level file that does not read (" + OneLine(e.Message()) + ")";
         }
