@@ -429,8 +429,8 @@ void Autoplay::PrintDays(const DayPlan& plan) {
     const PlayTally& t = plan.tally();
     std::printf("summary: %d starts, %d levels won, %d lost, %d trials, %d revives, %d hub actions\n", plan.StartsBegun(),
                 t.levelsWon, t.levelsLost, t.trialsPlayed, t.revives, t.hubActions);
-    std::printf("profile: %d chapters won, player level %d, %d gear owned, coins %lld, gems %lld, %d quests done\n", t.chaptersWon,
-                t.playerLevel, t.gearOwned, static_cast<long long>(t.coins), static_cast<long long>(t.gems), t.questsDone);
+    std::printf("profile: %d chapters won, player level %d, %d gear owned, coins %lld, gems %lld\n", t.chaptersWon, t.playerLevel,
+                t.gearOwned, static_cast<long long>(t.coins), static_cast<long long>(t.gems));
 }
 
 }  // namespace quorvex

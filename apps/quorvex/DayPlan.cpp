@@ -73,8 +73,6 @@ DayPlan DayPlan::LoadOrBegin(const fs::path& dataFolder, int days, DateTime firs
         t.gearOwned = static_cast<int32_t>(number("gear-owned"));
         t.coins = number("coins");
         t.gems = number("gems");
-        t.questsDone = static_cast<int32_t>(number("quests-done"));
-        t.gearEquipped = values["gear-equipped"];
         if (plan.NextStart()) {
             plan._resumed = true;
             return plan;
@@ -134,8 +132,7 @@ void DayPlan::Save() const {
             << (_inStart ? 1 : 0) << "\nlevels-won " << t.levelsWon << "\nlevels-lost " << t.levelsLost << "\ntrials-played "
             << t.trialsPlayed << "\nrevives " << t.revives << "\nhub-actions " << t.hubActions << "\nframes " << t.frames
             << "\nchapters-won " << t.chaptersWon << "\nplayer-level " << t.playerLevel << "\ngear-owned " << t.gearOwned
-            << "\ngear-equipped " << t.gearEquipped << "\ncoins " << t.coins << "\ngems " << t.gems << "\nquests-done "
-            << t.questsDone << "\n";
+            << "\ncoins " << t.coins << "\ngems " << t.gems << "\n";
         out.flush();
         if (!out) throw platform::IOException("cannot write " + next.string());
     }

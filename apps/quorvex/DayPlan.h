@@ -22,10 +22,8 @@ struct PlayTally {
     int32_t chaptersWon = 0;
     int32_t playerLevel = 0;
     int32_t gearOwned = 0;
-    std::string gearEquipped;
     int64_t coins = 0;
     int64_t gems = 0;
-    int32_t questsDone = 0;
 };
 
 // The phone's days: the app is started at set hours and closed when the player is done with it.
