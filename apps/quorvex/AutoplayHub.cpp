@@ -116,31 +116,31 @@ bool Autoplay::FollowTutorial(bool tapAnywhere) {
         _tutorialStep = step;
         Print("hub: tutorial " + step);
     }
-    // The step lets through only the taps that go on with it: a player taps what the finger shows.
-    std::vector<platform::Button*> valid;
+    // The step lets through only the taps that go on with it, and lifts its target above the
+    // dimmed screen on a canvas of its own: a player taps what the finger shows.
+    platform::Button* valid = nullptr;
+    platform::Button* validLifted = nullptr;
     platform::Button* lifted = nullptr;
-    int32_t shown = 0;
+    int32_t shown = 0, passing = 0;
     platform::SceneTypeIndex::ForEachActive<platform::Button>([&](platform::Button* button) {
         if (!button->isActiveAndEnabled() || !button->IsInteractable()) return;
         ++shown;
-        const std::string& name = button->gameObject()->name;
-        if (name != "BackButton" && tutorial->IsInputValid(ButtonClickedMessage{"", name}, {})) valid.push_back(button);
         const platform::Canvas* canvas = button->gameObject()->GetComponent<platform::Canvas>();
-        if (canvas && canvas->overrideSorting) lifted = button;
+        const bool raised = canvas && canvas->overrideSorting;
+        if (raised) lifted = button;
+        const std::string& name = button->gameObject()->name;
+        if (name == "BackButton" || !tutorial->IsInputValid(ButtonClickedMessage{"", name}, {})) return;
+        ++passing;
+        valid = button;
+        if (raised) validLifted = button;
     });
     // A step that holds back every button (a badge to tap) still lifts what it wants tapped.
-    if (valid.empty() && lifted) {
+    if (!valid && lifted) {
         lifted->Press();
         return true;
     }
-    if (!valid.empty() && static_cast<int32_t>(valid.size()) < shown) {
-        // The step lifts its target above the dimmed screen on a canvas of its own.
-        platform::Button* target = valid.back();
-        for (platform::Button* candidate : valid) {
-            const platform::Canvas* lifted = candidate->gameObject()->GetComponent<platform::Canvas>();
-            if (lifted && lifted->overrideSorting) target = candidate;
-        }
-        TapButton(target);
+    if (valid && passing < shown) {
+        TapButton(validLifted ? validLifted : valid);
         return true;
     }
     // A step that waits for a tap anywhere (a tooltip), or for the game.

@@ -549,7 +549,6 @@ struct RunSetup {
     const Options& options;
     DataFolders& data;
     const platform::KitSettings& kits;
-    bool scratch = false;
 };
 
 // One start of the app, from boot to close. Without a plan it is the runner's only start and
@@ -623,7 +622,6 @@ StartResult PlayStart(const RunSetup& setup, platform::DateTime startAt, int32_t
             result.quit = true;
             result.status = runtime.exitStatus() & 0xff;
         }
-        plan->tally().frames += runtime.frameCount();
         plan->EndStart(simulatedClock.Now());
     }
     // The end of a start is the app closing: the device's preferences (the analytics identity and
@@ -726,7 +724,7 @@ int Run(int argc, char** argv) {
     quorvex::CountryDetectionService::Configure({kits.geolocation.address, kits.geolocation.timeoutSeconds,
                                                  kits.geolocation.fallbackCountryCode, kits.geolocation.fallbackCountryName});
     quorvex::ProfanityAPIService::Configure({kits.profanity.address, kits.profanity.timeoutSeconds});
-    const RunSetup setup{options, data, kits, scratch.has_value()};
+    const RunSetup setup{options, data, kits};
     ServiceTally services;
     // Line by line: a runner that is killed has still said what it did up to then.
     if (options.autoplay) {
