@@ -25,7 +25,17 @@ public:
         if (std::fabs(target - current) <= maxDelta) return target;
         return current + (target > current ? maxDelta : -maxDelta);
     }
-    static float Atan2(float y, float x) { return std::atan2(y, x); }
+    // The trigonometry below gives the same bits on every machine: the C library's float versions
+    // differ between x86-64 and arm64 in the last bit, and one bit in a steering angle is enough
+    // for two replays of one seed to part. Computed in double from + − × ÷ and sqrt only, then
+    // rounded once to float; within an ulp of the library's.
+    static float Sin(float radians);
+    static float Cos(float radians);
+    static float Tan(float radians);
+    static float Asin(float value);
+    static float Acos(float value);
+    static float Atan(float value);
+    static float Atan2(float y, float x);
     static float Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
     static float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
     static float PingPong(float t, float length) {

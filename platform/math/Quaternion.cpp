@@ -25,8 +25,8 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
     Vector3 n = axis.normalized();
     if (n.sqrMagnitude() == 0.0f) return identity();
     float half = degrees * FloatMath::Deg2Rad * 0.5f;
-    float s = std::sin(half);
-    return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+    float s = FloatMath::Sin(half);
+    return {n.x * s, n.y * s, n.z * s, FloatMath::Cos(half)};
 }
 
 Quaternion Quaternion::Inverse(const Quaternion& q) {
@@ -44,7 +44,7 @@ Quaternion Quaternion::Normalize(const Quaternion& q) {
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
     float d = std::fabs(Dot(a, b));
     if (d > 1.0f) d = 1.0f;
-    return d > 0.999999f ? 0.0f : std::acos(d) * 2.0f * FloatMath::Rad2Deg;
+    return d > 0.999999f ? 0.0f : FloatMath::Acos(d) * 2.0f * FloatMath::Rad2Deg;
 }
 
 Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) {
@@ -57,10 +57,10 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) 
     }
     float wa = 1.0f - t, wb = t;
     if (cosine < 0.9995f) {
-        float angle = std::acos(cosine);
-        float s = std::sin(angle);
-        wa = std::sin((1.0f - t) * angle) / s;
-        wb = std::sin(t * angle) / s;
+        float angle = FloatMath::Acos(cosine);
+        float s = FloatMath::Sin(angle);
+        wa = FloatMath::Sin((1.0f - t) * angle) / s;
+        wb = FloatMath::Sin(t * angle) / s;
     }
     return Normalize({a.x * wa + to.x * wb, a.y * wa + to.y * wb, a.z * wa + to.z * wb, a.w * wa + to.w * wb});
 }
@@ -72,12 +72,12 @@ Vector3 Quaternion::eulerAngles() const {
     if (std::fabs(sinX) >= 0.99999f) {
         // Gimbal lock: the y and z turns share one axis, so z carries none of it.
         ex = std::copysign(FloatMath::PI / 2.0f, sinX);
-        ey = std::atan2(2.0f * (q.w * q.y - q.x * q.z), 1.0f - 2.0f * (q.y * q.y + q.z * q.z));
+        ey = FloatMath::Atan2(2.0f * (q.w * q.y - q.x * q.z), 1.0f - 2.0f * (q.y * q.y + q.z * q.z));
         ez = 0.0f;
     } else {
-        ex = std::asin(sinX);
-        ey = std::atan2(2.0f * (q.w * q.y + q.x * q.z), 1.0f - 2.0f * (q.x * q.x + q.y * q.y));
-        ez = std::atan2(2.0f * (q.w * q.z + q.x * q.y), 1.0f - 2.0f * (q.x * q.x + q.z * q.z));
+        ex = FloatMath::Asin(sinX);
+        ey = FloatMath::Atan2(2.0f * (q.w * q.y + q.x * q.z), 1.0f - 2.0f * (q.x * q.x + q.y * q.y));
+        ez = FloatMath::Atan2(2.0f * (q.w * q.z + q.x * q.y), 1.0f - 2.0f * (q.x * q.x + q.z * q.z));
     }
     return {WrapDegrees(ex * FloatMath::Rad2Deg), WrapDegrees(ey * FloatMath::Rad2Deg),
             WrapDegrees(ez * FloatMath::Rad2Deg)};

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/compat/FloatMath.h"
+
 namespace platform {
 
 struct Vector3;
@@ -52,7 +54,7 @@ struct Vector2 {
         if (denominator < 1e-15f) return 0.0f;
         float c = Dot(from, to) / denominator;
         c = c < -1.0f ? -1.0f : (c > 1.0f ? 1.0f : c);
-        return std::acos(c) * 57.29578f;
+        return FloatMath::Acos(c) * 57.29578f;
     }
     static float SignedAngle(Vector2 from, Vector2 to) {
         float sign = from.x * to.y - from.y * to.x >= 0.0f ? 1.0f : -1.0f;

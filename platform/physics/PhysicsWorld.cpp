@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/compat/FloatMath.h"
 #include "platform/log/Log.h"
 #include "platform/physics/ContactHandlers.h"
 #include "platform/physics/Collision.h"
@@ -37,14 +38,14 @@ float AngleOf(const Quaternion& rotation) {
     // Most bodies never turn: every step reads their angle, so those skip the trigonometry.
     if (rotation.x == 0.0f && rotation.y == 0.0f && rotation.z == 0.0f) return 0.0f;
     const Vector3 right = rotation * Vector3::right();
-    return std::atan2(right.y, right.x);
+    return FloatMath::Atan2(right.y, right.x);
 }
 
 Affine2D LocalAffine(const Transform& transform) {
     const Vector3 p = transform.localPosition();
     const Vector3 s = transform.localScale();
     const float angle = AngleOf(transform.localRotation());
-    const float cos = std::cos(angle), sin = std::sin(angle);
+    const float cos = FloatMath::Cos(angle), sin = FloatMath::Sin(angle);
     return {cos * s.x, sin * s.x, -sin * s.y, cos * s.y, p.x, p.y};
 }
 

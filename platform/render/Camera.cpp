@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/compat/FloatMath.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
@@ -12,7 +13,7 @@ namespace {
 
 float HalfHeightAt(const Camera& camera, float distance) {
     if (camera.orthographic) return camera.orthographicSize;
-    return distance * std::tan(camera.fieldOfView * 0.5f * 0.0174532924f);
+    return distance * FloatMath::Tan(camera.fieldOfView * 0.5f * 0.0174532924f);
 }
 
 }  // namespace
@@ -78,7 +79,7 @@ Camera::View Camera::view() const {
     view.inverseRotation = Quaternion::Inverse(t->rotation());
     view.orthographic = orthographic;
     view.orthographicSize = orthographicSize;
-    view.tanHalfFieldOfView = std::tan(fieldOfView * 0.5f * 0.0174532924f);
+    view.tanHalfFieldOfView = FloatMath::Tan(fieldOfView * 0.5f * 0.0174532924f);
     view.nearClipPlane = nearClipPlane;
     view.farClipPlane = farClipPlane;
     view.aspect = aspect();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/compat/FloatMath.h"
 #include "platform/compat/Math.h"
 
 namespace platform {
@@ -48,7 +49,7 @@ void ParticleSimulation::Clear() {
 
 Particle ParticleSimulation::Make(Vector3 position, bool applyShape) {
     const float angle = Random01() * 6.28318531f;
-    Vector3 direction{std::cos(angle), std::sin(angle), 0.0f};
+    Vector3 direction{FloatMath::Cos(angle), FloatMath::Sin(angle), 0.0f};
     Vector3 offset;
     if (shape.enabled && shape.shapeType == ParticleShapeType::Circle) {
         const float r = shape.radius * std::sqrt(Random01());

@@ -4,6 +4,7 @@
 #include "platform/ui/ContentEnums.h"
 #include <cmath>
 
+#include "platform/compat/FloatMath.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasScaler.h"
@@ -78,9 +79,9 @@ void Canvas::UpdateRootPlacement() {
         const Transform* view = camera->transform();
         position = view->position() + view->forward() * planeDistance;
         rotation = view->rotation();
-        const float worldHeight = camera->orthographic
-                                      ? 2.0f * camera->orthographicSize
-                                      : 2.0f * planeDistance * std::tan(camera->fieldOfView * 0.5f * 0.0174532924f);
+        const float halfField = camera->fieldOfView * 0.5f * 0.0174532924f;
+        const float worldHeight = camera->orthographic ? 2.0f * camera->orthographicSize
+                                                       : 2.0f * planeDistance * FloatMath::Tan(halfField);
         worldScale = screen.y > 0.0f ? worldHeight / screen.y * scale : 1.0f;
     }
     rect->SetPosition(position);

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <span>
 
+#include "platform/compat/FloatMath.h"
 #include "platform/compat/Format.h"
 #include "platform/math/Vector2.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -226,7 +227,7 @@ std::pair<float, bool> EnemyBehaviourBase::TryGetAngle() {
     const float length = d.magnitude();
     const platform::Vector3 n = length > 0.00001f ? d / length : platform::Vector3::zero();
     if (std::fabs(n.x) <= 0.05f) return {-1.0f, false};
-    return {std::atan2(n.y, n.x) * 180.0f / std::numbers::pi_v<float>, true};
+    return {platform::FloatMath::Atan2(n.y, n.x) * 180.0f / std::numbers::pi_v<float>, true};
 }
 
 void EnemyBehaviourBase::UpdateWalkingLogic() {

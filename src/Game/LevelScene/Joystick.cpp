@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/compat/FloatMath.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransformUtility.h"
@@ -19,7 +20,7 @@ float AngleDegrees(platform::Vector2 from, platform::Vector2 to) {
     float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
     if (denominator < 1e-15f) return 0.0f;
     float cosine = std::clamp(platform::Vector2::Dot(from, to) / denominator, -1.0f, 1.0f);
-    return std::acos(cosine) * 180.0f / std::numbers::pi_v<float>;
+    return platform::FloatMath::Acos(cosine) * 180.0f / std::numbers::pi_v<float>;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/Exceptions.h"
+#include "platform/compat/FloatMath.h"
 #include "platform/compat/Math.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Fields.h"
@@ -251,7 +252,8 @@ platform::Task<> PlayerView::AnimateDamageEffect() {
     while (elapsed < DamageFlashSeconds) {
         if (token.IsCancellationRequested()) co_return;
         elapsed += platform::Runtime::Current().deltaTime();
-        material->SetFloat(DamageAmountProperty(), std::sin(elapsed / DamageFlashSeconds * std::numbers::pi_v<float>));
+        const float phase = elapsed / DamageFlashSeconds * std::numbers::pi_v<float>;
+        material->SetFloat(DamageAmountProperty(), platform::FloatMath::Sin(phase));
         bool cancelled = co_await platform::SuppressCancellationThrow(platform::NextFrame(token));
         if (cancelled) break;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Exceptions.h"
+#include "platform/compat/FloatMath.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Fields.h"
@@ -23,7 +24,7 @@ namespace quorvex {
 namespace {
 constexpr float kRadToDeg = 57.29578f;
 
-float ZAngleOf(float x, float y) { return std::atan2(y, x) * kRadToDeg; }
+float ZAngleOf(float x, float y) { return platform::FloatMath::Atan2(y, x) * kRadToDeg; }
 }  // namespace
 
 BulletComponentBase::BulletComponentBase(const BulletComponentBase& other)

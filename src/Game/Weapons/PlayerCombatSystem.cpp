@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Exceptions.h"
+#include "platform/compat/FloatMath.h"
 #include "platform/compat/Math.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -267,7 +268,7 @@ std::pair<float, bool> PlayerCombatSystem::ArmAngleForTarget(float angle, float 
 std::pair<float, bool> PlayerCombatSystem::IsArmDisplaced(platform::Vector3 target, float adjustment) const {
     auto* view = _playerView.Get();
     const platform::Vector3 from = view ? view->transform()->localPosition() : platform::Vector3();
-    const float angle = std::atan2(target.y - from.y, target.x - from.x) * kRadToDeg - 90;
+    const float angle = platform::FloatMath::Atan2(target.y - from.y, target.x - from.x) * kRadToDeg - 90;
     return ArmAngleForTarget(angle, adjustment, view ? view->IsPlayerTurnedToLeft() : true);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Exceptions.h"
+#include "platform/compat/FloatMath.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Transform.h"
@@ -140,7 +141,7 @@ int32_t WeaponAxeController::MiniSlashSlot(int32_t n, int32_t c) {
 float WeaponAxeController::CalculateMiniSlashAngle(platform::Vector2 direction, int32_t maximumNumberOfSlashes,
                                                    float angleSpreadMiniSlashesThreshold,
                                                    int32_t countSlashesReleased) {
-    const float theta = std::atan2(direction.y, direction.x) * kRadToDeg - 90;
+    const float theta = platform::FloatMath::Atan2(direction.y, direction.x) * kRadToDeg - 90;
     // A fan of one has no spread to divide: the single slash leaves along the throw.
     if (maximumNumberOfSlashes <= 1) return theta;
     const int32_t slot = MiniSlashSlot(maximumNumberOfSlashes, countSlashesReleased);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Exceptions.h"
+#include "platform/compat/FloatMath.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
@@ -39,7 +40,7 @@ float StepToward(platform::Transform* hammer, platform::Vector3 goal, float spee
     const platform::Vector2 u = platform::Vector2{goal.x - at.x, goal.y - at.y}.normalized();
     const float step = speed * Dt();
     hammer->SetPosition({at.x + u.x * step, at.y + u.y * step, at.z});
-    hammer->SetEulerAngles({0, 0, std::atan2(u.y, u.x) * kRadToDeg - 45});
+    hammer->SetEulerAngles({0, 0, platform::FloatMath::Atan2(u.y, u.x) * kRadToDeg - 45});
     return PlanarDistance(hammer->position(), goal);
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/compat/FloatMath.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
@@ -103,7 +104,7 @@ platform::Task<> LightningController::DoLightningUpdate(std::shared_ptr<Lightnin
         platform::Transform* bolt = self->transform();
         const platform::Vector3 goal = target->localPosition();
         const platform::Vector3 at = bolt->position();
-        bolt->SetEulerAngles({0, 0, std::atan2(goal.y - at.y, goal.x - at.x) * kRadToDeg - 90});
+        bolt->SetEulerAngles({0, 0, platform::FloatMath::Atan2(goal.y - at.y, goal.x - at.x) * kRadToDeg - 90});
         bolt->SetPosition(at + bolt->up() * (speed * platform::Runtime::Current().deltaTime()));
         distance = PlanarDistance(bolt->position(), goal);
         co_await platform::NextFrame(token);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/compat/FloatMath.h"
 #include "platform/compat/Math.h"
 #include "platform/render/GraphicsSettings.h"
 #include "platform/render/Material.h"
@@ -50,7 +51,8 @@ void CoreRenderer::Render(platform::ScriptableRenderContext& context, platform::
     const float t = runtime.timeSinceSceneLoad();
     const float T = runtime.time();
     _time = {t / 20.0f, t, 2.0f * t, 3.0f * t};
-    _sinTime = {std::sin(T / 8.0f), std::sin(T / 4.0f), std::sin(T / 2.0f), std::sin(T)};
+    using platform::FloatMath;
+    _sinTime = {FloatMath::Sin(T / 8.0f), FloatMath::Sin(T / 4.0f), FloatMath::Sin(T / 2.0f), FloatMath::Sin(T)};
     const float w = static_cast<float>(width);
     const float h = static_cast<float>(height);
     _buffer.SetGlobalVector(Material::PropertyId(Constants::TIME), _time);

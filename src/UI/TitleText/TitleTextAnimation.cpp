@@ -144,7 +144,7 @@ int TitleTextAnimation::ApplyTextTransformation(float t) {
             const float length = std::sqrt(tangent.x * tangent.x + tangent.y * tangent.y);
             tangent = length > 0.00001f ? platform::Vector2(tangent.x / length, tangent.y / length) : platform::Vector2(0, 0);
             // 60, not a radian-to-degree factor: the bend the titles were tuned with.
-            angle = std::acos(tangent.x) * 60.0f;
+            angle = platform::FloatMath::Acos(tangent.x) * 60.0f;
             if (y1 - y0 <= 0.0f) angle = 360.0f - angle;
         }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/compat/FloatMath.h"
 #include "platform/math/Quaternion.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
@@ -74,7 +75,7 @@ void EnemyBehaviourPigManElite::RotateSpikeTowardPlayer() {
     const platform::Vector3 d = _currentPlayerPosition - GetPosition();
     const float length = d.magnitude();
     const platform::Vector3 n = length > 0.00001f ? d / length : platform::Vector3::zero();
-    const float degrees = std::atan2(n.y, n.x) * 180.0f / std::numbers::pi_v<float>;
+    const float degrees = platform::FloatMath::Atan2(n.y, n.x) * 180.0f / std::numbers::pi_v<float>;
     spike->transform()->SetRotation(platform::Quaternion::Euler({0.0f, 0.0f, degrees}));
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/compat/FloatMath.h"
 #include "platform/math/Quaternion.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Fields.h"
@@ -126,7 +127,7 @@ void EnemyProjectile::ResetProjectile(float x, float y) {
 
 platform::Vector2 EnemyProjectile::SetProjectileDirection(platform::Vector2 spawn, platform::Vector2 target) {
     const platform::Vector2 direction = (target - spawn).normalized();
-    const float degrees = std::atan2(direction.y, direction.x) * 180.0f / std::numbers::pi_v<float>;
+    const float degrees = platform::FloatMath::Atan2(direction.y, direction.x) * 180.0f / std::numbers::pi_v<float>;
     transform()->SetRotation(platform::Quaternion::Euler({0.0f, 0.0f, degrees}));
     return direction;
 }

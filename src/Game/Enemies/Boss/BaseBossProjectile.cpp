@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/compat/FloatMath.h"
 #include "platform/compat/Random.h"
 #include "platform/math/Quaternion.h"
 #include "platform/runtime/Runtime.h"
@@ -272,7 +273,7 @@ platform::Vector3 BaseBossProjectile::GetDirectionOfPlayer() {
 platform::Vector3 BaseBossProjectile::GetDirectionOfPlayerWithFixedOffset(float offsetDegrees) {
     const platform::Vector3 toPlayer = GetDirectionOfPlayer();
     const float radians = (Degrees(toPlayer) + offsetDegrees) * std::numbers::pi_v<float> / 180.0f;
-    return {std::cos(radians), std::sin(radians), 0.0f};
+    return {platform::FloatMath::Cos(radians), platform::FloatMath::Sin(radians), 0.0f};
 }
 
 platform::Vector3 BaseBossProjectile::GetDirectionOfPlayerWithOffsetEnforced(float openingAngle,
@@ -294,7 +295,7 @@ platform::Vector3 BaseBossProjectile::GetDirectionOfPlayerWithOffsetEnforced(flo
     }
     if (boss) boss->SetLastMessyAngle(angle);
     const float radians = angle * std::numbers::pi_v<float> / 180.0f;
-    return {std::cos(radians), std::sin(radians), 0.0f};
+    return {platform::FloatMath::Cos(radians), platform::FloatMath::Sin(radians), 0.0f};
 }
 
 bool BaseBossProjectile::ShouldSpreadOnWallHit() const {

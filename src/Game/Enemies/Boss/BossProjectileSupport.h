@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/compat/FloatMath.h"
 #include "platform/math/Vector3.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Task.h"
@@ -24,7 +25,7 @@ inline float Share(float elapsed, float duration) {
 
 // The angle of a direction in the plane, in degrees.
 inline float Degrees(platform::Vector3 direction) {
-    return std::atan2(direction.y, direction.x) * 180.0f / std::numbers::pi_v<float>;
+    return platform::FloatMath::Atan2(direction.y, direction.x) * 180.0f / std::numbers::pi_v<float>;
 }
 
 }  // namespace quorvex::boss_projectile

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/Exceptions.h"
+#include "platform/compat/FloatMath.h"
 #include "platform/compat/Random.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/PolygonCollider2D.h"
@@ -342,7 +343,7 @@ std::pair<float, bool> EnemyBehaviourBoss::TryGetAngle() {
     const float length = d.magnitude();
     const platform::Vector3 n = length > 0.00001f ? d / length : platform::Vector3::zero();
     if (std::fabs(n.x) <= 0.05f) return {-1.0f, false};
-    return {std::atan2(n.y, n.x) * 180.0f / std::numbers::pi_v<float>, true};
+    return {platform::FloatMath::Atan2(n.y, n.x) * 180.0f / std::numbers::pi_v<float>, true};
 }
 
 void EnemyBehaviourBoss::FlipEnemy() {

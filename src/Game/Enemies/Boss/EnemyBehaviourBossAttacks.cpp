@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "platform/Exceptions.h"
+#include "platform/compat/FloatMath.h"
 #include "platform/compat/Format.h"
 #include "platform/compat/Random.h"
 #include "platform/render/TrailRenderer.h"
@@ -171,8 +172,9 @@ std::vector<BaseBossProjectile*> EnemyBehaviourBoss::SpawnProjectiles(const Rang
         const platform::Vector2 center = SpawnPointOf(_centerOfProjectiles);
         for (int32_t i = 0; i < count; ++i) {
             const float angle = 360.0f / static_cast<float>(count) * static_cast<float>(i) * Degrees;
-            shot.push_back(DoProjectileSetup(
-                {center.x + radius * std::cos(angle), center.y + radius * std::sin(angle)}, data));
+            shot.push_back(DoProjectileSetup({center.x + radius * platform::FloatMath::Cos(angle),
+                                              center.y + radius * platform::FloatMath::Sin(angle)},
+                                             data));
         }
     };
     switch (data.projectileBehaviour) {
@@ -289,8 +291,9 @@ void EnemyBehaviourBoss::SpawnClusterRing(platform::Vector2 origin, int32_t coun
     child.projectileLifeTime = projectileLifeTime;
     for (int32_t i = 0; i < count; ++i) {
         const float angle = 360.0f / static_cast<float>(std::max(count, 1)) * static_cast<float>(i) * Degrees;
-        BaseBossProjectile* projectile = DoSmallProjectileSetup(
-            {origin.x + ClusterChildInset * std::cos(angle), origin.y + ClusterChildInset * std::sin(angle)});
+        BaseBossProjectile* projectile =
+            DoSmallProjectileSetup({origin.x + ClusterChildInset * platform::FloatMath::Cos(angle),
+                                    origin.y + ClusterChildInset * platform::FloatMath::Sin(angle)});
         projectile->StartProjectileUpdate(child, origin);
     }
 }
