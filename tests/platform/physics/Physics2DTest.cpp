@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
+#include <vector>
 
 #include "PhysicsScene.h"
 #include "platform/compat/Random.h"
@@ -333,4 +336,52 @@ TEST(Physics2D, ParticleCollisionsAskTheOverlapQuery) {
     scene.runtime.Step();
     scene.runtime.Step();
     EXPECT_EQ(hits->names, Lines{"Enemy"}) << "once, solid colliders only, within the mask";
+}
+
+// Box2D's solver gives the same bits on every machine: boxes that spin and shove each other for a
+// few hundred steps, their placements folded into one sum, which the arm64 build's tests, run
+// under emulation, check too (a Box2D built with fused multiply-adds, as Debian's arm64 one is,
+// or on the C library's trigonometry, fails it).
+TEST(Physics2D, TheSolverStepsTheSameOnEveryMachine) {
+    b2World world(b2Vec2(0.0f, 0.0f));
+    uint32_t state = 7;
+    const auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<float>(state >> 8) / 16777216.0f;
+    };
+    std::vector<b2Body*> bodies;
+    for (int i = 0; i < 120; ++i) {
+        b2BodyDef definition;
+        definition.type = b2_dynamicBody;
+        const float x = next() * 16.0f - 8.0f;
+        const float y = next() * 16.0f - 8.0f;
+        definition.position.Set(x, y);
+        definition.angle = next() * 6.0f;
+        b2Body* body = world.CreateBody(&definition);
+        b2PolygonShape box;
+        box.SetAsBox(0.3f + next() * 0.4f, 0.3f + next() * 0.4f);
+        body->CreateFixture(&box, 1.0f);
+        bodies.push_back(body);
+    }
+    uint64_t hash = 1469598103934665603ull;
+    const auto mix = [&hash](float value) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        hash = (hash ^ bits) * 1099511628211ull;
+    };
+    for (int step = 0; step < 300; ++step) {
+        for (b2Body* body : bodies) {
+            const b2Vec2 at = body->GetPosition();
+            const float vx = -at.x * 0.5f + (next() - 0.5f);
+            const float vy = -at.y * 0.5f + (next() - 0.5f);
+            body->SetLinearVelocity(b2Vec2(vx, vy));
+        }
+        world.Step(1.0f / 60.0f, 8, 3);
+    }
+    for (b2Body* body : bodies) {
+        mix(body->GetPosition().x);
+        mix(body->GetPosition().y);
+        mix(body->GetAngle());
+    }
+    EXPECT_EQ(hash, 9103599602648822028u);
 }
