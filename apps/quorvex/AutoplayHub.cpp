@@ -113,8 +113,9 @@ void TapButton(platform::Button* button) {
     button->Press();
 }
 
-// A touch where no button takes it, for a window that waits for any touch under another one
-// whose buttons fill the middle: the first of a few places whose topmost hit is no button's.
+// A touch where no button takes it, for a window that waits for any touch (under another one
+// whose buttons fill the middle, or over a screen of buttons): the first of a few places whose
+// topmost hit is no button's.
 void TapAside() {
     static constexpr platform::Vector2 places[] = {ScreenMiddle, {540.0f, 1800.0f}, {60.0f, 960.0f}, {1020.0f, 960.0f}, {540.0f, 300.0f}};
     platform::EventSystem* events = platform::EventSystem::current();
@@ -202,7 +203,7 @@ bool Autoplay::ContinueAction() {
     }
     const std::string& button = action.buttons[action.next];
     const bool tap = button == TapScreen;
-    if (tap) platform::Input::Script().Tap(ScreenMiddle);
+    if (tap) TapAside();
     if (tap || PressNamed(button)) {
         ++action.next;
         action.since = _runtime.frameCount();
@@ -218,7 +219,7 @@ bool Autoplay::ContinueAction() {
     if (action.next > 0 && waited > 0 && waited % RepressFrames == 0) {
         const std::string& before = action.buttons[action.next - 1];
         if (before == TapScreen) {
-            platform::Input::Script().Tap(ScreenMiddle);
+            TapAside();
             return true;
         }
         if (PressNamed(before)) return true;
@@ -381,7 +382,7 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseAction() {
     auto trials = game->TryResolve<ITrialsSystem>();
     if (trials && FindNamed("RaidsButton")) {
         const int32_t live = stateSystem->GetCurrentLiveChapter();
-        std::optional<std::pair<int32_t, int32_t>> open;
+        std::optional<std::pair<int32_t, int32_t>> openTrial;
         for (const TrialChapterData& row : trials->GetAvailableTrialChapters()) {
             for (int32_t d = 0; d < 3 && row.chapterIndex + d < live; ++d) {
                 const auto difficulty = static_cast<TrialDifficulty>(d);
@@ -389,11 +390,11 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseAction() {
                 const std::string trial = TrialDifficultyName(d) + " trial of map " + std::to_string(row.chapterIndex / 3 + 1);
                 if (trials->IsTrialRewardAvailable(row.chapterIndex, difficulty))
                     if (auto chest = action("open the chest of the " + trial, {"RaidsButton", "trialRewardButton" + id})) return chest;
-                if (!open && !trials->IsTrialCompleted(row.chapterIndex, difficulty)) open.emplace(row.chapterIndex, d);
+                if (!openTrial && !trials->IsTrialCompleted(row.chapterIndex, difficulty)) openTrial.emplace(row.chapterIndex, d);
             }
         }
-        if (open && !_trialTried) {
-            const auto [chapter, d] = *open;
+        if (openTrial && !_trialTried) {
+            const auto [chapter, d] = *openTrial;
             const std::string id = "_c:" + std::to_string(chapter) + "_d:" + std::to_string(d);
             if (auto play = action("play the " + TrialDifficultyName(d) + " trial of map " + std::to_string(chapter / 3 + 1),
                                    {"RaidsButton", "trialOpenInfoButton" + id, "StartButton"})) {
