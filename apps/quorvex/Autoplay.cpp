@@ -1,6 +1,7 @@
 #include "Autoplay.h"
 
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 
 #include "DayPlan.h"
 
+#include "platform/compat/RandomFactory.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerEventData.h"
 #include "platform/messaging/ISubscriber.h"
@@ -64,6 +66,11 @@ constexpr float PickupRadius = 6.0f;
 constexpr float HomeRadius = 3.0f;
 // Frames without a kill after which the player goes after the enemies wherever they are.
 constexpr int32_t HuntAfterFrames = 30 * 60;
+// A player that has moved less than this over so many frames is up against something on its way
+// (a wall between it and a hidden enemy, the map's edge): it walks off one way for a while.
+constexpr float StuckDistance = 0.05f;
+constexpr int32_t StuckCheckFrames = 2 * 60;
+constexpr int32_t UnstickFrames = 90;
 
 // The wandering headings: the eight compass points, written out so that no machine's maths
 // library rounds them differently.
@@ -134,9 +141,15 @@ Autoplay::Autoplay(platform::Runtime& runtime, Setup setup)
     : _runtime(runtime), _setup(std::move(setup)), _state(0x9E3779B97F4A7C15ull ^ _setup.seed) {
     _tick = runtime.AddFrameHook(platform::FrameHook::Tick, [this] { Tick(); });
     if (_setup.now) _startedAt = _setup.now();
+    // The game's one-off generators (the quests' picks among them) are seeded from the clock; here
+    // from the seed, so that one seed plays one day.
+    auto made = std::make_shared<std::atomic<uint32_t>>(0);
+    platform::RandomFactory::SetSeedSource([made, seed = _setup.seed] {
+        return static_cast<int32_t>((seed ^ 0x9E3779B9u) * 2654435761u + made->fetch_add(1) * 0x85EBCA6Bu);
+    });
 }
 
-Autoplay::~Autoplay() = default;
+Autoplay::~Autoplay() { platform::RandomFactory::SetSeedSource(nullptr); }
 
 // splitmix64: the same numbers on every machine and standard library.
 uint32_t Autoplay::Next() {
@@ -155,6 +168,8 @@ void Autoplay::Finish(const std::string& why) {
 }
 
 void Autoplay::OnGameStateEntered(const std::string& state) {
+    // A trial's end hands the hub no result: its win window tells it.
+    if (state == "GameStateLevelWin" && _level) _level->winShown = true;
     _top = state;
     _topSince = _runtime.frameCount();
     _windowClaimed = false;
@@ -174,11 +189,15 @@ void Autoplay::OnHubEntered(const GameStateMetagameContext& context) {
     if (!context.isFromQuorvex || !_level) return;
     const Level& level = *_level;
     const PostGameResourcesData& resources = context.postGameResourcesData;
-    const bool won = context.fromQuorvexWithWin;
-    std::string line = std::string(level.trial ? "trial: " : "level: ") + "chapter " + level.chapter + ", " + (won ? "win" : "loss") +
-                       ", score " + std::to_string(resources.totalScore) + (resources.wasNewHighScore ? " (new high score)" : "") +
-                       ", " + std::to_string(level.kills) + " kills, " + std::to_string(level.powerups) + " power-ups, wave " +
-                       std::to_string(level.wave) + ", game time " + Clock(level.seconds);
+    const bool won = level.trial ? level.winShown : context.fromQuorvexWithWin;
+    std::string line = std::string(level.trial ? "trial: " : "level: ") + "chapter " + level.chapter;
+    if (level.trial) line += " (" + TrialDifficultyName(level.trialDifficulty) + ")";
+    line += won ? ", win" : ", loss";
+    // A trial scores nothing.
+    if (!level.trial)
+        line += ", score " + std::to_string(resources.totalScore) + (resources.wasNewHighScore ? " (new high score)" : "");
+    line += ", " + std::to_string(level.kills) + " kills, " + std::to_string(level.powerups) + " power-ups, wave " +
+            std::to_string(level.wave) + ", game time " + Clock(level.seconds);
     const int64_t coins = resources.resourceGroup ? CoinsIn(*resources.resourceGroup) : 0;
     if (coins > 0) line += ", " + std::to_string(coins) + " coins";
     if (level.revived) line += ", revived with a token";
@@ -278,6 +297,7 @@ void Autoplay::TrackLevel() {
     }
     _level->chapter = ChapterName(data.currentChapter);
     _level->trial = data.isTrial;
+    _level->trialDifficulty = data.currentTrialDifficulty;
     const int32_t kills = data.GetTotalEnemyKillCount();
     if (kills != _level->kills || _level->lastKillFrame == 0) _level->lastKillFrame = _runtime.frameCount();
     _level->kills = kills;
@@ -314,6 +334,16 @@ platform::Vector2 Autoplay::Heading() {
     PlayerController* player = platform::SceneTypeIndex::FirstActive<PlayerController>();
     if (!player) return _wander;
     const platform::Vector3 at = player->transform()->position();
+    if (frame >= _stuckCheckAt) {
+        const platform::Vector2 moved{at.x - _stuckFrom.x, at.y - _stuckFrom.y};
+        if (_stuckCheckAt > 0 && moved.magnitude() < StuckDistance) {
+            _unstick = WanderDirections[Next() % WanderDirections.size()];
+            _unstickUntil = frame + UnstickFrames;
+        }
+        _stuckFrom = {at.x, at.y};
+        _stuckCheckAt = frame + StuckCheckFrames;
+    }
+    if (frame < _unstickUntil) return _unstick;
     platform::Vector2 push{0.0f, 0.0f};
     // The weapon only fires at what is in its reach: a far enemy, a boss above all, is closed in on.
     platform::Vector2 closeIn{0.0f, 0.0f};

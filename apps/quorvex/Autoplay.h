@@ -26,6 +26,11 @@ class DayPlan;
 
 // A chapter as players name it: its map and its place in the map, "2-3" for index 5.
 inline std::string ChapterName(int32_t index) { return std::to_string(index / 3 + 1) + "-" + std::to_string(index % 3 + 1); }
+// A trial's difficulty as its number is stored: 0 easy, 1 medium, 2 hard.
+inline std::string TrialDifficultyName(int32_t difficulty) {
+    static const char* const names[] = {"easy", "medium", "hard"};
+    return difficulty >= 0 && difficulty < 3 ? names[difficulty] : "difficulty " + std::to_string(difficulty);
+}
 
 class IEnemySystem;
 class IPlayerSystem;
@@ -71,7 +76,9 @@ public:
 
 private:
     // A hub action under way: the buttons still to press, in order. A button that does not show
-    // within a while ends the action.
+    // within a while ends the action. `TapScreen` in place of a name is a tap anywhere: a window
+    // that waits for a touch.
+    static constexpr const char* TapScreen = "";
     struct HubAction {
         std::string name;
         std::vector<std::string> buttons;
@@ -107,6 +114,7 @@ private:
     bool PressNamed(const std::string& name);
     bool DoneThisVisit(const std::string& name) const;
     bool TickHubWindow();
+    bool TickQuestsWindow();
     void NoteProfile();
 
     platform::Runtime& _runtime;
@@ -134,16 +142,23 @@ private:
     bool _touching = false;
     platform::Vector2 _wander{1.0f, 0.0f};
     int32_t _wanderUntil = 0;
+    // Where the player was at the last check for being stuck, and the way it walks off meanwhile.
+    platform::Vector2 _stuckFrom{0.0f, 0.0f};
+    int32_t _stuckCheckAt = 0;
+    platform::Vector2 _unstick{1.0f, 0.0f};
+    int32_t _unstickUntil = 0;
 
     // The level under way, as last seen.
     struct Level {
         std::string chapter;
         bool trial = false;
+        int32_t trialDifficulty = 0;
         int32_t wave = 0;
         int32_t kills = 0;
         int32_t seconds = 0;
         int32_t powerups = 0;
         bool revived = false;
+        bool winShown = false;
         float health = 1.0f;
         bool seen = false;
         int32_t lastKillFrame = 0;
@@ -166,6 +181,12 @@ private:
     bool _patrolSeen = false;
     bool _questsSeen = false;
     bool _weaponTried = false;
+    bool _trialTried = false;
+    // The quests window as it is gone through: the tab shown (daily, weekly, achievements, then
+    // closing), and the claimable quests of the tab as its claim was tapped, until they drop.
+    int32_t _questTab = 0;
+    int32_t _questsBeforeClaim = -1;
+    int32_t _questClaimAt = 0;
 };
 
 }  // namespace quorvex

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <string_view>
 
 #include "Autoplay.h"
 #include "DayPlan.h"
@@ -20,7 +22,10 @@
 #include "Data/ResourceType.h"
 #include "Data/RemoteX/ExtraEnergyPopUpData.h"
 #include "DataSource/Remote/IDataXConfigSystem.h"
+#include "Contracts/ITrialsSystem.h"
+#include "Game/GearMerge/GearMergeRules.h"
 #include "Game/Player/IPlayerInventorySystem.h"
+#include "Game/QuestEvent/IQuestsEventSystem.h"
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Game/Player/IPlayerWallet.h"
 #include "Game/Player/PlayerStateSystem.h"
@@ -47,6 +52,8 @@ constexpr int32_t CloseAfterFrames = 2 * 60;
 constexpr int32_t RepressFrames = 3 * 60;
 // An action given up is not tried again for this long.
 constexpr int32_t RetryFrames = 5 * 60 * 60;
+// Where a tap anywhere goes, on a 1080 by 1920 screen.
+constexpr platform::Vector2 ScreenMiddle{540.0f, 960.0f};
 
 template <typename Scope>
 platform::Container* ContainerOf(const char* name) {
@@ -61,10 +68,26 @@ int64_t Amount(platform::Container& game, ResourceType type) {
     return wallet ? wallet->GetTotalAmount() : 0;
 }
 
+// A name with '*' in it matches the names that have its pieces in order, "*" standing for any
+// text: "Badge_*quests*" is a live-ops event's badge whose campaign is not known beforehand.
+bool NameMatches(std::string_view name, std::string_view pattern) {
+    const size_t star = pattern.find('*');
+    if (star == std::string_view::npos) return name == pattern;
+    if (!name.starts_with(pattern.substr(0, star))) return false;
+    size_t at = star;
+    pattern.remove_prefix(star + 1);
+    for (size_t next; (next = pattern.find('*')) != std::string_view::npos; pattern.remove_prefix(next + 1)) {
+        const size_t found = name.find(pattern.substr(0, next), at);
+        if (found == std::string_view::npos) return false;
+        at = found + next;
+    }
+    return name.size() >= at + pattern.size() && name.ends_with(pattern);
+}
+
 platform::Button* FindNamed(const std::string& name) {
     platform::Button* found = nullptr;
     platform::SceneTypeIndex::ForEachActive<platform::Button>([&](platform::Button* button) {
-        if (button->isActiveAndEnabled() && button->IsInteractable() && button->gameObject()->name == name) found = button;
+        if (button->isActiveAndEnabled() && button->IsInteractable() && NameMatches(button->gameObject()->name, name)) found = button;
     });
     return found;
 }
@@ -88,6 +111,28 @@ void TapButton(platform::Button* button) {
         }
     }
     button->Press();
+}
+
+// A touch where no button takes it, for a window that waits for any touch (under another one
+// whose buttons fill the middle, or over a screen of buttons): the first of a few places whose
+// topmost hit is no button's.
+void TapAside() {
+    static constexpr platform::Vector2 places[] = {ScreenMiddle, {540.0f, 1800.0f}, {60.0f, 960.0f}, {1020.0f, 960.0f}, {540.0f, 300.0f}};
+    platform::EventSystem* events = platform::EventSystem::current();
+    for (const platform::Vector2& at : places) {
+        if (!events) break;
+        platform::PointerEventData pointer;
+        pointer.position = at;
+        const auto hits = events->RaycastAll(pointer);
+        bool onButton = false;
+        for (platform::GameObject* hit = hits.empty() ? nullptr : hits.front().gameObject.Get(); hit && !onButton;
+             hit = hit->transform()->parent() ? hit->transform()->parent()->gameObject() : nullptr)
+            onButton = hit->GetComponent<platform::Button>() != nullptr;
+        if (onButton) continue;
+        platform::Input::Script().Tap(at);
+        return;
+    }
+    platform::Input::Script().Tap(ScreenMiddle);
 }
 
 }  // namespace
@@ -145,7 +190,7 @@ bool Autoplay::FollowTutorial(bool tapAnywhere) {
     }
     // A step that waits for a tap anywhere (a tooltip), or for the game.
     if (!tapAnywhere) return false;
-    platform::Input::Script().Tap({540.0f, 960.0f});
+    platform::Input::Script().Tap(ScreenMiddle);
     return true;
 }
 
@@ -157,7 +202,9 @@ bool Autoplay::ContinueAction() {
         return false;
     }
     const std::string& button = action.buttons[action.next];
-    if (PressNamed(button)) {
+    const bool tap = button == TapScreen;
+    if (tap) TapAside();
+    if (tap || PressNamed(button)) {
         ++action.next;
         action.since = _runtime.frameCount();
         _lastProgress = action.since;
@@ -169,7 +216,14 @@ bool Autoplay::ContinueAction() {
     }
     // A tap made while a page was still changing can be lost: the one before is given again.
     const int32_t waited = _runtime.frameCount() - action.since;
-    if (action.next > 0 && waited > 0 && waited % RepressFrames == 0 && PressNamed(action.buttons[action.next - 1])) return true;
+    if (action.next > 0 && waited > 0 && waited % RepressFrames == 0) {
+        const std::string& before = action.buttons[action.next - 1];
+        if (before == TapScreen) {
+            TapAside();
+            return true;
+        }
+        if (PressNamed(before)) return true;
+    }
     if (waited >= ActionPatienceFrames) {
         Print("hub: " + action.name + " came to nothing (no " + button + ")");
         _failed.emplace_back(action.name, _runtime.frameCount());
@@ -233,6 +287,27 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseAction() {
     if (Amount(*game, ResourceType::GoldenKeycard) > 0)
         if (auto open = action("open a golden crate", {"StoreButton", "GoldenCrateKeyButton"})) return open;
 
+    // Gear that merges: the merge screen's merge-all takes every merge of one slot, the worn item
+    // kept out; its result window waits for a touch.
+    for (int32_t t = 0; t <= static_cast<int32_t>(GearType::Weapon); ++t) {
+        const GearType type = static_cast<GearType>(t);
+        const GearMergePlan plan = GearMergeRules::CalculateMergeAllRecursive(state.gearData, type, EquippedId(state, type));
+        if (plan.gearsToCreateMergeAll.empty()) continue;
+        const std::string typeName = GearItemHelper::FromEnumToStringGearType(type);
+        auto merge = action("merge " + std::to_string(plan.gearsToMergeAll.size()) + " " + typeName + " into " +
+                                std::to_string(plan.gearsToCreateMergeAll.size()),
+                            {"CharacterButton", "slot_" + typeName, "GoToMerge", "ButtonComponent_MergeAll", "MergeAllContinueButton",
+                             TapScreen, "CloseButton"});
+        if (!merge) continue;
+        const size_t owned = state.gearData.size();
+        merge->done = [this, stateSystem, owned, typeName] {
+            const size_t now = stateSystem->State().gearData.size();
+            if (now < owned) Print("hub: " + typeName + " merged, " + std::to_string(now) + " gear owned");
+            else Print("hub: the " + typeName + " merge did not take");
+        };
+        return merge;
+    }
+
     // Gear into empty slots and better gear in place of what is worn.
     for (int32_t t = 0; t <= static_cast<int32_t>(GearType::Weapon); ++t) {
         const GearType type = static_cast<GearType>(t);
@@ -270,21 +345,10 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseAction() {
         }
     }
 
-    // Once a start: the patrol's reward and the quests' rewards.
+    // Once a start: the patrol's reward.
     if (!_patrolSeen && FindNamed("PatrolButton")) {
         _patrolSeen = true;
         if (auto patrol = action("look at the patrol", {"PatrolButton"})) return patrol;
-    }
-    if (!_questsSeen) {
-        _questsSeen = true;
-        std::string badge;
-        platform::SceneTypeIndex::ForEachActive<platform::Button>([&](platform::Button* button) {
-            const std::string& name = button->gameObject()->name;
-            if (badge.empty() && button->isActiveAndEnabled() && name.starts_with("Badge_") && name.find("quests") != std::string::npos)
-                badge = name;
-        });
-        if (!badge.empty())
-            if (auto quests = action("look at the quests", {badge})) return quests;
     }
 
     // The weapon levelled as far as the coins and duplicates go, once a start.
@@ -313,6 +377,33 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseAction() {
         }
     }
 
+    // A trial when one is open and not yet beaten, once a start, and the chests of the beaten ones:
+    // a trial costs no energy. A map's trial opens a difficulty for each chapter of the map won.
+    auto trials = game->TryResolve<ITrialsSystem>();
+    if (trials && FindNamed("RaidsButton")) {
+        const int32_t live = stateSystem->GetCurrentLiveChapter();
+        std::optional<std::pair<int32_t, int32_t>> openTrial;
+        for (const TrialChapterData& row : trials->GetAvailableTrialChapters()) {
+            for (int32_t d = 0; d < 3 && row.chapterIndex + d < live; ++d) {
+                const auto difficulty = static_cast<TrialDifficulty>(d);
+                const std::string id = "_c:" + std::to_string(row.chapterIndex) + "_d:" + std::to_string(d);
+                const std::string trial = TrialDifficultyName(d) + " trial of map " + std::to_string(row.chapterIndex / 3 + 1);
+                if (trials->IsTrialRewardAvailable(row.chapterIndex, difficulty))
+                    if (auto chest = action("open the chest of the " + trial, {"RaidsButton", "trialRewardButton" + id})) return chest;
+                if (!openTrial && !trials->IsTrialCompleted(row.chapterIndex, difficulty)) openTrial.emplace(row.chapterIndex, d);
+            }
+        }
+        if (openTrial && !_trialTried) {
+            const auto [chapter, d] = *openTrial;
+            const std::string id = "_c:" + std::to_string(chapter) + "_d:" + std::to_string(d);
+            if (auto play = action("play the " + TrialDifficultyName(d) + " trial of map " + std::to_string(chapter / 3 + 1),
+                                   {"RaidsButton", "trialOpenInfoButton" + id, "StartButton"})) {
+                _trialTried = true;
+                return play;
+            }
+        }
+    }
+
     auto datax = game->TryResolve<IDataXConfigSystem>();
     const auto energySource = datax ? datax->ExtraEnergyPopUpDataSource() : nullptr;
     const int64_t cost = energySource && energySource->GetDataCollectionLength() > 0 ? energySource->GetData(0).PlayGameEnergyCost : 5;
@@ -322,6 +413,19 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseAction() {
         if (FindNamed("MetaPlayButton")) play.buttons = {"MetaPlayButton"};
         else play.buttons = {"MetaButton", "MetaPlayButton"};
         return play;
+    }
+    // Out of energy: the quests are looked at before the phone goes away, when the start's play
+    // has done the most of them. The live-ops event's badge opens them; it shows on the main page.
+    if (!_questsSeen) {
+        _questsSeen = true;
+        constexpr const char* badge = "Badge_*quests*";
+        std::vector<std::string> buttons{badge};
+        if (!FindNamed(badge) && !FindNamed("MetaPlayButton")) buttons.insert(buttons.begin(), "MetaButton");
+        if (auto quests = action("look at the quests", std::move(buttons))) {
+            _questTab = 0;
+            _questsBeforeClaim = -1;
+            return quests;
+        }
     }
     return std::nullopt;
 }
@@ -364,13 +468,64 @@ struct WindowRule {
 };
 constexpr WindowRule WindowRules[] = {
     {"GameStatePatrol", "ClaimButton", "patrol reward claimed"},
-    {"GameStateQuests", "ClaimButton", "quest rewards claimed"},
 };
+
+// The quests window's tabs, in the order they are gone through.
+struct QuestTab {
+    const char* button;
+    QuestType type;
+    const char* said;
+};
+constexpr QuestTab QuestTabs[] = {
+    {"DailiesButton", QuestType::Daily, "daily"},
+    {"WeekliesButton", QuestType::Weekly, "weekly"},
+    {"AchievmentsButton", QuestType::Achievement, "achievement"},
+};
+constexpr int32_t QuestTabCount = static_cast<int32_t>(std::size(QuestTabs));
 
 }  // namespace
 
+// Each tab's done quests claimed (one claim takes them all), counted by the quests the game then
+// no longer holds claimable; then the window is closed. True while the window is its own.
+bool Autoplay::TickQuestsWindow() {
+    platform::Container* game = GameContainer();
+    auto quests = game ? game->TryResolve<IQuestsEventSystem>() : nullptr;
+    const int32_t frame = _runtime.frameCount();
+    if (_questTab >= QuestTabCount) {
+        PressNamed("CloseButton");
+        return true;
+    }
+    const QuestTab& tab = QuestTabs[_questTab];
+    const auto claimable = [&] { return quests ? static_cast<int32_t>(quests->GetAllClaimableRewards(tab.type).size()) : 0; };
+    if (_questsBeforeClaim >= 0) {
+        const int32_t left = claimable();
+        // The rewards are shown, under the window, until a touch; the claim is stored after it.
+        if (left >= _questsBeforeClaim) TapAside();
+        if (left < _questsBeforeClaim) {
+            const int32_t claimed = _questsBeforeClaim - left;
+            Print("hub: " + std::to_string(claimed) + " " + tab.said + (claimed == 1 ? " quest" : " quests") + " claimed");
+            if (_setup.plan) _setup.plan->tally().questsDone += claimed;
+            _questsBeforeClaim = -1;
+        } else if (frame - _questClaimAt >= ActionPatienceFrames) {
+            Print(std::string("hub: the ") + tab.said + " quests' claim came to nothing");
+            _questsBeforeClaim = -1;
+            ++_questTab;
+        }
+        return true;
+    }
+    if (FindNamed("ClaimButton")) {
+        _questsBeforeClaim = claimable();
+        _questClaimAt = frame;
+        PressNamed("ClaimButton");
+        return true;
+    }
+    if (++_questTab < QuestTabCount) PressNamed(QuestTabs[_questTab].button);
+    return true;
+}
+
 // The hub's windows: a claim where there is one, once; then the window is closed.
 bool Autoplay::TickHubWindow() {
+    if (_top == "GameStateQuests") return TickQuestsWindow();
     if (_top == "GameStateCalendar" && !_windowClaimed) {
         // The calendar gives the open day's reward as it closes.
         if (PressNamed("CloseButton")) {
@@ -427,8 +582,8 @@ void Autoplay::EndStart(bool stopped) {
 
 void Autoplay::PrintDays(const DayPlan& plan) {
     const PlayTally& t = plan.tally();
-    std::printf("summary: %d starts, %d levels won, %d lost, %d trials, %d revives, %d hub actions\n", plan.StartsBegun(),
-                t.levelsWon, t.levelsLost, t.trialsPlayed, t.revives, t.hubActions);
+    std::printf("summary: %d starts, %d levels won, %d lost, %d trials, %d revives, %d hub actions, quests done: %d\n",
+                plan.StartsBegun(), t.levelsWon, t.levelsLost, t.trialsPlayed, t.revives, t.hubActions, t.questsDone);
     std::printf("profile: %d chapters won, player level %d, %d gear owned, coins %lld, gems %lld\n", t.chaptersWon, t.playerLevel,
                 t.gearOwned, static_cast<long long>(t.coins), static_cast<long long>(t.gems));
 }

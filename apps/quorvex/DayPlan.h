@@ -17,6 +17,7 @@ struct PlayTally {
     int32_t trialsPlayed = 0;
     int32_t revives = 0;
     int32_t hubActions = 0;
+    int32_t questsDone = 0;
     // What the profile held when a start last ended.
     int32_t chaptersWon = 0;
     int32_t playerLevel = 0;

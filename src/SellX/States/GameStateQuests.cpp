@@ -207,14 +207,6 @@ platform::Task<> GameStateQuests::HandleClaimAllQuestsOfType(QuestType questType
     for (const auto& reward : rewards) groups.push_back(_d.resourceParserSystem->Parse(reward));
     auto combined = _d.resourceConverterSystem->CombineResourceGroups(groups);
 
-    // The quests system pays the quest tokens; everything else the reward string names is paid here.
-    auto others = std::make_shared<SimpleResourceGroup>();
-    for (const auto& item : combined->Items())
-        if (item->GetResourceType() != ResourceType::QuestToken) others->Items().push_back(item);
-    for (const auto& child : combined->ChildGroups()) others->ChildGroups().push_back(child);
-    if ((!others->Items().empty() || !others->ChildGroups().empty()) && _d.resourceDispenser)
-        _d.resourceDispenser->Invoke(ResourceDispenseRequest{others, false, QuestsSource});
-
     auto presentation = std::make_shared<RewardPresentationDataBase>();
     presentation->titleText = _d.localizationHandler ? _d.localizationHandler->Invoke(LocalizedStringRequest(titleKey)).localizedText : titleKey;
     presentation->resourceGroup = combined;
@@ -228,6 +220,15 @@ platform::Task<> GameStateQuests::HandleClaimAllQuestsOfType(QuestType questType
         co_await presenting;
     }
     quests->ClaimAllQuestsOfType(questType, token);
+    // The quests system pays the quest tokens; everything else the reward string names is paid
+    // here, once the claims are on record: a claim cut off while its rewards show (the app closed
+    // before the touch) pays nothing and stays to be claimed, rather than paying twice.
+    auto others = std::make_shared<SimpleResourceGroup>();
+    for (const auto& item : combined->Items())
+        if (item->GetResourceType() != ResourceType::QuestToken) others->Items().push_back(item);
+    for (const auto& child : combined->ChildGroups()) others->ChildGroups().push_back(child);
+    if ((!others->Items().empty() || !others->ChildGroups().empty()) && _d.resourceDispenser)
+        _d.resourceDispenser->Invoke(ResourceDispenseRequest{others, false, QuestsSource});
 }
 
 void GameStateQuests::ReportScreenClosed(const std::optional<std::string>& closeSource) {

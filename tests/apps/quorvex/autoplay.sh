@@ -2,9 +2,9 @@
 # The runner's autoplay plays a day on a fresh profile: the tutorial level, the hub tutorial,
 # hub actions and levels over several starts of the app, ending in a summary. One seed plays the
 # same day twice, another seed plays another. With --whole-day first the day is played out and
-# must have won three chapters and lost one and have taken the hub tutorial to its end; without
-# it each start is cut to 20000 frames (the dev build's sanitizers make a whole day long), which
-# still plays the tutorial level and the hub tutorial's first page.
+# must have won three chapters and lost one, won a trial, claimed quests and have taken the hub
+# tutorial to its end; without it each start is cut to 20000 frames (the dev build's sanitizers
+# make a whole day long), which still plays the tutorial level and the hub tutorial's first page.
 # Arguments: [--whole-day] and the runner's command (an emulator first when cross-built).
 set -euo pipefail
 whole=0
@@ -50,6 +50,12 @@ if [ "$whole" = 1 ]; then
   grep -qE '^level: chapter [0-9]-[0-9], loss, ' "$out/first.out" || fail "no level was lost"
   won=$(sed -E 's/^profile: ([0-9]+) chapters won.*/\1/' <<<"$summary")
   [ "$won" -ge 3 ] || fail "only $won chapters won in a day"
+  grep -qE '^trial: chapter [0-9]-[0-9] \((easy|medium|hard)\), win, ' "$out/first.out" || fail "no trial was won"
+  # The quests done in the summary are the ones the day's claims took.
+  claimed=$(sed -nE 's/^hub: ([0-9]+) (daily|weekly|achievement) quests? claimed$/\1/p' "$out/first.out" | awk '{ n += $1 } END { print n + 0 }')
+  done=$(sed -nE 's/^summary: .*, quests done: ([0-9]+)$/\1/p' "$out/first.out")
+  [ "${claimed:-0}" -ge 1 ] || fail "no quest was claimed in a day"
+  [ "$done" = "$claimed" ] || fail "the summary's $done quests done are not the $claimed claimed"
 fi
 grep -qE '^speed: [0-9]+ simulated frames per second' "$out/first.err" || fail "no speed line on standard error"
 

@@ -9,6 +9,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/tasks/Tasks.h"
 #include "support/RepoContent.h"
 
@@ -123,4 +124,20 @@ TEST(ShippedBundles, EveryListedBundleLoadsFromThePackageWithTheAssetsTheGameRea
         const auto relative = std::filesystem::relative(file.path(), folder).generic_string();
         EXPECT_TRUE(listed.contains(relative)) << relative;
     }
+}
+
+// A badge's picture is laid over the badge's own button: a button of the picture's would take the
+// taps meant for the badge, and the badge would never open what it stands for.
+TEST(ShippedBundles, ABadgePictureLeavesItsTapsToTheBadge) {
+    platform::Runtime runtime{[] {
+        platform::RuntimeOptions options;
+        options.packageDataFolder = support::RepoContentFolder();
+        return options;
+    }()};
+    auto bundle = AssetBundle::LoadFromFileNow(support::RepoContentFolder() / "Bundles" / "Android" / "SellX" / "badge_spring");
+    ASSERT_TRUE(bundle.Get());
+    auto picture = bundle->LoadAsset<platform::GameObject>("Assets/Export/Badges/badge_spring.prefab");
+    ASSERT_TRUE(picture.Get());
+    EXPECT_TRUE(picture->FindAllInChildren<platform::Button>(true).empty());
+    bundle->Unload(true);
 }

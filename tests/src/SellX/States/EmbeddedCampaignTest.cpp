@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,15 @@ namespace {
 
 using platform::CancellationToken;
 using platform::Task;
+
+// The live-ops campaigns of the default configuration; none when it does not read.
+std::optional<SellXCampaigns> ShippedCampaigns() {
+    platform::RemoteConfigRequest request;
+    request.filter.schemaId = std::vector<std::string>{"sellx_campaign", "sellx_popup_event"};
+    const auto answer = platform::RemoteConfigDocuments(support::RepoContentFolder() / "remoteconfig").Answer(request);
+    if (!answer.config) return std::nullopt;
+    return SellXParser::ParseSellXCampaigns(*answer.config, "embedded");
+}
 
 // The hub's part over the campaign that ships in the default configuration, with the templates
 // of its shipped bundles: each reaction pushes the state it asks for, and the log names each
@@ -46,11 +56,7 @@ struct EmbeddedCampaignTest : ::testing::Test {
                 .AsSelf();
             world.RegisterQuestsState(builder, quests);
         });
-        platform::RemoteConfigRequest request;
-        request.filter.schemaId = std::vector<std::string>{"sellx_campaign", "sellx_popup_event"};
-        const auto answer = platform::RemoteConfigDocuments(support::RepoContentFolder() / "remoteconfig").Answer(request);
-        ASSERT_TRUE(answer.config.has_value());
-        const auto campaigns = SellXParser::ParseSellXCampaigns(*answer.config, "embedded");
+        const auto campaigns = ShippedCampaigns();
         ASSERT_TRUE(campaigns.has_value());
         world.engine.clock->now = sellxworld::Utc(2026, 6, 1, 12, 0);
         world.engine.liveChapter->chapter = 0;
@@ -169,6 +175,23 @@ TEST_F(EmbeddedCampaignTest, TheHubsReactionsTakeThePopupCalendarAndQuestsStates
     EXPECT_EQ(log, (std::vector<std::string>{"popup sellx_offer_popup opened", "popup sellx_offer_popup closed", "calendar opened",
                                              "calendar closed", "quests opened", "quests closed"}));
     EXPECT_EQ(world.popups.assets->Held(), 0) << "every template given back";
+}
+
+// The calendar and the quests open only from their badges: an event of theirs without a badge
+// asset shows nothing a player can tap.
+TEST(EmbeddedCampaign, TheCalendarAndTheQuestsEachHaveABadgeToOpenThem) {
+    const auto campaigns = ShippedCampaigns();
+    ASSERT_TRUE(campaigns.has_value());
+    std::vector<std::string> badged;
+    for (const auto& [name, campaign] : *campaigns)
+        for (const SellX_Event& event : campaign->Events) {
+            const std::string type = event.EventType.value_or("");
+            if (type != "CalendarEvent" && type != "QuestsEvent") continue;
+            const bool hasBadge = event.Badge && !event.Badge->BadgeAssetId.value_or("").empty() && event.Badge->Position;
+            EXPECT_TRUE(hasBadge) << event.Name.value_or("?");
+            if (hasBadge) badged.push_back(type);
+        }
+    EXPECT_EQ(badged.size(), 2u);
 }
 
 }  // namespace

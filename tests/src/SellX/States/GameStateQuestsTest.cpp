@@ -79,6 +79,19 @@ TEST_F(GameStateQuestsTest, ClaimingOneQuestClaimsItsTypeAsOnePresentationAndPay
     EXPECT_EQ(Count("ClaimAll 0"), 1);
 }
 
+TEST_F(GameStateQuestsTest, AClaimCutOffWhileItsRewardsShowPaysNothingAndStaysClaimable) {
+    auto pushed = Push();
+    ASSERT_NE(quests->row, nullptr);
+    quests->row->isCompleted = true;
+    quests->claimable[QuestType::Daily] = {"coins:100"};
+    world.popups.rewards->mode = popupworld::Rewards::Mode::WaitForCancel;
+    TapRow("ClaimHolder/ClaimButton");
+    world.Frames(3);
+    ASSERT_EQ(world.popups.rewards->presented.size(), 1u);
+    EXPECT_EQ(Count("ClaimAll 0"), 0);
+    EXPECT_EQ(world.popups.wallet->balance[(ResourceKey{ResourceType::Coins, "Coins"})], 0) << "paid with the claim, not before it";
+}
+
 TEST_F(GameStateQuestsTest, AChestClaimsOnlyWhenItsTokensAreReachedAndIsOnRecordBeforeItsReward) {
     auto pushed = Push();
     const auto chest = [&] { world.Tap(Quests, "Dailies/Chests/Chest1/Daily_Chest_1"); };
