@@ -359,7 +359,9 @@ TEST(Physics2D, TheSolverStepsTheSameOnEveryMachine) {
         definition.angle = next() * 6.0f;
         b2Body* body = world.CreateBody(&definition);
         b2PolygonShape box;
-        box.SetAsBox(0.3f + next() * 0.4f, 0.3f + next() * 0.4f);
+        const float halfWidth = 0.3f + next() * 0.4f;
+        const float halfHeight = 0.3f + next() * 0.4f;
+        box.SetAsBox(halfWidth, halfHeight);
         body->CreateFixture(&box, 1.0f);
         bodies.push_back(body);
     }
@@ -383,5 +385,5 @@ TEST(Physics2D, TheSolverStepsTheSameOnEveryMachine) {
         mix(body->GetPosition().y);
         mix(body->GetAngle());
     }
-    EXPECT_EQ(hash, 9103599602648822028u);
+    EXPECT_EQ(hash, 7104654546237378166u);
 }
