@@ -347,7 +347,7 @@ private:
 // level's seed; only the frames from each level's start to its end count.
 class LevelFloor {
 public:
-    LevelFloor(const std::vector<quorvex::runner::PlayedLevel>& levels) {
+    explicit LevelFloor(const std::vector<quorvex::runner::PlayedLevel>& levels) {
         // The first level of a new profile is the game's own start; the others are asked for.
         for (const auto& level : levels)
             if (!level.tutorial) _queue.push_back(level);
@@ -406,8 +406,11 @@ private:
         }
         if (auto profile = game->TryResolve<quorvex::IPlayerStateSystem>()) {
             if (!level.trial) profile->SetCurrentSelectedChapter(level.chapter);
-            if (!profile->GetFirstMatchTutorialCompleted()) profile->SetFirstMatchTutorialCompleted(true);
-            else if (!profile->GetSecondMatchTutorialCompleted()) profile->SetSecondMatchTutorialCompleted(true);
+            const bool first = profile->GetFirstMatchTutorialCompleted();
+            const bool second = profile->GetSecondMatchTutorialCompleted();
+            const bool third = profile->GetThirdMatchTutorialCompleted();
+            if (!first && !second && !third) profile->SetFirstMatchTutorialCompleted(true);
+            else if (first && !second && !third) profile->SetSecondMatchTutorialCompleted(true);
         }
         platform::Random::InitState(level.seed);
         *_player = std::make_unique<quorvex::Autoplay>(*_runtime, quorvex::Autoplay::Setup{static_cast<uint32_t>(level.seed), nullptr, {}});
