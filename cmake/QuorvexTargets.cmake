@@ -168,6 +168,10 @@ function(quorvex_benchmarks)
     add_executable(bench_${stem} ${source})
     quorvex_link_layers(bench_${stem})
     target_link_libraries(bench_${stem} PRIVATE benchmark::benchmark benchmark::benchmark_main)
+    # A bench may play the runner's days; a static library adds only what a bench calls.
+    if(TARGET quorvex_runner)
+      target_link_libraries(bench_${stem} PRIVATE quorvex_runner)
+    endif()
     # A bench may stand on the tests' plain helpers.
     target_include_directories(bench_${stem} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     quorvex_warnings(bench_${stem})

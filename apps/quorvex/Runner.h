@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace quorvex::runner {
+
+// A level as a day's start asked the game for it.
+struct PlayedLevel {
+    int32_t chapter = 0;
+    bool trial = false;
+    // 0 "wood", 1 "silver", 2 "gold".
+    uint8_t trialDifficulty = 0;
+    // The first level of a new profile, which the game starts on its own after the start-up.
+    bool tutorial = false;
+    // The seed of the start that played it.
+    int32_t seed = 0;
+};
+
+// What a headless run played: its status, its frames, and the levels the game was asked for.
+struct PlayResult {
+    int status = 0;
+    // Every simulated frame, the start-ups' included (PlayLevels: the levels' own alone).
+    int64_t frames = 0;
+    // The wall-clock seconds of the frames after each start-up (PlayLevels: of the levels' own).
+    double wallSeconds = 0.0;
+    int frameRate = 60;
+    std::vector<PlayedLevel> levels;
+};
+
+// The runner's command line; its exit status.
+int Main(int argc, char** argv);
+
+// What `quorvex --days N --seed S` plays, on a fresh temporary profile, printing what it prints.
+// Without `content` the content folder is found as the runner finds it.
+PlayResult PlayDays(int days, int32_t seed, const std::optional<std::filesystem::path>& content = std::nullopt);
+
+// The given levels in one start of a fresh profile, with no hub between them: each level's end
+// goes straight into the next level, with the seed its start had. Only the levels' own frames
+// count, from each one's start to the end of its closing windows.
+PlayResult PlayLevels(const std::vector<PlayedLevel>& levels, const std::optional<std::filesystem::path>& content = std::nullopt);
+
+}  // namespace quorvex::runner

@@ -1,0 +1,108 @@
+// A simulated day of play in-process, as `quorvex --days 1 --seed S` plays it from a fresh
+// profile: the boots, the hub, the saves and the levels. Its floor, in the same case: the levels
+// the day played (their chapters and seeds), each started straight from the last one's end with
+// the same autoplay in the level, counting the levels' own frames alone. The gap between the two
+// is what the hub, the boots and the saves between levels cost.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "platform/log/Log.h"
+
+#include "Runner.h"
+
+namespace {
+
+using quorvex::runner::PlayResult;
+
+// The runner's lines (a few hundred a day, and the game's own on standard error) go nowhere while
+// a case plays, so the bench's report stays readable.
+class Silenced {
+public:
+    Silenced() {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        _out = dup(STDOUT_FILENO);
+        _err = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) {
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+            close(null);
+        }
+    }
+    ~Silenced() {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        if (_out >= 0) dup2(_out, STDOUT_FILENO), close(_out);
+        if (_err >= 0) dup2(_err, STDERR_FILENO), close(_err);
+    }
+    Silenced(const Silenced&) = delete;
+    Silenced& operator=(const Silenced&) = delete;
+
+private:
+    int _out = -1;
+    int _err = -1;
+};
+
+void Report(benchmark::State& state, const std::string& prefix, int64_t frames, double wallSeconds, int frameRate) {
+    state.counters[prefix + "_frames"] = static_cast<double>(frames);
+    state.counters[prefix + "_frames_per_s"] = static_cast<double>(frames) / wallSeconds;
+    state.counters[prefix + "_x_real_time"] = static_cast<double>(frames) / frameRate / wallSeconds;
+}
+
+// The day's figures are its whole wall time, the scratch profile's making and every start-up
+// included; the floor's are the levels' frames alone. Both find the content above the program, as
+// the runner does.
+void BM_DayAgainstLevelFloor(benchmark::State& state) {
+    platform::Log::SetStandardErrorEnabled(false);
+    const auto seed = static_cast<int32_t>(state.range(0));
+    for (auto _ : state) {
+        PlayResult day;
+        PlayResult floorRun;
+        double daySeconds = 0.0;
+        {
+            Silenced quiet;
+            const auto started = std::chrono::steady_clock::now();
+            day = quorvex::runner::PlayDays(1, seed);
+            daySeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            if (day.status == 0 && !day.levels.empty()) floorRun = quorvex::runner::PlayLevels(day.levels);
+        }
+        state.SetIterationTime(daySeconds);
+        if (day.status != 0 || day.levels.empty()) {
+            state.SkipWithError(("the day ended with status " + std::to_string(day.status) + " after " +
+                                 std::to_string(day.levels.size()) + " levels; quorvex --days 1 --seed " + std::to_string(seed) +
+                                 " tells why")
+                                    .c_str());
+            return;
+        }
+        if (floorRun.status != 0 || floorRun.levels.size() != day.levels.size()) {
+            state.SkipWithError(("the floor ended with status " + std::to_string(floorRun.status) + " after " +
+                                 std::to_string(floorRun.levels.size()) + " of " + std::to_string(day.levels.size()) + " levels")
+                                    .c_str());
+            return;
+        }
+        for (size_t i = 0; i < day.levels.size(); ++i) {
+            if (floorRun.levels[i].chapter != day.levels[i].chapter || floorRun.levels[i].trial != day.levels[i].trial) {
+                state.SkipWithError(("the floor's level " + std::to_string(i + 1) + " is not the day's").c_str());
+                return;
+            }
+        }
+        state.counters["levels"] = static_cast<double>(day.levels.size());
+        Report(state, "day", day.frames, daySeconds, day.frameRate);
+        Report(state, "floor", floorRun.frames, floorRun.wallSeconds, floorRun.frameRate);
+        const double dayRate = static_cast<double>(day.frames) / daySeconds;
+        const double floorRate = static_cast<double>(floorRun.frames) / floorRun.wallSeconds;
+        state.counters["day_to_floor"] = dayRate / floorRate;
+    }
+}
+// One day is some seconds of wall time: a single iteration, timed by hand so that the floor that
+// follows it stays out of the reported time.
+BENCHMARK(BM_DayAgainstLevelFloor)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+}  // namespace
