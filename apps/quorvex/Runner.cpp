@@ -358,7 +358,15 @@ public:
     }
 
     void OnGameStateEntered(const std::string& state) {
+        // A popup the hub's entry opened (a feature unlock, say) drops the switch that was asked
+        // for meanwhile: it is asked for again when the hub is back on top.
+        if (state == "GameStateMetagame" && _pending && !_inLevel) {
+            _pending = false;
+            StartLevel(_queue[_next - 1]);
+            return;
+        }
         if (state != "GameStateQuorvex" || _inLevel) return;
+        _pending = false;
         _inLevel = true;
         ++_levelsStarted;
         _levelFrame = _runtime->frameCount();
@@ -413,6 +421,8 @@ private:
             else if (first && !second && !third) profile->SetSecondMatchTutorialCompleted(true);
         }
         platform::Random::InitState(level.seed);
+        // The old player goes first: its end gives the game's one-off generators back to the clock.
+        _player->reset();
         *_player = std::make_unique<quorvex::Autoplay>(*_runtime, quorvex::Autoplay::Setup{static_cast<uint32_t>(level.seed), nullptr, {}});
         // The new player starts where the game is, so it does not take the hub for a start-up that never ended.
         (*_player)->OnGameStateEntered("GameStateMetagame");
@@ -423,6 +433,7 @@ private:
         context.currentTrialDifficulty = level.trialDifficulty;
         manager->EnqueueSwitchState<quorvex::GameStateQuorvex>(std::move(context));
         _hopped = true;
+        _pending = true;
     }
 
     std::vector<quorvex::runner::PlayedLevel> _queue;
@@ -431,6 +442,7 @@ private:
     std::unique_ptr<quorvex::Autoplay>* _player = nullptr;
     bool _inLevel = false;
     bool _hopped = false;
+    bool _pending = false;
     bool _done = false;
     int _levelsStarted = 0;
     int _levelFrame = 0;
