@@ -88,32 +88,28 @@ double AtanPositive(double t) {
 
 double AtanSigned(double t) { return t < 0.0 ? -AtanPositive(-t) : AtanPositive(t); }
 
+// sin of r + quadrant·π/2; cos is the same a quadrant on.
+double SinInQuadrant(double r, int quadrant) {
+    switch (quadrant & 3) {
+        case 0: return SinSeries(r);
+        case 1: return CosSeries(r);
+        case 2: return -SinSeries(r);
+        default: return -CosSeries(r);
+    }
+}
+
 }  // namespace
 
 float FloatMath::Sin(float radians) {
     if (!std::isfinite(radians)) return std::numeric_limits<float>::quiet_NaN();
     const Reduced x = Reduce(radians);
-    double value = 0.0;
-    switch (x.quadrant) {
-        case 0: value = SinSeries(x.r); break;
-        case 1: value = CosSeries(x.r); break;
-        case 2: value = -SinSeries(x.r); break;
-        default: value = -CosSeries(x.r); break;
-    }
-    return static_cast<float>(value);
+    return static_cast<float>(SinInQuadrant(x.r, x.quadrant));
 }
 
 float FloatMath::Cos(float radians) {
     if (!std::isfinite(radians)) return std::numeric_limits<float>::quiet_NaN();
     const Reduced x = Reduce(radians);
-    double value = 0.0;
-    switch (x.quadrant) {
-        case 0: value = CosSeries(x.r); break;
-        case 1: value = -SinSeries(x.r); break;
-        case 2: value = -CosSeries(x.r); break;
-        default: value = SinSeries(x.r); break;
-    }
-    return static_cast<float>(value);
+    return static_cast<float>(SinInQuadrant(x.r, x.quadrant + 1));
 }
 
 float FloatMath::Tan(float radians) {
