@@ -103,6 +103,23 @@ function(quorvex_library)
   target_link_libraries(quorvex_library INTERFACE ${deps})
 endfunction()
 
+# A unity test unit of the dev preset peaks near QUORVEX_TEST_UNIT_MB of memory while it compiles,
+# several times a layer unit's: with Ninja they compile in a pool sized by the memory available at
+# configure time, so that -j by cores alone cannot run a machine out of memory. QUORVEX_TEST_JOBS
+# sets the pool's size instead.
+set(QUORVEX_TEST_UNIT_MB 2500 CACHE STRING "Peak memory of compiling one test unit, in MB")
+set(QUORVEX_TEST_JOBS "" CACHE STRING "Test units compiled at once (empty: available memory / QUORVEX_TEST_UNIT_MB)")
+if(QUORVEX_TEST_JOBS)
+  set(quorvex_test_jobs ${QUORVEX_TEST_JOBS})
+else()
+  cmake_host_system_information(RESULT quorvex_available_mb QUERY AVAILABLE_PHYSICAL_MEMORY)
+  math(EXPR quorvex_test_jobs "${quorvex_available_mb} / ${QUORVEX_TEST_UNIT_MB}")
+endif()
+if(quorvex_test_jobs LESS 1)
+  set(quorvex_test_jobs 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS quorvex_test_units=${quorvex_test_jobs})
+
 # One test executable per folder directly below tests/<layer>/, holding every .cpp under it.
 function(quorvex_test_dirs layer)
   file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${layer}/*)
@@ -122,6 +139,7 @@ function(quorvex_test_dirs layer)
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     quorvex_warnings(${target})
     quorvex_precompile_test(${target})
+    set_property(TARGET ${target} PROPERTY JOB_POOL_COMPILE quorvex_test_units)
     if(QUORVEX_UNITY_TESTS)
       # A fixture in an unnamed namespace of one test file is seen from the next file of its batch.
       set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE 6)
