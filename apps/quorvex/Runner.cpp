@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -86,12 +87,70 @@ const platform::DateTime SimulationStart(2026, 3, 2, 8, 0, 0, 0, platform::DateT
 // The autoplay's seed when none is given.
 constexpr int32_t DefaultSeed = 1;
 
-void Usage() {
-    std::fprintf(stderr,
-                 "usage: quorvex [--data DIR] [--content DIR] [--offline] [--days N] [--frames N] [--seed N] [--paced]\n"
-                 "               [--no-autoplay] [--input-script FILE] [--dev-option NAME[=VALUE]]... [--dev-options]\n"
-                 "       quorvex [--content DIR] --print-scene NAME\n");
+constexpr const char* UsageText =
+    "usage: quorvex [--data DIR] [--content DIR] [--offline] [--days N] [--frames N] [--seed N] [--paced]\n"
+    "               [--no-autoplay] [--input-script FILE] [--dev-option NAME[=VALUE]]... [--dev-options]\n"
+    "       quorvex [--content DIR] --print-scene NAME\n";
+
+void Usage() { std::fputs(UsageText, stderr); }
+
+// --help: the usage and what every option does, on standard output.
+void Help() {
+    std::fputs(UsageText, stdout);
+    std::fputs(
+        "\n"
+        "Boots the game headless and, unless told otherwise, plays days of it with a seeded autoplay on a\n"
+        "fresh temporary profile (removed at the end). Standard output is the game's; measured lines\n"
+        "(speed, resident size) go to standard error. SIGINT or SIGTERM ends the run at the next frame,\n"
+        "as a close of the app does.\n"
+        "\n"
+        "  --data DIR           play on the profile in DIR (created when missing); its caches lie in the\n"
+        "                       cache folder ($XDG_CACHE_HOME, else ~/.cache) under a key of DIR's path;\n"
+        "                       a run cut off there carries on where it stopped\n"
+        "  --content DIR        the game's content (default: the first content/ above the executable or\n"
+        "                       the working folder, else the source tree's the build came from)\n"
+        "  --days N             play N days of four starts each (1 to 3650; default 1); autoplay only\n"
+        "  --seed N             seed of the game's and the autoplay's random draws (default 1)\n"
+        "  --frames N           at most N frames of each start after its start-up (0 to 100000000;\n"
+        "                       default 600 without autoplay, two and a half hours of game time with it)\n"
+        "  --paced              pace every frame in real time (default: as fast as the machine runs)\n"
+        "  --offline            no connection: each start ends on the no-connection screen\n"
+        "  --no-autoplay        only boot: nobody taps, so a first start waits on the terms screen;\n"
+        "                       without --data the profile is quorvex/ under $XDG_DATA_HOME (else\n"
+        "                       ~/.local/share)\n"
+        "  --input-script FILE  play back recorded input from FILE instead of the autoplay\n"
+        "  --dev-option NAME[=VALUE]\n"
+        "                       press a developer panel button or set a value (repeatable; debug builds)\n"
+        "  --dev-options        list the developer panel's options (debug builds)\n"
+        "  --print-scene NAME   print a scene of content/Scenes/ and stop\n"
+        "  --help, -h           this text\n"
+        "\n"
+        "Exit status: 0 when played; 1 when the app ends in its error state; 2 for a bad option, content\n"
+        "that does not read or a data folder in use; 128 + the signal's number when stopped by one.\n",
+        stdout);
 }
+
+// SIGINT or SIGTERM, once caught: the run ends at the next frame as a close of the app does (the
+// profile and preferences written, a throwaway profile removed). A second one ends it at once.
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) { stopSignal = signal; }
+
+void CatchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+bool Stopped() { return stopSignal != 0; }
+
+const char* StopSignalName() { return stopSignal == SIGINT ? "SIGINT" : "SIGTERM"; }
+
+// The shell's status for a run ended by a signal.
+int StopStatus() { return 128 + static_cast<int>(stopSignal); }
 
 std::string Environment(const std::string& name) {
     const char* value = std::getenv(name.c_str());
@@ -163,6 +222,8 @@ struct DeviceKits {
 };
 
 struct Summary {
+    // Once the report is out: the teardown's states are not told after it.
+    bool reported = false;
     int appStates = 0;
     int gameStates = 0;
     std::string lastAppState = "none";
@@ -240,7 +301,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
             // Recorded input plays alone.
             options.autoplay = false;
         } else if (arg == "--help" || arg == "-h") {
-            Usage();
+            Help();
             return 0;
         } else {
             std::fprintf(stderr, "quorvex: unknown argument '%s'\n", arg.c_str());
@@ -257,11 +318,16 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     return std::nullopt;
 }
 
-// The content folder named, or the first above the executable or the working folder.
+// The content folder named, or the first above the executable or the working folder, or the
+// source tree's the build was configured from (a build folder outside the tree has none above it).
 bool FindContentFolder(Options& options) {
     if (options.contentFolder) return true;
     if (auto exe = ExecutableFolder()) options.contentFolder = quorvex::AppFolderResolver::FindContentAbove(*exe);
     if (!options.contentFolder) options.contentFolder = quorvex::AppFolderResolver::FindContentAbove(fs::current_path());
+#ifdef QUORVEX_SOURCE_CONTENT
+    std::error_code error;
+    if (!options.contentFolder && fs::is_directory(QUORVEX_SOURCE_CONTENT, error)) options.contentFolder = fs::path(QUORVEX_SOURCE_CONTENT);
+#endif
     if (options.contentFolder) return true;
     std::fprintf(stderr, "quorvex: no content folder beside the executable; name one with --content DIR\n");
     return false;
@@ -283,7 +349,9 @@ bool PrepareDataFolders(const Options& options, std::optional<ScratchFolder>& sc
     try {
         quorvex::AppFolderResolver resolver(Environment);
         folders.persistentData = options.dataFolder ? *options.dataFolder : resolver.DefaultPersistentData();
-        folders.temporaryCache = resolver.TemporaryCacheFor(folders.persistentData);
+        // A throwaway profile's name is already unique: its cache takes the same name.
+        folders.temporaryCache = scratch ? resolver.CacheHome() / folders.persistentData.filename()
+                                         : resolver.TemporaryCacheFor(folders.persistentData);
         if (scratch) scratch->SetCache(folders.temporaryCache);
         // An existing folder is locked before Prepare writes into it; a new one once Prepare made it.
         if (fs::is_directory(folders.persistentData)) data.profileStore.emplace(folders.persistentData, true);
@@ -458,7 +526,7 @@ struct RunState {
 
     // An error state ends the run at once: headless, nobody closes its dialog.
     bool InError() const { return summary.lastAppState == "Error"; }
-    bool Finished() const { return (player && player->IsFinished()) || InError() || (floor && floor->Done()); }
+    bool Finished() const { return (player && player->IsFinished()) || InError() || (floor && floor->Done()) || Stopped(); }
     bool StartedUp() const { return summary.gameStates > 0 || runtime.HasQuit() || Finished(); }
 };
 
@@ -480,6 +548,8 @@ ScopeTemplates MakeScopeTemplates(const quorvex::AppFolders& folders, const std:
     gameConfig->cloudDatabase = kits.CreateCloudDatabase(folders.persistentData);
     gameConfig->remoteConfig = remoteConfig;
     gameConfig->internet = probe;
+    // The online time is the device's own service here: the run's clock (simulated when unpaced).
+    gameConfig->timeSettings.deviceNetworkTime = [] { return std::optional<platform::DateTime>(platform::DateTime::UtcNow()); };
     gameConfig->onGameStateEntered = [&summary = run.summary, &player = run.player, levelFloor = run.floor,
                                       verbose](const std::string& state) {
         ++summary.gameStates;
@@ -532,7 +602,7 @@ platform::Subscription ProvideAppConfiguration(const ScopeTemplates& templates, 
     appConfig.onAppStateEntered = [&summary, verbose](quorvex::AppManager::AppState state) {
         ++summary.appStates;
         summary.lastAppState = quorvex::AppManager::AppStateName(state);
-        if (verbose) std::printf("app state: %s\n", summary.lastAppState.c_str());
+        if (verbose && !summary.reported) std::printf("app state: %s\n", summary.lastAppState.c_str());
     };
     return quorvex::AppScope::ProvideDeviceConfiguration(std::move(appConfig));
 }
@@ -672,9 +742,14 @@ int Report(const RunState& run, bool returningPlayer, int firstFrame, double wal
     std::printf("summary: %s start, %d app states (last %s), %d game states (last %s)\n", returningPlayer ? "returning" : "first",
                 summary.appStates, summary.lastAppState.c_str(), summary.gameStates, summary.lastGameState.c_str());
     services.Print();
+    run.summary.reported = true;
     if (run.InError()) {
         ReportError();
         return 1;
+    }
+    if (Stopped()) {
+        std::fprintf(stderr, "quorvex: stopped by %s\n", StopSignalName());
+        return StopStatus();
     }
     if (runtime.HasQuit()) {
         std::printf("exit code: %d\n", runtime.exitStatus());
@@ -758,6 +833,12 @@ StartResult PlayStart(const RunSetup& setup, platform::DateTime startAt, int32_t
         PrintLiveOps(liveOpsLog);
         services.Add(sink.get(), *deviceKits.attribution);
         result.status = Report(run, setup.data.returningPlayer, firstFrame, result.wallSeconds, services);
+    } else if (Stopped() && !run.InError()) {
+        // Left as a start cut off: a run on the same data folder carries on with it.
+        player->Stop();
+        std::printf("close: stopped by %s, %s\n", StopSignalName(), plan->Describe(simulatedClock.Now()).c_str());
+        std::fprintf(stderr, "quorvex: stopped by %s\n", StopSignalName());
+        result.status = StopStatus();
     } else {
         player->Stop();
         player->EndStart(!player->IsFinished());
@@ -917,6 +998,7 @@ int Main(int argc, char** argv) {
     return Guarded([&] {
         Options options;
         if (auto status = ParseOptions(argc, argv, options)) return *status;
+        CatchStopSignals();
         return Run(options, {});
     });
 }

@@ -26,15 +26,19 @@ public:
 
     // "$XDG_DATA_HOME/quorvex", falling back to "$HOME/.local/share/quorvex".
     std::filesystem::path DefaultPersistentData() const;
-    // The cache folder that belongs to a data folder: "$XDG_CACHE_HOME" (or "$HOME/.cache") with
-    // the data folder's own name, so two data folders never share a cache.
+    // "$XDG_CACHE_HOME", falling back to "$HOME/.cache".
+    std::filesystem::path CacheHome() const;
+    // The cache folder that belongs to a data folder, in the cache home: "quorvex" for the default
+    // data folder, else the data folder's name and a key of its full path, so two data folders
+    // never share a cache and one folder finds its own again.
     std::filesystem::path TemporaryCacheFor(const std::filesystem::path& persistentData) const;
 
     // The first folder named "content" at or above the start folder.
     static std::optional<std::filesystem::path> FindContentAbove(const std::filesystem::path& start);
 
     // Creates both folders when missing and proves each writable; fails with IOException naming
-    // the folder that cannot be written. The content folder must hold the game's data.
+    // the folder that cannot be written. The content folder must hold the game's data, or
+    // neither folder is created.
     static void Prepare(const AppFolders& folders);
 
 private:

@@ -416,7 +416,7 @@ void RegisterRemoteConfiguration(platform::ContainerBuilder& builder, std::share
 
 // The profile, the stored level, the caches and the first download.
 void RegisterProfileAndStorage(platform::ContainerBuilder& builder, std::shared_ptr<const GameScopeConfiguration> config) {
-    RegisterPlayerState(builder);
+    RegisterPlayerState(builder, config->timeSettings);
     PlayerStateStartupProfile::Register(builder);
     builder.Register<LevelStateStorage>(Lifetime::Singleton, [config](IObjectResolver& r) {
                return std::make_shared<LevelStateStorage>(config->persistentDataFolder, true,

@@ -15,6 +15,7 @@
 #include "Contracts/IDebuggableScope.h"
 #include "Data/PostGameData.h"
 #include "Game/Startup/InitialAssetsDownloadSystem.h"
+#include "Game/TimeSystem/TimeSystem.h"
 
 namespace quorvex {
 
@@ -32,6 +33,8 @@ struct GameScopeConfiguration {
     std::shared_ptr<platform::IInternetProbe> internet;
     // The leaderboard's database; none disables the leaderboard.
     std::shared_ptr<platform::ICloudDatabase> cloudDatabase;
+    // Where the online time comes from; empty addresses and no device source: the device's clock.
+    TimeSystemSettings timeSettings;
     FirstLoadItems firstLoadItems;
     // Told of the class name of every game state that becomes the top of the stack.
     std::function<void(const std::string&)> onGameStateEntered;

@@ -69,8 +69,9 @@ platform::Task<platform::DateTime> TimeSystem::GetOnlineUtcTime(platform::Cancel
         if (age < _cacheExpiry) co_return WithOffset(*_cachedOnlineTime + age);
     }
     std::optional<platform::DateTime> online;
+    if (_settings.deviceNetworkTime) online = _settings.deviceNetworkTime();
     try {
-        online = co_await FetchTimeFromWorldTimeApi(cancellationToken);
+        if (!online) online = co_await FetchTimeFromWorldTimeApi(cancellationToken);
         if (!online) online = co_await FetchTimeFromGoogle(cancellationToken);
     } catch (...) {
         platform::Log::Warning("[TimeSystem] Failed to get online time: " + MessageOf(std::current_exception()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ struct TimeSystemSettings {
     std::string worldTimeApiAddress;
     // A web site whose root page's "Date" header is read.
     std::string dateHeaderAddress;
+    // The network time of a service on the device itself (the headless runner's simulated clock),
+    // asked before the web sources; none, or no answer, goes on to them.
+    std::function<std::optional<platform::DateTime>()> deviceNetworkTime;
 
     // Reads "TimeSystem.json" ({"worldTimeApiAddress": ..., "dateHeaderAddress": ...}); a missing
     // file gives empty addresses, so only device time is used.

@@ -16,7 +16,9 @@ cleanup() {
 trap cleanup EXIT
 # The autoplay's throwaway profiles land here, so a run that leaves one behind shows.
 export TMPDIR="$out/tmp"
-mkdir -p "$TMPDIR"
+# And their caches here.
+export XDG_CACHE_HOME="$out/cache"
+mkdir -p "$TMPDIR" "$XDG_CACHE_HOME"
 fail() {
   echo "faults: $*" >&2
   for f in "$out"/run.out "$out"/run.err; do
@@ -34,6 +36,7 @@ expect_status() {
 }
 no_leftovers() {
   [ -z "$(ls -A "$TMPDIR")" ] || fail "$1: left behind $(ls "$TMPDIR")"
+  if compgen -G "$XDG_CACHE_HOME/quorvex-autoplay-*" >/dev/null; then fail "$1: left a cache behind: $(ls "$XDG_CACHE_HOME")"; fi
 }
 
 # Options: every one is checked before the game starts or writes anything.
@@ -49,6 +52,19 @@ run --data "$out/never" --input-script "$out/bad.txt"
 expect_status 2 "a bad input script"
 grep -q 'line 2' "$out/run.err" || fail "the bad line of the input script is not named"
 [ ! -e "$out/never" ] || fail "a bad input script still let the game write its data folder"
+
+# --help describes every option the usage names, on standard output, with status 0.
+run --help
+expect_status 0 "--help"
+for option in $(grep -o -- '--[a-z-]*' "$out/run.out" | sort -u); do
+  grep -qE -- "^  $option( |,|$)" "$out/run.out" || fail "--help does not describe $option"
+done
+# A content folder without the game's content: status 2, and a new data folder is not created.
+run --content "$out" --data "$out/new/data" --no-autoplay
+expect_status 2 "a folder without content"
+grep -q "^quorvex: No game content in $out " "$out/run.err" || fail "the missing content is not told"
+[ ! -e "$out/new" ] || fail "a run without content created its data folder"
+if compgen -G "$XDG_CACHE_HOME/data-*" >/dev/null; then fail "a run without content created its cache folder"; fi
 
 # Content that does not read: one line naming the file and the field, status 2, nothing left.
 content="$out/content"
@@ -107,6 +123,56 @@ grep -qE '^close: the game waits on GameStateNoInternet .*, day 1 08:0[0-2]$' "$
   fail "a start of the offline day did not stop on the waiting screen"
 no_leftovers "the offline autoplay"
 
+# SIGINT and SIGTERM end a run at the next frame: the temporary profile and its cache removed,
+# the close told, the shell's status for the signal. On a data folder, the next run carries on
+# with the start that was cut off.
+stop_run() {
+  local signal=$1
+  shift
+  status=0
+  "${runner[@]}" "$@" >"$out/run.out" 2>"$out/run.err" </dev/null &
+  local pid=$!
+  for _ in $(seq 1200); do
+    grep -q '^start 1: ' "$out/run.out" && break
+    sleep 0.1
+  done
+  sleep 2
+  kill "-$signal" "$pid"
+  wait "$pid" || status=$?
+}
+for signal in INT TERM; do
+  stop_run "$signal" --seed 3
+  expect_status $(( 128 + $(kill -l "$signal") )) "a run stopped by SIG$signal"
+  grep -q "^close: stopped by SIG$signal, day 1 08:" "$out/run.out" || fail "SIG$signal: the close is not told"
+  grep -q "^quorvex: stopped by SIG$signal$" "$out/run.err" || fail "SIG$signal: the stop is not told on standard error"
+  if grep -q '^summary: ' "$out/run.out"; then fail "SIG$signal: a stopped day printed its summary"; fi
+  no_leftovers "a run stopped by SIG$signal"
+done
+stopped="$out/stopped"
+stop_run TERM --data "$stopped" --seed 3
+expect_status 143 "a run on a data folder stopped by SIGTERM"
+[ -f "$stopped/_player.psv" ] || fail "the stopped run saved no profile"
+stop_run TERM --data "$stopped" --seed 3
+grep -q '^plan: carried on from day 1 08:' "$out/run.out" || fail "the run after a stopped one did not carry on with its start"
+grep -qE '^start [0-9]+: day 1 08:00, returning start after a cut-off one' "$out/run.out" ||
+  fail "the run after a stopped one did not find its profile"
+rm -rf "$stopped" "$XDG_CACHE_HOME"/stopped-*
+
+# The caches of a data folder are keyed by its full path: a folder of the same name elsewhere has
+# its own, and a returning folder finds its own again.
+run --data "$out/a/demo" --no-autoplay
+expect_status 0 "a first run on a/demo"
+first_cache=$(sed -n 's/^cache: //p' "$out/run.out")
+grep -qx 'caches: none' "$out/run.out" || fail "a new data folder found caches"
+run --data "$out/b/demo" --no-autoplay
+other_cache=$(sed -n 's/^cache: //p' "$out/run.out")
+[ -n "$first_cache" ] && [ "$first_cache" != "$other_cache" ] || fail "a/demo and b/demo share the cache $first_cache"
+grep -qx 'caches: none' "$out/run.out" || fail "b/demo found a/demo's caches"
+run --data "$out/a/demo/" --no-autoplay
+[ "$(sed -n 's/^cache: //p' "$out/run.out")" = "$first_cache" ] || fail "a returning a/demo has another cache"
+grep -qx 'caches: found' "$out/run.out" || fail "a returning a/demo did not find its caches"
+rm -rf "$out/a" "$out/b" "$first_cache" "$other_cache"
+
 # A data folder in use by another process: a clear error at start, and nothing in it changes.
 data="$out/data"
 mkdir -p "$data"
@@ -144,12 +210,16 @@ frames=$(sed -n 's/^frames: //p' "$out/run.out")
 # scripts/run: the build's lines go to standard error, standard output is the game's alone.
 fake="$out/repo"
 mkdir -p "$fake/scripts" "$fake/build/release" "$out/bin"
-cp "$root/scripts/run" "$fake/scripts/run"
+cp "$root/scripts/run" "$root/scripts/jobs" "$fake/scripts/"
 printf '#!/usr/bin/env bash\necho "setup: nothing to install"\n' >"$fake/scripts/setup"
-printf '#!/usr/bin/env bash\necho "ninja: no work to do."\n' >"$out/bin/cmake"
+printf '#!/usr/bin/env bash\necho "ninja: no work to do."\necho "cmake $*" >>"%s"\n' "$out/cmake.args" >"$out/bin/cmake"
 printf '#!/usr/bin/env bash\necho "game: $*"\n' >"$fake/build/release/quorvex"
 chmod +x "$out/bin/cmake" "$fake/build/release/quorvex"
 PATH="$out/bin:$PATH" bash "$fake/scripts/run" --seed 4 >"$out/run.out" 2>"$out/run.err" || fail "scripts/run failed"
 [ "$(cat "$out/run.out")" = "game: --seed 4" ] || fail "scripts/run's standard output holds more than the game's"
 grep -q 'no work to do' "$out/run.err" || fail "scripts/run hid the build's lines"
+# The build's jobs follow CMAKE_BUILD_PARALLEL_LEVEL when it is set.
+rm -f "$out/cmake.args"
+CMAKE_BUILD_PARALLEL_LEVEL=3 PATH="$out/bin:$PATH" bash "$fake/scripts/run" >/dev/null 2>&1 || fail "scripts/run failed"
+grep -q -- '^cmake --build --preset release -j 3 ' "$out/cmake.args" || fail "scripts/run's build ignored CMAKE_BUILD_PARALLEL_LEVEL: $(cat "$out/cmake.args")"
 echo "faults: all handled"

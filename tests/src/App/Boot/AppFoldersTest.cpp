@@ -53,8 +53,26 @@ TEST(AppFolders, TheDataFolderFollowsTheBaseDirectoriesAndItsCacheLiesBesideIt) 
         EXPECT_EQ(resolver.TemporaryCacheFor(resolver.DefaultPersistentData()), fs::path(c.cacheOfDefault));
     }
     auto resolver = With({{"HOME", "/home/ann"}});
-    EXPECT_EQ(resolver.TemporaryCacheFor("/tmp/run-a/"), fs::path("/home/ann/.cache/run-a"));
     EXPECT_THROW(With({}).DefaultPersistentData(), platform::IOException);
+    // Without a data home no folder is the default one; the cache home still serves.
+    EXPECT_EQ(With({{"XDG_CACHE_HOME", "/c"}}).TemporaryCacheFor("/tmp/run-a").parent_path(), fs::path("/c"));
+}
+
+TEST(AppFolders, ACacheIsKeyedByItsDataFolderFullPath) {
+    auto resolver = With({{"HOME", "/home/ann"}});
+    // The key is the path's own: the same on every machine and run, so a returning folder finds its caches.
+    const fs::path runA = resolver.TemporaryCacheFor("/tmp/run-a");
+    EXPECT_EQ(runA, fs::path("/home/ann/.cache/run-a-3771cfbdcc975567"));
+    // Spellings of one folder share its cache.
+    for (const char* same : {"/tmp/run-a/", "/tmp/./run-a", "/tmp/x/../run-a"}) EXPECT_EQ(resolver.TemporaryCacheFor(same), runA) << same;
+    // A folder of the same name elsewhere has a cache of its own.
+    const fs::path other = resolver.TemporaryCacheFor("/srv/other/run-a");
+    EXPECT_NE(other, runA);
+    EXPECT_EQ(other.filename().string().rfind("run-a-", 0), 0u);
+    // A relative folder is taken from the working folder.
+    EXPECT_EQ(resolver.TemporaryCacheFor("run-a"), resolver.TemporaryCacheFor(fs::current_path() / "run-a"));
+    // A data folder named like the default one, elsewhere, is not the default one.
+    EXPECT_NE(resolver.TemporaryCacheFor("/tmp/quorvex"), fs::path("/home/ann/.cache/quorvex"));
 }
 
 TEST(AppFolders, PrepareCreatesMissingFoldersAndNamesOneThatCannotBeWritten) {
@@ -75,9 +93,9 @@ TEST(AppFolders, PrepareCreatesMissingFoldersAndNamesOneThatCannotBeWritten) {
     folders.persistentData = root / "file" / "data";
     EXPECT_EQ(FailureOf(folders).rfind("Cannot create the data folder " + folders.persistentData.string(), 0), 0u);
 
-    folders.persistentData = root / "a/data";
-    folders.content = root / "nothing";
+    folders = {root / "new/data", root / "new/cache", root / "nothing"};
     EXPECT_EQ(FailureOf(folders), "No game content in " + (root / "nothing").string() + " (expected its Resources folder)");
+    EXPECT_FALSE(fs::exists(root / "new"));
 }
 
 TEST(AppFolders, ContentIsFoundAtOrAboveTheStartFolder) {

@@ -122,6 +122,25 @@ TEST_F(TimeSystemTest, OffsetShiftsEveryResultButNotTheCache) {
     EXPECT_EQ(Online(offline), DEVICE_UTC + ONE_DAY);
 }
 
+TEST_F(TimeSystemTest, TheDevicesOwnNetworkTimeComesFirstAndWithoutAWarning) {
+    const DateTime deviceNetwork(2024, 6, 1, 9, 0, 0, 0, DateTimeKind::Utc);
+    std::optional<DateTime> answer = deviceNetwork;
+    auto settings = TimeSystemSettings{api.address(), site.address()};
+    settings.deviceNetworkTime = [&answer] { return answer; };
+    {
+        TimeSystem system(settings);
+        platform::LogCapture log;
+        EXPECT_EQ(Online(system), deviceNetwork);
+        EXPECT_EQ(apiCalls + siteCalls, 0);
+        EXPECT_FALSE(log.Contains("[TimeSystem]"));
+    }
+    // No answer from it: the web sources, then the device's clock, as without it.
+    answer.reset();
+    TimeSystem system(settings);
+    EXPECT_EQ(Online(system), API_TIME);
+    EXPECT_EQ(apiCalls, 1);
+}
+
 TEST_F(TimeSystemTest, CancelledCallFallsBackToDeviceTime) {
     auto system = Make();
     platform::CancellationTokenSource source;
