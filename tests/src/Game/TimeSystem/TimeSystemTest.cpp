@@ -50,7 +50,7 @@ struct TimeSystemTest : ::testing::Test {
     }
 
     TimeSystem Make(bool withApi = true, bool withSite = true) {
-        return TimeSystem(TimeSystemSettings{withApi ? api.address() : "", withSite ? site.address() : ""});
+        return TimeSystem(TimeSystemSettings{withApi ? api.address() : "", withSite ? site.address() : "", {}});
     }
 
     DateTime Online(TimeSystem& system, platform::CancellationToken token = {}) {
@@ -125,7 +125,7 @@ TEST_F(TimeSystemTest, OffsetShiftsEveryResultButNotTheCache) {
 TEST_F(TimeSystemTest, TheDevicesOwnNetworkTimeComesFirstAndWithoutAWarning) {
     const DateTime deviceNetwork(2024, 6, 1, 9, 0, 0, 0, DateTimeKind::Utc);
     std::optional<DateTime> answer = deviceNetwork;
-    auto settings = TimeSystemSettings{api.address(), site.address()};
+    auto settings = TimeSystemSettings{api.address(), site.address(), {}};
     settings.deviceNetworkTime = [&answer] { return answer; };
     {
         TimeSystem system(settings);
