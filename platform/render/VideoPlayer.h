@@ -15,7 +15,7 @@ public:
     VideoPlayer() = default;
     VideoPlayer(const VideoPlayer& other);
 
-    std::string url;  // relative to the shipped-files folder
+    std::string url;  // a path among the shipped files
     double length = 0.0;
     bool isLooping = false;
     bool playOnCreate = false;

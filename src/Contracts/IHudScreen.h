@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Data/SelectedBottomHudComponent.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
@@ -16,6 +17,10 @@ public:
     virtual platform::Task<> HideAllAnimated(platform::CancellationToken cancellationToken) = 0;
     virtual void GearGainAnimation() = 0;
     virtual void StoreGainAnimation() = 0;
+    // Only the bottom bar has locked buttons to shake.
+    virtual platform::Task<> PlayLockShakeAnimationSequence(SelectedBottomHudComponent, platform::CancellationToken) {
+        return platform::Task<>::Completed();
+    }
 };
 
 }  // namespace quorvex

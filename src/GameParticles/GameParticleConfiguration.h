@@ -3,11 +3,17 @@
 #include <cstdint>
 
 #include "GameParticles/IParticleController.h"
+#include "platform/assets/DataAsset.h"
 #include "platform/render/animation/AnimationCurve.h"
+
+namespace platform {
+template <typename Owner>
+class Fields;
+}  // namespace platform
 
 namespace quorvex {
 
-class GameParticleConfiguration : public IGameParticleConfiguration {
+class GameParticleConfiguration : public platform::DataAsset, public IGameParticleConfiguration {
 public:
     struct TranslationParams {
         // Share of the way to the target covered at flight progress t in [0, 1].
@@ -22,6 +28,8 @@ public:
         bool useCurveSpawnDelay = false;
         // The pause as a function of 1 - 1/count.
         platform::AnimationCurve customSpawnDelay;
+
+        static void DescribeFields(platform::Fields<TranslationParams>& fields);
     };
 
     ParticleControllerPrefabs controllerPrefabs;
@@ -37,6 +45,8 @@ public:
     ParticleControllerPrefabs GetControllerPrefabs() const override { return controllerPrefabs; }
     // Clips without parameters of their own are refused.
     const TranslationParams& GetTranslationParams(ParticleClip clip) const;
+
+    static void DescribeFields(platform::Fields<GameParticleConfiguration>& fields);
 };
 
 }  // namespace quorvex

@@ -27,7 +27,7 @@ void GameParticleSystemBase::Initialize(float zLayer) {
     _zLayer = zLayer;
     const auto prefabs = _config->GetControllerPrefabs();
     for (size_t i = 0; i < prefabs.Count(); ++i) {
-        auto* prefab = prefabs.Values()[i];
+        auto* prefab = prefabs.Values()[i].Get();
         auto* controller = prefab ? prefab->GetComponent<ParticleControllerBase>() : nullptr;
         if (controller && controller->IsDynamic()) continue;
         CreateController(prefabs.Keys()[i], std::nullopt, zLayer, prefab, {});
@@ -59,8 +59,9 @@ void GameParticleSystemBase::AddController(ParticleClip clip, const ParticleClip
                                " already added.");
         return;
     }
-    platform::GameObject* prefab = nullptr;
-    if (!_config->GetControllerPrefabs().TryGetValue(clip, prefab) || !prefab) {
+    platform::ObjectRef<platform::GameObject> found;
+    platform::GameObject* prefab = _config->GetControllerPrefabs().TryGetValue(clip, found) ? found.Get() : nullptr;
+    if (!prefab) {
         GameLogger::LogError("[GameParticleSystemBase] Can't find controller for clip " + ToString(clip) + ".");
         return;
     }

@@ -6,6 +6,7 @@
 #include "GameParticles/ParticleClip.h"
 #include "platform/core/SerializableDictionary.h"
 #include "platform/math/Vector3.h"
+#include "platform/scene/ObjectRef.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
@@ -39,7 +40,7 @@ public:
 using ParticleEmissionData = IParticleController::ParticleEmissionData;
 
 // Controller templates by clip, each an object carrying a ParticleControllerBase.
-using ParticleControllerPrefabs = platform::SerializableDictionary<ParticleClip, platform::GameObject*>;
+using ParticleControllerPrefabs = platform::SerializableDictionary<ParticleClip, platform::ObjectRef<platform::GameObject>>;
 
 class IGameParticleConfiguration {
 public:

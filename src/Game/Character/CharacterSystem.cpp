@@ -38,7 +38,11 @@ bool CharacterSystem::CanGearBeUpgraded(const PlayerStateGearData& gear) {
     if (gear.gearLevel >= GearItemHelper::GetMaxLevelForRarity(rarity)) return false;
     const int64_t coins = _deps.getResources->Invoke(PlayerStateGetResourcesRequest{}).coins;
     const int64_t duplicates = _deps.getGearDuplicates->Invoke(PlayerStateGetGearDuplicatesRequest{rarity}).amount;
-    const BaseGearLevelsData& table = _deps.gearLevelsConfiguration->gearLevelDatas.At(gear.gearAssetId).gearLevels.At(rarity);
+    // A design or rarity missing from the tables has no price, so it cannot be levelled.
+    GearLevelsData design;
+    BaseGearLevelsData table;
+    if (!_deps.gearLevelsConfiguration->gearLevelDatas.TryGetValue(gear.gearAssetId, design) || !design.gearLevels.TryGetValue(rarity, table))
+        return false;
     const auto [coinsPrice, duplicatesPrice] = GearItemHelper::GetCostsForLevel(gear.gearLevel, table);
     return coins >= coinsPrice && duplicates >= duplicatesPrice;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "Rewards/GenericReward/ResourcePresentationAnimationCodec.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/Waits.h"
 
@@ -103,7 +104,8 @@ void BaseCrateScreen::DescribeFields(platform::Fields<BaseCrateScreen>& fields) 
         .Add("_rareColor", &S::_rareColor)
         .Add("_epicColor", &S::_epicColor)
         .Add("_legendaryColor", &S::_legendaryColor)
-        .Add("_mythicalColor", &S::_mythicalColor);
+        .Add("_mythicalColor", &S::_mythicalColor)
+        .Add("_presentationAnimationConfig", &S::_presentationAnimationConfig);
 }
 
 PLATFORM_REGISTER_TYPE(BaseCrateScreen)

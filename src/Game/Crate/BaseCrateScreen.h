@@ -31,7 +31,26 @@ namespace quorvex {
 class BaseCrateScreen : public MenuScreen {
 public:
     BaseCrateScreen() = default;
-    BaseCrateScreen(const BaseCrateScreen& other) = default;
+    // A copy holds a record of its own: a view given it may change it.
+    BaseCrateScreen(const BaseCrateScreen& other)
+        : MenuScreen(other),
+          _playableDirector(other._playableDirector),
+          _showCrateAnimation(other._showCrateAnimation),
+          _hideAnimation(other._hideAnimation),
+          _gearImage(other._gearImage),
+          _gearRarityImage(other._gearRarityImage),
+          _gearSpritesConfiguration(other._gearSpritesConfiguration),
+          _resourceSpawnParent(other._resourceSpawnParent),
+          _resourceItem(other._resourceItem),
+          _rarityText(other._rarityText),
+          _gearNameText(other._gearNameText),
+          _commonColor(other._commonColor),
+          _uncommonColor(other._uncommonColor),
+          _rareColor(other._rareColor),
+          _epicColor(other._epicColor),
+          _legendaryColor(other._legendaryColor),
+          _mythicalColor(other._mythicalColor),
+          _presentationAnimationConfig(std::make_shared<ResourcePresentationAnimation>(*other._presentationAnimationConfig)) {}
 
     platform::ObjectRef<platform::PlayableDirector> _playableDirector;
     platform::ObjectRef<platform::TimelineAsset> _showCrateAnimation;

@@ -25,11 +25,12 @@ GameStateEvolveOutOfResource::GameStateEvolveOutOfResource(
       _report(std::move(report)),
       _localization(std::move(localization)) {}
 
-void GameStateEvolveOutOfResource::Report(const char* source) {
+// Only the opening says which resource is missing.
+void GameStateEvolveOutOfResource::Report(const char* source, bool withMissingResource) {
     AnalyticsReportEventRequest request;
     request.eventName = kEventName;
     request.properties["source"] = std::string(source);
-    request.properties["missing resource"] = std::string(context().isMissingCoins ? "coins" : "remnant");
+    if (withMissingResource) request.properties["missing resource"] = std::string(context().isMissingCoins ? "coins" : "remnant");
     request.immediate = false;
     _report->Invoke(request);
 }
@@ -53,7 +54,7 @@ platform::Task<> GameStateEvolveOutOfResource::RunScreen(platform::CancellationT
     if (_screen.IsNull()) co_return;
     const bool isMissingCoins = context().isMissingCoins;
     _screen->SetupCorrectResource(isMissingCoins);
-    Report("pop_up_evolve_out_of_resource_opened");
+    Report("pop_up_evolve_out_of_resource_opened", true);
 
     auto root = _uiRoot->Invoke(UIRootRequest{UIRootRequest::RootType::EvolveVisuals}).rootTransform;
     if (auto* parent = root.Get()) {

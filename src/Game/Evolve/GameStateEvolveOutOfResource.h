@@ -47,7 +47,7 @@ protected:
 
 private:
     platform::Task<> RunScreen(platform::CancellationToken cancellationToken);
-    void Report(const char* source);
+    void Report(const char* source, bool withMissingResource = false);
     // Whether the click ends the popup.
     bool Handle(const std::string& buttonName);
 

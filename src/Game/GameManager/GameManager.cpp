@@ -70,6 +70,7 @@ Task<> GameManager::StartWithStateCore(GameStateRequest request, CancellationTok
         _queuedRequest->completion->TrySetCanceled();
         _queuedRequest.reset();
     }
+    CancelPushesBehindSwitch();
     _runCancellation = token;
     try {
         _stateStack.push_back(CreateStateHandle(request, true, token));
@@ -123,6 +124,7 @@ Task<> GameManager::MainLoop(GameStateRequest initial, CancellationToken token) 
         if (interrupted) {
             if (_queuedRequest) _queuedRequest->completion->TrySetCanceled();
             _queuedRequest.reset();
+            CancelPushesBehindSwitch();
             continue;
         }
 
@@ -135,6 +137,7 @@ Task<> GameManager::MainLoop(GameStateRequest initial, CancellationToken token) 
         _queuedRequest.reset();
         if (next.cancellation.IsCancellationRequested()) {
             next.completion->TrySetCanceled();
+            CancelPushesBehindSwitch();
             continue;
         }
         if (next.isRootState) {
@@ -146,6 +149,7 @@ Task<> GameManager::MainLoop(GameStateRequest initial, CancellationToken token) 
                 handle.cancellation.Cancel();
                 ends.push_back(handle.completion->GetTask());
             }
+            CancelPushesBehindSwitch();
             std::exception_ptr failure;
             for (auto& end : ends) {
                 try {
@@ -164,6 +168,7 @@ Task<> GameManager::MainLoop(GameStateRequest initial, CancellationToken token) 
     }
     if (_queuedRequest) _queuedRequest->completion->TrySetCanceled();
     _queuedRequest.reset();
+    CancelPushesBehindSwitch();
     _runCancellation = {};
     GameLogger::LogInformation("[GameManager] Completed run with initial state (" + Names(initial) + ")");
 }
@@ -198,8 +203,20 @@ void GameManager::EnqueueSwitchStateCore(GameStateRequest request) {
 
 // The caller of a request that is replaced before the loop took it would otherwise wait for ever.
 void GameManager::Enqueue(StateHandle handle) {
+    // A waiting switch outranks a push: the switch would cancel the pushed state at once, and a
+    // push in its place loses it (a level start whose energy is already spent).
+    if (_queuedRequest && _queuedRequest->isRootState && !handle.isRootState) {
+        GameLogger::LogWarning("[GameManager] Push state dropped - a switch is waiting (" + handle.name + ")");
+        _pushesBehindSwitch.push_back(handle.completion);
+        return;
+    }
     if (_queuedRequest) _queuedRequest->completion->TrySetCanceled();
     _queuedRequest = std::move(handle);
+}
+
+void GameManager::CancelPushesBehindSwitch() {
+    auto pushes = std::exchange(_pushesBehindSwitch, {});
+    for (const auto& completion : pushes) completion->TrySetCanceled();
 }
 
 bool GameManager::IsTopPendingCompletion() const {
@@ -244,6 +261,7 @@ void GameManager::Dispose() {
         GameLogger::LogInformation("[GameManager] Cancelling Queued State Change (" + _queuedRequest->name + ")");
         _queuedRequest->completion->TrySetCanceled();
     }
+    CancelPushesBehindSwitch();
     _wasDisposed = true;
     _disposeCancellation.Cancel();
     _disposedSignal->TrySetResult();

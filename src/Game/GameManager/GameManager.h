@@ -53,6 +53,8 @@ private:
     platform::Task<> MainLoop(GameStateRequest initial, platform::CancellationToken token);
     platform::Task<> PushWhenTopPopped(GameStateRequest request, platform::CancellationToken token);
     void Enqueue(StateHandle handle);
+    // Ends the pushes that came while a switch waited, once the switch has cancelled their callers.
+    void CancelPushesBehindSwitch();
     bool IsTopPendingCompletion() const;
     bool IsInStateHierarchy(const std::string& stateName) const;
 
@@ -62,6 +64,7 @@ private:
     std::vector<std::string> _breadcrumbs;
     platform::CancellationToken _runCancellation;
     std::optional<StateHandle> _queuedRequest;
+    std::vector<std::shared_ptr<platform::TaskCompletionSource<>>> _pushesBehindSwitch;
     platform::CancellationTokenSource _disposeCancellation;
     std::shared_ptr<platform::TaskCompletionSource<>> _disposedSignal;
     bool _wasDisposed = false;

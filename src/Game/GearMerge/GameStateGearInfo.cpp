@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Constants/ForgetContexts.h"
+#include "Constants/Texts.h"
 #include "Game/GearMerge/GearInfoScreen.h"
 #include "Resource/SimpleResourceGroup.h"
 #include "Resource/SimpleResourceItem.h"
@@ -59,6 +60,12 @@ BaseGearLevelsData GameStateGearInfo::LevelsData() const {
     if (_deps.gearLevelsConfiguration && _deps.gearLevelsConfiguration->gearLevelDatas.TryGetValue(context().gearData->gearAssetId, design))
         design.gearLevels.TryGetValue(Rarity(), levels);
     return levels;
+}
+
+// The starter weapon's stat is fixed and it never merges, so a level would cost for nothing.
+bool GameStateGearInfo::IsAtMaxLevel(const PlayerStateGearData& gear) {
+    return gear.gearAssetId == Texts::BANANA_WEAPON ||
+           GearInfoScreen::IsMaxLevel(gear.gearLevel, GearItemHelper::FromStringToEnumRarity(gear.gearRarity));
 }
 
 int64_t GameStateGearInfo::Coins() { return _deps.resources->Invoke(PlayerStateGetResourcesRequest{}).coins; }
@@ -137,7 +144,7 @@ void GameStateGearInfo::SetUpScreen() {
         _deps.localization->Invoke(LocalizedStringRequest(GetDescriptionTypeKey(gear.gearElementType, isWeapon))).localizedText);
     UpdateDescriptions();
     if (auto* tierSprite = context().gearTierSprite.Get()) _screen->SetGearTier(gear.gearTier, tierSprite);
-    if (GearInfoScreen::IsMaxLevel(gear.gearLevel, Rarity())) _screen->DisableLevelButtons();
+    if (IsAtMaxLevel(gear)) _screen->DisableLevelButtons();
     else RefreshCostTexts();
     _screen->SetUpgradeArrowVisible(CanLevelUp());
     _screen->HandleDowngradeButton(gear.gearLevel > 1);
@@ -191,7 +198,7 @@ void GameStateGearInfo::CleanUp() {
 
 bool GameStateGearInfo::CanLevelUp() {
     const auto& gear = *context().gearData;
-    if (GearInfoScreen::IsMaxLevel(gear.gearLevel, Rarity())) return false;
+    if (IsAtMaxLevel(gear)) return false;
     const auto [coins, duplicates] = GearItemHelper::GetCostsForLevel(gear.gearLevel, LevelsData());
     return Coins() >= coins && Duplicates() >= duplicates;
 }
@@ -221,7 +228,7 @@ void GameStateGearInfo::RefreshLevelControls() {
     auto* screen = _screen.Get();
     if (!screen) return;
     const auto& gear = *context().gearData;
-    if (GearInfoScreen::IsMaxLevel(gear.gearLevel, Rarity())) screen->DisableLevelButtons();
+    if (IsAtMaxLevel(gear)) screen->DisableLevelButtons();
     else screen->EnableLevelButtons();
     screen->HandleDowngradeButton(gear.gearLevel > 1);
 }
@@ -243,7 +250,7 @@ platform::Task<bool> GameStateGearInfo::ProcessUserInput(std::string buttonName,
     if (buttonName == "UnequipButton") co_return true;
     if (buttonName == "EnergyButton") {
         if (_deps.extraEnergyData && _deps.extraEnergyData->GetData(0).IsExtraEnergyEnabled)
-            co_await HubPopupLauncher::Open(_deps.popups.extraEnergy, cancellationToken);
+            co_await HubPopupLauncher::Open(_deps.popups.extraEnergy, context().hub, cancellationToken);
     } else if (buttonName == "SettingsButton") {
         co_await HubPopupLauncher::Open(_deps.popups.settings, cancellationToken);
     } else if (buttonName == "LevelUpButton") {
@@ -263,7 +270,7 @@ platform::Task<bool> GameStateGearInfo::ProcessUserInput(std::string buttonName,
 platform::Task<bool> GameStateGearInfo::LevelUp(platform::CancellationToken cancellationToken) {
     auto gear = *context().gearData;
     const GearRarityType rarity = Rarity();
-    if (GearInfoScreen::IsMaxLevel(gear.gearLevel, rarity)) co_return false;
+    if (IsAtMaxLevel(gear)) co_return false;
     const int64_t coins = Coins();
     const int64_t duplicates = Duplicates();
     const auto [coinsCost, duplicatesCost] = GearItemHelper::GetCostsForLevel(gear.gearLevel, LevelsData());
@@ -279,7 +286,7 @@ platform::Task<bool> GameStateGearInfo::LevelUp(platform::CancellationToken canc
         ->PerformTransactionImmediate(TransactionDetailsHelper::Spend(coinsCost, coinsCost, "coins out gear level up"));
     _deps.inventory->GetGearDuplicateWallet(rarity)->PerformTransactionImmediate(
         TransactionDetailsHelper::Spend(duplicatesCost, duplicatesCost, "dups out gear level up"));
-    if (GearInfoScreen::IsMaxLevel(context().gearData->gearLevel, rarity))
+    if (IsAtMaxLevel(*context().gearData))
         if (auto* screen = _screen.Get()) screen->DisableLevelButtons();
     const auto eventType = gear.gearType == "Weapon" ? QuestTrackingMessage::QuestEventType::WeaponUpgraded
                                                      : QuestTrackingMessage::QuestEventType::GearUpgraded;
@@ -300,7 +307,7 @@ platform::Task<> GameStateGearInfo::RefreshTextsAfterDelay(platform::Cancellatio
     if (auto* live = _screen.Get()) live->HandleDowngradeButton(context().gearData->gearLevel > 1);
 }
 
-platform::Task<> GameStateGearInfo::Downgrade(platform::CancellationToken) {
+platform::Task<> GameStateGearInfo::Downgrade(platform::CancellationToken cancellationToken) {
     auto gear = *context().gearData;
     const GearRarityType rarity = Rarity();
     const auto [coins, duplicates] = GetInvestedCosts(gear.gearLevel, LevelsData());
@@ -329,17 +336,20 @@ platform::Task<> GameStateGearInfo::Downgrade(platform::CancellationToken) {
         group->Items().push_back(item);
     }
     auto [granted, handles] = _deps.dispenser->Dispense(group, true, "coins in gear downgrade");
-    if (auto* screen = _screen.Get()) {
-        screen->SetRewardTitle(_deps.localization->Invoke(LocalizedStringRequest("GEAR.DOWNGRADE_REWARD_TITLE")).localizedText);
-        ResourcePresentRequest present;
-        present.resourceGroup = granted ? granted : std::shared_ptr<IResourceGroup>(group);
-        present.parent = screen->_rewardParent;
-        present.resourceViewStyle = ResourceStyle::GenericScreen;
-        present.resourcePresentationType = ResourcePresentationType::TwoD;
-        present.shouldEnableText = true;
-        if (_deps.present) _deps.present->Invoke(present);
+    auto presentation = std::make_shared<RewardPresentationDataBase>();
+    presentation->titleText = _deps.localization->Invoke(LocalizedStringRequest("GEAR.DOWNGRADE_REWARD_TITLE")).localizedText;
+    presentation->resourceGroup = granted ? granted : std::shared_ptr<IResourceGroup>(group);
+    presentation->completeHandles = CompleteHandleMap(handles);
+    presentation->isHudVisible = true;
+    presentation->shouldHideResourceHud = false;
+    presentation->resourcePresentationType = ResourcePresentationType::TwoD;
+    presentation->resourceStyle = ResourceStyle::GenericScreen;
+    const HubReferences& hub = context().hub;
+    if (_deps.rewardViews && !group->Items().empty()) {
+        co_await _deps.rewardViews->Present(presentation, hub.resourceLocatorsController, hub.resourceHudScreen, hub.hudScreen,
+                                            hub.bottomHudScreen, nullptr, nullptr, nullptr, false, cancellationToken);
     }
-    // The refund's views are up: the counters may follow the stored amounts now.
+    // Landed or not shown, the refund's transactions end here.
     for (auto& entry : handles)
         if (entry.second) entry.second->Complete();
     RefreshCostTexts();

@@ -15,6 +15,8 @@
 #include "Game/GameManager/GameStateBase.h"
 #include "Game/GearConfigs/GearAbilityConfiguration.h"
 #include "Game/GearConfigs/GearLevelsConfiguration.h"
+#include "Contracts/HubReferences.h"
+#include "Contracts/IRewardViewSystem.h"
 #include "Game/GearMerge/HubPopupLauncher.h"
 #include "Game/Player/IPlayerInventorySystem.h"
 #include "Game/Player/IPlayerStateSystem.h"
@@ -48,6 +50,8 @@ struct GameStateGearInfoContext {
     platform::ObjectRef<platform::Sprite> gearTierSprite;
     std::string source;
     bool isEquipped = false;
+    // The hub's displays and fly-to targets, for the refund's presentation and the extra-energy popup.
+    HubReferences hub;
     // Outcomes: at most one is set, none after "UnequipButton".
     std::shared_ptr<bool> shouldEquip = std::make_shared<bool>(false);
     std::shared_ptr<bool> shouldQuit = std::make_shared<bool>(false);
@@ -69,7 +73,6 @@ struct GameStateGearInfoDependencies {
     using ResourcesHandler = platform::IRequestHandler<PlayerStateGetResourcesRequest, PlayerStateGetResourcesResponse>;
     using DuplicatesHandler = platform::IRequestHandler<PlayerStateGetGearDuplicatesRequest, PlayerStateGetGearDuplicatesResponse>;
     using FormatHandler = platform::IRequestHandler<ResourceFormatRequest, ResourceFormatResponse>;
-    using PresentHandler = platform::IRequestHandler<ResourcePresentRequest, ResourcePresentResponse>;
 
     std::shared_ptr<platform::ISubscriber<ButtonClickedMessage>> buttonClickedSubscriber;
     std::shared_ptr<ReportHandler> report;
@@ -85,7 +88,7 @@ struct GameStateGearInfoDependencies {
     std::shared_ptr<IPlayerInventorySystem> inventory;
     std::shared_ptr<IPlayerStateSystem> playerState;
     std::shared_ptr<ICharacterStatsSystem> characterStats;
-    std::shared_ptr<PresentHandler> present;
+    std::shared_ptr<IRewardViewSystem> rewardViews;
     std::shared_ptr<IResourceDispenserSystem> dispenser;
     std::shared_ptr<platform::IPublisher<QuestTrackingMessage>> questTracking;
     HubPopupLauncher popups;
@@ -125,6 +128,7 @@ private:
     void RefreshCostTexts();
     void RefreshLevelControls();
     bool CanLevelUp();
+    static bool IsAtMaxLevel(const PlayerStateGearData& gear);
     BaseGearLevelsData LevelsData() const;
     GearRarityType Rarity() const;
     int64_t Coins();

@@ -35,6 +35,15 @@ const char* const MergeAllResultPrefix = "merge_all_result_";
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
+// The bottom bar's locked stand-in of a page, with the label of its shake.
+std::optional<std::pair<SelectedBottomHudComponent, const char*>> LockedButton(const std::string& name) {
+    if (name == "locked_button_store") return std::pair{SelectedBottomHudComponent::Store, ForgetContexts::GameStateMergeGear1};
+    if (name == "locked_button_trials") return std::pair{SelectedBottomHudComponent::Trials, ForgetContexts::GameStateMergeGear2};
+    if (name == "locked_button_evolve") return std::pair{SelectedBottomHudComponent::Evolve, ForgetContexts::GameStateMergeGear3};
+    if (name == "locked_button_character") return std::pair{SelectedBottomHudComponent::Character, ForgetContexts::GameStateMergeGear4};
+    return std::nullopt;
+}
+
 int ElementOrder(const std::string& element) {
     if (element == "plant") return 3;
     if (element == "fire") return 2;
@@ -177,7 +186,10 @@ platform::Task<bool> GameStateMergeGear::ProcessUserInput(std::string name, plat
         co_await HubPopupLauncher::Open(_deps.popups.settings, cancellationToken);
     } else if (name == "EnergyButton") {
         if (_deps.extraEnergyData && _deps.extraEnergyData->GetData(0).IsExtraEnergyEnabled)
-            co_await HubPopupLauncher::Open(_deps.popups.extraEnergy, cancellationToken);
+            co_await HubPopupLauncher::Open(_deps.popups.extraEnergy, context().hub, cancellationToken);
+    } else if (auto locked = LockedButton(name)) {
+        if (const auto& bar = context().hub.bottomHudScreen)
+            TaskExtensions::ForgetQuietly(bar->PlayLockShakeAnimationSequence(locked->first, cancellationToken), locked->second);
     } else if (name == "BackButton") {
         co_await HubPopupLauncher::Open(_deps.popups.quit, cancellationToken);
     } else if (name == "MetaButton") {

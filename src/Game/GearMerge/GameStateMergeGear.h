@@ -47,6 +47,8 @@ struct GameStateMergeGearContext {
     std::shared_ptr<IScreenSystem> screenSystem;
     // The hub page to show after the state; Character while the player stays on the character page.
     std::shared_ptr<ActiveScreen> screenToSwitch = std::make_shared<ActiveScreen>(ActiveScreen::Character);
+    // The hub's displays: the bottom bar shakes its locked buttons, and all go to the extra-energy popup.
+    HubReferences hub;
 };
 
 struct GameStateMergeGearDependencies {

@@ -60,8 +60,7 @@ void RegisterGearPopups(platform::ContainerBuilder& builder, std::shared_ptr<con
                d.inventory = r.Resolve<IPlayerInventorySystem>();
                d.playerState = r.Resolve<IPlayerStateSystem>();
                d.characterStats = r.Resolve<ICharacterStatsSystem>();
-               // Absent until the reward presentation is registered: the refund is then granted unshown.
-               d.present = r.TryResolve<D::PresentHandler>();
+               d.rewardViews = r.Resolve<IRewardViewSystem>();
                d.dispenser = r.Resolve<IResourceDispenserSystem>();
                d.questTracking = r.Resolve<platform::IPublisher<QuestTrackingMessage>>();
                if (popups) d.popups = popups(r);

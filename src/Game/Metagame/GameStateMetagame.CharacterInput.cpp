@@ -164,6 +164,7 @@ Task<> GameStateMetagame::ProcessOwnedGearInput(std::string inputButtonName, Can
     context.gearSprite = gear.sprite;
     context.isEquipped = false;
     context.tutorial = GearInfoTutorial();
+    context.hub = CurrentHubReferences();
     LiveCharacterScreen()->HideInventory();
     if (_gameManager) {
         auto pending9 = _gameManager->EnqueuePushState<GameStateGearInfo>(context, token);
@@ -235,6 +236,7 @@ Task<> GameStateMetagame::ProcessEquippedGearInput(std::string inputButtonName, 
     context.gearSprite = gear.sprite;
     context.isEquipped = true;
     context.tutorial = GearInfoTutorial();
+    context.hub = CurrentHubReferences();
     if (const RewardGearComponent* icon = gear.instantiatedGearComponent.Get())
         context.gearTierSprite = icon->GetGearTierSprite(record.gearTier, GearItemHelper::FromStringToEnumRarity(record.gearRarity));
     screen->HideInventory();
@@ -304,6 +306,7 @@ Task<> GameStateMetagame::ProcessGoToMerge(CancellationToken token) {
     GameStateMergeGearContext context;
     *context.gearType = _characterSystem->GetInventoryGearType();
     context.screenSystem = _gameScreenSystem;
+    context.hub = CurrentHubReferences();
     if (_gameManager) {
         auto pending17 = _gameManager->EnqueuePushState<GameStateMergeGear>(context, token);
         co_await std::move(pending17);

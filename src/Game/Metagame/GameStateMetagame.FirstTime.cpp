@@ -55,6 +55,9 @@ Task<> GameStateMetagame::TryPresentFtueSecondCosmetic(CancellationToken token) 
 Task<> GameStateMetagame::PresentFtueCosmeticsAndStart(std::vector<std::string> gearAssetIds, bool isFirstPowerup, bool marksInitialGrant,
                                                        CancellationToken token) {
     auto self = shared_from_this();
+    // The first flow's level start sets the first match flag, so the second flow must not follow
+    // it in the same entry, granted or not: its chestwear would come a match early.
+    if (marksInitialGrant) _didRunFtueInitialGrantThisEntry = true;
     const std::vector<PlayerStateGearData> owned = _playerStateSystem->GetGearData();
     const bool ownsAny = std::any_of(owned.begin(), owned.end(), [&](const PlayerStateGearData& gear) { return IsOneOf(gearAssetIds, gear.gearAssetId); });
 
@@ -63,6 +66,12 @@ Task<> GameStateMetagame::PresentFtueCosmeticsAndStart(std::vector<std::string> 
         for (const std::string& id : gearAssetIds) groups.push_back(_converterSystem->ConvertAndSquash(_resourceParserSystem->Parse(CommonPlantGear(id))));
         std::shared_ptr<IResourceGroup> group = groups.size() == 1 ? groups.front() : _converterSystem->CombineResourceGroups(groups);
         ResourceDispenseResponse dispensed = _resourceDispenser->Invoke(ResourceDispenseRequest{group, true, AnalyticsSources::CHAPTER_COMPLETED});
+        // Worn before it is shown: owned gear is never granted again, so a quit during the
+        // presentation would otherwise leave it unequipped for good.
+        if (_updateEquippedGearHandler)
+            for (const PlayerStateGearData& gear : _playerStateSystem->GetGearData())
+                if (IsOneOf(gearAssetIds, gear.gearAssetId))
+                    _updateEquippedGearHandler->Invoke(PlayerStateUpdateEquippedGearRequest{GearItemHelper::FromStringToEnumGearType(gear.gearType), gear.id});
 
         auto presentation = std::make_shared<RewardPresentationDataBase>();
         presentation->resourceGroup = group;
@@ -82,12 +91,6 @@ Task<> GameStateMetagame::PresentFtueCosmeticsAndStart(std::vector<std::string> 
             for (const auto& [key, handle] : presentation->completeHandles)
                 if (handle) handle->Complete();
         }
-
-        if (marksInitialGrant) _didRunFtueInitialGrantThisEntry = true;
-        if (_updateEquippedGearHandler)
-            for (const PlayerStateGearData& gear : _playerStateSystem->GetGearData())
-                if (IsOneOf(gearAssetIds, gear.gearAssetId))
-                    _updateEquippedGearHandler->Invoke(PlayerStateUpdateEquippedGearRequest{GearItemHelper::FromStringToEnumGearType(gear.gearType), gear.id});
     }
 
     PowerupsRewardFtueScreen* created = nullptr;

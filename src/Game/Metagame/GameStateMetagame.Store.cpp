@@ -1,5 +1,6 @@
 #include "Game/Metagame/GameStateMetagame.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -564,8 +565,9 @@ void GameStateMetagame::UpdateRefreshTimerDisplay() {
     StoreScreen* store = _storeScreen.Get();
     if (!store || !_timeSystem) return;
     const int64_t now = _timeSystem->GetUtTimeNow().ToUnixMilliseconds();
-    int64_t remaining = _playerStateSystem->GetDailyCaseLastResetTime() + kDailyShopPeriodMs - now;
-    if (remaining < 0) remaining = 0;
+    // A whole day left (the moment of a reset) would show as 00h 00m, its hours part dropping the day.
+    const int64_t remaining =
+        std::clamp<int64_t>(_playerStateSystem->GetDailyCaseLastResetTime() + kDailyShopPeriodMs - now, 0, kDailyShopPeriodMs - 1);
     store->UpdateRefreshTimer(platform::TimeSpan::FromMilliseconds(static_cast<double>(remaining)));
 }
 

@@ -29,7 +29,7 @@
 #include "Game/GearMerge/GameStateGearInfo.h"
 #include "Contracts/ISwipeDetectionController.h"
 #include "Game/Metagame/GameStateMetagameServices.h"
-#include "Game/Metagame/HubReferences.h"
+#include "Contracts/HubReferences.h"
 #include "Messages/Social/Profile.h"
 #include "Messages/UI/Screens.h"
 #include "Rewards/ResourceDispenser/IResourceDispenserSystem.h"

@@ -83,8 +83,8 @@ struct PlayerProfileConfiguration;
 class RewardGearComponent;
 struct GameStateMetagameContext;
 
-// What the game scope hands the hub state, under the names the hub's code uses. Services of
-// subsystems not built yet resolve empty; a step that needs one of them skips it.
+// What the game scope hands the hub state, under the names the hub's code uses. A service the
+// scope lacks resolves empty; a step that needs it skips it.
 struct GameStateMetagameServices {
     template <typename Req, typename Resp>
     using Handler = std::shared_ptr<platform::IRequestHandler<Req, Resp>>;

@@ -12,7 +12,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Waits.h"
 
-#include "Constants/Rules.h"
 #include "Resource/SimpleResourceItem.h"
 #include "Shared/quorvex-templates-shared/Templates/Components/ButtonComponent.h"
 #include "Shared/quorvex-templates-shared/Templates/Components/PurchaseButtonComponent.h"
@@ -649,7 +648,7 @@ void QuestsEventSystem::Cleanup() {
     ClearAllQuests();
 }
 
-void QuestsEventSystem::SetDebugFastRefresh(bool enabled) { _debugFastRefresh = enabled && Rules::shouldEnableDebugger; }
+void QuestsEventSystem::SetDebugFastRefresh(bool enabled) { _debugFastRefresh = enabled; }
 
 platform::Task<> QuestsEventSystem::WaitForQuestUpdate(platform::CancellationToken cancellationToken) {
     try {

@@ -46,6 +46,8 @@
 #include "Game/Scopes/MetagameStateRegistration.h"
 #include "Game/Metagame/GameStateSecretFound.h"
 #include "Game/Metagame/GameStateQuit.h"
+#include "Game/Metagame/HubPopupContexts.h"
+#include "Constants/GameStateNames.h"
 #include "Game/Metagame/SecretPopupsRegistration.h"
 #include "Game/Metagame/GameStateTermsAndPrivacy.h"
 #include "Game/QuestEvent/QuestEventRegistration.h"
@@ -98,6 +100,7 @@
 #include "UI/Tooltips/GameTooltipRegistration.h"
 #include "UI/Transitions/ScopeTransitionRegistration.h"
 #include "Utils/EngineSingletonRandomSource.h"
+#include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {
 
@@ -318,8 +321,8 @@ std::shared_ptr<GameStateQuorvex> MakeLevelState(IObjectResolver& r, platform::O
     return std::make_shared<GameStateQuorvex>(std::move(d));
 }
 
-// The level state and the stand-ins of the hub and social popups it pushes. Services of subsystems
-// not built yet resolve empty; the step that needs one then fails with its own error.
+// The level state and the hub and social popups it pushes. A service the scope lacks resolves
+// empty; the step that needs it then fails with its own error.
 void RegisterLevelState(platform::ContainerBuilder& builder, platform::ObjectRef<platform::ScopeComponent> gameScope) {
     const LevelStateAssets assets = LoadLevelStateAssets();
     builder.Register<GameStateQuorvex>(Lifetime::Transient,
@@ -446,7 +449,14 @@ void RegisterProfileAndStorage(platform::ContainerBuilder& builder, std::shared_
 void RegisterSharedPresentation(platform::ContainerBuilder& builder) {
     // The game draws through the engine's one generator.
     builder.RegisterInstance(std::static_pointer_cast<IRandomSource>(EngineSingletonRandomSource::instance())).As<IRandomSource>();
-    RegisterGameParticleSystem(builder, std::make_shared<GameParticleConfiguration>());
+    // Without the shipped configuration no fly-to controller exists, and every flight falls back to moving its view.
+    std::shared_ptr<const GameParticleConfiguration> particles =
+        platform::BuiltinAssets::Load<GameParticleConfiguration>("GameParticles/GameParticleConfiguration").Lock();
+    if (!particles) {
+        GameLogger::LogError("[GameScope] The content has no GameParticles/GameParticleConfiguration");
+        particles = std::make_shared<GameParticleConfiguration>();
+    }
+    RegisterGameParticleSystem(builder, std::move(particles));
     RegisterFocusOverlaySystem(builder, TemplateOf<FocusOverlayView>("UI/Focus/FocusOverlay"));
     RegisterBusySpinnerSystem(builder, platform::BuiltinAssets::Load<BusySpinnerConfiguration>("UI/Busy/BusySpinnerConfiguration"));
 }
@@ -474,7 +484,6 @@ void RegisterCharacter(platform::ContainerBuilder& builder) {
     // One set of the character's values: those the level's own player stats are configured with.
     if (auto level = platform::BuiltinAssets::Load<QuorvexScopeConfiguration>("Level/QuorvexScopeConfiguration"); !level.IsNull())
         tables.playerStatsConfiguration = level->playerStatsConfiguration;
-    // The hub's extra-energy popup does not exist yet: the gear popups open the settings and the quit popup.
     RegisterGearPopups(builder, tables.gearLevelsConfiguration, tables.gearAbillitiesConfiguration, [](IObjectResolver& r) {
         // The manager owns the gear popup while it runs, so the push holds the manager only weakly.
         std::weak_ptr<IGameManager> manager = r.Resolve<IGameManager>();
@@ -483,6 +492,11 @@ void RegisterCharacter(platform::ContainerBuilder& builder) {
             auto live = manager.lock();
             if (!live) return platform::Task<>::Completed();
             return live->EnqueuePushState<GameStateSettings>(GameStateSettings::Context{}, std::move(token));
+        };
+        popups.extraEnergy = [manager](HubReferences hub, platform::CancellationToken token) {
+            auto live = manager.lock();
+            if (!live) return platform::Task<>::Completed();
+            return live->EnqueuePushStateByName(GameStateNames::EXTRA_ENERGY, hub.Into<GameStateExtraEnergyContext>(), std::move(token));
         };
         popups.quit = [manager](platform::CancellationToken token) {
             auto live = manager.lock();

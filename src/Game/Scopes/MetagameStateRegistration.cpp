@@ -6,6 +6,7 @@
 #include "AssetManagement/IAssetBundleService.h"
 #include "Contracts/IGameSceneSystem.h"
 #include "Contracts/IRewardViewSystem.h"
+#include "Data/Player/PlayerProfileConfiguration.h"
 #include "Game/AudioService/IAudioSystem.h"
 #include "Game/Character/ICharacterSystem.h"
 #include "Contracts/ITrialsSystem.h"
@@ -60,6 +61,8 @@ struct HubAssets {
     platform::ObjectRef<ChapterConfiguration> chapters;
     platform::ObjectRef<PlayerLevelConfiguration> playerLevels;
     platform::ObjectRef<EvolveConfiguration> evolve;
+    // The pictures and frames the resource bar shows the player's profile with.
+    std::shared_ptr<const PlayerProfileConfiguration> playerProfile;
     // The tile the character page makes every gear icon from.
     platform::ObjectRef<platform::GameObject> gearTile;
 };
@@ -153,6 +156,7 @@ void RegisterMetagameState(platform::ContainerBuilder& builder, platform::Object
     assets.playerLevels = platform::BuiltinAssets::Load<PlayerLevelConfiguration>("Player/PlayerLevelConfiguration");
     assets.evolve = platform::BuiltinAssets::Load<EvolveConfiguration>("Gear/EvolveConfiguration");
     assets.gearTile = platform::BuiltinAssets::Load<platform::GameObject>("Metagame/Screens/CharacterGearTile");
+    assets.playerProfile = platform::BuiltinAssets::Load<PlayerProfileConfiguration>("Player/PlayerProfileConfiguration").Lock();
     builder
         .Register<GameStateMetagame>(platform::Lifetime::Transient,
                                      [gameScope, assets, observers](IObjectResolver& r) {
@@ -164,6 +168,7 @@ void RegisterMetagameState(platform::ContainerBuilder& builder, platform::Object
                                          s._chapterConfiguration = assets.chapters;
                                          s._playerLevelConfiguration = assets.playerLevels;
                                          s._evolveConfiguration = assets.evolve;
+                                         s._playerProfileConfiguration = assets.playerProfile;
                                          if (const platform::GameObject* tile = assets.gearTile.Get())
                                              s._rewardGearComponentPrefab = tile->GetComponent<RewardGearComponent>();
                                          s._onEntered = observers.onEntered;

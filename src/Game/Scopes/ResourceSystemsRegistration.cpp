@@ -69,8 +69,7 @@ void RegisterResourcePresentation(platform::ContainerBuilder& builder) {
                d.particleSystem = r.Resolve<IParticleSystem>();
                d.uiRootService = r.Resolve<IUIRootService>();
                d.gearProxyService = r.Resolve<IGearProxyService>();
-               // Absent until the quests are built: quest tokens then land without a flight.
-               d.sellXProxyService = r.TryResolve<ISellXProxyService>();
+               d.sellXProxyService = r.Resolve<ISellXProxyService>();
                d.resourcePresenter = r.Resolve<GenericRewardViewSystem::PresentHandler>();
                d.hapticFeedbackHandler = r.TryResolve<GenericRewardViewSystem::HapticHandler>();
                d.configuration = rewardViews;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Rewards/ResourcePresenter/ResourceView.h"
 #include "UI/Screens/MenuScreen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
@@ -24,20 +25,16 @@ public:
 
     platform::ObjectRef<platform::TextLabel> _titleText;
     platform::ObjectRef<platform::TextLabel> _descriptionText;
-    platform::ObjectRef<platform::GameObject> _gemsReward;
-    platform::ObjectRef<platform::TextLabel> _gemsText;
-    platform::ObjectRef<platform::GameObject> _remnantsReward;
-    platform::ObjectRef<platform::TextLabel> _remnantsText;
-    platform::ObjectRef<platform::GameObject> _silverKeysReward;
-    platform::ObjectRef<platform::TextLabel> _silverKeysText;
-    platform::ObjectRef<platform::GameObject> _goldKeysReward;
-    platform::ObjectRef<platform::TextLabel> _goldKeysText;
+    platform::ObjectRef<ResourceView> _remnantsReward;
+    platform::ObjectRef<ResourceView> _gemsReward;
+    platform::ObjectRef<ResourceView> _silverKeysReward;
+    platform::ObjectRef<ResourceView> _goldKeysReward;
     platform::ObjectRef<platform::GameObject> _rewardsOverlay;
 
     void UpdateTextsOnScreen(const std::string& title, const std::string& description);
     // A view shows with its number when the amount is at least 1, else it hides.
     void UpdateRewards(int32_t gems, int32_t remnants, int32_t silverKeys, int32_t goldKeys);
-    // The dark overlay of a reward already claimed.
+    // The dark overlay of a reward already claimed, over the reward views playing their show.
     void OverlayRewards();
 
     static void DescribeFields(platform::Fields<TrialsScreenInfo>& fields);

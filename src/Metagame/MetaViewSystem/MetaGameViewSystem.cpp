@@ -10,6 +10,7 @@
 #include "platform/Exceptions.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
+#include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {
 
@@ -92,6 +93,13 @@ platform::Task<> MetaGameViewSystem::PlayParticlesSequence(int32_t amount, platf
     auto held = std::make_shared<HeldCompleteHandle>(std::move(completeHandle));
     auto particleSystem = _particleSystem;
     auto hapticHandler = _hapticHandler;
+    if (!particleSystem || !particleSystem->HasController(clip, clipId)) {
+        // Nothing to fly: the reward lands at once rather than the flight failing with its transaction open.
+        GameLogger::LogWarning("[MetaGameViewSystem] No particles for clip " + ToString(clip) + "; the reward lands without a flight");
+        held->CompleteOnce();
+        if (particleDiedCallback) particleDiedCallback();
+        co_return;
+    }
 
     particleSystem->SetTarget(WorldPosition(target), clip, clipId, offset);
     if (_playSoundHandler) {

@@ -88,7 +88,7 @@ public:
                                          platform::CancellationToken cancellationToken = {});
     // The fly text over the button, and the shake of its locked stand-in when it has one.
     platform::Task<> PlayLockShakeAnimationSequence(SelectedBottomHudComponent lockedComponent,
-                                                    platform::CancellationToken cancellationToken = {});
+                                                    platform::CancellationToken cancellationToken = {}) override;
     void HideStoreUnlockAnimation();
     float GetFlyTextPosition(SelectedBottomHudComponent lockedComponent) const;
     platform::GameObject* GetLockedButtonObject(SelectedBottomHudComponent lockedComponent) const;

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "Constants/ResourceFormatting.h"
+#include "platform/compat/Text.h"
 
 namespace quorvex {
 
@@ -12,9 +13,8 @@ using platform::Lifetime;
 
 namespace {
 
-bool IsNullOrWhiteSpace(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
+// Unicode white space, so that a no-break space (U+00A0, U+202F) counts as one.
+bool IsNullOrWhiteSpace(const std::string& text) { return platform::Text::Trim(text).empty(); }
 
 // The digits in groups of three from the right; a sign stays in front of the first group.
 std::string Grouped(int64_t amount, const std::string& separator) {

@@ -6,6 +6,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/render/VideoPlayer.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
@@ -165,9 +166,11 @@ void GameStateSellXPopup::HandleDiscordVideoPlayer() {
             GameLogger::LogInformation("[GameStateSellXPopup] : No VideoPlayer components found in Discord popup template");
             return;
         }
+        // The video ships among the app's read-only files, so the player is given its place there.
+        const std::string path = (platform::Runtime::Current().packageDataFolder() / DiscordVideo).string();
         for (auto* player : players) {
-            player->url = DiscordVideo;
-            GameLogger::LogInformation(std::string("[GameStateSellXPopup] : Set Discord VideoPlayer URL to: ") + DiscordVideo);
+            player->url = path;
+            GameLogger::LogInformation("[GameStateSellXPopup] : Set Discord VideoPlayer URL to: " + path);
         }
     } catch (const std::exception& error) {
         GameLogger::LogError(std::string("[GameStateSellXPopup] : Error handling Discord video player: ") + error.what());

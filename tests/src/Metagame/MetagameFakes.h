@@ -54,7 +54,8 @@ public:
     }
     void AddController(quorvex::ParticleClip, const quorvex::ParticleClipId&) override {}
     void RemoveController(quorvex::ParticleClip, const quorvex::ParticleClipId&) override {}
-    bool HasController(quorvex::ParticleClip, const quorvex::ParticleClipId&) const override { return true; }
+    bool hasControllers = true;
+    bool HasController(quorvex::ParticleClip, const quorvex::ParticleClipId&) const override { return hasControllers; }
     void Dispose() override {}
 };
 

@@ -7,10 +7,13 @@
 #include <memory>
 #include <vector>
 
+#include "platform/assets/BuiltinAssets.h"
+#include "platform/assets/ContentAssets.h"
 #include "platform/render/animation/PlayableDirector.h"
 #include "platform/render/animation/TimelineAsset.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
+#include "support/RepoContent.h"
 
 using namespace quorvex;
 
@@ -115,4 +118,29 @@ TEST_F(AnimationPlayerTest, DestroyingThePlayerEndsItsLoop) {
     Frames(30);
     EXPECT_EQ(runs.size(), before);
     EXPECT_NEAR(director->time(), 3.2, 1e-4) << "the last run went on from the start, never put back";
+}
+
+// The hub's play button carries an idle animation that starts a second after the screen appears
+// and plays again every three seconds.
+TEST(AnimationPlayerContent, TheHubsPlayButtonPlaysItsIdleAnimationOnItsOwn) {
+    platform::Runtime runtime;
+    platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
+    auto shipped = platform::BuiltinAssets::Load<platform::GameObject>("Metagame/Screens/MetagameHudScreen");
+    ASSERT_FALSE(shipped.IsNull());
+    platform::GameObject* hud = platform::Instantiate(shipped.Get());
+    AnimationPlayer* idler = hud->FindInChildren<AnimationPlayer>(true);
+    ASSERT_NE(idler, nullptr);
+    EXPECT_EQ(idler->gameObject()->name, "MetaPlayButton");
+    ASSERT_NE(idler->_playableDirector.Get(), nullptr);
+    ASSERT_NE(idler->_idleAnimations.Get(), nullptr);
+    int plays = 0;
+    auto counting = idler->_playableDirector->played.Subscribe([&plays] { ++plays; });
+    for (int i = 0; i < 5; ++i) runtime.Step(DT);
+    EXPECT_EQ(plays, 0) << "it waits its start delay";
+    for (int i = 0; i < 10; ++i) runtime.Step(DT);
+    EXPECT_EQ(plays, 1);
+    EXPECT_EQ(idler->_playableDirector->playableAsset(), idler->_idleAnimations.Get());
+    for (int i = 0; i < 31; ++i) runtime.Step(DT);
+    EXPECT_EQ(plays, 2);
+    platform::Object::Destroy(hud);
 }

@@ -276,6 +276,16 @@ TEST(ChaptersMapTemplates, TheShippedScreensAreWiredForMovesLooksAndTheWindow) {
     EXPECT_NE(map->_chapterButtonFinishedSprite.Get(), nullptr);
     EXPECT_NE(map->_chapterNumberText.Get(), nullptr);
     EXPECT_NE(map->_rightArrowLockedButton.Get(), nullptr);
+    // Every chapter shows its element and level-type icons.
+    ASSERT_NE(map->_elementType.Get(), nullptr);
+    ASSERT_NE(map->_levelType.Get(), nullptr);
+    for (int32_t element = 0; element < 4; ++element) {
+        for (int32_t level = 0; level < 3; ++level) {
+            map->SetupTypes(static_cast<ElementType>(element), static_cast<LevelType>(level));
+            EXPECT_NE(map->_elementType->sprite.Get(), nullptr) << "element " << element;
+            EXPECT_NE(map->_levelType->sprite.Get(), nullptr) << "level type " << level;
+        }
+    }
 
     auto* list = platform::Instantiate(listTemplate.Get())->GetComponent<MapsListScreen>();
     ASSERT_NE(list, nullptr);

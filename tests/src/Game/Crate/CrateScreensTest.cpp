@@ -120,3 +120,24 @@ TEST_F(CrateScreensTest, SkippingAfterTheOpeningEndedChangesNothing) {
     runtime.Step(0.05);
     EXPECT_TRUE(again.IsCompleted());
 }
+
+// The gear that comes out hovers and then flies off along the crate's own settings; every opening
+// gets its own copy of them, as the gear's view may change what it is given.
+TEST_F(CrateScreensTest, EachCrateShipsTheGearsHoverAndFlightAndEveryOpeningHasItsOwnCopy) {
+    for (const char* path : {"Metagame/Screens/SilverCrateScreen", "Metagame/Screens/GoldenCrateScreen"}) {
+        SCOPED_TRACE(path);
+        BaseCrateScreen* first = Make<BaseCrateScreen>(path);
+        BaseCrateScreen* second = Make<BaseCrateScreen>(path);
+        ASSERT_NE(first, nullptr);
+        const auto settings = first->GetPresentationAnimationConfig();
+        ASSERT_NE(settings, nullptr);
+        EXPECT_NE(settings->hoverTimeline.Get(), nullptr);
+        EXPECT_GT(settings->hoverTimeline->duration, 0.0);
+        EXPECT_EQ(settings->hideResourceAnimationType, ResourceAnimationType::AnimationCurve);
+        EXPECT_GT(settings->hideDuration, 0.0f);
+        EXPECT_FLOAT_EQ(settings->hideTranslateX.Evaluate(1.0f), 1.0f) << "the flight ends on its target";
+        EXPECT_FLOAT_EQ(settings->hideTranslateY.Evaluate(1.0f), 1.0f);
+        EXPECT_NE(second->GetPresentationAnimationConfig(), settings);
+        EXPECT_EQ(second->GetPresentationAnimationConfig()->hideDuration, settings->hideDuration);
+    }
+}

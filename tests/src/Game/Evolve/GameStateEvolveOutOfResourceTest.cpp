@@ -154,5 +154,5 @@ TEST(GameStateEvolveOutOfResource, TheBackKeyClosesTheRemnantPopupWithNoOutcome)
     EXPECT_FALSE(*context.shouldGoToTrials);
     ASSERT_EQ(world.reports->requests.size(), 2u);
     EXPECT_EQ(world.Source(1), "pop_up_evolve_out_of_resource_closed");
-    EXPECT_EQ(std::any_cast<std::string>(world.reports->requests[1].properties.at("missing resource")), "remnant");
+    EXPECT_EQ(world.reports->requests[1].properties.count("missing resource"), 0u) << "only the opening names it";
 }

@@ -189,6 +189,26 @@ TEST_F(GameManagerTest, SecondPushInOneFrameReplacesTheFirstWhichEndsCancelled) 
     EXPECT_FALSE(second.IsCompleted());
 }
 
+// A popup due in the frame of a level start must not take the level's place; its caller, which
+// the switch cancels, sees the popup end cancelled only then.
+TEST_F(GameManagerTest, APushInTheFrameOfASwitchEndsCancelledAndTheSwitchRuns) {
+    Task<> popup;
+    journal.bodies["A"] = [&](IGameManager& gm, CancellationToken token) -> Task<> {
+        gm.EnqueueSwitchState<C, Ctx>(Ctx{});
+        popup = gm.EnqueuePushState<B, Ctx>(Ctx{}, token);
+        EXPECT_FALSE(popup.IsCompleted());
+        co_await popup;
+    };
+    Task<> run = Start();
+    Steps(4);
+
+    EXPECT_EQ(popup.Status(), TaskStatus::Canceled);
+    EXPECT_EQ(journal.events, (std::vector<std::string>{"A run", "A cancelled", "C run"}));
+    EXPECT_EQ(published, (std::vector<std::string>{"A", "C"}));
+    EXPECT_EQ(manager->GetBreadcrumbs(), "C");
+    EXPECT_FALSE(run.IsCompleted());
+}
+
 TEST_F(GameManagerTest, TopResumesAndIsPublishedAgainWhenThePushedStateEnds) {
     Task<> push;
     journal.bodies["B"] = [](IGameManager&, CancellationToken token) -> Task<> { co_await platform::NextFrame(token); };

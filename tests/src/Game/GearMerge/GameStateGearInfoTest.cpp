@@ -114,6 +114,21 @@ public:
     }
 };
 
+// Keeps what it was asked to show and lands every reward at once.
+class GiRewardViews final : public IRewardViewSystem {
+public:
+    std::vector<std::shared_ptr<RewardPresentationDataBase>> presented;
+    platform::Task<> Present(std::shared_ptr<RewardPresentationDataBase> data, std::shared_ptr<IResourceLocatorsController>,
+                             std::shared_ptr<IResourceHudScreen>, std::shared_ptr<IHudScreen>, std::shared_ptr<IHudScreen>,
+                             BadgesTask, BadgesTask, std::function<void()>, bool, platform::CancellationToken) override {
+        for (const auto& [key, handle] : data->completeHandles)
+            if (handle) handle->Complete();
+        presented.push_back(std::move(data));
+        return platform::Task<>::Completed();
+    }
+    void Dispose() override {}
+};
+
 class GiExtraEnergy final : public IDataSource<ExtraEnergyPopUpData> {
 public:
     ExtraEnergyPopUpData data;
@@ -200,8 +215,7 @@ struct GiWorld {
         std::make_shared<fakes::Handler<PlayerStateGetGearDuplicatesRequest, PlayerStateGetGearDuplicatesResponse>>();
     std::shared_ptr<fakes::Handler<ResourceFormatRequest, ResourceFormatResponse>> format =
         std::make_shared<fakes::Handler<ResourceFormatRequest, ResourceFormatResponse>>();
-    std::shared_ptr<fakes::Handler<ResourcePresentRequest, ResourcePresentResponse>> present =
-        std::make_shared<fakes::Handler<ResourcePresentRequest, ResourcePresentResponse>>();
+    std::shared_ptr<GiRewardViews> rewardViews = std::make_shared<GiRewardViews>();
     std::shared_ptr<fakes::Publisher<QuestTrackingMessage>> quests = std::make_shared<fakes::Publisher<QuestTrackingMessage>>();
     std::shared_ptr<support::KeyedTable<GearData>> gearTable = std::make_shared<support::KeyedTable<GearData>>();
     std::shared_ptr<GiExtraEnergy> extraEnergy = std::make_shared<GiExtraEnergy>();
@@ -268,8 +282,8 @@ struct GiWorld {
 
         GameStateGearInfo::Dependencies deps{clicks,    reports,  gearTable,  texts,  extraEnergy, resources, duplicates, format,
                                              screens,   levels,   abilities,  inventory,  profile.system, std::make_shared<GiStats>(),
-                                             present,   dispenser, quests,     {}};
-        deps.popups.extraEnergy = [this](platform::CancellationToken) {
+                                             rewardViews, dispenser, quests,   {}};
+        deps.popups.extraEnergy = [this](HubReferences, platform::CancellationToken) {
             ++extraEnergyPushes;
             return platform::Task<>::Completed();
         };
@@ -356,12 +370,15 @@ TEST(GameStateGearInfo, MaxLevelButtonLevelsUpAsFarAsTheBalanceGoesAndTheDowngra
     EXPECT_EQ(items[1]->GetResourceType(), ResourceType::GearDuplicates);
     EXPECT_EQ(items[1]->Amount(), 8);
     EXPECT_EQ(items[1]->Key(), "rare");
-    ASSERT_EQ(world.present->requests.size(), 1u);
-    EXPECT_EQ(world.present->requests[0].resourceViewStyle, ResourceStyle::GenericScreen);
-    EXPECT_EQ(world.present->requests[0].resourcePresentationType, ResourcePresentationType::TwoD);
-    EXPECT_EQ(world.present->requests[0].parent.Get(), world.Screen()._rewardParent.Get());
-    EXPECT_EQ(world.Screen()._rewardTitleText->text(), "<GEAR.DOWNGRADE_REWARD_TITLE>");
-    EXPECT_EQ(world.dispenser->handle->completed, 1) << "the refund's counters are let go once it is shown";
+    ASSERT_EQ(world.rewardViews->presented.size(), 1u);
+    const auto& shown = *world.rewardViews->presented[0];
+    EXPECT_EQ(shown.titleText, "<GEAR.DOWNGRADE_REWARD_TITLE>");
+    EXPECT_EQ(shown.resourceStyle, ResourceStyle::GenericScreen);
+    EXPECT_EQ(shown.resourcePresentationType, ResourcePresentationType::TwoD);
+    EXPECT_TRUE(shown.isHudVisible);
+    EXPECT_EQ(shown.resourceGroup, refund.group);
+    EXPECT_EQ(shown.completeHandles.size(), 1u);
+    EXPECT_EQ(world.dispenser->handle->completed, 1) << "the refund's transactions end once";
     EXPECT_EQ(world.Screen()._levelText->text(), "1/30");
     EXPECT_FALSE(world.Shown(world.Screen()._downgradeButton));
 

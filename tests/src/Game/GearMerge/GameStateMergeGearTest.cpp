@@ -138,6 +138,32 @@ protected:
     MenuScreen* GetScreen(std::type_index) override { return screen; }
 };
 
+// The hub's bottom bar, which only records the lock shakes it is asked for.
+class MgBottomBar final : public IHudScreen {
+public:
+    std::vector<SelectedBottomHudComponent> shaken;
+    bool IsShowing() override { return true; }
+    void ShowImmediate() override {}
+    platform::Task<> ShowAllAnimated(platform::CancellationToken) override { return platform::Task<>::Completed(); }
+    void HideImmediate() override {}
+    platform::Task<> HideAllAnimated(platform::CancellationToken) override { return platform::Task<>::Completed(); }
+    void GearGainAnimation() override {}
+    void StoreGainAnimation() override {}
+    platform::Task<> PlayLockShakeAnimationSequence(SelectedBottomHudComponent component, platform::CancellationToken) override {
+        shaken.push_back(component);
+        return platform::Task<>::Completed();
+    }
+};
+
+class MgExtraEnergy final : public IDataSource<ExtraEnergyPopUpData> {
+public:
+    ExtraEnergyPopUpData data;
+    platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
+    ExtraEnergyPopUpData GetData(const int32_t&) override { return data; }
+    int32_t GetDataCollectionLength() override { return 1; }
+    bool IsAvailable() override { return true; }
+};
+
 struct MgWorld {
     platform::Runtime runtime;
     support::TestProfile profile;
@@ -161,6 +187,8 @@ struct MgWorld {
     // Removals and additions in the order they reached the profile.
     std::vector<std::string> profileLog;
     int quitPushes = 0;
+    std::shared_ptr<MgExtraEnergy> extraEnergy = std::make_shared<MgExtraEnergy>();
+    std::vector<HubReferences> energyPushes;
     std::shared_ptr<platform::IObjectResolver> scope;
     std::shared_ptr<GameManager> manager;
     platform::Task<> root;
@@ -183,8 +211,12 @@ struct MgWorld {
         equipped->answer = [gear](const PlayerStateGetEquippedGearIdRequest& request) { return gear->Invoke(request); };
         context.screenSystem = screens;
         auto levels = std::make_shared<GearLevelsConfiguration>();
-        GameStateMergeGear::Dependencies deps{clicks,     reports,        assets,  texts,   adds,    removals, equipped, profile.system,
-                                              levels,     nullptr,        nullptr, nullptr, quests,  cameras,  roots,    {}};
+        GameStateMergeGear::Dependencies deps{clicks,     reports,        assets,      texts,   adds,    removals, equipped, profile.system,
+                                              levels,     nullptr,        extraEnergy, nullptr, quests,  cameras,  roots,    {}};
+        deps.popups.extraEnergy = [this](HubReferences hub, platform::CancellationToken) {
+            energyPushes.push_back(std::move(hub));
+            return platform::Task<>::Completed();
+        };
         deps.popups.quit = [this](platform::CancellationToken) {
             ++quitPushes;
             return platform::Task<>::Completed();
@@ -438,4 +470,25 @@ TEST(GameStateMergeGear, TheShippedScreenMergesThreeItems) {
     EXPECT_NE(world.Tile(owned[0].id), nullptr);
     world.Tap("CloseButton");
     EXPECT_TRUE(world.popup.IsCompleted());
+}
+
+// The hub's bottom bar stays live over the popup: its locked pages shake, and the energy button
+// opens the extra-energy popup over the hub's displays, when the extra energy is on.
+TEST(GameStateMergeGear, TheBottomBarsLockedPagesShakeAndTheEnergyButtonOpensTheEnergyPopup) {
+    MgWorld world;
+    auto bar = std::make_shared<MgBottomBar>();
+    world.context.hub.bottomHudScreen = bar;
+    world.Own("a", "common");
+    world.Open();
+    for (const char* locked : {"locked_button_store", "locked_button_trials", "locked_button_evolve", "locked_button_character"})
+        world.Tap(locked);
+    EXPECT_EQ(bar->shaken, (std::vector<SelectedBottomHudComponent>{SelectedBottomHudComponent::Store, SelectedBottomHudComponent::Trials,
+                                                                     SelectedBottomHudComponent::Evolve, SelectedBottomHudComponent::Character}));
+    world.Tap("EnergyButton");
+    EXPECT_TRUE(world.energyPushes.empty()) << "the extra energy is off";
+    world.extraEnergy->data.IsExtraEnergyEnabled = true;
+    world.Tap("EnergyButton");
+    ASSERT_EQ(world.energyPushes.size(), 1u);
+    EXPECT_EQ(world.energyPushes[0].bottomHudScreen, bar);
+    EXPECT_FALSE(world.popup.IsCompleted()) << "the popup waits on";
 }

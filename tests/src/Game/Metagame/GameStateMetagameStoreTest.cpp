@@ -523,9 +523,13 @@ TEST_F(StorePageTest, TheRefreshCountdownTicksEachMinuteAndStaysAtZeroUntilTheNe
     EXPECT_EQ(Screen()->_refreshTimerText->text(), "00h 00m");
     Await(hub->LeaveStore(ActiveScreen::Evolve, {}));
     Await(hub->EnterStore(ActiveScreen::Evolve, pageToken.Token()));
+    EXPECT_EQ(Screen()->_refreshTimerText->text(), "23h 59m") << "a shop just renewed has a whole day left, not none";
     store.clock->nowMs += 60'000;
     Seconds(61);
     EXPECT_EQ(Screen()->_refreshTimerText->text(), "23h 59m");
+    store.clock->nowMs += 60'000;
+    Seconds(61);
+    EXPECT_EQ(Screen()->_refreshTimerText->text(), "23h 58m");
 }
 
 TEST_F(StorePageTest, OnlyTheSilverCrateWithAStoreStepLeftAnswersTrue) {

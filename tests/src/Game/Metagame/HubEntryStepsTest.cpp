@@ -77,8 +77,11 @@ public:
 
 protected:
     Task<> OnRun(CancellationToken token) override { return body ? body(*this, token) : Task<>::Completed(); }
+    // Sets the match flags as the hub's level start does.
     Task<> EnterQuorvexAutomatically(CancellationToken) override {
         ++levelStarts;
+        if (!_playerStateSystem->GetFirstMatchTutorialCompleted()) _playerStateSystem->SetFirstMatchTutorialCompleted(true);
+        else _playerStateSystem->SetSecondMatchTutorialCompleted(true);
         return Task<>::Completed();
     }
 };
@@ -553,7 +556,7 @@ TEST_F(HubEntryStepsTest, TheMatchFlagsChooseTheFlowAndOwnedGearSkipsTheGrant) {
             EXPECT_EQ(hub->levelStarts, 0);
             continue;
         }
-        EXPECT_FALSE(hub->didRunInitialGrant()) << "only a grant of the first flow marks the entry";
+        EXPECT_EQ(hub->didRunInitialGrant(), c.firstPowerup) << "the first flow marks the entry, granted or not";
         if (!c.granted.empty()) {
             EXPECT_EQ(profile.Gear()->GetEquippedGearId(GearType::Chestwear), std::optional<std::string>("granted-greychestwear"));
         }
@@ -569,6 +572,35 @@ TEST_F(HubEntryStepsTest, TheMatchFlagsChooseTheFlowAndOwnedGearSkipsTheGrant) {
         ASSERT_TRUE(Finish(running));
         EXPECT_EQ(hub->levelStarts, c.levelStarts);
     }
+}
+
+// The player quits while the grey gear shows, then comes back: the gear is worn, and the entry
+// that starts the first match does not hand out the chestwear of the second.
+TEST_F(HubEntryStepsTest, AQuitDuringTheGreyGearLeavesItWornAndTheNextEntryGrantsNothingEarly) {
+    SetProfile(0, 1, 0, false, false, false);
+    presentations->gate.emplace();
+    auto quit = Start(FirstFlows);
+    runtime.Step(0.05);
+    ASSERT_EQ(dispenser->requests.size(), 1u);
+    token.Cancel();
+    presentations->gate->TrySetCanceled();
+    ASSERT_TRUE(Finish(quit));
+    EXPECT_EQ(hub->levelStarts, 0);
+    EXPECT_EQ(profile.Gear()->GetEquippedGearId(GearType::Headwear), std::optional<std::string>("granted-greyheadwear"));
+    EXPECT_EQ(profile.Gear()->GetEquippedGearId(GearType::Footwear), std::optional<std::string>("granted-greyfootwear"));
+
+    token = platform::CancellationTokenSource();
+    presentations->gate.reset();
+    auto back = Start(FirstFlows);
+    for (int i = 0; i < 30; ++i) runtime.Step(0.05);
+    ASSERT_NE(Card(*screens), nullptr);
+    platform::Input::Script().Tap({300, 400});
+    for (int i = 0; i < 30; ++i) runtime.Step(0.05);
+    platform::Input::Script().Tap({300, 400});
+    ASSERT_TRUE(Finish(back));
+    EXPECT_EQ(hub->levelStarts, 1);
+    EXPECT_EQ(dispenser->requests.size(), 1u) << "no grant at the entry that starts the first match";
+    EXPECT_FALSE(profile.Gear()->GetEquippedGearId(GearType::Chestwear).has_value());
 }
 
 TEST_F(HubEntryStepsTest, AHubLeftDuringTheCardStartsNoLevel) {

@@ -45,17 +45,19 @@ struct QcContent : ::testing::Test {
     }
 };
 
-// Claiming grants only the quest tokens: any other resource of a reward would be shown and
-// never given, so a quest may not promise one.
-TEST_F(QcContent, EveryRewardIsQuestTokensAlone) {
+// A daily or weekly claim credits its quest tokens towards the period's chests; an achievement's
+// claim credits none, so its reward must be one that the claim's dispenser pays.
+TEST_F(QcContent, EveryRewardIsWhatItsClaimPays) {
     for (const QuestDefinition* quest : All()) {
+        const bool achievement = quest->questType == QuestType::Achievement;
         std::shared_ptr<IResourceGroup> group;
         ASSERT_NO_THROW(group = ResourceStringParser().Parse(quest->rewardResourceString)) << quest->id;
         EXPECT_TRUE(group->ChildGroups().empty()) << quest->id;
         ASSERT_FALSE(group->Items().empty()) << quest->id;
         for (const auto& item : group->Items()) {
-            EXPECT_TRUE(dynamic_cast<const SimpleResourceItem*>(item.get()) && item->GetResourceType() == ResourceType::QuestToken)
-                << quest->id << ": " << quest->rewardResourceString;
+            const bool simple = dynamic_cast<const SimpleResourceItem*>(item.get()) != nullptr;
+            EXPECT_TRUE(simple) << quest->id << ": " << quest->rewardResourceString;
+            EXPECT_EQ(item->GetResourceType() == ResourceType::QuestToken, !achievement) << quest->id << ": " << quest->rewardResourceString;
             EXPECT_GT(item->Amount(), 0) << quest->id;
         }
     }

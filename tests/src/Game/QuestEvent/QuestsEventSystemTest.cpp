@@ -22,7 +22,6 @@
 #include "platform/tasks/CancellationToken.h"
 #include "platform/text/TextLabel.h"
 
-#include "Constants/Rules.h"
 #include "Contracts/SellXProxyService.h"
 #include "Game/QuestEvent/QuestTrackingPersistenceService.h"
 #include "src/Game/QuestEvent/QuestsPopupDriver.h"
@@ -436,19 +435,21 @@ TEST_F(QeSelectionFixture, NextRenewalsAreLocalMidnightsSentToThePopupInUtc) {
     }
 }
 
-TEST_F(QeSelectionFixture, TheDeveloperFastRefreshExistsOnlyInDebugBuilds) {
+// Only the developer options switch it on, so the system takes the switch as it is given.
+TEST_F(QeSelectionFixture, TheDeveloperFastRefreshTurnsTheQuestsEveryThirtySecondsUntilSwitchedOff) {
     SetLocal(2024, 3, 27, 10, 0);
     Open();
     system->SetDebugFastRefresh(true);
     SetLocal(2024, 3, 27, 10, 0, 31);
     system->CheckQuestRefreshes();
-    if constexpr (Rules::shouldEnableDebugger) {
-        EXPECT_EQ(host->refreshesSeen(), 2) << "daily and weekly after 30 s";
-        EXPECT_EQ(system->GetNextDailyRefreshTime(), DateTime(2024, 3, 27, 10, 1, 1));
-    } else {
-        EXPECT_EQ(host->refreshesSeen(), 0);
-        EXPECT_EQ(system->GetNextDailyRefreshTime(), DateTime(2024, 3, 28));
-    }
+    EXPECT_EQ(host->refreshesSeen(), 2) << "daily and weekly after 30 s";
+    EXPECT_EQ(system->GetNextDailyRefreshTime(), DateTime(2024, 3, 27, 10, 1, 1));
+
+    system->SetDebugFastRefresh(false);
+    SetLocal(2024, 3, 27, 10, 1, 5);
+    system->CheckQuestRefreshes();
+    EXPECT_EQ(host->refreshesSeen(), 2);
+    EXPECT_EQ(system->GetNextDailyRefreshTime(), DateTime(2024, 3, 28));
 }
 
 TEST_F(QeFixture, ClaimsAddTokensFromTheirRewardsAndReportEach) {

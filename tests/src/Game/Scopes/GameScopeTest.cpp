@@ -43,11 +43,13 @@
 #include "UI/IUIRootService.h"
 #include "UI/Screens/IScreenSystem.h"
 #include "Utils/Logging/GameLoggerCapture.h"
+#include "src/Game/Scopes/RunningGame.h"
 #include "src/Game/Startup/RunningApp.h"
 #include "support/TempFolder.h"
 
 using namespace quorvex;
 using quorvex::testing::RunningApp;
+using quorvex::testing::RunningGame;
 namespace fs = std::filesystem;
 
 namespace {
@@ -60,46 +62,6 @@ const std::map<std::string, std::string>& MayBeAbsent() {
     };
     return absent;
 }
-
-struct RunningGame : ::testing::Test {
-    TempFolder folder;
-    fs::path data = folder.Path() / "data";
-    fs::path cache = folder.Path() / "cache";
-
-    void SetUp() override {
-        fs::create_directories(data);
-        fs::create_directories(cache);
-    }
-
-    static PlayerState ReturningPlayer() {
-        PlayerState state;
-        state.userId = "player-7";
-        state.isTutorialFeatureEnabled = false;
-        state.hasPlayerChosenFileToSave = true;
-        state.totalChaptersAttempts = 3;
-        state.playerLevel = 4;
-        state.currentLiveChapter = 1;
-        PlayerStateGearData weapon;
-        weapon.id = "weapon-1";
-        weapon.gearAssetId = "bananagun";
-        weapon.gearRarity = "common";
-        weapon.gearType = "Weapon";
-        weapon.gearElementType = "plant";
-        weapon.gearLevel = 1;
-        state.gearData.push_back(weapon);
-        state.equippedWeaponId = weapon.id;
-        return state;
-    }
-    // What the game saved lands first, so the test's own file is the one left.
-    void StoreProfile(const PlayerState& state) const {
-        platform::FileWriter::Shared().Flush();
-        platform::File::WriteAllBytes(data / PlayerStateStorage::FILE_NAME, PlayerStateSerializer::Serialize(state));
-    }
-    PlayerState StoredProfile() const {
-        platform::FileWriter::Shared().Flush();
-        return PlayerStateSerializer::Deserialize(platform::File::ReadAllBytes(data / PlayerStateStorage::FILE_NAME));
-    }
-};
 
 std::string Describe(const platform::Container::Lookup& lookup) {
     return (lookup.scope.empty() ? std::string("(unnamed scope)") : lookup.scope) + " asks " +

@@ -97,7 +97,7 @@ TEST(ShippedRewardPresentation, RewardsShowInlineAsViewsAndOnTheRewardScreen) {
         for (const auto& view : views) platform::Object::Destroy(view->gameObject());
     }
 
-    // Rewards that move their views (the game's particles have no fly-to-interface controllers).
+    // Rewards that fly to their counters, as particles or as their views.
     auto rewardViews = game->Resolve<IRewardViewSystem>();
     auto locators = std::make_shared<SrpLocators>();
     auto record = std::make_shared<RewardPresentationDataBase>();

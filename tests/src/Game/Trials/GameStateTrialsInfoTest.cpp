@@ -27,6 +27,13 @@ platform::GameObject* Child(const char* name, platform::GameObject* parent) {
     return object;
 }
 
+// A reward view that writes its amount into a label of its own.
+ResourceView* View(const char* name, platform::GameObject* parent) {
+    auto* view = Child(name, parent)->AddComponent<ResourceView>();
+    view->_amountText = Child("Amount", view->gameObject())->AddComponent<platform::TextLabel>();
+    return view;
+}
+
 // Makes the popup on plain objects: four reward views with their numbers and the overlay.
 class InfoScreens final : public IScreenSystem {
 public:
@@ -43,14 +50,10 @@ protected:
         screen = root->AddComponent<TrialsScreenInfo>();
         screen->_titleText = Child("Title", root)->AddComponent<platform::TextLabel>();
         screen->_descriptionText = Child("Description", root)->AddComponent<platform::TextLabel>();
-        screen->_gemsReward = Child("Gems", root);
-        screen->_gemsText = Child("GemsText", root)->AddComponent<platform::TextLabel>();
-        screen->_remnantsReward = Child("Remnants", root);
-        screen->_remnantsText = Child("RemnantsText", root)->AddComponent<platform::TextLabel>();
-        screen->_silverKeysReward = Child("Silver", root);
-        screen->_silverKeysText = Child("SilverText", root)->AddComponent<platform::TextLabel>();
-        screen->_goldKeysReward = Child("Gold", root);
-        screen->_goldKeysText = Child("GoldText", root)->AddComponent<platform::TextLabel>();
+        screen->_gemsReward = View("Gems", root);
+        screen->_remnantsReward = View("Remnants", root);
+        screen->_silverKeysReward = View("Silver", root);
+        screen->_goldKeysReward = View("Gold", root);
         screen->_rewardsOverlay = Child("Overlay", root);
         screen->_rewardsOverlay->SetActive(false);
         return screen;
@@ -112,8 +115,8 @@ struct InfoWorld {
     void Tap(const std::string& button) { clicks->Publish(ButtonClickedMessage{"TrialsScreenInfo", button}); }
 };
 
-std::string Shown(const platform::ObjectRef<platform::GameObject>& view, const platform::ObjectRef<platform::TextLabel>& text) {
-    return view->activeSelf() ? text->text() : "hidden";
+std::string Shown(const platform::ObjectRef<ResourceView>& view) {
+    return view->gameObject()->activeSelf() ? view->GetTextValue() : "hidden";
 }
 
 TEST(GameStateTrialsInfo, ShowsTheTierModifiersAndRewardOfTheDifficulty) {
@@ -147,10 +150,10 @@ TEST(GameStateTrialsInfo, ShowsTheTierModifiersAndRewardOfTheDifficulty) {
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->_titleText->text(), "2. Desert");
         EXPECT_EQ(screen->_descriptionText->text(), c.description);
-        EXPECT_EQ(Shown(screen->_gemsReward, screen->_gemsText), c.gems);
-        EXPECT_EQ(Shown(screen->_remnantsReward, screen->_remnantsText), c.remnants);
-        EXPECT_EQ(Shown(screen->_silverKeysReward, screen->_silverKeysText), c.silver);
-        EXPECT_EQ(Shown(screen->_goldKeysReward, screen->_goldKeysText), c.gold);
+        EXPECT_EQ(Shown(screen->_gemsReward), c.gems);
+        EXPECT_EQ(Shown(screen->_remnantsReward), c.remnants);
+        EXPECT_EQ(Shown(screen->_silverKeysReward), c.silver);
+        EXPECT_EQ(Shown(screen->_goldKeysReward), c.gold);
         EXPECT_EQ(screen->_rewardsOverlay->activeSelf(), c.claimed);
         world.Tap("CloseButton");
         world.Frames(3);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Utils/Logging/GameLoggerCapture.h"
+
 #include "Constants/AudioNames.h"
 #include "Constants/LocatorsNames.h"
 #include "Data/Tooltips/TutorialTooltipType.h"
@@ -173,6 +175,20 @@ TEST_F(MetaGameViewSystemTest, AnEmissionThatEndsWithoutALandingStillCompletesTh
     EXPECT_EQ(handle->completed, 1);
     EXPECT_TRUE(particles->stopped.empty());
     EXPECT_EQ(CoinHaptics(), 0u);
+}
+
+// Content without the coins' controller costs the flight, never the reward or the hub.
+TEST_F(MetaGameViewSystemTest, WithoutAControllerTheCoinsLandAtOnceAndTheMissingFlightIsLogged) {
+    particles->hasControllers = false;
+    GameLoggerCapture lines;
+    auto coins = PlayCoins();
+    ASSERT_TRUE(coins.IsCompleted());
+    EXPECT_EQ(coins.Status(), platform::TaskStatus::Succeeded);
+    EXPECT_EQ(handle->completed, 1);
+    EXPECT_EQ(died, 1) << "the counter still reacts";
+    EXPECT_TRUE(particles->targets.empty());
+    EXPECT_TRUE(particles->emissions.empty());
+    EXPECT_TRUE(lines.Contains("No particles for clip ResourceToCoins"));
 }
 
 TEST_F(MetaGameViewSystemTest, AFlyTextIsATextEmissionOnLayerSevenAtItsStart) {

@@ -239,15 +239,25 @@ TEST_F(TrialsScreenTest, TheUnrollAnimationPlaysItsTimelineToTheEnd) {
     unroll.GetResult();
 }
 
-TEST_F(PageScreensTest, TheTrialInfoShowsOnlyTheRewardsItPays) {
+// The shipped popup shows its rewards as reward views; a claimed reward's views play their show
+// under the overlay.
+TEST_F(PageScreensTest, TheTrialInfoShowsOnlyTheRewardsItPaysAsRewardViews) {
     auto* info = screens->CreateScreen<TrialsScreenInfo>();
     ASSERT_NE(info, nullptr);
     info->UpdateRewards(0, 2, 0, 0);
-    EXPECT_FALSE(info->_gemsReward->activeSelf());
-    ASSERT_TRUE(info->_remnantsReward->activeSelf());
-    EXPECT_EQ(info->_remnantsText->text(), "2");
-    EXPECT_FALSE(info->_silverKeysReward->activeSelf());
-    EXPECT_FALSE(info->_goldKeysReward->activeSelf());
+    EXPECT_FALSE(info->_gemsReward->gameObject()->activeSelf());
+    ASSERT_TRUE(info->_remnantsReward->gameObject()->activeSelf());
+    EXPECT_EQ(info->_remnantsReward->GetTextValue(), "2");
+    EXPECT_EQ(info->_remnantsReward->GetResourceType(), ResourceType::Remnant);
+    EXPECT_FALSE(info->_silverKeysReward->gameObject()->activeSelf());
+    EXPECT_FALSE(info->_goldKeysReward->gameObject()->activeSelf());
+
+    info->OverlayRewards();
+    EXPECT_TRUE(info->_rewardsOverlay->activeSelf());
+    auto* player = info->_remnantsReward->GetTimelineDirector().Get();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->playableAsset(), info->_remnantsReward->_showTimeline.Get());
+    EXPECT_EQ(player->state(), platform::PlayState::Playing);
 }
 
 }  // namespace

@@ -22,6 +22,10 @@ struct Separators {
 constexpr Separators POINT_COMMA{".", ","};
 constexpr Separators COMMA_POINT{",", "."};
 constexpr Separators SAME{",", ","};
+// Languages that write both separators as a (no-break) space: a space is never removed.
+constexpr Separators SPACE{" ", " "};
+constexpr Separators NO_BREAK_SPACE{"\u00A0", "\u00A0"};
+constexpr Separators NARROW_NO_BREAK_SPACE{"\u202F", "\u202F"};
 
 // The localisation table of one language: its separators and the suffixes K, M and B.
 std::shared_ptr<fakes::Handler<LocalizedBatchRequest, LocalizedBatchResponse>> TextsOf(Separators separators) {
@@ -66,6 +70,10 @@ TEST(ResourceFormattingSystem, FormatsAnAmountInEachStyleWithTheLanguagesTexts) 
         {POINT_COMMA, 2'500'000'000, Style::NoContraction, "2,500,000,000"},
         {POINT_COMMA, 123, Style::NoContraction, "123"},
         {SAME, 12'345, Style::Default, "12345"},
+        {SPACE, 12'345, Style::Default, "12 345"},
+        {NO_BREAK_SPACE, 12'345, Style::Default, "12\u00A0345"},
+        {NARROW_NO_BREAK_SPACE, 12'345, Style::Default, "12\u202F345"},
+        {NO_BREAK_SPACE, 1'500'000, Style::Default, "1\u00A05M"},
         // The contracting styles give small and negative amounts as plain digits.
         {POINT_COMMA, 999, Style::Shortest, "999"},
         {POINT_COMMA, -5, Style::Default, "-5"},

@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "platform/assets/ContentAssets.h"
+#include "platform/render/VideoPlayer.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/SceneTypeIndex.h"
+#include "support/RepoContent.h"
+
 #include "Shared/quorvex-templates-shared/InputBlockerProvider.h"
 #include "Shared/quorvex-templates-shared/Templates/Core/DynamicTemplate.h"
 #include "src/SellX/States/SellXStateWorld.h"
@@ -134,6 +142,28 @@ TEST_F(GameStateSellXPopupTest, ADiscordTemplateWithoutVideoPlayersSaysSoOnce) {
     world.BackKey();
     world.Frames(3);
     EXPECT_TRUE(pushed.IsCompleted());
+}
+
+// The players of a discord popup are given the shipped video's place among the app's files.
+TEST_F(GameStateSellXPopupTest, ADiscordTemplatesVideoPlayersPlayTheShippedVideo) {
+    auto original = platform::ContentAssets::Current().Load<platform::GameObject>("Resources/Templates/OfferPopup");
+    ASSERT_FALSE(original.IsNull());
+    platform::GameObject* discord = platform::Instantiate(original.Get());
+    discord->AddComponent<platform::VideoPlayer>();
+    world.popups.assets->objects["sellx_discord_popup"] = discord;
+    StartOffer("sellx_discord_popup");
+    auto pushed = Push(Context(popupworld::OfferBag(), "sellx_discord_popup"));
+    const auto video = platform::Runtime::Current().packageDataFolder() / "discord_video.mp4";
+    int given = 0;
+    platform::SceneTypeIndex::ForEachActive<platform::VideoPlayer>([&](platform::VideoPlayer* player) {
+        if (player->gameObject() != discord) given += player->url == video.string();
+    });
+    EXPECT_EQ(given, 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(support::RepoContentFolder() / "discord_video.mp4")) << "the video ships";
+    world.BackKey();
+    world.Frames(3);
+    EXPECT_TRUE(pushed.IsCompleted());
+    platform::Object::Destroy(discord);
 }
 
 TEST_F(GameStateSellXPopupTest, CancellingTheStateDestroysThePopupAtOnceQuietly) {
