@@ -190,8 +190,9 @@ TEST_F(ShippedEnemiesTest, EveryRegularAndSwarmEnemyDropsLootThatHasATemplate) {
             EXPECT_GE(chance, 0.0f);
             total += chance;
             const bool glomite = kind <= BakedDropType::ExtraLargeGlomite;
-            if (!glomite) loot += chance;
-            if (!glomite) EXPECT_FALSE(drops->GetTemplate(kind).IsNull()) << static_cast<int>(kind);
+            if (glomite) continue;
+            loot += chance;
+            EXPECT_FALSE(drops->GetTemplate(kind).IsNull()) << static_cast<int>(kind);
         }
         EXPECT_GT(loot, 0.0f);
         EXPECT_LE(total, 1.0f);
