@@ -449,7 +449,7 @@ void Autoplay::TickWindows() {
     // The tutorial's step and an action's own button in a window come first.
     if (_inHub && FollowTutorial(false)) return;
     if (_action && ContinueAction()) return;
-    if (_inHub && TickHubWindow()) return;
+    if (_inHub && (TickRoadWindow() || TickHubWindow())) return;
     // A power-up offer: one of the cards shown, by the seed.
     std::array<platform::Button*, 3> cards{};
     uint32_t shown = 0;

@@ -111,6 +111,11 @@ private:
     bool FollowTutorial(bool tapAnywhere);
     bool ContinueAction();
     std::optional<HubAction> ChooseAction();
+    // The next side road not yet taken (AutoplayRoads.cpp).
+    std::optional<HubAction> ChooseRoad();
+    void TakeRoad(const std::string& road);
+    // Presses what a side road's window asks for; true when it pressed.
+    bool TickRoadWindow();
     bool PressNamed(const std::string& name);
     bool DoneThisVisit(const std::string& name) const;
     bool TickHubWindow();

@@ -404,6 +404,7 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseAction() {
         }
     }
 
+    if (auto road = ChooseRoad()) return road;
     auto datax = game->TryResolve<IDataXConfigSystem>();
     const auto energySource = datax ? datax->ExtraEnergyPopUpDataSource() : nullptr;
     const int64_t cost = energySource && energySource->GetDataCollectionLength() > 0 ? energySource->GetData(0).PlayGameEnergyCost : 5;

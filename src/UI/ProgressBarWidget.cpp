@@ -12,6 +12,7 @@
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
 #include "platform/ui/Layout.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -46,7 +47,7 @@ platform::CancellationTokenSource& ProgressBarWidget::GetOnDestroyCts() {
 void ProgressBarWidget::OnDestroy() { GetOnDestroyCts().Cancel(); }
 
 void ProgressBarWidget::RequestFillSound(const platform::CancellationToken& token) {
-    if (_soundHandler) _soundHandler->Invoke(PlaySoundRequest{"progress_bar_fill", 0.0f, 0.0f, token});
+    if (_soundHandler) _soundHandler->Invoke(PlaySoundRequest{AudioNames::PROGRESS_BAR_FILL, 0.0f, 0.0f, token});
 }
 
 float ProgressBarWidget::FillDuration() const {

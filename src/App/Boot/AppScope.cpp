@@ -76,6 +76,8 @@
 #include "Messages/Social/Login.h"
 #include "Messages/Store/Products.h"
 #include "Profiling/TimingService.h"
+#include "Game/TimeSystem/TimeWatcher.h"
+#include "UI/Screens/RootScreenSystem.h"
 #include "UI/UIRootService.h"
 #include "Utils/TaskExtensions.h"
 
@@ -306,6 +308,14 @@ void RegisterAnalyticsAndDeviceServices(platform::ContainerBuilder& builder, con
             platform::IRequestHandler<AnalyticsGetReportSessionStartRequest, AnalyticsGetReportSessionStartResponse>,
             platform::IRequestHandler<AnalyticsSetReportSessionStartRequest, AnalyticsSetReportSessionStartResponse>>();
     LoadingAnalyticsService::Register(builder);
+    builder.Register<RootScreenSystem>(Lifetime::Singleton, [](IObjectResolver& r) {
+               return std::make_shared<RootScreenSystem>(
+                   r.TryResolve<MenuScreen::ClickPublisher>(), r.TryResolve<MenuScreen::TogglePublisher>(),
+                   r.TryResolve<MenuScreen::PlaySoundHandler>(), r.TryResolve<MenuScreen::StopSoundHandler>(),
+                   r.Resolve<IUIRootService>(), r.TryResolve<MenuScreen::LocalizationHandler>(),
+                   r.TryResolve<MenuScreen::LanguageChangedSubscriber>(), r.TryResolve<MenuScreen::HapticHandler>());
+           })
+        .As<IScreenSystem>();
     RegisterAdsAndAttribution(builder, config, analytics.disableAnalytics);
     builder.RegisterInstance(config.remoteConfig).As<platform::IRemoteConfigService>();
     builder.RegisterInstance(config.internet).As<platform::IInternetProbe>();
@@ -351,6 +361,9 @@ platform::Subscription AppScope::ProvideDeviceConfiguration(AppScopeConfiguratio
 }
 
 void AppScope::OnCreate() {
+    // The first monitor call makes this the main thread, whose frame numbers the timers write.
+    TimeWatcher::Instance()->MonitorFrameTime();
+    TimeWatcher::Instance()->StartTimer(TimeWatcher::TIMER_APP);
     if (const auto& device = DeviceConfiguration()) _config = *device;
     if (!gameObject()->transform()->parent()) platform::SceneManager::Current().MarkPersistent(gameObject());
 }

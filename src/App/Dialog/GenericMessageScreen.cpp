@@ -11,6 +11,7 @@
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
 #include "platform/ui/Button.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -56,7 +57,7 @@ platform::Task<int32_t> GenericMessageScreen::Run(std::shared_ptr<GenericMessage
     // Screens and popups opened since the view was made share its root; a modal dialog goes over them.
     self->transform()->SetAsLastSibling();
     self->gameObject()->SetActive(true);
-    self->Invoke(PlaySoundRequest{"ui_popup_open", 0, 0, {}});
+    self->Invoke(PlaySoundRequest{AudioNames::UI_POPUP_OPEN, 0, 0, {}});
     if (auto animator = self->_windowAnimator.Lock()) {
         TaskExtensions::Forget(platform::SuppressCancellationThrow(animator->Show(cancellationToken)),
                                ForgetContexts::GenericMessageScreen1);

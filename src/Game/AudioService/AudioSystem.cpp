@@ -11,6 +11,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/tasks/Waits.h"
 
+#include "Profiling/TimingSampleScope.h"
 #include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {
@@ -35,10 +36,11 @@ bool Approximately(float a, float b) {
 }  // namespace
 
 AudioSystem::AudioSystem(AudioConfiguration config, std::shared_ptr<IAudioVolumeSettings> playerStateSystem,
-                         std::shared_ptr<ISoundbankBundles> assetBundleService)
+                         std::shared_ptr<ISoundbankBundles> assetBundleService, std::shared_ptr<ITimingService> timingService)
     : _config(std::move(config)),
       _playerStateSystem(std::move(playerStateSystem)),
-      _assetBundleService(std::move(assetBundleService)) {
+      _assetBundleService(std::move(assetBundleService)),
+      _timingService(std::move(timingService)) {
     _rootNode = platform::GameObject::Create("AudioSystem");
     _mixer = _config.mixer;
     if (_mixer) {
@@ -80,7 +82,11 @@ Task<> AudioSystem::LoadSoundbankCore(std::string id, CancellationToken token) {
     // Disposal cancels the load, so nothing below runs on a disposed system.
     auto linked = platform::CancellationTokenSource::CreateLinkedTokenSource({token, _systemCts.Token()});
     const auto loadToken = linked.Token();
-    auto bundle = co_await _assetBundleService->LoadBundle(id, loadToken);
+    Result<platform::ObjectRef<platform::AssetBundle>> bundle;
+    {
+        TimingSampleScope sample(_timingService.get(), "Audio", "Load Soundbank: " + id);
+        bundle = co_await _assetBundleService->LoadBundle(id, loadToken);
+    }
     if (loadToken.IsCancellationRequested()) co_return;
     if (!bundle.IsSuccess()) {
         GameLogger::LogInformation("[AudioSystem] Failed loading soundbank " + id);
@@ -93,7 +99,12 @@ Task<> AudioSystem::LoadSoundbankCore(std::string id, CancellationToken token) {
         _assetBundleService->FreeBundle(id);
         co_return;
     }
-    auto clips = bundle.value->LoadAllAssets<AudioClip>();
+    std::vector<platform::ObjectRef<AudioClip>> clips;
+    {
+        TimingSampleScope sample(_timingService.get(), "Audio", "Load Clips: " + id);
+        clips = bundle.value->LoadAllAssets<AudioClip>();
+    }
+    TimingSampleScope sample(_timingService.get(), "Audio", "Map Clips: " + id);
     std::vector<std::string> names;
     for (const auto& clip : clips) {
         if (!clip) continue;
@@ -115,6 +126,7 @@ void AudioSystem::UnloadSoundbank(const std::string& id) {
         GameLogger::LogInformation("[AudioSystem] Trying to unload soundbank " + id + " which is not loaded.");
         return;
     }
+    TimingSampleScope sample(_timingService.get(), "Audio", "Unload: " + id);
     const auto names = std::move(found->second);
     _bankToClip.erase(found);
     for (const auto& name : names) {

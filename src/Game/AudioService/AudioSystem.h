@@ -21,6 +21,7 @@
 #include "Game/AudioService/IAudioSystem.h"
 #include "Game/AudioService/IHeartbeatModeState.h"
 #include "Messages/Audio/Sound.h"
+#include "Profiling/ITimingService.h"
 
 namespace quorvex {
 
@@ -38,7 +39,7 @@ class AudioSystem final : public IAudioSystem,
                           public platform::IDisposable {
 public:
     AudioSystem(AudioConfiguration config, std::shared_ptr<IAudioVolumeSettings> playerStateSystem,
-                std::shared_ptr<ISoundbankBundles> assetBundleService);
+                std::shared_ptr<ISoundbankBundles> assetBundleService, std::shared_ptr<ITimingService> timingService = nullptr);
 
     platform::Task<> LoadSoundbank(const std::string& id, platform::CancellationToken cancellationToken) override;
     void UnloadSoundbank(const std::string& id) override;
@@ -91,6 +92,8 @@ private:
     AudioConfiguration _config;
     std::shared_ptr<IAudioVolumeSettings> _playerStateSystem;
     std::shared_ptr<ISoundbankBundles> _assetBundleService;
+    // Times the loads and unloads of the banks; none in tests that do not ask for it.
+    std::shared_ptr<ITimingService> _timingService;
     std::map<std::string, platform::ObjectRef<platform::AudioClip>> _clips;
     std::map<std::string, std::vector<std::string>> _bankToClip;
     std::vector<platform::ObjectRef<platform::AudioSource>> _sfxSources;

@@ -4,6 +4,7 @@
 #include "Utils/TaskExtensions.h"
 #include "platform/Exceptions.h"
 #include "platform/scene/Fields.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -157,7 +158,7 @@ void ChaptersMapScreen::PlayLockedChapterFlyText(bool isForLockedChapter, platfo
 
 void ChaptersMapScreen::PlayLockedMapFlyText(platform::CancellationToken token) { PlayFlyText(_lockedMapFlyText, std::move(token)); }
 
-void ChaptersMapScreen::PlayAppearSound() { PlaySound("ui_popup_open"); }
+void ChaptersMapScreen::PlayAppearSound() { PlaySound(AudioNames::UI_POPUP_OPEN); }
 
 void ChaptersMapScreen::DescribeFields(platform::Fields<ChaptersMapScreen>& fields) {
     using S = ChaptersMapScreen;

@@ -18,6 +18,7 @@
 #include "platform/tasks/CancellationToken.h"
 #include "platform/text/TextLabel.h"
 #include "platform/ui/Image.h"
+#include "Constants/AudioNames.h"
 
 namespace platform {
 template <typename Owner>
@@ -95,7 +96,7 @@ public:
 
 protected:
     void OnAwake() override {}
-    void OnDestroying() override { PlaySound("ui_popup_close"); }
+    void OnDestroying() override { PlaySound(AudioNames::UI_POPUP_CLOSE); }
 
 private:
     platform::TimelineAsset* TransitionOf(int32_t fromIndexOneBased, int32_t toIndexOneBased) const;

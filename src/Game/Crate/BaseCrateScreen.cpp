@@ -7,6 +7,7 @@
 #include "Rewards/GenericReward/ResourcePresentationAnimationCodec.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/Waits.h"
+#include "Constants/AudioNames.h"
 
 
 namespace quorvex {
@@ -32,7 +33,7 @@ constexpr std::array<RarityLook, 6> kRarityLooks{{
 }  // namespace
 
 platform::Task<> BaseCrateScreen::ShowScreen(bool isGolden, platform::CancellationToken cancellationToken) {
-    PlaySound(isGolden ? "crate_gold" : "crate_silver");
+    PlaySound(isGolden ? AudioNames::CRATE_GOLD : AudioNames::CRATE_SILVER);
     return Play(_showCrateAnimation.Get(), std::move(cancellationToken));
 }
 

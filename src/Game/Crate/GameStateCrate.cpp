@@ -19,6 +19,7 @@
 #include "Utils/Scene/CanvasHelper.h"
 #include "Utils/Scene/QuorvexInput.h"
 #include "Utils/TaskExtensions.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -213,7 +214,7 @@ Task<> GameStateCrate::LoadGearAsset(std::shared_ptr<GearResourceItem> gearResou
 }
 
 void GameStateCrate::StopCrateSound(bool isGoldenCrate) {
-    if (_deps.stopSound) _deps.stopSound->Invoke(StopSoundRequest{isGoldenCrate ? "crate_gold" : "crate_silver"});
+    if (_deps.stopSound) _deps.stopSound->Invoke(StopSoundRequest{isGoldenCrate ? AudioNames::CRATE_GOLD : AudioNames::CRATE_SILVER});
 }
 
 }  // namespace quorvex

@@ -1,6 +1,7 @@
 #include "Game/Evolve/EvolveOutOfResource.h"
 
 #include "platform/scene/Fields.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -26,13 +27,13 @@ void EvolveOutOfResource::UpdateTitleText(const std::string& text) {
 platform::Task<> EvolveOutOfResource::Show(platform::CancellationToken token) {
     auto self = KeepAlive<EvolveOutOfResource>();
     gameObject()->SetActive(true);
-    PlaySound("ui_popup_open");
+    PlaySound(AudioNames::UI_POPUP_OPEN);
     if (auto* animator = _windowAnimator.Get()) co_await animator->Show(std::move(token));
 }
 
 platform::Task<> EvolveOutOfResource::Hide(platform::CancellationToken token) {
     auto self = KeepAlive<EvolveOutOfResource>();
-    PlaySound("ui_popup_close");
+    PlaySound(AudioNames::UI_POPUP_CLOSE);
     if (auto* animator = _windowAnimator.Get()) co_await animator->Hide(std::move(token));
     if (!IsDestroyed()) gameObject()->SetActive(false);
 }

@@ -17,6 +17,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -357,8 +358,8 @@ RewardGearComponent* GameStateMergeGear::InstantiateTile(platform::Transform* pa
     tile->SetButtonName(prefix + gear.id);
     if (prefix != InventoryPrefix) tile->SetTopImage(nullptr);
     if (auto* player = ClickSoundOf(tile->gameObject())) {
-        if (prefix == InventoryPrefix) player->SetSoundId("item_merge_select");
-        else if (prefix != ResultPrefix) player->SetSoundId("item_merge_deselect");
+        if (prefix == InventoryPrefix) player->SetSoundId(AudioNames::ITEM_MERGE_SELECT);
+        else if (prefix != ResultPrefix) player->SetSoundId(AudioNames::ITEM_MERGE_DESELECT);
     }
     return tile;
 }
@@ -482,7 +483,7 @@ void GameStateMergeGear::SetPreviewGearInfo(const PlayerStateGearData& oldGear, 
 
 platform::Task<> GameStateMergeGear::PerformGearMerge(platform::CancellationToken cancellationToken) {
     auto sources = FilledSlots();
-    PlaySound("item_merge", cancellationToken);
+    PlaySound(AudioNames::ITEM_MERGE, cancellationToken);
     if (auto* screen = _screen.Get()) screen->SetInteractable(false);
     co_await PerformGearMergeWithItems(std::move(sources), cancellationToken);
     co_await WaitForPress(cancellationToken);
@@ -587,7 +588,7 @@ void GameStateMergeGear::ClearMergeAllPreview() {
 }
 
 platform::Task<> GameStateMergeGear::PerformMergeAllAccept(platform::CancellationToken cancellationToken) {
-    PlaySound("merge_all", cancellationToken);
+    PlaySound(AudioNames::MERGE_ALL, cancellationToken);
     if (auto* screen = _screen.Get()) screen->SetInteractable(false);
     for (const auto& gear : _mergeAllPlan.gearsToMergeAll) _deps.removeGear->Invoke(PlayerStateRemoveGearDataRequest{gear});
     for (const auto& gear : _mergeAllPlan.gearsToCreateMergeAll) {

@@ -6,6 +6,7 @@
 #include "platform/scene/Fields.h"
 #include "platform/scene/Transform.h"
 #include "platform/tasks/Waits.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -27,13 +28,13 @@ const platform::Color Red{1, 0, 0, 1};
 platform::Task<> GearInfoScreen::Show(platform::CancellationToken token) {
     auto self = KeepAlive<GearInfoScreen>();
     gameObject()->SetActive(true);
-    PlaySound("ui_popup_open");
+    PlaySound(AudioNames::UI_POPUP_OPEN);
     if (auto* animator = _windowAnimator.Get()) co_await animator->Show(std::move(token));
 }
 
 platform::Task<> GearInfoScreen::Hide(platform::CancellationToken token) {
     auto self = KeepAlive<GearInfoScreen>();
-    PlaySound("ui_popup_close");
+    PlaySound(AudioNames::UI_POPUP_CLOSE);
     if (auto* animator = _windowAnimator.Get()) co_await animator->Hide(std::move(token));
 }
 

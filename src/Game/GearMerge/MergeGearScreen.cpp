@@ -6,6 +6,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/Waits.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -24,13 +25,13 @@ void SetText(const platform::ObjectRef<platform::TextLabel>& label, const std::s
 platform::Task<> MergeGearScreen::Show(platform::CancellationToken token) {
     auto self = KeepAlive<MergeGearScreen>();
     gameObject()->SetActive(true);
-    PlaySound("ui_popup_open");
+    PlaySound(AudioNames::UI_POPUP_OPEN);
     if (auto* animator = _windowAnimator.Get()) co_await animator->Show(std::move(token));
 }
 
 platform::Task<> MergeGearScreen::Hide(platform::CancellationToken token) {
     auto self = KeepAlive<MergeGearScreen>();
-    PlaySound("ui_popup_close");
+    PlaySound(AudioNames::UI_POPUP_CLOSE);
     if (auto* animator = _windowAnimator.Get()) co_await animator->Hide(std::move(token));
 }
 

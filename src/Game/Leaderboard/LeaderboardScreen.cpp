@@ -6,6 +6,7 @@
 #include "platform/scene/Fields.h"
 
 #include "Utils/TimerHelper.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -47,13 +48,13 @@ void LeaderboardScreen::OnDestroying() { ClearAllEntries(); }
 platform::Task<> LeaderboardScreen::Show(platform::CancellationToken token) {
     auto self = KeepAlive<LeaderboardScreen>();
     gameObject()->SetActive(true);
-    PlaySound("ui_popup_open");
+    PlaySound(AudioNames::UI_POPUP_OPEN);
     if (auto* animator = _windowAnimator.Get()) co_await animator->Show(std::move(token));
 }
 
 platform::Task<> LeaderboardScreen::Hide(platform::CancellationToken token) {
     auto self = KeepAlive<LeaderboardScreen>();
-    PlaySound("ui_popup_close");
+    PlaySound(AudioNames::UI_POPUP_CLOSE);
     if (auto* animator = _windowAnimator.Get()) co_await animator->Hide(std::move(token));
     HideImmediate();
 }

@@ -36,6 +36,7 @@
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/ThreadHops.h"
 #include "platform/tasks/Waits.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -204,7 +205,7 @@ void GameStateMetagame::OpenDailyCase(const std::string& inputButtonName) {
     if (!component || component->IsOpen() || _playerStateSystem->IsDailyCaseOpen(caseIndex)) return;
     std::shared_ptr<IResourceGroup> group = _storeSystem->BuildDailyCaseResourceGroup(caseIndex);
     if (!group) return;
-    PlayStoreSound("daily_case");
+    PlayStoreSound(AudioNames::DAILY_CASE);
     ReportDailyCaseOpened(caseIndex);
     TaskExtensions::ForgetQuietly(PrepareDailyCaseToOpen(component, group, _storePageToken),
                                   ForgetContexts::GameStateStore3);
@@ -216,7 +217,7 @@ Task<> GameStateMetagame::BuyDailyCase(std::string inputButtonName, Cancellation
     const auto [parsed, caseIndex] = IntExtension::TryParseAfterPrefix(inputButtonName, Texts::DAILY_CASE_BUY_BUTTON_NAME_BASE);
     if (!parsed) co_return;
     if (caseIndex >= 1 && _playerStateSystem->IsDailyCaseAcquired(caseIndex)) co_return;
-    PlayStoreSound("daily_case_aquire");
+    PlayStoreSound(AudioNames::DAILY_CASE_AQUIRE);
     if (caseIndex != 0) co_await GiveDailySlotReward(caseIndex, true, token);
     else co_await ProcessSpecialSlotReward(token);
 }

@@ -10,6 +10,7 @@
 #include "Utils/Logging/GameLogger.h"
 #include "platform/Exceptions.h"
 #include "platform/tasks/WhenAny.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -84,8 +85,8 @@ platform::Task<> GameStateSecretFound::ShowAndWait(const SecretData& secret, pla
     if (const auto& set = _popup.services().setSecretsHandler) set->Invoke(PlayerStateSetSecretsRequest{secretId, true});
     AnyMap properties;
     properties["secret_found_id"] = secretId;
-    _popup.Report("pop_up_secret_found", std::move(properties));
-    PlaySound("secrets_open_ingame", token);
+    _popup.Report(AudioNames::POP_UP_SECRET_FOUND, std::move(properties));
+    PlaySound(AudioNames::SECRETS_OPEN_INGAME, token);
 
     const platform::ObjectRef<SecretFoundScreen> screen = _secretFoundScreen;
     auto skip = [screen] {
@@ -103,7 +104,7 @@ platform::Task<> GameStateSecretFound::ShowAndWait(const SecretData& secret, pla
 platform::Task<> GameStateSecretFound::Close(platform::CancellationToken token) {
     const platform::ObjectRef<SecretFoundScreen> screen = _secretFoundScreen;
     if (screen.IsNull()) co_return;
-    PlaySound("secrets_close_ingame", token);
+    PlaySound(AudioNames::SECRETS_CLOSE_INGAME, token);
     auto skip = [screen] {
         if (auto* live = screen.Get()) live->SkipHideAnimation();
     };

@@ -3,19 +3,20 @@
 #include <utility>
 
 #include "platform/scene/Fields.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
 platform::Task<> QuickPatrolScreen::Show(platform::CancellationToken token) {
     auto self = KeepAlive<QuickPatrolScreen>();
     gameObject()->SetActive(true);
-    PlaySound("ui_popup_open");
+    PlaySound(AudioNames::UI_POPUP_OPEN);
     if (auto* animator = _windowAnimator.Get()) co_await animator->Show(std::move(token));
 }
 
 platform::Task<> QuickPatrolScreen::Hide(platform::CancellationToken token) {
     auto self = KeepAlive<QuickPatrolScreen>();
-    PlaySound("ui_popup_close");
+    PlaySound(AudioNames::UI_POPUP_CLOSE);
     if (auto* animator = _windowAnimator.Get()) co_await animator->Hide(std::move(token));
     HideImmediate();
 }

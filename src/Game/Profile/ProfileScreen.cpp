@@ -10,6 +10,7 @@
 #include "Utils/LocXFormatter.h"
 #include "Utils/StringExtension.h"
 #include "Utils/TaskExtensions.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -138,13 +139,13 @@ void ProfileScreen::Populate(Items& items, const ObjectRef<platform::GameObject>
 platform::Task<> ProfileScreen::Show(platform::CancellationToken token) {
     auto self = KeepAlive<ProfileScreen>();
     gameObject()->SetActive(true);
-    PlaySound("ui_popup_open");
+    PlaySound(AudioNames::UI_POPUP_OPEN);
     if (auto* animator = _windowAnimator.Get()) co_await animator->Show(std::move(token));
 }
 
 platform::Task<> ProfileScreen::Hide(platform::CancellationToken token) {
     auto self = KeepAlive<ProfileScreen>();
-    PlaySound("ui_popup_close");
+    PlaySound(AudioNames::UI_POPUP_CLOSE);
     if (auto* animator = _windowAnimator.Get()) co_await animator->Hide(std::move(token));
     HideImmediate();
 }

@@ -6,6 +6,7 @@
 
 #include "UI/Screens/MenuScreen.h"
 #include "UI/WindowAnimator.h"
+#include "Constants/AudioNames.h"
 
 namespace platform {
 template <typename Owner>
@@ -38,7 +39,7 @@ public:
     static void DescribeFields(platform::Fields<RateUsGoodReviewScreen>& fields);
 
 protected:
-    const char* OpenSound() const override { return "rateus_positive_review"; }
+    const char* OpenSound() const override { return AudioNames::RATEUS_POSITIVE_REVIEW; }
 };
 
 // Follows one to three stars and offers to contact support.
@@ -47,7 +48,7 @@ public:
     static void DescribeFields(platform::Fields<RateUsBadReviewScreen>& fields);
 
 protected:
-    const char* OpenSound() const override { return "rateus_negative_review"; }
+    const char* OpenSound() const override { return AudioNames::RATEUS_NEGATIVE_REVIEW; }
 };
 
 }  // namespace quorvex

@@ -9,6 +9,7 @@
 
 #include "Constants/ForgetContexts.h"
 #include "Utils/TaskExtensions.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -21,7 +22,7 @@ void RateUsScreen::OnDestroying() {
 platform::Task<> RateUsScreen::Show(platform::CancellationToken token) {
     if (IsDestroyed()) co_return;
     auto self = KeepAlive<RateUsScreen>();
-    PlaySound("rateus_appear");
+    PlaySound(AudioNames::RATEUS_APPEAR);
     gameObject()->SetActive(true);
 
     const platform::CancellationToken destroyed = _destroyCts ? _destroyCts->Token() : platform::CancellationToken();

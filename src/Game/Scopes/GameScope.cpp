@@ -359,7 +359,8 @@ void RegisterAudio(platform::ContainerBuilder& builder) {
                    audio.musicClips.push_back(platform::BuiltinAssets::Load<platform::AudioClip>(track));
                return std::make_shared<AudioSystem>(std::move(audio),
                                                     std::make_shared<ProfileVolumeSettings>(r.Resolve<IPlayerStateSystem>()),
-                                                    std::make_shared<SoundbankBundles>(r.Resolve<IAssetBundleService>()));
+                                                    std::make_shared<SoundbankBundles>(r.Resolve<IAssetBundleService>()),
+                                                    r.TryResolve<ITimingService>());
            })
         .As<IAudioSystem, platform::IRequestHandler<PlaySoundRequest, PlaySoundResponse>,
             platform::IRequestHandler<BindAudioSourceRequest, BindAudioSourceResponse>,

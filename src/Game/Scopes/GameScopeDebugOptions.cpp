@@ -8,6 +8,7 @@
 #include "platform/messaging/IRequestHandler.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 
+#include "Contracts/ISellXStorage.h"
 #include "Data/Level/LevelState.h"
 #include "DataSource/Storage/IStateStorage.h"
 #include "Game/Player/IPlayerInventorySystem.h"
@@ -28,6 +29,7 @@
 #include "Messages/PlayerState/State.h"
 #include "Messages/Social/Login.h"
 #include "Messages/Social/LoginManagement.h"
+#include "SellX/SellXStateSystem/ISellXStateSystem.h"
 #include "platform/messaging/IPublisher.h"
 #include "Utils/Logging/GameLogger.h"
 #ifndef NDEBUG
@@ -79,6 +81,7 @@ Resp Ask(platform::Container& container, const Req& request) {
 GameScopeDebugOptions::GameScopeDebugOptions(std::shared_ptr<platform::Container> container)
     : platform::OptionContainer("GameScopeDebugOptions"), _container(std::move(container)) {
     Add(DevOption::Button("Player Profile", "DeleteSaveFiles", [this] { DeleteSaveFiles(); }));
+    Add(DevOption::Button("SellX", "DeleteSellXState", [this] { DeleteSellXState(); }));
 #ifndef NDEBUG
     Add(DevOption::Button("SellX", "ToggleSellXMonitor", [this] { ToggleSellXMonitor(); }));
 #endif
@@ -236,6 +239,14 @@ void GameScopeDebugOptions::DeleteSaveFiles() {
     if (level->Has()) level->Clear();
     auto player = _container->Resolve<IStateStorage<PlayerState>>();
     if (player->Has()) player->Clear();
+    ResetApp();
+}
+
+void GameScopeDebugOptions::DeleteSellXState() {
+    _container->Resolve<ISellXStateSystem>()->Clear();
+    // The cleared list is written only by the next save; the stored text is emptied at once so
+    // that the reset starts without campaigns.
+    _container->Resolve<ISellXStorage>()->StoreSellX("");
     ResetApp();
 }
 

@@ -29,6 +29,8 @@ public:
     static void SetWalletTotal(IPlayerWallet& wallet, int64_t value);
 
     void DeleteSaveFiles();
+    // Forgets every live-ops campaign record, stored and in memory, and restarts the app.
+    void DeleteSellXState();
     // Grants the gear the "Gear" inputs describe, with the source "Debug".
     void AddGear();
     void UnlockSecret();

@@ -25,6 +25,7 @@
 #include "Utils/Scene/UiRectExtension.h"
 #include "Utils/StringExtension.h"
 #include "Utils/TaskExtensions.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -218,7 +219,7 @@ void GameStateSettings::CopyPlayerId(CancellationToken token) {
         TaskExtensions::ForgetQuietly(screen->PlayCopyIDAnimation(x, token), ForgetContexts::GameStateSettings1);
     if (_deps.playSound) {
         PlaySoundRequest sound;
-        sound.id = "ui_popup_open";
+        sound.id = AudioNames::UI_POPUP_OPEN;
         _deps.playSound->Invoke(sound);
     }
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/scene/Fields.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -53,13 +54,13 @@ void SettingsScreen::UpdateGooglePlayGamesConnection(bool isConnected) {
 platform::Task<> SettingsScreen::Show(platform::CancellationToken token) {
     auto self = KeepAlive<SettingsScreen>();
     ShowImmediate();
-    PlaySound("ui_popup_open");
+    PlaySound(AudioNames::UI_POPUP_OPEN);
     if (auto* animator = _windowAnimator.Get()) co_await animator->Show(std::move(token));
 }
 
 platform::Task<> SettingsScreen::Hide(platform::CancellationToken token) {
     auto self = KeepAlive<SettingsScreen>();
-    PlaySound("ui_popup_close");
+    PlaySound(AudioNames::UI_POPUP_CLOSE);
     if (auto* animator = _windowAnimator.Get()) co_await animator->Hide(std::move(token));
     HideImmediate();
 }

@@ -12,6 +12,12 @@ struct WeaponSounds {
     static constexpr const char* MeleeSwing = "melee_swing";
     static constexpr const char* EnemyHitByBat = "enemy_hit_by_bat";
     static constexpr const char* BananaSplash = "banana_splash";
+
+    // Every name above; the content check looks each up in the sound banks.
+    static constexpr const char* PLAYED[] = {
+        HandgunShoot, GoldenRevolverShoot, GoldenRevolverReload, ShotgunShoot, ShotgunReload, MeleeSwing,
+        EnemyHitByBat, BananaSplash,
+    };
 };
 
 }  // namespace quorvex

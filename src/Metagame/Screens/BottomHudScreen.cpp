@@ -9,12 +9,13 @@
 #include "platform/scene/Fields.h"
 #include "platform/tasks/WhenAll.h"
 #include "platform/tasks/Waits.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
 namespace {
 
-constexpr const char* kUnlockSound = "screen_unlock_bottomhud";
+constexpr const char* kUnlockSound = AudioNames::SCREEN_UNLOCK_BOTTOMHUD;
 constexpr const char* kLockedFlyTextKey = "TRIALS.FLYTEXT";
 constexpr const char* kTrialsLockedName = "locked_button_trials";
 constexpr const char* kEvolveLockedName = "locked_button_evolve";

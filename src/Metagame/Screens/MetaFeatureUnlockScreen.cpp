@@ -5,12 +5,13 @@
 #include "platform/scene/Fields.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
 namespace {
 
-constexpr const char* kUnlockIntroSound = "screen_unlock_intro";
+constexpr const char* kUnlockIntroSound = AudioNames::SCREEN_UNLOCK_INTRO;
 
 struct UnlockFeatureRow {
     platform::ObjectRef<platform::GameObject> MetaFeatureUnlockScreen::*picture;

@@ -11,13 +11,14 @@
 #include "platform/scene/Fields.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
 namespace {
 
-constexpr const char* kOpenStoreSound = "open_store";
-constexpr const char* kCloseStoreSound = "close_store";
+constexpr const char* kOpenStoreSound = AudioNames::OPEN_STORE;
+constexpr const char* kCloseStoreSound = AudioNames::CLOSE_STORE;
 // Nearer than this to the end the scroll is already there; up to the jump distance it first jumps
 // to the far end, so the player sees it move.
 constexpr float kAlreadyThereDistance = 0.095f;

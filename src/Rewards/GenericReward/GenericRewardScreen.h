@@ -14,6 +14,7 @@
 #include "platform/tasks/Task.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -22,8 +23,8 @@ namespace quorvex {
 // floating texts, all driven by one timeline player. Shared by every running presentation.
 class GenericRewardScreen : public MenuScreen {
 public:
-    static constexpr const char* OverlayAppearSound = "general_reward_overlay_appear";
-    static constexpr const char* TapToCollectSound = "general_reward_tap_to_collect";
+    static constexpr const char* OverlayAppearSound = AudioNames::GENERAL_REWARD_OVERLAY_APPEAR;
+    static constexpr const char* TapToCollectSound = AudioNames::GENERAL_REWARD_TAP_TO_COLLECT;
 
     GenericRewardScreen() = default;
     GenericRewardScreen(const GenericRewardScreen& other) = default;

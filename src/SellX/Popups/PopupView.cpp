@@ -1,6 +1,7 @@
 #include "SellX/Popups/PopupView.h"
 
 #include "platform/scene/Fields.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -13,7 +14,7 @@ void PopupView::DescribeFields(platform::Fields<PopupView>& fields) {
 PLATFORM_REGISTER_TYPE(PopupView)
 
 platform::Task<> PopupView::Show(bool animated, bool playOpenSfx, platform::CancellationToken cancellationToken) {
-    if (!playOpenSfx && _soundHandler) _soundHandler->Invoke(PlaySoundRequest{"ui_popup_open", 0, 0, cancellationToken});
+    if (!playOpenSfx && _soundHandler) _soundHandler->Invoke(PlaySoundRequest{AudioNames::UI_POPUP_OPEN, 0, 0, cancellationToken});
     ShowImmediate();
     if (animated) {
         if (auto* animator = _windowAnimator.Get()) co_await animator->Show(cancellationToken);
@@ -22,7 +23,7 @@ platform::Task<> PopupView::Show(bool animated, bool playOpenSfx, platform::Canc
 
 platform::Task<> PopupView::Hide(bool animated, platform::CancellationToken cancellationToken) {
     if (!gameObject()->activeSelf()) co_return;
-    if (_soundHandler) _soundHandler->Invoke(PlaySoundRequest{"ui_popup_close", 0, 0, cancellationToken});
+    if (_soundHandler) _soundHandler->Invoke(PlaySoundRequest{AudioNames::UI_POPUP_CLOSE, 0, 0, cancellationToken});
     platform::ObjectRef<PopupView> self(this);
     if (animated) {
         if (auto* animator = _windowAnimator.Get()) co_await animator->Hide(cancellationToken);

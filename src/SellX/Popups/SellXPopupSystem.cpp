@@ -13,6 +13,7 @@
 #include "Shared/quorvex-templates-shared/Templates/Components/PurchaseButtonComponent.h"
 #include "Shared/quorvex-templates-shared/Templates/Core/DynamicTemplate.h"
 #include "Utils/Logging/GameLogger.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -79,7 +80,7 @@ platform::Task<ISellXPopupSystem::ClickResult> SellXPopupSystem::HandleComponent
 
 platform::Task<ISellXPopupSystem::ClickResult> SellXPopupSystem::HandleGenericButton(ButtonComponent& button, std::string templateId, bool animated,
                                                                                      platform::CancellationToken cancellationToken) {
-    if (_d.playSoundHandler) _d.playSoundHandler->Invoke(PlaySoundRequest{"ui_button_tap", 0, 0, cancellationToken});
+    if (_d.playSoundHandler) _d.playSoundHandler->Invoke(PlaySoundRequest{AudioNames::UI_BUTTON_TAP, 0, 0, cancellationToken});
     switch (button.action()) {
         case ButtonAction::ClosePopup: co_return ClickResult{true, false, nullptr};
         case ButtonAction::OpenSettings: {

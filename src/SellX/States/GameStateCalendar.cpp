@@ -15,6 +15,7 @@
 #include "Shared/quorvex-templates-shared/Templates/Core/DynamicTemplate.h"
 #include "Shared/quorvex-templates-shared/Templates/Core/StateBag.h"
 #include "Utils/Logging/GameLogger.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -163,7 +164,7 @@ void GameStateCalendar::ReportScreenOpened() {
 }
 
 void GameStateCalendar::ReportScreenClosed(const std::optional<std::string>& closeSource) {
-    if (_playSoundHandler) _playSoundHandler->Invoke(PlaySoundRequest{"ui_popup_close", 0, 0, {}});
+    if (_playSoundHandler) _playSoundHandler->Invoke(PlaySoundRequest{AudioNames::UI_POPUP_CLOSE, 0, 0, {}});
     AnyMap properties = context().evt->GetGroupAnalyticsProperties();
     if (closeSource) properties["calendar_close_source"] = *closeSource;
     else properties["calendar_close_source"] = std::any();

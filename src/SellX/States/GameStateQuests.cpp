@@ -13,6 +13,7 @@
 #include "Shared/quorvex-templates-shared/Templates/Components/Quests/QuestComponent.h"
 #include "Shared/quorvex-templates-shared/Templates/Components/Quests/QuestInfoComponent.h"
 #include "Shared/quorvex-templates-shared/Templates/Core/DynamicTemplate.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -232,7 +233,7 @@ platform::Task<> GameStateQuests::HandleClaimAllQuestsOfType(QuestType questType
 }
 
 void GameStateQuests::ReportScreenClosed(const std::optional<std::string>& closeSource) {
-    if (_d.playSoundHandler) _d.playSoundHandler->Invoke(PlaySoundRequest{"ui_popup_close", 0, 0, {}});
+    if (_d.playSoundHandler) _d.playSoundHandler->Invoke(PlaySoundRequest{AudioNames::UI_POPUP_CLOSE, 0, 0, {}});
     AnyMap properties = context().evt->GetGroupAnalyticsProperties();
     if (closeSource) properties["close_source"] = *closeSource;
     else properties["close_source"] = std::any();

@@ -18,6 +18,13 @@ struct TemplatesAudioNames {
     static constexpr const char* BOSS_TARGET_ACQUIRED = "boss_target_acquired";
     static constexpr const char* ENEMY_DEATH = "enemy_death";
     static constexpr const char* ENEMY_HIT = "enemy_hit";
+
+    // Every name above; the content check looks each up in the sound banks.
+    static constexpr const char* PLAYED[] = {
+        BOSS_DEATH, BOSS_ENEMY_SPAWN, BOSS_GRENADE_EXPLOSION, BOSS_LASER_BEAM, BOSS_MELEE_HIT,
+        BOSS_MULTIPLE_PROJECTILES_SPAWN, BOSS_PREPARE_TO_RANGED_ATTACK, BOSS_ROCKET_EXPLOSION, BOSS_ROCKET_LAUNCH,
+        BOSS_SINGLE_PROJECTILES_SPAWN, BOSS_SPAWN, BOSS_TARGET_ACQUIRED, ENEMY_DEATH, ENEMY_HIT,
+    };
 };
 
 }  // namespace quorvex

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <span>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -20,12 +21,15 @@
 #include "App/Localization/ExtendedLocalizationScriptableSource.h"
 #include "AssetManagement/AssetLocationResolver.h"
 #include "AssetManagement/BundleProviders.h"
+#include "Constants/AudioNames.h"
 #include "Constants/BundleNames.h"
 #include "DataSource/Remote/RemoteXSystem.h"
 #include "Game/Enemies/EnemyBehaviourBase.h"
 #include "Game/Chapter/EnemySpawnConfiguration.h"
 #include "Game/Enemies/System/EnemyTemplateRegistry.h"
 #include "Game/Chapter/BaseValuesConfiguration.h"
+#include "Game/Weapons/WeaponSounds.h"
+#include "Shared/quorvex-templates-shared/TemplatesAudioNames.h"
 #include "Utils/AssetBundleUtils.h"
 
 namespace quorvex {
@@ -104,6 +108,7 @@ std::vector<ContentFinding> ContentCheck::Run() {
     ReadResources();
     ReadScenes();
     ReadRemoteConfiguration();
+    ReadCodeSounds();
     Resolve();
     return {_findings.begin(), _findings.end()};
 }
@@ -430,6 +435,17 @@ void ContentCheck::WalkSellXEvent(const Json& event, const std::string& file, co
                    key);
         }
     }
+}
+
+// The sounds the code plays by a constant name: each must be a clip of a shipped bank, as the
+// names in content must.
+void ContentCheck::ReadCodeSounds() {
+    const auto use = [this](const char* owner, std::span<const char* const> names) {
+        for (const char* name : names) AddUse(ReferenceKind::AudioClip, "code", owner, name);
+    };
+    use("AudioNames", AudioNames::PLAYED);
+    use("TemplatesAudioNames", TemplatesAudioNames::PLAYED);
+    use("WeaponSounds", WeaponSounds::PLAYED);
 }
 
 void ContentCheck::Resolve() {

@@ -42,6 +42,7 @@ private:
     void ReadResources();
     void ReadScenes();
     void ReadRemoteConfiguration();
+    void ReadCodeSounds();
     void CheckChapterBaseValues(const std::string& file, const std::string& asset);
     void Resolve();
 

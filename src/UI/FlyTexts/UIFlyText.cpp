@@ -5,6 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -21,7 +22,7 @@ platform::Task<> UIFlyTextBase::PlayUnscaled(platform::CancellationToken cancell
 }
 
 void UIFlyTextBase::PlayTapSound() const {
-    if (_playSoundMethod) _playSoundMethod("ui_button_tap");
+    if (_playSoundMethod) _playSoundMethod(AudioNames::UI_BUTTON_TAP);
 }
 
 platform::Task<> UIFlyText::Play(platform::CancellationToken cancellationToken) {

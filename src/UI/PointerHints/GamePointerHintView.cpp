@@ -13,6 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -56,7 +57,7 @@ platform::Task<> GamePointerHintView::ShowWithParams(PivotPresets pointerPivot, 
                                                      float rotation, bool flipY, platform::Transform* locator,
                                                      bool isTargetPositionInCanvas,
                                                      platform::CancellationToken cancellationToken) {
-    if (_soundHandler) _soundHandler->Invoke(PlaySoundRequest{"tutorial_pointing_finger", 0, 0, cancellationToken});
+    if (_soundHandler) _soundHandler->Invoke(PlaySoundRequest{AudioNames::TUTORIAL_POINTING_FINGER, 0, 0, cancellationToken});
     SetParentLocation(locator, isTargetPositionInCanvas);
     platform::RectTransform* parent = _pointerParent.Get();
     platform::RectTransform* pointer = _pointer.Get();

@@ -8,6 +8,7 @@
 #include "UI/Widgets/LocalizeLabelHelper.h"
 #include "UI/Widgets/LocalizedLabel.h"
 #include "platform/scene/GameObject.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -89,7 +90,7 @@ void MenuScreen::RegisterToggle(platform::Toggle* toggle) {
             self->_togglePublisher->Publish(
                 ToggleSwitchedMessage{self->gameObject()->name, source->gameObject()->name, state ? 1 : 0});
         }
-        if (self->_playSoundHandler) self->_playSoundHandler->Invoke(PlaySoundRequest{state ? "ui_toggle_on" : "ui_toggle_off", 0, 0, {}});
+        if (self->_playSoundHandler) self->_playSoundHandler->Invoke(PlaySoundRequest{state ? AudioNames::UI_TOGGLE_ON : AudioNames::UI_TOGGLE_OFF, 0, 0, {}});
     });
 }
 

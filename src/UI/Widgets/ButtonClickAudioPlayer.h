@@ -9,6 +9,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/ui/Button.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -34,7 +35,7 @@ public:
 private:
     std::shared_ptr<PlaySoundHandler> _playSoundHandler;
     platform::ObjectRef<platform::Button> _button;
-    std::string _currentSoundId = "ui_button_tap";
+    std::string _currentSoundId = AudioNames::UI_BUTTON_TAP;
 };
 
 }  // namespace quorvex

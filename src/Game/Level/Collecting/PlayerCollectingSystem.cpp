@@ -18,6 +18,7 @@
 #include "Game/LevelScene/PlayerView.h"
 #include "Utils/Logging/GameLogger.h"
 #include "Utils/TaskExtensions.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -32,12 +33,12 @@ struct PickupPresentation {
 
 std::optional<PickupPresentation> PresentationOf(BakedDropType type) {
     switch (type) {
-        case BakedDropType::Armor: return PickupPresentation{"pickup_armor", "PICKUP.TEXT_ARMOR"};
-        case BakedDropType::Speed: return PickupPresentation{"pickup_magnet", "PICKUP.TEXT_SPEED"};
-        case BakedDropType::Health: return PickupPresentation{"pickup_health", "PICKUP.TEXT_HEALTH"};
-        case BakedDropType::Freeze: return PickupPresentation{"pickup_freeze", LocXKeys::PICKUP_TEXT_FREEZE};
-        case BakedDropType::Invincibility: return PickupPresentation{"pickup_invincibility", "PICKUP.TEXT_INVINCIBILITY"};
-        case BakedDropType::Attack: return PickupPresentation{"pickup_doubledamage", "PICKUP.TEXT_DAMAGEDOUBLED"};
+        case BakedDropType::Armor: return PickupPresentation{AudioNames::PICKUP_ARMOR, "PICKUP.TEXT_ARMOR"};
+        case BakedDropType::Speed: return PickupPresentation{AudioNames::PICKUP_MAGNET, "PICKUP.TEXT_SPEED"};
+        case BakedDropType::Health: return PickupPresentation{AudioNames::PICKUP_HEALTH, "PICKUP.TEXT_HEALTH"};
+        case BakedDropType::Freeze: return PickupPresentation{AudioNames::PICKUP_FREEZE, LocXKeys::PICKUP_TEXT_FREEZE};
+        case BakedDropType::Invincibility: return PickupPresentation{AudioNames::PICKUP_INVINCIBILITY, "PICKUP.TEXT_INVINCIBILITY"};
+        case BakedDropType::Attack: return PickupPresentation{AudioNames::PICKUP_DOUBLEDAMAGE, "PICKUP.TEXT_DAMAGEDOUBLED"};
         default: return std::nullopt;
     }
 }
@@ -265,7 +266,7 @@ void PlayerCollectingSystem::ProcessGlomiteDrop(platform::ObjectRef<BakedDropCom
     _glomitesQueue.push_back(value);
     TaskExtensions::Forget(platform::SuppressCancellationThrow(FlyGlomiteIn(drop, customDuration, _systemCts->Token())),
                            ForgetContexts::PlayerCollectingSystem1);
-    PlaySound("glomite_collect");
+    PlaySound(AudioNames::GLOMITE_COLLECT);
 }
 
 platform::Task<> PlayerCollectingSystem::FlyGlomiteIn(platform::ObjectRef<BakedDropComponent> drop, float customDuration,
@@ -330,7 +331,7 @@ platform::Task<> PlayerCollectingSystem::CollectDrop(platform::ObjectRef<BakedDr
         const float gold = _deps.playerStatsSystem->GetStat(PlayerStats::GoldMultiplier);
         const int32_t amount =
             platform::Math::TruncateTo<int32_t>(platform::Random::Range(lo, hi) * (1.0f + gold / 100.0f));
-        PlaySound("pickup_coin");
+        PlaySound(AudioNames::PICKUP_COIN);
         auto flight = FlyItemIn(drop, cancellationToken);
         co_await flight;
         _deps.playerStatsSystem->IncrementStat(PlayerStats::CurrentCoinCount, static_cast<float>(amount));

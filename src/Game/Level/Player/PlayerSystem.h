@@ -48,6 +48,7 @@
 #include "Messages/PlayerState/Chapter.h"
 #include "Messages/PlayerState/Evolve.h"
 #include "Messages/UI/ParentOverrider.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -66,8 +67,8 @@ class WeaponComponentRange;
 class PlayerSystem final : public IPlayerSystem, public platform::IDisposable {
 public:
     static constexpr const char* PLAYER_PREFAB_NAME = "Player";
-    static constexpr const char* PLAYER_DEATH = "player_death";
-    static constexpr const char* PLAYER_HIT = "player_hit";
+    static constexpr const char* PLAYER_DEATH = AudioNames::PLAYER_DEATH;
+    static constexpr const char* PLAYER_HIT = AudioNames::PLAYER_HIT;
     static constexpr float PLAYER_HIT_PITCH_VARIATION = 0.3f;
     static constexpr float PLAYER_DEATH_CAMERA_SHAKE_1_DELAY = 1.0f;
     static constexpr float PLAYER_DEATH_CAMERA_SHAKE_2_DELAY = 1.6f;

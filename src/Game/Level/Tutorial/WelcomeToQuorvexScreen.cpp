@@ -5,6 +5,7 @@
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Waits.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -33,14 +34,14 @@ void WelcomeToQuorvexScreen::OnAwake() { gameObject()->SetActive(false); }
 
 platform::Task<> WelcomeToQuorvexScreen::Show(platform::CancellationToken cancellationToken) {
     gameObject()->SetActive(true);
-    PlaySound("ui_popup_open");
+    PlaySound(AudioNames::UI_POPUP_OPEN);
     WindowAnimator* animator = _windowAnimator.Get();
     if (!animator) return platform::Task<>::Completed();
     return animator->Show(std::move(cancellationToken));
 }
 
 platform::Task<> WelcomeToQuorvexScreen::Hide(platform::CancellationToken cancellationToken) {
-    PlaySound("ui_popup_close");
+    PlaySound(AudioNames::UI_POPUP_CLOSE);
     WindowAnimator* animator = _windowAnimator.Get();
     if (!animator) {
         HideImmediate();

@@ -7,14 +7,15 @@
 #include "Utils/TaskExtensions.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/Waits.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
 namespace {
 
-constexpr const char* kProgressSound = "chapter_progress_bar_progress";
-constexpr const char* kFireworksSound = "chapter_progress_bar_fireworks";
-constexpr const char* kMaximumSound = "chapter_progress_bar_maximum";
+constexpr const char* kProgressSound = AudioNames::CHAPTER_PROGRESS_BAR_PROGRESS;
+constexpr const char* kFireworksSound = AudioNames::CHAPTER_PROGRESS_BAR_FIREWORKS;
+constexpr const char* kMaximumSound = AudioNames::CHAPTER_PROGRESS_BAR_MAXIMUM;
 
 void SetSprite(platform::ObjectRef<platform::Image>* image, const platform::ObjectRef<platform::Sprite>& sprite) {
     if (auto* target = image ? image->Get() : nullptr) target->sprite = sprite;
@@ -55,13 +56,13 @@ bool ChapterProgressScreen::IsReached(const Tier& tier, float fill, bool isGameW
 platform::Task<> ChapterProgressScreen::Show(platform::CancellationToken token) {
     auto self = KeepAlive<ChapterProgressScreen>();
     gameObject()->SetActive(true);
-    PlaySound("ui_popup_open");
+    PlaySound(AudioNames::UI_POPUP_OPEN);
     if (auto* animator = _windowAnimator.Get()) co_await animator->Show(std::move(token));
 }
 
 platform::Task<> ChapterProgressScreen::Hide(platform::CancellationToken token) {
     auto self = KeepAlive<ChapterProgressScreen>();
-    PlaySound("ui_popup_close");
+    PlaySound(AudioNames::UI_POPUP_CLOSE);
     if (auto* animator = _windowAnimator.Get()) co_await animator->Hide(std::move(token));
     if (!IsDestroyed()) gameObject()->SetActive(false);
 }

@@ -26,7 +26,7 @@ QuorvexDefeatLevelScreen::QuorvexDefeatLevelScreen()
 
 platform::Task<> QuorvexDefeatLevelScreen::DoShowAnimation(platform::CancellationToken token) {
     auto self = KeepAlive<QuorvexDefeatLevelScreen>();
-    PlaySound("lose_chapter_notebookslam");
+    PlaySound(AudioNames::LOSE_CHAPTER_NOTEBOOKSLAM);
     RenewAnimationSource();
     if (auto* animator = _windowAnimator.Get()) co_await animator->Show(token);
 }

@@ -7,6 +7,7 @@
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -32,7 +33,7 @@ bool BySortOrder(const PowerupSlotData& a, const PowerupSlotData& b) { return a.
 
 platform::Task<> QuorvexPauseScreen::DoShowAnimation(platform::CancellationToken token) {
     auto self = KeepAlive<QuorvexPauseScreen>();
-    PlaySound("ui_popup_open");
+    PlaySound(AudioNames::UI_POPUP_OPEN);
     if (auto* animator = _windowAnimator.Get()) co_await animator->Show(std::move(token));
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -23,13 +24,13 @@ platform::Task<> PlayFlyTextAt(const platform::ObjectRef<UIFlyTextAnimator>& fly
 platform::Task<> ReviveScreen::Show(platform::CancellationToken token) {
     auto self = KeepAlive<ReviveScreen>();
     gameObject()->SetActive(true);
-    PlaySound("ui_popup_open");
+    PlaySound(AudioNames::UI_POPUP_OPEN);
     if (auto* animator = _windowAnimator.Get()) co_await animator->Show(std::move(token));
 }
 
 platform::Task<> ReviveScreen::Hide(platform::CancellationToken token) {
     auto self = KeepAlive<ReviveScreen>();
-    PlaySound("ui_popup_close");
+    PlaySound(AudioNames::UI_POPUP_CLOSE);
     if (auto* animator = _windowAnimator.Get()) co_await animator->Hide(std::move(token));
     HideImmediate();
 }

@@ -27,7 +27,7 @@ void WinLevelScreen::UpdateWinLevelScreen(const std::string& titleText, const st
 platform::Task<> WinLevelScreen::Show(platform::CancellationToken token) {
     auto self = KeepAlive<WinLevelScreen>();
     gameObject()->SetActive(true);
-    PlaySound("winchapter");
+    PlaySound(AudioNames::WINCHAPTER);
     RenewAnimationSource();
     if (auto* animator = _windowAnimator.Get()) co_await animator->Show(token);
 }

@@ -32,11 +32,11 @@ namespace {
 
 constexpr int32_t kSegmentCount = QuorvexLuckyChestScreen::SEGMENT_COUNT;
 constexpr const char* kTransactionSource = "lucky chest";
-constexpr const char* kIngameSound = "lucky_wheel_ingame";
-constexpr const char* kNoSkipSound = "lucky_wheel_noskip";
-constexpr const char* kSkippedSound = "lucky_wheel_skipped";
-constexpr const char* kPowerupSelectedSound = "powerup_selected";
-constexpr const char* kDisappearSound = "lucky_wheel_powerups_disappear";
+constexpr const char* kIngameSound = AudioNames::LUCKY_WHEEL_INGAME;
+constexpr const char* kNoSkipSound = AudioNames::LUCKY_WHEEL_NOSKIP;
+constexpr const char* kSkippedSound = AudioNames::LUCKY_WHEEL_SKIPPED;
+constexpr const char* kPowerupSelectedSound = AudioNames::POWERUP_SELECTED;
+constexpr const char* kDisappearSound = AudioNames::LUCKY_WHEEL_POWERUPS_DISAPPEAR;
 constexpr const char* kCoinsWonItemKey = "QUORVEX.LUCKY_CHEST.COINS";
 constexpr float kMusicFadeSeconds = 0.5f;
 constexpr float kRewardViewScale = 0.9f;

@@ -10,6 +10,7 @@
 #include "Game/Enemies/EnemyBehaviourBase.h"
 #include "Game/Powerups/ActivePowerupComponent.h"
 #include "Utils/TaskExtensions.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -84,7 +85,7 @@ platform::Task<> MineController::ExplodeMine() {
         if (auto* blast = collider.Get()) blast->SetEnabled(true);
     }
     if (_playSound) {
-        _playSound(_powerupLevel == PowerupLevel::Evolution ? "timerbomb_evo_explosion" : "timerbomb_levels1-5_explosion");
+        _playSound(_powerupLevel == PowerupLevel::Evolution ? AudioNames::TIMERBOMB_EVO_EXPLOSION : AudioNames::TIMERBOMB_LEVELS1_5_EXPLOSION);
     }
     for (const auto& renderer : _spriteRenderers) {
         if (auto* sprite = renderer.Get()) sprite->SetEnabled(false);

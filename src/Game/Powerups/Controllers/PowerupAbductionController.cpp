@@ -15,6 +15,7 @@
 #include "Game/Enemies/Behaviours/EnemyBehaviourRegular.h"
 #include "Game/Enemies/EnemyBehaviourBase.h"
 #include "Utils/TaskExtensions.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -72,7 +73,7 @@ platform::Task<> PowerupAbductionController::HandleRayEffectAsync(platform::Obje
             TaskExtensions::Forget(platform::SuppressCancellationThrow(TurnOnColliderAsync(ray, cancellationToken)),
                                    ForgetContexts::PowerupController1);
         }
-        PlaySound(_powerupLevel == PowerupLevel::Evolution ? "abduction_evo" : "abduction_levels1-5");
+        PlaySound(_powerupLevel == PowerupLevel::Evolution ? AudioNames::ABDUCTION_EVO : AudioNames::ABDUCTION_LEVELS1_5);
         co_await platform::Delay(cooldown, cancellationToken);
     }
 }

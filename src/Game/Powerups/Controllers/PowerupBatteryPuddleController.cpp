@@ -12,6 +12,7 @@
 
 #include "Constants/ForgetContexts.h"
 #include "Utils/TaskExtensions.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -77,10 +78,10 @@ platform::Task<> PowerupBatteryPuddleController::DisplayPowerUpEffect(platform::
         for (const auto& body : _rigidbodies2D) {
             if (auto* rigidbody = body.Get()) rigidbody->SetVelocity({0, 0});
         }
-        if (_powerupLevel == PowerupLevel::Level3) PlaySound("batterypuddle_level5_spawn");
-        else if (isEvolution) PlaySound("batterypuddle_evo_spawn");
+        if (_powerupLevel == PowerupLevel::Level3) PlaySound(AudioNames::BATTERYPUDDLE_LEVEL5_SPAWN);
+        else if (isEvolution) PlaySound(AudioNames::BATTERYPUDDLE_EVO_SPAWN);
         else if (_powerupLevel == PowerupLevel::Level1 || _powerupLevel == PowerupLevel::Level2)
-            PlaySound("batterypuddle_levels-1-4_spawn");
+            PlaySound(AudioNames::BATTERYPUDDLE_LEVELS_1_4_SPAWN);
         co_await platform::Delay(CalculatePowerupCooldown(), token);
         if (_particleSystem) _particleSystem->Stop();
         _isThrown = false;

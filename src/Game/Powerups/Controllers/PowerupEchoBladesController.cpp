@@ -11,6 +11,7 @@
 #include "Constants/ForgetContexts.h"
 #include "Game/Powerups/PowerupCollisionDetector.h"
 #include "Utils/TaskExtensions.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -63,13 +64,13 @@ platform::Task<> PowerupEchoBladesController::MoveBladeAsync(platform::ObjectRef
             if (p.x < -w || p.x > w) {
                 direction.x = -direction.x;
                 p.x = std::clamp(p.x, -w, w);
-                PlaySound("echoglaive_screenedge_hit");
+                PlaySound(AudioNames::ECHOGLAIVE_SCREENEDGE_HIT);
             }
             const float h = camera->orthographicSize - kScreenColliderError;
             if (p.y < -h || p.y > h) {
                 direction.y = -direction.y;
                 p.y = std::clamp(p.y, -h, h);
-                PlaySound("echoglaive_screenedge_hit");
+                PlaySound(AudioNames::ECHOGLAIVE_SCREENEDGE_HIT);
             }
         }
         blade->SetLocalPosition(p);

@@ -4,6 +4,7 @@
 #include "platform/tasks/Waits.h"
 
 #include "Constants/ForgetContexts.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -13,10 +14,10 @@ platform::Task<> PowerupElectroFieldController::DisplayPowerUpEffect(platform::C
     while (_particleSystem && _playableDirector && !token.IsCancellationRequested()) {
         _particleSystem->Play();
         _playableDirector->Play();
-        if (_powerupLevel == PowerupLevel::Level3) PlaySound("electrofield_levels4-5");
-        else if (_powerupLevel == PowerupLevel::Evolution) PlaySound("electrofield_evo");
+        if (_powerupLevel == PowerupLevel::Level3) PlaySound(AudioNames::ELECTROFIELD_LEVELS4_5);
+        else if (_powerupLevel == PowerupLevel::Evolution) PlaySound(AudioNames::ELECTROFIELD_EVO);
         else if (_powerupLevel == PowerupLevel::Level1 || _powerupLevel == PowerupLevel::Level2)
-            PlaySound("electrofield_levels1-3");
+            PlaySound(AudioNames::ELECTROFIELD_LEVELS1_3);
         if (auto* collider = _collider2D.Get()) collider->isTrigger = IsBossFight();
         co_await platform::Delay(CalculatePowerupCooldown(), token);
     }
@@ -43,15 +44,15 @@ platform::Task<> PowerupMamaDroneController::DisplayPowerUpEffect(platform::Canc
         if (_powerupLevel == PowerupLevel::Evolution) {
             _playableDirector->Play();
             _particleSystem->Play();
-            PlaySound("motherdrone_evo");
+            PlaySound(AudioNames::MOTHERDRONE_EVO);
         } else if (_playerWasHealed) {
-            PlaySound("motherdrone_levels_1-5_Heal");
+            PlaySound(AudioNames::MOTHERDRONE_LEVELS_1_5_HEAL);
             _playerWasHealed = false;
             _particleSystem->Play();
         } else {
-            if (_powerupLevel == PowerupLevel::Level1) PlaySound("motherdrone_levels1-2");
-            else if (_powerupLevel == PowerupLevel::Level3) PlaySound("motherdrone_level5");
-            else if (_powerupLevel == PowerupLevel::Level2) PlaySound("motherdrone_levels3-4");
+            if (_powerupLevel == PowerupLevel::Level1) PlaySound(AudioNames::MOTHERDRONE_LEVELS1_2);
+            else if (_powerupLevel == PowerupLevel::Level3) PlaySound(AudioNames::MOTHERDRONE_LEVEL5);
+            else if (_powerupLevel == PowerupLevel::Level2) PlaySound(AudioNames::MOTHERDRONE_LEVELS3_4);
             _playerWasHealed = true;
             _playableDirector->Play();
         }

@@ -7,6 +7,7 @@
 #include "Constants/ForgetContexts.h"
 #include "Game/Enemies/EnemyBehaviourBase.h"
 #include "Utils/TaskExtensions.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -17,9 +18,9 @@ platform::Task<> PowerupRocketsController::DisplayPowerUpEffect(platform::Cancel
     while (_particleSystem && _playableDirector && !token.IsCancellationRequested()) {
         switch (_powerupLevel) {
             case PowerupLevel::Level1:
-            case PowerupLevel::Level2: PlaySound("rockets_levels_1-2"); break;
-            case PowerupLevel::Level3: PlaySound("rockets_levels_3-5"); break;
-            case PowerupLevel::Evolution: PlaySound("rockets_evo"); break;
+            case PowerupLevel::Level2: PlaySound(AudioNames::ROCKETS_LEVELS_1_2); break;
+            case PowerupLevel::Level3: PlaySound(AudioNames::ROCKETS_LEVELS_3_5); break;
+            case PowerupLevel::Evolution: PlaySound(AudioNames::ROCKETS_EVO); break;
             default: break;
         }
         if (_powerupLevel == PowerupLevel::Level3 || _powerupLevel == PowerupLevel::Evolution) {

@@ -15,6 +15,7 @@
 #include "Game/Enemies/EnemyBehaviourBase.h"
 #include "Game/Enemies/SlowDownConfiguration.h"
 #include "Utils/TaskExtensions.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -55,7 +56,7 @@ platform::Task<> PowerupSlowDownController::DisplayPowerUpEffect(platform::Cance
             if (!_particleSystem) co_return;
             _particleSystem->Play();
         }
-        PlaySound("gluetrap_spawn");
+        PlaySound(AudioNames::GLUETRAP_SPAWN);
         if (!isEvolution) {
             if (auto* blob = _throwableGameObject.Get()) blob->SetActive(false);
             if (auto* collider = _collider2D.Get()) collider->SetEnabled(true);

@@ -5,6 +5,7 @@
 #include "platform/tasks/Waits.h"
 
 #include "Constants/ForgetContexts.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -16,7 +17,7 @@ platform::Task<> PowerupSpikesController::DisplayPowerUpEffect(platform::Cancell
         const bool known = _powerupLevel == PowerupLevel::Level1 || _powerupLevel == PowerupLevel::Level2 ||
                            _powerupLevel == PowerupLevel::Level3 || _powerupLevel == PowerupLevel::Evolution;
         if (known) {
-            PlaySound(_powerupLevel == PowerupLevel::Evolution ? "spikes_evo" : "spikes_levels1-5_spawn");
+            PlaySound(_powerupLevel == PowerupLevel::Evolution ? AudioNames::SPIKES_EVO : AudioNames::SPIKES_LEVELS1_5_SPAWN);
             if (_powerupLevel != PowerupLevel::Level1) transform()->SetLocalPosition({0, 0, 0});
             PlayAllParticleSystems();
         }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/scene/Fields.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -18,13 +19,13 @@ void SetNumber(const platform::ObjectRef<platform::TextLabel>& label, const std:
 platform::Task<> ExtraEnergyScreen::Show(platform::CancellationToken token) {
     auto self = KeepAlive<ExtraEnergyScreen>();
     gameObject()->SetActive(true);
-    PlaySound("ui_popup_open");
+    PlaySound(AudioNames::UI_POPUP_OPEN);
     if (auto* animator = _windowAnimator.Get()) co_await animator->Show(std::move(token));
 }
 
 platform::Task<> ExtraEnergyScreen::Hide(platform::CancellationToken token) {
     auto self = KeepAlive<ExtraEnergyScreen>();
-    PlaySound("ui_popup_close");
+    PlaySound(AudioNames::UI_POPUP_CLOSE);
     if (auto* animator = _windowAnimator.Get()) co_await animator->Hide(std::move(token));
     HideImmediate();
 }

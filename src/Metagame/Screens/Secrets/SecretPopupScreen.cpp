@@ -5,6 +5,7 @@
 #include "Utils/TaskExtensions.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/Waits.h"
+#include "Constants/AudioNames.h"
 
 namespace quorvex {
 
@@ -26,7 +27,7 @@ platform::Task<> RunTimeline(platform::ObjectRef<platform::PlayableDirector> dir
 platform::Task<> SecretPopupScreen::ShowWindow(platform::CancellationToken token) {
     auto self = KeepAlive<SecretPopupScreen>();
     gameObject()->SetActive(true);
-    PlaySound("ui_popup_open");
+    PlaySound(AudioNames::UI_POPUP_OPEN);
     if (auto* animator = _windowAnimator.Get()) co_await animator->Show(std::move(token));
 }
 
@@ -43,7 +44,7 @@ void SecretPopupScreen::EndIdleLoop() {
 
 platform::Task<> SecretPopupScreen::HideWindow(platform::CancellationToken token) {
     auto self = KeepAlive<SecretPopupScreen>();
-    PlaySound("ui_popup_close");
+    PlaySound(AudioNames::UI_POPUP_CLOSE);
     if (auto* animator = _windowAnimator.Get()) co_await animator->Hide(std::move(token));
 }
 

@@ -13,6 +13,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/tasks/TaskCompletionSource.h"
 
+#include "Profiling/TimingService.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 
 using namespace quorvex;
@@ -240,3 +241,30 @@ TEST_F(AudioSystemTest, ResumeBringsBackOnlyTheEffectsThatWerePlaying) {
 }
 
 }  // namespace
+
+// Each stage of a bank's load and its unload is one timing sample, closed also when the load fails.
+TEST_F(AudioSystemTest, BankLoadsAndUnloadsAreTimedStageByStage) {
+    ProfilingConfiguration logged;
+    logged.logTimeTraces = true;
+    auto timing = std::make_shared<TimingService>(logged, nullptr, nullptr);
+    system = std::make_unique<AudioSystem>(config, settings, bundles, timing);
+    auto samples = [&] {
+        std::vector<std::string> names;
+        for (const auto& message : log.Messages(LogLevel::Information)) {
+            const std::string prefix = "[TimingService] Timing Audio/";
+            if (message.rfind(prefix, 0) == 0) names.push_back(message.substr(prefix.size(), message.find(" (") - prefix.size()));
+        }
+        return names;
+    };
+    bundles->answerAtOnce = false;
+    Task<> load = system->LoadSoundbank("soundbank_common", {});
+    EXPECT_TRUE(samples().empty());
+    bundles->ReleaseAll();
+    ASSERT_EQ(load.Status(), platform::TaskStatus::Succeeded);
+    system->UnloadSoundbank("soundbank_common");
+    bundles->answerAtOnce = true;
+    Task<> missing = system->LoadSoundbank("soundbank_missing", {});
+    EXPECT_EQ(samples(), (std::vector<std::string>{"Load Soundbank: soundbank_common", "Load Clips: soundbank_common",
+                                                   "Map Clips: soundbank_common", "Unload: soundbank_common",
+                                                   "Load Soundbank: soundbank_missing"}));
+}

@@ -38,6 +38,7 @@
 #include "Messages/UI/FocusOverlay.h"
 #include "Messages/UI/ParentOverrider.h"
 #include "Messages/UI/Root.h"
+#include "SellX/SellXStateSystem/ISellXStateSystem.h"
 #include "UI/Busy/BusySpinnerView.h"
 #include "UI/Busy/IBusySpinnerSystem.h"
 #include "UI/IUIRootService.h"
@@ -342,4 +343,28 @@ TEST_F(RunningGame, TheDeveloperOptionsEditTrialsEvolveSkillsAndIdentities) {
     panel.Invoke("Social/LogOutOfAllTypes");
     EXPECT_EQ(players->State().facebookId, "");
     EXPECT_EQ(players->State().appleId, "");
+}
+
+// The panel's live-ops wipe forgets a campaign's record in memory and on disk, and the app that
+// comes back up does not find it.
+TEST_F(RunningGame, TheDeveloperOptionsWipeTheLiveOpsRecordsAndRestart) {
+    if (!platform::DeveloperPanel::available) GTEST_SKIP() << "no developer panel in this build";
+    StoreProfile(ReturningPlayer());
+    RunningApp app(data, cache);
+    ASSERT_TRUE(app.RunUntilGameState("GameStateMetagame"));
+    auto sellX = app.Game()->Resolve<ISellXStateSystem>();
+    auto campaign = std::make_shared<SellXCampaignState>();
+    campaign->name = "panel_wipe_campaign";
+    sellX->RegisterCampaign(campaign);
+    sellX->Save();
+    auto players = app.Game()->Resolve<PlayerStateSystem>();
+    ASSERT_NE(players->State().sellXState.find("panel_wipe_campaign"), std::string::npos);
+
+    platform::DeveloperPanel::Instance()->Invoke("SellX/DeleteSellXState");
+    EXPECT_FALSE(sellX->HasCampaign("panel_wipe_campaign"));
+    EXPECT_EQ(players->State().sellXState.find("panel_wipe_campaign"), std::string::npos);
+    const size_t entries = app.hubEntries.size();
+    ASSERT_TRUE(app.RunUntil([&] { return app.hubEntries.size() > entries; }));
+    EXPECT_FALSE(app.Game()->Resolve<ISellXStateSystem>()->HasCampaign("panel_wipe_campaign"));
+    EXPECT_EQ(StoredProfile().sellXState.find("panel_wipe_campaign"), std::string::npos);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <any>
 #include <filesystem>
 #include <functional>
@@ -59,6 +60,7 @@
 #include "Game/Startup/ChooseFileSaveScreen.h"
 #include "Game/Startup/GameStateNoInternet.h"
 #include "Game/Startup/NoInternetScreen.h"
+#include "UI/Screens/RootScreenSystem.h"
 #include "Messages/Analytics/GameAnalytics.h"
 #include "Messages/App/ChildScopes.h"
 #include "Messages/Resource/Dispensing.h"
@@ -153,6 +155,7 @@ public:
     bool RunUntilSeen(const std::string& line, int maxFrames = 20000) {
         return _runtime.RunUntil([&] { return Saw(line); }, maxFrames);
     }
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 20000) { return _runtime.RunUntil(done, maxFrames); }
     bool RunUntilGameStates(size_t count, int maxFrames = 20000) {
         return _runtime.RunUntil([&] { return GameStates().size() >= count; }, maxFrames);
     }
@@ -670,4 +673,26 @@ TEST_F(StartUp, TheGameScopePlaysTheShippedIntroCutsceneOnTheOverlayAndMarksItSe
     EXPECT_EQ(push.Status(), platform::TaskStatus::Succeeded);
     EXPECT_TRUE(player->GetIntroCutsceneStatus());
     EXPECT_EQ(game->Resolve<IScreenSystem>()->GetScreen<IntroCutsceneScreen>(), nullptr);
+}
+
+// The root scope times the start-up into the hub with the main thread's frame numbers, and its
+// screen system, which knows no template, refuses a screen instead of making an empty one.
+TEST_F(StartUp, TheStartUpIntoTheHubIsTimedWithFrameNumbersFromTheRootScope) {
+    StoreProfile(Profile(3, 120));
+    GameLoggerCapture lines;
+    HeadlessApp app(data, cache, {});
+    ASSERT_TRUE(app.RunUntilSeen("game GameStateMetagame"));
+    ASSERT_TRUE(app.RunUntil([&] { return lines.Contains("Time service: Transition APP->META"); }));
+    std::vector<std::string> transitions;
+    for (const auto& message : lines.Messages(LogLevel::Information))
+        if (message.rfind("Time service: Transition APP->", 0) == 0) transitions.push_back(message);
+    ASSERT_EQ(transitions.size(), 1u);
+    int first = -1, last = -1;
+    ASSERT_EQ(std::sscanf(transitions[0].c_str() + transitions[0].find("  [#"), "  [#%d->%d]", &first, &last), 2) << transitions[0];
+    EXPECT_GE(first, 0);
+    EXPECT_GT(last, first);
+
+    auto screens = app.app->container()->Resolve<IScreenSystem>();
+    EXPECT_NE(std::dynamic_pointer_cast<RootScreenSystem>(screens), nullptr);
+    EXPECT_THROW(screens->CreateScreen<NoInternetScreen>(), platform::KeyNotFoundException);
 }

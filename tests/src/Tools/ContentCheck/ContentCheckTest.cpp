@@ -42,6 +42,16 @@ public:
             std::move(value));
     }
 
+    // Renames a clip of a sound bank, wherever it is in the bank's list.
+    void RenameClip(const std::string& bank, const std::string& from, const std::string& to) {
+        const std::string file = "Bundles/Android/ClientAssets/" + bank;
+        const Json document = Read(file);
+        const Json& assets = document.at("assets");
+        auto clip = std::find_if(assets.begin(), assets.end(), [&](const Json& a) { return a.at("data").at("name") == from; });
+        ASSERT_NE(clip, assets.end()) << from;
+        Set(file, "/assets/" + std::to_string(clip - assets.begin()) + "/data/name", to);
+    }
+
 private:
     Json Read(const std::string& file) const {
         std::ifstream stream(Root() / file, std::ios::binary);
@@ -80,6 +90,9 @@ TEST(ContentCheck, EveryPlantedBrokenReferenceIsNamedByFileAndField) {
     copy.Set("Resources/Rewards/AllGearsConfiguration.json", "/fields/gearAssetIds/0", "axee");
     copy.Set("Resources/Gear/GearAbilityConfiguration.json", "/fields/locXConfigurations/values/0", "GEAR.ABILITY.NOPE");
     copy.SetRemote("Chapters", "/0/TitleKey", "CHAPTER.1.TITEL");
+    copy.RenameClip("soundbank_common", "crate_gold", "crate_golden");
+    copy.RenameClip("soundbank_quorvex", "boss_spawn", "boss_spawns");
+    copy.RenameClip("soundbank_quorvex", "shotgun_shoot", "shotgun_shot");
     copy.SetRemote("spring_offer_popup", "/EventsData/0/ComponentAttributes/0/AttributeValue", "SELLX.SPRING.TITEL");
 
     const std::vector<ContentFinding> planted = ContentCheck(copy.Root()).Run();
@@ -114,6 +127,10 @@ TEST(ContentCheck, EveryPlantedBrokenReferenceIsNamedByFileAndField) {
         {"Resources/Gear/GearAbilityConfiguration.json", "locXConfigurations.values[0]",
          "no localisation key \"GEAR.ABILITY.NOPE\""},
         {"remoteconfig/default.json", "\"Chapters\"[0].TitleKey", "no localisation key \"CHAPTER.1.TITEL\""},
+        // Sounds the code plays by a constant name.
+        {"code", "AudioNames", "no audio clip \"crate_gold\""},
+        {"code", "TemplatesAudioNames", "no audio clip \"boss_spawn\""},
+        {"code", "WeaponSounds", "no audio clip \"shotgun_shoot\""},
         {"remoteconfig/default.json", "\"spring_offer_popup\".EventsData[0].ComponentAttributes[0].AttributeValue",
          "no localisation key \"SELLX.SPRING.TITEL\""},
     };

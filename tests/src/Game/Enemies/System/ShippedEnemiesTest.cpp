@@ -17,6 +17,11 @@
 #include "ShippedEnemyParts.h"
 #include "Game/Enemies/Behaviours/EnemyBehaviourRegular.h"
 #include "Game/Enemies/Behaviours/EnemyBehaviourSwarm.h"
+#include "Game/Enemies/Boss/EnemyBehaviourBoss.h"
+#include "Game/Enemies/Boss/EnemyBossBorder.h"
+#include "Game/Level/Drops/BakedDropDataConfiguration.h"
+#include "Shared/quorvex-templates-shared/WallReferencesProvider.h"
+#include "platform/assets/BuiltinAssets.h"
 #include "Game/LevelScene/PlayerController.h"
 
 namespace enemysys_test {
@@ -158,6 +163,62 @@ TEST_F(ShippedEnemiesTest, EveryWalkerOfTheFirstChaptersLoadsReadyToWalk) {
         const float speed = WalkingSpeed(*enemy);
         EXPECT_GE(speed, 0.6f);
         EXPECT_LT(speed, 2.88f);
+    }
+}
+
+// Every regular basic enemy and swarm member of the chapters carries a loot table: some share of
+// its deaths drops a pickup other than a glomite, the shares stay within one draw, and every kind
+// it can drop has a shipped drop template to spawn.
+TEST_F(ShippedEnemiesTest, EveryRegularAndSwarmEnemyDropsLootThatHasATemplate) {
+    auto drops = platform::BuiltinAssets::Load<BakedDropDataConfiguration>("Level/BakedDropDataConfiguration");
+    ASSERT_FALSE(drops.IsNull());
+    for (const char* id : {"zombiebasic", "dog", "pigman", "witch", "witchman", "slime", "tetanos", "onehead", "twohead",
+                           "antrax", "bat_swarm"}) {
+        SCOPED_TRACE(id);
+        baseValues->baseEnemyHealthValues.Set(id, 10);
+        baseValues->baseEnemyAttackValues.Set(id, 4);
+        auto* enemy = Await(system->AddSingleEnemy(Request(id)));
+        ASSERT_NE(enemy, nullptr);
+        const platform::SerializableDictionary<BakedDropType, float>* table = nullptr;
+        if (auto* regular = dynamic_cast<EnemyBehaviourRegular*>(enemy)) table = &regular->GetEnemyGlomiteDropChances();
+        if (auto* member = dynamic_cast<EnemyBehaviourSwarm*>(enemy)) table = &member->GetEnemyGlomiteDropChances();
+        ASSERT_NE(table, nullptr);
+        float total = 0.0f, loot = 0.0f;
+        for (size_t i = 0; i < table->Keys().size(); ++i) {
+            const BakedDropType kind = table->Keys()[i];
+            const float chance = table->Values()[i];
+            EXPECT_GE(chance, 0.0f);
+            total += chance;
+            const bool glomite = kind <= BakedDropType::ExtraLargeGlomite;
+            if (glomite) continue;
+            loot += chance;
+            EXPECT_FALSE(drops->GetTemplate(kind).IsNull()) << static_cast<int>(kind);
+        }
+        EXPECT_GT(loot, 0.0f);
+        EXPECT_LE(total, 1.0f);
+    }
+}
+
+// A bouncing bullet that meets a boss arena's side asks the side which way it faces: every shipped
+// arena's upright sides are vertical walls and its top and bottom horizontal ones.
+TEST_F(ShippedEnemiesTest, EveryBossArenaSideTellsABouncingBulletItsOrientation) {
+    for (const char* id : {"bossrat", "bossgoo", "bossgladiatorboar", "golem_boss"}) {
+        SCOPED_TRACE(id);
+        baseValues->baseEnemyHealthValues.Set(id, 10);
+        baseValues->baseEnemyAttackValues.Set(id, 4);
+        auto* boss = dynamic_cast<EnemyBehaviourBoss*>(Await(system->AddSingleEnemy(Request(id))));
+        ASSERT_NE(boss, nullptr);
+        auto* border = boss->GetEnemyBossBorder().Get();
+        ASSERT_NE(border, nullptr);
+        const std::pair<const char*, WallType> sides[] = {
+            {"Left", WallType::Vertical}, {"Right", WallType::Vertical}, {"Top", WallType::Horizontal}, {"Bottom", WallType::Horizontal}};
+        for (const auto& [name, type] : sides) {
+            platform::Transform* side = border->transform()->Find(name);
+            ASSERT_NE(side, nullptr) << name;
+            auto* wall = side->gameObject()->GetComponent<WallReferencesProvider>();
+            ASSERT_NE(wall, nullptr) << name;
+            EXPECT_EQ(wall->WallReferences(), type) << name;
+        }
     }
 }
 

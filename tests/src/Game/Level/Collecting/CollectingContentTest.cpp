@@ -7,6 +7,11 @@
 
 #include "Game/Level/Collecting/CollectingAnimationConfiguration.h"
 #include "Game/Level/Collecting/GlomitesTiersConfiguration.h"
+#include "Game/Level/Collecting/PlayerGenericCollectingComponent.h"
+#include "Game/Level/Collecting/PlayerGlomitesCollectingComponent.h"
+#include "Game/Powerups/PowerupSystemConfiguration.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/scene/GameObject.h"
 
 using namespace quorvex;
 
@@ -61,4 +66,30 @@ TEST_F(CollectingContentTest, FlightsEndAtThePlayerAndLongerOnesTakeLonger) {
         previous = duration;
     }
     EXPECT_LT(animation->minAnimationDuration, animation->maxAnimationDuration);
+}
+
+// The magnet replaces both collectors' radii with its bonus, so each of its levels must reach
+// further than the radius the player starts with and than the level before.
+TEST_F(CollectingContentTest, EveryMagnetLevelWidensBothShippedCollectors) {
+    auto player = platform::BuiltinAssets::Load<platform::GameObject>("Level/Player/Player");
+    auto powerups = platform::BuiltinAssets::Load<PowerupSystemConfiguration>("Powerups/PowerupSystemConfiguration");
+    ASSERT_FALSE(player.IsNull());
+    ASSERT_FALSE(powerups.IsNull());
+    ASSERT_TRUE(powerups->passivePowerupsDict.ContainsKey(PowerupId::Magnet));
+    const auto& bonuses = powerups->passivePowerupsDict.At(PowerupId::Magnet).passivePrefabsDict;
+    ASSERT_FALSE(bonuses.Keys().empty());
+    platform::GameObject* copy = platform::Instantiate(player.Get());
+    std::vector<PlayerCollectingComponentBase*> collectors{copy->FindInChildren<PlayerGlomitesCollectingComponent>(true),
+                                                           copy->FindInChildren<PlayerGenericCollectingComponent>(true)};
+    for (auto* collector : collectors) {
+        ASSERT_NE(collector, nullptr);
+        auto* circle = dynamic_cast<platform::CircleCollider2D*>(collector->CollectCollider());
+        ASSERT_NE(circle, nullptr);
+        float previous = circle->radius;
+        for (size_t level = 0; level < bonuses.Keys().size(); ++level) {
+            collector->EnlargeMagnetRange(bonuses.Values()[level]);
+            EXPECT_GT(circle->radius, previous) << collector->gameObject()->name << " at magnet level " << level + 1;
+            previous = circle->radius;
+        }
+    }
 }
