@@ -25,6 +25,7 @@
 #include "Utils/Logging/GameLogger.h"
 #include "Utils/Scene/UiRectExtension.h"
 #include "Utils/TaskExtensions.h"
+#include "Utils/LocXFormatter.h"
 #include "platform/Exceptions.h"
 #include "platform/compat/DateTime.h"
 #include "platform/compat/Format.h"
@@ -414,7 +415,7 @@ void GameStateMetagame::UpdateCrateUI() {
     store->SetGoldenKeyCount(total(ResourceType::GoldenKeycard));
     if (_localizedStringHandler) {
         const std::string format = _localizedStringHandler->Invoke(LocalizedStringRequest{"STORE_SILVER.CRATE_OPEN"}).localizedText;
-        store->SetSilverCrateAmountText(platform::Format(format, store->GetSilverCrateOpenAmount()));
+        store->SetSilverCrateAmountText(LocXFormatter::Format("STORE_SILVER.CRATE_OPEN", format, store->GetSilverCrateOpenAmount()));
     }
     GameGlobalData global;
     if (_globalData && _globalData->GetDataCollectionLength() > 0) global = _globalData->GetData(0);

@@ -141,7 +141,7 @@ std::optional<SellX_Event> SellXParser::ParseSellXEvent(const JsonValue& entry) 
     }};
     for (const auto& [member, message] : requiredParts) {
         if (!Member(entry, member)) {
-            GameLogger::LogError(platform::Format(message, LOG_TAG, Json::Write(entry)));
+            GameLogger::LogError(platform::Format(message, LOG_TAG, Json::Write(entry)));  // built-in format
             return std::nullopt;
         }
     }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Game/Powerups/PowerupSystemConfiguration.h"
+#include "Utils/LocXFormatter.h"
 #include "platform/compat/Format.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/Waits.h"
@@ -70,7 +71,7 @@ void QuorvexLuckyChestPowerupsScreen::InitializePowerups(const std::vector<Power
         if (powerup.powerupType == PowerupType::Passive && k < powerupsIds.size()) {
             const float bonus =
                 _powerupSystemConfiguration ? _powerupSystemConfiguration->GetPassiveBonus(powerupsIds[k], descriptionLevel) : 0.0f;
-            description = platform::Format(description, bonus);
+            description = LocXFormatter::Format(powerup.powerupDescriptionLocXKeys.At(descriptionLevel), description, bonus);
         }
         if (auto* name = At(_powerupNames, k)) name->SetText(Localized(powerup.powerupNameLocXKey));
         if (auto* label = At(_powerupDescriptions, k)) label->SetText(description);
@@ -103,7 +104,7 @@ void QuorvexLuckyChestPowerupsScreen::AddCoinsSlot(int32_t reward) {
         if (auto* image = At(_powerupImages, k)) image->sprite = _coinsSprite;
         if (auto* name = At(_powerupNames, k)) name->SetText(Localized(kCoinPackTitleKey));
         if (auto* label = At(_powerupDescriptions, k))
-            label->SetText(platform::Format(Localized(kCoinPackDescriptionKey), reward));
+            label->SetText(LocXFormatter::Format(kCoinPackDescriptionKey, Localized(kCoinPackDescriptionKey), reward));
         SetCardBackground(k, _packSprite);
         return;
     }

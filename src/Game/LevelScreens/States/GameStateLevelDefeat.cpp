@@ -8,6 +8,7 @@
 #include "Game/LevelScreens/Screens/QuorvexDefeatLevelScreen.h"
 #include "Game/Screens/QuitScreen.h"
 #include "Utils/TaskExtensions.h"
+#include "Utils/LocXFormatter.h"
 #include "platform/Exceptions.h"
 #include "platform/compat/Format.h"
 
@@ -40,7 +41,7 @@ platform::Task<> GameStateLevelDefeat::RunScreen(platform::CancellationToken can
     _screen->SetScore(ctx.baseScore);
 
     _screen->SetChapter(
-        platform::Format(_localizationHandler->Invoke(LocalizedStringRequest("GENERIC.FORMAT.CHAPTER")).localizedText,
+        LocXFormatter::Format("GENERIC.FORMAT.CHAPTER", _localizationHandler->Invoke(LocalizedStringRequest("GENERIC.FORMAT.CHAPTER")).localizedText,
                          LevelEndChapterNumber(ctx)));
     Report("pop_up_quorvex_quit_opened");
     if (auto* quit = dynamic_cast<QuitScreen*>(ctx.screenSystem->GetScreen<QuitScreen>())) quit->HideImmediate();
