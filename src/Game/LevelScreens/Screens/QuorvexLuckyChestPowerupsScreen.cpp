@@ -65,13 +65,14 @@ void QuorvexLuckyChestPowerupsScreen::InitializePowerups(const std::vector<Power
         const PowerupData& powerup = powerups[k];
         const bool isEvolution = powerup.powerupType == PowerupType::Evolution;
         const PowerupLevel descriptionLevel = isEvolution ? PowerupLevel::Evolution : static_cast<PowerupLevel>(level - 1);
-        std::string description;
+        std::string descriptionKey;
         if (powerup.powerupDescriptionLocXKeys.ContainsKey(descriptionLevel))
-            description = Localized(powerup.powerupDescriptionLocXKeys.At(descriptionLevel));
+            descriptionKey = powerup.powerupDescriptionLocXKeys.At(descriptionLevel);
+        std::string description = descriptionKey.empty() ? std::string() : Localized(descriptionKey);
         if (powerup.powerupType == PowerupType::Passive && k < powerupsIds.size()) {
             const float bonus =
                 _powerupSystemConfiguration ? _powerupSystemConfiguration->GetPassiveBonus(powerupsIds[k], descriptionLevel) : 0.0f;
-            description = LocXFormatter::Format(powerup.powerupDescriptionLocXKeys.At(descriptionLevel), description, bonus);
+            description = LocXFormatter::Format(descriptionKey, description, bonus);
         }
         if (auto* name = At(_powerupNames, k)) name->SetText(Localized(powerup.powerupNameLocXKey));
         if (auto* label = At(_powerupDescriptions, k)) label->SetText(description);
