@@ -179,7 +179,8 @@ Task<ObjectRef<GameObject>> MetaChapterSystem::LoadChapterAsset(std::string asse
         if (loaded.exception) std::rethrow_exception(loaded.exception);
         throw platform::InvalidOperationException(platform::Format("Loaded chapter {0} is null!", location.ToString()));
     }
-    const std::string path = platform::Format(ChapterPathFormat, _deps.chapterData->GetData(chapterIndex).metaBgAssetId);  // built-in format
+    const std::string assetId = _deps.chapterData->GetData(chapterIndex).metaBgAssetId;
+    const std::string path = platform::Format(ChapterPathFormat, assetId);  // built-in format
     ObjectRef<GameObject> chapterTemplate = loaded.value->LoadAsset<GameObject>(path);
     if (!chapterTemplate.Get()) {
         _deps.assetBundleService->FreeBundle(location);

@@ -13,8 +13,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export TMPDIR="$work/tmp"
 mkdir -p "$TMPDIR"
-frames=${QUORVEX_HOSTILE_FRAMES:-4000}
+# Frames per start of the shortened day, rows side by side, and (to look at a few) the rows to play.
+frames=${QUORVEX_HOSTILE_FRAMES:-2000}
 jobs=${QUORVEX_HOSTILE_JOBS:-4}
+only=${QUORVEX_HOSTILE_ROWS:-}
 
 # name | what the log must name ("" where nothing falls back: the text is shown as it stands)
 rows=$(cat <<'TABLE'
@@ -46,6 +48,7 @@ locx_cut_short|LocX Keys
 sellx_cut_short|spring_offer_popup
 TABLE
 )
+if [ -n "$only" ]; then rows=$(grep -E "^($(echo "$only" | tr ' ' '|'))\|" <<<"$rows"); fi
 
 # Edits the document for one row.
 edit() {

@@ -1,12 +1,13 @@
 #include "DataSource/Remote/DataX/Adaptors/DataXParameterReader.h"
 
-#include <cmath>
 #include <mutex>
 #include <set>
 #include <tuple>
+#include <type_traits>
 
 #include "platform/Exceptions.h"
 #include "platform/compat/Culture.h"
+#include "platform/compat/Format.h"
 #include "platform/compat/Parse.h"
 
 #include "Resource/Parsing/ResourceStringParser.h"
@@ -41,34 +42,31 @@ bool DataXParameterReader::Switch(const std::string& name, bool builtIn) const {
     return builtIn;
 }
 
-int32_t DataXParameterReader::Integer(const std::string& name, int32_t builtIn, int32_t min, int32_t max) const {
+template <class T>
+T DataXParameterReader::Number(const std::string& name, T builtIn, T min, T max) const {
     const std::string* value = Value(name);
     if (!value) return builtIn;
-    int32_t result = 0;
+    T result{};
     try {
-        result = platform::Parse::Int32(*value, platform::Culture::Invariant());
+        if constexpr (std::is_same_v<T, float>) result = platform::Parse::Float(*value, platform::Culture::Invariant());
+        else result = platform::Parse::Int32(*value, platform::Culture::Invariant());
     } catch (const platform::Exception&) {
-        ReportFallback(_section, name, *value, "is no whole number");
+        ReportFallback(_section, name, *value, std::is_same_v<T, float> ? "is no number" : "is no whole number");
         return builtIn;
     }
+    // NaN fails both comparisons.
     if (result >= min && result <= max) return result;
-    ReportFallback(_section, name, *value, "is out of range [" + std::to_string(min) + ", " + std::to_string(max) + "]");
+    ReportFallback(_section, name, *value,
+                   "is out of range [" + platform::ToInvariantString(min) + ", " + platform::ToInvariantString(max) + "]");
     return builtIn;
 }
 
+int32_t DataXParameterReader::Integer(const std::string& name, int32_t builtIn, int32_t min, int32_t max) const {
+    return Number(name, builtIn, min, max);
+}
+
 float DataXParameterReader::Float(const std::string& name, float builtIn, float min, float max) const {
-    const std::string* value = Value(name);
-    if (!value) return builtIn;
-    float result = 0;
-    try {
-        result = platform::Parse::Float(*value, platform::Culture::Invariant());
-    } catch (const platform::Exception&) {
-        ReportFallback(_section, name, *value, "is no number");
-        return builtIn;
-    }
-    if (std::isfinite(result) && result >= min && result <= max) return result;
-    ReportFallback(_section, name, *value, "is out of range");
-    return builtIn;
+    return Number(name, builtIn, min, max);
 }
 
 std::string DataXParameterReader::Text(const std::string& name, const std::string& builtIn) const {

@@ -36,6 +36,8 @@ public:
 
 private:
     const std::string* Value(const std::string& name) const;
+    template <class T>
+    T Number(const std::string& name, T builtIn, T min, T max) const;
 
     const Sheet& _sheet;
     std::string _section;

@@ -24,8 +24,10 @@ void RateUsDataXAdaptor::OnConfigUpdated(const IClientData& configData) {
     data.isRateUsEnabledIOS = read.Switch("Is Rate Us Enabled IOS", builtIn.isRateUsEnabledIOS);
     data.rateUsCoinRewardAllowance = read.Integer("Rate Us Coin Reward Allowance", builtIn.rateUsCoinRewardAllowance);
     data.cooldownAfterMainPopupIsSkipped = read.Integer("Cooldown After Main Popup Is Skipped", builtIn.cooldownAfterMainPopupIsSkipped);
-    data.cooldownAfterPositiveRatingSkipped = read.Integer("Cooldown After Positive Popup Is Skipped", builtIn.cooldownAfterPositiveRatingSkipped);
-    data.cooldownAfterNegativeRatingSkipped = read.Integer("Cooldown After Negative Popup is Skipped", builtIn.cooldownAfterNegativeRatingSkipped);
+    data.cooldownAfterPositiveRatingSkipped =
+        read.Integer("Cooldown After Positive Popup Is Skipped", builtIn.cooldownAfterPositiveRatingSkipped);
+    data.cooldownAfterNegativeRatingSkipped =
+        read.Integer("Cooldown After Negative Popup is Skipped", builtIn.cooldownAfterNegativeRatingSkipped);
     _data = data;
     GameLogger::LogInformation("[RateUsDataXAdaptor] : Updated data from DataX");
 }
