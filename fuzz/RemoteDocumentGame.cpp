@@ -33,9 +33,13 @@ struct World {
     fs::path profile = scratch.folder / "profile";
     fs::path document = content / "remoteconfig" / "default.json";
 
+    fs::path caches = scratch.folder / "cache";
+
     World() {
         // The runner's own lines would cost more than the game.
         if (!std::freopen("/dev/null", "w", stdout)) std::abort();
+        // The configuration caches sit beside each data folder, under the scratch folder.
+        setenv("XDG_CACHE_HOME", caches.c_str(), 1);
         fs::path shipped = fs::path(__FILE__).parent_path().parent_path() / "content";
         if (const char* given = std::getenv("QUORVEX_CONTENT")) shipped = given;
         fs::copy(shipped, content, fs::copy_options::recursive);
@@ -65,8 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     ScratchFolder run("remote-document-run");
     fs::copy(world.profile, run.folder / "data", fs::copy_options::recursive);
+    // Each input starts from the caches the shipped day left, not from the last input's.
+    const fs::path cache = world.caches / "data";
+    fs::remove_all(cache);
+    if (fs::exists(world.caches / "profile")) fs::copy(world.caches / "profile", cache, fs::copy_options::recursive);
     // Status 1 is the error state; 2 a content file the runner refuses before the game starts.
     const int status = Play(world.content, run.folder / "data", 300);
+    fs::remove_all(cache);
     if (status == 1) std::abort();
     return 0;
 }

@@ -124,8 +124,9 @@ PY
 }
 
 # The profile every row starts from: one start on the shipped document.
+# Each run keeps its configuration caches to itself: they sit beside its data folder.
 mkdir -p "$work/base/data"
-"${runner[@]}" --content "$content" --data "$work/base/data" --seed 1 --days 1 --frames "$frames" >"$work/base/run.out" 2>"$work/base/run.err" ||
+XDG_CACHE_HOME="$work/base/cache" "${runner[@]}" --content "$content" --data "$work/base/data" --seed 1 --days 1 --frames "$frames" >"$work/base/run.out" 2>"$work/base/run.err" ||
   { sed -n '1,80p' "$work/base/run.err" >&2; echo "hostile config: the shipped document's run failed" >&2; exit 1; }
 held=$(grep '^profile: ' "$work/base/run.out" | tail -1)
 
@@ -134,10 +135,11 @@ play_row() {
   mkdir -p "$dir"
   cp -r "$content" "$dir/content"
   cp -r "$work/base/data" "$dir/data"
+  [ -d "$work/base/cache" ] && cp -r "$work/base/cache" "$dir/cache"
   rm -f "$dir/data/autoplay-plan.txt"
   edit "$dir/content/remoteconfig/default.json" "$name" || { echo "edit failed" >"$dir/why"; return; }
   local status=0
-  "${runner[@]}" --content "$dir/content" --data "$dir/data" --seed 1 --days 1 --frames "$frames" >"$dir/run.out" 2>"$dir/run.err" ||
+  XDG_CACHE_HOME="$dir/cache" "${runner[@]}" --content "$dir/content" --data "$dir/data" --seed 1 --days 1 --frames "$frames" >"$dir/run.out" 2>"$dir/run.err" ||
     status=$?
   echo "$status" >"$dir/status"
 }
