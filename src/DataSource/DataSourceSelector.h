@@ -52,6 +52,9 @@ public:
 
     bool IsAvailable() override { return FirstAvailable() != nullptr; }
 
+    // The source it was built on: the values built into the app.
+    const std::shared_ptr<Source>& BaseSource() const { return _sources.back(); }
+
 private:
     // Not cached: a source that becomes available or stops being so counts on the next read.
     Source* FirstAvailable() const {

@@ -32,7 +32,7 @@ std::string LongExtension::ToPrettyPrintBytes(int64_t bytes) {
         divisor *= 1024.0;
         ++unit;
     }
-    return platform::Format(formats[unit], static_cast<double>(bytes) / divisor);
+    return platform::Format(formats[unit], static_cast<double>(bytes) / divisor);  // built-in format
 }
 
 std::string LongExtension::ToPrettyPrintBytesInMegaBytes(int64_t bytes) {

@@ -1,5 +1,7 @@
 #include "platform/kits/remoteconfig/HttpRemoteConfigProvider.h"
 
+#include "platform/Exceptions.h"
+#include "platform/assets/ContentJson.h"
 #include "platform/kits/remoteconfig/RemoteConfigException.h"
 #include "platform/web/WebRequest.h"
 
@@ -19,8 +21,8 @@ Task<RuntimeConfig> HttpRemoteConfigProvider::Fetch(RemoteConfigRequest request)
         throw RemoteConfigException("The remote configuration service could not be reached: " + web.error());
     nlohmann::ordered_json body;
     try {
-        body = nlohmann::ordered_json::parse(web.bodyText());
-    } catch (const nlohmann::ordered_json::exception&) {
+        body = ContentJson::Parse(web.bodyText(), "the remote configuration answer");
+    } catch (const InvalidDataException&) {
         if (web.result() != WebRequestResult::Success) throw RemoteConfigException(web.error());
         throw RemoteConfigException("The remote configuration service answered something that is not JSON.");
     }

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/Exceptions.h"
+#include "platform/assets/ContentJson.h"
 #include "platform/kits/remoteconfig/RemoteConfigException.h"
 
 namespace platform {
@@ -52,9 +54,10 @@ RuntimeConfig RemoteConfigDocuments::Answer(const RemoteConfigRequest& request) 
     const std::string malformed = "The remote configuration of environment '" + environment + "' is malformed: ";
     Json document;
     try {
-        document = Json::parse(text.str());
-    } catch (const Json::exception& e) {
-        throw RemoteConfigException(malformed + e.what());
+        // Bounded in size and depth: an operator's runaway nesting must not take the stack down.
+        document = ContentJson::Parse(text.str(), "remoteconfig/" + environment + ".json");
+    } catch (const InvalidDataException& e) {
+        throw RemoteConfigException(malformed + e.Message());
     }
     if (!document.is_object()) throw RemoteConfigException(malformed + "the document must be an object.");
     auto entries = document.find("entries");

@@ -1,5 +1,7 @@
 #include "platform/kits/remoteconfig/RemoteConfigServer.h"
 
+#include "platform/Exceptions.h"
+#include "platform/assets/ContentJson.h"
 #include "platform/kits/remoteconfig/RemoteConfigException.h"
 
 namespace platform {
@@ -17,9 +19,9 @@ RemoteConfigServer::RemoteConfigServer(std::filesystem::path folder) : _document
     _server.Route("POST", "/fetch", [this](const LoopbackRequest& r) {
         RemoteConfigRequest request;
         try {
-            request = RemoteConfigRequest::FromJson(nlohmann::ordered_json::parse(r.body));
-        } catch (const nlohmann::ordered_json::exception& e) {
-            return JsonResponse(400, {{"error", std::string("The fetch request is not JSON: ") + e.what()}});
+            request = RemoteConfigRequest::FromJson(ContentJson::Parse(r.body, "the fetch request", 1u << 20, 16));
+        } catch (const InvalidDataException& e) {
+            return JsonResponse(400, {{"error", "The fetch request is not JSON: " + e.Message()}});
         } catch (const RemoteConfigException& e) {
             return JsonResponse(400, {{"error", e.Message()}});
         }

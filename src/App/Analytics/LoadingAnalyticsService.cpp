@@ -40,7 +40,7 @@ std::optional<std::string> LoadingAnalyticsService::EventFor(ConfigSource source
     }
     const std::string value = std::to_string(static_cast<int32_t>(source));
     GameLogger::LogWarning(platform::Format("[{0}] Source {1} not implemented.", ServiceName, value));
-    GameLogger::LogError(platform::Format(names.unknownSourceError, ServiceName, value));
+    GameLogger::LogError(platform::Format(names.unknownSourceError, ServiceName, value));  // built-in format
     return std::nullopt;
 }
 

@@ -71,15 +71,19 @@ BaseCrateScreen* GameStateCrate::CreatePopup(std::shared_ptr<IScreenSystem>& scr
     }
 }
 
-std::string GameStateCrate::ChooseReward() {
-    const GameGlobalData data = _deps.globalData->GetData(0);
-    if (!context().isGoldenCrate) return context().isBuyCrateTutorialCompleted ? data.silverCrateReward : STARTER_SILVER_REWARD;
-    std::string reward = data.goldenCrateReward;
+std::string GameStateCrate::RewardText(const GameGlobalData& data, bool isGoldenCrate, bool isBuyCrateTutorialCompleted,
+                                       int32_t goldenCrateOpenCount) {
+    if (!isGoldenCrate) return isBuyCrateTutorialCompleted ? data.silverCrateReward : STARTER_SILVER_REWARD;
     // Counts 0-9 take the configured reward and 10 the guarantee: every eleventh golden crate.
-    if (_deps.playerState->GetGoldenCrateOpenCount() == EPIC_GUARANTEE_COUNT) {
-        _deps.analytics->Invoke(GameAnalyticsRequest{"golden crate epic guaranteed", {}, false});
-        reward = EPIC_GUARANTEE_REWARD;
-    }
+    return goldenCrateOpenCount == EPIC_GUARANTEE_COUNT ? EPIC_GUARANTEE_REWARD : data.goldenCrateReward;
+}
+
+std::string GameStateCrate::ChooseReward() {
+    const int32_t count = _deps.playerState->GetGoldenCrateOpenCount();
+    const std::string reward =
+        RewardText(_deps.globalData->GetData(0), context().isGoldenCrate, context().isBuyCrateTutorialCompleted, count);
+    if (!context().isGoldenCrate) return reward;
+    if (count == EPIC_GUARANTEE_COUNT) _deps.analytics->Invoke(GameAnalyticsRequest{"golden crate epic guaranteed", {}, false});
     _deps.playerState->IncrementGoldenCrateOpenCount();
     return reward;
 }
@@ -91,7 +95,18 @@ Task<> GameStateCrate::Open(CancellationToken cancellationToken) {
     _baseCrateScreen = platform::ObjectRef<BaseCrateScreen>(popup);
 
     // The crate was paid for before this state began, so its reward is granted with or without a popup.
-    auto reward = _deps.converter->ConvertAndSquash(_deps.parser->Parse(ChooseReward()));
+    const std::string text = ChooseReward();
+    std::shared_ptr<IResourceGroup> reward = context().reward;
+    if (!reward) {
+        try {
+            reward = _deps.converter->ConvertAndSquash(_deps.parser->Parse(text));
+        } catch (const platform::Exception& error) {
+            GameLogger::LogError("[GameStateCrate] The " + context().ToString() + "'s reward \"" + text + "\" does not read: " +
+                                 error.Message());
+            if (popup) screens->DisposeScreen(platform::ObjectRef<MenuScreen>(popup));
+            co_return;
+        }
+    }
     const std::string source = isGolden ? "golden crate reward" : "silver crate reward";
     if (!popup) {
         GameLogger::LogError(std::string("[GameStateCrate] No popup for the ") + context().ToString() + "; its reward is granted unshown");

@@ -43,6 +43,9 @@ struct GameStateCrateContext {
     std::shared_ptr<IResourceLocatorsController> resourceLocatorsController;
     // Until then a silver crate always gives the starter handgun.
     bool isBuyCrateTutorialCompleted = false;
+    // The reward the store built and checked before it took the crate's price; without it the
+    // state builds the reward itself.
+    std::shared_ptr<IResourceGroup> reward;
 
     std::string ToString() const { return isGoldenCrate ? "golden crate" : "silver crate"; }
 };
@@ -58,6 +61,10 @@ public:
     static constexpr int32_t EPIC_GUARANTEE_COUNT = 10;
     static constexpr const char* EPIC_GUARANTEE_REWARD = "gearweight:epic_guarantee";
     static constexpr const char* STARTER_SILVER_REWARD = "gear:common(handgun, plant)";
+
+    // The resource string of the next crate: the golden crate's count names its guarantee.
+    static std::string RewardText(const GameGlobalData& data, bool isGoldenCrate, bool isBuyCrateTutorialCompleted,
+                                  int32_t goldenCrateOpenCount);
 
     struct Dependencies {
         Handler<FetchScopeRequest, FetchScopeResponse> fetchScope;

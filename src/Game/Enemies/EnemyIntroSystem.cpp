@@ -12,6 +12,7 @@
 #include "Data/Enemies/EnemyNames.h"
 #include "Utils/Logging/GameLogger.h"
 #include "Utils/TaskExtensions.h"
+#include "Utils/LocXFormatter.h"
 
 namespace quorvex {
 
@@ -92,7 +93,7 @@ void EnemyIntroSystem::InitializeEnemyIntroduction(std::shared_ptr<IQuorvexEnemy
     const std::string description = Localize(data.enemyDescriptionLocX);
     const std::string kind = Localize(UpperCase(platform::Format("QUORVEX.ENEMY_{0}_TYPE", ToString(_enemyType))));
     const std::string style = Localize(UpperCase(platform::Format("QUORVEX.ENEMY_{0}_STYLE", ToString(_enemyStyle))));
-    const std::string introLine = platform::Format(Localize("QUORVEX.INTRO_ENEMY_TYPE"), kind, style);
+    const std::string introLine = LocXFormatter::Format("QUORVEX.INTRO_ENEMY_TYPE", Localize("QUORVEX.INTRO_ENEMY_TYPE"), kind, style);
     introScreen->SetEnemyIntro(name, description, _enemyType, _elementType, data.enemySprite, introLine);
 }
 

@@ -10,6 +10,7 @@
 #include "Utils/GearItemHelper.h"
 #include "Utils/TaskExtensions.h"
 #include "Utils/TransactionDetailsHelper.h"
+#include "Utils/LocXFormatter.h"
 #include "platform/compat/Format.h"
 #include "platform/Exceptions.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
@@ -179,8 +180,8 @@ void GameStateGearInfo::UpdateDescriptions() {
         std::string text = _deps.localization->Invoke(LocalizedStringRequest(key)).localizedText;
         switch (option.abilityOption) {
             case GearAbilitiesOption::BulletsRestoredAfterEnemyKilled: break;
-            case GearAbilitiesOption::PlusCritical: text = platform::Format(text, option.value * 100); break;
-            default: text = platform::Format(text, option.value); break;
+            case GearAbilitiesOption::PlusCritical: text = LocXFormatter::Format(key, text, option.value * 100); break;
+            default: text = LocXFormatter::Format(key, text, option.value); break;
         }
         const bool locked = own < line.rarity;
         screen->SetAbilityLine(line.rarity, (locked ? line.locked : line.unlocked) + (locked ? "<color=#727272> " : " ") + text, true);

@@ -9,6 +9,7 @@
 #include "Utils/GearItemHelper.h"
 #include "Utils/Scene/UiRectExtension.h"
 #include "Utils/TaskExtensions.h"
+#include "Utils/LocXFormatter.h"
 #include "platform/Exceptions.h"
 #include "platform/compat/Format.h"
 #include "platform/input/Input.h"
@@ -351,7 +352,7 @@ RewardGearComponent* GameStateMergeGear::InstantiateTile(platform::Transform* pa
     tile->SetSpriteType(rarity);
     tile->SetGearTier(gear.gearTier, rarity);
     const int32_t level = prefix == ResultPrefix ? 1 : gear.gearLevel;
-    tile->SetLevelText(platform::Format(Localize("LEVEL.GEAR.REWARD"), level));
+    tile->SetLevelText(LocXFormatter::Format("LEVEL.GEAR.REWARD", Localize("LEVEL.GEAR.REWARD"), level));
     if (!GearItemHelper::IsWeapon(gear.gearType))
         tile->SetElementTypeImage(GearItemHelper::FromStringToEnumGearElementType(gear.gearElementType));
     tile->InstantiateRewardGearAsset(sprite);

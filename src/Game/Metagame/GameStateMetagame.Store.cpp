@@ -26,6 +26,7 @@
 #include "Utils/Logging/GameLogger.h"
 #include "Utils/Scene/UiRectExtension.h"
 #include "Utils/TaskExtensions.h"
+#include "Utils/LocXFormatter.h"
 #include "platform/Exceptions.h"
 #include "platform/compat/DateTime.h"
 #include "platform/compat/Format.h"
@@ -416,7 +417,7 @@ void GameStateMetagame::UpdateCrateUI() {
     store->SetGoldenKeyCount(total(ResourceType::GoldenKeycard));
     if (_localizedStringHandler) {
         const std::string format = _localizedStringHandler->Invoke(LocalizedStringRequest{"STORE_SILVER.CRATE_OPEN"}).localizedText;
-        store->SetSilverCrateAmountText(platform::Format(format, store->GetSilverCrateOpenAmount()));
+        store->SetSilverCrateAmountText(LocXFormatter::Format("STORE_SILVER.CRATE_OPEN", format, store->GetSilverCrateOpenAmount()));
     }
     GameGlobalData global;
     if (_globalData && _globalData->GetDataCollectionLength() > 0) global = _globalData->GetData(0);
@@ -446,10 +447,23 @@ Task<> GameStateMetagame::ProcessCoinsPurchase(int32_t coinsPackIndex, Cancellat
     co_await PresentStoreRewards(std::move(group), std::move(handles), token);
 }
 
+std::shared_ptr<IResourceGroup> GameStateMetagame::PrepareCrateReward(bool isGoldenCrate) {
+    GameGlobalData global;
+    if (_globalData && _globalData->GetDataCollectionLength() > 0) global = _globalData->GetData(0);
+    const std::string text = GameStateCrate::RewardText(global, isGoldenCrate, IsTutorialStepCompleted(TutorialType::CharacterScreen),
+                                                        _playerStateSystem->GetGoldenCrateOpenCount());
+    auto reward = _storeSystem->PrepareResources(text, isGoldenCrate ? "golden crate reward" : "silver crate reward");
+    // A crate whose reward cannot be built is not sold: nothing is charged.
+    if (!reward) GiveHaptic(Haptic::ActionDenied);
+    return reward;
+}
+
 Task<> GameStateMetagame::ProcessCrateOpeningWithAd(bool isGoldenCrate, CancellationToken token) {
     auto self = shared_from_this();
+    auto reward = PrepareCrateReward(isGoldenCrate);
+    if (!reward) co_return;
     if (co_await _storeSystem->TryProcessCrateOpeningWithAd(isGoldenCrate, token)) {
-        co_await OpenCrate(isGoldenCrate, token);
+        co_await OpenCrate(isGoldenCrate, std::move(reward), token);
         co_return;
     }
     PlayStoreFeedback(StoreFeedback::AdNotAvailable, CrateY(isGoldenCrate), ForgetContexts::GameStateStore6);
@@ -461,32 +475,34 @@ Task<> GameStateMetagame::ProcessCrateOpeningWithKey(bool isGoldenCrate, Cancell
     // Before this step the tutorial's crate opens offline.
     if (IsTutorialStepCompleted(TutorialType::CharacterEquipStepOne) && co_await TryShowOfflineFlytextForCrates(isGoldenCrate, token))
         co_return;
+    auto reward = PrepareCrateReward(isGoldenCrate);
+    if (!reward) co_return;
     if (_storeSystem->TryProcessCrateOpeningWithKey(isGoldenCrate)) {
-        co_await OpenCrate(isGoldenCrate, token);
+        co_await OpenCrate(isGoldenCrate, std::move(reward), token);
         co_return;
     }
     if (!isGoldenCrate) {
-        co_await ProcessCrateOpeningWithGems(token);
+        co_await ProcessCrateOpeningWithGems(std::move(reward), token);
         co_return;
     }
     PlayStoreFeedback(StoreFeedback::NotEnoughKeys, kGoldenCrateY, ForgetContexts::GameStateStore7);
     GiveHaptic(Haptic::ActionDenied);
 }
 
-Task<> GameStateMetagame::ProcessCrateOpeningWithGems(CancellationToken token) {
+Task<> GameStateMetagame::ProcessCrateOpeningWithGems(std::shared_ptr<IResourceGroup> reward, CancellationToken token) {
     auto self = shared_from_this();
     if (co_await TryShowOfflineFlytextForCrates(false, token)) co_return;
     StoreScreen* store = _storeScreen.Get();
     if (!store) co_return;
     if (_storeSystem->ProcessCrateOpeningWithGems(store->GetGemsCost())) {
-        co_await OpenCrate(false, token);
+        co_await OpenCrate(false, std::move(reward), token);
         co_return;
     }
     PlayStoreFeedback(StoreFeedback::NotEnoughGems, kSilverCrateY, ForgetContexts::GameStateStore7);
     GiveHaptic(Haptic::ActionDenied);
 }
 
-Task<> GameStateMetagame::OpenCrate(bool isGoldenCrate, CancellationToken token) {
+Task<> GameStateMetagame::OpenCrate(bool isGoldenCrate, std::shared_ptr<IResourceGroup> reward, CancellationToken token) {
     auto self = shared_from_this();
     UpdateCrateUI();
     GiveHaptic(Haptic::RewardClaimed);
@@ -499,6 +515,7 @@ Task<> GameStateMetagame::OpenCrate(bool isGoldenCrate, CancellationToken token)
         context.bottomHudScreen = Borrowed<IHudScreen>(_bottomHudScreen.Get());
         context.resourceLocatorsController = Borrowed(_resourceLocatorsController);
         context.isBuyCrateTutorialCompleted = IsTutorialStepCompleted(TutorialType::CharacterScreen);
+        context.reward = std::move(reward);
         co_await _gameManager->EnqueuePushState<GameStateCrate>(std::move(context), token);
     }
     UpdateDailyCase1ExclaimerState();

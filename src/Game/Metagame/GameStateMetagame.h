@@ -310,14 +310,16 @@ protected:
     void InitializeShopPurchaseButtons();
     platform::Task<> ProcessCrateOpeningWithAd(bool isGoldenCrate, platform::CancellationToken token);
     platform::Task<> ProcessCrateOpeningWithKey(bool isGoldenCrate, platform::CancellationToken token);
-    platform::Task<> ProcessCrateOpeningWithGems(platform::CancellationToken token);
+    platform::Task<> ProcessCrateOpeningWithGems(std::shared_ptr<IResourceGroup> reward, platform::CancellationToken token);
+    // The next crate's reward, built before its price is taken; null (denied) when it does not read.
+    std::shared_ptr<IResourceGroup> PrepareCrateReward(bool isGoldenCrate);
     // The remote-configuration client's reachability check, asked on a worker thread.
     platform::Task<bool> HasInternet();
     // True, with the offline feedback shown, when there is no connection.
     platform::Task<bool> TryShowOfflineFlyText(int32_t newPos, platform::CancellationToken token);
     platform::Task<bool> TryShowOfflineFlytextForCrates(bool isGoldenCrate, platform::CancellationToken token);
     static int32_t GetFlytextPositionForDailyCases(int32_t caseIndex);
-    platform::Task<> OpenCrate(bool isGoldenCrate, platform::CancellationToken token);
+    platform::Task<> OpenCrate(bool isGoldenCrate, std::shared_ptr<IResourceGroup> reward, platform::CancellationToken token);
     platform::Vector2 GetUIClickPosition();
     void UpdateCrateUI();
     platform::Task<> PollAdResetTimer(platform::CancellationToken token);

@@ -1,4 +1,5 @@
 #include "Game/Startup/InitialAssetsDownloadSystem.h"
+#include "Utils/LocXFormatter.h"
 
 #include "platform/Exceptions.h"
 #include "platform/compat/Format.h"
@@ -29,7 +30,7 @@ bool IsCachingFailure(const std::exception_ptr& error) {
 std::string InitialAssetsDownloadSystem::ProgressMessage(const std::string& format, int64_t downloaded, int64_t length) {
     const std::string down = platform::Format("{0:0.0}", static_cast<double>(downloaded) / BytesPerMegabyte);
     const std::string total = platform::Format("{0:0.0}", static_cast<double>(length) / BytesPerMegabyte);
-    return platform::Format(format, down, total);
+    return LocXFormatter::Format("GENERIC.DOWNLOADING_INITIAL_ASSETS", format, down, total);
 }
 
 float InitialAssetsDownloadSystem::ProgressOf(int64_t downloaded, int64_t length) {

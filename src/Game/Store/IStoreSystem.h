@@ -45,6 +45,9 @@ public:
     virtual std::pair<std::string, std::optional<std::string>> GetDailyCaseData(int32_t index) = 0;
     virtual Grant DispenseResources(const std::shared_ptr<IResourceGroup>& resourceGroup) = 0;
     virtual Grant DispenseResources(const std::string& resourceString) = 0;
+    // The parsed and converted group of a reward or price text; null, and logged with what it pays
+    // for, when the text does not read. Built before anything is charged for it.
+    virtual std::shared_ptr<IResourceGroup> PrepareResources(const std::string& resourceString, const std::string& purpose) = 0;
     virtual platform::Task<> PresentRewards(std::shared_ptr<IHudScreen> hudScreen, std::shared_ptr<IHudScreen> bottomHudScreen,
                                             bool isHudShowing, std::shared_ptr<IResourceHudScreen> resourceScreen,
                                             std::shared_ptr<IResourceGroup> convertedResourceGroup,

@@ -92,6 +92,21 @@ IStoreSystem::Grant StoreSystem::DispenseResources(const std::string& resourceSt
     return DispenseResources(_deps.converter->ConvertAndSquash(_deps.parser->Parse(resourceString)));
 }
 
+std::shared_ptr<IResourceGroup> StoreSystem::PrepareResources(const std::string& resourceString, const std::string& purpose) {
+    std::string fault;
+    try {
+        auto group = _deps.converter->ConvertAndSquash(_deps.parser->Parse(resourceString));
+        if (group && !group->Items().empty()) return group;
+        fault = "holds nothing";
+    } catch (const platform::Exception& error) {
+        fault = "does not read: " + error.Message();
+    }
+    // The page asks for its prices every refresh: one line per bad text.
+    if (_reportedTexts.insert(purpose + '\n' + resourceString).second)
+        GameLogger::LogError("[" + std::string(STORE) + "] The " + purpose + " \"" + resourceString + "\" " + fault);
+    return nullptr;
+}
+
 Task<> StoreSystem::PresentRewards(std::shared_ptr<IHudScreen> hudScreen, std::shared_ptr<IHudScreen> bottomHudScreen, bool isHudShowing,
                                    std::shared_ptr<IResourceHudScreen> resourceScreen,
                                    std::shared_ptr<IResourceGroup> convertedResourceGroup,
@@ -187,13 +202,8 @@ std::optional<SavedDailyCaseRewardData> StoreSystem::DrawDailyCaseRecord(int32_t
     }
     int32_t duplicateHits = 0;
     while (true) {
-        std::shared_ptr<IResourceItem> item;
-        try {
-            item = FirstConvertedItem(rewardText);
-        } catch (const platform::ArgumentException& error) {
-            // A text the parser refuses closes its own slot, as an empty one does.
-            GameLogger::LogException(error);
-        }
+        // A text the parser refuses closes its own slot, as an empty one does.
+        std::shared_ptr<IResourceItem> item = FirstConvertedItem(rewardText, "daily case reward");
         if (!item) {
             GameLogger::LogError(platform::Format("[{0}] No daily case data found for dataIndex: {1}", STORE, dataCase));
             return std::nullopt;
@@ -224,10 +234,19 @@ std::optional<SavedDailyCaseRewardData> StoreSystem::DrawDailyCaseRecord(int32_t
     }
 }
 
-std::shared_ptr<IResourceItem> StoreSystem::FirstConvertedItem(const std::string& resourceString) {
-    auto converted = _deps.converter->ConvertAndSquash(_deps.parser->Parse(resourceString));
-    if (!converted || converted->Items().empty()) return nullptr;
-    return converted->Items().front();
+std::shared_ptr<IResourceItem> StoreSystem::FirstConvertedItem(const std::string& resourceString, const std::string& purpose) {
+    auto converted = PrepareResources(resourceString, purpose);
+    return converted ? converted->Items().front() : nullptr;
+}
+
+std::shared_ptr<IResourceItem> StoreSystem::DailyCaseCost(const std::string& costText) {
+    auto cost = FirstConvertedItem(costText, "daily case cost");
+    // A price below nothing would pay the player for the case.
+    if (cost && cost->Amount() < 0) {
+        GameLogger::LogError("[" + std::string(STORE) + "] The daily case cost \"" + costText + "\" is negative");
+        return nullptr;
+    }
+    return cost;
 }
 
 SavedDailyCaseRewardData StoreSystem::RecordOf(const std::shared_ptr<IResourceItem>& item) {
@@ -328,7 +347,7 @@ int32_t StoreSystem::DataCaseOfSlot(int32_t caseIndex, bool logMissingOrder) {
 
 std::pair<int32_t, bool> StoreSystem::GetDailyCaseCostInfo(int32_t caseIndex) {
     const auto cost = GetDailyCaseData(DataCaseOfSlot(caseIndex, false)).second;
-    auto item = cost ? FirstConvertedItem(*cost) : nullptr;
+    auto item = cost ? DailyCaseCost(*cost) : nullptr;
     if (!item) return {0, false};
     return {static_cast<int32_t>(item->Amount()), item->GetResourceType() == ResourceType::Coins};
 }
@@ -429,10 +448,12 @@ std::tuple<bool, std::shared_ptr<IResourceGroup>, CompleteHandleMap> StoreSystem
                                                                                                            int64_t coinAllowanceValue) {
     auto gems = _deps.inventory->GetWallet(ResourceType::Gems);
     if (!gems || !gems->HasAmount(gemsCost)) return {false, nullptr, {}};
-    SpendAtOnce(*gems, gemsCost, gemsCost, CURRENCY_SPEND_SOURCE);
     const auto converted = _deps.converter->ConvertAllowance("default", ResourceType::Coins, platform::Decimal(coinAllowanceValue));
     const std::string text = "coins:" + std::to_string(converted.amount);
-    auto [group, handles] = DispenseResources(text);
+    auto pack = PrepareResources(text, "coin pack");
+    if (!pack) return {false, nullptr, {}};
+    SpendAtOnce(*gems, gemsCost, gemsCost, CURRENCY_SPEND_SOURCE);
+    auto [group, handles] = DispenseResources(pack);
     ReportResourcesIn(group, "store coins purchase", text);
     AnyMap properties;
     properties["coins_amount"] = converted.amount;
@@ -462,7 +483,7 @@ IStoreSystem::Grant StoreSystem::ProcessDailyCaseReward(int32_t caseIndex, bool 
     if (!group) return {};
 
     if (caseIndex >= 1 && hasCost) {
-        auto cost = costText ? FirstConvertedItem(*costText) : nullptr;
+        auto cost = costText ? DailyCaseCost(*costText) : nullptr;
         if (!cost) return {};
         auto wallet = _deps.inventory->GetWallet(cost->GetResourceType() == ResourceType::Coins ? ResourceType::Coins : ResourceType::Gems);
         if (!wallet || !wallet->HasAmount(cost->Amount())) return {};

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,7 @@ public:
 
     std::pair<std::string, std::optional<std::string>> GetDailyCaseData(int32_t index) override;
     Grant DispenseResources(const std::shared_ptr<IResourceGroup>& resourceGroup) override;
+    std::shared_ptr<IResourceGroup> PrepareResources(const std::string& resourceString, const std::string& purpose) override;
     Grant DispenseResources(const std::string& resourceString) override;
     platform::Task<> PresentRewards(std::shared_ptr<IHudScreen> hudScreen, std::shared_ptr<IHudScreen> bottomHudScreen, bool isHudShowing,
                                     std::shared_ptr<IResourceHudScreen> resourceScreen,
@@ -120,7 +122,9 @@ private:
     std::string Localize(const std::string& key) const;
     // The data case shown by a paid slot; the slot's own number when no order is stored.
     int32_t DataCaseOfSlot(int32_t caseIndex, bool logMissingOrder);
-    std::shared_ptr<IResourceItem> FirstConvertedItem(const std::string& resourceString);
+    std::shared_ptr<IResourceItem> FirstConvertedItem(const std::string& resourceString, const std::string& purpose);
+    // Null, logged, for a cost text that does not read or asks less than nothing.
+    std::shared_ptr<IResourceItem> DailyCaseCost(const std::string& costText);
     std::optional<SavedDailyCaseRewardData> DrawDailyCaseRecord(int32_t slot, int32_t dataCase, std::vector<std::string>& usedAssetIds);
     SavedDailyCaseRewardData RecordOf(const std::shared_ptr<IResourceItem>& item);
     // Plays a rewarded ad behind the busy spinner; none when no ad is loaded.
@@ -130,6 +134,7 @@ private:
     Dependencies _deps;
     std::map<std::string, platform::ObjectRef<ShopPurchaseButtonComponent>> _coinPurchaseButtons;
     std::optional<platform::CancellationTokenSource> _pollTimerCts;
+    std::set<std::string> _reportedTexts;
 };
 
 }  // namespace quorvex

@@ -6,6 +6,7 @@
 #include "Shared/quorvex-templates-shared/ParallaxEffect.h"
 #include "Utils/LongExtension.h"
 #include "Utils/Logging/GameLogger.h"
+#include "Utils/LocXFormatter.h"
 #include "platform/Exceptions.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/compat/Format.h"
@@ -123,7 +124,7 @@ Task<bool> MetaChapterSystem::EnsureChapterAssetsAvailable(std::vector<AssetsDow
             LoadingScreenRequest show;
             show.action = LoadingScreenRequest::ScreenAction::Show;
             show.backgroundMode = LoadingScreenRequest::BackgroundMode::SetSplashImage;
-            show.message = platform::Format(texts["GENERIC.DOWNLOADING_CHAPTER"],
+            show.message = LocXFormatter::Format("GENERIC.DOWNLOADING_CHAPTER", texts["GENERIC.DOWNLOADING_CHAPTER"],
                                             LongExtension::ToPrettyPrintBytesInMegaBytes(status->downloaded),
                                             LongExtension::ToPrettyPrintBytesInMegaBytes(status->length));
             show.localize = false;
@@ -178,7 +179,8 @@ Task<ObjectRef<GameObject>> MetaChapterSystem::LoadChapterAsset(std::string asse
         if (loaded.exception) std::rethrow_exception(loaded.exception);
         throw platform::InvalidOperationException(platform::Format("Loaded chapter {0} is null!", location.ToString()));
     }
-    const std::string path = platform::Format(ChapterPathFormat, _deps.chapterData->GetData(chapterIndex).metaBgAssetId);
+    const std::string assetId = _deps.chapterData->GetData(chapterIndex).metaBgAssetId;
+    const std::string path = platform::Format(ChapterPathFormat, assetId);  // built-in format
     ObjectRef<GameObject> chapterTemplate = loaded.value->LoadAsset<GameObject>(path);
     if (!chapterTemplate.Get()) {
         _deps.assetBundleService->FreeBundle(location);

@@ -88,6 +88,10 @@ std::string JoinTypeNames(std::span<const TokenType> types) {
     return text;
 }
 
+bool ParseBoundedAmount(std::string_view text, int64_t& amount) {
+    return platform::Parse::TryInt64(text, amount) && amount >= -ResourcesLanguage::MAX_AMOUNT && amount <= ResourcesLanguage::MAX_AMOUNT;
+}
+
 [[noreturn]] void Fail(std::string_view message, std::string_view detail = {}) {
     std::string text(kPrefix);
     text += message;
@@ -221,9 +225,7 @@ bool ResourceStringParser::ParseAmountOrRange(TokenQueue& tokens, IResourceItem&
         const Token weight = PopValidateToken(tokens, ParserState::SimpleResourceValue);
         int64_t minRange = 0;
         int64_t maxRange = 0;
-        if (!platform::Parse::TryInt64(min.Value, minRange) || !platform::Parse::TryInt64(max.Value, maxRange)) {
-            return false;
-        }
+        if (!ParseBoundedAmount(min.Value, minRange) || !ParseBoundedAmount(max.Value, maxRange)) return false;
         PopValidateToken(tokens, ParserState::CloseGroup);
         resourceItem.SetMinRange(minRange);
         resourceItem.SetMaxRange(maxRange);
@@ -231,7 +233,7 @@ bool ResourceStringParser::ParseAmountOrRange(TokenQueue& tokens, IResourceItem&
         return true;
     }
     int64_t amount = 0;
-    if (!platform::Parse::TryInt64(valueToken.Value, amount)) return false;
+    if (!ParseBoundedAmount(valueToken.Value, amount)) return false;
     resourceItem.SetAmount(amount);
     resourceItem.SetAmountBeforeRounding(amount);
     return true;
@@ -309,7 +311,11 @@ std::shared_ptr<IResourceItem> ResourceStringParser::ParseAllowanceResource(Toke
     item->SetResourceType(resourceType);
     PopValidateToken(tokens, ParserState::Separator);
     const Token value = PopValidateToken(tokens, ParserState::AllowanceResourceValue);
-    if (platform::Decimal::TryParse(value.Value, item->AllowanceAmount)) return item;
+    if (platform::Decimal::TryParse(value.Value, item->AllowanceAmount)) {
+        const platform::Decimal limit(ResourcesLanguage::MAX_AMOUNT);
+        if (item->AllowanceAmount <= limit && item->AllowanceAmount >= platform::Decimal(-ResourcesLanguage::MAX_AMOUNT)) return item;
+        Fail("Failed parsing ", value.Value);
+    }
     if (!ParseAmountOrRange(tokens, *item, value)) Fail("Failed parsing ", value.Value);
     return item;
 }

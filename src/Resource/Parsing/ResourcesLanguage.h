@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace quorvex {
@@ -9,6 +10,9 @@ namespace quorvex {
 struct ResourcesLanguage {
     static constexpr std::array<std::string_view, 8> DELIMITERS = {"+", ":", "(", ")", "|", "]", "[", ","};
     static constexpr char SEPARATOR = ' ';
+    // The largest amount a text may name, either sign: far above any reward, and low enough that no
+    // grant of it wraps a wallet or a 32-bit counter.
+    static constexpr int64_t MAX_AMOUNT = 1'000'000'000;
     static constexpr std::string_view DEFAULT_ALLOWANCE_NAME = "default";
 
     static constexpr std::string_view COINS = "coins";

@@ -85,6 +85,16 @@ platform::DateTime SellXParser::ParseDate(std::string_view text) {
     return platform::DateTimeFormat::ParseExact(text, platform::DateTimeFormat::StampMinutes);
 }
 
+std::optional<platform::DateTime> SellXParser::TryParseDate(const std::string& campaign, const char* field, std::string_view text) {
+    try {
+        return ParseDate(text);
+    } catch (const platform::Exception& error) {
+        GameLogger::LogError("[" + std::string(LOG_TAG) + "] : Campaign " + campaign + " " + field + " \"" + std::string(text) +
+                             "\" is no date (" + error.Message() + "); the campaign is left out");
+    }
+    return std::nullopt;
+}
+
 std::optional<SellXCampaigns> SellXParser::ParseSellXCampaigns(const JsonValue& document, const std::string& hash) {
     try {
         if (!document.is_object()) throw platform::FormatException("The SellX document is not an object.");
@@ -100,6 +110,10 @@ std::optional<SellXCampaigns> SellXParser::ParseSellXCampaigns(const JsonValue& 
 
         SellXCampaigns campaigns;
         for (const auto& [name, remote] : entries) {
+            // A campaign whose dates do not read is left out alone; the others apply.
+            std::optional<platform::DateTime> start = TryParseDate(name, "StartTime", *remote.StartTime);
+            std::optional<platform::DateTime> end = TryParseDate(name, "EndTime", *remote.EndTime);
+            if (!start || !end) continue;
             std::vector<SellX_Event> events;
             for (size_t i = 0; i < remote.Events.size(); ++i) {
                 const std::string& eventName = remote.Events[i];
@@ -116,8 +130,8 @@ std::optional<SellXCampaigns> SellXParser::ParseSellXCampaigns(const JsonValue& 
             }
             auto campaign = std::make_shared<SellX_Campaign>();
             campaign->Name = name;
-            campaign->StartTime = ParseDate(*remote.StartTime);
-            campaign->EndTime = ParseDate(*remote.EndTime);
+            campaign->StartTime = *start;
+            campaign->EndTime = *end;
             campaign->Events = std::move(events);
             campaign->Hash = hash;
             if (campaigns.find(name) != campaigns.end()) throw platform::ArgumentException("An item with the same key has already been added. Key: " + name);
@@ -141,7 +155,7 @@ std::optional<SellX_Event> SellXParser::ParseSellXEvent(const JsonValue& entry) 
     }};
     for (const auto& [member, message] : requiredParts) {
         if (!Member(entry, member)) {
-            GameLogger::LogError(platform::Format(message, LOG_TAG, Json::Write(entry)));
+            GameLogger::LogError(platform::Format(message, LOG_TAG, Json::Write(entry)));  // built-in format
             return std::nullopt;
         }
     }

@@ -34,6 +34,9 @@ public:
     static std::vector<SellX_AttributeData> ParseSellXAttributeData(const platform::JsonValue& attributes);
 
 private:
+    // None, logged with the campaign, field and text, for a date that does not read.
+    static std::optional<platform::DateTime> TryParseDate(const std::string& campaign, const char* field, std::string_view text);
+
     static std::mutex _serverConfigMutex;
     static std::optional<platform::JsonValue> _serverConfig;
 };

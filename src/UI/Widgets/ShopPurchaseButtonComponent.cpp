@@ -1,4 +1,5 @@
 #include "UI/Widgets/ShopPurchaseButtonComponent.h"
+#include "Utils/LocXFormatter.h"
 
 #include <utility>
 
@@ -21,7 +22,7 @@ void ShopPurchaseButtonComponent::SetValueRibbon(const std::string& localizedTex
     platform::TextLabel* label = _valueRibbonText.Get();
     if (!ribbon || !label) return;
     ribbon->SetActive(true);
-    label->SetText(platform::Format(localizedText, purchaseValueMultiplier, bonusAmount));
+    label->SetText(LocXFormatter::Format("value ribbon", localizedText, purchaseValueMultiplier, bonusAmount));
 }
 
 void ShopPurchaseButtonComponent::HideValueRibbon() {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Game/Powerups/PowerupSystemConfiguration.h"
+#include "Utils/LocXFormatter.h"
 #include "platform/compat/Format.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/Waits.h"
@@ -64,13 +65,14 @@ void QuorvexLuckyChestPowerupsScreen::InitializePowerups(const std::vector<Power
         const PowerupData& powerup = powerups[k];
         const bool isEvolution = powerup.powerupType == PowerupType::Evolution;
         const PowerupLevel descriptionLevel = isEvolution ? PowerupLevel::Evolution : static_cast<PowerupLevel>(level - 1);
-        std::string description;
+        std::string descriptionKey;
         if (powerup.powerupDescriptionLocXKeys.ContainsKey(descriptionLevel))
-            description = Localized(powerup.powerupDescriptionLocXKeys.At(descriptionLevel));
+            descriptionKey = powerup.powerupDescriptionLocXKeys.At(descriptionLevel);
+        std::string description = descriptionKey.empty() ? std::string() : Localized(descriptionKey);
         if (powerup.powerupType == PowerupType::Passive && k < powerupsIds.size()) {
             const float bonus =
                 _powerupSystemConfiguration ? _powerupSystemConfiguration->GetPassiveBonus(powerupsIds[k], descriptionLevel) : 0.0f;
-            description = platform::Format(description, bonus);
+            description = LocXFormatter::Format(descriptionKey, description, bonus);
         }
         if (auto* name = At(_powerupNames, k)) name->SetText(Localized(powerup.powerupNameLocXKey));
         if (auto* label = At(_powerupDescriptions, k)) label->SetText(description);
@@ -103,7 +105,7 @@ void QuorvexLuckyChestPowerupsScreen::AddCoinsSlot(int32_t reward) {
         if (auto* image = At(_powerupImages, k)) image->sprite = _coinsSprite;
         if (auto* name = At(_powerupNames, k)) name->SetText(Localized(kCoinPackTitleKey));
         if (auto* label = At(_powerupDescriptions, k))
-            label->SetText(platform::Format(Localized(kCoinPackDescriptionKey), reward));
+            label->SetText(LocXFormatter::Format(kCoinPackDescriptionKey, Localized(kCoinPackDescriptionKey), reward));
         SetCardBackground(k, _packSprite);
         return;
     }

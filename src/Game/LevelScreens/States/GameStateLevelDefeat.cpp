@@ -8,6 +8,7 @@
 #include "Game/LevelScreens/Screens/QuorvexDefeatLevelScreen.h"
 #include "Game/Screens/QuitScreen.h"
 #include "Utils/TaskExtensions.h"
+#include "Utils/LocXFormatter.h"
 #include "platform/Exceptions.h"
 #include "platform/compat/Format.h"
 
@@ -39,9 +40,8 @@ platform::Task<> GameStateLevelDefeat::RunScreen(platform::CancellationToken can
     // The count-up starts from the base score; without bonuses nothing else would write it.
     _screen->SetScore(ctx.baseScore);
 
-    _screen->SetChapter(
-        platform::Format(_localizationHandler->Invoke(LocalizedStringRequest("GENERIC.FORMAT.CHAPTER")).localizedText,
-                         LevelEndChapterNumber(ctx)));
+    const std::string chapterFormat = _localizationHandler->Invoke(LocalizedStringRequest("GENERIC.FORMAT.CHAPTER")).localizedText;
+    _screen->SetChapter(LocXFormatter::Format("GENERIC.FORMAT.CHAPTER", chapterFormat, LevelEndChapterNumber(ctx)));
     Report("pop_up_quorvex_quit_opened");
     if (auto* quit = dynamic_cast<QuitScreen*>(ctx.screenSystem->GetScreen<QuitScreen>())) quit->HideImmediate();
 

@@ -7,6 +7,7 @@
 #include "Data/Presentation/ResourceStyle.h"
 #include "Game/LevelScreens/Screens/LevelEndScreen.h"
 #include "Utils/TaskExtensions.h"
+#include "Utils/LocXFormatter.h"
 #include "platform/Exceptions.h"
 #include "platform/compat/Format.h"
 #include "platform/tasks/Waits.h"
@@ -17,7 +18,7 @@ namespace {
 
 std::string BonusText(LevelEndLocalizationHandler& localizationHandler, const char* key, int32_t bonus) {
     if (bonus < 1) return {};
-    return platform::Format(localizationHandler.Invoke(LocalizedStringRequest(key)).localizedText, bonus);
+    return LocXFormatter::Format(key, localizationHandler.Invoke(LocalizedStringRequest(key)).localizedText, bonus);
 }
 
 }  // namespace

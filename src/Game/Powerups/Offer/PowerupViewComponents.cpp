@@ -9,6 +9,7 @@
 #include "Game/Powerups/PowerupConfiguration.h"
 #include "Game/Powerups/PowerupSystemConfiguration.h"
 #include "Utils/GearItemHelper.h"
+#include "Utils/LocXFormatter.h"
 
 namespace quorvex {
 
@@ -107,10 +108,10 @@ void PowerupViewComponentBase::SetPowerupDescription(const std::string& key, flo
                                                      const InventoryPowerupData& entry) {
     std::string text = Localize(key);
     if (entry.powerupType == PowerupType::Passive) {
-        text = platform::Format(text, value);
+        text = LocXFormatter::Format(key, text, value);
     } else if (entry.powerupType == PowerupType::Pack) {
-        text = entry.powerupId == PowerupId::Health ? platform::Format(text, HEALTH_PACK_DISPLAY_PERCENTAGE)
-                                                    : platform::Format(text, _descriptionValue);
+        text = entry.powerupId == PowerupId::Health ? LocXFormatter::Format(key, text, HEALTH_PACK_DISPLAY_PERCENTAGE)
+                                                    : LocXFormatter::Format(key, text, _descriptionValue);
     }
     if (!_powerupDescription.IsNull()) _powerupDescription.Get()->SetText(std::move(text));
 }

@@ -50,6 +50,9 @@ struct RemoteConfigTest : ::testing::Test {
         documents.Write("production.json", productionDocument);
         documents.Write("default.json", R"({"entries": [{"key": "ABTestId", "value": "plain"}]})");
         documents.Write("broken.json", R"({"entries": [{"value": 1}]})");
+        // An operator's runaway nesting: read naively, it overflows the stack.
+        documents.Write("deep.json", R"({"entries": [{"key": "ABTestId", "value": )" + std::string(100000, '[') + std::string(100000, ']') +
+                                         "}]}");
     }
 
     Outcome Run(RemoteConfigService& service, const RemoteConfigFilter& filter) {
@@ -99,6 +102,7 @@ TEST_F(RemoteConfigTest, HttpAndEmbeddedGiveTheSameAnswers) {
         {"unknown environment", "staging", Keys({"ABTestId"})},
         {"environment that is a path", "../production", Keys({"ABTestId"})},
         {"malformed document", "broken", Keys({"ABTestId"})},
+        {"document nested 100000 deep", "deep", Keys({"ABTestId"})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,6 +130,9 @@ TEST_F(RemoteConfigTest, HttpAndEmbeddedGiveTheSameAnswers) {
     ASSERT_TRUE(campaigns.answer && campaigns.answer->config);
     EXPECT_EQ(campaigns.answer->config->size(), 2u);
     EXPECT_FALSE(Run(*service, Keys({"Nope"})).answer->config.has_value());
+    service->SetEnvironmentId("deep");
+    EXPECT_NE(Run(*service, Keys({"ABTestId"})).failure.find("remoteconfig/deep.json: the document nests deeper than 128 levels"),
+              std::string::npos);
     service->SetEnvironmentId("../production");
     EXPECT_EQ(Run(*service, Keys({"ABTestId"})).failure, "Unknown remote configuration environment '../production'.");
 

@@ -513,7 +513,7 @@ TEST_F(RemoteXFixture, LiveSellXWithNoCampaignsAndNoCachePublishesAndCachesAnEmp
 }
 
 TEST_F(RemoteXFixture, SellXFailuresAreReportedAndTheOperationSucceeds) {
-    Script("sellx_campaign", {Json::Parse(R"({"c":{"StartTime":"2026-1-1 00:00","EndTime":"2026-02-01 00:00","Events":[]}})"), "a", "h"});
+    Script("sellx_campaign", {Json::Parse(R"({"c":{"StartTime":"2026-01-01 00:00","EndTime":"2026-02-01 00:00","Events":[]},"x":3})"), "a", "h"});
     Script("sellx_campaign", Embedded("sellx_campaign", true));
     EXPECT_EQ(Run(system->ApplySellX(ConfigSource::Live, {})), "");
     EXPECT_EQ(Errors().back(), "[RemoteXSystem] : Could not parse SellX configs from server config");

@@ -127,17 +127,60 @@ TEST_F(ConfigFixture, ADocumentReachesEveryKindAndNotifiesEachOnceInAdaptorOrder
     EXPECT_EQ(timing->ended, timing->started);
 }
 
+// One value changed in every section of the remote answer reaches what the game reads.
+TEST_F(ConfigFixture, OneChangedValueOfEachSectionReachesItsReaders) {
+    auto document = Json::Parse(builtIn.gameConfiguration);
+    document["Globals"]["Daily Case Two Cost"] = "gems:12";
+    document["Store"][0]["PurchaseValue"] = 81;
+    document["SKU"][0]["UsdPrice"] = 1.49;
+    document["ExtraEnergyPopUp"]["EnergyRefillAmount"] = "3";
+    document["RateUs"]["Cooldown After Main Popup Is Skipped"] = "71";
+    document["Leaderboard"]["Weekly Reward Tier 3 Count"] = "41";
+    document["Chapters"][2]["Req3Reward"] = "gems:77";
+    const std::string gear = document["GearData"][0]["GeneralId"].get<std::string>();
+    document["GearData"][0]["TitleKeys"][0] = "GEAR.RENAMED";
+    const std::string category = document["GearWeightsData"][0]["CategoryName"].get<std::string>();
+    document["GearWeightsData"][0]["rarities"]["common"] = 42.0;
+    const std::string weight = document["RandomDistribution"][0]["weightName"].get<std::string>();
+    document["RandomDistribution"][0]["values"][0] = 99;
+    document["BaseValues"]["1-1"]["BaseEnemyHealthValues"]["slime"] = 11.5;
+    GameLoggerCapture log;
+    ASSERT_TRUE(system->UseLiveConfiguration(Live(Json::Write(document))).first);
+    EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
+    EXPECT_EQ(system->GlobalDataSource()->GetData(0).caseTwoCost, "gems:12");
+    EXPECT_EQ(system->StoreDataSource()->GetData(0)->purchaseValue, 81);
+    EXPECT_FLOAT_EQ(system->SKUDataSource()->GetData(0).UsdPrice, 1.49f);
+    EXPECT_EQ(system->ExtraEnergyPopUpDataSource()->GetData(0).EnergyRefillAmount, 3);
+    EXPECT_EQ(system->RateUsDataSource()->GetData(0).cooldownAfterMainPopupIsSkipped, 71);
+    EXPECT_EQ(system->LeaderboardDataSource()->GetData(0).weeklyRewardTier3Count, 41);
+    EXPECT_EQ(system->ChapterDataSource()->GetData(2).req3Reward, "gems:77");
+    EXPECT_EQ(system->GearDataSource()->GetData(gear).titleKeys.front(), "GEAR.RENAMED");
+    EXPECT_EQ(system->GearWeightsDataSource()->GetData(category).rarity.common, 42.0f);
+    EXPECT_EQ(system->RandomRewardDistributionDataSource()->GetData(weight).values.front(), 99);
+    EXPECT_EQ(system->BaseValuesDataSource()->GetData("1-1").BaseEnemyHealthValues->at("slime"), 11.5f);
+}
+
 TEST_F(ConfigFixture, AFailingAdaptorIsLoggedAndTheOthersStillUpdate) {
     GameLoggerCapture log;
     auto document = Json::Parse(Tuned());
-    document["GearData"].push_back(document["GearData"][0]);
+    document["GearWeightsData"].push_back(document["GearWeightsData"][0]);
     document["Globals"].erase("Silver Crate Reward");
+    document["Globals"]["Golden Crate Reward"] = "-1";
+    document["GearData"][0]["GearType"] = nullptr;
     document.erase("BaseValues");
     ASSERT_TRUE(system->UseLiveConfiguration(Live(Json::Write(document))).first);
-    EXPECT_TRUE(log.Contains("[DataXConfigSystem] Error in adaptor -> GearDataXAdaptor: ArgumentException - "));
-    EXPECT_TRUE(log.Contains("[DataXConfigSystem] Error in adaptor -> GlobalParametersDataXAdaptor: KeyNotFoundException - "));
-    EXPECT_EQ(system->GlobalDataSource()->GetData(0).silverCrateAdsPerDay, 3) << "the built-in record stays";
-    EXPECT_EQ(system->GearDataSource()->GetData("axe").generalId, "axe") << "the built-in table stays";
+    EXPECT_TRUE(log.Contains("[DataXConfigSystem] Error in adaptor -> GearWeightsDataXAdaptor: ArgumentException - "));
+    // A bad value costs only itself: the built-in value stands in and the rest of the sheet applies.
+    EXPECT_TRUE(log.Contains("[DataX] Globals \"Silver Crate Reward\" = \"\" is missing"));
+    EXPECT_TRUE(log.Contains("[DataX] Globals \"Golden Crate Reward\" = \"-1\" does not read as a resource"));
+    EXPECT_EQ(system->GlobalDataSource()->GetData(0).silverCrateReward, builtIn.globalData->GetData().silverCrateReward);
+    EXPECT_EQ(system->GlobalDataSource()->GetData(0).goldenCrateReward, builtIn.globalData->GetData().goldenCrateReward);
+    EXPECT_EQ(system->GlobalDataSource()->GetData(0).silverCrateAdsPerDay, 9);
+    const std::string firstGear = document["GearData"][0]["GeneralId"].get<std::string>();
+    EXPECT_EQ(system->GearDataSource()->GetData(firstGear).gearType, builtIn.gearData->GetData(firstGear).gearType)
+        << "a gear row without its type keeps the built-in row";
+    EXPECT_EQ(system->GearWeightsDataSource()->GetData("daily_case").rarity.rare, builtIn.gearWeightsData->GetData("daily_case").rarity.rare)
+        << "the built-in table stays";
     EXPECT_EQ(system->ExtraEnergyPopUpDataSource()->GetData(0).PlayGameEnergyCost, 4);
     EXPECT_EQ(system->BaseValuesDataSource()->GetData("1-1").BaseEnemyHealthValues->at("slime"), 10.0f)
         << "the base values adaptor failed: built-in values";
@@ -158,8 +201,6 @@ TEST_F(ConfigFixture, ANullRowFailsOnlyItsKindWhichKeepsTheRowsBeforeIt) {
          builtIn.storeData->GetDataCollectionLength()},
         {"SKU", "SKUDataDataXAdaptor", [](System& s) { return s.SKUDataSource()->GetDataCollectionLength(); },
          builtIn.skuData->GetDataCollectionLength()},
-        {"GearData", "GearDataXAdaptor", [](System& s) { return s.GearDataSource()->GetDataCollectionLength(); },
-         builtIn.gearData->GetDataCollectionLength()},
         {"GearWeightsData", "GearWeightsDataXAdaptor", [](System& s) { return s.GearWeightsDataSource()->GetDataCollectionLength(); },
          builtIn.gearWeightsData->GetDataCollectionLength()},
     };

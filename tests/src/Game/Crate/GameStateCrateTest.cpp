@@ -16,6 +16,7 @@
 #include "platform/di/Container.h"
 #include "platform/di/ScopeComponent.h"
 #include "platform/messaging/AddBroker.h"
+#include "Utils/Logging/GameLoggerCapture.h"
 #include "src/Game/Store/StoreWorld.h"
 #include "src/Rewards/GenericReward/RewardViewFixture.h"
 #include "support/RepoContent.h"
@@ -295,6 +296,31 @@ TEST(GameStateCrate, ARewardWithoutGearIsPresentedOnTheRewardScreen) {
     EXPECT_TRUE(world.handleOfGrant->completed());
     EXPECT_GT(world.hudLog->Count("resources:coins"), 0) << "the coins flew to their counter";
     EXPECT_GT(world.hudLog->Count("resources:gems"), 0);
+}
+
+// The store builds the reward before it takes the price; the crate grants that reward as it is.
+// Opened without one, a reward text that does not read grants nothing and ends the opening.
+TEST(GameStateCrate, APreparedRewardIsGrantedAsItIsAndAnUnreadableOneGrantsNothing) {
+    {
+        CrateWorld world;
+        world.store.global->data.silverCrateReward = "coins:lots";
+        auto context = world.Crate(false);
+        context.reward = world.store.store->PrepareResources("coins:40", "silver crate reward");
+        auto opening = world.Push(std::move(context));
+        ASSERT_EQ(world.dispensed->requests.size(), 1u);
+        EXPECT_EQ(world.dispensed->requests[0].resourceGroup->Items().front()->Amount(), 40);
+        world.Step(20);
+        world.Press();
+        EXPECT_TRUE(world.RunUntilDone(opening));
+    }
+    CrateWorld world;
+    world.store.global->data.silverCrateReward = "coins:lots";
+    GameLoggerCapture log;
+    auto opening = world.Push(world.Crate(false));
+    EXPECT_TRUE(world.RunUntilDone(opening));
+    EXPECT_TRUE(world.dispensed->requests.empty());
+    EXPECT_TRUE(log.Contains("[GameStateCrate] The silver crate's reward \"coins:lots\" does not read"));
+    EXPECT_EQ(world.crateScreens->disposed, 1) << "its popup goes";
 }
 
 // Eleven golden crates by keycard from a new profile: the eleventh is the first guaranteed epic,

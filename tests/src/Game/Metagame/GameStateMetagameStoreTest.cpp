@@ -388,6 +388,41 @@ TEST_F(StorePageTest, TapsAndTheirRefusals) {
     }
 }
 
+TEST_F(StorePageTest, ACrateWhoseRewardCannotBeBuiltIsNotSoldAndCostsNothing) {
+    EnterStore();
+    tutorial->completed.insert(TutorialType::CharacterEquipStepOne);
+    tutorial->completed.insert(TutorialType::CharacterScreen);
+    store.ads->loaded = true;
+    store.global->data.silverCrateReward = "coins:lots";
+    store.global->data.goldenCrateReward = "gems:5000000000";
+    for (const char* button : {"SilverCrateKeyButton", "GoldenCrateKeyButton", "SilverCrateAdButton", "GoldenCrateAdButton"}) {
+        SCOPED_TRACE(button);
+        GameLoggerCapture log;
+        store.wallets->Of(ResourceType::SilverKeycard).amount = 1;
+        store.wallets->Of(ResourceType::GoldenKeycard).amount = 1;
+        store.wallets->Of(ResourceType::Gems).amount = 500;
+        const int32_t adsBefore = playerState->GetCrateAdsWatched(false) + playerState->GetCrateAdsWatched(true);
+        ClearRecords();
+        Tap(button);
+        Frames(1);
+        EXPECT_TRUE(manager->crates.empty());
+        EXPECT_EQ(Haptics(), std::vector<Haptic>{Haptic::ActionDenied});
+        EXPECT_EQ(store.wallets->Of(ResourceType::SilverKeycard).amount, 1);
+        EXPECT_EQ(store.wallets->Of(ResourceType::GoldenKeycard).amount, 1);
+        EXPECT_EQ(store.wallets->Of(ResourceType::Gems).amount, 500);
+        EXPECT_EQ(playerState->GetCrateAdsWatched(false) + playerState->GetCrateAdsWatched(true), adsBefore) << "no ad is played for it";
+        EXPECT_TRUE(log.Contains("crate reward \""));
+    }
+    // A good reward is built once, before the price, and the crate opens with it.
+    store.global->data.silverCrateReward = "coins:17";
+    ClearRecords();
+    Tap("SilverCrateKeyButton");
+    ASSERT_EQ(manager->crates.size(), 1u);
+    ASSERT_TRUE(manager->crates[0].reward);
+    EXPECT_EQ(manager->crates[0].reward->Items().front()->Amount(), 17);
+    EXPECT_EQ(store.wallets->Of(ResourceType::SilverKeycard).amount, 0);
+}
+
 TEST_F(StorePageTest, BeforeTheEquipStepAKeycardCrateOpensOfflineAsTheTutorialsCrate) {
     EnterStore();
     network->SetHasInternet(false);

@@ -208,6 +208,26 @@ TEST(StoreSystemDailyShop, PaidSlotsChargeOnlyForARewardThatIsGranted) {
     EXPECT_FALSE(world.profile->IsDailyCaseAcquired(0));
 }
 
+TEST(StoreSystemDailyShop, APriceThatDoesNotReadOrPaysThePlayerSellsNothing) {
+    for (const char* cost : {"gems:lots", "gems:-50", "gems:9223372036854775807", ""}) {
+        SCOPED_TRACE(cost);
+        StoreWorld world;
+        world.global->data.caseThreeCost = cost;
+        world.store->CheckAndResetDailyShopIfNeeded();
+        const auto order = world.profile->GetDailyCaseShuffledIndices();
+        const int32_t slot = static_cast<int32_t>(std::find(order.begin(), order.end(), 2) - order.begin()) + 1;
+        GameLoggerCapture log;
+        world.wallets->Of(ResourceType::Coins).amount = 1000;
+        world.wallets->Of(ResourceType::Gems).amount = 1000;
+        EXPECT_NO_THROW(EXPECT_EQ(world.store->GetDailyCaseCostInfo(slot), (std::pair<int32_t, bool>{0, false})));
+        EXPECT_FALSE(world.store->ProcessDailyCaseReward(slot, true).first);
+        EXPECT_EQ(world.wallets->TransactionCount(), 0u);
+        EXPECT_TRUE(world.granted->requests.empty());
+        EXPECT_FALSE(world.profile->IsDailyCaseAcquired(slot));
+        EXPECT_EQ(log.Messages(LogLevel::Error).size(), 1u) << "asked twice, told once";
+    }
+}
+
 // A damaged profile's gear record names no safe bundle, or a resource kind that does not exist.
 TEST(StoreSystemDailyShop, ADamagedSlotRecordRebuildsNothing) {
     for (const SavedDailyCaseRewardData& record : {SavedDailyCaseRewardData{"Gear", 1, "common", "../../etc/passwd", "plant", "Weapon"},

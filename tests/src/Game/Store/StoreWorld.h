@@ -213,6 +213,8 @@ inline GameGlobalData DistinctCases() {
     data.noAdTimeoutSeconds = 7.5f;
     data.silverCrateAdsPerDay = 3;
     data.goldenCrateAdsPerDay = 2;
+    data.silverCrateReward = "coins:17";
+    data.goldenCrateReward = "gems:3";
     data.caseOneReward = "coins:250";
     data.caseTwoReward = "coins:101";
     data.caseTwoCost = "gems:11";

@@ -170,6 +170,12 @@ TEST(ResourceStringParser, MalformedTextFailsWithItsMessage) {
         {"random_group(3,5,w,coins(1,x,50))", "[ResourceStringParser] Failed parsing 1 or x or 50 from RandomGroup"},
         {"random_group(3,5,w,coins(1,3000000000,50))",
          "[ResourceStringParser] Failed parsing 1 or 3000000000 or 50 from RandomGroup"},
+        // Amounts no wallet could take without wrapping or sticking at the top of its range.
+        {"coins:1000000001", "[ResourceStringParser] Failed parsing 1000000001"},
+        {"coins:9223372036854775807", "[ResourceStringParser] Failed parsing 9223372036854775807"},
+        {"coins:random(1,9223372036854775807,w)", "[ResourceStringParser] Failed parsing random"},
+        {"gearduplicates(epic,5000000000)", "[ResourceStringParser] Failed parsing amount 5000000000"},
+        {"allowance(coins:99999999999.5)", "[ResourceStringParser] Failed parsing 99999999999.5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -180,6 +186,7 @@ TEST(ResourceStringParser, MalformedTextFailsWithItsMessage) {
             EXPECT_EQ(e.Message(), c.message);
         }
     }
+    EXPECT_EQ(ResourceStringParser().Parse("coins:1000000000")->Items().front()->Amount(), 1'000'000'000) << "the largest amount reads";
 }
 
 TEST(ResourceStringParser, RandomGroupEntryWithoutResourceKindIsAMissingKey) {

@@ -125,9 +125,6 @@ TEST(SellXParser, MalformedDocumentsGiveNone) {
     JsonValue triggersObject = Event();
     triggersObject["EndTriggers"] = JsonValue::object();
     const Case cases[] = {
-        {"one-digit month", Document(Event(), Event(), "2026-1-02 10:00")},
-        {"seconds", Document(Event(), Event(), "2026-01-02 10:00:00")},
-        {"one-digit hour", Document(Event(), Event(), "2026-01-02 9:00")},
         {"IsOverridden absent", Document(noOverride, Event())},
         {"key twice in one trigger", Document(twiceKey, Event())},
         {"Duration absent", Document(badDuration, Event())},
@@ -138,6 +135,21 @@ TEST(SellXParser, MalformedDocumentsGiveNone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(SellXParser::ParseSellXCampaigns(c.document, "h").has_value());
+    }
+}
+
+TEST(SellXParser, ACampaignWhoseDatesDoNotReadIsLeftOutAloneAndNamed) {
+    for (const char* start : {"2026-1-02 10:00", "2026-01-02 10:00:00", "2026-01-02 9:00", "someday", "2026-13-45 25:61"}) {
+        SCOPED_TRACE(start);
+        JsonValue document = Document(Event(), Event(), start);
+        document["Autumn"] = Json::Parse(R"({"StartTime":"2026-09-01 00:00","EndTime":"2026-10-01 00:00","Events":["first"]})");
+        GameLoggerCapture log;
+        const auto campaigns = SellXParser::ParseSellXCampaigns(document, "h");
+        ASSERT_TRUE(campaigns.has_value());
+        EXPECT_EQ(campaigns->count("Summer"), 0u);
+        ASSERT_EQ(campaigns->count("Autumn"), 1u);
+        EXPECT_EQ(campaigns->at("Autumn")->Events.size(), 1u);
+        EXPECT_TRUE(log.Contains(std::string("Campaign Summer StartTime \"") + start + "\" is no date"));
     }
 }
 

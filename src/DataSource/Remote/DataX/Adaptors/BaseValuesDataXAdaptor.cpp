@@ -1,9 +1,40 @@
 #include "DataSource/Remote/DataX/Adaptors/BaseValuesDataXAdaptor.h"
 
+#include <cmath>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "platform/compat/Format.h"
+
+#include "DataSource/Remote/DataX/Adaptors/DataXParameterReader.h"
 #include "Models/DataX/ClientDataX.h"
 #include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {
+
+namespace {
+
+// Enemies without health, with less than none or with more than a float can add up to: such a
+// value is dropped, and the enemy takes its built-in value.
+constexpr float kLargestBaseValue = 1'000'000.0f;
+
+void DropUnplayable(const std::string& chapterId, const char* column, std::optional<std::map<std::string, float>>& values) {
+    if (!values) return;
+    for (auto it = values->begin(); it != values->end();) {
+        const float value = it->second;
+        if (std::isfinite(value) && value > 0.0f && value <= kLargestBaseValue) {
+            ++it;
+            continue;
+        }
+        DataXParameterReader::ReportFallback("BaseValues", chapterId + " " + column + " " + it->first,
+                                             platform::ToInvariantString(value), "is no playable value");
+        it = values->erase(it);
+    }
+}
+
+}  // namespace
 
 BaseValuesData BaseValuesDataXAdaptor::GetData(const std::string& key) {
     BaseValuesData data;
@@ -24,7 +55,12 @@ void BaseValuesDataXAdaptor::OnConfigUpdated(const IClientData& configData) {
         return;
     }
     platform::SerializableDictionary<std::string, BaseValuesData> data;
-    for (const auto& [chapterId, values] : *document->BaseValues) data.Set(chapterId, values);
+    for (const auto& [chapterId, values] : *document->BaseValues) {
+        BaseValuesData checked = values;
+        DropUnplayable(chapterId, "BaseEnemyHealthValues", checked.BaseEnemyHealthValues);
+        DropUnplayable(chapterId, "BaseEnemyAttackValues", checked.BaseEnemyAttackValues);
+        data.Set(chapterId, std::move(checked));
+    }
     _data = std::move(data);
     _isFailed = false;
     GameLogger::LogInformation("[BaseValuesDataXAdaptor] : Updated data from DataX");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -9,6 +10,8 @@
 #include "DataSource/Remote/DataX/Adaptors/DataAdaptorBase.h"
 
 namespace quorvex {
+
+struct ChapterInfo;
 
 // Serves the "Chapters" rows; the chapter index is the row's position. A new table is built aside and replaces the old one only when every row
 // converted, so a failed push never leaves an empty or partial table behind.
@@ -23,6 +26,8 @@ protected:
     void OnConfigUpdated(const IClientData& configData) override;
 
 private:
+    static ChapterData CheckedRow(const ChapterInfo& row, const ChapterData& builtIn, size_t index);
+
     std::vector<ChapterData> _data;
 };
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/Exceptions.h"
 #include "platform/core/Event.h"
@@ -39,8 +40,23 @@ public:
 
     bool IsAvailable() override { return _receivedInitialData && !_isFailed; }
 
+    // The built-in values a bad remote value falls back to, one value at a time.
+    void SetBuiltIn(std::shared_ptr<IDataCollectionSource<TKey, TVal>> builtIn) { _builtIn = std::move(builtIn); }
+
 protected:
     virtual void OnConfigUpdated(const IClientData& configData) = 0;
+
+    const std::shared_ptr<IDataCollectionSource<TKey, TVal>>& BuiltInSource() const { return _builtIn; }
+
+    // The built-in record of a key; a default record without a built-in source.
+    TVal BuiltInRecord(const TKey& key) const {
+        try {
+            if (_builtIn && _builtIn->IsAvailable() && _builtIn->GetDataCollectionLength() > 0) return _builtIn->GetData(key);
+        } catch (const platform::Exception&) {
+            // A key the app does not know has no built-in record.
+        }
+        return TVal{};
+    }
 
     // A row written as null fails the update at that row.
     template <class Row>
@@ -52,6 +68,7 @@ protected:
     bool _isFailed = false;
 
 private:
+    std::shared_ptr<IDataCollectionSource<TKey, TVal>> _builtIn;
     platform::Event<IDataCollectionSource<TKey, TVal>&> _onDataChanged;
     bool _receivedInitialData = false;
 };

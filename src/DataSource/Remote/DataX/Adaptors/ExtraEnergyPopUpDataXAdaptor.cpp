@@ -18,16 +18,18 @@ void ExtraEnergyPopUpDataXAdaptor::OnConfigUpdated(const IClientData& configData
         GameLogger::LogWarning("[ExtraEnergyPopUpDataXAdaptor] : Could not locate required keys in extraEnergyPopUp");
         return;
     }
+    const ExtraEnergyPopUpData builtIn = BuiltInRecord(0);
+    const DataXParameterReader read(sheet, "ExtraEnergyPopUp");
     ExtraEnergyPopUpData data;
-    data.IsExtraEnergyEnabled = DataXParameterReader::Switch(sheet, "IsExtraEnergyEnabled");
-    data.FirstPanelReward = DataXParameterReader::Integer(sheet, "FirstPanelReward");
-    data.SecondPanelReward = DataXParameterReader::Integer(sheet, "SecondPanelReward");
-    data.FirstPanelAvailableUses = DataXParameterReader::Integer(sheet, "FirstPanelAvailableUses");
-    data.SecondPanelAvailableUses = DataXParameterReader::Integer(sheet, "SecondPanelAvailableUses");
-    data.FirstPanelFirstTierCost = DataXParameterReader::Integer(sheet, "FirstPanelFirstTierCost");
-    data.PlayGameEnergyCost = DataXParameterReader::Integer(sheet, DataXNames::PLAY_GAME_ENERGY_COST);
-    data.MinutesToRefillEnergy = DataXParameterReader::Integer(sheet, "MinutesToRefillEnergy");
-    data.EnergyRefillAmount = DataXParameterReader::Integer(sheet, "EnergyRefillAmount");
+    data.IsExtraEnergyEnabled = read.Switch("IsExtraEnergyEnabled", builtIn.IsExtraEnergyEnabled);
+    data.FirstPanelReward = read.Integer("FirstPanelReward", builtIn.FirstPanelReward);
+    data.SecondPanelReward = read.Integer("SecondPanelReward", builtIn.SecondPanelReward);
+    data.FirstPanelAvailableUses = read.Integer("FirstPanelAvailableUses", builtIn.FirstPanelAvailableUses);
+    data.SecondPanelAvailableUses = read.Integer("SecondPanelAvailableUses", builtIn.SecondPanelAvailableUses);
+    data.FirstPanelFirstTierCost = read.Integer("FirstPanelFirstTierCost", builtIn.FirstPanelFirstTierCost);
+    data.PlayGameEnergyCost = read.Integer(DataXNames::PLAY_GAME_ENERGY_COST, builtIn.PlayGameEnergyCost);
+    data.MinutesToRefillEnergy = read.Integer("MinutesToRefillEnergy", builtIn.MinutesToRefillEnergy, 1);
+    data.EnergyRefillAmount = read.Integer("EnergyRefillAmount", builtIn.EnergyRefillAmount);
     _data = data;
     GameLogger::LogInformation("[ExtraEnergyPopUpDataXAdaptor] : Updated data from DataX");
 }

@@ -11,8 +11,8 @@
 
 namespace quorvex {
 
-// Serves the "GearData" rows by gear id. A new table is built aside and replaces the old one only when every row
-// converted; a missing or repeated key fails the push.
+// Serves the "GearData" rows by gear id. A row without its id, type or titles, or one repeating an
+// earlier id, is logged and skipped; a gear the app ships keeps its built-in row.
 class GearDataXAdaptor final : public DataAdaptorBase<std::string, GearData> {
 public:
     // An absent key raises KeyNotFoundException.

@@ -16,17 +16,19 @@ void LeaderboardDataXAdaptor::OnConfigUpdated(const IClientData& configData) {
         _isFailed = true;
         return;
     }
+    const LeaderboardData builtIn = BuiltInRecord(0);
+    const DataXParameterReader read(sheet, "Leaderboard");
     LeaderboardData data;
-    data.isLeaderboardEnabled = DataXParameterReader::Switch(sheet, "Is Leaderboard Enabled");
-    data.globalLeaderboardMaxEntries = DataXParameterReader::Integer(sheet, "Global Leaderboard Max Entries");
-    data.localLeaderboardMaxEntries = DataXParameterReader::Integer(sheet, "Local Leaderboard Max Entries");
-    data.isWeeklyRewardsEnabled = DataXParameterReader::Switch(sheet, "Is Weekly Rewards Enabled");
-    data.weeklyRewardTier1 = DataXParameterReader::Text(sheet, "Weekly Reward Tier 1");
-    data.weeklyRewardTier2 = DataXParameterReader::Text(sheet, "Weekly Reward Tier 2");
-    data.weeklyRewardTier3 = DataXParameterReader::Text(sheet, "Weekly Reward Tier 3");
-    data.weeklyRewardTier1Count = DataXParameterReader::Integer(sheet, "Weekly Reward Tier 1 Count");
-    data.weeklyRewardTier2Count = DataXParameterReader::Integer(sheet, "Weekly Reward Tier 2 Count");
-    data.weeklyRewardTier3Count = DataXParameterReader::Integer(sheet, "Weekly Reward Tier 3 Count");
+    data.isLeaderboardEnabled = read.Switch("Is Leaderboard Enabled", builtIn.isLeaderboardEnabled);
+    data.globalLeaderboardMaxEntries = read.Integer("Global Leaderboard Max Entries", builtIn.globalLeaderboardMaxEntries);
+    data.localLeaderboardMaxEntries = read.Integer("Local Leaderboard Max Entries", builtIn.localLeaderboardMaxEntries);
+    data.isWeeklyRewardsEnabled = read.Switch("Is Weekly Rewards Enabled", builtIn.isWeeklyRewardsEnabled);
+    data.weeklyRewardTier1 = read.ResourceText("Weekly Reward Tier 1", builtIn.weeklyRewardTier1);
+    data.weeklyRewardTier2 = read.ResourceText("Weekly Reward Tier 2", builtIn.weeklyRewardTier2);
+    data.weeklyRewardTier3 = read.ResourceText("Weekly Reward Tier 3", builtIn.weeklyRewardTier3);
+    data.weeklyRewardTier1Count = read.Integer("Weekly Reward Tier 1 Count", builtIn.weeklyRewardTier1Count);
+    data.weeklyRewardTier2Count = read.Integer("Weekly Reward Tier 2 Count", builtIn.weeklyRewardTier2Count);
+    data.weeklyRewardTier3Count = read.Integer("Weekly Reward Tier 3 Count", builtIn.weeklyRewardTier3Count);
     _data = data;
 }
 

@@ -17,13 +17,17 @@ void RateUsDataXAdaptor::OnConfigUpdated(const IClientData& configData) {
         GameLogger::LogWarning("[RateUsDataXAdaptor] : Could not locate required keys in rateUs");
         return;
     }
+    const RateUsData builtIn = BuiltInRecord(0);
+    const DataXParameterReader read(sheet, "RateUs");
     RateUsData data;
-    data.isRateUsEnabledAndroid = DataXParameterReader::Switch(sheet, "Is Rate Us Enabled Android");
-    data.isRateUsEnabledIOS = DataXParameterReader::Switch(sheet, "Is Rate Us Enabled IOS");
-    data.rateUsCoinRewardAllowance = DataXParameterReader::Integer(sheet, "Rate Us Coin Reward Allowance");
-    data.cooldownAfterMainPopupIsSkipped = DataXParameterReader::Integer(sheet, "Cooldown After Main Popup Is Skipped");
-    data.cooldownAfterPositiveRatingSkipped = DataXParameterReader::Integer(sheet, "Cooldown After Positive Popup Is Skipped");
-    data.cooldownAfterNegativeRatingSkipped = DataXParameterReader::Integer(sheet, "Cooldown After Negative Popup is Skipped");
+    data.isRateUsEnabledAndroid = read.Switch("Is Rate Us Enabled Android", builtIn.isRateUsEnabledAndroid);
+    data.isRateUsEnabledIOS = read.Switch("Is Rate Us Enabled IOS", builtIn.isRateUsEnabledIOS);
+    data.rateUsCoinRewardAllowance = read.Integer("Rate Us Coin Reward Allowance", builtIn.rateUsCoinRewardAllowance);
+    data.cooldownAfterMainPopupIsSkipped = read.Integer("Cooldown After Main Popup Is Skipped", builtIn.cooldownAfterMainPopupIsSkipped);
+    data.cooldownAfterPositiveRatingSkipped =
+        read.Integer("Cooldown After Positive Popup Is Skipped", builtIn.cooldownAfterPositiveRatingSkipped);
+    data.cooldownAfterNegativeRatingSkipped =
+        read.Integer("Cooldown After Negative Popup is Skipped", builtIn.cooldownAfterNegativeRatingSkipped);
     _data = data;
     GameLogger::LogInformation("[RateUsDataXAdaptor] : Updated data from DataX");
 }

@@ -87,6 +87,7 @@ void DataXConfigSystem::SetupBakedData(std::string text) {
 template <class TKey, class TVal, class TAdaptor>
 void DataXConfigSystem::AddAdaptor(const Selector<TKey, TVal>& selector) {
     auto adaptor = std::make_shared<TAdaptor>();
+    adaptor->SetBuiltIn(selector->BaseSource());
     _adaptors.push_back(adaptor);
     selector->AddDataSource(adaptor);
 }

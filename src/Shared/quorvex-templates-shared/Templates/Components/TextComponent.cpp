@@ -5,7 +5,7 @@
 #include "platform/scene/GameObject.h"
 #include "Shared/quorvex-templates-shared/Templates/Providers/ITemplateLocalizationProvider.h"
 #include "Shared/quorvex-templates-shared/Templates/Contracts/TemplateConstants.h"
-#include "Utils/Logging/GameLogger.h"
+#include "Utils/LocXFormatter.h"
 
 namespace quorvex {
 
@@ -38,15 +38,7 @@ void TextComponent::Apply() {
 
 void TextComponent::ApplyWithFormat(std::span<const platform::FormatArg> args) {
     if (!_isActive) return;
-    const std::string format = Content();
-    std::string text;
-    try {
-        text = platform::FormatList(*platform::Culture::Current(), format, args);
-    } catch (const platform::FormatException& error) {
-        GameLogger::LogError("Text " + GetId() + " has a bad format \"" + format + "\": " + error.Message());
-        text = format;
-    }
-    Show(text);
+    Show(LocXFormatter::FormatList("Text " + GetId(), Content(), args));
 }
 
 void TextComponent::DescribeTemplateFields(TemplateFields<TextComponent>& fields) {

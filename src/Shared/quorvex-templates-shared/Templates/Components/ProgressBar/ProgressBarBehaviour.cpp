@@ -1,4 +1,5 @@
 #include "Shared/quorvex-templates-shared/Templates/Components/ProgressBar/ProgressBarBehaviour.h"
+#include "Utils/LocXFormatter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,9 +91,9 @@ void ProgressBarBehaviour::SetLabel(float value, float maxValue) {
     if (!label) return;
     const float v = std::max(0.0f, std::min(value, maxValue));
     if (_numberFormatMode == NumberFormatMode::Shortened) {
-        label->SetText(platform::Format(_labelFormat, FormatNumber(v), FormatNumber(maxValue)));
+        label->SetText(LocXFormatter::Format("progress bar label", _labelFormat, FormatNumber(v), FormatNumber(maxValue)));
     } else {
-        label->SetText(platform::Format(_labelFormat, v, maxValue));
+        label->SetText(LocXFormatter::Format("progress bar label", _labelFormat, v, maxValue));
     }
 }
 
@@ -113,7 +114,7 @@ void ProgressBarBehaviour::SetLabelInPercentImmediate(float percent) {
     if (!label) return;
     int64_t shown = platform::Math::TruncateTo<int64_t>(std::ceil(percent));
     if (shown == 100 && percent < 100.0f) shown = 99;
-    label->SetText(platform::Format(_labelFormat, shown));
+    label->SetText(LocXFormatter::Format("progress bar label", _labelFormat, shown));
 }
 
 void ProgressBarBehaviour::OnCreate() {

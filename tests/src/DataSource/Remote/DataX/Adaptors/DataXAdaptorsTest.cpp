@@ -1,3 +1,5 @@
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "DataSource/Remote/DataX/Adaptors/RateUsDataXAdaptor.h"
 #include "DataSource/Remote/DataX/Adaptors/SKUDataDataXAdaptor.h"
 #include "DataSource/Remote/DataX/Adaptors/StoreDataXAdaptor.h"
+#include "DataSource/Remote/DataX/GearDataScriptableSource.h"
 #include "Models/DataX/ClientDataX.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 
@@ -31,11 +34,12 @@ const std::string GlobalsSheet =
     R"("Globals":{"Is Haptic Function Enabled":" TRUE ","Is Camera Shake Function Enabled":"false",)"
     R"("Is Lucky Chest Wheel Automatic Swipe On":"True","Is Post Processing Enabled":"false","Is Damage Fly Text Enabled":"true",)"
     R"("Should Pull Economy From Remote":"false","Android Ads Enabled":"true","iOS Ads Enabled":"false",)"
-    R"("No Ad Timeout Seconds":"0.5","Is Revive Feature Enabled":"true","Revive Tokens Required":" -2 ",)"
+    R"("No Ad Timeout Seconds":"0.5","Is Revive Feature Enabled":"true","Revive Tokens Required":" 2 ",)"
     R"("Silver Crate Ads Per Day":"3","Golden Crate Ads Per Day":"1","Silver Crate Reward":"coins:1",)"
-    R"("Golden Crate Reward":"gems:2","Daily Case One Reward":"c1","Daily Case Two Reward":"c2","Daily Case Two Cost":"k2",)"
-    R"("Daily Case Three Reward":"c3","Daily Case Three Cost":"k3","Daily Case Four Reward":"c4","Daily Case Four Cost":"k4",)"
-    R"("Daily Case Five Reward":"c5","Daily Case Five Cost":"k5","Daily Case Six Reward":"c6","Daily Case Six Cost":"k6"})";
+    R"("Golden Crate Reward":"gems:2","Daily Case One Reward":"coins:1","Daily Case Two Reward":"coins:2","Daily Case Two Cost":"gems:2",)"
+    R"("Daily Case Three Reward":"coins:3","Daily Case Three Cost":"gems:3","Daily Case Four Reward":"coins:4",)"
+    R"("Daily Case Four Cost":"gems:4","Daily Case Five Reward":"coins:5","Daily Case Five Cost":"gems:5",)"
+    R"("Daily Case Six Reward":"coins:6","Daily Case Six Cost":"gems:6"})";
 
 std::string WithGlobal(const std::string& name, const std::string& value) {
     std::string sheet = GlobalsSheet;
@@ -74,37 +78,79 @@ TEST(GlobalParametersDataXAdaptor, ConvertsEveryParameterInvariantlyWhateverTheD
     EXPECT_TRUE(data.isLuckyChestWheelAutomaticSwipeOn);
     EXPECT_FALSE(data.adsEnablediOS);
     EXPECT_EQ(data.noAdTimeoutSeconds, 0.5f);
-    EXPECT_EQ(data.reviveTokensRequired, -2);
+    EXPECT_EQ(data.reviveTokensRequired, 2);
     EXPECT_EQ(data.silverCrateAdsPerDay, 3);
     EXPECT_EQ(data.goldenCrateReward, "gems:2");
-    EXPECT_EQ(data.caseOneReward, "c1");
-    EXPECT_EQ(data.caseSixCost, "k6");
+    EXPECT_EQ(data.caseOneReward, "coins:1");
+    EXPECT_EQ(data.caseSixCost, "gems:6");
     EXPECT_EQ(adaptor.GetDataCollectionLength(), 1);
     EXPECT_TRUE(log.Contains("[GlobalParametersDataXAdaptor] : Updated data from DataX"));
 }
 
-TEST(GlobalParametersDataXAdaptor, BadValuesFailThePushAndKeepThePreviousRecord) {
+namespace {
+
+// The built-in record a bad remote value falls back to.
+class BuiltInGlobals final : public IDataCollectionSource<int32_t, GameGlobalData> {
+public:
+    GameGlobalData record;
+    GameGlobalData GetData(const int32_t&) override { return record; }
+    int32_t GetDataCollectionLength() override { return 1; }
+    bool IsAvailable() override { return true; }
+    platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
+};
+
+}  // namespace
+
+TEST(GlobalParametersDataXAdaptor, ABadValueCostsOnlyItselfWhichTakesItsBuiltInValueAndIsLoggedOnce) {
+    auto builtIn = std::make_shared<BuiltInGlobals>();
+    builtIn->record.isPostProcessingEnabled = true;
+    builtIn->record.reviveTokensRequired = 1;
+    builtIn->record.silverCrateAdsPerDay = 2;
+    builtIn->record.noAdTimeoutSeconds = 7.5f;
+    builtIn->record.silverCrateReward = "gearweight:silver_crate";
+    builtIn->record.caseSixCost = "coins:3000";
     struct Case {
         const char* name;
         std::string document;
+        const char* logged;
+        std::function<bool(const GameGlobalData&)> tookBuiltIn;
     };
     const Case cases[] = {
-        {"missing later parameter", "{" + GlobalsSheet.substr(0, GlobalsSheet.find(",\"Daily Case Six Cost\"")) + "}}"},
-        {"switch yes", WithGlobal("Is Post Processing Enabled", "yes")},
-        {"integer with a fraction", WithGlobal("Revive Tokens Required", "1.5")},
-        {"integer out of range", WithGlobal("Silver Crate Ads Per Day", "3000000000")},
-        {"float with a comma", WithGlobal("No Ad Timeout Seconds", "0,5x")},
-        {"no Globals", R"({"RateUs":{}})"},
+        {"a missing parameter", "{" + GlobalsSheet.substr(0, GlobalsSheet.find(",\"Daily Case Six Cost\"")) + "}}",
+         "Globals \"Daily Case Six Cost\" = \"\" is missing", [](const GameGlobalData& d) { return d.caseSixCost == "coins:3000"; }},
+        {"a switch of another word", WithGlobal("Is Post Processing Enabled", "yes"), "\"Is Post Processing Enabled\" = \"yes\"",
+         [](const GameGlobalData& d) { return d.isPostProcessingEnabled; }},
+        {"a whole number with a fraction", WithGlobal("Revive Tokens Required", "1.5"), "\"Revive Tokens Required\" = \"1.5\"",
+         [](const GameGlobalData& d) { return d.reviveTokensRequired == 1; }},
+        {"a negative count", WithGlobal("Silver Crate Ads Per Day", "-3"), "\"Silver Crate Ads Per Day\" = \"-3\" is out of range",
+         [](const GameGlobalData& d) { return d.silverCrateAdsPerDay == 2; }},
+        {"a count past 32 bits", WithGlobal("Silver Crate Ads Per Day", "3000000000"), "\"3000000000\"",
+         [](const GameGlobalData& d) { return d.silverCrateAdsPerDay == 2; }},
+        {"a number with a comma", WithGlobal("No Ad Timeout Seconds", "0,5x"), "\"0,5x\"",
+         [](const GameGlobalData& d) { return d.noAdTimeoutSeconds == 7.5f; }},
+        {"a number past its range", WithGlobal("No Ad Timeout Seconds", "1e38"), "\"1e38\" is out of range",
+         [](const GameGlobalData& d) { return d.noAdTimeoutSeconds == 7.5f; }},
+        {"a reward that is no resource", WithGlobal("Silver Crate Reward", "-1"), "\"Silver Crate Reward\" = \"-1\" does not read",
+         [](const GameGlobalData& d) { return d.silverCrateReward == "gearweight:silver_crate"; }},
+        {"a reward past the largest amount", WithGlobal("Silver Crate Reward", "coins:9223372036854775807"), "9223372036854775807",
+         [](const GameGlobalData& d) { return d.silverCrateReward == "gearweight:silver_crate"; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        GameLoggerCapture log;
         GlobalParametersDataXAdaptor adaptor;
-        adaptor.PushData(Doc("{" + GlobalsSheet + "}"));
-        Watch<int32_t, GameGlobalData> watch(adaptor);
-        EXPECT_THROW(adaptor.PushData(Doc(c.document)), platform::Exception);
-        EXPECT_EQ(watch.changes, 0);
-        EXPECT_TRUE(adaptor.IsAvailable());
-        EXPECT_EQ(adaptor.GetData(0).caseSixCost, "k6");
+        adaptor.SetBuiltIn(builtIn);
+        // Applied twice, as the cached and then the live copy of one document are: one line.
+        adaptor.PushData(Doc(c.document));
+        adaptor.PushData(Doc(c.document));
+        ASSERT_TRUE(adaptor.IsAvailable());
+        const GameGlobalData data = adaptor.GetData(0);
+        EXPECT_TRUE(c.tookBuiltIn(data));
+        EXPECT_EQ(data.goldenCrateReward, "gems:2") << "the rest of the sheet applies";
+        EXPECT_EQ(data.goldenCrateAdsPerDay, 1);
+        const auto errors = log.Messages(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.logged), std::string::npos) << errors[0];
     }
 }
 
@@ -155,10 +201,12 @@ TEST(ParameterSheetAdaptors, SheetsConvertIntoTheirRecords) {
     EXPECT_EQ(rateUs.GetData(5).cooldownAfterNegativeRatingSkipped, 336);
     EXPECT_EQ(rateUs.GetData(5).cooldownAfterPositiveRatingSkipped, 720);
     EXPECT_EQ(rateUs.GetDataCollectionLength(), 1);
-    EXPECT_THROW(rateUs.PushData(Doc(R"({"RateUs":{"Is Rate Us Enabled Android":"true","Is Rate Us Enabled IOS":"false",)"
-                                     R"("Rate Us Coin Reward Allowance":"50","Cooldown After Main Popup Is Skipped":"72",)"
-                                     R"("Cooldown After Positive Popup Is Skipped":"720","Cooldown After Negative Popup Is Skipped":"336"}})")),
-                 platform::KeyNotFoundException);
+    // A misspelt name is a missing one: without a built-in record its value is the record's default.
+    rateUs.PushData(Doc(R"({"RateUs":{"Is Rate Us Enabled Android":"true","Is Rate Us Enabled IOS":"false",)"
+                        R"("Rate Us Coin Reward Allowance":"50","Cooldown After Main Popup Is Skipped":"72",)"
+                        R"("Cooldown After Positive Popup Is Skipped":"720","Cooldown After Negative Popup Is Skipped":"336"}})"));
+    EXPECT_EQ(rateUs.GetData(0).cooldownAfterNegativeRatingSkipped, 0);
+    EXPECT_EQ(rateUs.GetData(0).cooldownAfterMainPopupIsSkipped, 72);
 
     LeaderboardDataXAdaptor leaderboard;
     leaderboard.PushData(Doc(R"({"Leaderboard":{"Is Leaderboard Enabled":"true","Global Leaderboard Max Entries":"100",)"
@@ -173,9 +221,10 @@ TEST(RowAdaptors, RowsConvertInDocumentOrder) {
     const auto document = Doc(
         R"({"Store":[{"Internal_ID":"a","SKU":"s","iOS_ID":"i","GPlay_ID":"g","ResourceString":"gems:1","PurchaseValue":"80"}],)"
         R"("SKU":[{"Sku":"s","AppleSKU":"as","GoogleSKU":"gs","UsdPrice":4.99}],)"
-        R"("Chapters":[{"MapName":"Forest 1","MetaBgAssetId":"m","QuorvexBgAssetId":"q","Req1Reward":"r1","Req2Reward":"r2",)"
-        R"("Req3Reward":"r3","TitleKey":"t","DescriptionKey":"d","NewEnemies":null},{"MapName":"Forest 2"}],)"
-        R"("GearData":[{"GeneralId":"axe","GearType":"Weapon","TitleKeys":["A"],"MythicalTitleKeys":null},{"GeneralId":"cap"}],)"
+        R"("Chapters":[{"MapName":"Forest 1","MetaBgAssetId":"m","QuorvexBgAssetId":"q","Req1Reward":"coins:1","Req2Reward":"",)"
+        R"("Req3Reward":"gems:3","TitleKey":"t","DescriptionKey":"d","NewEnemies":null},{"MapName":"Forest 2"}],)"
+        R"("GearData":[{"GeneralId":"axe","GearType":"Weapon","TitleKeys":["A"],"MythicalTitleKeys":null},)"
+        R"({"GeneralId":"cap","GearType":"Hat","TitleKeys":["C"]}],)"
         R"("GearWeightsData":[{"CategoryName":"crate","rarities":{"common":2,"epic":1},"elementTypes":{"acid":3}}]})");
     StoreDataXAdaptor store;
     store.PushData(document);
@@ -195,7 +244,7 @@ TEST(RowAdaptors, RowsConvertInDocumentOrder) {
     ASSERT_EQ(chapters.GetDataCollectionLength(), 2);
     EXPECT_EQ(chapters.GetData(0).chapterName, "Forest 1");
     EXPECT_EQ(chapters.GetData(0).quorvexBgAssetId, "q");
-    EXPECT_EQ(chapters.GetData(0).req3Reward, "r3");
+    EXPECT_EQ(chapters.GetData(0).req3Reward, "gems:3");
     EXPECT_EQ(chapters.GetData(1).chapterName, "Forest 2");
 
     GearDataXAdaptor gear;
@@ -214,8 +263,10 @@ TEST(RowAdaptors, RowsConvertInDocumentOrder) {
 TEST(RowAdaptors, AMissingSectionKeepsTheTableAndABadRowLeavesTheRowsBeforeIt) {
     const auto good = Doc(R"({"Chapters":[{"MapName":"A"},{"MapName":"B"}],"GearData":[{"GeneralId":"axe"},{"GeneralId":"cap"}],)"
                           R"("GearWeightsData":[{"CategoryName":"crate"}],"Store":[{"PurchaseValue":1}],"SKU":[{"Sku":"s"}]})");
-    const auto repeated = Doc(R"({"Chapters":[],"GearData":[{"GeneralId":"bow"},{"GeneralId":"bow"}],)"
-                              R"("GearWeightsData":[{"CategoryName":"x"},{"CategoryName":""}]})");
+    const auto repeated = Doc(R"({"Chapters":[],"GearData":[{"GeneralId":"bow","GearType":"Weapon","TitleKeys":["B"]},)"
+                              R"({"GeneralId":"bow","GearType":"Hat","TitleKeys":["H"]}],)"
+                              R"("GearWeightsData":[{"CategoryName":"x","rarities":{"common":1},"elementTypes":{"acid":1}},)"
+                              R"({"CategoryName":""}]})");
     ChapterDataXAdaptor chapters;
     GearDataXAdaptor gear;
     GearWeightsDataXAdaptor weights;
@@ -225,14 +276,15 @@ TEST(RowAdaptors, AMissingSectionKeepsTheTableAndABadRowLeavesTheRowsBeforeIt) {
         adaptor->PushData(good);
     }
 
-    EXPECT_THROW(gear.PushData(repeated), platform::ArgumentException);
+    // A repeated gear id costs only the later row.
+    gear.PushData(repeated);
     EXPECT_EQ(gear.GetDataCollectionLength(), 1);
-    EXPECT_EQ(gear.GetData("bow").generalId, "bow");
+    EXPECT_EQ(gear.GetData("bow").gearType, "Weapon");
     EXPECT_THROW(gear.GetData("axe"), platform::KeyNotFoundException);
-    EXPECT_TRUE(gear.IsAvailable()) << "a failed push leaves the flags alone";
+    EXPECT_TRUE(gear.IsAvailable());
     EXPECT_THROW(weights.PushData(repeated), platform::ArgumentNullException);
     EXPECT_EQ(weights.GetDataCollectionLength(), 1);
-    EXPECT_EQ(weights.GetData("x").rarity.common, 0.0f);
+    EXPECT_EQ(weights.GetData("x").rarity.common, 1.0f);
     EXPECT_THROW(store.PushData(repeated), platform::NullReferenceException);
     EXPECT_EQ(store.GetDataCollectionLength(), 1) << "no section: the table stays";
     EXPECT_THROW(sku.PushData(repeated), platform::NullReferenceException);
@@ -284,10 +336,11 @@ TEST(RowAdaptors, ANullRowFailsOnlyItsAdaptorWithTheRowsBeforeIt) {
     ExpectANullRowToEndTheUpdate<StoreDataXAdaptor>("Store", R"({"Internal_ID":"a","PurchaseValue":1})", R"({"Internal_ID":"c"})");
     ExpectANullRowToEndTheUpdate<SKUDataDataXAdaptor>("SKU", R"({"Sku":"a"})", R"({"Sku":"c"})");
     ExpectANullRowToEndTheUpdate<ChapterDataXAdaptor>("Chapters", R"({"MapName":"a"})", R"({"MapName":"c"})");
-    ExpectANullRowToEndTheUpdate<GearDataXAdaptor>("GearData", R"({"GeneralId":"a"})", R"({"GeneralId":"c"})");
-    ExpectANullRowToEndTheUpdate<GearWeightsDataXAdaptor>("GearWeightsData", R"({"CategoryName":"a"})", R"({"CategoryName":"c"})");
-    ExpectANullRowToEndTheUpdate<RandomRewardDistributionDCXAdaptor>("RandomDistribution", R"({"weightName":"a","values":[1]})",
-                                                                     R"({"weightName":"c"})");
+    ExpectANullRowToEndTheUpdate<GearWeightsDataXAdaptor>("GearWeightsData",
+                                                          R"({"CategoryName":"a","rarities":{"rare":1},"elementTypes":{"fire":1}})",
+                                                          R"({"CategoryName":"c","rarities":{"rare":1},"elementTypes":{"fire":1}})");
+    ExpectANullRowToEndTheUpdate<RandomRewardDistributionDCXAdaptor>("RandomDistribution", R"({"weightName":"a","step":10,"values":[1]})",
+                                                                     R"({"weightName":"c","step":10,"values":[1]})");
 
     ChapterDataXAdaptor chapters;
     chapters.PushData(Doc(R"({"Chapters":[{"MapName":"Forest"},{"MapName":"Desert"}]})"));
@@ -345,4 +398,76 @@ TEST(DataAdaptorBase, PushesAndResetsRaiseTheChangeAndAnAbsentDocumentDoesNothin
     adaptor.ResetData();
     EXPECT_FALSE(adaptor.IsAvailable());
     EXPECT_EQ(watch.changes, 2);
+}
+
+namespace {
+
+// Built-in records by key; an absent key raises, as the shipped sources do.
+template <class TKey, class TVal>
+class BuiltInTable final : public IDataCollectionSource<TKey, TVal> {
+public:
+    std::map<TKey, TVal> records;
+    TVal GetData(const TKey& key) override {
+        auto it = records.find(key);
+        if (it == records.end()) throw platform::KeyNotFoundException("no built-in record");
+        return it->second;
+    }
+    int32_t GetDataCollectionLength() override { return static_cast<int32_t>(records.size()); }
+    bool IsAvailable() override { return true; }
+    platform::Subscription SubscribeOnDataChanged(typename IDataCollectionSource<TKey, TVal>::DataChangedHandler) override { return {}; }
+};
+
+}  // namespace
+
+TEST(RowAdaptors, ABadValueOfARowTakesItsBuiltInValueAndTheOtherRowsApply) {
+    GameLoggerCapture log;
+    auto chapterTable = std::make_shared<BuiltInTable<int32_t, ChapterData>>();
+    chapterTable->records[0] = {"Forest", "forest_meta", "forest_level", "coins:200", "gems:5", "", "T", "D"};
+    ChapterDataXAdaptor chapters;
+    chapters.SetBuiltIn(chapterTable);
+    chapters.PushData(Doc(R"({"Chapters":[{"MapName":"Jungle","MetaBgAssetId":"../../Settings/kits","QuorvexBgAssetId":"jungle",)"
+                          R"("Req1Reward":"coins:lots","Req2Reward":"coins:9223372036854775807","Req3Reward":"gems:1"}]})"));
+    const ChapterData chapter = chapters.GetData(0);
+    EXPECT_EQ(chapter.chapterName, "Jungle");
+    EXPECT_EQ(chapter.metaBgAssetId, "forest_meta") << "a path is no asset id";
+    EXPECT_EQ(chapter.quorvexBgAssetId, "jungle");
+    EXPECT_EQ(chapter.req1Reward, "coins:200");
+    EXPECT_EQ(chapter.req2Reward, "gems:5") << "an amount no wallet can hold";
+    EXPECT_EQ(chapter.req3Reward, "gems:1");
+    EXPECT_TRUE(log.Contains("Chapters \"row 0 Req1Reward\" = \"coins:lots\""));
+
+    // Gear rows without their fields, or null, cost only themselves; a shipped gear keeps its row.
+    auto gearTable = std::make_shared<GearDataScriptableSource>();
+    gearTable->_data.Set("axe", {"axe", "Weapon", {"AXE"}, {}});
+    gearTable->_data.Set("cap", {"cap", "Hat", {"CAP"}, {}});
+    GearDataXAdaptor gear;
+    gear.SetBuiltIn(gearTable);
+    gear.PushData(Doc(R"({"GearData":[{"GeneralId":"axe","GearType":null,"TitleKeys":null},null,{"GeneralId":null},)"
+                      R"({"GeneralId":"../x","GearType":"Hat","TitleKeys":["X"]},{"GeneralId":"bow","GearType":"Weapon","TitleKeys":["BOW"]}]})"));
+    EXPECT_EQ(gear.GetData("axe").titleKeys, std::vector<std::string>{"AXE"});
+    EXPECT_EQ(gear.GetData("cap").gearType, "Hat");
+    EXPECT_EQ(gear.GetData("bow").titleKeys, std::vector<std::string>{"BOW"});
+    EXPECT_EQ(gear.GetDataCollectionLength(), 3);
+    EXPECT_TRUE(log.Contains("GearData \"row 3 GeneralId\" = \"../x\""));
+
+    // A table no draw can pick from takes the built-in one of its name, or is dropped without one.
+    auto distributionTable = std::make_shared<BuiltInTable<std::string, RandomRewardDistributionData>>();
+    distributionTable->records["coins"] = {10, {1, 2}};
+    RandomRewardDistributionDCXAdaptor distributions;
+    distributions.SetBuiltIn(distributionTable);
+    distributions.PushData(Doc(R"({"RandomDistribution":[{"weightName":"coins","step":10,"values":[]},)"
+                               R"({"weightName":"gems","step":0,"values":[5]},{"weightName":"keys","step":5,"values":[0,3]}]})"));
+    EXPECT_EQ(distributions.GetData("coins").values, (std::vector<uint16_t>{1, 2}));
+    EXPECT_EQ(distributions.GetDataCollectionLength(), 2) << "gems has no built-in table";
+    EXPECT_EQ(distributions.GetData("keys").step, 5);
+
+    auto weightTable = std::make_shared<BuiltInTable<std::string, GearWeightsData>>();
+    weightTable->records["crate"].rarity.common = 1;
+    weightTable->records["crate"].element.fire = 1;
+    GearWeightsDataXAdaptor weights;
+    weights.SetBuiltIn(weightTable);
+    weights.PushData(Doc(R"({"GearWeightsData":[{"CategoryName":"crate","rarities":{"common":0},"elementTypes":{"acid":3}},)"
+                         R"({"CategoryName":"skewed","rarities":{"common":-5,"rare":6},"elementTypes":{"acid":1}}]})"));
+    EXPECT_EQ(weights.GetData("crate").rarity.common, 1.0f);
+    EXPECT_EQ(weights.GetDataCollectionLength(), 1) << "a weight below nothing drops its table";
 }

@@ -69,7 +69,7 @@ TEST_F(SmallComponentsTest, ABadRemoteFormatIsReportedAndShownUnformatted) {
         EXPECT_NO_THROW(text->ApplyWithFormat({500}));
         EXPECT_EQ(label->text(), format);
     }
-    EXPECT_TRUE(log.Contains("Text Body has a bad format"));
+    EXPECT_TRUE(log.Contains("The format of Text Body"));
 }
 
 TEST_F(SmallComponentsTest, ADisabledTextIsHiddenAndSetsNothing) {
