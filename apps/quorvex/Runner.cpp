@@ -38,6 +38,7 @@
 #include "platform/kits/attribution/StandInAdAttribution.h"
 #include "platform/kits/attribution/StandInAttribution.h"
 #include "platform/kits/remoteconfig/EmbeddedRemoteConfigProvider.h"
+#include "platform/kits/remoteconfig/HttpRemoteConfigProvider.h"
 #include "platform/kits/remoteconfig/RemoteConfigService.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
@@ -808,9 +809,15 @@ StartResult PlayStart(const RunSetup& setup, platform::DateTime startAt, int32_t
     const RunState run{summary, player, runtime, setup.floor};
     if (setup.floor) setup.floor->Attach(runtime, player);
 
-    auto probe = std::make_shared<platform::InternetProbe>(platform::InternetProbeSettings{"", options.offline});
-    auto remoteConfig = platform::RemoteConfigService::Create(
-        std::make_shared<platform::EmbeddedRemoteConfigProvider>(folders.content / "remoteconfig", probe));
+    auto probe = std::make_shared<platform::InternetProbe>(
+        platform::InternetProbeSettings{kits.internetProbe.address, kits.internetProbe.forceOffline || options.offline});
+    std::shared_ptr<platform::IRemoteConfigProvider> provider;
+    if (kits.remoteConfig.address.empty())
+        provider = std::make_shared<platform::EmbeddedRemoteConfigProvider>(folders.content / "remoteconfig", probe);
+    else
+        provider = std::make_shared<platform::HttpRemoteConfigProvider>(kits.remoteConfig.address, probe, kits.remoteConfig.timeoutSeconds,
+                                                                         static_cast<uint64_t>(kits.remoteConfig.maxAnswerBytes));
+    auto remoteConfig = platform::RemoteConfigService::Create(std::move(provider));
     const ScopeTemplates templates = MakeScopeTemplates(folders, probe, remoteConfig, kits, run, verbose);
     platform::Subscription device = ProvideAppConfiguration(templates, folders, probe, remoteConfig, std::move(analytics), kits,
                                                             deviceKits, summary, verbose);
@@ -957,8 +964,10 @@ int Run(Options& options, const RunExtras& extras) {
     // The outside services' settings.
     const auto kits = platform::KitSettings::Load(folders.content / "Settings/kits.json");
     quorvex::CountryDetectionService::Configure({kits.geolocation.address, kits.geolocation.timeoutSeconds,
-                                                 kits.geolocation.fallbackCountryCode, kits.geolocation.fallbackCountryName});
-    quorvex::ProfanityAPIService::Configure({kits.profanity.address, kits.profanity.timeoutSeconds});
+                                                 kits.geolocation.fallbackCountryCode, kits.geolocation.fallbackCountryName,
+                                                 static_cast<uint64_t>(kits.geolocation.maxAnswerBytes)});
+    quorvex::ProfanityAPIService::Configure({kits.profanity.address, kits.profanity.timeoutSeconds,
+                                             static_cast<uint64_t>(kits.profanity.maxAnswerBytes)});
     const RunSetup setup{options, data, kits, extras.levels, extras.floor};
     ServiceTally services;
     quorvex::runner::PlayResult unused;

@@ -37,11 +37,25 @@ void ReadSection(const Json& json, const char* name, F read) {
     reader.Finish();
 }
 
-// The fields every outside service shares: where it lives and how long it may take.
+int32_t Positive(KitScriptReader& reader, const char* member, int32_t fallback) {
+    const int32_t value = reader.Int(member, fallback);
+    if (value <= 0) reader.Fail(member, "must be above 0, so that no answer is unbounded.");
+    return value;
+}
+
+// How long one request may take in all and how large its answer may be.
+template <typename S>
+void ReadLimits(KitScriptReader& reader, S& service) {
+    service.timeoutSeconds = Positive(reader, "timeoutSeconds", service.timeoutSeconds);
+    service.maxAnswerBytes = Positive(reader, "maxAnswerBytes", service.maxAnswerBytes);
+}
+
+// The fields every outside service shares: where it lives, how long it may take and how much it
+// may answer.
 template <typename S>
 void ReadService(KitScriptReader& reader, S& service) {
     service.address = Address(reader);
-    service.timeoutSeconds = reader.Int("timeoutSeconds", service.timeoutSeconds);
+    ReadLimits(reader, service);
     service.latencyFrames = reader.Int("latencyFrames", service.latencyFrames);
 }
 
@@ -137,17 +151,18 @@ KitSettings KitSettings::FromJson(const Json& json) {
     ReadSection(json, "geolocation", [&](KitScriptReader& reader) {
         auto& geolocation = settings.geolocation;
         geolocation.address = Address(reader);
-        geolocation.timeoutSeconds = reader.Int("timeoutSeconds", geolocation.timeoutSeconds);
+        ReadLimits(reader, geolocation);
         geolocation.fallbackCountryCode = reader.Text("fallbackCountryCode", geolocation.fallbackCountryCode);
         geolocation.fallbackCountryName = reader.Text("fallbackCountryName", geolocation.fallbackCountryName);
     });
     ReadSection(json, "profanity", [&](KitScriptReader& reader) {
         settings.profanity.address = Address(reader);
-        settings.profanity.timeoutSeconds = reader.Int("timeoutSeconds", settings.profanity.timeoutSeconds);
+        ReadLimits(reader, settings.profanity);
     });
     ReadSection(json, "analytics", [&](KitScriptReader& reader) {
         auto& analytics = settings.analytics;
         analytics.address = Address(reader);
+        ReadLimits(reader, analytics);
         analytics.environment = reader.Choice("environment", {"Dev", "Prod"}, analytics.environment);
         analytics.devProjectToken = reader.Text("devProjectToken", analytics.devProjectToken);
         analytics.prodProjectToken = reader.Text("prodProjectToken", analytics.prodProjectToken);
@@ -208,12 +223,14 @@ std::shared_ptr<RemoteConfigService> KitSettings::CreateRemoteConfigService(cons
     if (remoteConfig.address.empty())
         provider = std::make_shared<EmbeddedRemoteConfigProvider>(contentFolder / remoteConfig.documents, probe, remoteConfig.latencyFrames);
     else
-        provider = std::make_shared<HttpRemoteConfigProvider>(remoteConfig.address, probe, remoteConfig.timeoutSeconds);
+        provider = std::make_shared<HttpRemoteConfigProvider>(remoteConfig.address, probe, remoteConfig.timeoutSeconds,
+                                                              static_cast<uint64_t>(remoteConfig.maxAnswerBytes));
     return RemoteConfigService::Create(std::move(provider));
 }
 
 std::shared_ptr<ICloudDatabase> KitSettings::CreateCloudDatabase(const std::filesystem::path& persistentDataFolder) const {
-    if (!cloudDatabase.address.empty()) return std::make_shared<HttpCloudDatabase>(cloudDatabase.address, cloudDatabase.timeoutSeconds);
+    if (!cloudDatabase.address.empty()) return std::make_shared<HttpCloudDatabase>(cloudDatabase.address, cloudDatabase.timeoutSeconds,
+                                                   static_cast<uint64_t>(cloudDatabase.maxAnswerBytes));
     EmbeddedCloudDatabase::Options options;
     const auto file = persistentDataFolder / cloudDatabase.file;
     std::error_code ignored;
@@ -224,7 +241,8 @@ std::shared_ptr<ICloudDatabase> KitSettings::CreateCloudDatabase(const std::file
 }
 
 std::shared_ptr<ICloudStorage> KitSettings::CreateCloudStorage(const std::filesystem::path& persistentDataFolder) const {
-    if (!cloudStorage.address.empty()) return std::make_shared<HttpCloudStorage>(cloudStorage.address, cloudStorage.timeoutSeconds);
+    if (!cloudStorage.address.empty()) return std::make_shared<HttpCloudStorage>(cloudStorage.address, cloudStorage.timeoutSeconds,
+                                                  static_cast<uint64_t>(cloudStorage.maxAnswerBytes));
     return std::make_shared<EmbeddedCloudStorage>(persistentDataFolder / cloudStorage.folder, cloudStorage.latencyFrames);
 }
 
@@ -234,7 +252,9 @@ namespace platform {
 
 std::unique_ptr<IngestionSink> KitSettings::CreateAnalyticsSink(const std::filesystem::path& persistentDataFolder) const {
     if (!analytics.address.empty() || analytics.disableAnalytics) return nullptr;
-    return std::make_unique<IngestionSink>(persistentDataFolder / analytics.file);
+    auto sink = std::make_unique<IngestionSink>(persistentDataFolder / analytics.file);
+    sink->AcceptOnly({analytics.devProjectToken, analytics.prodProjectToken}, analytics.integrationToken);
+    return sink;
 }
 
 std::string KitSettings::AnalyticsRoot(const IngestionSink* sink) const {

@@ -33,6 +33,7 @@ public:
         // The embedded service's documents, relative to the content folder.
         std::string documents = "remoteconfig";
         int32_t timeoutSeconds = 10;
+        int32_t maxAnswerBytes = 4 << 20;
         int32_t latencyFrames = 1;
     };
     struct CloudDatabase {
@@ -40,6 +41,7 @@ public:
         // The embedded database's file, relative to the persistent-data folder.
         std::string file = "cloud/database.sqlite";
         int32_t timeoutSeconds = 10;
+        int32_t maxAnswerBytes = 4 << 20;
         int32_t latencyFrames = 1;
     };
     struct CloudStorage {
@@ -47,6 +49,8 @@ public:
         // The embedded storage's folder, relative to the persistent-data folder.
         std::string folder = "cloud/storage";
         int32_t timeoutSeconds = 60;
+        // A download is a saved profile, so no answer is larger than a profile file may be.
+        int32_t maxAnswerBytes = 8 << 20;
         int32_t latencyFrames = 1;
         // The game's cloud saves: the folder of the bucket that holds one object per social id,
         // the local file a download lands in (in the persistent-data folder), and the value sent
@@ -59,6 +63,7 @@ public:
     struct Geolocation {
         std::string address;
         int32_t timeoutSeconds = 10;
+        int32_t maxAnswerBytes = 64 << 10;
         std::string fallbackCountryCode = "US";
         std::string fallbackCountryName = "United States";
     };
@@ -66,12 +71,16 @@ public:
     struct Profanity {
         std::string address;
         int32_t timeoutSeconds = 5;
+        int32_t maxAnswerBytes = 64 << 10;
     };
 
     // The analytics ingestion service and the projects the game reports to. The tokens name
     // projects, not accounts; they are sent with every record and are not secret.
     struct Analytics {
         std::string address;
+        // Each post of a batch; the answer is a status word.
+        int32_t timeoutSeconds = 10;
+        int32_t maxAnswerBytes = 64 << 10;
         std::string environment = "Prod";  // "Dev" or "Prod"
         std::string devProjectToken;
         std::string prodProjectToken;
@@ -130,8 +139,8 @@ public:
     StandInReview::Script review;
     bool hapticsSupported = true;
 
-    // Raises FormatException for a malformed file, an unknown member or an address that is not
-    // http or https.
+    // Raises FormatException for a malformed file, an unknown member, an address that is not
+    // http or https, or a timeout or answer size that is not positive.
     static KitSettings FromJson(const nlohmann::ordered_json& json);
     static KitSettings Load(const std::filesystem::path& file);
 

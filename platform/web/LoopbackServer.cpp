@@ -3,6 +3,8 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <cstdint>
+#include <deque>
 
 #include "platform/Exceptions.h"
 
@@ -22,7 +24,9 @@ struct LoopbackServer::Impl {
     std::condition_variable stopped;
     bool stopping = false;
     std::vector<RouteEntry> routes;
-    std::vector<LoopbackRequest> received;
+    std::deque<LoopbackRequest> received;
+    size_t receivedCount = 0;
+    size_t keptRequests = SIZE_MAX;
 
     // Waits up to the duration; false when the server is stopping.
     bool Pause(std::chrono::milliseconds duration) {
@@ -48,6 +52,7 @@ struct LoopbackServer::Impl {
         LoopbackRequest request;
         request.method = req.method;
         request.path = req.path;
+        request.target = req.target;
         auto question = req.target.find('?');
         if (question != std::string::npos) request.query = req.target.substr(question + 1);
         for (const auto& [name, value] : req.headers) request.headers.push_back({name, value});
@@ -55,7 +60,9 @@ struct LoopbackServer::Impl {
         request.body = req.body;
         {
             std::lock_guard lock(mutex);
+            ++receivedCount;
             received.push_back(request);
+            while (received.size() > keptRequests) received.pop_front();
         }
         Handler handler = Find(request.method, request.path);
         LoopbackResponse response;
@@ -160,14 +167,21 @@ void LoopbackServer::Route(std::string method, std::string path, LoopbackRespons
 
 std::string LoopbackServer::address() const { return "http://127.0.0.1:" + std::to_string(_port); }
 
+void LoopbackServer::SetLimits(size_t maxRequestBytes, size_t keptRequests) {
+    _impl->server.set_payload_max_length(maxRequestBytes);
+    std::lock_guard lock(_impl->mutex);
+    _impl->keptRequests = keptRequests;
+    while (_impl->received.size() > keptRequests) _impl->received.pop_front();
+}
+
 std::vector<LoopbackRequest> LoopbackServer::Received() const {
     std::lock_guard lock(_impl->mutex);
-    return _impl->received;
+    return {_impl->received.begin(), _impl->received.end()};
 }
 
 size_t LoopbackServer::ReceivedCount() const {
     std::lock_guard lock(_impl->mutex);
-    return _impl->received.size();
+    return _impl->receivedCount;
 }
 
 }  // namespace platform

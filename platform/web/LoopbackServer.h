@@ -18,7 +18,8 @@ namespace platform {
 
 struct LoopbackRequest {
     std::string method;
-    std::string path;
+    std::string path;   // percent-decoded
+    std::string target;  // the path and query as sent, still encoded
     std::string query;  // as sent, without "?"
     std::vector<WebHeader> headers;
     std::vector<std::pair<std::string, std::string>> params;  // decoded query parameters
@@ -73,6 +74,12 @@ public:
     std::string address() const;
     std::string Url(std::string_view path) const { return address() + std::string(path); }
 
+    // What a long-lived server holds on to: a request body above maxRequestBytes is refused with
+    // 413 before any route sees it, and only the last keptRequests requests are recorded (the
+    // count goes on). Unbounded until set, as tests read every request back.
+    void SetLimits(size_t maxRequestBytes, size_t keptRequests);
+
+    // The recorded requests, oldest first, and how many arrived in all.
     std::vector<LoopbackRequest> Received() const;
     size_t ReceivedCount() const;
 

@@ -209,6 +209,11 @@ void WebRequest::SetMaxBodyBytes(uint64_t bytes) {
     _transfer->maxBodyBytes = bytes;
 }
 
+void WebRequest::SetLimits(const WebLimits& limits) {
+    SetTimeout(limits.timeoutSeconds);
+    SetMaxBodyBytes(limits.maxBodyBytes);
+}
+
 void WebRequest::SetUploadBody(std::vector<uint8_t> body) {
     RequireUnsent();
     _transfer->body = std::move(body);

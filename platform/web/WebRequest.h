@@ -11,6 +11,7 @@
 #include "platform/tasks/Task.h"
 #include "platform/web/IWebTransport.h"
 #include "platform/web/WebHeader.h"
+#include "platform/web/WebLimits.h"
 #include "platform/web/WebTransfer.h"
 
 namespace platform {
@@ -50,6 +51,8 @@ public:
     // soon as it is known to be larger, so its bytes are never all held.
     uint64_t maxBodyBytes() const { return _transfer->maxBodyBytes; }
     void SetMaxBodyBytes(uint64_t bytes);
+    // SetTimeout and SetMaxBodyBytes at once.
+    void SetLimits(const WebLimits& limits);
     // A later value for the same name (any case) replaces the earlier one.
     void SetRequestHeader(std::string name, std::string value);
     std::optional<std::string> GetRequestHeader(std::string_view name) const;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <stdexcept>
 #include <system_error>
 
 namespace platform {
@@ -15,52 +16,87 @@ bool HasText(const Json& record, const char* member) {
     return it != record.end() && it->is_string();
 }
 
-bool IsEvent(const Json& record) {
-    if (!record.is_object() || !HasText(record, "event")) return false;
+const std::string& TextOf(const Json& record, const char* member) { return record.find(member)->get_ref<const std::string&>(); }
+
+const Json* PropertiesOf(const Json& record) {
     auto properties = record.find("properties");
-    return properties != record.end() && properties->is_object() && HasText(*properties, "token") &&
-           HasText(*properties, "distinct_id");
+    return properties != record.end() && properties->is_object() ? &*properties : nullptr;
 }
 
-bool IsProfile(const Json& record) {
-    if (!record.is_object() || !HasText(record, "$token") || !HasText(record, "$distinct_id")) return false;
-    auto set = record.find("$set");
-    return (set != record.end() && set->is_object()) || HasText(record, "$unset");
+}  // namespace
+
+bool IngestionSink::IsProject(const std::string& token) const {
+    return _projectTokens.empty() ? !token.empty() : _projectTokens.contains(token);
 }
 
-bool IsIntegration(const Json& body) {
-    if (!body.is_object() || !HasText(body, "event") || body["event"] != "Integration") return false;
-    auto properties = body.find("properties");
-    return properties != body.end() && properties->is_object() && HasText(*properties, "token");
+namespace {
+
+// The JSON of a body, or null for one that is no JSON or nests deeper than a record can.
+Json Parsed(const std::string& body) {
+    constexpr int maxDepth = 16;
+    auto shallow = [](int depth, Json::parse_event_t, Json&) {
+        if (depth > maxDepth) throw std::length_error("too deep");
+        return true;
+    };
+    try {
+        return Json::parse(body, shallow);
+    } catch (const std::exception&) {
+        return Json();
+    }
 }
 
 LoopbackResponse Refused() { return LoopbackResponse::Of(400, "0"); }
 
 }  // namespace
 
+void IngestionSink::AcceptOnly(std::set<std::string> projectTokens, std::string integrationToken) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _projectTokens = std::move(projectTokens);
+    _integrationToken = std::move(integrationToken);
+}
+
 IngestionSink::IngestionSink(std::filesystem::path file, std::chrono::seconds lifetime)
     : _file(std::move(file)), _server(lifetime) {
     std::error_code ignored;
     if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), ignored);
+    _server.SetLimits(maxRequestBytes, 16);
     _server.Route("POST", "/track/", [this](const LoopbackRequest& r) { return Take("track", r.body); });
     _server.Route("POST", "/engage/", [this](const LoopbackRequest& r) { return Take("engage", r.body); });
 }
 
 LoopbackResponse IngestionSink::Take(const std::string& path, const std::string& body) {
-    Json parsed = Json::parse(body, nullptr, false);
+    const Json parsed = Parsed(body);
+    std::lock_guard<std::mutex> lock(_mutex);
+    const auto isEvent = [this](const Json& record) {
+        const Json* properties = record.is_object() && HasText(record, "event") ? PropertiesOf(record) : nullptr;
+        return properties && HasText(*properties, "token") && HasText(*properties, "distinct_id") &&
+               IsProject(TextOf(*properties, "token"));
+    };
+    const auto isProfile = [this](const Json& record) {
+        if (!record.is_object() || !HasText(record, "$token") || !HasText(record, "$distinct_id") || !IsProject(TextOf(record, "$token")))
+            return false;
+        auto set = record.find("$set");
+        return (set != record.end() && set->is_object()) || HasText(record, "$unset");
+    };
+    const auto isIntegration = [this](const Json& record) {
+        const Json* properties = record.is_object() && HasText(record, "event") && record["event"] == "Integration" ? PropertiesOf(record) : nullptr;
+        if (!properties || !HasText(*properties, "token")) return false;
+        if (_integrationToken.empty()) return true;
+        return TextOf(*properties, "token") == _integrationToken && HasText(*properties, "Project Token") &&
+               IsProject(TextOf(*properties, "Project Token"));
+    };
     std::vector<Record> taken;
-    if (path == "track" && IsIntegration(parsed)) {
+    if (path == "track" && isIntegration(parsed)) {
         taken.push_back({"integration", parsed.dump()});
     } else if (parsed.is_array() && !parsed.empty()) {
         for (const auto& record : parsed) {
-            if (!(path == "track" ? IsEvent(record) : IsProfile(record))) {
+            if (!(path == "track" ? isEvent(record) : isProfile(record))) {
                 taken.clear();
                 break;
             }
             taken.push_back({path, record.dump()});
         }
     }
-    std::lock_guard<std::mutex> lock(_mutex);
     if (taken.empty()) {
         ++_counts.refused;
         return Refused();
@@ -72,6 +108,7 @@ LoopbackResponse IngestionSink::Take(const std::string& path, const std::string&
         else ++_counts.integration;
         out << "{\"path\":\"" << record.path << "\",\"record\":" << record.json << "}\n";
         _records.push_back(std::move(record));
+        if (_records.size() > keptRecords) _records.pop_front();
     }
     return LoopbackResponse::Of(200, "1");
 }
@@ -83,7 +120,7 @@ IngestionSink::Counts IngestionSink::counts() const {
 
 std::vector<IngestionSink::Record> IngestionSink::Records() const {
     std::lock_guard<std::mutex> lock(_mutex);
-    return _records;
+    return {_records.begin(), _records.end()};
 }
 
 }  // namespace platform

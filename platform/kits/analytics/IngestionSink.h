@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,7 +31,16 @@ public:
         std::string json;  // the record, compact
     };
 
+    // A batch is at most 20 records, far below this; a larger body is refused unread.
+    static constexpr size_t maxRequestBytes = 1u << 20;
+    // Records() gives the newest this many; the file keeps them all.
+    static constexpr size_t keptRecords = 2000;
+
     explicit IngestionSink(std::filesystem::path file, std::chrono::seconds lifetime = std::chrono::hours(6));
+
+    // From now on a record counts only with one of these project tokens, and the integration
+    // object only with the integration token naming one of them. Until set, any token counts.
+    void AcceptOnly(std::set<std::string> projectTokens, std::string integrationToken);
 
     // "http://127.0.0.1:<port>/": the root the endpoint paths follow.
     std::string root() const { return _server.address() + "/"; }
@@ -40,11 +51,14 @@ public:
 
 private:
     LoopbackResponse Take(const std::string& path, const std::string& body);
+    bool IsProject(const std::string& token) const;
 
     std::filesystem::path _file;
     mutable std::mutex _mutex;
     Counts _counts;
-    std::vector<Record> _records;
+    std::deque<Record> _records;
+    std::set<std::string> _projectTokens;
+    std::string _integrationToken;
     LoopbackServer _server;
 };
 

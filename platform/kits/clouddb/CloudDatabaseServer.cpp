@@ -1,9 +1,12 @@
 #include "platform/kits/clouddb/CloudDatabaseServer.h"
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <random>
 
+#include "platform/json/Json.h"
 #include "platform/kits/clouddb/CloudDatabaseException.h"
 #include "platform/kits/clouddb/DatabasePath.h"
 #include "platform/kits/clouddb/ServerValue.h"
@@ -11,9 +14,7 @@
 namespace platform {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-LoopbackResponse JsonResponse(int status, const Json& body) {
+LoopbackResponse JsonResponse(int status, const JsonValue& body) {
     auto response = LoopbackResponse::Of(status, body.dump());
     response.contentType = "application/json";
     return response;
@@ -34,10 +35,27 @@ std::string RandomToken() {
 
 std::string PathOf(const LoopbackRequest& request) { return request.path.substr(std::string("/db").size()); }
 
-std::optional<Json> ParseParam(const LoopbackRequest& request, const char* name) {
+std::optional<JsonValue> ParseParam(const LoopbackRequest& request, const char* name) {
     auto text = request.Param(name);
     if (!text) return std::nullopt;
-    return Json::parse(*text);
+    return Json::Parse(*text);
+}
+
+size_t DepthOf(const JsonValue& value, size_t limit) {
+    if (!value.is_structured() || limit == 0) return 0;
+    size_t deepest = 0;
+    for (const auto& child : value) deepest = std::max(deepest, DepthOf(child, limit - 1));
+    return deepest + 1;
+}
+
+// The fields of a leaderboard record and what each may hold; "lastUpdated" is the server's time.
+bool FieldAllowed(const std::string& name, const JsonValue& value) {
+    if (name == "username") return value.is_string() && value.get_ref<const std::string&>().size() <= 64;
+    if (name == "country") return value.is_string() && value.get_ref<const std::string&>().size() <= 8;
+    if (name == "totalScore" || name == "avatarId" || name == "frameId")
+        return value.is_number_integer() && value.get<int64_t>() >= INT32_MIN && value.get<int64_t>() <= INT32_MAX;
+    if (name == "lastUpdated") return value.is_number_integer();
+    return false;
 }
 
 std::optional<int32_t> LimitParam(const LoopbackRequest& request, const char* name) {
@@ -51,17 +69,46 @@ std::optional<int32_t> LimitParam(const LoopbackRequest& request, const char* na
 
 }  // namespace
 
-CloudDatabaseServer::CloudDatabaseServer(const std::string& file, std::function<int64_t()> serverTimeMs)
-    : _store(file), _serverTimeMs(std::move(serverTimeMs)) {
+CloudDatabaseServer::CloudDatabaseServer(const std::string& file, std::function<int64_t()> serverTimeMs, Access access)
+    : _store(file), _serverTimeMs(std::move(serverTimeMs)), _access(access) {
     _server.Route("POST", "/auth/anonymous", [this](const LoopbackRequest&) {
         std::lock_guard lock(_mutex);
         std::string token = RandomToken();
-        _tokens.insert(token);
-        return JsonResponse(200, {{"uid", "anonymous-" + std::to_string(++_users)}, {"token", token}});
+        const std::string uid = "anonymous-" + std::to_string(++_users) + "-" + RandomToken().substr(0, 8);
+        _tokens[token] = uid;
+        return JsonResponse(200, {{"uid", uid}, {"token", token}});
     });
     _server.Route("GET", "/db/*", [this](const LoopbackRequest& r) { return Read(r); });
     _server.Route("PUT", "/db/*", [this](const LoopbackRequest& r) { return Write(r, false); });
     _server.Route("POST", "/db/*", [this](const LoopbackRequest& r) { return Write(r, true); });
+    _server.SetLimits(maxBodyBytes, 64);
+}
+
+std::optional<std::string> CloudDatabaseServer::UserOf(const LoopbackRequest& request) {
+    const auto authorization = request.Header("Authorization").value_or("");
+    const std::string prefix = "Bearer ";
+    if (!authorization.starts_with(prefix)) return std::nullopt;
+    std::lock_guard lock(_mutex);
+    auto it = _tokens.find(authorization.substr(prefix.size()));
+    if (it == _tokens.end()) return std::nullopt;
+    return it->second;
+}
+
+std::string CloudDatabaseServer::Refusal(const std::string& uid, const std::string& path, const JsonValue& value, bool update) {
+    if (_access == Access::AnySignedIn) return {};
+    const std::string prefix = std::string(recordsPath) + "/";
+    if (!path.starts_with(prefix) || path.find('/', prefix.size()) != std::string::npos)
+        return "Only a record under " + std::string(recordsPath) + " may be written.";
+    if (!value.is_object() || (!update && value.empty())) return "A record is an object of its fields.";
+    for (const auto& [name, field] : value.items()) {
+        if (!FieldAllowed(name, field)) return "The record field '" + name + "' is not allowed.";
+    }
+    const std::string ownerPath = std::string(ownersPath) + "/" + path.substr(prefix.size());
+    std::lock_guard lock(_mutex);
+    const JsonValue owner = _store.Get(ownerPath);
+    if (owner.is_string() && owner.get<std::string>() != uid) return "Permission denied";
+    if (!owner.is_string()) _store.Set(ownerPath, uid);
+    return {};
 }
 
 int64_t CloudDatabaseServer::Now() const {
@@ -85,9 +132,9 @@ LoopbackResponse CloudDatabaseServer::Read(const LoopbackRequest& request) {
     }
     try {
         DataSnapshot snapshot = _store.Read(query);
-        Json body = {{"value", snapshot.Value()}};
+        JsonValue body = {{"value", snapshot.Value()}};
         if (query.IsQuery()) {
-            Json children = Json::array();
+            JsonValue children = JsonValue::array();
             for (const auto& child : snapshot.Children()) children.push_back({{"key", child.Key()}, {"value", child.Value()}});
             body["children"] = std::move(children);
         }
@@ -98,18 +145,15 @@ LoopbackResponse CloudDatabaseServer::Read(const LoopbackRequest& request) {
 }
 
 LoopbackResponse CloudDatabaseServer::Write(const LoopbackRequest& request, bool update) {
-    {
-        const auto authorization = request.Header("Authorization").value_or("");
-        const std::string prefix = "Bearer ";
-        std::lock_guard lock(_mutex);
-        if (!authorization.starts_with(prefix) || !_tokens.contains(authorization.substr(prefix.size())))
-            return Failure(401, "Permission denied");
-    }
+    const auto uid = UserOf(request);
+    if (!uid) return Failure(401, "Permission denied");
     std::string path;
-    Json value;
+    JsonValue value;
     try {
         path = DatabasePath::Normalize(PathOf(request));
-        value = ServerValue::Resolve(Json::parse(request.body), Now());
+        JsonValue body = Json::Parse(request.body);
+        if (DepthOf(body, maxDepth + 1) > maxDepth) return Failure(400, "The value nests deeper than " + std::to_string(maxDepth) + " levels.");
+        value = ServerValue::Resolve(body, Now());
         if (update) {
             if (!value.is_object()) return Failure(400, "An update needs an object of children.");
             for (const auto& [key, child] : value.items()) {
@@ -125,9 +169,11 @@ LoopbackResponse CloudDatabaseServer::Write(const LoopbackRequest& request, bool
         return Failure(400, std::string("Malformed value: ") + e.what());
     }
     try {
+        if (const std::string refusal = Refusal(*uid, path, value, update); !refusal.empty())
+            return Failure(refusal == "Permission denied" ? 401 : 403, refusal);
         if (update) _store.Update(path, value);
         else _store.Set(path, value);
-        return JsonResponse(200, Json::object());
+        return JsonResponse(200, JsonValue::object());
     } catch (const Exception& e) {
         return Failure(500, e.Message());
     }

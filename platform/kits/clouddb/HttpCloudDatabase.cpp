@@ -1,6 +1,7 @@
 #include "platform/kits/clouddb/HttpCloudDatabase.h"
 
 #include "platform/Exceptions.h"
+#include "platform/json/Json.h"
 #include "platform/kits/clouddb/CloudDatabaseException.h"
 #include "platform/kits/clouddb/DatabasePath.h"
 #include "platform/kits/clouddb/ServerValue.h"
@@ -10,16 +11,14 @@
 namespace platform {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 // The answer's JSON, or the failure it stands for.
-Json Answer(const WebRequest& web) {
+JsonValue Answer(const WebRequest& web) {
     if (web.result() == WebRequestResult::ConnectionError)
         throw CloudDatabaseException("The cloud database could not be reached: " + web.error(), CloudDatabaseError::Unavailable);
-    Json body;
+    JsonValue body;
     try {
-        body = web.bodyText().empty() ? Json(nullptr) : Json::parse(web.bodyText());
-    } catch (const Json::exception&) {
+        body = web.bodyText().empty() ? JsonValue(nullptr) : Json::Parse(web.bodyText());
+    } catch (const FormatException&) {
         if (web.result() == WebRequestResult::Success)
             throw CloudDatabaseException("The cloud database answered something that is not JSON.", CloudDatabaseError::InvalidData);
     }
@@ -39,8 +38,8 @@ std::string KeyOf(const std::string& path) {
 
 }  // namespace
 
-HttpCloudDatabase::HttpCloudDatabase(std::string address, int32_t timeoutSeconds)
-    : _address(std::move(address)), _timeoutSeconds(timeoutSeconds) {
+HttpCloudDatabase::HttpCloudDatabase(std::string address, int32_t timeoutSeconds, uint64_t maxAnswerBytes)
+    : _address(std::move(address)), _limits{timeoutSeconds, maxAnswerBytes} {
     while (!_address.empty() && _address.back() == '/') _address.pop_back();
 }
 
@@ -49,9 +48,9 @@ std::string HttpCloudDatabase::Url(const std::string& path) const { return _addr
 Task<CloudUser> HttpCloudDatabase::SignInAnonymouslyAsync() {
     auto session = _session;
     auto web = WebRequest::Post(_address + "/auth/anonymous", std::string_view(), "application/json");
-    web.SetTimeout(_timeoutSeconds);
+    web.SetLimits(_limits);
     co_await web.SendWebRequest();
-    Json body = Answer(web);
+    JsonValue body = Answer(web);
     if (!body.is_object() || !body.contains("uid") || !body["uid"].is_string() || !body.contains("token") || !body["token"].is_string())
         throw CloudDatabaseException("The cloud database's sign-in answer is malformed.", CloudDatabaseError::InvalidData);
     session->token = body["token"];
@@ -71,9 +70,9 @@ Task<DataSnapshot> HttpCloudDatabase::Get(DatabaseQueryParameters query) {
     for (size_t i = 0; i < params.size(); ++i) url += (i == 0 ? "?" : "&") + params[i];
 
     auto web = WebRequest::Get(url);
-    web.SetTimeout(_timeoutSeconds);
+    web.SetLimits(_limits);
     co_await web.SendWebRequest();
-    Json body = Answer(web);
+    JsonValue body = Answer(web);
     if (!body.is_object() || !body.contains("value"))
         throw CloudDatabaseException("The cloud database's answer is malformed.", CloudDatabaseError::InvalidData);
     const std::string key = KeyOf(query.path);
@@ -83,24 +82,24 @@ Task<DataSnapshot> HttpCloudDatabase::Get(DatabaseQueryParameters query) {
         for (const auto& child : body["children"]) {
             if (!child.is_object() || !child.contains("key") || !child["key"].is_string())
                 throw CloudDatabaseException("The cloud database's answer is malformed.", CloudDatabaseError::InvalidData);
-            children.emplace_back(child["key"].get<std::string>(), child.value("value", Json(nullptr)));
+            children.emplace_back(child["key"].get<std::string>(), child.value("value", JsonValue(nullptr)));
         }
     }
     co_return DataSnapshot(key, std::move(children));
 }
 
-Task<> HttpCloudDatabase::Set(std::string path, Json value) {
+Task<> HttpCloudDatabase::Set(std::string path, JsonValue value) {
     path = DatabasePath::Normalize(path);
     DatabasePath::ValidateValue(ServerValue::Resolve(value, 0));
     auto web = WebRequest::Put(Url(path), value.dump());
     web.SetRequestHeader("Content-Type", "application/json");
     if (!_session->token.empty()) web.SetRequestHeader("Authorization", "Bearer " + _session->token);
-    web.SetTimeout(_timeoutSeconds);
+    web.SetLimits(_limits);
     co_await web.SendWebRequest();
     Answer(web);
 }
 
-Task<> HttpCloudDatabase::Update(std::string path, Json children) {
+Task<> HttpCloudDatabase::Update(std::string path, JsonValue children) {
     path = DatabasePath::Normalize(path);
     if (!children.is_object()) throw ArgumentException("An update needs an object of children.", "children");
     for (const auto& [key, child] : children.items()) {
@@ -109,7 +108,7 @@ Task<> HttpCloudDatabase::Update(std::string path, Json children) {
     }
     auto web = WebRequest::Post(Url(path), children.dump(), "application/json");
     if (!_session->token.empty()) web.SetRequestHeader("Authorization", "Bearer " + _session->token);
-    web.SetTimeout(_timeoutSeconds);
+    web.SetLimits(_limits);
     co_await web.SendWebRequest();
     Answer(web);
 }

@@ -5,13 +5,17 @@
 #include <string>
 
 #include "platform/kits/clouddb/ICloudDatabase.h"
+#include "platform/web/WebRequest.h"
 
 namespace platform {
 
 // The database over HTTP at a configured address; see docs/web-services.md.
 class HttpCloudDatabase final : public ICloudDatabase, public ICloudAuth {
 public:
-    explicit HttpCloudDatabase(std::string address, int32_t timeoutSeconds = 10);
+    // A leaderboard page is the largest answer the game asks for.
+    static constexpr uint64_t defaultMaxAnswerBytes = 4u << 20;
+
+    explicit HttpCloudDatabase(std::string address, int32_t timeoutSeconds = 10, uint64_t maxAnswerBytes = defaultMaxAnswerBytes);
 
     ICloudAuth& Auth() override { return *this; }
     Task<DataSnapshot> Get(DatabaseQueryParameters query) override;
@@ -29,7 +33,7 @@ private:
     std::string Url(const std::string& path) const;
 
     std::string _address;
-    int32_t _timeoutSeconds;
+    WebLimits _limits;
     std::shared_ptr<Session> _session = std::make_shared<Session>();
 };
 

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cctype>
+
+#include "platform/Exceptions.h"
 #include "platform/kits/cloudstorage/HttpCloudStorage.h"
 #include "platform/kits/cloudstorage/ObjectPath.h"
 #include "platform/kits/cloudstorage/StorageException.h"
@@ -18,19 +21,37 @@ LoopbackResponse Failure(int status, const std::string& message) {
     return response;
 }
 
+constexpr const char* secretKey = "app_secret";
+
 void AddMetadata(LoopbackResponse& response, const StorageMetadata& metadata) {
-    response.WithHeader(HttpCloudStorage::metadataHeader, UrlEncoding::Encode(Json(metadata.customMetadata).dump()));
+    auto visible = metadata.customMetadata;
+    visible.erase(secretKey);
+    response.WithHeader(HttpCloudStorage::metadataHeader, UrlEncoding::Encode(Json(visible).dump()));
     response.WithHeader("X-Object-Size", std::to_string(metadata.size));
+}
+
+// The object's name as the client wrote it: an encoded separator, backslash or dot could stand for
+// a part that the decoded name's check would not see as one.
+std::string ObjectName(const LoopbackRequest& request) {
+    std::string raw = request.target.substr(0, request.target.find('?'));
+    for (auto& c : raw) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* encoded : {"%2f", "%5c", "%2e", "%00"}) {
+        if (raw.find(encoded) != std::string::npos)
+            throw ArgumentException("Invalid object name: an encoded \"/\", \"\\\", \".\" or NUL is not allowed.", "path");
+    }
+    return ObjectPath::Validate(request.path.substr(3));
 }
 
 }  // namespace
 
-CloudStorageServer::CloudStorageServer(std::filesystem::path folder) : _store(std::move(folder)) {
+CloudStorageServer::CloudStorageServer(std::filesystem::path folder, std::string appSecret, size_t maxObjectBytes)
+    : _appSecret(std::move(appSecret)), _store(std::move(folder)) {
+    _server.SetLimits(maxObjectBytes, 64);
     _server.Route("PUT", "/o/*", [this](const LoopbackRequest& r) {
         std::string path;
         std::map<std::string, std::string> custom;
         try {
-            path = ObjectPath::Validate(r.path.substr(3));
+            path = ObjectName(r);
             if (auto header = r.Header(HttpCloudStorage::metadataHeader)) {
                 auto json = Json::parse(UrlEncoding::Decode(*header));
                 if (!json.is_object()) return Failure(400, "Metadata must be an object of texts.");
@@ -44,6 +65,8 @@ CloudStorageServer::CloudStorageServer(std::filesystem::path folder) : _store(st
         } catch (const std::exception& e) {
             return Failure(400, std::string("Malformed metadata: ") + e.what());
         }
+        if (!_appSecret.empty() && (!custom.contains(secretKey) || custom[secretKey] != _appSecret))
+            return Failure(403, "Permission denied");
         try {
             auto metadata = _store.Put(path, std::vector<uint8_t>(r.body.begin(), r.body.end()), custom);
             auto response = LoopbackResponse::Of(200, Json{{"size", metadata.size}}.dump());
@@ -56,7 +79,7 @@ CloudStorageServer::CloudStorageServer(std::filesystem::path folder) : _store(st
     _server.Route("GET", "/o/*", [this](const LoopbackRequest& r) {
         std::string path;
         try {
-            path = ObjectPath::Validate(r.path.substr(3));
+            path = ObjectName(r);
         } catch (const Exception& e) {
             return Failure(400, e.Message());
         }

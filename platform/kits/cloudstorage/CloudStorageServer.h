@@ -1,22 +1,32 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <string>
 
 #include "platform/kits/cloudstorage/ObjectStore.h"
 #include "platform/web/LoopbackServer.h"
 
 namespace platform {
 
-// Object storage on a loopback port, over a folder.
+// Object storage on a loopback port, over a folder, with the rules a deployment would set
+// (docs/web-services.md): an object's name is checked before it is decoded and after, so no
+// encoded "/", "\\" or "." part leaves the bucket's folder; an upload above maxObjectBytes is
+// refused; with an app secret set, an upload must carry it as its "app_secret" metadata; and the
+// secret is never handed back.
 class CloudStorageServer {
 public:
-    explicit CloudStorageServer(std::filesystem::path folder);
+    static constexpr size_t defaultMaxObjectBytes = 8u << 20;
+
+    explicit CloudStorageServer(std::filesystem::path folder, std::string appSecret = {},
+                                size_t maxObjectBytes = defaultMaxObjectBytes);
 
     std::string address() const { return _server.address(); }
     LoopbackServer& server() { return _server; }
     ObjectStore& store() { return _store; }
 
 private:
+    std::string _appSecret;
     ObjectStore _store;
     LoopbackServer _server;
 };

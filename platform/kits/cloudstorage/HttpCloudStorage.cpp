@@ -2,8 +2,9 @@
 
 #include <charconv>
 
-#include <nlohmann/json.hpp>
 
+#include "platform/Exceptions.h"
+#include "platform/json/Json.h"
 #include "platform/kits/cloudstorage/ObjectPath.h"
 #include "platform/kits/cloudstorage/StorageException.h"
 #include "platform/web/UrlEncoding.h"
@@ -12,17 +13,15 @@
 namespace platform {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 void ThrowIfFailed(const WebRequest& web) {
     if (web.result() == WebRequestResult::ConnectionError)
         throw StorageException(StorageErrorCode::Unavailable, "The cloud storage could not be reached: " + web.error());
     if (web.result() == WebRequestResult::Success) return;
     std::string message = web.error();
     try {
-        auto body = Json::parse(web.bodyText());
+        auto body = Json::Parse(web.bodyText());
         if (body.is_object() && body.contains("error") && body["error"].is_string()) message = body["error"];
-    } catch (const Json::exception&) {
+    } catch (const FormatException&) {
     }
     throw StorageException(web.responseCode() == 404 ? StorageErrorCode::ObjectNotFound : StorageErrorCode::Unknown, message);
 }
@@ -37,13 +36,13 @@ StorageMetadata MetadataOf(const WebRequest& web, const std::string& path, int64
     }
     if (!header) return metadata;
     try {
-        auto json = Json::parse(UrlEncoding::Decode(*header));
+        auto json = Json::Parse(UrlEncoding::Decode(*header));
         // Anything but an object would give made-up names ("0", "1", ... for a list).
         if (!json.is_object()) throw StorageException(StorageErrorCode::Unknown, "The cloud storage sent unreadable metadata.");
         for (const auto& [key, value] : json.items()) {
             if (value.is_string()) metadata.customMetadata[key] = value.get<std::string>();
         }
-    } catch (const Json::exception&) {
+    } catch (const FormatException&) {
         throw StorageException(StorageErrorCode::Unknown, "The cloud storage sent unreadable metadata.");
     }
     return metadata;
@@ -51,8 +50,8 @@ StorageMetadata MetadataOf(const WebRequest& web, const std::string& path, int64
 
 }  // namespace
 
-HttpCloudStorage::HttpCloudStorage(std::string address, int32_t timeoutSeconds)
-    : _address(std::move(address)), _timeoutSeconds(timeoutSeconds) {
+HttpCloudStorage::HttpCloudStorage(std::string address, int32_t timeoutSeconds, uint64_t maxAnswerBytes)
+    : _address(std::move(address)), _limits{timeoutSeconds, maxAnswerBytes} {
     while (!_address.empty() && _address.back() == '/') _address.pop_back();
 }
 
@@ -64,8 +63,8 @@ Task<StorageMetadata> HttpCloudStorage::PutBytes(std::string path, std::vector<u
     const auto size = static_cast<int64_t>(bytes.size());
     auto web = WebRequest::Put(Url(path), std::move(bytes));
     web.SetRequestHeader("Content-Type", "application/octet-stream");
-    web.SetRequestHeader(metadataHeader, UrlEncoding::Encode(Json(customMetadata).dump()));
-    web.SetTimeout(_timeoutSeconds);
+    web.SetRequestHeader(metadataHeader, UrlEncoding::Encode(JsonValue(customMetadata).dump()));
+    web.SetLimits(_limits);
     co_await web.SendWebRequest();
     ThrowIfFailed(web);
     co_return StorageMetadata{path, size, std::move(customMetadata)};
@@ -74,7 +73,7 @@ Task<StorageMetadata> HttpCloudStorage::PutBytes(std::string path, std::vector<u
 Task<std::vector<uint8_t>> HttpCloudStorage::GetBytes(std::string path, CancellationToken token) {
     path = ObjectPath::Validate(path);
     auto web = WebRequest::Get(Url(path));
-    web.SetTimeout(_timeoutSeconds);
+    web.SetLimits(_limits);
     co_await web.SendWebRequest(token);
     ThrowIfFailed(web);
     co_return web.bodyBytes();
@@ -83,7 +82,7 @@ Task<std::vector<uint8_t>> HttpCloudStorage::GetBytes(std::string path, Cancella
 Task<StorageMetadata> HttpCloudStorage::GetMetadata(std::string path) {
     path = ObjectPath::Validate(path);
     auto web = WebRequest::Head(Url(path));
-    web.SetTimeout(_timeoutSeconds);
+    web.SetLimits(_limits);
     co_await web.SendWebRequest();
     ThrowIfFailed(web);
     co_return MetadataOf(web, path, 0);

@@ -3,13 +3,17 @@
 #include <string>
 
 #include "platform/kits/cloudstorage/ICloudStorage.h"
+#include "platform/web/WebRequest.h"
 
 namespace platform {
 
 // Storage over HTTP at a configured bucket address; see docs/web-services.md.
 class HttpCloudStorage final : public ICloudStorage {
 public:
-    explicit HttpCloudStorage(std::string address, int32_t timeoutSeconds = 60);
+    // A saved profile is the largest object the game keeps.
+    static constexpr uint64_t defaultMaxAnswerBytes = 8u << 20;
+
+    explicit HttpCloudStorage(std::string address, int32_t timeoutSeconds = 60, uint64_t maxAnswerBytes = defaultMaxAnswerBytes);
 
     Task<StorageMetadata> PutBytes(std::string path, std::vector<uint8_t> bytes,
                                    std::map<std::string, std::string> customMetadata) override;
@@ -23,7 +27,7 @@ private:
     std::string Url(const std::string& path) const;
 
     std::string _address;
-    int32_t _timeoutSeconds;
+    WebLimits _limits;
 };
 
 }  // namespace platform

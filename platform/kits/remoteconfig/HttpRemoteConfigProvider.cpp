@@ -8,14 +8,14 @@
 namespace platform {
 
 HttpRemoteConfigProvider::HttpRemoteConfigProvider(std::string address, std::shared_ptr<IInternetProbe> probe,
-                                                   int32_t timeoutSeconds)
-    : _address(std::move(address)), _probe(std::move(probe)), _timeoutSeconds(timeoutSeconds) {
+                                                   int32_t timeoutSeconds, uint64_t maxAnswerBytes)
+    : _address(std::move(address)), _probe(std::move(probe)), _timeoutSeconds(timeoutSeconds), _maxAnswerBytes(maxAnswerBytes) {
     while (!_address.empty() && _address.back() == '/') _address.pop_back();
 }
 
 Task<RuntimeConfig> HttpRemoteConfigProvider::Fetch(RemoteConfigRequest request) {
     auto web = WebRequest::Post(_address + "/fetch", request.ToJson().dump(), "application/json");
-    web.SetTimeout(_timeoutSeconds);
+    web.SetLimits({_timeoutSeconds, _maxAnswerBytes});
     co_await web.SendWebRequest();
     if (web.result() == WebRequestResult::ConnectionError)
         throw RemoteConfigException("The remote configuration service could not be reached: " + web.error());

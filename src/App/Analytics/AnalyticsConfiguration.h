@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/EnumNames.h"
+#include "platform/web/WebLimits.h"
 
 namespace quorvex {
 
@@ -25,6 +26,8 @@ struct AnalyticsConfiguration {
     // An http(s) address ending in "/", the root of the track and engage endpoints.
     std::string ingestionRoot;
     std::string integrationToken;
+    // Each post to the ingestion service: its whole time and the answer it may keep.
+    platform::WebLimits requestLimits{10, 64u << 10};
 
     // The production token for Prod, the development token for every other value.
     std::string GetProjectTokenForEnvironment(AnalyticsEnvironment value) const {

@@ -14,6 +14,7 @@ AnalyticsConfiguration AnalyticsSettingsReader::FromSettings(const platform::Kit
     config.disableAnalytics = settings.disableAnalytics;
     config.ingestionRoot = std::move(ingestionRoot);
     config.integrationToken = settings.integrationToken;
+    config.requestLimits = {settings.timeoutSeconds, static_cast<uint64_t>(settings.maxAnswerBytes)};
     return config;
 }
 

@@ -238,8 +238,6 @@ void RegisterInterfaceAndScopes(platform::ContainerBuilder& builder, const Child
             platform::IRequestHandler<LocalizationGetActiveLanguageRequest, LocalizationGetActiveLanguageResponse>,
             platform::IRequestHandler<LocalizationSetActiveLanguageRequest, LocalizationSetActiveLanguageResponse>,
             platform::IRequestHandler<PatchLocalizationDictionaryRequest, PatchLocalizationDictionaryResponse>>();
-    builder.Register<HTTPRequestSystem>(Lifetime::Singleton, [](IObjectResolver&) { return std::make_shared<HTTPRequestSystem>(); })
-        .As<IHTTPRequestSystem, platform::IRequestHandler<IHTTPRequest, IHTTPResponse>>();
 }
 
 // The device's vibration, camera shake and local notifications.
@@ -298,6 +296,11 @@ void RegisterAnalyticsAndDeviceServices(platform::ContainerBuilder& builder, con
     AnalyticsConfiguration analytics;
     if (config.analytics) analytics = *config.analytics;
     else analytics.disableAnalytics = true;
+    // Analytics is the one sender of the request system, so its limits are the system's.
+    builder.Register<HTTPRequestSystem>(Lifetime::Singleton, [limits = analytics.requestLimits](IObjectResolver&) {
+               return std::make_shared<HTTPRequestSystem>(limits);
+           })
+        .As<IHTTPRequestSystem, platform::IRequestHandler<IHTTPRequest, IHTTPResponse>>();
     builder.Register<AnalyticsService>(Lifetime::Singleton, [analytics](IObjectResolver& r) {
                return std::make_shared<AnalyticsService>(r.Resolve<IDeviceIdentificationService>(), analytics,
                                                          r.Resolve<IDeviceStateService>(), r.Resolve<IHTTPRequestSystem>());

@@ -20,31 +20,31 @@ using platform::Task;
 
 Task<IHTTPRequestSystem::Answer> HTTPRequestSystem::SendRequest(const std::string& url, const std::string& content,
                                                                 const std::string& owner, CancellationToken token) {
-    return Send(url, content, owner, true, std::nullopt, std::move(token));
+    return Send(_limits, url, content, owner, true, std::nullopt, std::move(token));
 }
 
 Task<IHTTPRequestSystem::Answer> HTTPRequestSystem::SendRequest(const std::string& url, const std::string& content,
                                                                 const std::string& owner, bool isJsonContent,
                                                                 std::optional<Headers> headers,
                                                                 CancellationToken token) {
-    return Send(url, content, owner, isJsonContent, std::move(headers), std::move(token));
+    return Send(_limits, url, content, owner, isJsonContent, std::move(headers), std::move(token));
 }
 
 IHTTPResponse HTTPRequestSystem::Invoke(const IHTTPRequest& request) {
     std::optional<Headers> headers;
     if (!request.headers.empty()) headers = request.headers;
-    return IHTTPResponse{Send(request.url, request.content, request.owner, request.isJsonContent, std::move(headers),
+    return IHTTPResponse{Send(_limits, request.url, request.content, request.owner, request.isJsonContent, std::move(headers),
                               request.cancellationToken)};
 }
 
-Task<IHTTPRequestSystem::Answer> HTTPRequestSystem::Send(std::string url, std::string content, std::string owner,
+Task<IHTTPRequestSystem::Answer> HTTPRequestSystem::Send(platform::WebLimits limits, std::string url, std::string content, std::string owner,
                                                          bool isJsonContent, std::optional<Headers> headers,
                                                          CancellationToken token) {
     auto backout = ExponentialBackout::DefaultForAnalytics();
     while (true) {
         if (token.IsCancellationRequested()) co_return Answer{false, std::string()};
         co_await backout.WaitUntilCooldownIfNeeded(token);
-        auto [success, text] = co_await TryOnce(url, content, owner, isJsonContent, headers, token);
+        auto [success, text] = co_await TryOnce(limits, url, content, owner, isJsonContent, headers, token);
         if (success) {
             const auto* runtime = platform::Runtime::TryCurrent();
             GameLogger::LogTrace("[" + owner + "] [" + std::to_string(runtime ? runtime->frameCount() : 0) +
@@ -59,12 +59,13 @@ Task<IHTTPRequestSystem::Answer> HTTPRequestSystem::Send(std::string url, std::s
     }
 }
 
-Task<IHTTPRequestSystem::Answer> HTTPRequestSystem::TryOnce(std::string url, std::string content, std::string owner,
+Task<IHTTPRequestSystem::Answer> HTTPRequestSystem::TryOnce(platform::WebLimits limits, std::string url, std::string content, std::string owner,
                                                             bool isJsonContent, std::optional<Headers> headers,
                                                             CancellationToken token) {
     // Building the request may fail (a bad address or header); that is not retried.
     auto request = platform::WebRequest::Post(url, std::string_view(content), std::string());
     request.SetDownloadHandler(true);
+    request.SetLimits(limits);
     if (headers)
         for (const auto& [name, value] : *headers) request.SetRequestHeader(name, value);
     if (isJsonContent) request.SetRequestHeader("Content-Type", "application/json; charset=UTF-8");

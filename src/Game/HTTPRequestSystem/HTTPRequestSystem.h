@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/messaging/IRequestHandler.h"
+#include "platform/web/WebLimits.h"
 
 #include "Game/HTTPRequestSystem/IHTTPRequestSystem.h"
 #include "Messages/Game/Http.h"
@@ -12,6 +13,9 @@ class HTTPRequestSystem final : public IHTTPRequestSystem,
 public:
     static constexpr int kMaxTries = 5;
 
+    // Every attempt is held to the limits, so a server that never ends costs one deadline per try.
+    explicit HTTPRequestSystem(platform::WebLimits limits = {}) : _limits(limits) {}
+
     platform::Task<Answer> SendRequest(const std::string& url, const std::string& content, const std::string& owner,
                                        platform::CancellationToken cancellationToken) override;
     platform::Task<Answer> SendRequest(const std::string& url, const std::string& content, const std::string& owner,
@@ -20,11 +24,13 @@ public:
     IHTTPResponse Invoke(const IHTTPRequest& request) override;
 
 private:
-    static platform::Task<Answer> Send(std::string url, std::string content, std::string owner, bool isJsonContent,
-                                       std::optional<Headers> headers, platform::CancellationToken token);
-    static platform::Task<Answer> TryOnce(std::string url, std::string content, std::string owner,
+    static platform::Task<Answer> Send(platform::WebLimits limits, std::string url, std::string content, std::string owner,
+                                       bool isJsonContent, std::optional<Headers> headers, platform::CancellationToken token);
+    static platform::Task<Answer> TryOnce(platform::WebLimits limits, std::string url, std::string content, std::string owner,
                                           bool isJsonContent, std::optional<Headers> headers,
                                           platform::CancellationToken token);
+
+    platform::WebLimits _limits;
 };
 
 }  // namespace quorvex

@@ -1,10 +1,9 @@
 #include "Game/Social/CountryDetectionService.h"
 
-#include <nlohmann/json.hpp>
-
 #include <exception>
 
 #include "platform/Exceptions.h"
+#include "platform/json/Json.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/web/WebRequest.h"
 
@@ -26,7 +25,7 @@ CountryDetectionResult Failure(std::string message) {
 }
 
 // A missing or null member reads as empty; any other kind than text is a parse failure.
-std::string Member(const nlohmann::json& body, const char* name) {
+std::string Member(const platform::JsonValue& body, const char* name) {
     auto it = body.find(name);
     if (it == body.end() || it->is_null()) return {};
     return it->get<std::string>();
@@ -59,14 +58,14 @@ Task<CountryDetectionResult> CountryDetectionService::DetectPlayerCountryAsync(C
     if (settings.address.empty()) co_return Failure("No geolocation service is configured");
     try {
         auto request = platform::WebRequest::Get(settings.address);
-        request.SetTimeout(settings.timeoutSeconds);
+        request.SetLimits({settings.timeoutSeconds, settings.maxAnswerBytes});
         request.SetDownloadHandler(true);
         co_await request.SendWebRequest(cancellationToken);
         if (request.result() != platform::WebRequestResult::Success) co_return Failure("API request failed: " + request.error());
         std::string code;
         std::string name;
         try {
-            const auto body = nlohmann::json::parse(request.bodyText());
+            const auto body = platform::Json::Parse(request.bodyText());
             if (!body.is_object()) throw std::invalid_argument("the answer is not a JSON object");
             code = Member(body, "countryCode");
             name = Member(body, "countryName");

@@ -25,6 +25,7 @@ struct GeolocationSettings {
     int32_t timeoutSeconds = 10;
     std::string fallbackCountryCode = "US";
     std::string fallbackCountryName = "United States";
+    uint64_t maxAnswerBytes = 64u << 10;
 };
 
 // Finds the player's country from the device's public address. Never throws and writes no log:

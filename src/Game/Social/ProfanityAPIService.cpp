@@ -1,11 +1,10 @@
 #include "Game/Social/ProfanityAPIService.h"
 
-#include <nlohmann/json.hpp>
-
 #include <atomic>
 #include <exception>
 
 #include "platform/Exceptions.h"
+#include "platform/json/Json.h"
 #include "platform/log/Log.h"
 #include "platform/web/WebRequest.h"
 
@@ -53,10 +52,10 @@ Task<ProfanityCheckResult> ProfanityAPIService::CheckTextAsync(std::string text,
     }
     try {
         Log::Info("[ProfanityAPIService] Sending text to the profanity API for checking");
-        const std::string body = nlohmann::json{{"message", text}}.dump();
+        const std::string body = platform::JsonValue{{"message", text}}.dump();
         auto request = platform::WebRequest::Post(settings.address, std::string_view(body), "application/json");
         request.SetRequestHeader("Content-Type", "application/json");
-        request.SetTimeout(settings.timeoutSeconds);
+        request.SetLimits({settings.timeoutSeconds, settings.maxAnswerBytes});
         request.SetDownloadHandler(true);
         co_await request.SendWebRequest(cancellationToken);
         if (request.result() != platform::WebRequestResult::Success) {
@@ -64,11 +63,11 @@ Task<ProfanityCheckResult> ProfanityAPIService::CheckTextAsync(std::string text,
             Log::Error("[ProfanityAPIService] " + failure);
             co_return ProfanityCheckResult{false, false, failure};
         }
-        const std::string answer = request.bodyText();
-        Log::Info("[ProfanityAPIService] Profanity API response: " + answer);
+        // The answer is not logged: it is the service's to word, and may echo the player's text.
+        Log::Info("[ProfanityAPIService] Profanity API answered " + std::to_string(request.bodyBytes().size()) + " bytes");
         bool isProfanity = false;
         try {
-            const auto json = nlohmann::json::parse(answer);
+            const auto json = platform::Json::Parse(request.bodyText());
             if (!json.is_object()) throw std::invalid_argument("the answer is not a JSON object");
             if (auto it = json.find("isProfanity"); it != json.end() && !it->is_null()) isProfanity = it->get<bool>();
         } catch (const std::exception& error) {

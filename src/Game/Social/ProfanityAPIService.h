@@ -26,6 +26,7 @@ struct ProfanityCensorResult {
 struct ProfanitySettings {
     std::string address;
     int32_t timeoutSeconds = 5;
+    uint64_t maxAnswerBytes = 64u << 10;
 };
 
 // The profanity-check web service: a POST of {"message": text} answered by {"isProfanity": bool}.

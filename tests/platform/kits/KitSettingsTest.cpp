@@ -64,6 +64,9 @@ TEST(KitSettings, AddressesPickHttpAndMistakesAreNamed) {
         {R"({"gamesService": {"latencyFrames": -1}})", "Kit settings \"gamesService.latencyFrames\": expected a whole number from 0."},
         {R"({"haptics": {"supported": "yes"}})", "Kit settings \"haptics.supported\": expected true or false."},
         {R"({"analytics": {"environment": "Staging"}})", "Kit settings \"analytics.environment\": \"Staging\" is not one of \"Dev\", \"Prod\"."},
+        {R"({"analytics": {"timeoutSeconds": 0}})", "Kit settings \"analytics.timeoutSeconds\": must be above 0, so that no answer is unbounded."},
+        {R"({"cloudStorage": {"maxAnswerBytes": 0}})", "Kit settings \"cloudStorage.maxAnswerBytes\": must be above 0, so that no answer is unbounded."},
+        {R"({"geolocation": {"maxAnswerBytes": -5}})", "Kit settings \"geolocation.maxAnswerBytes\": expected a whole number from 0."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);

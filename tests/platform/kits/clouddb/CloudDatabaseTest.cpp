@@ -31,7 +31,7 @@ struct CloudDatabaseTest : ::testing::TestWithParam<const char*> {
             options.serverTimeMs = [] { return fakeNow; };
             database = std::make_shared<EmbeddedCloudDatabase>(options);
         } else {
-            server = std::make_unique<CloudDatabaseServer>(":memory:", [] { return fakeNow; });
+            server = std::make_unique<CloudDatabaseServer>(":memory:", [] { return fakeNow; }, CloudDatabaseServer::Access::AnySignedIn);
             database = std::make_shared<HttpCloudDatabase>(server->address());
         }
     }
@@ -49,7 +49,7 @@ struct CloudDatabaseTest : ::testing::TestWithParam<const char*> {
     void SignIn() { Await(database->Auth().SignInAnonymouslyAsync()); }
 };
 
-std::vector<std::string> Keys(const DataSnapshot& snapshot) {
+std::vector<std::string> ChildKeys(const DataSnapshot& snapshot) {
     std::vector<std::string> keys;
     for (const auto& child : snapshot.Children()) keys.push_back(child.Key());
     return keys;
@@ -89,7 +89,7 @@ TEST_P(CloudDatabaseTest, OrderedQueriesBreakTiesByKeyAndKeepBoundsInclusive) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto snapshot = Await(c.query.GetValueAsync());
-        EXPECT_EQ(Keys(snapshot), c.keys);
+        EXPECT_EQ(ChildKeys(snapshot), c.keys);
         EXPECT_EQ(snapshot.ChildrenCount(), c.keys.size());
         EXPECT_EQ(snapshot.Exists(), !c.keys.empty());
         EXPECT_EQ(snapshot.HasChildren(), !c.keys.empty());
@@ -108,9 +108,9 @@ TEST_P(CloudDatabaseTest, MixedKindsOrderMissingBoolsNumbersTexts) {
                               {"g", {{"v", "apple"}}},
                               {"h", 5}}));
     auto snapshot = Await(node.OrderByChild("v").GetValueAsync());
-    EXPECT_EQ(Keys(snapshot), (std::vector<std::string>{"d", "h", "e", "c", "f", "b", "g", "a"}));
+    EXPECT_EQ(ChildKeys(snapshot), (std::vector<std::string>{"d", "h", "e", "c", "f", "b", "g", "a"}));
     auto fromTen = Await(node.OrderByChild("v").StartAt(10).GetValueAsync());
-    EXPECT_EQ(Keys(fromTen), (std::vector<std::string>{"b", "g", "a"}));
+    EXPECT_EQ(ChildKeys(fromTen), (std::vector<std::string>{"b", "g", "a"}));
 }
 
 TEST_P(CloudDatabaseTest, WritesReplaceMergeAndStampTheServerTime) {
@@ -120,7 +120,7 @@ TEST_P(CloudDatabaseTest, WritesReplaceMergeAndStampTheServerTime) {
     Await(player.SetValueAsync({{"username", "Ana"}, {"totalScore", 40}, {"lastUpdated", ServerValue::Timestamp()}}));
     auto first = Await(player.GetValueAsync());
     EXPECT_EQ(first.Value(), (Json{{"lastUpdated", 1700000000123}, {"totalScore", 40}, {"username", "Ana"}}));
-    EXPECT_EQ(Keys(first), (std::vector<std::string>{"lastUpdated", "totalScore", "username"}));
+    EXPECT_EQ(ChildKeys(first), (std::vector<std::string>{"lastUpdated", "totalScore", "username"}));
     EXPECT_EQ(first.Key(), "p1");
 
     // A write replaces the whole child.
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Backends, CloudDatabaseTest, ::testing::Values("embedde
 TEST(CloudDatabase, SignInIsNeededForWritesOverHttp) {
     Runtime runtime;
     LogCapture log;
-    CloudDatabaseServer server;
+    CloudDatabaseServer server(":memory:", nullptr, CloudDatabaseServer::Access::AnySignedIn);
     auto database = std::make_shared<HttpCloudDatabase>(server.address());
     auto write = DatabaseReference(database, "x").SetValueAsync(1);
     ASSERT_TRUE(StepUntil(runtime, [&] { return write.IsCompleted(); }));

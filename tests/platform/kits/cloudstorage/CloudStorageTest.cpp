@@ -76,7 +76,13 @@ TEST_P(CloudStorageTest, BytesAndMetadataRoundTrip) {
 
     EXPECT_EQ(Await(object.GetBytesAsync()), bytes);
     auto read = Await(object.GetMetadataAsync());
-    EXPECT_EQ(read.customMetadata, metadata);
+    // The server keeps the secret but never hands it back.
+    auto visible = metadata;
+    if (server) visible.erase("app_secret");
+    EXPECT_EQ(read.customMetadata, visible);
+    if (server) {
+        EXPECT_EQ(server->store().Get("FileSavesV2/g-123 player")->metadata.customMetadata, metadata);
+    }
     EXPECT_EQ(read.size, static_cast<int64_t>(bytes.size()));
     EXPECT_EQ(read.path, "FileSavesV2/g-123 player");
 

@@ -13,6 +13,7 @@
 #include "platform/web/IWebTransport.h"
 #include "platform/web/LoopbackServer.h"
 #include "platform/web/WebRequest.h"
+#include "support/HostileAnswers.h"
 
 #include "Utils/Logging/GameLoggerCapture.h"
 
@@ -119,6 +120,34 @@ TEST_F(HTTPRequestSystemTest, FiveClientErrorsEndWithoutTheErrorBody) {
     EXPECT_EQ(task.GetResult(), (IHTTPRequestSystem::Answer{false, ""}));
     EXPECT_EQ(server.ReceivedCount(), 5u);
     EXPECT_TRUE(log.Contains("[Owner] Failed request " + server.Url("/bad") + " - retry in 16 seconds:\nbody."));
+}
+
+// Each try is held to the limits: a body past the cap fails it at once, and a server that trickles
+// or never answers costs one deadline per try, after which the next try goes out.
+TEST_F(HTTPRequestSystemTest, EveryTryEndsAtItsCapOrDeadline) {
+    HTTPRequestSystem limited({1, 1024});
+    for (testsupport::Hostile kind : testsupport::AllHostile()) {
+        SCOPED_TRACE(testsupport::HostileName(kind));
+        const std::string path = std::string("/") + std::to_string(static_cast<int>(kind));
+        server.Route("POST", path, testsupport::HostileAnswer(kind, 1024, "1"));
+        const size_t before = server.ReceivedCount();
+        platform::CancellationTokenSource source;
+        auto task = limited.SendRequest(server.Url(path), "[]", "Owner", source.Token());
+        if (kind == testsupport::Hostile::TooMuchDeclared || kind == testsupport::Hostile::TooMuchStreamed) {
+            RunUntilDone(task);
+            EXPECT_EQ(task.GetResult(), (IHTTPRequestSystem::Answer{false, ""}));
+            EXPECT_EQ(server.ReceivedCount() - before, 5u);
+            continue;
+        }
+        const auto started = std::chrono::steady_clock::now();
+        ASSERT_TRUE(testsupport::StepUntil(runtime, [&] { return server.ReceivedCount() - before >= 2; }));
+        const auto took = std::chrono::steady_clock::now() - started;
+        EXPECT_GE(took, std::chrono::milliseconds(900));
+        EXPECT_LT(took, std::chrono::milliseconds(3500));
+        source.Cancel();
+        RunUntilDone(task);
+        EXPECT_EQ(task.GetResult(), (IHTTPRequestSystem::Answer{false, ""}));
+    }
 }
 
 TEST_F(HTTPRequestSystemTest, CancelledBeforeTheFirstTrySendsNothing) {

@@ -8,6 +8,7 @@
 #include "platform/log/LogCapture.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/web/LoopbackServer.h"
+#include "support/HostileAnswers.h"
 
 using namespace quorvex;
 using platform::LoopbackResponse;
@@ -96,4 +97,18 @@ TEST_F(CountryDetection, AStalledServiceAnswersTheTransportFailure) {
     EXPECT_FALSE(result.IsSuccess);
     EXPECT_EQ(result.ErrorMessage->rfind("API request failed: ", 0), 0u);
     EXPECT_EQ(result.CountryCode, "US");
+}
+
+TEST_F(CountryDetection, AnAnswerPastItsCapOrDeadlineAnswersTheFallback) {
+    CountryDetectionService::Configure({server.Url("/json"), 1, "US", "United States", 1024});
+    for (testsupport::Hostile kind : testsupport::AllHostile()) {
+        SCOPED_TRACE(testsupport::HostileName(kind));
+        server.Route("GET", "/json", testsupport::HostileAnswer(kind, 1024, R"({"countryCode": "de", "countryName": ")"));
+        const auto started = std::chrono::steady_clock::now();
+        const auto result = Detect();
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(3500));
+        EXPECT_FALSE(result.IsSuccess);
+        EXPECT_EQ(result.ErrorMessage.value_or("").rfind("API request failed: ", 0), 0u) << result.ErrorMessage.value_or("");
+        EXPECT_EQ(result.CountryCode, "US");
+    }
 }

@@ -8,6 +8,7 @@
 #include "platform/log/LogCapture.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/web/LoopbackServer.h"
+#include "support/HostileAnswers.h"
 
 #include "Game/Social/ProfanityAPIService.h"
 
@@ -127,6 +128,20 @@ TEST_F(ProfanityService, AFailingServiceNeverLetsANameThrough) {
     EXPECT_EQ(result.ErrorMessage, kOffline);
     EXPECT_FALSE(result.ValidatedName);
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(6900));
+}
+
+TEST_F(ProfanityService, AnAnswerPastItsCapOrDeadlineFailsTheCheckAndNoAnswerIsLogged) {
+    ProfanityAPIService::Configure({server.Url("/check"), 1, 1024});
+    for (testsupport::Hostile kind : testsupport::AllHostile()) {
+        SCOPED_TRACE(testsupport::HostileName(kind));
+        server.Route("POST", "/check", testsupport::HostileAnswer(kind, 1024, R"({"isProfanity": false, "note": ")"));
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_EQ(Await(PlayerNameValidator::ValidateNameWithAPI("Robin", true, {})).ErrorMessage, kOffline);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(3500));
+    }
+    server.Route("POST", "/check", LoopbackResponse::Of(200, R"({"isProfanity": false, "note": "echo of Robin"})"));
+    EXPECT_EQ(Await(PlayerNameValidator::ValidateNameWithAPI("Robin", true, {})).ErrorMessage, "Name is valid");
+    EXPECT_FALSE(log.Contains("echo of Robin"));
 }
 
 TEST_F(ProfanityService, ACancelledWaitIsNoVerdictAndAnEmptyTextIsNotSent) {

@@ -78,10 +78,19 @@ AnalyticsValueReader::Token AnalyticsValueReader::NextToken() {
     return Token::NONE;
 }
 
+Ptr AnalyticsValueReader::ParseContainer(bool object) {
+    if (++_depth > MaxDepth)
+        throw platform::FormatException("Nesting deeper than " + std::to_string(MaxDepth) + " levels at position " + std::to_string(_at) + ".");
+    ++_at;
+    Ptr value = object ? ParseObject() : ParseArray();
+    --_depth;
+    return value;
+}
+
 Ptr AnalyticsValueReader::ParseByToken(Token token) {
     switch (token) {
-        case Token::CURLY_OPEN: ++_at; return ParseObject();
-        case Token::SQUARED_OPEN: ++_at; return ParseArray();
+        case Token::CURLY_OPEN: return ParseContainer(true);
+        case Token::SQUARED_OPEN: return ParseContainer(false);
         case Token::STRING: return AnalyticsValue::Of(ParseString());
         case Token::NUMBER: return AnalyticsValue::Of(ParseNumber());
         case Token::TRUE: return AnalyticsValue::Of(true);
@@ -179,6 +188,8 @@ Ptr AnalyticsValueReader::ParseArray() {
         if (token == Token::COMMA) continue;
         if (token == Token::NONE) return nullptr;
         if (token == Token::SQUARED_CLOSE) break;
+        // A colon is not consumed by the token reader, so reading on would never move.
+        if (token == Token::COLON) throw platform::FormatException("Unexpected ':' at position " + std::to_string(_at) + ".");
         array->Add(ParseByToken(token));
     }
     return array;

@@ -31,15 +31,19 @@ public:
     static constexpr std::string_view WhiteSpace = " \t\n\r";
     static constexpr std::string_view WordBreak = " \t\n\r{}[],:\"";
 
-    // One value from the start of the text. A \u escape without four hexadecimal digits raises
-    // FormatException; a typed object with an unknown kind name raises ArgumentException, and one
-    // without "Value" KeyNotFoundException.
+    // Containers nest at most this deep.
+    static constexpr int32_t MaxDepth = 128;
+
+    // One value from the start of the text. A colon inside an array, nesting past MaxDepth or a \u
+    // escape without four hexadecimal digits raises FormatException; a typed object with an
+    // unknown kind name raises ArgumentException, and one without "Value" KeyNotFoundException.
     static AnalyticsValue::Ptr Deserialize(std::string_view text);
 
 private:
     explicit AnalyticsValueReader(std::string_view text) : _text(text) {}
 
     AnalyticsValue::Ptr ParseByToken(Token token);
+    AnalyticsValue::Ptr ParseContainer(bool object);
     std::string ParseString();
     double ParseNumber();
     AnalyticsValue::Ptr ParseObject();
@@ -53,6 +57,7 @@ private:
 
     std::string_view _text;
     size_t _at = 0;
+    int32_t _depth = 0;
 };
 
 }  // namespace quorvex

@@ -10,6 +10,7 @@
 #include "platform/Exceptions.h"
 
 #include "App/Analytics/Reporter/Batched/AnalyticsValue.h"
+#include "App/Analytics/Reporter/Batched/AnalyticsValueReader.h"
 #include "Data/AnyMap.h"
 
 using namespace quorvex;
@@ -193,6 +194,17 @@ TEST(AnalyticsValueReader, IsLenientAboutCommasAndStrictAboutUnknownWordsInConta
         const AvPtr value = AnalyticsValue::Deserialize(c.text);
         EXPECT_EQ(value ? AvWrite(value) : "absent", c.written);
     }
+}
+
+TEST(AnalyticsValueReader, StopsWithAnErrorOnAStrayColonOrTooDeepANesting) {
+    for (const char* text : {"[:]", "[1, :]", R"({"a": [:]})", "[[:"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(AnalyticsValue::Deserialize(text), platform::FormatException);
+    }
+    const auto nested = [](int32_t depth) { return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']'); };
+    EXPECT_NE(AnalyticsValue::Deserialize(nested(AnalyticsValueReader::MaxDepth)), nullptr);
+    EXPECT_THROW(AnalyticsValue::Deserialize(nested(AnalyticsValueReader::MaxDepth + 1)), platform::FormatException);
+    EXPECT_THROW(AnalyticsValue::Deserialize(std::string(100000, '[')), platform::FormatException);
 }
 
 TEST(AnalyticsValueReader, TheTypedFormGivesItsValueTheNamedKinds) {

@@ -1,0 +1,170 @@
+// The loopback servers hold clients to a deployment's rules: no client writes another's record or
+// save, nothing outside the game's own records is written, the secret is checked and never handed
+// back, and no body or value is larger or deeper than the service takes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/kits/analytics/IngestionSink.h"
+#include "platform/kits/clouddb/CloudDatabaseServer.h"
+#include "platform/kits/cloudstorage/CloudStorageServer.h"
+#include "platform/log/LogCapture.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/web/WebRequest.h"
+#include "support/RealTimeSteps.h"
+#include "support/TempFolder.h"
+
+using namespace platform;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+struct ServerRules : ::testing::Test {
+    Runtime runtime;
+    LogCapture log;
+    TempFolder folder;
+
+    // Sends the request as any client could, and gives the status and body.
+    std::pair<int64_t, std::string> Send(WebRequest request, std::vector<std::pair<std::string, std::string>> headers = {}) {
+        for (auto& [name, value] : headers) request.SetRequestHeader(name, value);
+        request.SetDownloadHandler(true);
+        auto sent = request.SendWebRequest();
+        EXPECT_TRUE(testsupport::StepUntil(runtime, [&] { return sent.IsCompleted(); }));
+        return {request.responseCode(), request.bodyText()};
+    }
+};
+
+struct Client {
+    std::string uid;
+    std::string authorization;
+};
+
+Client SignIn(ServerRules& test, CloudDatabaseServer& server) {
+    const auto [status, body] = test.Send(WebRequest::Post(server.address() + "/auth/anonymous", std::string_view(), "application/json"));
+    EXPECT_EQ(status, 200);
+    const Json answer = Json::parse(body);
+    return {answer["uid"], "Bearer " + answer["token"].get<std::string>()};
+}
+
+TEST_F(ServerRules, TheDatabaseLetsAClientWriteOnlyItsOwnRecordWithTheGamesFields) {
+    CloudDatabaseServer server;
+    const Client first = SignIn(*this, server);
+    const Client second = SignIn(*this, server);
+    EXPECT_NE(first.uid, second.uid);
+    const std::string record = R"({"username": "Ana", "totalScore": 40, "avatarId": 1, "frameId": 2, "country": "DE", "lastUpdated": {".sv": "timestamp"}})";
+    const auto put = [&](const Client& client, const std::string& path, const std::string& body) {
+        return Send(WebRequest::Put(server.address() + "/db/" + path, body), {{"Authorization", client.authorization}}).first;
+    };
+    const auto post = [&](const Client& client, const std::string& path, const std::string& body) {
+        return Send(WebRequest::Post(server.address() + "/db/" + path, body, "application/json"), {{"Authorization", client.authorization}}).first;
+    };
+    ASSERT_EQ(put(first, "leaderboard/players/p1", record), 200);
+    EXPECT_EQ(put(first, "leaderboard/players/p1", record), 200);
+
+    struct Attempt {
+        const char* what;
+        int64_t status;
+        int64_t sent;
+    };
+    const auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const Attempt attempts[] = {
+        {"another's record", 401, put(second, "leaderboard/players/p1", R"({"username": "Mallory", "totalScore": 99999})")},
+        {"another's record by update", 401, post(second, "leaderboard/players/p1", R"({"totalScore": 99999})")},
+        {"the whole database", 403, put(second, "", "null")},
+        {"every record at once", 403, put(second, "leaderboard/players", R"({"p1": {"totalScore": 1}})")},
+        {"every record by update", 403, post(second, "leaderboard", R"({"players/p1/totalScore": 1})")},
+        {"the owners' list", 403, put(second, "leaderboard/owners/p1", '"' + second.uid + '"')},
+        {"a path of its own", 403, put(second, "notes/x", "1")},
+        {"a field the game does not write", 403, put(second, "leaderboard/players/p2", R"({"username": "B", "admin": true})")},
+        {"a field of the wrong kind", 403, put(second, "leaderboard/players/p2", R"({"totalScore": "lots"})")},
+        {"a score past 32 bits", 403, put(second, "leaderboard/players/p2", R"({"totalScore": 4294967296})")},
+        {"a value nested 5000 deep", 400, put(second, "leaderboard/players/p2", nested(5000))},
+        {"a value deeper than a record", 400, put(second, "leaderboard/players/p2", R"({"username": )" + nested(CloudDatabaseServer::maxDepth) + "}")},
+        {"a body past the size cap", 413, put(second, "leaderboard/players/p2", R"({"username": ")" + std::string(CloudDatabaseServer::maxBodyBytes, 'x') + "\"}")},
+        {"no token", 401, Send(WebRequest::Put(server.address() + "/db/leaderboard/players/p3", std::string_view("{}"))).first},
+    };
+    for (const Attempt& attempt : attempts) EXPECT_EQ(attempt.sent, attempt.status) << attempt.what;
+    EXPECT_EQ(server.store().Get("leaderboard/players/p1")["username"], "Ana");
+    EXPECT_EQ(server.store().Get("leaderboard/players/p1")["totalScore"], 40);
+    EXPECT_FALSE(server.store().Get("leaderboard/players").contains("p2"));
+
+    EXPECT_EQ(put(second, "leaderboard/players/p2", R"({"username": "Bo", "totalScore": 7})"), 200);
+    const auto [status, body] = Send(WebRequest::Get(server.address() + "/db/leaderboard/players?orderBy=totalScore&limitToLast=2"));
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(Json::parse(body)["children"].size(), 2u);
+}
+
+TEST_F(ServerRules, TheStorageChecksTheSecretNeverHandsItBackAndKeepsNamesInTheBucket) {
+    CloudStorageServer server(folder.Path() / "bucket", "s3cret", 1024);
+    const std::string url = server.address() + "/o/FileSavesV2/g-1";
+    const auto metadata = [](const std::string& secret) {
+        return std::vector<std::pair<std::string, std::string>>{{"X-Object-Metadata", "%7B%22app_secret%22%3A%22" + secret + "%22%7D"}};
+    };
+    ASSERT_EQ(Send(WebRequest::Put(url, std::string_view("save")), metadata("s3cret")).first, 200);
+
+    struct Attempt {
+        const char* what;
+        int64_t status;
+        int64_t sent;
+    };
+    const Attempt attempts[] = {
+        {"no secret", 403, Send(WebRequest::Put(url, std::string_view("forged"))).first},
+        {"a wrong secret", 403, Send(WebRequest::Put(url, std::string_view("forged")), metadata("guess")).first},
+        {"an object past the size cap", 413, Send(WebRequest::Put(server.address() + "/o/FileSavesV2/g-2", std::string(2048, 'x')), metadata("s3cret")).first},
+        {"an encoded slash", 400, Send(WebRequest::Put(server.address() + "/o/FileSavesV2%2F..%2F..%2Fescape", std::string_view("x")), metadata("s3cret")).first},
+        {"an encoded dot part", 400, Send(WebRequest::Get(server.address() + "/o/FileSavesV2/%2E%2E/x")).first},
+        // The transport folds the dots away before sending, which leaves no route.
+        {"a parent part", 404, Send(WebRequest::Get(server.address() + "/o/FileSavesV2/../../x")).first},
+        {"an encoded backslash", 400, Send(WebRequest::Get(server.address() + "/o/FileSavesV2%5C..%5Cx")).first},
+    };
+    for (const Attempt& attempt : attempts) EXPECT_EQ(attempt.sent, attempt.status) << attempt.what;
+
+    auto read = WebRequest::Get(url);
+    read.SetDownloadHandler(true);
+    auto sent = read.SendWebRequest();
+    ASSERT_TRUE(testsupport::StepUntil(runtime, [&] { return sent.IsCompleted(); }));
+    EXPECT_EQ(read.bodyText(), "save");
+    EXPECT_EQ(read.GetResponseHeader("X-Object-Metadata"), "%7B%7D");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "escape"));
+}
+
+TEST_F(ServerRules, TheAnalyticsSinkTakesOnlyTheProjectsRecordsAndBoundsWhatItHolds) {
+    IngestionSink sink(folder.Path() / "ingestion.jsonl", std::chrono::seconds(60));
+    sink.AcceptOnly({"dev-token", "prod-token"}, "integration-token");
+    const auto post = [&](const std::string& path, const std::string& body) {
+        return Send(WebRequest::Post(sink.root() + path, body, "application/json")).first;
+    };
+    const auto event = [](const std::string& token) {
+        return R"([{"event": "e", "properties": {"token": ")" + token + R"(", "distinct_id": "p"}}])";
+    };
+    const auto integration = [](const std::string& token, const std::string& project) {
+        return R"({"event":"Integration","properties":{"token":")" + token + R"(","Project Token":")" + project + R"("}})";
+    };
+    EXPECT_EQ(post("track/?ip=1", event("prod-token")), 200);
+    EXPECT_EQ(post("engage/?ip=1", R"([{"$set": {"a": 1}, "$token": "dev-token", "$distinct_id": "p"}])"), 200);
+    EXPECT_EQ(post("track/?ip=1", integration("integration-token", "prod-token")), 200);
+    struct Attempt {
+        const char* what;
+        int64_t status;
+        int64_t sent;
+    };
+    const std::string deepRecord = R"([{"event": "e", "properties": {"token": "prod-token", "distinct_id": "p", "x": )" +
+                                   std::string(5000, '[') + std::string(5000, ']') + "}}]";
+    const Attempt attempts[] = {
+        {"a forged event", 400, post("track/?ip=1", event("someone-else"))},
+        {"a forged profile", 400, post("engage/?ip=1", R"([{"$set": {"a": 1}, "$token": "x", "$distinct_id": "p"}])")},
+        {"a forged integration", 400, post("track/?ip=1", integration("x", "prod-token"))},
+        {"an integration for another project", 400, post("track/?ip=1", integration("integration-token", "x"))},
+        {"a record nested deep", 400, post("track/?ip=1", deepRecord)},
+        {"a body past the size cap", 413, post("track/?ip=1", std::string(IngestionSink::maxRequestBytes + 1, ' '))},
+    };
+    for (const Attempt& attempt : attempts) EXPECT_EQ(attempt.sent, attempt.status) << attempt.what;
+    EXPECT_EQ(sink.counts().track, 1u);
+    EXPECT_EQ(sink.counts().engage, 1u);
+    EXPECT_EQ(sink.counts().integration, 1u);
+    EXPECT_LE(sink.server().Received().size(), 16u);
+    for (const auto& request : sink.server().Received()) EXPECT_LE(request.body.size(), IngestionSink::maxRequestBytes);
+}
+
+}  // namespace
