@@ -685,9 +685,19 @@ struct ServiceTally {
     }
 };
 
+constexpr std::string_view LiveOpsPrefix = "[SellXSystem] : ";
+constexpr std::string_view LevelRunPrefix = "[GameManager] Run game state - GameStateQuorvex, with context - ";
+
+// Only the lines the summary reads, and a bounded number of them: a run of many days would keep
+// every line of its game otherwise.
+bool ReadBySummary(quorvex::LogLevel level, std::string_view message) {
+    return level == quorvex::LogLevel::Information && (message.starts_with(LiveOpsPrefix) || message.starts_with(LevelRunPrefix));
+}
+constexpr size_t MaxSummaryLines = 100000;
+
 // The live-ops synchronisations of the run, one line per campaign and outcome, in their order.
 void PrintLiveOps(const quorvex::GameLoggerCapture& log) {
-    static const std::string prefix = "[SellXSystem] : ";
+    static const std::string prefix(LiveOpsPrefix);
     static const std::string named = " campaign with name : ";
     for (const std::string& message : log.Messages(quorvex::LogLevel::Information)) {
         if (message.rfind(prefix, 0) != 0) continue;
@@ -700,7 +710,7 @@ void PrintLiveOps(const quorvex::GameLoggerCapture& log) {
 
 // The levels the game was asked for, in their order, as its state stack logs them.
 void NoteLevels(const quorvex::GameLoggerCapture& log, int32_t seed, std::vector<quorvex::runner::PlayedLevel>& levels) {
-    static const std::string prefix = "[GameManager] Run game state - GameStateQuorvex, with context - ";
+    static const std::string prefix(LevelRunPrefix);
     for (const std::string& message : log.Messages(quorvex::LogLevel::Information)) {
         if (message.rfind(prefix, 0) != 0) continue;
         const std::string context = message.substr(prefix.size());
@@ -824,7 +834,7 @@ StartResult PlayStart(const RunSetup& setup, platform::DateTime startAt, int32_t
     platform::SceneLoader::Current().LoadSceneNow(quorvex::BootScreen::SceneName);
 
     // Reads the live-ops engine's own lines, which are below the log threshold.
-    const quorvex::GameLoggerCapture liveOpsLog;
+    const quorvex::GameLoggerCapture liveOpsLog(ReadBySummary, MaxSummaryLines);
     if (auto status = StartUp(run, options.paced)) {
         result.status = *status;
         return result;

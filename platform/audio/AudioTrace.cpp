@@ -12,6 +12,8 @@ std::vector<AudioTrace::Entry>& Storage() {
     return entries;
 }
 
+int recordings = 0;
+
 }  // namespace
 
 constexpr auto kAudioTraceKindNames = MakeEnumNames<AudioTraceKind>({
@@ -34,7 +36,16 @@ std::string AudioTrace::Entry::ToString() const {
     return text;
 }
 
+AudioTrace::Recording::Recording() {
+    if (recordings++ == 0) Storage().clear();
+}
+
+AudioTrace::Recording::~Recording() {
+    if (--recordings == 0) std::vector<Entry>().swap(Storage());
+}
+
 void AudioTrace::Record(AudioTraceKind kind, std::string source, std::string clip, float value) {
+    if (recordings == 0) return;
     const auto* runtime = Runtime::TryCurrent();
     Storage().push_back(Entry{kind, std::move(source), std::move(clip), value, runtime ? runtime->frameCount() : 0});
 }

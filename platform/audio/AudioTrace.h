@@ -10,10 +10,19 @@ enum class AudioTraceKind : uint8_t { Play, Pause, UnPause, Stop, End, Volume };
 
 const char* AudioTraceKindName(AudioTraceKind kind);
 
-// Every play, pause, stop, natural end and volume change of every source, for tests and the
-// runner to read. Main thread only.
+// Every play, pause, stop, natural end and volume change of every source while a Recording is
+// alive, for tests to read; otherwise nothing is kept. Main thread only.
 class AudioTrace {
 public:
+    // Records from an empty trace until it ends, which drops the trace.
+    class Recording {
+    public:
+        Recording();
+        ~Recording();
+        Recording(const Recording&) = delete;
+        Recording& operator=(const Recording&) = delete;
+    };
+
     struct Entry {
         AudioTraceKind kind;
         std::string source;

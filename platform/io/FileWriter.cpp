@@ -27,6 +27,15 @@ std::string Describe(const std::exception_ptr& failure) {
     }
 }
 
+// The file is as the slot's last write left it: nobody else replaced, truncated or removed it.
+bool Untouched(const std::filesystem::path& destination, const auto& slot) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(destination, error);
+    if (error || size != slot.written->size()) return false;
+    const auto at = std::filesystem::last_write_time(destination, error);
+    return !error && at == slot.writtenAt;
+}
+
 FileWriter* shared = nullptr;
 pid_t sharedOwner = 0;
 
@@ -73,6 +82,8 @@ void FileWriter::Queue(const std::filesystem::path& destination, Request request
     {
         std::lock_guard lock(_mutex);
         auto& slot = _slots[Key(destination)];
+        const bool idle = !slot.queued && !slot.running && !slot.failure;
+        if (idle && request.bytes && slot.written == request.bytes && Untouched(destination, slot)) return;
         // Its place in the order is this request's: files land in the order of their latest saves,
         // as they would have if each had been written at once.
         request.sequence = ++_sequence;
@@ -168,6 +179,12 @@ void FileWriter::Work() {
         slot.running = false;
         slot.tried = request.sequence;
         slot.failure = failure;
+        slot.written.reset();
+        if (!failure && request.bytes) {
+            std::error_code error;
+            slot.writtenAt = std::filesystem::last_write_time(destination, error);
+            if (!error) slot.written = std::move(request.bytes);
+        }
         // A failed request waits for a newer one or for someone waiting on its file.
         if (failure && !slot.queued) {
             slot.queued = std::move(request);

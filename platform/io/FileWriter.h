@@ -32,7 +32,8 @@ public:
     // The process's writer, made on first use; a process that exits normally waits for it first.
     static FileWriter& Shared();
 
-    // Writes the bytes to swap, syncs them and renames swap over destination.
+    // Writes the bytes to swap, syncs them and renames swap over destination. Bytes the file still
+    // holds from this writer's last write, with nothing pending for it, are not written again.
     void Write(const std::filesystem::path& destination, const std::filesystem::path& swap, std::vector<uint8_t> bytes);
     // Deletes destination, then swap; a missing file is no failure.
     void Remove(const std::filesystem::path& destination, const std::filesystem::path& swap);
@@ -59,6 +60,10 @@ private:
         uint64_t latest = 0;  // sequence of the latest request
         uint64_t tried = 0;   // sequence of the latest request carried out or failed
         std::exception_ptr failure;
+        // What the latest write carried out put in the file, and the file's time after it; none
+        // after a removal or a failure.
+        std::optional<std::vector<uint8_t>> written;
+        std::filesystem::file_time_type writtenAt;
     };
 
     void Queue(const std::filesystem::path& destination, Request request);

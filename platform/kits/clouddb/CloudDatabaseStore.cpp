@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/kits/clouddb/CloudDatabaseException.h"
 #include "platform/kits/clouddb/DatabasePath.h"
@@ -13,14 +14,34 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Children ordered by key rather than by a child: '$' is never part of a key.
+constexpr const char* KeyOrder = "$key";
+
+[[noreturn]] void Fail(sqlite3* db) {
+    throw CloudDatabaseException(std::string("The local database failed: ") + sqlite3_errmsg(db), CloudDatabaseError::Unknown);
+}
+
+// One use of a cached statement: bindings and position are reset when it ends.
 class Statement {
 public:
-    Statement(sqlite3* db, const char* sql) : _db(db) {
-        if (sqlite3_prepare_v2(db, sql, -1, &_statement, nullptr) != SQLITE_OK) Fail();
+    explicit Statement(sqlite3_stmt* statement) : _statement(statement) {}
+    ~Statement() {
+        sqlite3_reset(_statement);
+        sqlite3_clear_bindings(_statement);
     }
-    ~Statement() { sqlite3_finalize(_statement); }
-    Statement& Bind(int index, const std::string& text) {
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& Bind(int index, std::string_view text) {
         if (sqlite3_bind_text(_statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) != SQLITE_OK) Fail();
+        return *this;
+    }
+    Statement& BindBlob(int index, std::string_view bytes) {
+        if (sqlite3_bind_blob(_statement, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT) != SQLITE_OK) Fail();
+        return *this;
+    }
+    Statement& Bind(int index, int64_t number) {
+        if (sqlite3_bind_int64(_statement, index, number) != SQLITE_OK) Fail();
         return *this;
     }
     bool Step() {
@@ -29,29 +50,40 @@ public:
         if (rc != SQLITE_DONE) Fail();
         return false;
     }
-    void Run() {
-        Step();
+    // Ready to be bound and stepped again.
+    void Reset() {
         sqlite3_reset(_statement);
         sqlite3_clear_bindings(_statement);
     }
-    std::string Text(int column) const {
+    // Runs a statement that answers no rows, ready to be bound again.
+    void Run() {
+        Step();
+        Reset();
+    }
+    std::string_view Text(int column) const {
         auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
-        return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(_statement, column))) : std::string();
+        return text ? std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(_statement, column))) : std::string_view();
     }
-    [[noreturn]] void Fail() const {
-        throw CloudDatabaseException(std::string("The local database failed: ") + sqlite3_errmsg(_db), CloudDatabaseError::Unknown);
-    }
+    int64_t Int(int column) const { return sqlite3_column_int64(_statement, column); }
 
 private:
-    sqlite3* _db;
-    sqlite3_stmt* _statement = nullptr;
+    [[noreturn]] void Fail() const { platform::Fail(sqlite3_db_handle(_statement)); }
+
+    sqlite3_stmt* _statement;
 };
 
-// Every path below a node starts with "node/"; "0" follows "/" in byte order, so "node0" is the
-// first path after all of them.
-std::string SubtreeEnd(const std::string& path) { return path + "0"; }
+// The paths strictly below a node: every one starts with "node/", and "0" follows "/" in byte
+// order, so "node0" is the first path after all of them. Below the root lies every other path.
+struct Subtree {
+    std::string low;
+    std::string high;
+};
+Subtree Below(const std::string& path) {
+    if (path.empty()) return {"", std::string(8, '\xff')};
+    return {path + "/", path + "0"};
+}
 
-void Rollback(sqlite3* db) { sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr); }
+std::string ChildPath(const std::string& parent, std::string_view key) { return DatabasePath::Join(parent, key); }
 
 void Flatten(const Json& value, const std::string& path, std::vector<std::pair<std::string, std::string>>& leaves) {
     if (value.is_null()) return;
@@ -62,25 +94,63 @@ void Flatten(const Json& value, const std::string& path, std::vector<std::pair<s
     leaves.emplace_back(path, value.dump());
 }
 
-Json SortedKeys(const Json& value) {
-    if (!value.is_object()) return value;
-    std::vector<std::string> keys;
-    for (const auto& [key, child] : value.items()) keys.push_back(key);
-    std::sort(keys.begin(), keys.end());
-    Json out = Json::object();
-    for (const auto& key : keys) out[key] = SortedKeys(value[key]);
-    return out;
+bool AllDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-const Json* ChildAt(const Json& value, const std::vector<std::string>& path) {
-    const Json* node = &value;
-    for (const auto& key : path) {
-        if (!node->is_object()) return nullptr;
-        auto it = node->find(key);
-        if (it == node->end()) return nullptr;
-        node = &*it;
+// A stored leaf; the common shapes skip the parser (and give the same kinds it would).
+Json ParseLeaf(std::string_view text) {
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+        const auto inner = text.substr(1, text.size() - 2);
+        if (inner.find_first_of("\"\\") == std::string_view::npos) return Json(std::string(inner));
+    } else if (text.size() <= 19 && AllDigits(text) && (text.size() == 1 || text.front() != '0')) {
+        uint64_t value = 0;
+        for (char c : text) value = value * 10 + static_cast<uint64_t>(c - '0');
+        return Json(value);
+    } else if (text.size() >= 2 && text.size() <= 19 && text.front() == '-' && text[1] != '0' && AllDigits(text.substr(1))) {
+        int64_t value = 0;
+        for (char c : text.substr(1)) value = value * 10 - (c - '0');
+        return Json(value);
+    } else if (text == "true" || text == "false") {
+        return Json(text == "true");
     }
-    return node;
+    return Json::parse(text);
+}
+
+// Path order with "/" below every other byte, which is the order of keys level by level.
+bool KeyWiseLess(const std::string& a, const std::string& b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        if (a[i] == b[i]) continue;
+        const auto ca = a[i] == '/' ? 0 : static_cast<unsigned char>(a[i]);
+        const auto cb = b[i] == '/' ? 0 : static_cast<unsigned char>(b[i]);
+        return ca < cb;
+    }
+    return a.size() < b.size();
+}
+
+// The tree of leaves given by paths relative to its node, each object's keys in byte order.
+Json Assemble(std::vector<std::pair<std::string, Json>>& leaves) {
+    auto less = [](const auto& a, const auto& b) { return KeyWiseLess(a.first, b.first); };
+    if (!std::is_sorted(leaves.begin(), leaves.end(), less)) std::sort(leaves.begin(), leaves.end(), less);
+    Json root;
+    for (auto& [relative, value] : leaves) {
+        Json* node = &root;
+        size_t start = 0;
+        while (true) {
+            const auto slash = relative.find('/', start);
+            std::string_view key(relative.data() + start, (slash == std::string::npos ? relative.size() : slash) - start);
+            if (!node->is_object()) *node = Json::object();
+            auto& members = node->get_ref<Json::object_t&>();
+            // Leaves come key-wise sorted, so a node's members arrive one after another.
+            if (members.empty() || members.back().first != key) members.emplace_back(std::string(key), Json());
+            node = &members.back().second;
+            if (slash == std::string::npos) break;
+            start = slash + 1;
+        }
+        *node = std::move(value);
+    }
+    return root;
 }
 
 }  // namespace
@@ -93,10 +163,42 @@ CloudDatabaseStore::CloudDatabaseStore(const std::string& file) {
         _db = nullptr;
         throw CloudDatabaseException("The local database could not open '" + file + "': " + why, CloudDatabaseError::Unavailable);
     }
-    Exec("CREATE TABLE IF NOT EXISTS nodes (path TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID");
+    try {
+        // A commit appends to the log without syncing it; a killed process loses nothing, and the
+        // log's checkpoints are the only syncs.
+        if (file != ":memory:" && !file.empty()) {
+            Exec("PRAGMA journal_mode=WAL");
+            Exec("PRAGMA synchronous=NORMAL");
+        }
+        Exec("CREATE TABLE IF NOT EXISTS nodes (path TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID");
+        // The children of a node by their ordered value (DatabaseValueOrder::SortKey), ties by key.
+        Exec("CREATE TABLE IF NOT EXISTS ordered_children (parent TEXT NOT NULL, ordering TEXT NOT NULL, sort BLOB NOT NULL, "
+             "child TEXT NOT NULL, PRIMARY KEY (parent, ordering, sort, child)) WITHOUT ROWID");
+        Exec("CREATE UNIQUE INDEX IF NOT EXISTS ordered_children_by_child ON ordered_children (parent, ordering, child)");
+        Exec("CREATE TABLE IF NOT EXISTS orderings (parent TEXT NOT NULL, ordering TEXT NOT NULL, PRIMARY KEY (parent, ordering)) "
+             "WITHOUT ROWID");
+        Statement orderings(Prepared("SELECT parent, ordering FROM orderings"));
+        while (orderings.Step()) _orderings.push_back({std::string(orderings.Text(0)), std::string(orderings.Text(1))});
+    } catch (...) {
+        for (auto& [sql, statement] : _statements) sqlite3_finalize(statement);
+        sqlite3_close(_db);
+        throw;
+    }
 }
 
-CloudDatabaseStore::~CloudDatabaseStore() { sqlite3_close(_db); }
+CloudDatabaseStore::~CloudDatabaseStore() {
+    for (auto& [sql, statement] : _statements) sqlite3_finalize(statement);
+    sqlite3_close(_db);
+}
+
+sqlite3_stmt* CloudDatabaseStore::Prepared(const char* sql) {
+    auto found = _statements.find(std::string_view(sql));
+    if (found != _statements.end()) return found->second;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) Fail(_db);
+    _statements.emplace(sql, statement);
+    return statement;
+}
 
 void CloudDatabaseStore::Exec(const char* sql) {
     char* error = nullptr;
@@ -107,121 +209,250 @@ void CloudDatabaseStore::Exec(const char* sql) {
     }
 }
 
-Json CloudDatabaseStore::GetLocked(const std::string& path) {
-    Statement select(_db, path.empty() ? "SELECT path, value FROM nodes ORDER BY path"
-                                       : "SELECT path, value FROM nodes WHERE path = ?1 OR (path > ?2 AND path < ?3) ORDER BY path");
-    if (!path.empty()) select.Bind(1, path).Bind(2, path + "/").Bind(3, SubtreeEnd(path));
-    Json root;
-    while (select.Step()) {
-        const std::string rowPath = select.Text(0);
-        Json value = Json::parse(select.Text(1));
-        if (rowPath == path) return value;
-        const std::string relative = path.empty() ? rowPath : rowPath.substr(path.size() + 1);
-        Json* node = &root;
-        size_t start = 0;
-        while (true) {
-            auto slash = relative.find('/', start);
-            std::string key = relative.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-            if (!node->is_object()) *node = Json::object();
-            node = &(*node)[key];
-            if (slash == std::string::npos) break;
-            start = slash + 1;
+template <typename F>
+auto CloudDatabaseStore::InTransaction(const char* begin, F&& work) {
+    Exec(begin);
+    try {
+        if constexpr (std::is_void_v<decltype(work())>) {
+            work();
+            Exec("COMMIT");
+        } else {
+            auto result = work();
+            Exec("COMMIT");
+            return result;
         }
-        *node = std::move(value);
+    } catch (...) {
+        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
     }
-    return SortedKeys(root);
+}
+
+Json CloudDatabaseStore::GetLocked(const std::string& path) {
+    Statement leaf(Prepared("SELECT value FROM nodes WHERE path = ?1"));
+    if (leaf.Bind(1, path).Step()) return ParseLeaf(leaf.Text(0));
+    const Subtree below = Below(path);
+    Statement select(Prepared("SELECT path, value FROM nodes WHERE path > ?1 AND path < ?2"));
+    select.Bind(1, below.low).Bind(2, below.high);
+    std::vector<std::pair<std::string, Json>> leaves;
+    while (select.Step()) leaves.emplace_back(std::string(select.Text(0).substr(below.low.size())), ParseLeaf(select.Text(1)));
+    return Assemble(leaves);
 }
 
 Json CloudDatabaseStore::Get(const std::string& path) {
     std::lock_guard lock(_mutex);
-    return GetLocked(path);
+    return InTransaction("BEGIN", [&] { return GetLocked(path); });
+}
+
+CloudDatabaseStore::Selection CloudDatabaseStore::Select(const DatabaseQueryParameters& query) {
+    Selection selection;
+    selection.ordering.parent = DatabasePath::Normalize(query.path);
+    selection.ordering.order = query.orderByChild ? DatabasePath::Normalize(*query.orderByChild) : KeyOrder;
+    selection.low = query.startAt ? DatabaseValueOrder::SortKey(&*query.startAt) : DatabaseValueOrder::LowestKey();
+    selection.high = query.endAt ? DatabaseValueOrder::SortKey(&*query.endAt) : DatabaseValueOrder::HighestKey();
+    EnsureOrdering(selection.ordering);
+    return selection;
+}
+
+std::vector<std::string> CloudDatabaseStore::SelectedKeys(const Selection& selection, const DatabaseQueryParameters& query) {
+    // With one limit the index stops at it; with both, the first cut counts from the front of the
+    // whole range and the last from its back.
+    const bool fromBack = query.limitToLast && !query.limitToFirst;
+    const int64_t limit = query.limitToFirst && !query.limitToLast ? *query.limitToFirst : fromBack ? *query.limitToLast : -1;
+    Statement select(Prepared(fromBack ? "SELECT child FROM ordered_children WHERE parent = ?1 AND ordering = ?2 AND sort >= ?3 "
+                                         "AND sort <= ?4 ORDER BY sort DESC, child DESC LIMIT ?5"
+                                       : "SELECT child FROM ordered_children WHERE parent = ?1 AND ordering = ?2 AND sort >= ?3 "
+                                         "AND sort <= ?4 ORDER BY sort, child LIMIT ?5"));
+    select.Bind(1, selection.ordering.parent).Bind(2, selection.ordering.order).BindBlob(3, selection.low).BindBlob(4, selection.high);
+    select.Bind(5, limit);
+    std::vector<std::string> keys;
+    while (select.Step()) keys.emplace_back(select.Text(0));
+    if (fromBack) std::reverse(keys.begin(), keys.end());
+    if (query.limitToFirst && query.limitToLast) {
+        const size_t size = keys.size();
+        const size_t last = std::min(size, static_cast<size_t>(*query.limitToFirst));
+        const size_t first = static_cast<size_t>(*query.limitToLast) < size ? size - static_cast<size_t>(*query.limitToLast) : 0;
+        keys = first < last ? std::vector<std::string>(keys.begin() + static_cast<std::ptrdiff_t>(first),
+                                                       keys.begin() + static_cast<std::ptrdiff_t>(last))
+                            : std::vector<std::string>{};
+    }
+    return keys;
 }
 
 DataSnapshot CloudDatabaseStore::Read(const DatabaseQueryParameters& query) {
     const std::string path = DatabasePath::Normalize(query.path);
     const auto slash = path.rfind('/');
     const std::string key = slash == std::string::npos ? path : path.substr(slash + 1);
-    Json value = Get(path);
-    if (!query.IsQuery()) return DataSnapshot(key, std::move(value));
-    if (!value.is_object()) return DataSnapshot(key, std::vector<DataSnapshot>{});
-
-    const std::vector<std::string> orderPath =
-        query.orderByChild ? DatabasePath::Split(*query.orderByChild) : std::vector<std::string>{};
-    struct Entry {
-        std::string key;
-        Json keyText;
-        const Json* value;
-        const Json* ordered;
-    };
-    std::vector<Entry> entries;
-    for (const auto& [childKey, child] : value.items()) {
-        Entry entry{childKey, Json(childKey), &child, nullptr};
-        entries.push_back(std::move(entry));
-    }
-    for (auto& entry : entries) entry.ordered = query.orderByChild ? ChildAt(*entry.value, orderPath) : &entry.keyText;
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        int c = DatabaseValueOrder::Compare(a.ordered, b.ordered);
-        return c != 0 ? c < 0 : a.key < b.key;
+    std::lock_guard lock(_mutex);
+    if (!query.IsQuery()) return DataSnapshot(key, InTransaction("BEGIN", [&] { return GetLocked(path); }));
+    std::vector<DataSnapshot> children = InTransaction("BEGIN", [&] {
+        const Selection selection = Select(query);
+        std::vector<DataSnapshot> found;
+        for (auto& childKey : SelectedKeys(selection, query)) {
+            Json value = GetLocked(ChildPath(path, childKey));
+            found.emplace_back(std::move(childKey), std::move(value));
+        }
+        return found;
     });
-    std::erase_if(entries, [&](const Entry& e) {
-        if (query.startAt && DatabaseValueOrder::Compare(e.ordered, &*query.startAt) < 0) return true;
-        if (query.endAt && DatabaseValueOrder::Compare(e.ordered, &*query.endAt) > 0) return true;
-        return false;
-    });
-    size_t first = 0, last = entries.size();
-    if (query.limitToFirst && static_cast<size_t>(*query.limitToFirst) < entries.size()) last = static_cast<size_t>(*query.limitToFirst);
-    if (query.limitToLast && static_cast<size_t>(*query.limitToLast) < entries.size()) first = entries.size() - static_cast<size_t>(*query.limitToLast);
-    std::vector<DataSnapshot> children;
-    for (size_t i = first; i < last; ++i) children.emplace_back(entries[i].key, *entries[i].value);
     return DataSnapshot(key, std::move(children));
+}
+
+int64_t CloudDatabaseStore::Count(const DatabaseQueryParameters& query) {
+    std::lock_guard lock(_mutex);
+    if (!query.IsQuery()) {
+        const Json value = InTransaction("BEGIN", [&] { return GetLocked(DatabasePath::Normalize(query.path)); });
+        return value.is_object() ? static_cast<int64_t>(value.size()) : 0;
+    }
+    return InTransaction("BEGIN", [&] {
+        const Selection selection = Select(query);
+        Statement count(Prepared("SELECT COUNT(*) FROM ordered_children WHERE parent = ?1 AND ordering = ?2 AND sort >= ?3 "
+                                 "AND sort <= ?4"));
+        count.Bind(1, selection.ordering.parent).Bind(2, selection.ordering.order).BindBlob(3, selection.low).BindBlob(4, selection.high);
+        const int64_t size = count.Step() ? count.Int(0) : 0;
+        const int64_t last = query.limitToFirst ? std::min<int64_t>(size, *query.limitToFirst) : size;
+        const int64_t first = query.limitToLast && *query.limitToLast < size ? size - *query.limitToLast : 0;
+        return std::max<int64_t>(0, last - first);
+    });
+}
+
+void CloudDatabaseStore::EnsureOrdering(const Ordering& ordering) {
+    if (std::find_if(_orderings.begin(), _orderings.end(), [&](const Ordering& o) {
+            return o.parent == ordering.parent && o.order == ordering.order;
+        }) != _orderings.end())
+        return;
+    Statement(Prepared("INSERT INTO orderings (parent, ordering) VALUES (?1, ?2)")).Bind(1, ordering.parent).Bind(2, ordering.order).Run();
+    BuildOrdering(ordering);
+    _orderings.push_back(ordering);
+}
+
+void CloudDatabaseStore::BuildOrdering(const Ordering& ordering) {
+    Statement(Prepared("DELETE FROM ordered_children WHERE parent = ?1 AND ordering = ?2"))
+        .Bind(1, ordering.parent)
+        .Bind(2, ordering.order)
+        .Run();
+    // Each child's ordered value: its leaf at the ordered path, or an object below it, else null.
+    const bool byKey = ordering.order == KeyOrder;
+    std::unordered_map<std::string, std::string> sortKeys;
+    const Subtree below = Below(ordering.parent);
+    Statement select(Prepared("SELECT path, value FROM nodes WHERE path > ?1 AND path < ?2"));
+    select.Bind(1, below.low).Bind(2, below.high);
+    static const std::string nullKey = DatabaseValueOrder::SortKey(nullptr);
+    static const Json object = Json::object();
+    static const std::string objectKey = DatabaseValueOrder::SortKey(&object);
+    while (select.Step()) {
+        const std::string_view relative = select.Text(0).substr(below.low.size());
+        const auto slash = relative.find('/');
+        const std::string child(relative.substr(0, slash));
+        const std::string_view rest = slash == std::string_view::npos ? std::string_view() : relative.substr(slash + 1);
+        auto [entry, added] = sortKeys.try_emplace(child, nullKey);
+        if (byKey) {
+            if (added) {
+                const Json text(child);
+                entry->second = DatabaseValueOrder::SortKey(&text);
+            }
+        } else if (rest == ordering.order) {
+            const Json value = ParseLeaf(select.Text(1));
+            entry->second = DatabaseValueOrder::SortKey(&value);
+        } else if (rest.size() > ordering.order.size() && rest.starts_with(ordering.order) &&
+                   (ordering.order.empty() || rest[ordering.order.size()] == '/')) {
+            entry->second = objectKey;
+        }
+    }
+    Statement insert(Prepared("INSERT INTO ordered_children (parent, ordering, sort, child) VALUES (?1, ?2, ?3, ?4)"));
+    for (const auto& [child, sortKey] : sortKeys) insert.Bind(1, ordering.parent).Bind(2, ordering.order).BindBlob(3, sortKey).Bind(4, child).Run();
+}
+
+std::optional<std::string> CloudDatabaseStore::SortKeyOfChild(const Ordering& ordering, const std::string& child) {
+    const std::string path = ChildPath(ordering.parent, child);
+    Statement leaf(Prepared("SELECT value FROM nodes WHERE path = ?1"));
+    Statement any(Prepared("SELECT 1 FROM nodes WHERE path > ?1 AND path < ?2 LIMIT 1"));
+    auto hasBelow = [&](const std::string& node) {
+        const Subtree below = Below(node);
+        const bool found = any.Bind(1, below.low).Bind(2, below.high).Step();
+        any.Reset();
+        return found;
+    };
+    const bool isLeaf = leaf.Bind(1, path).Step();
+    leaf.Reset();
+    if (!isLeaf && !hasBelow(path)) return std::nullopt;
+    if (ordering.order == KeyOrder) {
+        const Json text(child);
+        return DatabaseValueOrder::SortKey(&text);
+    }
+    const std::string ordered = ordering.order.empty() ? path : path + "/" + ordering.order;
+    if (leaf.Bind(1, ordered).Step()) {
+        const Json value = ParseLeaf(leaf.Text(0));
+        return DatabaseValueOrder::SortKey(&value);
+    }
+    if (hasBelow(ordered)) {
+        const Json object = Json::object();
+        return DatabaseValueOrder::SortKey(&object);
+    }
+    return DatabaseValueOrder::SortKey(nullptr);
+}
+
+void CloudDatabaseStore::RefreshChild(const Ordering& ordering, const std::string& child) {
+    Statement(Prepared("DELETE FROM ordered_children WHERE parent = ?1 AND ordering = ?2 AND child = ?3"))
+        .Bind(1, ordering.parent)
+        .Bind(2, ordering.order)
+        .Bind(3, child)
+        .Run();
+    const auto sortKey = SortKeyOfChild(ordering, child);
+    if (!sortKey) return;
+    Statement(Prepared("INSERT INTO ordered_children (parent, ordering, sort, child) VALUES (?1, ?2, ?3, ?4)"))
+        .Bind(1, ordering.parent)
+        .Bind(2, ordering.order)
+        .BindBlob(3, *sortKey)
+        .Bind(4, child)
+        .Run();
+}
+
+// After a write at the path: a write below one child of an indexed node moves that child only;
+// a write at or above the node replaces all of its children.
+void CloudDatabaseStore::Reindex(const std::string& path) {
+    for (const Ordering& ordering : _orderings) {
+        const std::string& parent = ordering.parent;
+        if (path.empty() || path == parent || (parent.size() > path.size() && parent.starts_with(path) && parent[path.size()] == '/')) {
+            BuildOrdering(ordering);
+            continue;
+        }
+        const size_t start = parent.empty() ? 0 : parent.size() + 1;
+        if (!parent.empty() && !(path.size() > start && path.starts_with(parent) && path[parent.size()] == '/')) continue;
+        RefreshChild(ordering, path.substr(start, path.find('/', start) - start));
+    }
 }
 
 void CloudDatabaseStore::SetLocked(const std::string& path, const Json& value) {
     if (path.empty()) {
-        Statement(_db, "DELETE FROM nodes").Run();
+        Statement(Prepared("DELETE FROM nodes")).Run();
     } else {
-        Statement(_db, "DELETE FROM nodes WHERE path = ?1 OR (path > ?2 AND path < ?3)")
-            .Bind(1, path)
-            .Bind(2, path + "/")
-            .Bind(3, SubtreeEnd(path))
-            .Run();
+        const Subtree below = Below(path);
+        Statement(Prepared("DELETE FROM nodes WHERE path = ?1 OR (path > ?2 AND path < ?3)")).Bind(1, path).Bind(2, below.low).Bind(3, below.high).Run();
         // A leaf above the node would hide it; it turns into an object now.
-        Statement removeAncestor(_db, "DELETE FROM nodes WHERE path = ?1");
+        Statement removeAncestor(Prepared("DELETE FROM nodes WHERE path = ?1"));
         for (auto slash = path.rfind('/'); slash != std::string::npos; slash = path.rfind('/', slash - 1)) {
-            removeAncestor.Bind(1, path.substr(0, slash)).Run();
+            removeAncestor.Bind(1, std::string_view(path).substr(0, slash)).Run();
             if (slash == 0) break;
         }
         removeAncestor.Bind(1, "").Run();
     }
     std::vector<std::pair<std::string, std::string>> leaves;
     Flatten(value, path, leaves);
-    Statement insert(_db, "INSERT INTO nodes (path, value) VALUES (?1, ?2)");
+    Statement insert(Prepared("INSERT INTO nodes (path, value) VALUES (?1, ?2)"));
     for (const auto& [leafPath, text] : leaves) insert.Bind(1, leafPath).Bind(2, text).Run();
+    Reindex(path);
 }
 
 void CloudDatabaseStore::Set(const std::string& path, const Json& value) {
     std::lock_guard lock(_mutex);
-    Exec("BEGIN IMMEDIATE");
-    try {
-        SetLocked(path, value);
-        Exec("COMMIT");
-    } catch (...) {
-        Rollback(_db);
-        throw;
-    }
+    InTransaction("BEGIN IMMEDIATE", [&] { SetLocked(path, value); });
 }
 
 void CloudDatabaseStore::Update(const std::string& path, const Json& children) {
     if (!children.is_object()) throw CloudDatabaseException("An update needs an object of children.", CloudDatabaseError::InvalidData);
     std::lock_guard lock(_mutex);
-    Exec("BEGIN IMMEDIATE");
-    try {
+    InTransaction("BEGIN IMMEDIATE", [&] {
         for (const auto& [key, child] : children.items()) SetLocked(DatabasePath::Join(path, DatabasePath::Normalize(key)), child);
-        Exec("COMMIT");
-    } catch (...) {
-        Rollback(_db);
-        throw;
-    }
+    });
 }
 
 }  // namespace platform

@@ -2,13 +2,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/kits/clouddb/DataSnapshot.h"
 #include "platform/kits/clouddb/DatabaseQueryParameters.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace platform {
 
@@ -16,6 +22,10 @@ namespace platform {
 // JSON text); objects exist through their leaves, and writing null or an empty object removes a
 // node. Synchronous and safe from any thread; both the embedded database and the loopback server
 // sit on it.
+//
+// An ordered query is answered from an index of the node's children by their ordered value,
+// built the first time that node is queried in that order and kept up to date by every write
+// below it; a query then reads only the children it returns.
 class CloudDatabaseStore {
 public:
     // ":memory:" keeps nothing between runs.
@@ -27,17 +37,41 @@ public:
     // Paths must be normalised and values resolved and validated by the caller.
     nlohmann::ordered_json Get(const std::string& path);
     DataSnapshot Read(const DatabaseQueryParameters& query);
+    // How many children Read would answer with, without reading them.
+    int64_t Count(const DatabaseQueryParameters& query);
     void Set(const std::string& path, const nlohmann::ordered_json& value);
     // Sets each member as a child of the node, in one transaction. Member names may be paths.
     void Update(const std::string& path, const nlohmann::ordered_json& children);
 
 private:
+    struct Ordering {
+        std::string parent;
+        std::string order;
+    };
+    struct Selection {
+        Ordering ordering;
+        std::string low;
+        std::string high;
+    };
+
+    sqlite3_stmt* Prepared(const char* sql);
     void Exec(const char* sql);
+    template <typename F>
+    auto InTransaction(const char* begin, F&& work);
     void SetLocked(const std::string& path, const nlohmann::ordered_json& value);
     nlohmann::ordered_json GetLocked(const std::string& path);
+    Selection Select(const DatabaseQueryParameters& query);
+    std::vector<std::string> SelectedKeys(const Selection& selection, const DatabaseQueryParameters& query);
+    void EnsureOrdering(const Ordering& ordering);
+    void BuildOrdering(const Ordering& ordering);
+    void RefreshChild(const Ordering& ordering, const std::string& child);
+    std::optional<std::string> SortKeyOfChild(const Ordering& ordering, const std::string& child);
+    void Reindex(const std::string& path);
 
     std::mutex _mutex;
     sqlite3* _db = nullptr;
+    std::map<std::string, sqlite3_stmt*, std::less<>> _statements;
+    std::vector<Ordering> _orderings;
 };
 
 }  // namespace platform

@@ -14,7 +14,10 @@ DataSnapshot::DataSnapshot(std::string key, std::vector<DataSnapshot> children)
     : _key(std::move(key)), _children(std::move(children)) {
     if (_children.empty()) return;
     _value = nlohmann::ordered_json::object();
-    for (const auto& child : _children) _value[child._key] = child._value;
+    // A query's children have distinct keys: appending skips a search per child.
+    auto& members = _value.get_ref<nlohmann::ordered_json::object_t&>();
+    members.reserve(_children.size());
+    for (const auto& child : _children) members.emplace_back(child._key, child._value);
 }
 
 bool DataSnapshot::HasChild(const std::string& key) const {

@@ -21,6 +21,7 @@ public:
     DatabaseQuery EqualTo(nlohmann::ordered_json value) const;
 
     Task<DataSnapshot> GetValueAsync() const { return _database->Get(_parameters); }
+    Task<int64_t> CountAsync() const { return _database->Count(_parameters); }
     const DatabaseQueryParameters& parameters() const { return _parameters; }
 
 private:

@@ -1,5 +1,7 @@
 #include "platform/kits/clouddb/DatabaseValueOrder.h"
 
+#include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace platform {
@@ -27,7 +29,40 @@ int Sign(T a, T b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
+// Sign, then exponent, then mantissa, big-endian; a negative number's bytes are inverted so a
+// larger magnitude sorts first.
+void AppendNumber(long double value, std::string& out) {
+    if (value == 0) {
+        out.push_back('\x01');
+        return;
+    }
+    const bool negative = value < 0;
+    int exponent = 0;
+    const long double fraction = std::frexp(negative ? -value : value, &exponent);
+    // The fraction is in [0.5, 1): 64 bits hold every int64, uint64 and double exactly.
+    auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 64));
+    auto biased = static_cast<uint32_t>(static_cast<int64_t>(exponent) + 0x80000000LL);
+    if (negative) {
+        biased = ~biased;
+        mantissa = ~mantissa;
+    }
+    out.push_back(negative ? '\x00' : '\x02');
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((biased >> shift) & 0xff));
+    for (int shift = 56; shift >= 0; shift -= 8) out.push_back(static_cast<char>((mantissa >> shift) & 0xff));
+}
+
 }  // namespace
+
+std::string DatabaseValueOrder::SortKey(const nlohmann::ordered_json* value) {
+    std::string key(1, static_cast<char>(Rank(value)));
+    switch (Rank(value)) {
+        case 1: key.push_back(value->get<bool>() ? '\x01' : '\x00'); break;
+        case 2: AppendNumber(Number(*value), key); break;
+        case 3: key += value->get_ref<const std::string&>(); break;
+        default: break;
+    }
+    return key;
+}
 
 int DatabaseValueOrder::Compare(const nlohmann::ordered_json* a, const nlohmann::ordered_json* b) {
     const int ra = Rank(a), rb = Rank(b);

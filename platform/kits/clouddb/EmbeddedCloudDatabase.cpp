@@ -59,6 +59,22 @@ Task<DataSnapshot> EmbeddedCloudDatabase::Get(DatabaseQueryParameters query) {
     });
 }
 
+Task<int64_t> EmbeddedCloudDatabase::Count(DatabaseQueryParameters query) {
+    std::optional<std::string> failure;
+    int64_t count = 0;
+    try {
+        query.path = DatabasePath::Normalize(query.path);
+        failure = TakeFailure(Operation::Get, query.path);
+        if (!failure) count = _store->Count(query);
+    } catch (...) {
+        return Task<int64_t>::FromException(std::current_exception());
+    }
+    return KitDelivery::Later(_options.latencyFrames, [failure, count]() -> int64_t {
+        if (failure) throw CloudDatabaseException(*failure, CloudDatabaseError::Unavailable);
+        return count;
+    });
+}
+
 Task<> EmbeddedCloudDatabase::Set(std::string path, nlohmann::ordered_json value) {
     std::optional<std::string> failure;
     try {

@@ -37,6 +37,8 @@ public:
 
     ICloudAuth& Auth() override { return *this; }
     Task<DataSnapshot> Get(DatabaseQueryParameters query) override;
+    // Counted from the store's index; recorded and failed like a Get.
+    Task<int64_t> Count(DatabaseQueryParameters query) override;
     Task<> Set(std::string path, nlohmann::ordered_json value) override;
     Task<> Update(std::string path, nlohmann::ordered_json children) override;
 

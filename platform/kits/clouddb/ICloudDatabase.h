@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <string>
 
 #include "platform/kits/clouddb/DataSnapshot.h"
@@ -19,6 +20,11 @@ public:
     virtual ~ICloudDatabase() = default;
     virtual ICloudAuth& Auth() = 0;
     virtual Task<DataSnapshot> Get(DatabaseQueryParameters query) = 0;
+    // How many children the query answers with. A database that cannot count reads them.
+    virtual Task<int64_t> Count(DatabaseQueryParameters query) {
+        const DataSnapshot snapshot = co_await Get(std::move(query));
+        co_return static_cast<int64_t>(snapshot.ChildrenCount());
+    }
     // Replaces the node; ServerValue placeholders become the server's time.
     virtual Task<> Set(std::string path, nlohmann::ordered_json value) = 0;
     // Replaces the named children only.

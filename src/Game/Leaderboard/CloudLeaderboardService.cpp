@@ -269,7 +269,7 @@ Task<LeaderboardRanks> CloudLeaderboardService::GetPlayerRanks(std::string userI
         const std::optional<Row> player = own.Exists() ? RowOf(own) : std::nullopt;
         if (!player) co_return ranks;
         const int64_t score = player->entry.totalScore;
-        const DataSnapshot higher = co_await _players->OrderByChild(TotalScore).StartAt(score + 1).GetValueAsync();
+        const int64_t higher = co_await _players->OrderByChild(TotalScore).StartAt(score + 1).CountAsync();
         const DataSnapshot equal = co_await _players->OrderByChild(TotalScore).EqualTo(score).GetValueAsync();
         int64_t earlier = 0;
         for (const DataSnapshot& child : equal.Children()) {
@@ -282,7 +282,7 @@ Task<LeaderboardRanks> CloudLeaderboardService::GetPlayerRanks(std::string userI
             }
             if (time < player->lastUpdated) ++earlier;
         }
-        ranks.first = static_cast<int32_t>(static_cast<int64_t>(higher.ChildrenCount()) + earlier + 1);
+        ranks.first = static_cast<int32_t>(higher + earlier + 1);
         const std::string& country = player->entry.country;
         if (!country.empty()) {
             for (const int32_t size : {500, 1500, 3000}) {

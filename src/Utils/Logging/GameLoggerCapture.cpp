@@ -19,7 +19,9 @@ Captures& AllCaptures() {
 
 }  // namespace
 
-GameLoggerCapture::GameLoggerCapture() {
+GameLoggerCapture::GameLoggerCapture() : GameLoggerCapture(nullptr) {}
+
+GameLoggerCapture::GameLoggerCapture(Filter keep, size_t maxLines) : _keep(std::move(keep)), _maxLines(maxLines) {
     auto& captures = AllCaptures();
     std::lock_guard lock(captures.mutex);
     captures.list.push_back(this);
@@ -42,7 +44,9 @@ void GameLoggerCapture::RecordInAll(LogLevel level, std::string_view message) {
 }
 
 void GameLoggerCapture::Record(LogLevel level, std::string_view message) {
+    if (_keep && !_keep(level, message)) return;
     std::lock_guard lock(_mutex);
+    if (_lines.size() >= _maxLines) return;
     _lines.push_back({level, std::string(message)});
 }
 

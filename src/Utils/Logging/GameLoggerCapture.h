@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -18,7 +21,11 @@ public:
         std::string message;
     };
 
+    using Filter = std::function<bool(LogLevel level, std::string_view message)>;
+
     GameLoggerCapture();
+    // Keeps only the lines the filter takes, and no more than maxLines of them.
+    explicit GameLoggerCapture(Filter keep, size_t maxLines = std::numeric_limits<size_t>::max());
     ~GameLoggerCapture();
     GameLoggerCapture(const GameLoggerCapture&) = delete;
     GameLoggerCapture& operator=(const GameLoggerCapture&) = delete;
@@ -38,6 +45,8 @@ private:
 
     mutable std::mutex _mutex;
     std::vector<Line> _lines;
+    Filter _keep;
+    size_t _maxLines = std::numeric_limits<size_t>::max();
 };
 
 }  // namespace quorvex

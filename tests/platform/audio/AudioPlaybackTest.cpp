@@ -18,7 +18,7 @@ std::shared_ptr<AudioClip> Clip(float length) { return std::make_shared<AudioCli
 }  // namespace
 
 TEST(AudioPlayback, EndsAfterLengthOverPitch) {
-    AudioTrace::Clear();
+    AudioTrace::Recording recording;
     Voice voice;
     auto clip = Clip(1.0f);
     voice.SetClip(clip.get());
@@ -33,6 +33,21 @@ TEST(AudioPlayback, EndsAfterLengthOverPitch) {
     ASSERT_EQ(AudioTrace::Entries().size(), 2u);
     EXPECT_EQ(AudioTrace::Entries()[1].kind, AudioTraceKind::End);
     EXPECT_EQ(AudioTrace::Entries()[1].source, "Voice1");
+}
+
+TEST(AudioPlayback, NothingIsTracedOutsideARecording) {
+    Voice voice;
+    auto clip = Clip(1.0f);
+    voice.SetClip(clip.get());
+    {
+        AudioTrace::Recording recording;
+        voice.Play();
+        EXPECT_EQ(AudioTrace::Entries().size(), 1u);
+    }
+    EXPECT_TRUE(AudioTrace::Entries().empty());
+    voice.Stop();
+    voice.Play();
+    EXPECT_TRUE(AudioTrace::Entries().empty());
 }
 
 TEST(AudioPlayback, PausedVoiceCountsAsNotPlayingAndResumesWhereItWas) {

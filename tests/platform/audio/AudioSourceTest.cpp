@@ -16,7 +16,7 @@ using namespace platform;
 
 TEST(AudioSource, EndsAfterLengthOverPitchOnRealTimeEvenAtTimeScaleZero) {
     Runtime runtime;
-    AudioTrace::Clear();
+    AudioTrace::Recording recording;
     auto clip = std::make_shared<AudioClip>("player_death", 1.0f);
     auto* source = GameObject::Create("Voice1")->AddComponent<AudioSource>();
     source->SetClip(clip.get());

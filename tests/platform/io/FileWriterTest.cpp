@@ -119,3 +119,35 @@ TEST(FileWriter, FinishesEveryRequestBeforeItGoes) {
     }
     for (const char* name : {"a", "b", "c"}) EXPECT_EQ(File::ReadAllBytes(folder / name), big) << name;
 }
+
+// Bytes the file already holds from the writer's last write are not written again (a write would
+// fail here: the swap file leads to a full disk); a file changed or removed behind the writer's
+// back is written again.
+TEST(FileWriter, SkipsOnlyWritesOfWhatTheFileStillHolds) {
+    platform::LogCapture log;
+    TempFolder folder;
+    FileWriter writer;
+    const auto a = folder / "a";
+    writer.Write(a, folder / "a.swp", WriterBytes("same"));
+    writer.Wait(a);
+    std::filesystem::create_symlink("/dev/full", folder / "a.swp");
+
+    writer.Write(a, folder / "a.swp", WriterBytes("same"));
+    writer.Wait(a);
+    EXPECT_EQ(writer.TakeFailure(a), nullptr);
+    writer.Write(a, folder / "a.swp", WriterBytes("changed"));
+    writer.Wait(a);
+    EXPECT_NE(writer.TakeFailure(a), nullptr) << "a change is written";
+    std::filesystem::remove(folder / "a.swp");
+    writer.Flush();
+    EXPECT_EQ(Text(a), "changed");
+
+    File::WriteAllText(a, "edited elsewhere");
+    writer.Write(a, folder / "a.swp", WriterBytes("changed"));
+    writer.Wait(a);
+    EXPECT_EQ(Text(a), "changed");
+    std::filesystem::remove(a);
+    writer.Write(a, folder / "a.swp", WriterBytes("changed"));
+    writer.Wait(a);
+    EXPECT_EQ(Text(a), "changed");
+}

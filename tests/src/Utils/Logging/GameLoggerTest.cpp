@@ -112,3 +112,15 @@ TEST(GameLoggerCapture, StopsRecordingWhenGone) {
     GameLogger::LogInformation("[C] outer only");
     EXPECT_EQ(outer.Messages(LogLevel::Information), (std::vector<std::string>{"[C] both", "[C] outer only"}));
 }
+
+TEST(GameLoggerCapture, AFilteredCaptureKeepsOnlyWhatItTakesUpToItsBound) {
+    GameLoggerCapture kept([](LogLevel level, std::string_view message) { return level == LogLevel::Information && message.starts_with("[K]"); },
+                           2);
+    GameLogger::LogInformation("[K] one");
+    GameLogger::LogWarning("[K] a warning");
+    GameLogger::LogInformation("[Other] two");
+    GameLogger::LogInformation("[K] three");
+    GameLogger::LogInformation("[K] beyond the bound");
+    EXPECT_EQ(kept.Messages(LogLevel::Information), (std::vector<std::string>{"[K] one", "[K] three"}));
+    EXPECT_EQ(kept.Lines().size(), 2u);
+}

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+
+#include "platform/kits/clouddb/CloudDatabaseStore.h"
+#include "platform/kits/clouddb/DatabaseValueOrder.h"
+#include "support/TempFolder.h"
+
+using namespace platform;
+
+namespace storetest {
+
+using Json = nlohmann::ordered_json;
+
+int Sign(int value) { return (value > 0) - (value < 0); }
+
+// The children of a node in query order, found the slow way: the whole node, sorted and cut.
+std::vector<std::string> ExpectedKeys(CloudDatabaseStore& store, const DatabaseQueryParameters& query) {
+    const Json node = store.Get(query.path);
+    if (!node.is_object()) return {};
+    struct Entry {
+        std::string key;
+        Json ordered;
+        bool present;
+    };
+    std::vector<Entry> entries;
+    for (const auto& [key, child] : node.items()) {
+        Entry entry{key, Json(key), true};
+        if (query.orderByChild) {
+            const Json* at = &child;
+            for (size_t start = 0; at && start <= query.orderByChild->size();) {
+                const size_t slash = std::min(query.orderByChild->find('/', start), query.orderByChild->size());
+                const std::string part = query.orderByChild->substr(start, slash - start);
+                at = at->is_object() && at->contains(part) ? &(*at)[part] : nullptr;
+                start = slash + 1;
+            }
+            entry.present = at != nullptr;
+            if (at) entry.ordered = *at;
+        }
+        entries.push_back(std::move(entry));
+    }
+    auto ordered = [](const Entry& e) { return e.present ? &e.ordered : nullptr; };
+    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+        const int c = DatabaseValueOrder::Compare(ordered(a), ordered(b));
+        return c != 0 ? c < 0 : a.key < b.key;
+    });
+    std::erase_if(entries, [&](const Entry& e) {
+        return (query.startAt && DatabaseValueOrder::Compare(ordered(e), &*query.startAt) < 0) ||
+               (query.endAt && DatabaseValueOrder::Compare(ordered(e), &*query.endAt) > 0);
+    });
+    std::vector<std::string> keys;
+    for (const Entry& e : entries) keys.push_back(e.key);
+    if (query.limitToFirst && keys.size() > static_cast<size_t>(*query.limitToFirst)) keys.resize(static_cast<size_t>(*query.limitToFirst));
+    if (query.limitToLast && keys.size() > static_cast<size_t>(*query.limitToLast))
+        keys.erase(keys.begin(), keys.end() - *query.limitToLast);
+    return keys;
+}
+
+std::vector<std::string> KeysOf(const DataSnapshot& snapshot) {
+    std::vector<std::string> keys;
+    for (const DataSnapshot& child : snapshot.Children()) keys.push_back(child.Key());
+    return keys;
+}
+
+std::vector<DatabaseQueryParameters> Queries() {
+    auto query = [](std::optional<std::string> order, std::optional<Json> start, std::optional<Json> end, std::optional<int32_t> first,
+                    std::optional<int32_t> last) {
+        return DatabaseQueryParameters{"board/players", std::move(order), std::move(start), std::move(end), first, last};
+    };
+    return {
+        query("score", {}, {}, {}, 5),
+        query("score", {}, {}, 4, {}),
+        query("score", 20, {}, {}, {}),
+        query("score", {}, 20, {}, 3),
+        query("score", 10, 10, {}, {}),
+        query("score", nullptr, false, {}, {}),
+        query("score", "", {}, {}, {}),
+        query("nested/rank", {}, {}, {}, 6),
+        query("country", "DE", "DE", 2, {}),
+        query({}, "p3", "p7", {}, {}),
+        query({}, {}, {}, {}, 2),
+    };
+}
+
+}  // namespace storetest
+
+using namespace storetest;
+
+// Every ordered answer and count stays the slow sort's through writes of one record, of a child of
+// a record, of whole subtrees above the indexed node, and of leaves that turn nodes over.
+TEST(CloudDatabaseStore, IndexedQueriesStayTheFullSortsThroughEveryKindOfWrite) {
+    TempFolder folder;
+    const std::string file = (folder.Path() / "store.sqlite").string();
+    std::mt19937 random(7);
+    const std::vector<Json> scores = {10, 20, 20.0, 10.5, -3, "x", "", true, false, nullptr, Json::object({{"deep", 1}})};
+    auto record = [&](int i) {
+        Json value{{"score", scores[random() % scores.size()]}, {"country", i % 3 == 0 ? "DE" : "US"}};
+        if (random() % 2) value["nested"] = {{"rank", static_cast<int>(random() % 5)}};
+        return value;
+    };
+    auto check = [&](CloudDatabaseStore& store, int step) {
+        for (const auto& query : Queries()) {
+            SCOPED_TRACE("step " + std::to_string(step) + " order " + query.orderByChild.value_or("(key)"));
+            const auto expected = ExpectedKeys(store, query);
+            EXPECT_EQ(KeysOf(store.Read(query)), expected);
+            EXPECT_EQ(store.Count(query), static_cast<int64_t>(expected.size()));
+        }
+    };
+    {
+        CloudDatabaseStore store(file);
+        check(store, -1);  // built over nothing
+        for (int step = 0; step < 60; ++step) {
+            const std::string id = "p" + std::to_string(random() % 12);
+            switch (step % 6) {
+                case 0: store.Set("board/players/" + id, record(step)); break;
+                case 1: store.Set("board/players/" + id + "/score", scores[random() % scores.size()]); break;
+                case 2: store.Update("board/players", {{id, record(step)}, {id + "x/score", 4}}); break;
+                case 3: store.Set("board/players/" + id, random() % 2 ? Json(nullptr) : Json(5)); break;
+                case 4: store.Set("board/players/" + id + "/nested/rank/inner", 1); break;
+                default:
+                    if (step == 35) store.Set("board", {{"players", {{"p1", {{"score", 1}}}, {"p2", {{"score", 0}}}}}});
+                    if (step == 47) store.Set("board/players", "a leaf");
+                    if (step == 53) store.Set("", {{"board", {{"players", {{"p9", {{"score", 2}}}}}}}});
+                    break;
+            }
+            check(store, step);
+        }
+    }
+    // The index lives in the file: reopened, the store answers and keeps it up to date.
+    CloudDatabaseStore reopened(file);
+    reopened.Set("board/players/p4", {{"score", 99}});
+    check(reopened, 100);
+    EXPECT_EQ(KeysOf(reopened.Read({"board/players", "score", 99, 99, {}, {}})), std::vector<std::string>{"p4"});
+}
+
+// The index orders by bytes of SortKey: they must order exactly as Compare does, equal values
+// alike, across kinds and at the ends of every number type.
+TEST(CloudDatabaseStore, SortKeysOrderAsValuesCompare) {
+    const std::vector<Json> values = {
+        nullptr, false, true, -std::numeric_limits<double>::max(), std::numeric_limits<int64_t>::min(), -9007199254740993LL,
+        -9007199254740992.0, -5, -0.5, -0.0, 0, 0u, 1e-300, 0.5, 1, 1.0, 2, 9007199254740992.0, 9007199254740993LL,
+        std::numeric_limits<int64_t>::max(), std::numeric_limits<uint64_t>::max(), 1e300, "", "A", "a", "a b", "ab", "b",
+        "\xc3\xa9", Json::object({{"k", 1}}), Json::array({1}),
+    };
+    for (const Json& a : values) {
+        for (const Json& b : values) {
+            SCOPED_TRACE(a.dump() + " against " + b.dump());
+            const int order = Sign(DatabaseValueOrder::Compare(&a, &b));
+            const int bytes = Sign(DatabaseValueOrder::SortKey(&a).compare(DatabaseValueOrder::SortKey(&b)));
+            EXPECT_EQ(bytes, order);
+        }
+        EXPECT_LT(DatabaseValueOrder::LowestKey(), DatabaseValueOrder::SortKey(&a));
+        EXPECT_GT(DatabaseValueOrder::HighestKey(), DatabaseValueOrder::SortKey(&a));
+    }
+    EXPECT_EQ(DatabaseValueOrder::SortKey(nullptr), DatabaseValueOrder::SortKey(&values[0]));
+}
+
+// Whole nodes come back as they went in, their keys in byte order whatever the paths' order.
+TEST(CloudDatabaseStore, NodesComeBackWholeWithKeysInOrder) {
+    CloudDatabaseStore store;
+    const Json node = {{"b", 1},       {"a-b", {{"z", "text \"quoted\" \\ here"}, {"y", -12}}}, {"a", {{"x", 18446744073709551615u}}},
+                       {"a b", 2.5},   {"c", {{"d", {{"e", true}}}}},                           {"n", -0.0}};
+    store.Set("root/node", node);
+    const Json back = store.Get("root/node");
+    std::vector<std::string> keys;
+    for (const auto& [key, child] : back.items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"a", "a b", "a-b", "b", "c", "n"}));
+    EXPECT_EQ(nlohmann::json::parse(back.dump()), nlohmann::json::parse(node.dump()));
+    EXPECT_TRUE(back["a"]["x"].is_number_unsigned());
+    EXPECT_TRUE(back["a-b"]["y"].is_number_integer());
+    EXPECT_EQ(store.Get("root/node/a-b/z"), Json("text \"quoted\" \\ here"));
+}
