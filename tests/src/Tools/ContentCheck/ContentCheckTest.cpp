@@ -84,7 +84,7 @@ TEST(ContentCheck, EveryPlantedBrokenReferenceIsNamedByFileAndField) {
              "/fields/chapterWaves/1/bossSpawnList/0/bossData/bossBehaviourStates/3",
              Json{{"bossBehaviourState", 9}, {"behaviourTimeSpan", 1.0}, {"minEnemiesSpawn", 2}, {"maxEnemiesSpawn", 3},
                   {"enemySpawnId", "witch"}});
-    copy.Set("Resources/Level/Chapters/BaseValues_2-2.json", "/fields/baseEnemyAttackValues/keys/9", "retired");
+    copy.Set("Resources/Level/Chapters/BaseValues_2-2.json", "/fields/baseEnemyAttackValues/keys/8", "retired");
     // The bounded maps of 2-2 and 2-3 lie on a background without its border marks.
     copy.Set("Bundles/Android/ChapterAssets/ruins_contained_quorvex", "/assets/0/data/root/components", Json::array());
     copy.SetRemote("Chapters", "/0/TitleKey", "CHAPTER.1.TITEL");
