@@ -486,8 +486,9 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseDailyCase(const HubView& hub)
         buttons.insert(buttons.end(), {"DailyCaseBuyButton_" + std::to_string(i), TapScreen});
     }
     _storeSeen = true;
-    if (buttons.size() == 1) return std::nullopt;
-    return Offer("buy " + Counted(static_cast<int64_t>(buttons.size() / 2), "daily case", "daily cases"), std::move(buttons));
+    const auto cases = static_cast<int64_t>(buttons.size() / 2);
+    if (cases == 0) return std::nullopt;
+    return Offer("buy " + Counted(cases, "daily case", "daily cases"), std::move(buttons));
 }
 
 // A trial when one is open and not yet beaten, once a start, and the chests of the beaten ones:
