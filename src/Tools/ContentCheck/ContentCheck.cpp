@@ -22,8 +22,7 @@
 #include "AssetManagement/BundleProviders.h"
 #include "Constants/BundleNames.h"
 #include "DataSource/Remote/RemoteXSystem.h"
-#include "DataSource/Remote/DataX/ChapterDataScriptableSource.h"
-#include "Game/Chapter/ChapterConfiguration.h"
+#include "Data/Level/LevelType.h"
 #include "Game/Enemies/Behaviours/EnemyBehaviourSlime.h"
 #include "Game/Enemies/Behaviours/EnemyBehaviourTwoHead.h"
 #include "Game/Enemies/EnemyBehaviourBase.h"
@@ -377,25 +376,28 @@ void ContentCheck::CheckChapterBaseValues(const std::string& file, const std::st
 }
 
 // A bounded map (vertically endless or contained) needs the four marks of its playable area: the
-// spawn bands and the boss arena are cut to them.
+// spawn bands and the boss arena are cut to them. Read from the documents themselves, so that a
+// broken reference elsewhere in them hides no chapter.
 void ContentCheck::CheckChapterMapBorders() {
-    platform::ObjectRef<ChapterConfiguration> chapters;
-    platform::ObjectRef<ChapterDataScriptableSource> data;
+    const std::string file = std::string(ChapterConfigurationAsset) + ".json";
+    std::vector<std::pair<std::string, std::string>> bounded;  // chapter id, background
     try {
-        chapters = platform::ContentAssets::Current().Load<ChapterConfiguration>(ChapterConfigurationAsset);
-        data = platform::ContentAssets::Current().Load<ChapterDataScriptableSource>(ChapterDataAsset);
+        const Json chapters = platform::ContentJson::Parse(ReadText(_root / file), file).at("fields").at("chapters");
+        const Json data = platform::ContentJson::Parse(ReadText(_root / (std::string(ChapterDataAsset) + ".json")), ChapterDataAsset)
+                              .at("fields")
+                              .at("_data");
+        const Json& ids = chapters.at("keys");
+        const Json& values = chapters.at("values");
+        for (size_t i = 0; i < ids.size() && i < values.size() && i < data.size(); ++i) {
+            if (values[i].value("levelType", 0) == static_cast<int>(LevelType::Infinite)) continue;
+            bounded.emplace_back(ids[i].get<std::string>(), data[i].value("quorvexBgAssetId", ""));
+        }
     } catch (const std::exception&) {
         return;  // Reported with the other resources.
     }
-    if (!chapters || !data) return;
-    const std::string file = std::string(ChapterConfigurationAsset) + ".json";
-    for (size_t i = 0; i < chapters->chapters.Count() && i < data->_data.size(); ++i) {
-        const std::string id = chapters->GetChapterIdFromZeroBasedIndex(static_cast<int32_t>(i));
-        level::ChapterData chapter;
-        if (!chapters->TryGetChapterById(id, chapter) || chapter.levelType == LevelType::Infinite) continue;
-        const std::string& background = data->_data[i].quorvexBgAssetId;
+    for (const auto& [chapter, background] : bounded) {
         if (!_borderedBackgrounds.contains(background)) {
-            Add(file, "chapters > " + id,
+            Add(file, "chapters > " + chapter,
                 "a bounded map on the background " + Quoted(background) + ", which has no four border marks");
         }
     }

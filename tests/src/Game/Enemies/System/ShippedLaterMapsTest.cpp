@@ -223,7 +223,7 @@ TEST_F(LaterMapsTest, AnExploderWalksUpBlastsThePlayerOnceAndIsGone) {
 // dashes and calls its minions.
 // Duplicates are paid from 900 s of level time on: a later chapter's timeline must reach it
 // before its boss, with waves that grow; each map's last chapter ends on a boss fight of its own.
-TEST(LaterMapsShape, ChaptersLastPastTheDuplicatesTimeWithGrowingWavesAndEachMapEndsOnItsOwnBoss) {
+TEST_F(LaterMapsTest, ChaptersLastPastTheDuplicatesTimeWithGrowingWavesAndEachMapEndsOnItsOwnBoss) {
     std::set<std::string> finales;
     std::set<std::string> bosses;
     for (const std::string& chapterId : LaterChapters) {

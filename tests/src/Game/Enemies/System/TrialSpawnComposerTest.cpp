@@ -127,7 +127,8 @@ TEST_F(TrialFixture, EachWaveFightsAtItsOwnChaptersToughenedValues) {
     ASSERT_TRUE(composite);
     level::ChapterData chapter;
     chapter.enemySpawnConfiguration = chapters[4];
-    chapter.chapterValueMultiplierConfiguration = std::make_shared<ChapterValueMultiplierConfiguration>();
+    auto multipliers = std::make_shared<ChapterValueMultiplierConfiguration>();
+    chapter.chapterValueMultiplierConfiguration = multipliers;
     auto waves = std::make_shared<FakeWaveSystem>();
     EnemyValueService values({waves, nullptr, nullptr, nullptr, nullptr, nullptr,
                               [this](int32_t wave) { return composer.GetWaveValues(wave); }});
