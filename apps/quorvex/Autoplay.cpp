@@ -186,6 +186,10 @@ void Autoplay::OnHubEntered(const GameStateMetagameContext& context) {
     _hubLooping = false;
     _inHub = true;
     _doneThisVisit.clear();
+    if (!_powerPrinted) {
+        _powerPrinted = true;
+        PrintPower();
+    }
     if (!context.isFromQuorvex || !_level) return;
     const Level& level = *_level;
     const PostGameResourcesData& resources = context.postGameResourcesData;
@@ -196,7 +200,7 @@ void Autoplay::OnHubEntered(const GameStateMetagameContext& context) {
     // A trial scores nothing.
     if (!level.trial)
         line += ", score " + std::to_string(resources.totalScore) + (resources.wasNewHighScore ? " (new high score)" : "");
-    line += ", " + std::to_string(level.kills) + " kills, " + std::to_string(level.powerups) + " power-ups, wave " +
+    line += ", " + Counted(level.kills, "kill", "kills") + ", " + Counted(level.powerups, "power-up", "power-ups") + ", wave " +
             std::to_string(level.wave) + ", game time " + Clock(level.seconds);
     const int64_t coins = resources.resourceGroup ? CoinsIn(*resources.resourceGroup) : 0;
     if (coins > 0) line += ", " + std::to_string(coins) + " coins";

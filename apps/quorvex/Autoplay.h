@@ -32,8 +32,15 @@ inline std::string TrialDifficultyName(int32_t difficulty) {
     return difficulty >= 0 && difficulty < 3 ? names[difficulty] : "difficulty " + std::to_string(difficulty);
 }
 
+// "1 chapter won", "2 chapters won": a count and its noun, plural unless the count is one.
+inline std::string Counted(int64_t count, const std::string& one, const std::string& many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
 class IEnemySystem;
 class IPlayerSystem;
+class PlayerStateSystem;
+struct PlayerState;
 class IWaveSystem;
 class Joystick;
 class QuorvexGameplaySystem;
@@ -116,11 +123,32 @@ private:
     void TakeRoad(const std::string& road);
     // Presses what a side road's window asks for; true when it pressed.
     bool TickRoadWindow();
+    // What the hub's choosers look at: the game's container and the profile as it stands.
+    struct HubView {
+        platform::Container& game;
+        std::shared_ptr<PlayerStateSystem> stateSystem;
+        const PlayerState& state;
+    };
+    // An action of that name, unless it was taken this visit or came to nothing a while ago.
+    std::optional<HubAction> Offer(std::string name, std::vector<std::string> buttons);
+    std::optional<HubAction> ChooseCrate(const HubView& hub);
+    std::optional<HubAction> ChooseMerge(const HubView& hub);
+    std::optional<HubAction> ChooseEquip(const HubView& hub);
+    std::optional<HubAction> ChooseWeaponLevel(const HubView& hub);
+    std::optional<HubAction> ChooseEvolve(const HubView& hub);
+    std::optional<HubAction> ChoosePatrol(const HubView& hub);
+    std::optional<HubAction> ChooseTrial(const HubView& hub);
+    std::optional<HubAction> ChooseDailyCase(const HubView& hub);
+    std::optional<HubAction> ChooseEnergy(const HubView& hub);
+    std::optional<HubAction> ChoosePlayOrQuests(const HubView& hub);
+    static int64_t LevelEnergyCost(platform::Container& game);
     bool PressNamed(const std::string& name);
     bool DoneThisVisit(const std::string& name) const;
     bool TickHubWindow();
     bool TickQuestsWindow();
     void NoteProfile();
+    // "power: attack 120, health 300": the character's stats as the start's hub first shows.
+    void PrintPower();
 
     platform::Runtime& _runtime;
     Setup _setup;
@@ -186,6 +214,8 @@ private:
     bool _patrolSeen = false;
     bool _questsSeen = false;
     bool _weaponTried = false;
+    bool _storeSeen = false;
+    bool _powerPrinted = false;
     bool _trialTried = false;
     // The quests window as it is gone through: the tab shown (daily, weekly, achievements, then
     // closing), and the claimable quests of the tab as its claim was tapped, until they drop.

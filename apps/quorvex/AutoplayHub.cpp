@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <iterator>
 #include <string_view>
+#include <tuple>
 
 #include "Autoplay.h"
 #include "DayPlan.h"
 
+#include "platform/assets/BuiltinAssets.h"
 #include "platform/di/Container.h"
 #include "platform/input/EventSystem.h"
 #include "platform/runtime/Runtime.h"
@@ -29,7 +31,12 @@
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Game/Player/IPlayerWallet.h"
 #include "Game/Player/PlayerStateSystem.h"
+#include "Game/Character/CharacterStatsSystem.h"
+#include "Game/Character/ICharacterStatsSystem.h"
 #include "Game/Evolve/IEvolveSystem.h"
+#include "Game/GearConfigs/GearLevelsConfiguration.h"
+#include "Messages/Gear/CharacterStats.h"
+#include "Messages/PlayerState/Energy.h"
 #include "Data/Gear/GearType.h"
 #include "Data/Player/PlayerState.h"
 #include "Utils/GearItemHelper.h"
@@ -241,10 +248,11 @@ int32_t RarityRank(const std::string& rarity) {
     return -1;
 }
 
-// Better gear: a rarer one, else a higher level.
-bool Better(const PlayerStateGearData& a, const PlayerStateGearData& b) {
-    const int32_t ra = RarityRank(a.gearRarity), rb = RarityRank(b.gearRarity);
-    return ra != rb ? ra > rb : a.gearLevel > b.gearLevel;
+// What a gear gives the character: the stat it adds (attack for a weapon, health for the rest),
+// then its rarity and level; without the stats system only the latter two count.
+std::tuple<int32_t, int32_t, int32_t> Worth(ICharacterStatsSystem* stats, const PlayerStateGearData& gear) {
+    const int32_t stat = stats ? stats->GetBaseValueForGear(gear).first : 0;
+    return {stat, RarityRank(gear.gearRarity), gear.gearLevel};
 }
 
 const std::string& EquippedId(const PlayerState& state, GearType type) {
@@ -260,175 +268,308 @@ const std::string& EquippedId(const PlayerState& state, GearType type) {
     return state.equippedWeaponId;
 }
 
+const PlayerStateGearData* FindGear(const PlayerState& state, const std::string& id) {
+    for (const auto& gear : state.gearData)
+        if (gear.id == id) return &gear;
+    return nullptr;
+}
+
+// The amount of a price such as "gems:10"; 0 for no price or one of another kind.
+int64_t PriceIn(const std::string& price, std::string_view kind) {
+    const size_t colon = price.find(':');
+    if (colon == std::string::npos || std::string_view(price).substr(0, colon) != kind) return 0;
+    const std::string digits = price.substr(colon + 1);
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return std::stoll(digits);
+}
+
+// Gems kept back for energy when a crate or case is bought with gems.
+constexpr int64_t GemsKeptForEnergy = 30;
+// The silver crate's price in gems, as the store ships it.
+constexpr int64_t SilverCrateGems = 90;
+
 }  // namespace
 
 bool Autoplay::DoneThisVisit(const std::string& name) const {
     return std::find(_doneThisVisit.begin(), _doneThisVisit.end(), name) != _doneThisVisit.end();
 }
 
+std::optional<Autoplay::HubAction> Autoplay::Offer(std::string name, std::vector<std::string> buttons) {
+    if (DoneThisVisit(name)) return std::nullopt;
+    const int32_t frame = _runtime.frameCount();
+    for (const auto& [failed, at] : _failed)
+        if (failed == name && frame - at < RetryFrames) return std::nullopt;
+    _doneThisVisit.push_back(name);
+    return HubAction{std::move(name), std::move(buttons), 0, 0, {}};
+}
+
+// A steady player's order: what it holds is opened, merged and worn first, then the coins and
+// gems go where they make the character stronger, and what is left goes into playing.
 std::optional<Autoplay::HubAction> Autoplay::ChooseAction() {
     platform::Container* game = GameContainer();
     if (!game) return std::nullopt;
     auto stateSystem = game->TryResolve<PlayerStateSystem>();
     if (!stateSystem) return std::nullopt;
-    const PlayerState& state = stateSystem->State();
-    auto action = [this](std::string name, std::vector<std::string> buttons) -> std::optional<HubAction> {
-        if (DoneThisVisit(name)) return std::nullopt;
-        const int32_t frame = _runtime.frameCount();
-        for (const auto& [failed, at] : _failed)
-            if (failed == name && frame - at < RetryFrames) return std::nullopt;
-        _doneThisVisit.push_back(name);
-        return HubAction{std::move(name), std::move(buttons), 0, 0, {}};
+    const HubView hub{*game, stateSystem, stateSystem->State()};
+    using Chooser = std::optional<HubAction> (Autoplay::*)(const HubView&);
+    static constexpr Chooser choosers[] = {
+        &Autoplay::ChooseCrate,  &Autoplay::ChooseMerge,  &Autoplay::ChooseEquip,     &Autoplay::ChooseWeaponLevel,
+        &Autoplay::ChooseEvolve, &Autoplay::ChoosePatrol, &Autoplay::ChooseDailyCase, &Autoplay::ChooseTrial,
     };
+    for (Chooser choose : choosers) {
+        if (auto action = (this->*choose)(hub)) return action;
+    }
+    // Further hub roads are tried here, after the hub's own and before energy and the next level.
+    if (auto road = ChooseRoad()) return road;
+    if (auto energy = ChooseEnergy(hub)) return energy;
+    return ChoosePlayOrQuests(hub);
+}
 
-    // Crates the player holds a keycard for.
-    if (Amount(*game, ResourceType::SilverKeycard) > 0)
-        if (auto open = action("open a silver crate", {"StoreButton", "SilverCrateKeyButton"})) return open;
-    if (Amount(*game, ResourceType::GoldenKeycard) > 0)
-        if (auto open = action("open a golden crate", {"StoreButton", "GoldenCrateKeyButton"})) return open;
+// Crates the player holds a keycard for, and silver crates for the gems beyond the energy's.
+std::optional<Autoplay::HubAction> Autoplay::ChooseCrate(const HubView& hub) {
+    if (Amount(hub.game, ResourceType::SilverKeycard) > 0)
+        if (auto open = Offer("open a silver crate", {"StoreButton", "SilverCrateKeyButton"})) return open;
+    if (Amount(hub.game, ResourceType::GoldenKeycard) > 0)
+        if (auto open = Offer("open a golden crate", {"StoreButton", "GoldenCrateKeyButton"})) return open;
+    // Without a keycard the silver crate's button takes its gems.
+    if (!FindNamed("StoreButton") || Amount(hub.game, ResourceType::SilverKeycard) > 0) return std::nullopt;
+    const int64_t gems = Amount(hub.game, ResourceType::Gems);
+    if (gems < SilverCrateGems + GemsKeptForEnergy) return std::nullopt;
+    auto buy = Offer("buy a silver crate for gems", {"StoreButton", "SilverCrateKeyButton"});
+    if (buy) {
+        platform::Container* game = &hub.game;
+        buy->done = [this, game, gems] {
+            const int64_t spent = gems - Amount(*game, ResourceType::Gems);
+            if (spent <= 0) Print("hub: the silver crate took no gems");
+        };
+    }
+    return buy;
+}
 
-    // Gear that merges: the merge screen's merge-all takes every merge of one slot, the worn item
-    // kept out; its result window waits for a touch.
+// Gear that merges: the merge screen's merge-all takes every merge of one slot, the worn item
+// kept out; its result window waits for a touch.
+std::optional<Autoplay::HubAction> Autoplay::ChooseMerge(const HubView& hub) {
     for (int32_t t = 0; t <= static_cast<int32_t>(GearType::Weapon); ++t) {
         const GearType type = static_cast<GearType>(t);
-        const GearMergePlan plan = GearMergeRules::CalculateMergeAllRecursive(state.gearData, type, EquippedId(state, type));
+        const GearMergePlan plan = GearMergeRules::CalculateMergeAllRecursive(hub.state.gearData, type, EquippedId(hub.state, type));
         if (plan.gearsToCreateMergeAll.empty()) continue;
         const std::string typeName = GearItemHelper::FromEnumToStringGearType(type);
-        auto merge = action("merge " + std::to_string(plan.gearsToMergeAll.size()) + " " + typeName + " into " +
-                                std::to_string(plan.gearsToCreateMergeAll.size()),
-                            {"CharacterButton", "slot_" + typeName, "GoToMerge", "ButtonComponent_MergeAll", "MergeAllContinueButton",
-                             TapScreen, "CloseButton"});
+        auto merge = Offer("merge " + std::to_string(plan.gearsToMergeAll.size()) + " " + typeName + " into " +
+                               std::to_string(plan.gearsToCreateMergeAll.size()),
+                           {"CharacterButton", "slot_" + typeName, "GoToMerge", "ButtonComponent_MergeAll",
+                            "MergeAllContinueButton", TapScreen, "CloseButton"});
         if (!merge) continue;
-        const size_t owned = state.gearData.size();
-        merge->done = [this, stateSystem, owned, typeName] {
+        const size_t owned = hub.state.gearData.size();
+        merge->done = [this, stateSystem = hub.stateSystem, owned, typeName] {
             const size_t now = stateSystem->State().gearData.size();
             if (now < owned) Print("hub: " + typeName + " merged, " + std::to_string(now) + " gear owned");
             else Print("hub: the " + typeName + " merge did not take");
         };
         return merge;
     }
+    return std::nullopt;
+}
 
-    // Gear into empty slots and better gear in place of what is worn.
+// Gear into empty slots, and in place of what is worn the gear that adds the most to the
+// character's attack or health.
+std::optional<Autoplay::HubAction> Autoplay::ChooseEquip(const HubView& hub) {
+    auto statsSystem = hub.game.TryResolve<ICharacterStatsSystem>();
+    ICharacterStatsSystem* stats = statsSystem.get();
     for (int32_t t = 0; t <= static_cast<int32_t>(GearType::Weapon); ++t) {
         const GearType type = static_cast<GearType>(t);
-        const std::string& worn = EquippedId(state, type);
-        const PlayerStateGearData* wornGear = nullptr;
+        const std::string& worn = EquippedId(hub.state, type);
+        const PlayerStateGearData* wornGear = FindGear(hub.state, worn);
         const PlayerStateGearData* best = nullptr;
-        for (const auto& gear : state.gearData) {
-            if (gear.id == worn) wornGear = &gear;
-        }
-        for (const auto& gear : state.gearData) {
+        for (const auto& gear : hub.state.gearData) {
             if (gear.id == worn || GearItemHelper::FromStringToEnumGearType(gear.gearType) != type) continue;
-            if (!best || Better(gear, *best)) best = &gear;
+            if (!best || Worth(stats, gear) > Worth(stats, *best)) best = &gear;
         }
-        if (!best || (wornGear && !Better(*best, *wornGear))) continue;
+        if (!best || (wornGear && Worth(stats, *best) <= Worth(stats, *wornGear))) continue;
         const std::string typeName = GearItemHelper::FromEnumToStringGearType(type);
         std::vector<std::string> buttons{"CharacterButton"};
         // A worn item goes off first: its slot then lists what can take its place.
         if (wornGear) buttons.insert(buttons.end(), {"equipped_gear_" + wornGear->id, "UnequipButton"});
         buttons.insert(buttons.end(), {"slot_" + typeName, "unequipped_gear_" + best->id, "EquipButton"});
-        if (auto equip = action("equip " + best->gearRarity + " " + best->gearAssetId + " (" + typeName + ")", std::move(buttons)))
+        if (auto equip = Offer("equip " + best->gearRarity + " " + best->gearAssetId + " (" + typeName + ")", std::move(buttons)))
             return equip;
     }
+    return std::nullopt;
+}
 
-    // The next evolve skill when it can be paid.
-    auto evolve = game->TryResolve<IEvolveSystem>();
-    if (evolve && FindNamed("EvolveButton")) {
-        for (const bool small : {true, false}) {
-            if (evolve->IsSkillMaxedOut(small)) continue;
-            const int32_t index = small ? evolve->GetCurrentSmallSkillIndex() : evolve->GetCurrentBigSkillIndex();
-            if (!evolve->CanAffordSkill(index, small) || !evolve->HasRequiredLevel(index, small)) continue;
-            const std::string skill = (small ? "SmallSkill_" : "BigSkill_") + std::to_string(index);
-            if (auto buy = action("evolve " + skill + " (" + std::to_string(evolve->GetSkillPrice(index, small)) + " coins)",
-                                  {"EvolveButton", skill, "EvolveBuyButton"}))
-                return buy;
+// The worn weapon levelled as far as coins and duplicates go; when the next level cannot be
+// paid, one line says what it lacks. Once a start either way. The starter weapon's stat is fixed.
+std::optional<Autoplay::HubAction> Autoplay::ChooseWeaponLevel(const HubView& hub) {
+    if (_weaponTried) return std::nullopt;
+    const PlayerStateGearData* weapon = FindGear(hub.state, hub.state.equippedWeaponId);
+    if (!weapon || weapon->gearAssetId == CharacterStatsSystem::STARTER_WEAPON_ID) return std::nullopt;
+    const GearRarityType rarity = GearItemHelper::FromStringToEnumRarity(weapon->gearRarity);
+    if (weapon->gearLevel >= GearItemHelper::GetMaxLevelForRarity(rarity)) return std::nullopt;
+    static const auto levels = platform::BuiltinAssets::Load<GearLevelsConfiguration>("Gear/GearLevelsConfiguration").Lock();
+    GearLevelsData design;
+    BaseGearLevelsData costs;
+    if (!levels || !levels->gearLevelDatas.TryGetValue(weapon->gearAssetId, design) || !design.gearLevels.TryGetValue(rarity, costs))
+        return std::nullopt;
+    _weaponTried = true;
+    const auto [coinsCost, duplicatesCost] = GearItemHelper::GetCostsForLevel(weapon->gearLevel, costs);
+    auto inventory = hub.game.TryResolve<IPlayerInventorySystem>();
+    auto duplicateWallet = inventory ? inventory->GetGearDuplicateWallet(rarity) : nullptr;
+    const int64_t duplicates = duplicateWallet ? duplicateWallet->GetTotalAmount() : 0;
+    const int64_t coins = Amount(hub.game, ResourceType::Coins);
+    if (coins < coinsCost || duplicates < duplicatesCost) {
+        std::vector<std::string> lacks;
+        if (coins < coinsCost) lacks.push_back(Counted(coinsCost - coins, "coin", "coins"));
+        if (duplicates < duplicatesCost) lacks.push_back(Counted(duplicatesCost - duplicates, "duplicate", "duplicates"));
+        Print("hub: the weapon's level " + std::to_string(weapon->gearLevel + 1) + " needs " + lacks.front() +
+              (lacks.size() > 1 ? " and " + lacks.back() : "") + " more");
+        return std::nullopt;
+    }
+    auto level = Offer("level up the weapon", {"CharacterButton", "equipped_gear_" + weapon->id, "MaxLevelButton", "CloseButton"});
+    if (!level) return std::nullopt;
+    platform::Container* game = &hub.game;
+    level->done = [this, stateSystem = hub.stateSystem, id = weapon->id, before = weapon->gearLevel, coins, game] {
+        const PlayerStateGearData* now = FindGear(stateSystem->State(), id);
+        const int32_t after = now ? now->gearLevel : before;
+        if (after > before)
+            Print("hub: weapon at level " + std::to_string(after) + " for " +
+                  Counted(coins - Amount(*game, ResourceType::Coins), "coin", "coins"));
+        else
+            Print("hub: the weapon's level-up did not take");
+    };
+    return level;
+}
+
+// The next evolve skill when it can be paid.
+std::optional<Autoplay::HubAction> Autoplay::ChooseEvolve(const HubView& hub) {
+    auto evolve = hub.game.TryResolve<IEvolveSystem>();
+    if (!evolve || !FindNamed("EvolveButton")) return std::nullopt;
+    for (const bool small : {true, false}) {
+        if (evolve->IsSkillMaxedOut(small)) continue;
+        const int32_t index = small ? evolve->GetCurrentSmallSkillIndex() : evolve->GetCurrentBigSkillIndex();
+        if (!evolve->CanAffordSkill(index, small) || !evolve->HasRequiredLevel(index, small)) continue;
+        const std::string skill = (small ? "SmallSkill_" : "BigSkill_") + std::to_string(index);
+        if (auto buy = Offer("evolve " + skill + " (" + std::to_string(evolve->GetSkillPrice(index, small)) + " coins)",
+                             {"EvolveButton", skill, "EvolveBuyButton"}))
+            return buy;
+    }
+    return std::nullopt;
+}
+
+// Once a start: the patrol's reward.
+std::optional<Autoplay::HubAction> Autoplay::ChoosePatrol(const HubView&) {
+    if (_patrolSeen || !FindNamed("PatrolButton")) return std::nullopt;
+    _patrolSeen = true;
+    return Offer("look at the patrol", {"PatrolButton"});
+}
+
+// Once a start, the store's daily cases that are still on offer and can be paid: the free ones,
+// those for coins, and those for gems while gems remain beyond the energy's share.
+std::optional<Autoplay::HubAction> Autoplay::ChooseDailyCase(const HubView& hub) {
+    if (_storeSeen || !FindNamed("StoreButton")) return std::nullopt;
+    auto datax = hub.game.TryResolve<IDataXConfigSystem>();
+    auto globals = datax ? datax->GlobalDataSource() : nullptr;
+    if (!globals) return std::nullopt;
+    const GameGlobalData data = globals->GetData(0);
+    const std::string costs[] = {"", data.caseTwoCost, data.caseThreeCost, data.caseFourCost, data.caseFiveCost, data.caseSixCost};
+    int64_t gems = Amount(hub.game, ResourceType::Gems);
+    int64_t coins = Amount(hub.game, ResourceType::Coins);
+    std::vector<std::string> buttons{"StoreButton"};
+    for (int32_t i = 0; i < static_cast<int32_t>(std::size(costs)); ++i) {
+        // The first case is free once, then plays an advert: only the free claim is taken.
+        if (i == 0 ? hub.stateSystem->GetDailyCaseSpecialSlotChargesUsed() != 0 : hub.stateSystem->IsDailyCaseAcquired(i))
+            continue;
+        const int64_t inGems = PriceIn(costs[i], "gems");
+        const int64_t inCoins = PriceIn(costs[i], "coins");
+        if (inGems > 0 && gems - inGems < GemsKeptForEnergy) continue;
+        if (inCoins > 0 && coins < inCoins) continue;
+        gems -= inGems;
+        coins -= inCoins;
+        // Each case's reward window waits for a touch.
+        buttons.insert(buttons.end(), {"DailyCaseBuyButton_" + std::to_string(i), TapScreen});
+    }
+    _storeSeen = true;
+    const auto cases = static_cast<int64_t>(buttons.size() / 2);
+    if (cases == 0) return std::nullopt;
+    return Offer("buy " + Counted(cases, "daily case", "daily cases"), std::move(buttons));
+}
+
+// A trial when one is open and not yet beaten, once a start, and the chests of the beaten ones:
+// a trial costs no energy. A map's trial opens a difficulty for each chapter of the map won.
+std::optional<Autoplay::HubAction> Autoplay::ChooseTrial(const HubView& hub) {
+    auto trials = hub.game.TryResolve<ITrialsSystem>();
+    if (!trials || !FindNamed("RaidsButton")) return std::nullopt;
+    const int32_t live = hub.stateSystem->GetCurrentLiveChapter();
+    std::optional<std::pair<int32_t, int32_t>> openTrial;
+    for (const TrialChapterData& row : trials->GetAvailableTrialChapters()) {
+        for (int32_t d = 0; d < 3 && row.chapterIndex + d < live; ++d) {
+            const auto difficulty = static_cast<TrialDifficulty>(d);
+            const std::string id = "_c:" + std::to_string(row.chapterIndex) + "_d:" + std::to_string(d);
+            const std::string trial = TrialDifficultyName(d) + " trial of map " + std::to_string(row.chapterIndex / 3 + 1);
+            if (trials->IsTrialRewardAvailable(row.chapterIndex, difficulty))
+                if (auto chest = Offer("open the chest of the " + trial, {"RaidsButton", "trialRewardButton" + id})) return chest;
+            if (!openTrial && !trials->IsTrialCompleted(row.chapterIndex, difficulty)) openTrial.emplace(row.chapterIndex, d);
         }
     }
+    if (!openTrial || _trialTried) return std::nullopt;
+    const auto [chapter, d] = *openTrial;
+    const std::string id = "_c:" + std::to_string(chapter) + "_d:" + std::to_string(d);
+    auto play = Offer("play the " + TrialDifficultyName(d) + " trial of map " + std::to_string(chapter / 3 + 1),
+                      {"RaidsButton", "trialOpenInfoButton" + id, "StartButton"});
+    if (play) _trialTried = true;
+    return play;
+}
 
-    // Once a start: the patrol's reward.
-    if (!_patrolSeen && FindNamed("PatrolButton")) {
-        _patrolSeen = true;
-        if (auto patrol = action("look at the patrol", {"PatrolButton"})) return patrol;
-    }
-
-    // The weapon levelled as far as the coins and duplicates go, once a start.
-    if (!_weaponTried && state.equippedWeaponId != "none" && !state.equippedWeaponId.empty() &&
-        Amount(*game, ResourceType::Coins) >= 100 && Amount(*game, ResourceType::GearDuplicates) + state.gearData.size() > 1) {
-        auto levelOf = [stateSystem, id = state.equippedWeaponId] {
-            for (const auto& gear : stateSystem->State().gearData)
-                if (gear.id == id) return gear.gearLevel;
-            return 0;
-        };
-        auto level = action("level up the weapon", {"CharacterButton", "equipped_gear_" + state.equippedWeaponId, "MaxLevelButton",
-                                                   "CloseButton"});
-        if (level) {
-            _weaponTried = true;
-            const int32_t before = levelOf();
-            const int64_t coins = Amount(*game, ResourceType::Coins);
-            level->done = [this, levelOf, before, coins, game] {
-                const int32_t after = levelOf();
-                if (after > before)
-                    Print("hub: weapon at level " + std::to_string(after) + " for " +
-                          std::to_string(coins - Amount(*game, ResourceType::Coins)) + " coins");
-                else
-                    Print("hub: the weapon's next level costs more than the player holds");
-            };
-            return level;
-        }
-    }
-
-    // A trial when one is open and not yet beaten, once a start, and the chests of the beaten ones:
-    // a trial costs no energy. A map's trial opens a difficulty for each chapter of the map won.
-    auto trials = game->TryResolve<ITrialsSystem>();
-    if (trials && FindNamed("RaidsButton")) {
-        const int32_t live = stateSystem->GetCurrentLiveChapter();
-        std::optional<std::pair<int32_t, int32_t>> openTrial;
-        for (const TrialChapterData& row : trials->GetAvailableTrialChapters()) {
-            for (int32_t d = 0; d < 3 && row.chapterIndex + d < live; ++d) {
-                const auto difficulty = static_cast<TrialDifficulty>(d);
-                const std::string id = "_c:" + std::to_string(row.chapterIndex) + "_d:" + std::to_string(d);
-                const std::string trial = TrialDifficultyName(d) + " trial of map " + std::to_string(row.chapterIndex / 3 + 1);
-                if (trials->IsTrialRewardAvailable(row.chapterIndex, difficulty))
-                    if (auto chest = action("open the chest of the " + trial, {"RaidsButton", "trialRewardButton" + id})) return chest;
-                if (!openTrial && !trials->IsTrialCompleted(row.chapterIndex, difficulty)) openTrial.emplace(row.chapterIndex, d);
-            }
-        }
-        if (openTrial && !_trialTried) {
-            const auto [chapter, d] = *openTrial;
-            const std::string id = "_c:" + std::to_string(chapter) + "_d:" + std::to_string(d);
-            if (auto play = action("play the " + TrialDifficultyName(d) + " trial of map " + std::to_string(chapter / 3 + 1),
-                                   {"RaidsButton", "trialOpenInfoButton" + id, "StartButton"})) {
-                _trialTried = true;
-                return play;
-            }
-        }
-    }
-
-    if (auto road = ChooseRoad()) return road;
-    auto datax = game->TryResolve<IDataXConfigSystem>();
+int64_t Autoplay::LevelEnergyCost(platform::Container& game) {
+    auto datax = game.TryResolve<IDataXConfigSystem>();
     const auto energySource = datax ? datax->ExtraEnergyPopUpDataSource() : nullptr;
-    const int64_t cost = energySource && energySource->GetDataCollectionLength() > 0 ? energySource->GetData(0).PlayGameEnergyCost : 5;
-    if (Amount(*game, ResourceType::Energy) >= cost) {
+    return energySource && energySource->GetDataCollectionLength() > 0 ? energySource->GetData(0).PlayGameEnergyCost : 5;
+}
+
+// Out of energy with gems to pay for it: the play button offers the extra-energy window, whose
+// first panel sells energy for gems a few times a day.
+std::optional<Autoplay::HubAction> Autoplay::ChooseEnergy(const HubView& hub) {
+    if (Amount(hub.game, ResourceType::Energy) >= LevelEnergyCost(hub.game)) return std::nullopt;
+    auto datax = hub.game.TryResolve<IDataXConfigSystem>();
+    const auto energySource = datax ? datax->ExtraEnergyPopUpDataSource() : nullptr;
+    if (!energySource || energySource->GetDataCollectionLength() == 0) return std::nullopt;
+    const ExtraEnergyPopUpData data = energySource->GetData(0);
+    const int64_t gems = Amount(hub.game, ResourceType::Gems);
+    if (!data.IsExtraEnergyEnabled || data.FirstPanelFirstTierCost <= 0 || gems < data.FirstPanelFirstTierCost) return std::nullopt;
+    using CanAdd = platform::IRequestHandler<PlayerStateCanAddEnergyRequest, PlayerStateCanAddEnergyResponse>;
+    auto canAdd = hub.game.TryResolve<CanAdd>();
+    if (!canAdd || !canAdd->Invoke(PlayerStateCanAddEnergyRequest{false, true}).canPurchaseEnergy) return std::nullopt;
+    std::vector<std::string> buttons{"MetaPlayButton", "BuyEnergyButton"};
+    if (!FindNamed("MetaPlayButton")) buttons.insert(buttons.begin(), "MetaButton");
+    auto buy = Offer("buy energy for " + Counted(data.FirstPanelFirstTierCost, "gem", "gems"), std::move(buttons));
+    if (buy) {
+        platform::Container* game = &hub.game;
+        buy->done = [this, game, gems] {
+            if (Amount(*game, ResourceType::Gems) >= gems) Print("hub: the energy was not sold");
+        };
+    }
+    return buy;
+}
+
+std::optional<Autoplay::HubAction> Autoplay::ChoosePlayOrQuests(const HubView& hub) {
+    if (Amount(hub.game, ResourceType::Energy) >= LevelEnergyCost(hub.game)) {
         // The play button is on the main page; the bottom bar's button leads there.
-        HubAction play{"play chapter " + ChapterName(stateSystem->GetCurrentSelectedChapter()), {}, 0, 0, {}};
+        HubAction play{"play chapter " + ChapterName(hub.stateSystem->GetCurrentSelectedChapter()), {}, 0, 0, {}};
         if (FindNamed("MetaPlayButton")) play.buttons = {"MetaPlayButton"};
         else play.buttons = {"MetaButton", "MetaPlayButton"};
         return play;
     }
     // Out of energy: the quests are looked at before the phone goes away, when the start's play
     // has done the most of them. The live-ops event's badge opens them; it shows on the main page.
-    if (!_questsSeen) {
-        _questsSeen = true;
-        constexpr const char* badge = "Badge_*quests*";
-        std::vector<std::string> buttons{badge};
-        if (!FindNamed(badge) && !FindNamed("MetaPlayButton")) buttons.insert(buttons.begin(), "MetaButton");
-        if (auto quests = action("look at the quests", std::move(buttons))) {
-            _questTab = 0;
-            _questsBeforeClaim = -1;
-            return quests;
-        }
+    if (_questsSeen) return std::nullopt;
+    _questsSeen = true;
+    constexpr const char* badge = "Badge_*quests*";
+    std::vector<std::string> buttons{badge};
+    if (!FindNamed(badge) && !FindNamed("MetaPlayButton")) buttons.insert(buttons.begin(), "MetaButton");
+    auto quests = Offer("look at the quests", std::move(buttons));
+    if (quests) {
+        _questTab = 0;
+        _questsBeforeClaim = -1;
     }
-    return std::nullopt;
+    return quests;
 }
 
 void Autoplay::TickHub() {
@@ -571,6 +712,16 @@ void Autoplay::NoteProfile() {
     }
 }
 
+void Autoplay::PrintPower() {
+    platform::Container* game = GameContainer();
+    using StatHandler = platform::IRequestHandler<GetCharacterStatRequest, GetCharacterStatResponse>;
+    auto stats = game ? game->TryResolve<StatHandler>() : nullptr;
+    if (!stats) return;
+    const auto attack = static_cast<int64_t>(stats->Invoke(GetCharacterStatRequest{PowerupId::Attack}).statValue);
+    const auto health = static_cast<int64_t>(stats->Invoke(GetCharacterStatRequest{PowerupId::MaxHealth}).statValue);
+    Print("power: attack " + std::to_string(attack) + ", health " + std::to_string(health));
+}
+
 void Autoplay::EndStart(bool stopped) {
     NoteProfile();
     std::string line = "close: ";
@@ -583,10 +734,16 @@ void Autoplay::EndStart(bool stopped) {
 
 void Autoplay::PrintDays(const DayPlan& plan) {
     const PlayTally& t = plan.tally();
-    std::printf("summary: %d starts, %d levels won, %d lost, %d trials, %d revives, %d hub actions, quests done: %d\n",
-                plan.StartsBegun(), t.levelsWon, t.levelsLost, t.trialsPlayed, t.revives, t.hubActions, t.questsDone);
-    std::printf("profile: %d chapters won, player level %d, %d gear owned, coins %lld, gems %lld\n", t.chaptersWon, t.playerLevel,
-                t.gearOwned, static_cast<long long>(t.coins), static_cast<long long>(t.gems));
+    const std::string summary = "summary: " + Counted(plan.StartsBegun(), "start", "starts") + ", " +
+                                Counted(t.levelsWon, "level won", "levels won") + ", " + std::to_string(t.levelsLost) +
+                                " lost, " + Counted(t.trialsPlayed, "trial", "trials") + ", " +
+                                Counted(t.revives, "revive", "revives") + ", " +
+                                Counted(t.hubActions, "hub action", "hub actions") +
+                                ", quests done: " + std::to_string(t.questsDone);
+    const std::string profile = "profile: " + Counted(t.chaptersWon, "chapter won", "chapters won") + ", player level " +
+                                std::to_string(t.playerLevel) + ", " + std::to_string(t.gearOwned) +
+                                " gear owned, coins " + std::to_string(t.coins) + ", gems " + std::to_string(t.gems);
+    std::printf("%s\n%s\n", summary.c_str(), profile.c_str());
 }
 
 }  // namespace quorvex

@@ -57,6 +57,8 @@ DayPlan DayPlan::LoadOrBegin(const fs::path& dataFolder, int days, DateTime firs
             }
         };
         plan._first = number("first");
+        // Absent from the plans of runners before it was kept: their first plan began there.
+        plan._origin = values.contains("origin") ? number("origin") : plan._first;
         plan._until = number("until");
         plan._now = plan._written = number("now");
         plan._starts = static_cast<int32_t>(number("starts"));
@@ -81,6 +83,7 @@ DayPlan DayPlan::LoadOrBegin(const fs::path& dataFolder, int days, DateTime firs
         // Played out: another plan of as many days follows on the same profile.
         first = NextSlot(plan.Now(), false);
     }
+    if (plan._origin == 0) plan._origin = first.Ticks();
     plan._first = first.Ticks();
     plan._now = plan._written = first.Ticks();
     plan._until = first.Date().AddDays(days).Ticks();
@@ -117,7 +120,8 @@ void DayPlan::EndStart(DateTime now) {
 }
 
 std::string DayPlan::Describe(DateTime at) const {
-    const int64_t day = (at.Date().Ticks() - First().Date().Ticks()) / TimeSpan::TicksPerDay + 1;
+    const DateTime origin(_origin, DateTimeKind::Utc);
+    const int64_t day = (at.Date().Ticks() - origin.Date().Ticks()) / TimeSpan::TicksPerDay + 1;
     char text[32];
     std::snprintf(text, sizeof text, "day %lld %02d:%02d", static_cast<long long>(day), at.Hour(), at.Minute());
     return text;
@@ -129,7 +133,7 @@ void DayPlan::Save() const {
     {
         std::ofstream out(next, std::ios::trunc);
         const auto& t = _tally;
-        out << "first " << _first << "\nuntil " << _until << "\nnow " << _now << "\nstarts " << _starts << "\nin-start "
+        out << "origin " << _origin << "\nfirst " << _first << "\nuntil " << _until << "\nnow " << _now << "\nstarts " << _starts << "\nin-start "
             << (_inStart ? 1 : 0) << "\nlevels-won " << t.levelsWon << "\nlevels-lost " << t.levelsLost << "\ntrials-played "
             << t.trialsPlayed << "\nrevives " << t.revives << "\nhub-actions " << t.hubActions << "\nquests-done " << t.questsDone
             << "\nchapters-won " << t.chaptersWon << "\nplayer-level " << t.playerLevel << "\ngear-owned " << t.gearOwned

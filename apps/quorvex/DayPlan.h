@@ -56,7 +56,8 @@ public:
     platform::DateTime Now() const { return platform::DateTime(_now, platform::DateTimeKind::Utc); }
     platform::DateTime First() const { return platform::DateTime(_first, platform::DateTimeKind::Utc); }
     platform::DateTime Until() const { return platform::DateTime(_until, platform::DateTimeKind::Utc); }
-    // "day 2 12:05": the day of the plan, counted from 1, and the time of day.
+    // "day 2 12:05": the day since the folder's first plan began, counted from 1 (a plan that
+    // follows a played-out one goes on counting), and the time of day.
     std::string Describe(platform::DateTime at) const;
     PlayTally& tally() { return _tally; }
     const PlayTally& tally() const { return _tally; }
@@ -66,6 +67,8 @@ public:
 
 private:
     std::filesystem::path _file;
+    // The first day of the folder's first plan.
+    int64_t _origin = 0;
     int64_t _first = 0;
     int64_t _until = 0;
     int64_t _now = 0;

@@ -924,6 +924,9 @@ int PlayDays(const RunSetup& setup, ServiceTally& services, quorvex::runner::Pla
         const bool cutOff = plan.InStart();
         plan.BeginStart(*at);
         setup.data.returningPlayer = setup.data.profileStore->Has();
+        // The summary tells of the profile's play: a fresh one (none, or one kept aside
+        // unreadable) starts the counts again.
+        if (!setup.data.returningPlayer) plan.tally() = {};
         std::printf("start %d: %s, %s%s%s\n", plan.StartsBegun(), plan.Describe(*at).c_str(),
                     setup.data.returningPlayer ? "returning start" : "first start", cutOff ? " after a cut-off one" : "",
                     setup.data.returningPlayer ? DescribeFolder(setup.data).c_str() : "");

@@ -1,5 +1,6 @@
 #include "Game/Startup/GameStateMetaOrResume.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -61,17 +62,26 @@ Task<> GameStateMetaOrResume::Decide(CancellationToken token) {
         co_return;
     }
 
-    PlayerStateGearData starter;
-    starter.id = platform::Guid::NewGuid().ToString();
-    starter.gearAssetId = "bananagun";
-    starter.gearRarity = "common";
-    starter.gearType = "Weapon";
-    starter.gearElementType = "plant";
-    starter.gearLevel = 0;
-    starter.newlyAdded = true;
-    starter.gearTier = 0;
-    _deps.updateEquippedGear->Invoke(PlayerStateUpdateEquippedGearRequest{GearType::Weapon, starter.id});
-    _deps.addGearData->Invoke(PlayerStateAddGearDataRequest{starter});
+    // A close during the tutorial level brings the player back here: the weapon granted then is
+    // the one to equip, not a second copy.
+    const PlayerState state = _deps.getState->Invoke(PlayerStateGetStateRequest{}).playerState;
+    const auto owned = std::find_if(state.gearData.begin(), state.gearData.end(),
+                                    [](const PlayerStateGearData& gear) { return gear.gearAssetId == "bananagun"; });
+    if (owned != state.gearData.end()) {
+        _deps.updateEquippedGear->Invoke(PlayerStateUpdateEquippedGearRequest{GearType::Weapon, owned->id});
+    } else {
+        PlayerStateGearData starter;
+        starter.id = platform::Guid::NewGuid().ToString();
+        starter.gearAssetId = "bananagun";
+        starter.gearRarity = "common";
+        starter.gearType = "Weapon";
+        starter.gearElementType = "plant";
+        starter.gearLevel = 0;
+        starter.newlyAdded = true;
+        starter.gearTier = 0;
+        _deps.updateEquippedGear->Invoke(PlayerStateUpdateEquippedGearRequest{GearType::Weapon, starter.id});
+        _deps.addGearData->Invoke(PlayerStateAddGearDataRequest{starter});
+    }
     _deps.gearAssets->PopulateOwnedGearAssets();
     co_await _deps.gearAssets->LoadOwnedRewardGearBundles(token);
 

@@ -24,12 +24,16 @@
 #include "Constants/AudioNames.h"
 #include "Constants/BundleNames.h"
 #include "DataSource/Remote/RemoteXSystem.h"
+#include "Data/Level/LevelType.h"
+#include "Game/Enemies/Behaviours/EnemyBehaviourSlime.h"
+#include "Game/Enemies/Behaviours/EnemyBehaviourTwoHead.h"
 #include "Game/Enemies/EnemyBehaviourBase.h"
 #include "Game/Chapter/EnemySpawnConfiguration.h"
 #include "Game/Enemies/System/EnemyTemplateRegistry.h"
 #include "Game/Chapter/BaseValuesConfiguration.h"
 #include "Game/Weapons/WeaponSounds.h"
 #include "Shared/quorvex-templates-shared/TemplatesAudioNames.h"
+#include "Shared/quorvex-templates-shared/MapBorderReferencesProvider.h"
 #include "Utils/AssetBundleUtils.h"
 
 namespace quorvex {
@@ -42,6 +46,8 @@ constexpr const char* FixturesFolder = "Resources/Fixtures";
 constexpr const char* LocalizationAsset = "Resources/App/ExtendedLocalizationScriptableSource";
 constexpr const char* BuiltinDataXFile = "Resources/DataX/GameConfiguration.json";
 constexpr const char* ChaptersFolder = "Resources/Level/Chapters/";
+constexpr const char* ChapterConfigurationAsset = "Resources/Level/ChapterConfiguration";
+constexpr const char* ChapterDataAsset = "Resources/DataX/ChapterDataScriptableSource";
 
 std::string ReadText(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
@@ -93,10 +99,33 @@ std::optional<AssetBundleLocation> LocationOfEntry(const std::string& entry) {
     return std::nullopt;
 }
 
+// The enemies a template spawns of itself when it dies or splits.
+std::vector<std::string> OffspringOf(const platform::GameObject& enemy) {
+    std::vector<std::string> ids;
+    for (const EnemyBehaviourBase* behaviour : enemy.GetComponents<EnemyBehaviourBase>()) {
+        if (dynamic_cast<const EnemyBehaviourSlimeElite*>(behaviour)) ids.emplace_back(EnemyBehaviourSlimeElite::SplitEnemyId);
+        if (dynamic_cast<const EnemyBehaviourTwoHead*>(behaviour)) ids.emplace_back(EnemyBehaviourTwoHead::HalfEnemyId);
+    }
+    return ids;
+}
+
+bool HasFourMarks(const platform::GameObject& background) {
+    const auto* provider = background.FindInChildren<MapBorderReferencesProvider>(true);
+    if (!provider || provider->_mapBorderReferences.size() < 4) return false;
+    return std::all_of(provider->_mapBorderReferences.begin(), provider->_mapBorderReferences.begin() + 4,
+                       [](const auto& mark) { return static_cast<bool>(mark); });
+}
+
+void AddDistinct(std::vector<std::string>& ids, const std::string& id) {
+    if (!id.empty() && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+}
+
 }  // namespace
 
 std::vector<ContentFinding> ContentCheck::Run() {
     _names.clear();
+    _offspring.clear();
+    _borderedBackgrounds.clear();
     _uses.clear();
     _findings.clear();
     platform::RuntimeOptions options;
@@ -106,6 +135,7 @@ std::vector<ContentFinding> ContentCheck::Run() {
     ReadBundles();
     ReadLocalizationTables();
     ReadResources();
+    CheckChapterMapBorders();
     ReadScenes();
     ReadRemoteConfiguration();
     ReadCodeSounds();
@@ -163,10 +193,14 @@ void ContentCheck::ReadBundles() {
         switch (location->group) {
             case AssetLocationGroup::ChapterAssets: {
                 auto enemy = bundle->LoadAsset<platform::GameObject>(EnemyTemplateRegistry::GetEnemyAssetPath(0, name));
-                if (enemy && enemy->GetComponent<EnemyBehaviourBase>()) _names[ReferenceKind::Enemy].insert(name);
-                if (bundle->LoadAsset<platform::GameObject>(
+                if (enemy && enemy->GetComponent<EnemyBehaviourBase>()) {
+                    _names[ReferenceKind::Enemy].insert(name);
+                    _offspring[name] = OffspringOf(*enemy);
+                }
+                if (auto background = bundle->LoadAsset<platform::GameObject>(
                         platform::Format(BundleNames::QUORVEX_CHAPTER_BACKGROUND_ASSET_PATH_FORMAT, name))) {
                     _names[ReferenceKind::LevelBackground].insert(name);
+                    if (HasFourMarks(*background)) _borderedBackgrounds.insert(name);
                 }
                 if (bundle->LoadAsset<platform::GameObject>(
                         platform::Format(BundleNames::META_CHAPTER_BACKGROUND_ASSET_PATH_FORMAT, name))) {
@@ -322,12 +356,54 @@ void ContentCheck::CheckChapterBaseValues(const std::string& file, const std::st
         Add(file, "baseValuesConfiguration", "none, so no enemy of the chapter has health or attack");
         return;
     }
-    for (const std::string& enemy : EnemyTemplateRegistry::GetEnemies(*spawn)) {
+    // Every enemy the chapter spawns: its waves', its bosses' minions and what those split into.
+    std::vector<std::string> enemies = EnemyTemplateRegistry::GetEnemies(*spawn);
+    for (const ChapterWaveData& wave : spawn->chapterWaves) {
+        for (const BossSpawnData& boss : wave.bossSpawnList) {
+            for (const BossBehaviourData& step : boss.bossData.bossBehaviourStates) {
+                if (step.bossBehaviourState == BossBehaviourState::EnemySpawning) AddDistinct(enemies, step.enemySpawnId);
+            }
+        }
+    }
+    for (size_t i = 0; i < enemies.size(); ++i) {
+        if (auto found = _offspring.find(enemies[i]); found != _offspring.end()) {
+            for (const std::string& child : found->second) AddDistinct(enemies, child);
+        }
+    }
+    for (const std::string& enemy : enemies) {
         if (!base->baseEnemyHealthValues.ContainsKey(enemy)) {
             Add(file, "baseValuesConfiguration", "no base health of the enemy " + Quoted(enemy));
         }
         if (!base->baseEnemyAttackValues.ContainsKey(enemy)) {
             Add(file, "baseValuesConfiguration", "no base attack of the enemy " + Quoted(enemy));
+        }
+    }
+}
+
+// A bounded map (vertically endless or contained) needs the four marks of its playable area: the
+// spawn bands and the boss arena are cut to them. Read from the documents themselves, so that a
+// broken reference elsewhere in them hides no chapter.
+void ContentCheck::CheckChapterMapBorders() {
+    const std::string file = std::string(ChapterConfigurationAsset) + ".json";
+    std::vector<std::pair<std::string, std::string>> bounded;  // chapter id, background
+    try {
+        const Json chapters = platform::ContentJson::Parse(ReadText(_root / file), file).at("fields").at("chapters");
+        const Json data = platform::ContentJson::Parse(ReadText(_root / (std::string(ChapterDataAsset) + ".json")), ChapterDataAsset)
+                              .at("fields")
+                              .at("_data");
+        const Json& ids = chapters.at("keys");
+        const Json& values = chapters.at("values");
+        for (size_t i = 0; i < ids.size() && i < values.size() && i < data.size(); ++i) {
+            if (values[i].value("levelType", 0) == static_cast<int>(LevelType::Infinite)) continue;
+            bounded.emplace_back(ids[i].get<std::string>(), data[i].value("quorvexBgAssetId", ""));
+        }
+    } catch (const std::exception&) {
+        return;  // Reported with the other resources.
+    }
+    for (const auto& [chapter, background] : bounded) {
+        if (!_borderedBackgrounds.contains(background)) {
+            Add(file, "chapters > " + chapter,
+                "a bounded map on the background " + Quoted(background) + ", which has no four border marks");
         }
     }
 }

@@ -44,6 +44,7 @@ private:
     void ReadRemoteConfiguration();
     void ReadCodeSounds();
     void CheckChapterBaseValues(const std::string& file, const std::string& asset);
+    void CheckChapterMapBorders();
     void Resolve();
 
     void WalkDocument(const std::string& file, const Json& document, const std::string& prefix);
@@ -61,6 +62,10 @@ private:
 
     std::filesystem::path _root;
     std::map<ReferenceKind, std::set<std::string>> _names;
+    // The enemies that an enemy's template spawns of itself (a split, a half), by enemy id.
+    std::map<std::string, std::vector<std::string>> _offspring;
+    // Level backgrounds whose map carries its four border marks.
+    std::set<std::string> _borderedBackgrounds;
     std::vector<Use> _uses;
     std::set<ContentFinding> _findings;
 };

@@ -45,10 +45,10 @@ if [ "$whole" = 1 ]; then
   grep -qE '^hub: (evolve|equip) ' "$out/first.out" || fail "no gear was equipped and no skill evolved"
 fi
 [ "$(grep -c '^start [0-9]*:' "$out/first.out")" -ge 3 ] || fail "the day had fewer than three starts"
-summary=$(grep -E '^profile: [0-9]+ chapters won' "$out/first.out") || fail "no summary"
+summary=$(grep -E '^profile: [0-9]+ chapters? won' "$out/first.out") || fail "no summary"
 if [ "$whole" = 1 ]; then
   grep -qE '^level: chapter [0-9]-[0-9], loss, ' "$out/first.out" || fail "no level was lost"
-  won=$(sed -E 's/^profile: ([0-9]+) chapters won.*/\1/' <<<"$summary")
+  won=$(sed -E 's/^profile: ([0-9]+) chapters? won.*/\1/' <<<"$summary")
   [ "$won" -ge 3 ] || fail "only $won chapters won in a day"
   grep -qE '^trial: chapter [0-9]-[0-9] \((easy|medium|hard)\), win, ' "$out/first.out" || fail "no trial was won"
   # The quests done in the summary are the ones the day's claims took.

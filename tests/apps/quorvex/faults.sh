@@ -197,6 +197,25 @@ grep -q '^profile: unreadable, kept as _player.unreadable.psv; first start$' "$o
   fail "the unreadable profile is not told"
 [ -f "$data/_player.unreadable.psv" ] || fail "the unreadable profile was not kept"
 
+# A plan that follows a played-out one on the same folder goes on counting the days; a profile
+# found unreadable then starts the summary's counts again, as the fresh profile has played nothing.
+days="$out/days"
+run --data "$days" --frames 300
+expect_status 0 "a first day of short starts"
+sed -i 's/^levels-won .*/levels-won 7/; s/^chapters-won .*/chapters-won 5/' "$days/autoplay-plan.txt"
+run --data "$days" --frames 300
+expect_status 0 "a second day of short starts"
+grep -qE '^start [0-9]+: day 2 08:00, returning start' "$out/run.out" || fail "the second day is not labelled day 2"
+grep -qE '^summary: [0-9]+ starts, 7 levels won, ' "$out/run.out" || fail "the second day lost the first one's counts"
+sed -i 's/^levels-won .*/levels-won 7/' "$days/autoplay-plan.txt"
+printf 'not a profile' >"$days/_player.psv"
+run --data "$days" --frames 300
+expect_status 0 "a third day on an unreadable profile"
+grep -qE '^start [0-9]+: day 3 08:00, first start' "$out/run.out" || fail "the third day is not labelled day 3"
+grep -qE '^summary: [0-9]+ starts, 0 levels won, 0 lost, ' "$out/run.out" ||
+  fail "the summary counts the play of the profile kept aside"
+grep -qE '^profile: 0 chapters won, ' "$out/run.out" || fail "the fresh profile's chapters are not counted from it"
+
 # Paced runs are paced from the first frame: the start-up's frames take real time too.
 start=$(date +%s%N)
 run --data "$data" --no-autoplay --frames 30 --paced

@@ -111,7 +111,7 @@ EnemySystem::EnemySystem(Dependencies dependencies)
              }),
       _values(EnemyValueService::Dependencies{
           _deps.waveSystem, _deps.dropSystem, _deps.powerupSystem, _deps.bigSkill, _deps.globalData, _deps.baseValues,
-          [this]() -> const EnemySpawnConfiguration* { return _trial.GetBuiltComposite(); }}) {
+          [this](int32_t wave) -> const EnemySpawnConfiguration* { return _trial.GetWaveValues(wave); }}) {
     _registry = std::make_shared<EnemyTemplateRegistry>(_deps.assetBundleService, _deps.timingService, _systemCts.Token());
     if (_deps.sceneSystem) {
         _enemiesRoot = _deps.sceneSystem->AllocateChildRootNode("Enemies");

@@ -59,7 +59,7 @@ std::pair<float, float> EnemyValueService::GetUpdatedEnemyData(const level::Chap
 
     const EnemySpawnConfiguration* configuration = nullptr;
     if (_levelState && _levelState->levelRelatedData && _levelState->levelRelatedData->isTrial && _deps.trialConfiguration)
-        configuration = _deps.trialConfiguration();
+        configuration = _deps.trialConfiguration(wave);
     if (!configuration) configuration = &*chapterData.enemySpawnConfiguration;
 
     float health = 0.0f;

@@ -35,8 +35,9 @@ public:
                                                                       PlayerStateGetCurrentEvolveUnlockedBigSkillResponse>>;
     using GlobalDataSource = std::shared_ptr<IDataSource<GameGlobalData>>;
     using BaseValuesSource = std::shared_ptr<IDataCollectionSource<std::string, BaseValuesData>>;
-    // The trial composite when one was built for the running level, otherwise null.
-    using TrialConfigurationGetter = std::function<const EnemySpawnConfiguration*()>;
+    // In a trial, the values that the enemies of the given wave fight with (the chapter the wave
+    // came from); null when no composite was built for the running level.
+    using TrialConfigurationGetter = std::function<const EnemySpawnConfiguration*(int32_t wave)>;
 
     struct Dependencies {
         std::shared_ptr<IWaveSystem> waveSystem;

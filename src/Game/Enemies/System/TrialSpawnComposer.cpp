@@ -72,29 +72,58 @@ void TrialSpawnComposer::ApplyRaidModifiersFromLevelData(const LevelRelatedData&
 
 std::shared_ptr<EnemySpawnConfiguration> TrialSpawnComposer::CreateCompositeConfigWithModifiers(
     const std::vector<Source>& sources) {
+    // Each chapter's waves fight at that chapter's values, so a trial's later chapter is as hard
+    // as the chapter itself; an enemy a chapter does not list (a boss's minion, say) falls back to
+    // the other chapters' values, in order.
+    _sourceValues.clear();
+    _sourceBaseValues.clear();
+    _waveSources.clear();
+    for (size_t own = 0; own < sources.size(); ++own) {
+        auto values = std::make_shared<BaseValuesConfiguration>();
+        AddBaseValuesWithModifiers(*sources[own].first, *values);
+        for (size_t other = 0; other < sources.size(); ++other) {
+            if (other != own) AddBaseValuesWithModifiers(*sources[other].first, *values);
+        }
+        auto view = std::make_shared<EnemySpawnConfiguration>();
+        view->chapterId = sources[own].first->chapterId;
+        view->baseValuesConfiguration = values;
+        _sourceBaseValues.push_back(std::move(values));
+        _sourceValues.push_back(std::move(view));
+    }
+
     auto composite = std::make_shared<EnemySpawnConfiguration>();
     composite->chapterId = sources.front().first->chapterId;
-    _compositeBaseValues = CloneBaseValuesWithModifiers(*sources.front().first);
-    composite->baseValuesConfiguration = _compositeBaseValues;
-    for (const auto& [configuration, chapterIndex] : sources) {
-        for (const ChapterWaveData& wave : configuration->chapterWaves)
+    composite->baseValuesConfiguration = _sourceBaseValues.front();
+    for (size_t source = 0; source < sources.size(); ++source) {
+        const auto& [configuration, chapterIndex] = sources[source];
+        for (const ChapterWaveData& wave : configuration->chapterWaves) {
             composite->chapterWaves.push_back(CloneWaveWithModifiers(wave, chapterIndex));
+            _waveSources.push_back(source);
+        }
     }
     return composite;
 }
 
-std::shared_ptr<BaseValuesConfiguration> TrialSpawnComposer::CloneBaseValuesWithModifiers(
-    const EnemySpawnConfiguration& source) const {
-    auto clone = std::make_shared<BaseValuesConfiguration>();
+const EnemySpawnConfiguration* TrialSpawnComposer::GetWaveValues(int32_t wave) const {
+    if (!_trialCompositeSpawnConfig || wave < 1 || static_cast<size_t>(wave) > _waveSources.size()) return nullptr;
+    return _sourceValues[_waveSources[static_cast<size_t>(wave - 1)]].get();
+}
+
+// Adds the source's values of the ids not yet present, scaled by the trial's multipliers.
+void TrialSpawnComposer::AddBaseValuesWithModifiers(const EnemySpawnConfiguration& source,
+                                                    BaseValuesConfiguration& into) const {
     const BaseValuesConfiguration* base = source.baseValuesConfiguration.Get();
-    if (!base) return clone;
-    for (size_t i = 0; i < base->baseEnemyHealthValues.Count(); ++i)
-        clone->baseEnemyHealthValues.Set(base->baseEnemyHealthValues.Keys()[i],
-                                         base->baseEnemyHealthValues.Values()[i] * _trialHealthMultiplier);
-    for (size_t i = 0; i < base->baseEnemyAttackValues.Count(); ++i)
-        clone->baseEnemyAttackValues.Set(base->baseEnemyAttackValues.Keys()[i],
-                                         base->baseEnemyAttackValues.Values()[i] * _trialAttackMultiplier);
-    return clone;
+    if (!base) return;
+    for (size_t i = 0; i < base->baseEnemyHealthValues.Count(); ++i) {
+        const std::string& id = base->baseEnemyHealthValues.Keys()[i];
+        if (!into.baseEnemyHealthValues.ContainsKey(id))
+            into.baseEnemyHealthValues.Set(id, base->baseEnemyHealthValues.Values()[i] * _trialHealthMultiplier);
+    }
+    for (size_t i = 0; i < base->baseEnemyAttackValues.Count(); ++i) {
+        const std::string& id = base->baseEnemyAttackValues.Keys()[i];
+        if (!into.baseEnemyAttackValues.ContainsKey(id))
+            into.baseEnemyAttackValues.Set(id, base->baseEnemyAttackValues.Values()[i] * _trialAttackMultiplier);
+    }
 }
 
 ChapterWaveData TrialSpawnComposer::CloneWaveWithModifiers(const ChapterWaveData& wave, int32_t chapterIndex) const {

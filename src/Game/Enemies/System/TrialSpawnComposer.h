@@ -29,8 +29,10 @@ public:
 
     // Null without a level state, or when none of the map's chapters has waves.
     std::shared_ptr<EnemySpawnConfiguration> GetTrialCompositeSpawnConfig();
-    // The composite built last, without building one.
-    const EnemySpawnConfiguration* GetBuiltComposite() const { return _trialCompositeSpawnConfig.get(); }
+    // The values that the enemies of the built composite's wave (one-based) fight with: the chapter
+    // id and base values of the chapter the wave came from, with the trial's modifiers. An id that
+    // chapter lacks takes the next source's value. Null before a composite is built or past its waves.
+    const EnemySpawnConfiguration* GetWaveValues(int32_t wave) const;
 
     // The chapter's own configuration; null when the chapter map lacks the index's id.
     static const EnemySpawnConfiguration* GetChapterSpawnConfig(const ChapterConfiguration* chapters,
@@ -49,7 +51,7 @@ private:
 
     void ApplyRaidModifiersFromLevelData(const LevelRelatedData& level);
     std::shared_ptr<EnemySpawnConfiguration> CreateCompositeConfigWithModifiers(const std::vector<Source>& sources);
-    std::shared_ptr<BaseValuesConfiguration> CloneBaseValuesWithModifiers(const EnemySpawnConfiguration& source) const;
+    void AddBaseValuesWithModifiers(const EnemySpawnConfiguration& source, BaseValuesConfiguration& into) const;
     ChapterWaveData CloneWaveWithModifiers(const ChapterWaveData& wave, int32_t chapterIndex) const;
 
     ChapterSpawnConfigGetter _getChapterSpawnConfig;
@@ -63,8 +65,12 @@ private:
     int32_t _trialEnemySpawnMultiplier = 1;
     int32_t _trialEliteSpawnMultiplier = 1;
     bool _trialDoubleBosses = false;
-    // The composite's base values are referenced, not owned, by the composite.
-    std::shared_ptr<BaseValuesConfiguration> _compositeBaseValues;
+    // Per source: its chapter id and values. The configurations reference their base values, so
+    // both are kept here; the composite shares the first source's.
+    std::vector<std::shared_ptr<EnemySpawnConfiguration>> _sourceValues;
+    std::vector<std::shared_ptr<BaseValuesConfiguration>> _sourceBaseValues;
+    // The source of each composite wave, in wave order.
+    std::vector<size_t> _waveSources;
 };
 
 }  // namespace quorvex

@@ -90,6 +90,8 @@ platform::Task<PostGameData> QuorvexLevelCompletion::DoGameCompletedFlow(bool is
     _services.levelStateStorage->Clear();
     std::shared_ptr<LevelState> levelState =
         gameResult->finalLevelState ? gameResult->finalLevelState : _inputs.gameplaySystem->GetCurrentLevelState();
+    // With the stored level gone, a kill from here on starts at the hub: it must find its own place.
+    RestoreSelectedChapterAfterTrial(isTrial, *levelState);
     const int32_t enemiesKilled = levelState->levelRelatedData->currentEnemyKillCount;
     const uint8_t trialDifficulty = levelState->levelRelatedData->currentTrialDifficulty;
     const bool isChapterCompleted = won || gameResult->result == LevelResult::CompleteWin;

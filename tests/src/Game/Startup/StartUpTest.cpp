@@ -442,12 +442,19 @@ TEST_F(StartUp, ANewPlayerGetsTheStarterWeaponAndTheTutorialLevelAndTheNextRunIs
         EXPECT_TRUE(app.Saw("app Initial"));
     }
     EXPECT_TRUE(fs::exists(cache / "_halvo.datax"));
+    const std::string firstWeapon = StoredProfile().gearData[0].id;
     HeadlessApp second(data, cache, {});
     ASSERT_TRUE(second.RunUntilSeen("game GameStateQuorvex"));
     EXPECT_FALSE(second.GameContainer()->Resolve<PlayerStateSystem>()->GetIsNewProfile());
     const auto reports = second.LoadingReports();
     ASSERT_FALSE(reports.empty());
     EXPECT_EQ(reports.front(), "cached datax loaded");
+    // Closed during the tutorial level, the player starts it again with the weapon granted before.
+    second.Frames(2);
+    const PlayerState again = StoredProfile();
+    ASSERT_EQ(again.gearData.size(), 1u);
+    EXPECT_EQ(again.gearData[0].id, firstWeapon);
+    EXPECT_EQ(again.equippedWeaponId, firstWeapon);
 }
 
 TEST_F(StartUp, TheCommonSoundBankAndLiveOpsBundleLoadFromThePackage) {

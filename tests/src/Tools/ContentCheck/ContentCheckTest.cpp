@@ -89,6 +89,14 @@ TEST(ContentCheck, EveryPlantedBrokenReferenceIsNamedByFileAndField) {
              Json{{"$resource", "Level/Chapters/Missing"}});
     copy.Set("Resources/Rewards/AllGearsConfiguration.json", "/fields/gearAssetIds/0", "axee");
     copy.Set("Resources/Gear/GearAbilityConfiguration.json", "/fields/locXConfigurations/values/0", "GEAR.ABILITY.NOPE");
+    // A boss's minion and a two-head's half need base values as much as the waves' enemies.
+    copy.Set("Resources/Level/Chapters/EnemySpawnConfiguration_1-1.json",
+             "/fields/chapterWaves/1/bossSpawnList/0/bossData/bossBehaviourStates/3",
+             Json{{"bossBehaviourState", 9}, {"behaviourTimeSpan", 1.0}, {"minEnemiesSpawn", 2}, {"maxEnemiesSpawn", 3},
+                  {"enemySpawnId", "witch"}});
+    copy.Set("Resources/Level/Chapters/BaseValues_2-2.json", "/fields/baseEnemyAttackValues/keys/8", "retired");
+    // The bounded maps of 2-2 and 2-3 lie on a background without its border marks.
+    copy.Set("Bundles/Android/ChapterAssets/ruins_contained_quorvex", "/assets/0/data/root/components", Json::array());
     copy.SetRemote("Chapters", "/0/TitleKey", "CHAPTER.1.TITEL");
     copy.RenameClip("soundbank_common", "crate_gold", "crate_golden");
     copy.RenameClip("soundbank_quorvex", "boss_spawn", "boss_spawns");
@@ -103,6 +111,14 @@ TEST(ContentCheck, EveryPlantedBrokenReferenceIsNamedByFileAndField) {
          "no enemy \"zombiebasik\""},
         {"Resources/Level/Chapters/EnemySpawnConfiguration_1-1.json", "baseValuesConfiguration",
          "no base health of the enemy \"zombiebasik\""},
+        {"Resources/Level/Chapters/EnemySpawnConfiguration_1-1.json", "baseValuesConfiguration",
+         "no base attack of the enemy \"witch\""},
+        {"Resources/Level/Chapters/EnemySpawnConfiguration_2-2.json", "baseValuesConfiguration",
+         "no base attack of the enemy \"onehead\""},
+        {"Resources/Level/ChapterConfiguration.json", "chapters > 2-2",
+         "a bounded map on the background \"ruins_contained_quorvex\", which has no four border marks"},
+        {"Resources/Level/ChapterConfiguration.json", "chapters > 2-3",
+         "a bounded map on the background \"ruins_contained_quorvex\", which has no four border marks"},
         {"Resources/DataX/ChapterDataScriptableSource.json", "_data[0].quorvexBgAssetId",
          "no level background \"forest_endles_quorvex\""},
         {"Resources/Level/Screens/QuorvexPowerupSelectionScreen.json",

@@ -75,7 +75,7 @@ struct ValueFixture : ::testing::Test {
     void Make(EnemyValueService::BigSkillHandler handler) {
         service = std::make_unique<EnemyValueService>(EnemyValueService::Dependencies{
             waves, drops, powerups, std::move(handler), global, remote,
-            [this]() -> const EnemySpawnConfiguration* { return trial.get(); }});
+            [this](int32_t) -> const EnemySpawnConfiguration* { return trial.get(); }});
         service->Inject(levelState);
     }
 

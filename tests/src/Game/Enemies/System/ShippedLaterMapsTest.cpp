@@ -63,7 +63,8 @@ struct LaterMapsTest : ::testing::Test, EnemySystemWorld {
         // where it would take that puddle up again.
         platform::Random::InitState(5);
         for (const char* id : {"slime", "slime_elite", "tetanos", "tetanos_elite", "twohead", "onehead", "wormeye", "antrax",
-                               "golem_boss", "pigman", "pigman_elite"}) {
+                               "golem_boss", "pigman", "pigman_elite", "witch", "witchman", "bossrat", "bossgoo",
+                               "bossgladiatorboar"}) {
             baseValues->baseEnemyHealthValues.Set(id, 10);
             baseValues->baseEnemyAttackValues.Set(id, 4);
         }
@@ -220,6 +221,41 @@ TEST_F(LaterMapsTest, AnExploderWalksUpBlastsThePlayerOnceAndIsGone) {
 // The later maps' boss, with the attacks of the last chapter's fight: over one turn of its steps it
 // fires its laser, rockets, sky strikes with their markers and explosions, cluster shots and rings,
 // dashes and calls its minions.
+// Duplicates are paid from 900 s of level time on: a later chapter's timeline must reach it
+// before its boss, with waves that grow; each map's last chapter ends on a boss fight of its own.
+TEST_F(LaterMapsTest, ChaptersLastPastTheDuplicatesTimeWithGrowingWavesAndEachMapEndsOnItsOwnBoss) {
+    std::set<std::string> finales;
+    std::set<std::string> bosses;
+    for (const std::string& chapterId : LaterChapters) {
+        SCOPED_TRACE(chapterId);
+        auto chapter = ShippedChapter(chapterId);
+        ASSERT_TRUE(chapter);
+        int32_t timeline = 0;
+        std::vector<int32_t> sizes;
+        for (const ChapterWaveData& wave : chapter->chapterWaves) {
+            int32_t last = 0, size = 0;
+            for (const EnemyGroupData& group : wave.enemyGroups) {
+                last = std::max(last, group.spawnTime.seconds);
+                for (int32_t count : group.enemyIds.Values()) size += count;
+            }
+            timeline += last;
+            if (wave.bossSpawnList.empty()) sizes.push_back(size);
+        }
+        EXPECT_GE(timeline, 900);
+        ASSERT_GE(sizes.size(), 2u);
+        EXPECT_LT(sizes.front(), sizes.back()) << "the waves build";
+        const BossSpawnData& boss = chapter->chapterWaves.back().bossSpawnList.at(0);
+        bosses.insert(boss.bossId);
+        if (chapterId.back() != '3') continue;
+        std::string mix = boss.bossId;
+        for (const BossBehaviourData& step : boss.bossData.bossBehaviourStates)
+            mix += " " + std::to_string(static_cast<int>(step.bossBehaviourState)) + step.enemySpawnId;
+        finales.insert(mix);
+    }
+    EXPECT_EQ(finales.size(), 2u) << "maps 2 and 3 end on bosses of their own";
+    EXPECT_GE(bosses.size(), 3u) << "the later chapters do not all fight one boss";
+}
+
 TEST_F(LaterMapsTest, TheLaterMapsBossUsesEveryAttackOfItsSteps) {
     ErrorLines errors;
     auto chapter = ShippedChapter("3-3");

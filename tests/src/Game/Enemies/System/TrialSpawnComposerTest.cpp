@@ -113,21 +113,43 @@ TEST_F(TrialFixture, MediumTrialJoinsTheMapsFirstTwoChaptersWithItsModifiers) {
     EXPECT_EQ(chapters[3]->chapterWaves[0].enemyGroups[0].enemyIds.At("a"), 3);
 }
 
-TEST_F(TrialFixture, TougherTrialEnemyGetsTheScaledStats) {
+TEST_F(TrialFixture, EachWaveFightsAtItsOwnChaptersToughenedValues) {
+    // The second chapter has its own, stronger "a" and the only "b"; the first lacks "b".
+    auto secondBase = std::make_shared<BaseValuesConfiguration>();
+    secondBase->baseEnemyHealthValues.Set("a", 40);
+    secondBase->baseEnemyAttackValues.Set("a", 8);
+    secondBase->baseEnemyHealthValues.Set("b", 20);
+    secondBase->baseEnemyAttackValues.Set("b", 2);
+    chapters[4]->baseValuesConfiguration = secondBase;
+
     enemy_test::EnemyWorld world;
     auto composite = composer.GetTrialCompositeSpawnConfig();
+    ASSERT_TRUE(composite);
     level::ChapterData chapter;
     chapter.enemySpawnConfiguration = chapters[4];
     auto multipliers = std::make_shared<ChapterValueMultiplierConfiguration>();
     chapter.chapterValueMultiplierConfiguration = multipliers;
-    EnemyValueService values({std::make_shared<FakeWaveSystem>(), nullptr, nullptr, nullptr, nullptr, nullptr,
-                              [this] { return composer.GetBuiltComposite(); }});
+    auto waves = std::make_shared<FakeWaveSystem>();
+    EnemyValueService values({waves, nullptr, nullptr, nullptr, nullptr, nullptr,
+                              [this](int32_t wave) { return composer.GetWaveValues(wave); }});
     values.Inject(levelState);
     auto* enemy = world.Regular<EnemyBehaviourMelee>({0, 0, 0});
-    auto [attack, health] = values.GetUpdatedEnemyData(chapter, *enemy, "a");
-    enemy->SetEnemyData(attack, health);
-    EXPECT_FLOAT_EQ(enemy->GetEnemyAtk(), 6);
-    EXPECT_EQ(enemy->MaxEnemyHealth(), 15);
+    struct Case {
+        int32_t wave;
+        const char* id;
+        float attack, health;
+    };
+    // Every value carries the tougher trial's 1.5.
+    const Case cases[] = {{1, "a", 6, 15}, {1, "b", 3, 30}, {2, "a", 12, 60}, {2, "b", 3, 30}};
+    for (const Case& c : cases) {
+        waves->currentWave = c.wave;
+        auto [attack, health] = values.GetUpdatedEnemyData(chapter, *enemy, c.id);
+        EXPECT_FLOAT_EQ(attack, c.attack) << c.wave << c.id;
+        EXPECT_FLOAT_EQ(health, c.health) << c.wave << c.id;
+    }
+    EXPECT_EQ(composer.GetWaveValues(2)->chapterId, "2-2");
+    EXPECT_EQ(composer.GetWaveValues(3), nullptr);
+    EXPECT_FLOAT_EQ(secondBase->baseEnemyHealthValues.At("a"), 40) << "the chapter's own values stay";
 }
 
 TEST_F(TrialFixture, CompositeIsReusedForItsKeyAndRebuiltForAnother) {

@@ -36,8 +36,9 @@ using namespace quorvex;
 namespace {
 
 // The shipped maps: the chapters of a map grow longer and harder, and each ends with a boss; the
-// first map's each with its own, the later maps' with the golem in fights of their own. The staple
-// is an enemy of every chapter of the map, tougher from chapter to chapter.
+// first map's each with its own, the later maps' with the other bosses before the golem at each
+// map's end, in fights of their own. The staple is an enemy of every chapter of the map, tougher
+// from chapter to chapter.
 struct ShippedChapter {
     const char* id;
     size_t waves;
@@ -47,8 +48,8 @@ struct ShippedChapter {
 const ShippedChapter kMap[] = {
     {"1-1", 2, "bossrat", "zombiebasic"},  {"1-2", 5, "bossgoo", "zombiebasic"},
     {"1-3", 6, "bossgladiatorboar", "zombiebasic"},
-    {"2-1", 6, "golem_boss", "slime"},     {"2-2", 6, "golem_boss", "slime"}, {"2-3", 7, "golem_boss", "slime"},
-    {"3-1", 7, "golem_boss", "slime"},     {"3-2", 7, "golem_boss", "slime"}, {"3-3", 7, "golem_boss", "slime"},
+    {"2-1", 11, "bossgoo", "slime"},       {"2-2", 12, "bossgladiatorboar", "slime"}, {"2-3", 13, "golem_boss", "slime"},
+    {"3-1", 12, "bossrat", "slime"},       {"3-2", 13, "bossgoo", "slime"},           {"3-3", 14, "golem_boss", "slime"},
 };
 constexpr int32_t kChaptersPerMap = 3;
 

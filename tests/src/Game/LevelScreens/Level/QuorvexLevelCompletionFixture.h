@@ -84,8 +84,10 @@ public:
 class RecordingOverlays final : public IQuorvexCompletionOverlays {
 public:
     std::function<bool()> isPaused;
+    std::function<int32_t()> selectedChapter;
     std::vector<std::string> shown;
     std::vector<bool> pausedWhenShown;
+    std::vector<int32_t> selectedWhenShown;
     std::optional<LevelWinValues> win;
     std::optional<LevelDefeatValues> defeat;
 
@@ -114,6 +116,7 @@ private:
     void Record(std::string name) {
         shown.push_back(std::move(name));
         pausedWhenShown.push_back(isPaused());
+        if (selectedChapter) selectedWhenShown.push_back(selectedChapter());
     }
 };
 

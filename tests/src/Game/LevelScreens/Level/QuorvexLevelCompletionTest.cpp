@@ -93,6 +93,7 @@ struct QuorvexLevelCompletionTest : CompletionFixture {
         *analytics = RecordingAnalytics();
         *overlays = RecordingOverlays();
         overlays->isPaused = [this] { return gameplay->IsPaused(); };
+        overlays->selectedChapter = [this] { return playerState->State().currentSelectedChapter; };
         transactions->requests.clear();
         adKit->events.clear();
         RenewGameplay();
@@ -138,7 +139,6 @@ struct QuorvexLevelCompletionTest : CompletionFixture {
         auto completion = MakeCompletion(c.currentChapter, c.liveAtStart);
 
         const PostGameData post = Finish(*completion, c.result, c.isTrial);
-        completion->RestoreSelectedChapterAfterTrial(c.isTrial, *level);
         const QuorvexHubReturn hub = completion->BuildHubReturn(c.isTrial, post);
 
         EXPECT_EQ(storage->stored.empty(), c.levelCleared);
@@ -163,6 +163,10 @@ struct QuorvexLevelCompletionTest : CompletionFixture {
         EXPECT_EQ(hub.postGameResourcesData.totalScore, post.postGameResourcesData.totalScore);
         EXPECT_EQ(hub.postGameResourcesData.completeHandles.size(), post.postGameResourcesData.completeHandles.size());
         EXPECT_EQ(playerState->State().currentSelectedChapter, c.selectedAfter);
+        // The hub's place is back before a window shows: a kill there resumes at it.
+        if (c.isTrial) {
+            for (int32_t selected : overlays->selectedWhenShown) EXPECT_EQ(selected, c.selectedAfter);
+        }
     }
     void ExpectEndings(const std::vector<Ending>& endings) {
         for (const Ending& ending : endings) ExpectEnding(ending);
