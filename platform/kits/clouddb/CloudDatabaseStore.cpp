@@ -170,6 +170,8 @@ CloudDatabaseStore::CloudDatabaseStore(const std::string& file) {
         if (file != ":memory:" && !file.empty()) {
             Exec("PRAGMA journal_mode=WAL");
             Exec("PRAGMA synchronous=NORMAL");
+            // Closing leaves the log for the next open rather than syncing it into the file.
+            sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         }
         Exec("CREATE TABLE IF NOT EXISTS nodes (path TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID");
         // The children of a node by their ordered value (DatabaseValueOrder::SortKey), ties by key.
