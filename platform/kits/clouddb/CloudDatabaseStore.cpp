@@ -156,7 +156,8 @@ Json Assemble(std::vector<std::pair<std::string, Json>>& leaves) {
 }  // namespace
 
 CloudDatabaseStore::CloudDatabaseStore(const std::string& file) {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+    // The store's own mutex serialises every use of the connection.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(file.c_str(), &_db, flags, nullptr) != SQLITE_OK) {
         std::string why = _db ? sqlite3_errmsg(_db) : "out of memory";
         sqlite3_close(_db);
@@ -169,6 +170,8 @@ CloudDatabaseStore::CloudDatabaseStore(const std::string& file) {
         if (file != ":memory:" && !file.empty()) {
             Exec("PRAGMA journal_mode=WAL");
             Exec("PRAGMA synchronous=NORMAL");
+            // Closing leaves the log for the next open rather than syncing it into the file.
+            sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         }
         Exec("CREATE TABLE IF NOT EXISTS nodes (path TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID");
         // The children of a node by their ordered value (DatabaseValueOrder::SortKey), ties by key.
@@ -228,13 +231,22 @@ auto CloudDatabaseStore::InTransaction(const char* begin, F&& work) {
 }
 
 Json CloudDatabaseStore::GetLocked(const std::string& path) {
-    Statement leaf(Prepared("SELECT value FROM nodes WHERE path = ?1"));
-    if (leaf.Bind(1, path).Step()) return ParseLeaf(leaf.Text(0));
+    if (path.empty()) {
+        Statement leaf(Prepared("SELECT value FROM nodes WHERE path = ''"));
+        if (leaf.Step()) return ParseLeaf(leaf.Text(0));
+    }
+    // One range from the node's own path to the end of its subtree; it also holds siblings whose
+    // keys extend the node's with a byte below "/", which are skipped.
     const Subtree below = Below(path);
-    Statement select(Prepared("SELECT path, value FROM nodes WHERE path > ?1 AND path < ?2"));
-    select.Bind(1, below.low).Bind(2, below.high);
+    Statement select(Prepared("SELECT path, value FROM nodes WHERE path >= ?1 AND path < ?2"));
+    select.Bind(1, path.empty() ? below.low : path).Bind(2, below.high);
     std::vector<std::pair<std::string, Json>> leaves;
-    while (select.Step()) leaves.emplace_back(std::string(select.Text(0).substr(below.low.size())), ParseLeaf(select.Text(1)));
+    while (select.Step()) {
+        const std::string_view rowPath = select.Text(0);
+        if (rowPath.size() == path.size() && !path.empty()) return ParseLeaf(select.Text(1));
+        if (!rowPath.starts_with(below.low)) continue;
+        leaves.emplace_back(std::string(rowPath.substr(below.low.size())), ParseLeaf(select.Text(1)));
+    }
     return Assemble(leaves);
 }
 
