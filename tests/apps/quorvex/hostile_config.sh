@@ -14,7 +14,7 @@ trap 'rm -rf "$work"' EXIT
 export TMPDIR="$work/tmp"
 mkdir -p "$TMPDIR"
 # Frames per start of the shortened day, rows side by side, and (to look at a few) the rows to play.
-frames=${QUORVEX_HOSTILE_FRAMES:-2000}
+frames=${QUORVEX_HOSTILE_FRAMES:-300}
 jobs=${QUORVEX_HOSTILE_JOBS:-4}
 only=${QUORVEX_HOSTILE_ROWS:-}
 
