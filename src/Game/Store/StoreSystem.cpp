@@ -101,10 +101,14 @@ std::shared_ptr<IResourceGroup> StoreSystem::PrepareResources(const std::string&
     } catch (const platform::Exception& error) {
         fault = "does not read: " + error.Message();
     }
+    ReportTextOnce(purpose, resourceString, fault);
+    return nullptr;
+}
+
+void StoreSystem::ReportTextOnce(const std::string& purpose, const std::string& resourceString, const std::string& fault) {
     // The page asks for its prices every refresh: one line per bad text.
     if (_reportedTexts.insert(purpose + '\n' + resourceString).second)
         GameLogger::LogError("[" + std::string(STORE) + "] The " + purpose + " \"" + resourceString + "\" " + fault);
-    return nullptr;
 }
 
 Task<> StoreSystem::PresentRewards(std::shared_ptr<IHudScreen> hudScreen, std::shared_ptr<IHudScreen> bottomHudScreen, bool isHudShowing,
@@ -243,7 +247,7 @@ std::shared_ptr<IResourceItem> StoreSystem::DailyCaseCost(const std::string& cos
     auto cost = FirstConvertedItem(costText, "daily case cost");
     // A price below nothing would pay the player for the case.
     if (cost && cost->Amount() < 0) {
-        GameLogger::LogError("[" + std::string(STORE) + "] The daily case cost \"" + costText + "\" is negative");
+        ReportTextOnce("daily case cost", costText, "is negative");
         return nullptr;
     }
     return cost;

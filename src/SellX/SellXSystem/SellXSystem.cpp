@@ -82,8 +82,8 @@ void SellXSystem::ReportCampaignException(const std::string& campaignName, const
         message = e.what();
     } catch (...) {
     }
-    GameLogger::LogWarning("[SellXSystem] Could not create campaign " + campaignName + ", ignoring...\n" + type + "\n" + message + "\n" +
-                           stackTrace);
+    GameLogger::LogError("[SellXSystem] Could not create campaign " + campaignName + ", ignoring...\n" + type + "\n" + message + "\n" +
+                         stackTrace);
     if (!_analyticsHandler) return;
     AnalyticsReportEventRequest report;
     report.eventName = "sellx campaign exception";

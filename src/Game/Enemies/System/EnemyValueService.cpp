@@ -68,12 +68,8 @@ std::pair<float, float> EnemyValueService::GetUpdatedEnemyData(const level::Chap
     if (_deps.globalData && _deps.globalData->GetData(0).shouldPullEconomyFromRemote && _deps.baseValues &&
         !configuration->chapterId.empty()) {
         const BaseValuesData remote = _deps.baseValues->GetData(configuration->chapterId);
-        bool foundHealth = false;
-        bool foundAttack = false;
-        health = Entry(remote.BaseEnemyHealthValues, enemyId, foundHealth);
-        attack = Entry(remote.BaseEnemyAttackValues, enemyId, foundAttack);
-        // Half a pair would leave the other half at nothing: the built-in pair serves instead.
-        foundRemote = foundHealth && foundAttack;
+        health = Entry(remote.BaseEnemyHealthValues, enemyId, foundRemote);
+        attack = Entry(remote.BaseEnemyAttackValues, enemyId, foundRemote);
     }
     if (!foundRemote) {
         const BaseValuesConfiguration* baked = configuration->baseValuesConfiguration.Get();

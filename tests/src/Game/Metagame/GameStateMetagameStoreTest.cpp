@@ -395,9 +395,9 @@ TEST_F(StorePageTest, ACrateWhoseRewardCannotBeBuiltIsNotSoldAndCostsNothing) {
     store.ads->loaded = true;
     store.global->data.silverCrateReward = "coins:lots";
     store.global->data.goldenCrateReward = "gems:5000000000";
+    GameLoggerCapture log;
     for (const char* button : {"SilverCrateKeyButton", "GoldenCrateKeyButton", "SilverCrateAdButton", "GoldenCrateAdButton"}) {
         SCOPED_TRACE(button);
-        GameLoggerCapture log;
         store.wallets->Of(ResourceType::SilverKeycard).amount = 1;
         store.wallets->Of(ResourceType::GoldenKeycard).amount = 1;
         store.wallets->Of(ResourceType::Gems).amount = 500;
@@ -411,8 +411,11 @@ TEST_F(StorePageTest, ACrateWhoseRewardCannotBeBuiltIsNotSoldAndCostsNothing) {
         EXPECT_EQ(store.wallets->Of(ResourceType::GoldenKeycard).amount, 1);
         EXPECT_EQ(store.wallets->Of(ResourceType::Gems).amount, 500);
         EXPECT_EQ(playerState->GetCrateAdsWatched(false) + playerState->GetCrateAdsWatched(true), adsBefore) << "no ad is played for it";
-        EXPECT_TRUE(log.Contains("crate reward \""));
     }
+    // One line per bad text, however often it is asked for.
+    EXPECT_TRUE(log.Contains("[StoreSystem] The silver crate reward \"coins:lots\" does not read"));
+    EXPECT_TRUE(log.Contains("[StoreSystem] The golden crate reward \"gems:5000000000\" does not read"));
+    EXPECT_EQ(log.Messages(LogLevel::Error).size(), 2u);
     // A good reward is built once, before the price, and the crate opens with it.
     store.global->data.silverCrateReward = "coins:17";
     ClearRecords();

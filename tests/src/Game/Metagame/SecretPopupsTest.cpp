@@ -261,7 +261,7 @@ TEST_F(SecretPopupsTest, ABrokenRemoteDescriptionIsShownUnfilled) {
     auto popup = PushFound(2);
     ASSERT_NE(FoundScreen(), nullptr);
     EXPECT_EQ(FoundScreen()->_descriptionText->text(), "+{1}");
-    EXPECT_EQ(capture.Messages(LogLevel::Warning).size(), 1u);
+    EXPECT_EQ(capture.Messages(LogLevel::Error).size(), 1u);
 }
 
 TEST_F(SecretPopupsTest, TheListShowsUnsolvedRiddlesFirstThenSolvedOnesAndATotemPerFoundSecret) {

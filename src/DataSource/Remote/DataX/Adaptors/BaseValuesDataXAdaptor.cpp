@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -20,7 +21,8 @@ namespace {
 // value is dropped, and the enemy takes its built-in value.
 constexpr float kLargestBaseValue = 1'000'000.0f;
 
-void DropUnplayable(const std::string& chapterId, const char* column, std::optional<std::map<std::string, float>>& values) {
+void DropUnplayable(const std::string& chapterId, const char* column, std::optional<std::map<std::string, float>>& values,
+                    std::set<std::string>& dropped) {
     if (!values) return;
     for (auto it = values->begin(); it != values->end();) {
         const float value = it->second;
@@ -30,6 +32,7 @@ void DropUnplayable(const std::string& chapterId, const char* column, std::optio
         }
         DataXParameterReader::ReportFallback("BaseValues", chapterId + " " + column + " " + it->first,
                                              platform::ToInvariantString(value), "is no playable value");
+        dropped.insert(it->first);
         it = values->erase(it);
     }
 }
@@ -57,8 +60,14 @@ void BaseValuesDataXAdaptor::OnConfigUpdated(const IClientData& configData) {
     platform::SerializableDictionary<std::string, BaseValuesData> data;
     for (const auto& [chapterId, values] : *document->BaseValues) {
         BaseValuesData checked = values;
-        DropUnplayable(chapterId, "BaseEnemyHealthValues", checked.BaseEnemyHealthValues);
-        DropUnplayable(chapterId, "BaseEnemyAttackValues", checked.BaseEnemyAttackValues);
+        std::set<std::string> dropped;
+        DropUnplayable(chapterId, "BaseEnemyHealthValues", checked.BaseEnemyHealthValues, dropped);
+        DropUnplayable(chapterId, "BaseEnemyAttackValues", checked.BaseEnemyAttackValues, dropped);
+        // Half a pair would leave the other half at nothing: the enemy takes its built-in pair.
+        for (const std::string& enemy : dropped) {
+            if (checked.BaseEnemyHealthValues) checked.BaseEnemyHealthValues->erase(enemy);
+            if (checked.BaseEnemyAttackValues) checked.BaseEnemyAttackValues->erase(enemy);
+        }
         data.Set(chapterId, std::move(checked));
     }
     _data = std::move(data);

@@ -387,6 +387,18 @@ TEST(BaseValuesDataXAdaptor, FailsWithoutItsSectionUntilADocumentBringsItAgain) 
     EXPECT_TRUE(adaptor.IsAvailable());
 }
 
+TEST(BaseValuesDataXAdaptor, AnUnplayableValueDropsItsEnemysPairSoTheBuiltInPairServes) {
+    GameLoggerCapture log;
+    BaseValuesDataXAdaptor adaptor;
+    adaptor.PushData(Doc(R"({"BaseValues":{"1-1":{"BaseEnemyHealthValues":{"slime":0,"dog":-50,"bat":1e38,"rat":8},)"
+                         R"("BaseEnemyAttackValues":{"slime":2,"dog":2,"bat":1,"rat":3}}}})"));
+    const BaseValuesData values = adaptor.GetData("1-1");
+    EXPECT_EQ(*values.BaseEnemyHealthValues, (std::map<std::string, float>{{"rat", 8.0f}}));
+    EXPECT_EQ(*values.BaseEnemyAttackValues, (std::map<std::string, float>{{"rat", 3.0f}}));
+    EXPECT_TRUE(log.Contains("BaseValues \"1-1 BaseEnemyHealthValues dog\" = \"-50\" is no playable value"));
+    EXPECT_EQ(log.Messages(LogLevel::Error).size(), 3u);
+}
+
 TEST(DataAdaptorBase, PushesAndResetsRaiseTheChangeAndAnAbsentDocumentDoesNothing) {
     SKUDataDataXAdaptor adaptor;
     Watch<int32_t, SKUData> watch(adaptor);
