@@ -90,22 +90,7 @@ Task<bool> GameStateMetagame::RunEntry(CancellationToken token) {
     CreateScopeResponse created = _scopeCreator->Invoke(CreateScopeRequest{_currentScope, HubScopeName, {}, {}});
     platform::ScopeComponent* hubScope = created.childScope.Get();
     if (!hubScope || !hubScope->container()) throw platform::InvalidOperationException("The hub scope was not created");
-    _isSellXProcessingBlocked = false;
-    _isUIVisible = true;
-    {
-        TraceScope resolve(_timingService, "Resolve Container");
-        const std::shared_ptr<platform::Container>& hub = hubScope->container();
-        _metagameScreenSystem = hub->Resolve<IScreenSystem>();
-        _metaGameViewSystem = hub->Resolve<IMetaGameViewSystem>();
-        _rateUsSystem = hub->Resolve<IRateUsSystem>();
-        _metaChapterSystem = hub->Resolve<IMetaChapterSystem>();
-        _metagameTutorialSystem = hub->Resolve<IMetagameTutorialSystem>();
-        _metagameTutorialSystem->Initialize(_metaGameViewSystem.get());
-        _updateEquippedGearHandler =
-            hub->TryResolve<platform::IRequestHandler<PlayerStateUpdateEquippedGearRequest, PlayerStateUpdateEquippedGearResponse>>();
-    }
-    TimeWatcher::Instance()->StopAllTimers(TimeWatcher::TIMER_META);
-    TimeWatcher::Instance()->LogContainerTime(true);
+    ResolveHubServices(*hubScope);
 
     TryRemoveBananaFromInventory();
     ShowRateUsRecoveryFlow();
@@ -128,50 +113,7 @@ Task<bool> GameStateMetagame::RunEntry(CancellationToken token) {
     hide.cancellationToken = token;
     Task<> loadingHidden = _loadingScreen ? _loadingScreen->Invoke(hide).ScreenTask : Task<>::Completed();
 
-    TraceScope createUi(_timingService, "Create UI");
-    const int32_t liveChapter = _playerStateSystem->GetCurrentLiveChapter();
-    if (liveChapter >= 1) SwapTutorialWeapon();
-    CreateAndSetupMainScreens(token);
-    if (liveChapter == 0) DisableMetaUiForPreTutorial();
-    TaskExtensions::Forget(DetectPlayerCountryInBackground(token), ForgetContexts::GameStateMetagame19);
-    if (liveChapter != 0) {
-        EnableMetaUiAfterTutorial();
-        ActivateVisuals(MainScreenTo::ToMeta);
-    } else {
-        DisableMetaUiForPreTutorial();
-    }
-    _metagameTutorialSystem->InjectMetagameHudScreens(_hudScreen.Get(), _resourceHudScreen.Get(), _bottomHudScreen.Get());
-
-    bool isWelcomeToMetaTutorialCompleted = IsTutorialStepCompleted(TutorialType::WelcomeToMeta);
-    bool isStoreTutorialCompleted = IsTutorialStepCompleted(TutorialType::BuySilverCrate);
-    const int32_t currentLiveChapter = _playerStateSystem->GetCurrentLiveChapter();
-    const bool shouldUnlockTrials = context().fromQuorvexWithWin && context().shouldUnlockTrialsNow;
-
-    PlayerStateGetCurrentLiveMapAndChapterResponse liveMap;
-    if (_liveMapAndChapterHandler) liveMap = _liveMapAndChapterHandler->Invoke(PlayerStateGetCurrentLiveMapAndChapterRequest{});
-    const bool hasReachedChapterAfterOneTwo =
-        liveMap.mapNumberOneBased > 1 || (liveMap.mapNumberOneBased == 1 && liveMap.chapterNumberInMapOneBased > 2);
-    _isEvolveUnlocked = hasReachedChapterAfterOneTwo || IsTutorialStepCompleted(TutorialType::EvolveComponentTap);
-    if (!_metagameTutorialSystem->IsTutorialEnabled()) {
-        isWelcomeToMetaTutorialCompleted = true;
-        isStoreTutorialCompleted = true;
-        _isEvolveUnlocked = true;
-    }
-    _bottomHudScreen->SetupBottomHudButtons(isWelcomeToMetaTutorialCompleted, isStoreTutorialCompleted, currentLiveChapter > 2,
-                                            shouldUnlockTrials, _isEvolveUnlocked);
-
-    TaskExtensions::ForgetQuietly(WaitForEnergyRefill(token), ForgetContexts::GameStateMetagame1);
-    if (_buttonSubscriber)
-        _clickSubscription = _buttonSubscriber->Subscribe([this](const ButtonClickedMessage& message) { HandleMenuButtonClick(message); });
-    _isSwipeSubscribed = false;
-    // With the hub tutorial off its steps are never stored, so swipes work from the start.
-    if (IsTutorialStepCompleted(TutorialType::StoreScreen) || !_metagameTutorialSystem->IsTutorialEnabled()) AttachSwipeHandler();
-    if (_interruptionCancellationTokenSource) _interruptionCancellationTokenSource->Dispose();
-    _interruptionCancellationTokenSource.emplace();
-
-    createUi.Close();
-    TimeWatcher::Instance()->StopAllTimers(TimeWatcher::TIMER_META);
-    TimeWatcher::Instance()->LogContainerTime(true);
+    const EntryFlags flags = SetUpEntryUi(token);
 
     bool hideCancelled = false;
     {
@@ -207,7 +149,7 @@ Task<bool> GameStateMetagame::RunEntry(CancellationToken token) {
     } else {
         std::vector<Task<>> shows;
         shows.push_back(_hudScreen->ShowAllAnimated(token));
-        if (isWelcomeToMetaTutorialCompleted && _badgeSystem) shows.push_back(_badgeSystem->ShowAllAnimated(token));
+        if (flags.isWelcomeToMetaTutorialCompleted && _badgeSystem) shows.push_back(_badgeSystem->ShowAllAnimated(token));
         _showUiTask = Task<>(platform::SuppressCancellationThrow(platform::WhenAll(std::move(shows))));
     }
     // Otherwise the show task runs on beside the rest of the entry.
@@ -220,16 +162,96 @@ Task<bool> GameStateMetagame::RunEntry(CancellationToken token) {
     if (!_didRunFtueInitialGrantThisEntry) co_await TryPresentFtueSecondCosmetic(token);
     token.ThrowIfCancellationRequested();
 
+    co_await RunEntryFollowUps(flags, token);
+    token.ThrowIfCancellationRequested();
+    co_return true;
+}
+
+// The hub scope's services the entry and the hub's loop use.
+void GameStateMetagame::ResolveHubServices(platform::ScopeComponent& hubScope) {
+    _isSellXProcessingBlocked = false;
+    _isUIVisible = true;
+    {
+        TraceScope resolve(_timingService, "Resolve Container");
+        const std::shared_ptr<platform::Container>& hub = hubScope.container();
+        _metagameScreenSystem = hub->Resolve<IScreenSystem>();
+        _metaGameViewSystem = hub->Resolve<IMetaGameViewSystem>();
+        _rateUsSystem = hub->Resolve<IRateUsSystem>();
+        _metaChapterSystem = hub->Resolve<IMetaChapterSystem>();
+        _metagameTutorialSystem = hub->Resolve<IMetagameTutorialSystem>();
+        _metagameTutorialSystem->Initialize(_metaGameViewSystem.get());
+        _updateEquippedGearHandler =
+            hub->TryResolve<platform::IRequestHandler<PlayerStateUpdateEquippedGearRequest, PlayerStateUpdateEquippedGearResponse>>();
+    }
+    TimeWatcher::Instance()->StopAllTimers(TimeWatcher::TIMER_META);
+    TimeWatcher::Instance()->LogContainerTime(true);
+}
+
+// The hub's screens, its bottom buttons as far as the tutorial has come, and the subscriptions the
+// hub's loop answers; what the rest of the entry goes by.
+GameStateMetagame::EntryFlags GameStateMetagame::SetUpEntryUi(CancellationToken token) {
+    TraceScope createUi(_timingService, "Create UI");
+    const int32_t liveChapter = _playerStateSystem->GetCurrentLiveChapter();
+    if (liveChapter >= 1) SwapTutorialWeapon();
+    CreateAndSetupMainScreens(token);
+    if (liveChapter == 0) DisableMetaUiForPreTutorial();
+    TaskExtensions::Forget(DetectPlayerCountryInBackground(token), ForgetContexts::GameStateMetagame19);
+    if (liveChapter != 0) {
+        EnableMetaUiAfterTutorial();
+        ActivateVisuals(MainScreenTo::ToMeta);
+    } else {
+        DisableMetaUiForPreTutorial();
+    }
+    _metagameTutorialSystem->InjectMetagameHudScreens(_hudScreen.Get(), _resourceHudScreen.Get(), _bottomHudScreen.Get());
+
+    EntryFlags flags;
+    flags.isWelcomeToMetaTutorialCompleted = IsTutorialStepCompleted(TutorialType::WelcomeToMeta);
+    flags.isStoreTutorialCompleted = IsTutorialStepCompleted(TutorialType::BuySilverCrate);
+    flags.currentLiveChapter = _playerStateSystem->GetCurrentLiveChapter();
+    flags.shouldUnlockTrials = context().fromQuorvexWithWin && context().shouldUnlockTrialsNow;
+
+    PlayerStateGetCurrentLiveMapAndChapterResponse liveMap;
+    if (_liveMapAndChapterHandler) liveMap = _liveMapAndChapterHandler->Invoke(PlayerStateGetCurrentLiveMapAndChapterRequest{});
+    flags.hasReachedChapterAfterOneTwo =
+        liveMap.mapNumberOneBased > 1 || (liveMap.mapNumberOneBased == 1 && liveMap.chapterNumberInMapOneBased > 2);
+    _isEvolveUnlocked = flags.hasReachedChapterAfterOneTwo || IsTutorialStepCompleted(TutorialType::EvolveComponentTap);
+    if (!_metagameTutorialSystem->IsTutorialEnabled()) {
+        flags.isWelcomeToMetaTutorialCompleted = true;
+        flags.isStoreTutorialCompleted = true;
+        _isEvolveUnlocked = true;
+    }
+    _bottomHudScreen->SetupBottomHudButtons(flags.isWelcomeToMetaTutorialCompleted, flags.isStoreTutorialCompleted,
+                                            flags.currentLiveChapter > 2, flags.shouldUnlockTrials, _isEvolveUnlocked);
+
+    TaskExtensions::ForgetQuietly(WaitForEnergyRefill(token), ForgetContexts::GameStateMetagame1);
+    if (_buttonSubscriber)
+        _clickSubscription = _buttonSubscriber->Subscribe([this](const ButtonClickedMessage& message) { HandleMenuButtonClick(message); });
+    _isSwipeSubscribed = false;
+    // With the hub tutorial off its steps are never stored, so swipes work from the start.
+    if (IsTutorialStepCompleted(TutorialType::StoreScreen) || !_metagameTutorialSystem->IsTutorialEnabled()) AttachSwipeHandler();
+    if (_interruptionCancellationTokenSource) _interruptionCancellationTokenSource->Dispose();
+    _interruptionCancellationTokenSource.emplace();
+
+    createUi.Close();
+    TimeWatcher::Instance()->StopAllTimers(TimeWatcher::TIMER_META);
+    TimeWatcher::Instance()->LogContainerTime(true);
+    return flags;
+}
+
+// After the hub is shown: the features the tutorial unlocks, its main page, the popups a level's
+// end brings, then the live-ops transitions and the leaderboard's rewards.
+Task<> GameStateMetagame::RunEntryFollowUps(EntryFlags flags, CancellationToken token) {
     const bool hasPendingTutorials = HasPendingTutorials();
     if (hasPendingTutorials) {
         if (_sellXSystem) _sellXSystem->ProcessLifecycle(false);
         co_await ProcessSellXTransitionsEmpty(token);
     }
 
-    if (!isStoreTutorialCompleted && currentLiveChapter >= 1) co_await UnlockFeature(SelectedBottomHudComponent::Store, token);
-    if (hasReachedChapterAfterOneTwo && !IsTutorialStepCompleted(TutorialType::EvolveComponentTap))
+    if (!flags.isStoreTutorialCompleted && flags.currentLiveChapter >= 1)
+        co_await UnlockFeature(SelectedBottomHudComponent::Store, token);
+    if (flags.hasReachedChapterAfterOneTwo && !IsTutorialStepCompleted(TutorialType::EvolveComponentTap))
         co_await UnlockFeature(SelectedBottomHudComponent::Evolve, token);
-    if (shouldUnlockTrials) co_await UnlockFeature(SelectedBottomHudComponent::Trials, token);
+    if (flags.shouldUnlockTrials) co_await UnlockFeature(SelectedBottomHudComponent::Trials, token);
     token.ThrowIfCancellationRequested();
 
     co_await RunMainPageTutorial(token);
@@ -245,7 +267,7 @@ Task<bool> GameStateMetagame::RunEntry(CancellationToken token) {
         token.ThrowIfCancellationRequested();
     }
     // A tutorial switched off stores no step, and its pointer would never be taken down.
-    if (context().fromQuorvexWithWin && _metagameTutorialSystem->IsTutorialEnabled() && currentLiveChapter > 0 &&
+    if (context().fromQuorvexWithWin && _metagameTutorialSystem->IsTutorialEnabled() && flags.currentLiveChapter > 0 &&
         _playerStateSystem->GetCurrentLiveChapter() == 1 &&
         !IsTutorialStepCompleted(TutorialType::LeaderboardTutorial) && !HasPendingTutorialsInOtherStates() &&
         !_metagameTutorialSystem->isLeaderboardTutorialActive()) {
@@ -257,8 +279,6 @@ Task<bool> GameStateMetagame::RunEntry(CancellationToken token) {
         co_await ProcessSellXTransitions(token);
         co_await CheckAndDistributeLeaderboardRewards(token);
     }
-    token.ThrowIfCancellationRequested();
-    co_return true;
 }
 
 Task<> GameStateMetagame::RunMainPageTutorial(CancellationToken token) {

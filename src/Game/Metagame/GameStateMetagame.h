@@ -35,6 +35,7 @@
 #include "Rewards/ResourceDispenser/IResourceDispenserSystem.h"
 
 namespace platform {
+class ScopeComponent;
 class Sprite;
 class Transform;
 }
@@ -126,6 +127,17 @@ protected:
     // Entry sequence and loop.
     platform::Task<> RunHub(platform::CancellationToken token);
     platform::Task<bool> RunEntry(platform::CancellationToken token);
+    // What the entry's screens were set up with, which its later steps go by.
+    struct EntryFlags {
+        bool isWelcomeToMetaTutorialCompleted = false;
+        bool isStoreTutorialCompleted = false;
+        bool shouldUnlockTrials = false;
+        bool hasReachedChapterAfterOneTwo = false;
+        int32_t currentLiveChapter = 0;
+    };
+    void ResolveHubServices(platform::ScopeComponent& hubScope);
+    EntryFlags SetUpEntryUi(platform::CancellationToken token);
+    platform::Task<> RunEntryFollowUps(EntryFlags flags, platform::CancellationToken token);
     platform::Task<> RunLoop(platform::CancellationToken token);
     platform::Task<> RunPass(platform::CancellationToken token);
     void RepairCharacterEquipTutorial();
