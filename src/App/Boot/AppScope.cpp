@@ -312,9 +312,9 @@ void RegisterAnalyticsAndDeviceServices(platform::ContainerBuilder& builder, con
             platform::IRequestHandler<AnalyticsSetReportSessionStartRequest, AnalyticsSetReportSessionStartResponse>>();
     LoadingAnalyticsService::Register(builder);
     builder.Register<RootScreenSystem>(Lifetime::Singleton, [](IObjectResolver& r) {
+               // The sound handlers live in the game scope, below this one.
                return std::make_shared<RootScreenSystem>(
-                   r.TryResolve<MenuScreen::ClickPublisher>(), r.TryResolve<MenuScreen::TogglePublisher>(),
-                   r.TryResolve<MenuScreen::PlaySoundHandler>(), r.TryResolve<MenuScreen::StopSoundHandler>(),
+                   r.TryResolve<MenuScreen::ClickPublisher>(), r.TryResolve<MenuScreen::TogglePublisher>(), nullptr, nullptr,
                    r.Resolve<IUIRootService>(), r.TryResolve<MenuScreen::LocalizationHandler>(),
                    r.TryResolve<MenuScreen::LanguageChangedSubscriber>(), r.TryResolve<MenuScreen::HapticHandler>());
            })

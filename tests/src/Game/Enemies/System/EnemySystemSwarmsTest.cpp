@@ -116,6 +116,7 @@ TEST_F(SwarmFixture, OnlyAMemberShotDownRollsItsLoot) {
     SetSwarmWaves({{Swarm(2, 100)}});
     auto* batTemplate = dynamic_cast<EnemyBehaviourSwarm*>(system->GetRegistry().GetTemplate("bat_swarm"));
     ASSERT_NE(batTemplate, nullptr);
+    batTemplate->_glomiteDropChances = {};
     batTemplate->_glomiteDropChances.Set(BakedDropType::Health, 1.0f);
     RunVoid(system->SpawnSwarm(Swarm(2)));
     auto members = Members();
