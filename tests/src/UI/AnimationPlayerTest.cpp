@@ -128,6 +128,8 @@ TEST(AnimationPlayerContent, TheHubsPlayButtonPlaysItsIdleAnimationOnItsOwn) {
     auto shipped = platform::BuiltinAssets::Load<platform::GameObject>("Metagame/Screens/MetagameHudScreen");
     ASSERT_FALSE(shipped.IsNull());
     platform::GameObject* hud = platform::Instantiate(shipped.Get());
+    // A screen is made hidden; the hub shows it.
+    hud->SetActive(true);
     AnimationPlayer* idler = hud->FindInChildren<AnimationPlayer>(true);
     ASSERT_NE(idler, nullptr);
     EXPECT_EQ(idler->gameObject()->name, "MetaPlayButton");
