@@ -142,7 +142,11 @@ TEST(AnimationPlayerContent, TheHubsPlayButtonPlaysItsIdleAnimationOnItsOwn) {
     for (int i = 0; i < 10; ++i) runtime.Step(DT);
     EXPECT_EQ(plays, 1);
     EXPECT_EQ(idler->_playableDirector->playableAsset(), idler->_idleAnimations.Get());
-    for (int i = 0; i < 31; ++i) runtime.Step(DT);
-    EXPECT_EQ(plays, 2);
+    // The 1.2 s run has ended by 3 s; three seconds after it began it is put back to its start.
+    for (int i = 0; i < 15; ++i) runtime.Step(DT);
+    EXPECT_NE(idler->_playableDirector->state(), platform::PlayState::Playing);
+    for (int i = 0; i < 15; ++i) runtime.Step(DT);
+    EXPECT_EQ(idler->_playableDirector->state(), platform::PlayState::Playing) << "it plays again";
+    EXPECT_LT(idler->_playableDirector->time(), 1.0);
     platform::Object::Destroy(hud);
 }

@@ -31,6 +31,8 @@ struct HubRoads : quorvex::testing::RunningGame {
         app.Game()->Resolve<platform::IPublisher<ButtonClickedMessage>>()->Publish(ButtonClickedMessage{"", button});
         app.Frames(20);
     }
+    // The character page, which the game scope's screen system makes.
+    static bool OnCharacterPage(RunningApp& app) { return app.Game()->Resolve<IScreenSystem>()->GetScreen<CharacterScreen>() != nullptr; }
     static std::shared_ptr<IPlayerWallet> Wallet(RunningApp& app, ResourceType type) {
         return app.Game()->Resolve<IPlayerInventorySystem>()->GetWallet(type);
     }
@@ -89,8 +91,9 @@ TEST_F(HubRoads, TheStarterWeaponsGearPopupLevelsNothingAndItsEnergyButtonOpensT
     auto players = app.Game()->Resolve<PlayerStateSystem>();
 
     Press(app, "CharacterButton");
+    ASSERT_TRUE(app.RunUntil([&] { return OnCharacterPage(app); }, 600));
     app.Frames(120);
-    Press(app, "equipped_Weapon_weapon-1");
+    Press(app, "equipped_gear_weapon-1");
     ASSERT_TRUE(app.RunUntilGameState("GameStateGearInfo", 600)) << "the weapon's tile opens its popup";
     app.Frames(30);
     Press(app, "LevelUpButton");
@@ -127,8 +130,8 @@ TEST_F(HubRoads, AGearOfAnUnknownDesignLeavesTheCharacterPageStandingAndTheBarSh
     EXPECT_FALSE(bar->_playerProfileFrame->sprite.IsNull()) << "no profile frame";
 
     Press(app, "CharacterButton");
+    ASSERT_TRUE(app.RunUntil([&] { return OnCharacterPage(app); }, 600));
     app.Frames(120);
-    EXPECT_NE(hub->Resolve<IScreenSystem>()->GetScreen<CharacterScreen>(), nullptr);
     const int64_t passes = app.hubLoopPasses;
     Press(app, "SortBy");
     EXPECT_TRUE(app.RunUntil([&] { return app.hubLoopPasses > passes; }, 300)) << "the hub's loop has ended";
