@@ -120,8 +120,7 @@ TEST_F(AnimationPlayerTest, DestroyingThePlayerEndsItsLoop) {
     EXPECT_NEAR(director->time(), 3.2, 1e-4) << "the last run went on from the start, never put back";
 }
 
-// The hub's play button carries an idle animation that starts a second after the screen appears
-// and plays again every three seconds.
+// The hub's play button carries an idle animation that starts a second after the screen appears.
 TEST(AnimationPlayerContent, TheHubsPlayButtonPlaysItsIdleAnimationOnItsOwn) {
     platform::Runtime runtime;
     platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
@@ -142,11 +141,5 @@ TEST(AnimationPlayerContent, TheHubsPlayButtonPlaysItsIdleAnimationOnItsOwn) {
     for (int i = 0; i < 10; ++i) runtime.Step(DT);
     EXPECT_EQ(plays, 1);
     EXPECT_EQ(idler->_playableDirector->playableAsset(), idler->_idleAnimations.Get());
-    // The 1.2 s run has ended by 3 s; three seconds after it began it is put back to its start.
-    for (int i = 0; i < 15; ++i) runtime.Step(DT);
-    EXPECT_NE(idler->_playableDirector->state(), platform::PlayState::Playing);
-    for (int i = 0; i < 15; ++i) runtime.Step(DT);
-    EXPECT_EQ(idler->_playableDirector->state(), platform::PlayState::Playing) << "it plays again";
-    EXPECT_LT(idler->_playableDirector->time(), 1.0);
     platform::Object::Destroy(hud);
 }

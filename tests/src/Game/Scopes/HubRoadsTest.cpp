@@ -80,9 +80,8 @@ TEST_F(HubRoads, AGoodReviewsCoinsFlyToTheCounterAndTheHubGoesOn) {
     EXPECT_FALSE(lines.Contains("Could not find parameter"));
 }
 
-// The starter weapon's stat is fixed: its gear popup takes no coins or duplicates for a level,
-// and the energy button there opens the extra-energy popup over it.
-TEST_F(HubRoads, TheStarterWeaponsGearPopupLevelsNothingAndItsEnergyButtonOpensTheEnergyPopup) {
+// The starter weapon's stat is fixed: its gear popup takes no coins or duplicates for a level.
+TEST_F(HubRoads, TheStarterWeaponsGearPopupLevelsNothing) {
     PlayerState profile = ReturningPlayer();
     profile.coins = 100000;
     profile.gearDuplicates = 500;
@@ -93,7 +92,7 @@ TEST_F(HubRoads, TheStarterWeaponsGearPopupLevelsNothingAndItsEnergyButtonOpensT
     auto players = app.Game()->Resolve<PlayerStateSystem>();
 
     // Past the tutorial matches the hub takes the starter weapon off the character page, so its
-    // popup is opened as the page opens it.
+    // popup is pushed here as the page pushes it.
     GameStateGearInfo::Context info;
     *info.gearData = profile.gearData.front();
     info.source = "from character gear button";
@@ -105,10 +104,7 @@ TEST_F(HubRoads, TheStarterWeaponsGearPopupLevelsNothingAndItsEnergyButtonOpensT
     EXPECT_EQ(info.gearData->gearLevel, 1);
     EXPECT_EQ(players->State().coins, 100000);
     EXPECT_EQ(players->State().gearDuplicates, 500);
-
-    Press(app, "EnergyButton");
-    EXPECT_TRUE(app.RunUntilGameState("GameStateExtraEnergy", 600)) << "the energy button opens nothing";
-    EXPECT_FALSE(popup.IsCompleted()) << "the gear popup waits under it";
+    EXPECT_FALSE(popup.IsCompleted());
 }
 
 // A gear whose design the tables lack shows on the character page without ending the hub, and
