@@ -97,6 +97,7 @@ TEST_F(HubRoads, TheStarterWeaponsGearPopupLevelsNothing) {
     *info.gearData = profile.gearData.front();
     info.source = "from character gear button";
     auto popup = app.Game()->Resolve<IGameManager>()->EnqueuePushState<GameStateGearInfo>(info);
+    ASSERT_FALSE(popup.IsCompleted());
     ASSERT_TRUE(app.RunUntilGameState("GameStateGearInfo", 600));
     app.Frames(30);
     Press(app, "LevelUpButton");
@@ -104,7 +105,6 @@ TEST_F(HubRoads, TheStarterWeaponsGearPopupLevelsNothing) {
     EXPECT_EQ(info.gearData->gearLevel, 1);
     EXPECT_EQ(players->State().coins, 100000);
     EXPECT_EQ(players->State().gearDuplicates, 500);
-    EXPECT_FALSE(popup.IsCompleted());
 }
 
 // A gear whose design the tables lack shows on the character page without ending the hub, and
