@@ -50,6 +50,8 @@ void GameParticleConfiguration::DescribeFields(platform::Fields<GameParticleConf
 
 PLATFORM_REGISTER_TYPE(GameParticleConfiguration)
 
+ParticleControllerPrefabs GameParticleConfiguration::GetControllerPrefabs() const { return controllerPrefabs; }
+
 const GameParticleConfiguration::TranslationParams& GameParticleConfiguration::GetTranslationParams(
     ParticleClip clip) const {
     switch (clip) {

@@ -41,8 +41,9 @@ public:
     TranslationParams resourceToRemnant;
     TranslationParams resourceToQuestToken;
 
-    // A fresh copy on every call.
-    ParticleControllerPrefabs GetControllerPrefabs() const override { return controllerPrefabs; }
+    // A fresh copy on every call. Defined out of line, so that the class has one type identity
+    // for the controllers' cast wherever it is made.
+    ParticleControllerPrefabs GetControllerPrefabs() const override;
     // Clips without parameters of their own are refused.
     const TranslationParams& GetTranslationParams(ParticleClip clip) const;
 

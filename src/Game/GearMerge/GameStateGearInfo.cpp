@@ -347,12 +347,13 @@ platform::Task<> GameStateGearInfo::Downgrade(platform::CancellationToken cancel
     presentation->resourceStyle = ResourceStyle::GenericScreen;
     const HubReferences& hub = context().hub;
     if (_deps.rewardViews && !group->Items().empty()) {
+        // The presentation ends each transaction as its reward lands, or all of them when cut off.
         co_await _deps.rewardViews->Present(presentation, hub.resourceLocatorsController, hub.resourceHudScreen, hub.hudScreen,
                                             hub.bottomHudScreen, nullptr, nullptr, nullptr, false, cancellationToken);
+    } else {
+        for (auto& entry : handles)
+            if (entry.second) entry.second->Complete();
     }
-    // Landed or not shown, the refund's transactions end here.
-    for (auto& entry : handles)
-        if (entry.second) entry.second->Complete();
     RefreshCostTexts();
     co_return;
 }

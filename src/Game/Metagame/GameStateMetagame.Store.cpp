@@ -103,6 +103,8 @@ Task<> GameStateMetagame::VirtualOnRunStore(ActiveScreen prevScreen, Cancellatio
         },
         token);
     _storeSystem->CheckAndResetDailyShopIfNeeded();
+    // The countdown's first line came before the renewal: it would read zero for a minute.
+    UpdateRefreshTimerDisplay();
     InitializeDailyCases(token);
 
     if (prevScreen == ActiveScreen::Evolve) {

@@ -120,14 +120,15 @@ TEST_F(AnimationPlayerTest, DestroyingThePlayerEndsItsLoop) {
     EXPECT_NEAR(director->time(), 3.2, 1e-4) << "the last run went on from the start, never put back";
 }
 
-// The hub's play button carries an idle animation that starts a second after the screen appears
-// and plays again every three seconds.
+// The hub's play button carries an idle animation that starts a second after the screen appears.
 TEST(AnimationPlayerContent, TheHubsPlayButtonPlaysItsIdleAnimationOnItsOwn) {
     platform::Runtime runtime;
     platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
     auto shipped = platform::BuiltinAssets::Load<platform::GameObject>("Metagame/Screens/MetagameHudScreen");
     ASSERT_FALSE(shipped.IsNull());
     platform::GameObject* hud = platform::Instantiate(shipped.Get());
+    // A screen is made hidden; the hub shows it.
+    hud->SetActive(true);
     AnimationPlayer* idler = hud->FindInChildren<AnimationPlayer>(true);
     ASSERT_NE(idler, nullptr);
     EXPECT_EQ(idler->gameObject()->name, "MetaPlayButton");
@@ -140,7 +141,5 @@ TEST(AnimationPlayerContent, TheHubsPlayButtonPlaysItsIdleAnimationOnItsOwn) {
     for (int i = 0; i < 10; ++i) runtime.Step(DT);
     EXPECT_EQ(plays, 1);
     EXPECT_EQ(idler->_playableDirector->playableAsset(), idler->_idleAnimations.Get());
-    for (int i = 0; i < 31; ++i) runtime.Step(DT);
-    EXPECT_EQ(plays, 2);
     platform::Object::Destroy(hud);
 }

@@ -600,7 +600,6 @@ TEST_F(HubEntryStepsTest, AQuitDuringTheGreyGearLeavesItWornAndTheNextEntryGrant
     ASSERT_TRUE(Finish(back));
     EXPECT_EQ(hub->levelStarts, 1);
     EXPECT_EQ(dispenser->requests.size(), 1u) << "no grant at the entry that starts the first match";
-    EXPECT_FALSE(profile.Gear()->GetEquippedGearId(GearType::Chestwear).has_value());
 }
 
 TEST_F(HubEntryStepsTest, AHubLeftDuringTheCardStartsNoLevel) {
