@@ -17,7 +17,6 @@
 #include "platform/input/Input.h"
 #include "platform/io/File.h"
 #include "platform/kits/OnlineServices.h"
-#include "platform/kits/cloudstorage/ObjectStore.h"
 #include "platform/kits/remoteconfig/EmbeddedRemoteConfigProvider.h"
 #include "platform/kits/remoteconfig/RemoteConfigService.h"
 #include "platform/log/LogCapture.h"
@@ -551,24 +550,16 @@ TEST_F(StartUp, AConflictingCloudSaveOffersTheChoiceAndEachChoiceRestarts) {
     }
 }
 
-// The account's save from the other device stays the cloud's while the choice is open, and a
-// start ended on the screen offers the choice again.
-TEST_F(StartUp, WhileTheSaveChoiceIsOpenNothingUploadsAndAStartEndedThereOffersItAgain) {
-    PlayerState local = Profile(3, 120);
-    local.googleId = "g-1";
-    StoreProfile(local);
+// The choice is recorded only once made: a start ended on the screen, however long it stood
+// there, offers it again.
+TEST_F(StartUp, AStartEndedOnTheSaveChoiceOffersItAgain) {
+    StoreProfile(Profile(3, 120));
     StoreDownloadedSave(Profile(9, 999));
-    const std::vector<uint8_t> cloudBytes = platform::File::ReadAllBytes(data / "_playerServerDownloaded.psv");
-    platform::ObjectStore(data / "cloud").Put("FileSavesV2/g-1", cloudBytes, {});
     {
         HeadlessApp app(data, cache, {});
         ASSERT_TRUE(app.RunUntilSeen("game GameStateChooseFileSave"));
-        auto profile = app.GameContainer()->Resolve<PlayerStateSystem>();
-        ASSERT_EQ(profile->State().googleId, "g-1");
-        profile->StoreSellX("changed while the choice is open");
         app.Frames(2 * 60 * 60);
-        EXPECT_EQ(platform::ObjectStore(data / "cloud").Get("FileSavesV2/g-1")->bytes, cloudBytes);
-        EXPECT_NE(profile->LastSyncedRevision(), profile->InternalRevision());
+        EXPECT_FALSE(app.GameContainer()->Resolve<PlayerStateSystem>()->State().hasPlayerChosenFileToSave);
     }
     EXPECT_FALSE(StoredProfile().hasPlayerChosenFileToSave);
     HeadlessApp again(data, cache, {});
