@@ -54,10 +54,12 @@ Task<> GameStateMetaOrResume::Decide(CancellationToken token) {
             co_return;
         }
     }
-    // Unless a sign-in still running links an account with a save, nothing is left to choose.
-    if (!_deps.socialLogin->IsAutomaticLogInRunning())
+    // A sign-in still running may yet link an account with a save: that choice is then offered at
+    // the next start. Otherwise nothing is left to choose.
+    if (!_deps.socialLogin->IsAutomaticLogInRunning()) {
         _deps.socialLogin->SetProfileUploadHold(ProfileUploadHold::SaveConflictOpen, false);
-    if (!hasRemoteSaveConflict && context().isFirstBoot) _deps.profile->SetPlayerChosenFileSave(true);
+        if (!hasRemoteSaveConflict && context().isFirstBoot) _deps.profile->SetPlayerChosenFileSave(true);
+    }
 
     if (_deps.profile->GetTotalChapterAttempts() != 0 || !_isTutorialFeatureEnabled) {
         _deps.updateReviveTimes->Invoke(PlayerStateUpdateReviveTimesRequest{1});
