@@ -85,6 +85,11 @@ void WireCloudSave(platform::Container& scope, IPlayerStateSystem& playerState, 
     };
     socialLogin->InjectUploadSaveTask(upload);
     playerState.SetRemoteFlushEndpoint(upload);
+    std::weak_ptr<ISocialLoginSystem> weakLogin = socialLogin;
+    playerState.SetRemoteFlushHold([weakLogin] {
+        auto login = weakLogin.lock();
+        return login && !login->MayUploadProfile();
+    });
 
     auto status = scope.Resolve<platform::IRequestHandler<QuerySocialAPIStatusRequest, QuerySocialAPIStatusResponse>>()->Invoke(
         QuerySocialAPIStatusRequest{SocialLoginType::Google});

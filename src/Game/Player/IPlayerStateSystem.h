@@ -108,6 +108,8 @@ public:
     virtual void SetDailyCaseShuffledIndices(std::vector<int32_t> shuffledIndices) = 0;
 
     virtual void SetRemoteFlushEndpoint(RemoteFlushMethod flushMethod) = 0;
+    // While it answers true the upload waits; the record stays unsynced and is tried at the next tick.
+    virtual void SetRemoteFlushHold(std::function<bool()> isHeld) { static_cast<void>(isHeld); }
 
     virtual void SetTrialCompleted(int32_t trial, TrialDifficulty difficulty) = 0;
     virtual bool IsTrialCompleted(int32_t trial, TrialDifficulty difficulty) = 0;

@@ -175,6 +175,10 @@ platform::Task<> PlayerStateSystem::FlushToBackend(platform::CancellationToken t
     GameLogger::LogInformation("[PlayerStateSystem] Flushing state to backend");
     const auto socialId = GetConnectedSocialId();
     if (socialId.empty()) co_return;
+    if (_remoteFlushHeld && _remoteFlushHeld()) {
+        GameLogger::LogInformation("[PlayerStateSystem] Upload held until the cloud save is settled");
+        co_return;
+    }
     // What the file holds is the record as of the last write, so that is the revision uploaded.
     FlushProfile();
     const bool fileIsCurrent = !_isDirty;

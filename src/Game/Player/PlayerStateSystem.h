@@ -92,6 +92,7 @@ public:
     std::string GetUserId() override { return _state.userId; }
     int32_t GetMaxPlayableChapterIndex() override;
     void SetRemoteFlushEndpoint(RemoteFlushMethod flushMethod) override;
+    void SetRemoteFlushHold(std::function<bool()> isHeld) override { _remoteFlushHeld = std::move(isHeld); }
     void Dispose() override;
     platform::SystemLanguage GetActiveLanguage() override;
     void SetVolumeSettings(bool music, bool sfx) override;
@@ -233,6 +234,7 @@ private:
     bool _isNewProfile = false;
     bool _disposed = false;
     RemoteFlushMethod _remoteFlushMethod;
+    std::function<bool()> _remoteFlushHeld;
     platform::CancellationTokenSource _disposeCancellation;
     platform::Subscription _appStateChangeSubscription;
 };

@@ -20,6 +20,9 @@ using DownloadSaveMethod = std::function<platform::Task<TimedResult<bool>>(std::
 using UploadSaveMethod =
     std::function<platform::Task<bool>(std::string socialId, std::vector<uint8_t> bytes, platform::CancellationToken)>;
 
+// What keeps the profile's upload under the linked id back until it is answered.
+enum class ProfileUploadHold : uint8_t { SaveConflictOpen, CloudCopyUnread };
+
 // The game side of sign-in and cloud saves.
 class ISocialLoginSystem {
 public:
@@ -39,6 +42,10 @@ public:
     virtual platform::Task<bool> CheckForRemoteSaveConflict(platform::CancellationToken token) = 0;
     virtual platform::Task<> OverwriteLocalSaveWithRemoteAsync() = 0;
     virtual platform::Task<> UploadLocalSaveToServerAsync() = 0;
+    virtual void SetProfileUploadHold(ProfileUploadHold, bool) {}
+    // False while a sign-in has not answered, a save conflict waits for the player's choice or the
+    // cloud copy could not be read: an upload then could replace a save the player still wants.
+    virtual bool MayUploadProfile() const { return true; }
 };
 
 }  // namespace quorvex

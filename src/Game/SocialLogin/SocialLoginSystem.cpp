@@ -311,6 +311,8 @@ Task<bool> SocialLoginSystem::OnSuccessfulSocialLogin(SocialLoginType type, Soci
     const TimedResult<bool> download = co_await _downloadSaveTask(newSocialId, token);
     if (download.IsSuccess()) {
         _deps.busySpinner->Hide();
+        // The account brought a save of its own: it stays the cloud's until the player chooses.
+        if (download.value) _saveConflictOpen = true;
         OnSuccessfulIdentityAddition(type, newSocialId);
         _deps.stateChanged->Publish(SocialLoginStateChangedMessage{type, true});
         ReportSaveProgressResult(type, SocialLoginResult::Success, previous, std::nullopt, newSocialId, true);
@@ -406,14 +408,24 @@ void SocialLoginSystem::UpdateAnalyticsProperties() {
 
 Task<bool> SocialLoginSystem::CheckForRemoteSaveConflict(CancellationToken token) {
     auto keepAlive = shared_from_this();
+    _cloudCopyUnread = false;
     for (SocialLoginType type : kLoginTypes) {
         if (!IsLoggedInToSocial(type)) continue;
         const std::string id = GetSocialId(type);
         if (id.empty() || !_downloadSaveTask) continue;
         const TimedResult<bool> download = co_await _downloadSaveTask(id, token);
+        if (!download.IsSuccess()) _cloudCopyUnread = true;
         if (download.IsSuccess() && download.value) co_return true;
     }
     co_return false;
+}
+
+void SocialLoginSystem::SetProfileUploadHold(ProfileUploadHold hold, bool held) {
+    (hold == ProfileUploadHold::SaveConflictOpen ? _saveConflictOpen : _cloudCopyUnread) = held;
+}
+
+bool SocialLoginSystem::MayUploadProfile() const {
+    return !_isBusy && _automaticLogIns == 0 && !_saveConflictOpen && !_cloudCopyUnread;
 }
 
 Task<> SocialLoginSystem::OverwriteLocalSaveWithRemoteAsync() {

@@ -86,6 +86,8 @@ public:
     platform::Task<bool> CheckForRemoteSaveConflict(platform::CancellationToken token) override;
     platform::Task<> OverwriteLocalSaveWithRemoteAsync() override;
     platform::Task<> UploadLocalSaveToServerAsync() override;
+    void SetProfileUploadHold(ProfileUploadHold hold, bool held) override;
+    bool MayUploadProfile() const override;
     SocialLoginFlowResponse Invoke(const SocialLoginFlowRequest& request) override;
 
     bool isBusy() const { return _isBusy; }
@@ -114,6 +116,8 @@ private:
     std::optional<platform::CancellationTokenSource> _timeoutCts;
     bool _isBusy = false;
     int _automaticLogIns = 0;
+    bool _saveConflictOpen = false;
+    bool _cloudCopyUnread = false;
     std::string _debugSocialId;
     bool _isImplicitFlowRecoveryLocked = false;
     std::function<void()> _disposeAction;

@@ -60,6 +60,10 @@ void GameStateChooseFileSave::Release() {
     _chooseFileSaveScreen = {};
 }
 
+void GameStateChooseFileSave::RecordChoice() {
+    if (_deps.profile) _deps.profile->SetPlayerChosenFileSave(true);
+}
+
 void GameStateChooseFileSave::ReportChoice(const char* which, int64_t level, int64_t coins, int64_t gems, int32_t chapter) {
     AnalyticsReportEventRequest report;
     report.eventName = "file_save_chosen";
@@ -77,6 +81,9 @@ Task<bool> GameStateChooseFileSave::ProcessUserInput(ButtonClickedMessage click)
         _fileSaveChosen = 1;
         if (auto* screen = _chooseFileSaveScreen.Get()) screen->Hide();
         ReportChoice("1", c.levels.first, c.coins.first, c.gems.first, c.chapters.first);
+        RecordChoice();
+        // The device's profile is the one to keep: the regular uploads may replace the cloud's now.
+        _deps.socialLogin->SetProfileUploadHold(ProfileUploadHold::SaveConflictOpen, false);
         if (c.shouldRestartOnLocalChoice) co_await RestartGameWithoutConflictScreen();
         else co_await UploadLocalSaveWithoutRestart();
         co_return true;
@@ -85,6 +92,7 @@ Task<bool> GameStateChooseFileSave::ProcessUserInput(ButtonClickedMessage click)
         _fileSaveChosen = 2;
         if (auto* screen = _chooseFileSaveScreen.Get()) screen->Hide();
         ReportChoice("2", c.levels.second, c.coins.second, c.gems.second, c.chapters.second);
+        RecordChoice();
         AnalyticsSetPropertyRequest switched;
         switched.mode = AnalyticsSetPropertyRequest::PropertyMode::UserProperty;
         switched.properties["switched_account"] = std::string("True");

@@ -9,6 +9,7 @@
 #include "platform/scene/ObjectRef.h"
 
 #include "Game/GameManager/GameStateBase.h"
+#include "Game/Player/IStartupProfile.h"
 #include "Game/SocialLogin/GameStateChooseFileSaveContext.h"
 #include "Game/Startup/ChooseFileSaveScreen.h"
 #include "Game/SocialLogin/ISocialLoginSystem.h"
@@ -34,6 +35,8 @@ public:
         std::shared_ptr<platform::IRequestHandler<AppResetRequest, AppResetResponse>> appReset;
         std::shared_ptr<platform::IRequestHandler<LoadingScreenRequest, LoadingScreenResponse>> loadingScreen;
         std::shared_ptr<ISocialLoginSystem> socialLogin;
+        // Records that the choice was made; absent, nothing is recorded.
+        std::shared_ptr<IStartupProfile> profile;
     };
 
     explicit GameStateChooseFileSave(Dependencies dependencies) : _deps(std::move(dependencies)) {}
@@ -58,6 +61,7 @@ private:
     platform::Task<> RunSaveStep(platform::Task<> (ISocialLoginSystem::*transfer)(), std::string startLine, double pause,
                                  std::string doneLine, std::string errorLine);
     void ReportChoice(const char* which, int64_t level, int64_t coins, int64_t gems, int32_t chapter);
+    void RecordChoice();
     void Release();
 
     Dependencies _deps;

@@ -49,12 +49,18 @@ Task<> GameStateMetaOrResume::Decide(CancellationToken token) {
     if (hasRemoteSaveConflict && !_deps.profile->HasPlayerChosenFileSave()) {
         if (auto choice = CreateRemoteSaveContext()) {
             choice->spawnInMain = true;
-            _deps.profile->SetPlayerChosenFileSave(true);
+            // The choice is recorded once made: a start ended on the screen offers it again.
+            _deps.socialLogin->SetProfileUploadHold(ProfileUploadHold::SaveConflictOpen, true);
             _deps.gameManager->EnqueueSwitchState<GameStateChooseFileSave>(*choice);
             co_return;
         }
     }
-    if (!hasRemoteSaveConflict && context().isFirstBoot) _deps.profile->SetPlayerChosenFileSave(true);
+    // A sign-in still running may yet link an account with a save: that choice is then offered at
+    // the next start. Otherwise nothing is left to choose.
+    if (!_deps.socialLogin->IsAutomaticLogInRunning()) {
+        _deps.socialLogin->SetProfileUploadHold(ProfileUploadHold::SaveConflictOpen, false);
+        if (!hasRemoteSaveConflict && context().isFirstBoot) _deps.profile->SetPlayerChosenFileSave(true);
+    }
 
     if (_deps.profile->GetTotalChapterAttempts() != 0 || !_isTutorialFeatureEnabled) {
         _deps.updateReviveTimes->Invoke(PlayerStateUpdateReviveTimesRequest{1});
@@ -172,6 +178,7 @@ std::optional<GameStateChooseFileSaveContext> GameStateMetaOrResume::CreateRemot
         // A file that does not decode would offer the player a save that cannot be taken.
         GameLogger::LogWarning("[GameStateMetaOrResume] Downloaded save does not decode and is deleted: " + error.Message());
         File::Delete(path);
+        _deps.socialLogin->SetProfileUploadHold(ProfileUploadHold::CloudCopyUnread, true);
         return std::nullopt;
     }
     // Once the account is linked the cloud may hold this very profile, uploaded before the check:

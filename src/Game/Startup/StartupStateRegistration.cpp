@@ -60,7 +60,7 @@ void RegisterStartupStates(platform::ContainerBuilder& builder, std::shared_ptr<
                    HandlerOf<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>(r),
                    HandlerOf<HapticServiceActivateRequest, HapticServiceActivateResponse>(r),
                    HandlerOf<AppResetRequest, AppResetResponse>(r), HandlerOf<LoadingScreenRequest, LoadingScreenResponse>(r),
-                   r.Resolve<ISocialLoginSystem>()});
+                   r.Resolve<ISocialLoginSystem>(), r.Resolve<IStartupProfile>()});
            })
         .AsSelf();
 }

@@ -176,6 +176,29 @@ TEST_F(PlayerStateSystemTest, UploadWaitsForAnIdentityAndRetriesARefusedOrFailed
     EXPECT_EQ(system->LastSyncedRevision(), system->InternalRevision());
 }
 
+// While the cloud save is unsettled (a sign-in or the player's choice unanswered) an upload under
+// the linked id could replace the save the player still wants.
+TEST_F(PlayerStateSystemTest, AHeldUploadWaitsWithTheChangeUnsyncedAndGoesOutOnceReleased) {
+    auto system = Make();
+    bool held = true;
+    system->SetRemoteFlushEndpoint(Recorder());
+    system->SetRemoteFlushHold([&held] { return held; });
+    GameLoggerCapture log;
+    auto state = system->State();
+    state.googleId = "g-1";
+    system->Invoke(PlayerStateOverwriteRequest{state});
+    RunFor(120);
+    EXPECT_TRUE(uploads.empty());
+    EXPECT_NE(system->LastSyncedRevision(), system->InternalRevision());
+    EXPECT_TRUE(log.Contains("[PlayerStateSystem] Upload held until the cloud save is settled"));
+
+    held = false;
+    RunFor(60);
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(uploads[0].socialId, "g-1");
+    EXPECT_EQ(system->LastSyncedRevision(), system->InternalRevision());
+}
+
 TEST_F(PlayerStateSystemTest, WholeRecordRequests) {
     auto system = Make();
     auto replacement = system->State();

@@ -323,6 +323,41 @@ TEST_F(SocialLogin, AStorageThatCannotBeReachedLinksNothing) {
     EXPECT_EQ(server.store().Get("FileSavesV2/g-1")->bytes, (std::vector<uint8_t>{4, 2}));
 }
 
+TEST_F(SocialLogin, TheProfileUploadWaitsForTheSignInAndForTheChoiceOverALinkedAccountsSave) {
+    auto* embedded = static_cast<platform::EmbeddedCloudStorage*>(storage.get());
+    embedded->store().Put("FileSavesV2/g-1", PlayerStateSerializer::AsBytes(PlayerState{}), {});
+    Start();
+    ASSERT_TRUE(runtime.RunUntil([&] { return !system->isBusy(); }, 60));
+    EXPECT_TRUE(system->MayUploadProfile());
+    auto flow = system->LogInFlow(SocialLoginType::Google, SocialLoginMethod::MANUAL_LOGIN, {});
+    EXPECT_FALSE(system->MayUploadProfile());
+    EXPECT_TRUE(Run(std::move(flow)));
+    EXPECT_EQ(profile->state.googleId, "g-1");
+    // Linked, but the account's own save is not answered yet.
+    EXPECT_FALSE(system->MayUploadProfile());
+    system->SetProfileUploadHold(ProfileUploadHold::SaveConflictOpen, false);
+    EXPECT_TRUE(system->MayUploadProfile());
+}
+
+TEST_F(SocialLogin, ALinkedAccountWithoutASaveLinksFreeToUploadButAnUnreadableCloudCopyHoldsTheUpload) {
+    Start();
+    ASSERT_TRUE(runtime.RunUntil([&] { return !system->isBusy(); }, 60));
+    EXPECT_TRUE(Run(system->LogInFlow(SocialLoginType::Google, SocialLoginMethod::MANUAL_LOGIN, {})));
+    EXPECT_TRUE(system->MayUploadProfile());
+    system->Dispose();
+
+    platform::CloudStorageServer server(folder / "server");
+    storage = std::make_shared<platform::HttpCloudStorage>(server.address(), 5);
+    server.server().Stop();
+    profile->state.googleId = "g-1";
+    Start();
+    ASSERT_TRUE(runtime.RunUntil([&] { return !system->isBusy(); }, 60));
+    auto check = system->CheckForRemoteSaveConflict({});
+    ASSERT_TRUE(Finish(check, 1200));
+    EXPECT_FALSE(check.GetResult());
+    EXPECT_FALSE(system->MayUploadProfile());
+}
+
 TEST_F(SocialLogin, TheConflictCheckTriesTheLinkedAccountsInTypeOrder) {
     auto* embedded = static_cast<platform::EmbeddedCloudStorage*>(storage.get());
     profile->state.googleId = "g1";

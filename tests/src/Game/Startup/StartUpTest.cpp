@@ -560,6 +560,22 @@ TEST_F(StartUp, AConflictingCloudSaveOffersTheChoiceAndEachChoiceRestarts) {
     }
 }
 
+// The choice is recorded only once made: a start ended on the screen, however long it stood
+// there, offers it again.
+TEST_F(StartUp, AStartEndedOnTheSaveChoiceOffersItAgain) {
+    StoreProfile(Profile(3, 120));
+    StoreDownloadedSave(Profile(9, 999));
+    {
+        HeadlessApp app(data, cache, {});
+        ASSERT_TRUE(app.RunUntilSeen("game GameStateChooseFileSave"));
+        app.Frames(2 * 60 * 60);
+        EXPECT_FALSE(app.GameContainer()->Resolve<PlayerStateSystem>()->State().hasPlayerChosenFileToSave);
+    }
+    EXPECT_FALSE(StoredProfile().hasPlayerChosenFileToSave);
+    HeadlessApp again(data, cache, {});
+    EXPECT_TRUE(again.RunUntilSeen("game GameStateChooseFileSave"));
+}
+
 TEST_F(StartUp, ADownloadedSaveThatDoesNotDecodeIsNoConflict) {
     StoreProfile(Profile(3, 120));
     platform::File::WriteAllText(data / "_playerServerDownloaded.psv", "garbage");

@@ -48,6 +48,19 @@ public:
     bool IsLoggedInToSocial(SocialLoginType) override { return false; }
     void SetDebugSocialId(std::string) override {}
     platform::Task<bool> LogInFlow(SocialLoginType, SocialLoginMethod, platform::CancellationToken) override { co_return false; }
+    std::vector<std::pair<ProfileUploadHold, bool>> holds;
+    void SetProfileUploadHold(ProfileUploadHold hold, bool held) override { holds.emplace_back(hold, held); }
+};
+
+struct ChoiceProfile final : IStartupProfile {
+    bool chosen = false;
+    bool HasPlayerChosenFileSave() override { return chosen; }
+    void SetPlayerChosenFileSave(bool value) override { chosen = value; }
+    int32_t GetTotalChapterAttempts() override { return 0; }
+    int32_t GetCurrentLiveChapter() override { return 0; }
+    std::string GetActiveLanguage() override { return "en"; }
+    PlayerState GetState() override { return {}; }
+    void OverwriteState(const PlayerState&) override {}
 };
 
 // The game scope's screen road over the shipped interface root and screen configuration.
@@ -67,6 +80,7 @@ struct StartupScreensFixture : ::testing::Test {
     std::shared_ptr<fakes::Handler<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>> setProperty =
         std::make_shared<fakes::Handler<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>>();
     std::shared_ptr<FakeSocialLogin> socialLogin = std::make_shared<FakeSocialLogin>();
+    std::shared_ptr<ChoiceProfile> profile = std::make_shared<ChoiceProfile>();
     std::shared_ptr<UIRootService> uiRoot;
     platform::ObjectRef<GameScreenConfiguration> configuration;
     std::shared_ptr<GameScreenSystem> screenSystem;
@@ -97,7 +111,8 @@ struct StartupScreensFixture : ::testing::Test {
     }
     std::shared_ptr<GameStateChooseFileSave> ChooseFileSave(platform::ObjectRef<GameScreenConfiguration> templates) const {
         return std::make_shared<GameStateChooseFileSave>(GameStateChooseFileSave::Dependencies{
-            Screens(std::move(templates)), clicks, reportEvent, setProperty, haptics, appReset, loadingScreen, socialLogin});
+            Screens(std::move(templates)), clicks, reportEvent, setProperty, haptics, appReset, loadingScreen, socialLogin,
+            profile});
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) runtime.Step();
@@ -175,6 +190,8 @@ TEST_F(StartupScreensFixture, TheSaveChoiceShowsBothSavesAndEachButtonKeepsItsSa
         SCOPED_TRACE(std::string(c.button) + (c.shouldRestartOnLocalChoice ? " restart" : " no restart"));
         appReset->requests.clear();
         socialLogin->calls.clear();
+        socialLogin->holds.clear();
+        profile->chosen = false;
         reportEvent->requests.clear();
         setProperty->requests.clear();
         loadingScreen->requests.clear();
@@ -195,9 +212,18 @@ TEST_F(StartupScreensFixture, TheSaveChoiceShowsBothSavesAndEachButtonKeepsItsSa
         ASSERT_EQ(loadingScreen->requests.size(), 1u);
         EXPECT_EQ(loadingScreen->requests[0].action, LoadingScreenRequest::ScreenAction::HideSplashScreen);
         EXPECT_EQ(haptics->requests.back().action, HapticFeedbackData::ActionsUsingHaptic::ButtonTap);
+        // A start ended here must offer the choice again.
+        Frames(30);
+        EXPECT_FALSE(profile->chosen);
 
         ASSERT_TRUE(platform::EventSystem::Click(c.button));
         Frames(2);
+        EXPECT_TRUE(profile->chosen);
+        // Keeping the device's save lets the uploads replace the cloud's; taking the cloud's keeps
+        // them held until the restart.
+        using Holds = std::vector<std::pair<ProfileUploadHold, bool>>;
+        const Holds released = c.chosen == 1 ? Holds{{ProfileUploadHold::SaveConflictOpen, false}} : Holds{};
+        EXPECT_EQ(socialLogin->holds, released);
         // Hidden at once, while the transfer and its pause run.
         EXPECT_EQ(Shown("ChooseFileSaveScreen"), nullptr);
         EXPECT_EQ(state->fileSaveChosen(), c.chosen);
