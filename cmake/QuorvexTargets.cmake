@@ -100,6 +100,8 @@ function(quorvex_library)
   target_link_options(quorvex_library PRIVATE "LINKER:--no-undefined"
     "LINKER:--whole-archive" "$<TARGET_FILE:quorvex_game>" "$<TARGET_FILE:quorvex_platform>" "LINKER:--no-whole-archive")
   target_include_directories(quorvex_library INTERFACE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/platform ${CMAKE_SOURCE_DIR}/src)
+  # The physics tests reach Box2D itself, which lives inside the library.
+  target_include_directories(quorvex_library SYSTEM INTERFACE ${QUORVEX_BOX2D_SOURCE}/include)
   target_link_libraries(quorvex_library INTERFACE ${deps})
 endfunction()
 
