@@ -40,6 +40,7 @@
 #include "platform/kits/remoteconfig/EmbeddedRemoteConfigProvider.h"
 #include "platform/kits/remoteconfig/HttpRemoteConfigProvider.h"
 #include "platform/kits/remoteconfig/RemoteConfigService.h"
+#include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/web/CurlTransport.h"
@@ -102,8 +103,8 @@ void Help() {
         "\n"
         "Boots the game headless and, unless told otherwise, plays days of it with a seeded autoplay on a\n"
         "fresh temporary profile (removed at the end). Standard output is the game's; measured lines\n"
-        "(speed, resident size) go to standard error. SIGINT or SIGTERM ends the run at the next frame,\n"
-        "as a close of the app does.\n"
+        "(speed, resident size) and the engine log's warnings and errors go to standard error. SIGINT\n"
+        "or SIGTERM ends the run at the next frame, as a close of the app does.\n"
         "\n"
         "  --data DIR           play on the profile in DIR (created when missing); its caches lie in the\n"
         "                       cache folder ($XDG_CACHE_HOME, else ~/.cache) under a key of DIR's path;\n"
@@ -998,6 +999,33 @@ int Run(Options& options, const RunExtras& extras) {
     return PlayStart(setup, SimulationStart, options.seed, nullptr, services).status;
 }
 
+// The engine log's plain lines (a store telling what it opened and found) are a developer's, not a
+// user's: while it lives, standard error echoes only the warnings, errors, assertions and
+// exceptions. Sinks and the hook still see every line.
+class StandardErrorEcho {
+public:
+    StandardErrorEcho() {
+        platform::Log::SetStandardErrorEnabled(false);
+        _sink = platform::Log::AddSink([](const std::string& condition, const std::string& trace, platform::LogType type) {
+            if (type == platform::LogType::Log) return;
+            std::string line = condition;
+            if (!trace.empty()) line += "\n" + trace;
+            line += "\n";
+            // One write per line keeps it whole beside other threads' lines.
+            std::fwrite(line.data(), 1, line.size(), stderr);
+        });
+    }
+    ~StandardErrorEcho() {
+        platform::Log::RemoveSink(_sink);
+        platform::Log::SetStandardErrorEnabled(true);
+    }
+    StandardErrorEcho(const StandardErrorEcho&) = delete;
+    StandardErrorEcho& operator=(const StandardErrorEcho&) = delete;
+
+private:
+    int _sink;
+};
+
 // Content that does not read stops the runner with the file and field it names; the unwinding
 // removes the autoplay's temporary profile.
 template <typename Body>
@@ -1017,6 +1045,7 @@ int Guarded(Body body) {
 namespace quorvex::runner {
 
 int Main(int argc, char** argv) {
+    const StandardErrorEcho echo;
     return Guarded([&] {
         Options options;
         if (auto status = ParseOptions(argc, argv, options)) return *status;

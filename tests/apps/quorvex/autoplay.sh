@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The runner's autoplay plays a day on a fresh profile: the tutorial level, the hub tutorial,
-# hub actions and levels over several starts of the app, ending in a summary. One seed plays the
-# same day twice, another seed plays another. With --whole-day first the day is played out and
-# must have won three chapters and lost one, won a trial, claimed quests and have taken the hub
-# tutorial to its end; without it each start is cut to 20000 frames (the dev build's sanitizers
-# make a whole day long), which still plays the tutorial level and the hub tutorial's first page.
+# hub actions and levels over several starts of the app, ending in a summary, with nothing on
+# standard error but the measured lines. One seed plays the same day twice, another seed plays
+# another. With --whole-day first the day is played out and must have won three chapters and lost
+# one, won a trial, claimed quests and have taken the hub tutorial to its end; without it each
+# start is cut to 20000 frames (the dev build's sanitizers make a whole day long), which still
+# plays the tutorial level and the hub tutorial's first page.
 # Arguments: [--whole-day] and the runner's command (an emulator first when cross-built).
 set -euo pipefail
 whole=0
@@ -58,6 +59,12 @@ if [ "$whole" = 1 ]; then
   [ "$done" = "$claimed" ] || fail "the summary's $done quests done are not the $claimed claimed"
 fi
 grep -qE '^speed: [0-9]+ simulated frames per second' "$out/first.err" || fail "no speed line on standard error"
+# Beside them standard error carries nothing: the engine log's plain lines (a store telling what
+# it opened) are not echoed, and a clean day logs no warning or error.
+if others=$(grep -vE '^(resident|speed): ' "$out/first.err"); then
+  sed -n '1,20p' <<<"$others" >&2
+  fail "standard error has more than the measured lines"
+fi
 
 cmp -s "$out/first.out" "$out/again.out" || { diff "$out/first.out" "$out/again.out" >&2 || true; fail "one seed played two days"; }
 if cmp -s "$out/first.out" "$out/other.out"; then fail "another seed played the same day"; fi

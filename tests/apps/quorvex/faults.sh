@@ -107,6 +107,9 @@ run --content "$content" --no-autoplay --frames 3000
 grep -q '^app state: Error$' "$out/run.out" || fail "the missing GameConfiguration.json did not reach the error state"
 grep -q '^quorvex: the app stopped in its error state: .*GameConfiguration.json' "$out/run.err" ||
   fail "the error state's failure is not told"
+# The engine log's error lines still reach standard error; its plain ones (the profile store's) do not.
+grep -q '^\[E\] \[AppManager\] : Fatal exception' "$out/run.err" || fail "the engine log's errors did not reach standard error"
+if grep -q '\[PlayerStateStorage\]' "$out/run.err"; then fail "the engine log's plain lines reached standard error"; fi
 frames=$(sed -n 's/^frames: //p' "$out/run.out")
 [ -n "$frames" ] && [ "$frames" -lt 1000 ] || fail "the runner went on for $frames frames after the error state"
 if grep -A1 'Origin Stacktrace:$' "$out/run.err" | grep -q '^\(\[E\] \)\?$'; then fail "an empty stack trace"; fi
