@@ -32,6 +32,7 @@
 #include "Game/Enemies/System/EnemyTemplateRegistry.h"
 #include "Game/Chapter/BaseValuesConfiguration.h"
 #include "Game/Weapons/WeaponSounds.h"
+#include "GameParticles/ParticleClip.h"
 #include "Shared/quorvex-templates-shared/TemplatesAudioNames.h"
 #include "Shared/quorvex-templates-shared/MapBorderReferencesProvider.h"
 #include "Utils/AssetBundleUtils.h"
@@ -514,7 +515,7 @@ void ContentCheck::WalkSellXEvent(const Json& event, const std::string& file, co
 }
 
 // The sounds the code plays by a constant name: each must be a clip of a shipped bank, as the
-// names in content must.
+// names in content must. The fly-to clips it emits must each have a controller.
 void ContentCheck::ReadCodeSounds() {
     const auto use = [this](const char* owner, std::span<const char* const> names) {
         for (const char* name : names) AddUse(ReferenceKind::AudioClip, "code", owner, name);
@@ -522,6 +523,7 @@ void ContentCheck::ReadCodeSounds() {
     use("AudioNames", AudioNames::PLAYED);
     use("TemplatesAudioNames", TemplatesAudioNames::PLAYED);
     use("WeaponSounds", WeaponSounds::PLAYED);
+    for (ParticleClip clip : EMITTED) AddUse(ReferenceKind::ParticleClip, "code", "ParticleClip", ToString(clip));
 }
 
 void ContentCheck::Resolve() {
