@@ -344,18 +344,18 @@ struct TouchedNames : platform::IPublisher<BulletHitMessage> {
     }
 };
 
-// From its third level on the golden revolver's bullet bounces: fired at a side of the shipped
-// arena, it touches that side and turns back the way it came.
-TEST_F(BossFixture, TheShippedRevolversBouncingBulletTurnsBackOffEverySideOfTheArena) {
+// From its third level on the handgun's bullet bounces: fired at a side of the shipped arena, it
+// touches that side and turns back the way it came.
+TEST_F(BossFixture, TheShippedHandgunsBouncingBulletTurnsBackOffEverySideOfTheArena) {
     platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
     const auto gear = platform::BuiltinAssets::Load<GearPresentationConfiguration>("Weapons/GearPresentationConfiguration");
     ASSERT_FALSE(gear.IsNull());
-    std::shared_ptr<const RangedWeaponData> revolver;
-    ASSERT_TRUE(gear->rangedWeapons.TryGetValue("goldenrevolver", revolver));
-    auto bulletData = std::make_shared<BulletData>(revolver->dataByRarity.At(GearRarityType::Common).bulletData);
+    std::shared_ptr<const RangedWeaponData> handgun;
+    ASSERT_TRUE(gear->rangedWeapons.TryGetValue("handgun", handgun));
+    auto bulletData = std::make_shared<BulletData>(handgun->dataByRarity.At(GearRarityType::Common).bulletData);
     ASSERT_TRUE(bulletData->dataByLevel.At(PresentationWeaponLevel::Level3).shouldRicochet);
     platform::ObjectRef<platform::GameObject> prefab;
-    ASSERT_TRUE(gear->weaponPrefabs.TryGetValue("goldenrevolver", prefab));
+    ASSERT_TRUE(gear->weaponPrefabs.TryGetValue("handgun", prefab));
     auto* weapon = prefab->GetComponent<WeaponComponentRange>();
     ASSERT_NE(weapon, nullptr);
     const BulletComponentBase* bulletTemplate = weapon->_bulletPrefabs.At(GearRarityType::Common).Get();
@@ -377,14 +377,15 @@ TEST_F(BossFixture, TheShippedRevolversBouncingBulletTurnsBackOffEverySideOfTheA
         auto touched = std::make_shared<TouchedNames>();
         bullet->SetupBullet(heading, PresentationWeaponLevel::Level3, GearRarityType::Common, false,
                             platform::ObjectRef<platform::Transform>(root), platform::CancellationToken::None(), touched);
-        Seconds(0.5);
+        // Ten units a second for 0.8 s: out to the side and a few units back.
+        Seconds(0.7);
         EXPECT_NE(std::find(touched->names.begin(), touched->names.end(), side), touched->names.end());
         EXPECT_NEAR(bullet->GetDirection().x, -heading.x, 1e-5f);
         EXPECT_NEAR(bullet->GetDirection().y, -heading.y, 1e-5f);
         const platform::Vector3 at = bullet->transform()->position();
         EXPECT_LT(std::abs(at.x), 4.0f) << "back inside";
         EXPECT_LT(std::abs(at.y), 5.0f) << "back inside";
-        Seconds(0.5);
+        Seconds(0.3);
     }
 }
 
