@@ -1,5 +1,4 @@
 #include "Autoplay.h"
-#include "AutoplayRoads.h"
 
 #include <array>
 #include <atomic>
@@ -172,7 +171,6 @@ void Autoplay::OnGameStateEntered(const std::string& state) {
     // A trial's end hands the hub no result: its win window tells it.
     if (state == "GameStateLevelWin" && _level) _level->winShown = true;
     _top = state;
-    AutoplayRoads::NoteStateEntered(state);
     _topSince = _runtime.frameCount();
     _windowClaimed = false;
     if (state == "GameStateQuorvex") _hubLooping = _inHub = false;

@@ -33,6 +33,12 @@ constexpr const char* EnergyFromGearRoad = "the energy button of a gear popup";
 constexpr const char* ManualMergeRoad = "a merge made by hand";
 constexpr const char* ExtraEnergyState = "GameStateExtraEnergy";
 
+// The gear popup's energy button was pressed; the energy window it opens is still to come.
+bool& EnergyFromGearPending() {
+    static bool pending = false;
+    return pending;
+}
+
 bool Shows(const std::string& name) {
     bool found = false;
     platform::SceneTypeIndex::ForEachActive<platform::Button>([&](platform::Button* button) {
@@ -65,15 +71,17 @@ std::vector<Road> Roads(const PlayerState& state) {
         {"a silver crate for an ad", {"StoreButton", "SilverCrateAdButton"}},
         {"a golden crate for an ad", {"StoreButton", "GoldenCrateAdButton"}},
     };
-    // A weapon above its first level can go a level down, for a refund that waits for a touch.
+    // A weapon above its first level can go down to it, for a refund shown over the gear info: a
+    // touch cuts its entrance short and the next one collects it.
     for (const PlayerStateGearData& gear : state.gearData) {
         if (gear.id != state.equippedWeaponId || gear.gearLevel < 2) continue;
-        roads.push_back({"a weapon downgrade", {"CharacterButton", "equipped_gear_" + gear.id, "DowngradeButton", TapAnywhere, "CloseButton"}});
+        roads.push_back({"a weapon downgrade",
+                         {"CharacterButton", "equipped_gear_" + gear.id, "DowngradeButton", TapAnywhere, TapAnywhere, "CloseButton"}});
     }
-    // The gear info's own energy counter; the energy window closes first, then the gear info.
+    // The energy counter over the gear info: the energy window it brings up takes the road (see
+    // TickRoadWindow), and the gear info is closed like any window looked at.
     if (!state.equippedWeaponId.empty())
-        roads.push_back({EnergyFromGearRoad,
-                         {"CharacterButton", "equipped_gear_" + state.equippedWeaponId, "EnergyButton", "CloseButton", "CloseButton"}});
+        roads.push_back({EnergyFromGearRoad, {"CharacterButton", "equipped_gear_" + state.equippedWeaponId, "EnergyButton"}});
     return roads;
 }
 
@@ -122,33 +130,15 @@ bool AutoplayRoads::WasTaken(const std::string& road) {
     return std::any_of(taken.begin(), taken.end(), [&](const Taken& t) { return t.road == road; });
 }
 
-namespace {
-std::vector<std::pair<std::string, size_t>>& EnteredCounts() {
-    static std::vector<std::pair<std::string, size_t>> counts;
-    return counts;
-}
-}  // namespace
-
-void AutoplayRoads::NoteStateEntered(const std::string& state) {
-    auto& counts = EnteredCounts();
-    auto found = std::find_if(counts.begin(), counts.end(), [&](const auto& entry) { return entry.first == state; });
-    if (found == counts.end()) counts.emplace_back(state, 1);
-    else ++found->second;
-}
-
-size_t AutoplayRoads::StatesEntered(const std::string& state) {
-    const auto& counts = EnteredCounts();
-    auto found = std::find_if(counts.begin(), counts.end(), [&](const auto& entry) { return entry.first == state; });
-    return found == counts.end() ? 0 : found->second;
-}
-
 // Before the steady play's merge-all takes them: the first merge that can be made, by hand.
 std::optional<Autoplay::HubAction> Autoplay::ChooseManualMerge() {
     if (AutoplayRoads::WasTaken(ManualMergeRoad)) return std::nullopt;
     platform::Container* game = GameContainer();
     auto stateSystem = game ? game->TryResolve<PlayerStateSystem>() : nullptr;
     if (!stateSystem || !Shows("CharacterButton")) return std::nullopt;
-    const std::vector<const PlayerStateGearData*> merge = FirstManualMerge(stateSystem->State());
+    // The profile is handed out as a copy: the merge points into this one.
+    const PlayerState state = stateSystem->State();
+    const std::vector<const PlayerStateGearData*> merge = FirstManualMerge(state);
     if (merge.empty()) return std::nullopt;
     const std::string typeName = merge.front()->gearType;
     std::vector<std::string> buttons{"CharacterButton", "slot_" + typeName, "GoToMerge"};
@@ -157,7 +147,7 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseManualMerge() {
     buttons.insert(buttons.end(), {"ButtonComponent_Merge", TapAnywhere, "CloseButton"});
     auto action = Offer("road: " + std::string(ManualMergeRoad), std::move(buttons));
     if (!action) return std::nullopt;
-    const size_t owned = stateSystem->State().gearData.size();
+    const size_t owned = state.gearData.size();
     action->done = [this, stateSystem, owned] {
         if (stateSystem->State().gearData.size() < owned) TakeRoad(ManualMergeRoad);
         else Print("hub: the merge by hand did not take");
@@ -170,6 +160,7 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseRoad() {
     auto stateSystem = game ? game->TryResolve<PlayerStateSystem>() : nullptr;
     if (!stateSystem) return std::nullopt;
     const int32_t frame = _runtime.frameCount();
+    EnergyFromGearPending() = false;
     for (Road& road : Roads(stateSystem->State())) {
         const std::string name = "road: " + road.name;
         if (AutoplayRoads::WasTaken(road.name) || DoneThisVisit(name) || !Shows(road.buttons.front())) continue;
@@ -179,14 +170,9 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseRoad() {
         if (givenUp) continue;
         _doneThisVisit.push_back(name);
         HubAction action{name, std::move(road.buttons), 0, 0, {}};
-        const size_t seen = AutoplayRoads::StatesEntered(ExtraEnergyState);
-        action.done = [this, taken = road.name, seen] {
-            // The gear popup's button counts only when it brought up the energy window.
-            if (taken == EnergyFromGearRoad && AutoplayRoads::StatesEntered(ExtraEnergyState) == seen) {
-                Print("hub: the gear popup's energy button opened nothing");
-                return;
-            }
-            TakeRoad(taken);
+        action.done = [this, taken = road.name] {
+            if (taken == EnergyFromGearRoad) EnergyFromGearPending() = true;
+            else TakeRoad(taken);
         };
         return action;
     }
@@ -201,6 +187,12 @@ void Autoplay::TakeRoad(const std::string& road) {
 }
 
 bool Autoplay::TickRoadWindow() {
+    if (_top == ExtraEnergyState && EnergyFromGearPending()) {
+        if (!PressNamed("CloseButton")) return false;
+        EnergyFromGearPending() = false;
+        TakeRoad(EnergyFromGearRoad);
+        return true;
+    }
     if (_top == "GameStateRateUs") {
         const bool good = !AutoplayRoads::WasTaken(RateUsSteps[0].road);
         if (!good && AutoplayRoads::WasTaken(RateUsSteps[1].road)) return false;

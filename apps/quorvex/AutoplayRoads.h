@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,10 +16,6 @@ struct AutoplayRoads {
     // The roads taken so far in this process, in the order they were first taken.
     static std::vector<Taken>& FirstTaken();
     static bool WasTaken(const std::string& road);
-    // How often a game state was entered in this process: a road that must bring up a window
-    // compares the count before and after.
-    static void NoteStateEntered(const std::string& state);
-    static size_t StatesEntered(const std::string& state);
 };
 
 }  // namespace quorvex
