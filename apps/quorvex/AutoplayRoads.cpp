@@ -106,8 +106,8 @@ std::vector<const PlayerStateGearData*> FirstManualMerge(const PlayerState& stat
     return {};
 }
 
-// The rate-us flow's windows, when its trigger brings them up: the first time a good review, the
-// next a bad one; the road of each is taken by the press that follows the rating.
+// The rate-us flow's windows, when its trigger brings them up: the first time a bad review, the
+// next a good one; the road of each is taken by the press that follows the rating.
 struct RateUsStep {
     const char* state;
     const char* button;
@@ -194,8 +194,10 @@ bool Autoplay::TickRoadWindow() {
         return true;
     }
     if (_top == "GameStateRateUs") {
-        const bool good = !AutoplayRoads::WasTaken(RateUsSteps[0].road);
-        if (!good && AutoplayRoads::WasTaken(RateUsSteps[1].road)) return false;
+        // A good rating is the last the game asks for; a bad one is asked again after a while.
+        const bool badTaken = AutoplayRoads::WasTaken(RateUsSteps[1].road);
+        const bool good = badTaken && !AutoplayRoads::WasTaken(RateUsSteps[0].road);
+        if (!good && badTaken) return false;
         return PressNamed(good ? "Star5" : "Star1");
     }
     for (const RateUsStep& step : RateUsSteps) {
