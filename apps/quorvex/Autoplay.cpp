@@ -474,6 +474,8 @@ void Autoplay::TickWindows() {
             return;
         }
     }
+    // A secret found on the way shows until it is closed.
+    if (_top == "GameStateSecretFound" && PressNamed("CloseButton")) return;
     // The lucky chest's wheel turns on a swipe; its prize then goes on with a tap, so the two take turns.
     if (_top == "GameStateLuckyChest" && (_windowPresses++ % 2) == 0) {
         platform::Input::Script().Drag(TapPoint, {TapPoint.x, TapPoint.y - SwipeLength}, 3);

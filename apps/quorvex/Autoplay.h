@@ -120,6 +120,7 @@ private:
     std::optional<HubAction> ChooseAction();
     // The next side road not yet taken (AutoplayRoads.cpp).
     std::optional<HubAction> ChooseRoad();
+    std::optional<HubAction> ChooseManualMerge();
     void TakeRoad(const std::string& road);
     // Presses what a side road's window asks for; true when it pressed.
     bool TickRoadWindow();

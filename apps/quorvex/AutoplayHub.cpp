@@ -311,6 +311,7 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseAction() {
     auto stateSystem = game->TryResolve<PlayerStateSystem>();
     if (!stateSystem) return std::nullopt;
     const HubView hub{*game, stateSystem, stateSystem->State()};
+    if (auto merge = ChooseManualMerge()) return merge;
     using Chooser = std::optional<HubAction> (Autoplay::*)(const HubView&);
     static constexpr Chooser choosers[] = {
         &Autoplay::ChooseCrate,  &Autoplay::ChooseMerge,  &Autoplay::ChooseEquip,     &Autoplay::ChooseWeaponLevel,

@@ -14,8 +14,12 @@
 #include "platform/scene/SceneTypeIndex.h"
 #include "platform/ui/Button.h"
 
+#include "Data/Gear/GearRarityType.h"
+#include "Data/Gear/GearType.h"
 #include "Data/Player/PlayerState.h"
+#include "Game/GearMerge/GearMergeRules.h"
 #include "Game/Player/PlayerStateSystem.h"
+#include "Utils/GearItemHelper.h"
 
 namespace quorvex {
 
@@ -23,6 +27,17 @@ namespace {
 
 // An action given up is not offered again for this long (frames at 60 a second).
 constexpr int32_t RoadRetryFrames = 5 * 60 * 60;
+// In place of a button name: a tap anywhere, for a window that waits for a touch.
+constexpr const char* TapAnywhere = "";
+constexpr const char* EnergyFromGearRoad = "the energy button of a gear popup";
+constexpr const char* ManualMergeRoad = "a merge made by hand";
+constexpr const char* ExtraEnergyState = "GameStateExtraEnergy";
+
+// The gear popup's energy button was pressed; the energy window it opens is still to come.
+bool& EnergyFromGearPending() {
+    static bool pending = false;
+    return pending;
+}
 
 bool Shows(const std::string& name) {
     bool found = false;
@@ -56,18 +71,43 @@ std::vector<Road> Roads(const PlayerState& state) {
         {"a silver crate for an ad", {"StoreButton", "SilverCrateAdButton"}},
         {"a golden crate for an ad", {"StoreButton", "GoldenCrateAdButton"}},
     };
-    // A weapon above its first level can go a level down, for a refund.
+    // A weapon above its first level can go down to it, for a refund shown over the gear info: a
+    // touch cuts its entrance short and the next one collects it.
     for (const PlayerStateGearData& gear : state.gearData) {
         if (gear.id != state.equippedWeaponId || gear.gearLevel < 2) continue;
-        roads.push_back({"a weapon downgrade", {"CharacterButton", "equipped_gear_" + gear.id, "DowngradeButton", "CloseButton"}});
+        roads.push_back({"a weapon downgrade",
+                         {"CharacterButton", "equipped_gear_" + gear.id, "DowngradeButton", TapAnywhere, TapAnywhere, "CloseButton"}});
     }
+    // The energy counter over the gear info: the energy window it brings up takes the road (see
+    // TickRoadWindow), and the gear info is closed like any window looked at.
+    if (!state.equippedWeaponId.empty())
+        roads.push_back({EnergyFromGearRoad, {"CharacterButton", "equipped_gear_" + state.equippedWeaponId, "EnergyButton"}});
     return roads;
 }
 
-constexpr bool GoodReviewRoadOpen = false;
+// The three (below Epic) or two gears of the first merge a player could make, tapped one by one
+// into the merge slots; none when nothing merges. The worn item is never offered for a merge.
+std::vector<const PlayerStateGearData*> FirstManualMerge(const PlayerState& state) {
+    const auto worn = [&](const PlayerStateGearData& gear) {
+        return gear.id == state.equippedWeaponId || gear.id == state.equippedHeadwearId || gear.id == state.equippedEyewearId ||
+               gear.id == state.equippedChestwearId || gear.id == state.equippedHandwearId ||
+               gear.id == state.equippedLegwearId || gear.id == state.equippedFootwearId;
+    };
+    for (const PlayerStateGearData& first : state.gearData) {
+        if (worn(first)) continue;
+        const size_t needed = GearItemHelper::FromStringToEnumRarity(first.gearRarity) < GearRarityType::Epic ? 3 : 2;
+        std::vector<const PlayerStateGearData*> picked{&first};
+        for (const PlayerStateGearData& other : state.gearData) {
+            if (picked.size() == needed) break;
+            if (&other != &first && !worn(other) && GearMergeRules::IsMergePartner(first, other)) picked.push_back(&other);
+        }
+        if (picked.size() == needed) return picked;
+    }
+    return {};
+}
 
-// The rate-us flow's windows, when its trigger brings them up: the first time a good review, the
-// next a bad one; the road of each is taken by the press that follows the rating.
+// The rate-us flow's windows, when its trigger brings them up: the first time a bad review, the
+// next a good one; the road of each is taken by the press that follows the rating.
 struct RateUsStep {
     const char* state;
     const char* button;
@@ -90,11 +130,37 @@ bool AutoplayRoads::WasTaken(const std::string& road) {
     return std::any_of(taken.begin(), taken.end(), [&](const Taken& t) { return t.road == road; });
 }
 
+// Before the steady play's merge-all takes them: the first merge that can be made, by hand.
+std::optional<Autoplay::HubAction> Autoplay::ChooseManualMerge() {
+    if (AutoplayRoads::WasTaken(ManualMergeRoad)) return std::nullopt;
+    platform::Container* game = GameContainer();
+    auto stateSystem = game ? game->TryResolve<PlayerStateSystem>() : nullptr;
+    if (!stateSystem || !Shows("CharacterButton")) return std::nullopt;
+    // The profile is handed out as a copy: the merge points into this one.
+    const PlayerState state = stateSystem->State();
+    const std::vector<const PlayerStateGearData*> merge = FirstManualMerge(state);
+    if (merge.empty()) return std::nullopt;
+    const std::string typeName = merge.front()->gearType;
+    std::vector<std::string> buttons{"CharacterButton", "slot_" + typeName, "GoToMerge"};
+    for (const PlayerStateGearData* gear : merge) buttons.push_back("merge_gear_" + gear->id);
+    // The result window waits for a touch.
+    buttons.insert(buttons.end(), {"ButtonComponent_Merge", TapAnywhere, "CloseButton"});
+    auto action = Offer("road: " + std::string(ManualMergeRoad), std::move(buttons));
+    if (!action) return std::nullopt;
+    const size_t owned = state.gearData.size();
+    action->done = [this, stateSystem, owned] {
+        if (stateSystem->State().gearData.size() < owned) TakeRoad(ManualMergeRoad);
+        else Print("hub: the merge by hand did not take");
+    };
+    return action;
+}
+
 std::optional<Autoplay::HubAction> Autoplay::ChooseRoad() {
     platform::Container* game = GameContainer();
     auto stateSystem = game ? game->TryResolve<PlayerStateSystem>() : nullptr;
     if (!stateSystem) return std::nullopt;
     const int32_t frame = _runtime.frameCount();
+    EnergyFromGearPending() = false;
     for (Road& road : Roads(stateSystem->State())) {
         const std::string name = "road: " + road.name;
         if (AutoplayRoads::WasTaken(road.name) || DoneThisVisit(name) || !Shows(road.buttons.front())) continue;
@@ -104,7 +170,10 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseRoad() {
         if (givenUp) continue;
         _doneThisVisit.push_back(name);
         HubAction action{name, std::move(road.buttons), 0, 0, {}};
-        action.done = [this, taken = road.name] { TakeRoad(taken); };
+        action.done = [this, taken = road.name] {
+            if (taken == EnergyFromGearRoad) EnergyFromGearPending() = true;
+            else TakeRoad(taken);
+        };
         return action;
     }
     return std::nullopt;
@@ -118,9 +187,17 @@ void Autoplay::TakeRoad(const std::string& road) {
 }
 
 bool Autoplay::TickRoadWindow() {
+    if (_top == ExtraEnergyState && EnergyFromGearPending()) {
+        if (!PressNamed("CloseButton")) return false;
+        EnergyFromGearPending() = false;
+        TakeRoad(EnergyFromGearRoad);
+        return true;
+    }
     if (_top == "GameStateRateUs") {
-        const bool good = GoodReviewRoadOpen && !AutoplayRoads::WasTaken(RateUsSteps[0].road);
-        if (!good && AutoplayRoads::WasTaken(RateUsSteps[1].road)) return false;
+        // A good rating is the last the game asks for; a bad one is asked again after a while.
+        const bool badTaken = AutoplayRoads::WasTaken(RateUsSteps[1].road);
+        const bool good = badTaken && !AutoplayRoads::WasTaken(RateUsSteps[0].road);
+        if (!good && badTaken) return false;
         return PressNamed(good ? "Star5" : "Star1");
     }
     for (const RateUsStep& step : RateUsSteps) {

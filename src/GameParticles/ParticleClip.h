@@ -32,6 +32,13 @@ inline constexpr auto ParticleClipNames = platform::MakeEnumNames<ParticleClip>(
     {ParticleClip::ResourceToQuestToken, "ResourceToQuestToken"},
 });
 
+// Every clip the code emits; the content check looks each up among the configured controllers.
+// Revive tokens are left out: their clip has no flight parameters, so they land without one.
+inline constexpr ParticleClip EMITTED[] = {
+    ParticleClip::ResourceToCoins,      ParticleClip::ResourceToGems,       ParticleClip::ResourceToEnergy,
+    ParticleClip::ResourceToExperience, ParticleClip::ResourceToQuestToken,
+};
+
 // A member outside the table is written as its number.
 inline std::string ToString(ParticleClip clip) {
     if (auto name = ParticleClipNames.Find(clip)) return std::string(*name);

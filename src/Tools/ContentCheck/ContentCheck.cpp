@@ -31,7 +31,10 @@
 #include "Game/Chapter/EnemySpawnConfiguration.h"
 #include "Game/Enemies/System/EnemyTemplateRegistry.h"
 #include "Game/Chapter/BaseValuesConfiguration.h"
+#include "Game/GearConfigs/GearLevelsConfiguration.h"
 #include "Game/Weapons/WeaponSounds.h"
+#include "Shared/quorvex-templates-shared/GearReferencesProvider.h"
+#include "GameParticles/ParticleClip.h"
 #include "Shared/quorvex-templates-shared/TemplatesAudioNames.h"
 #include "Shared/quorvex-templates-shared/MapBorderReferencesProvider.h"
 #include "Utils/AssetBundleUtils.h"
@@ -48,6 +51,7 @@ constexpr const char* BuiltinDataXFile = "Resources/DataX/GameConfiguration.json
 constexpr const char* ChaptersFolder = "Resources/Level/Chapters/";
 constexpr const char* ChapterConfigurationAsset = "Resources/Level/ChapterConfiguration";
 constexpr const char* ChapterDataAsset = "Resources/DataX/ChapterDataScriptableSource";
+constexpr const char* GearLevelsAsset = "Resources/Gear/GearLevelsConfiguration";
 
 std::string ReadText(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
@@ -116,6 +120,35 @@ bool HasFourMarks(const platform::GameObject& background) {
                        [](const auto& mark) { return static_cast<bool>(mark); });
 }
 
+// The pictures a gear lacks: one for each use (character page, level, reward), at every rarity
+// its level table gives it, in every element. A gear without its reward picture is left out of
+// the inventory.
+std::vector<std::string> MissingGearPictures(const platform::GameObject& gear, const GearLevelsData& levels) {
+    static constexpr std::pair<GearUsageType, const char*> uses[] = {
+        {GearUsageType::Character, "character"}, {GearUsageType::Game, "level"}, {GearUsageType::Reward, "reward"}};
+    static constexpr std::pair<ElementType, const char*> elements[] = {
+        {ElementType::Plant, "plant"}, {ElementType::Electricity, "electricity"}, {ElementType::Acid, "acid"}, {ElementType::Fire, "fire"}};
+    const auto* provider = gear.GetComponent<GearReferencesProvider>();
+    if (!provider) return {"no GearReferencesProvider, so no picture at all"};
+    std::vector<std::string> missing;
+    const auto& byUse = provider->GearReferences();
+    for (const auto& [use, useName] : uses) {
+        const GearRefData* byRarity = byUse.ContainsKey(use) ? &byUse.At(use) : nullptr;
+        for (const GearRarityType rarity : levels.gearLevels.Keys()) {
+            const ElementRefData* byElement =
+                byRarity && byRarity->refData.ContainsKey(rarity) ? &byRarity->refData.At(rarity) : nullptr;
+            for (const auto& [element, elementName] : elements) {
+                const SpritesList* list = byElement && byElement->elementReferences.ContainsKey(element)
+                                              ? &byElement->elementReferences.At(element)
+                                              : nullptr;
+                if (list && !list->sprites.empty() && list->sprites.front()) continue;
+                missing.push_back(std::string("no ") + useName + " picture of a " + ToString(rarity) + " " + elementName + " one");
+            }
+        }
+    }
+    return missing;
+}
+
 void AddDistinct(std::vector<std::string>& ids, const std::string& id) {
     if (!id.empty() && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
 }
@@ -162,6 +195,12 @@ std::string ContentCheck::Relative(const std::filesystem::path& path) const {
 
 void ContentCheck::ReadBundles() {
     const BundleCacheBuiltin builtin;
+    std::shared_ptr<const GearLevelsConfiguration> gearLevels;
+    try {
+        gearLevels = platform::ContentAssets::Current().Load<GearLevelsConfiguration>(GearLevelsAsset).Lock();
+    } catch (const std::exception&) {
+        // Reported with the other resources.
+    }
     std::set<std::string> listed;
     for (const std::string& entry : builtin.GetEntries()) {
         listed.insert(entry);
@@ -227,7 +266,11 @@ void ContentCheck::ReadBundles() {
                 for (const std::string& path : bundle->AssetNames()) {
                     if (!path.ends_with("/" + name + ".prefab")) continue;
                     auto gear = bundle->LoadAsset<platform::GameObject>(path);
-                    if (gear && gear->name == name) _names[ReferenceKind::GearAsset].insert(name);
+                    if (!gear || gear->name != name) continue;
+                    _names[ReferenceKind::GearAsset].insert(name);
+                    GearLevelsData levels;
+                    if (!gearLevels || !gearLevels->gearLevelDatas.TryGetValue(name, levels)) continue;
+                    for (const std::string& missing : MissingGearPictures(*gear, levels)) Add(entry, path, missing);
                 }
                 break;
         }
@@ -514,7 +557,7 @@ void ContentCheck::WalkSellXEvent(const Json& event, const std::string& file, co
 }
 
 // The sounds the code plays by a constant name: each must be a clip of a shipped bank, as the
-// names in content must.
+// names in content must. The fly-to clips it emits must each have a controller.
 void ContentCheck::ReadCodeSounds() {
     const auto use = [this](const char* owner, std::span<const char* const> names) {
         for (const char* name : names) AddUse(ReferenceKind::AudioClip, "code", owner, name);
@@ -522,6 +565,7 @@ void ContentCheck::ReadCodeSounds() {
     use("AudioNames", AudioNames::PLAYED);
     use("TemplatesAudioNames", TemplatesAudioNames::PLAYED);
     use("WeaponSounds", WeaponSounds::PLAYED);
+    for (ParticleClip clip : EMITTED) AddUse(ReferenceKind::ParticleClip, "code", "ParticleClip", ToString(clip));
 }
 
 void ContentCheck::Resolve() {

@@ -52,6 +52,7 @@ std::string Describe(ReferenceKind kind) {
         case Kind::WeaponPrefab: return "weapon prefab";
         case Kind::WeaponStats: return "weapon stats";
         case Kind::GearAsset: return "gear asset";
+        case Kind::ParticleClip: return "particle controller of the clip";
     }
     return "name";
 }
@@ -127,6 +128,9 @@ const std::vector<ReferenceRule>& ReferenceRules::All() {
         {"GearPresentationConfiguration", "weaponPrefabs.keys.*", Kind::WeaponStats},
         {"WeaponSystemConfiguration", "rangedWeaponsDict.keys.*", Kind::WeaponPrefab},
         {"WeaponSystemConfiguration", "meleeWeaponsDict.keys.*", Kind::WeaponPrefab},
+
+        // Fly-to particles: a clip flies through the controller template registered for it.
+        {"GameParticleConfiguration", "controllerPrefabs.keys.*", Kind::ParticleClip, Define},
 
         // Gear that rewards may draw: a bundle of the gear group holding the gear's prefab.
         {"AllGearsConfiguration", "gearAssetIds.*", Kind::GearAsset},

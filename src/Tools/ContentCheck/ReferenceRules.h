@@ -22,6 +22,7 @@ enum class ReferenceKind {
     WeaponPrefab,
     WeaponStats,
     GearAsset,
+    ParticleClip,
 };
 
 // What a missing name of the kind is called in a finding ("localisation key").

@@ -102,6 +102,12 @@ TEST(ContentCheck, EveryPlantedBrokenReferenceIsNamedByFileAndField) {
     copy.RenameClip("soundbank_quorvex", "boss_spawn", "boss_spawns");
     copy.RenameClip("soundbank_quorvex", "shotgun_shoot", "shotgun_shot");
     copy.SetRemote("spring_offer_popup", "/EventsData/0/ComponentAttributes/0/AttributeValue", "SELLX.SPRING.TITEL");
+    // The handgun's common plant reward has no picture, so such a handgun would not show in the inventory.
+    copy.Set("Bundles/Android/GearAssets/handgun",
+             "/assets/24/data/root/components/0/_elementReferences/values/2/refData/values/0/elementReferences/values/0/sprites",
+             Json::array());
+    // The gems' flight gets a clip that nothing emits in place of its own.
+    copy.Set("Resources/GameParticles/GameParticleConfiguration.json", "/fields/controllerPrefabs/keys/2", "CollectToCoins");
 
     const std::vector<ContentFinding> planted = ContentCheck(copy.Root()).Run();
     const ContentFinding expected[] = {
@@ -147,6 +153,10 @@ TEST(ContentCheck, EveryPlantedBrokenReferenceIsNamedByFileAndField) {
         {"code", "AudioNames", "no audio clip \"crate_gold\""},
         {"code", "TemplatesAudioNames", "no audio clip \"boss_spawn\""},
         {"code", "WeaponSounds", "no audio clip \"shotgun_shoot\""},
+        {"Bundles/Android/GearAssets/handgun", "Assets/Export/Gears/Weapons/handgun.prefab",
+         "no reward picture of a Common plant one"},
+        // Fly-to clips the code emits.
+        {"code", "ParticleClip", "no particle controller of the clip \"ResourceToGems\""},
         {"remoteconfig/default.json", "\"spring_offer_popup\".EventsData[0].ComponentAttributes[0].AttributeValue",
          "no localisation key \"SELLX.SPRING.TITEL\""},
     };

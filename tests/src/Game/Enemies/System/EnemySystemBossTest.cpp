@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,12 @@
 #include "Game/Enemies/System/BossPlacement.h"
 #include "Shared/quorvex-templates-shared/MapBorderReferencesProvider.h"
 #include "Utils/Logging/GameLoggerCapture.h"
+#include "Data/Weapons/RangedWeaponData.h"
+#include "Game/Weapons/BulletComponentBase.h"
+#include "Game/Weapons/GearPresentationConfiguration.h"
+#include "Game/Weapons/WeaponComponentRange.h"
+#include "platform/assets/BuiltinAssets.h"
+#include "platform/assets/ContentAssets.h"
 #include "platform/scene/LayerMask.h"
 
 namespace enemysys_test {
@@ -326,6 +333,60 @@ TEST_F(BossFixture, TheShippedBorderStandsAroundThePlayerOnTheWallLayerAndGoesWi
     KillBoss(boss);
     Seconds(0.05);
     EXPECT_FALSE(border) << "the border goes with its boss";
+}
+
+// The names of what a bullet touched, in order.
+struct TouchedNames : platform::IPublisher<BulletHitMessage> {
+    std::vector<std::string> names;
+    void Publish(const BulletHitMessage& message) override {
+        auto* object = message.objectHit.Get();
+        names.push_back(object ? object->name : "(none)");
+    }
+};
+
+// From its third level on the handgun's bullet bounces: fired at a side of the shipped arena, it
+// touches that side and turns back the way it came.
+TEST_F(BossFixture, TheShippedHandgunsBouncingBulletTurnsBackOffEverySideOfTheArena) {
+    platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
+    const auto gear = platform::BuiltinAssets::Load<GearPresentationConfiguration>("Weapons/GearPresentationConfiguration");
+    ASSERT_FALSE(gear.IsNull());
+    std::shared_ptr<const RangedWeaponData> handgun;
+    ASSERT_TRUE(gear->rangedWeapons.TryGetValue("handgun", handgun));
+    auto bulletData = std::make_shared<BulletData>(handgun->dataByRarity.At(GearRarityType::Common).bulletData);
+    ASSERT_TRUE(bulletData->dataByLevel.At(PresentationWeaponLevel::Level3).shouldRicochet);
+    platform::ObjectRef<platform::GameObject> prefab;
+    ASSERT_TRUE(gear->weaponPrefabs.TryGetValue("handgun", prefab));
+    auto* weapon = prefab->GetComponent<WeaponComponentRange>();
+    ASSERT_NE(weapon, nullptr);
+    const BulletComponentBase* bulletTemplate = weapon->_bulletPrefabs.At(GearRarityType::Common).Get();
+    ASSERT_NE(bulletTemplate, nullptr);
+
+    BossSpawnData entry = Boss("bossrat", 1);
+    entry.bossData.shouldSpawnBorder = true;
+    StartWave(2, {entry});
+    Seconds(1.6);
+    ASSERT_NE(platform::GameObject::FindByName("Boss border"), nullptr);
+    // Around the player at the origin the sides stand at x -4 and 4, y 5 and -5.
+    const std::pair<const char*, platform::Vector3> sides[] = {
+        {"Right", {1, 0, 0}}, {"Left", {-1, 0, 0}}, {"Top", {0, 1, 0}}, {"Bottom", {0, -1, 0}}};
+    platform::Transform* root = platform::GameObject::Create("PlayerBullets")->transform();
+    for (const auto& [side, heading] : sides) {
+        SCOPED_TRACE(side);
+        BulletComponentBase* bullet = platform::Instantiate(bulletTemplate, root);
+        bullet->Inject(bulletData, {}, nullptr, nullptr, nullptr);
+        auto touched = std::make_shared<TouchedNames>();
+        bullet->SetupBullet(heading, PresentationWeaponLevel::Level3, GearRarityType::Common, false,
+                            platform::ObjectRef<platform::Transform>(root), platform::CancellationToken::None(), touched);
+        // Ten units a second for 0.8 s: out to the side and a few units back.
+        Seconds(0.7);
+        EXPECT_NE(std::find(touched->names.begin(), touched->names.end(), side), touched->names.end());
+        EXPECT_NEAR(bullet->GetDirection().x, -heading.x, 1e-5f);
+        EXPECT_NEAR(bullet->GetDirection().y, -heading.y, 1e-5f);
+        const platform::Vector3 at = bullet->transform()->position();
+        EXPECT_LT(std::abs(at.x), 4.0f) << "back inside";
+        EXPECT_LT(std::abs(at.y), 5.0f) << "back inside";
+        Seconds(0.3);
+    }
 }
 
 // The boss keeps to its arena; a player who walked out of it could never be reached.
