@@ -75,7 +75,7 @@ void BM_FindTheNearestEnemies(benchmark::State& state) {
         state.PauseTiming();
         crowd.Move();
         state.ResumeTiming();
-        auto targets = player.FindTheNearestEnemies(count, kAimingDistance, {0, 0, 0});
+        auto targets = player.targeting().FindTheNearestEnemies(count, kAimingDistance, {0, 0, 0});
         found += targets.size();
         benchmark::DoNotOptimize(targets.data());
     }

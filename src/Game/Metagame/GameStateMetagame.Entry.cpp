@@ -214,14 +214,14 @@ GameStateMetagame::EntryFlags GameStateMetagame::SetUpEntryUi(CancellationToken 
     if (_liveMapAndChapterHandler) liveMap = _liveMapAndChapterHandler->Invoke(PlayerStateGetCurrentLiveMapAndChapterRequest{});
     flags.hasReachedChapterAfterOneTwo =
         liveMap.mapNumberOneBased > 1 || (liveMap.mapNumberOneBased == 1 && liveMap.chapterNumberInMapOneBased > 2);
-    _isEvolveUnlocked = flags.hasReachedChapterAfterOneTwo || IsTutorialStepCompleted(TutorialType::EvolveComponentTap);
+    _evolvePage->SetUnlocked(flags.hasReachedChapterAfterOneTwo || IsTutorialStepCompleted(TutorialType::EvolveComponentTap));
     if (!_metagameTutorialSystem->IsTutorialEnabled()) {
         flags.isWelcomeToMetaTutorialCompleted = true;
         flags.isStoreTutorialCompleted = true;
-        _isEvolveUnlocked = true;
+        _evolvePage->SetUnlocked(true);
     }
     _bottomHudScreen->SetupBottomHudButtons(flags.isWelcomeToMetaTutorialCompleted, flags.isStoreTutorialCompleted,
-                                            flags.currentLiveChapter > 2, flags.shouldUnlockTrials, _isEvolveUnlocked);
+                                            flags.currentLiveChapter > 2, flags.shouldUnlockTrials, _evolvePage->isUnlocked());
 
     TaskExtensions::ForgetQuietly(WaitForEnergyRefill(token), ForgetContexts::GameStateMetagame1);
     if (_buttonSubscriber)

@@ -114,7 +114,7 @@ Task<bool> GameStateMetagame::ProcessGeneralInput(std::string inputButtonName, C
 
 // Without a store screen (the page's entry has not made one) there is nothing to scroll.
 Task<> GameStateMetagame::ScrollStore(bool toCoins, CancellationToken token) {
-    StoreScreen* store = _storeScreen.Get();
+    StoreScreen* store = _storePage->screen();
     if (!store) return Task<>::Completed();
     return toCoins ? store->ScrollToCoins(std::move(token)) : store->ScrollToGems(std::move(token));
 }

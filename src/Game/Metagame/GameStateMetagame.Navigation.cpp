@@ -146,13 +146,13 @@ void GameStateMetagame::ActivateVisuals(MainScreenTo mainScreenTo) {
 // The pages whose screens are built so far; the others re-parent nothing.
 platform::Transform* GameStateMetagame::PageScreenTransform(MainScreenTo mainScreenTo) const {
     if (mainScreenTo == MainScreenTo::ToStore)
-        if (StoreScreen* store = _storeScreen.Get()) return store->transform();
+        if (StoreScreen* store = _storePage->screen()) return store->transform();
     if (mainScreenTo == MainScreenTo::ToCharacter)
-        if (CharacterScreen* character = _characterScreen.Get()) return character->transform();
+        if (CharacterScreen* character = _characterPage->screen()) return character->transform();
     if (mainScreenTo == MainScreenTo::ToEvolve)
-        if (EvolveScreen* evolve = _evolveScreen.Get()) return evolve->transform();
+        if (EvolveScreen* evolve = _evolvePage->screen()) return evolve->transform();
     if (mainScreenTo == MainScreenTo::ToTrials)
-        if (TrialsScreen* trials = _trialsScreen.Get()) return trials->transform();
+        if (TrialsScreen* trials = _trialsPage->screen()) return trials->transform();
     return nullptr;
 }
 

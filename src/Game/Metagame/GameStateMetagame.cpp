@@ -18,7 +18,16 @@ namespace quorvex {
 using platform::CancellationToken;
 using platform::Task;
 
-GameStateMetagame::GameStateMetagame(GameStateMetagameServices services) : GameStateMetagameServices(std::move(services)) {
+GameStateMetagame::GameStateMetagame(GameStateMetagameServices services)
+    : GameStateMetagameServices(std::move(services)),
+      _characterPage(std::make_unique<HubCharacterPage>(static_cast<const GameStateMetagameServices&>(*this),
+                                                        static_cast<IHubPageHost&>(*this))),
+      _evolvePage(std::make_unique<HubEvolvePage>(static_cast<const GameStateMetagameServices&>(*this),
+                                                  static_cast<IHubPageHost&>(*this))),
+      _trialsPage(std::make_unique<HubTrialsPage>(static_cast<const GameStateMetagameServices&>(*this),
+                                                  static_cast<IHubPageHost&>(*this))),
+      _storePage(std::make_unique<HubStorePage>(static_cast<const GameStateMetagameServices&>(*this),
+                                                static_cast<IHubPageHost&>(*this))) {
     _activeScreen = ActiveScreen::Meta;
     if (_localizationChangedSubscriber)
         _localizationSubscription = _localizationChangedSubscriber->Subscribe([this](const LanguageChangedMessage&) { _isLocalizationChanged = true; });

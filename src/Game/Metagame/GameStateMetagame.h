@@ -29,6 +29,11 @@
 #include "Game/GearMerge/GameStateGearInfo.h"
 #include "Contracts/ISwipeDetectionController.h"
 #include "Game/Metagame/GameStateMetagameServices.h"
+#include "Game/Metagame/HubCharacterPage.h"
+#include "Game/Metagame/HubEvolvePage.h"
+#include "Game/Metagame/HubPageHost.h"
+#include "Game/Metagame/HubStorePage.h"
+#include "Game/Metagame/HubTrialsPage.h"
 #include "Contracts/HubReferences.h"
 #include "Messages/Social/Profile.h"
 #include "Messages/UI/Screens.h"
@@ -77,11 +82,14 @@ struct GameStateMetagameContext {
     std::string ToString() const { return isFromQuorvex ? "hub after a level" : "hub"; }
 };
 
-// The hub: the root state between levels. One object serves the five main pages; the behaviour
-// of each page and chore lives in its own GameStateMetagame.<Part>.cpp, all on the fields below.
-// It creates the child scope "MetagameScope" for one run and releases it on every way out.
+// The hub: the root state between levels. The character, evolve, trials and store pages are
+// classes of their own (HubCharacterPage, HubEvolvePage, HubTrialsPage, HubStorePage) that the
+// state hosts; the behaviour of the other pages and
+// chores lives in its own GameStateMetagame.<Part>.cpp, all on the fields below. It creates the
+// child scope "MetagameScope" for one run and releases it on every way out.
 class GameStateMetagame : public GameStateBase<GameStateMetagameContext>,
                           protected GameStateMetagameServices,
+                          protected IHubPageHost,
                           public std::enable_shared_from_this<GameStateMetagame> {
 public:
     using Context = GameStateMetagameContext;
@@ -102,14 +110,14 @@ public:
 
     ActiveScreen activeScreen() const { return _activeScreen; }
     bool isUIVisible() const { return _isUIVisible; }
-    bool isEvolveUnlocked() const { return _isEvolveUnlocked; }
+    bool isEvolveUnlocked() const { return _evolvePage->isUnlocked(); }
     bool isCleanedUp() const { return _cleanedUp; }
     // The interface show task of the last entry (empty before the entry reaches it).
     const platform::Task<>& showUiTask() const { return _showUiTask; }
-    MetagameHudScreen* hudScreen() const;
-    MetagameResourceHudScreen* resourceHudScreen() const;
-    BottomHudScreen* bottomHudScreen() const;
-    VanScreen* vanScreen() const;
+    MetagameHudScreen* hudScreen() const override;
+    MetagameResourceHudScreen* resourceHudScreen() const override;
+    BottomHudScreen* bottomHudScreen() const override;
+    VanScreen* vanScreen() const override;
 
     // The weekly leaderboard reward's rules; a reward is a resource string, "" for none.
     static int32_t GetLeaderboardWeekNumber(platform::DateTime date);
@@ -145,9 +153,9 @@ protected:
     void CreateAndSetupMainScreens(platform::CancellationToken token);
     void SetUpPlayerLevelBar();
     platform::Task<bool> LoadCurrentChapter(platform::CancellationToken token);
-    platform::Task<> UnlockFeature(SelectedBottomHudComponent component, platform::CancellationToken token);
+    platform::Task<> UnlockFeature(SelectedBottomHudComponent component, platform::CancellationToken token) override;
     platform::Task<> RunMainPageTutorial(platform::CancellationToken token);
-    bool IsTutorialStepCompleted(TutorialType tutorialType) const;
+    bool IsTutorialStepCompleted(TutorialType tutorialType) const override;
     void AttachSwipeHandler();
     void DetachSwipeHandler();
     // Click subscription, swipe handler, heads-up display, the "META" timer and Cleanup; each
@@ -167,10 +175,10 @@ protected:
     void ApplyLocalization();
 
     // Navigation between the main pages.
-    virtual platform::Task<bool> SwitchToScreen(ActiveScreen nextScreen, platform::CancellationToken token);
+    platform::Task<bool> SwitchToScreen(ActiveScreen nextScreen, platform::CancellationToken token) override;
     std::pair<MainScreenFrom, MainScreenTo> GetMainScreenDirections(ActiveScreen nextScreen) const;
     virtual void DeactivateVisuals(MainScreenFrom mainScreenFrom);
-    virtual void ActivateVisuals(MainScreenTo mainScreenTo);
+    void ActivateVisuals(MainScreenTo mainScreenTo) override;
     // The page's own screen, re-parented under its visuals root when it is activated; none for Meta.
     platform::Transform* PageScreenTransform(MainScreenTo mainScreenTo) const;
     virtual platform::Task<> PrepareMetaForOutroAnimation(ActiveScreen nextScreen, platform::CancellationToken token);
@@ -182,9 +190,9 @@ protected:
     virtual platform::Task<> ShowUI(bool animated, bool includeBadges, bool includeResources, platform::CancellationToken token);
 
     // Heads-up display input.
-    virtual platform::Task<bool> ProcessGeneralInput(std::string inputButtonName, platform::CancellationToken token);
+    platform::Task<bool> ProcessGeneralInput(std::string inputButtonName, platform::CancellationToken token) override;
     // The displays and locators the popups' contexts carry; empty ones where the hub has none.
-    HubReferences CurrentHubReferences() const;
+    HubReferences CurrentHubReferences() const override;
     platform::Task<> ScrollStore(bool toCoins, platform::CancellationToken token);
 
     // Main-screen input.
@@ -229,47 +237,32 @@ protected:
     virtual void TryRemoveBananaFromInventory();
     virtual platform::Task<> DetectPlayerCountryInBackground(platform::CancellationToken token);
 
-    // Character page and its input.
+    // Character page: the page's own steps, which navigation and the loop reach through these.
     virtual platform::Task<> VirtualOnRunCharacter(platform::CancellationToken token);
     virtual platform::Task<> PrepareCharacterForOutroAnimation();
-    virtual void UpdatePlayerStats();
-    virtual void UpdateLevelUpArrows();
     virtual platform::Task<bool> ProcessCharacterInput(std::string inputButtonName, platform::CancellationToken token);
-    // A tile under the location, named as equipped or not, with its frame, level, badges and
-    // picture; no tile without the template or the location.
-    std::pair<GearType, InstantiatedGearData> InstantiateRewardGearComponentPrefab(platform::Transform* spawnLocation,
-                                                                                   const PlayerStateGearData& gearData,
-                                                                                   platform::Sprite* sprite, bool equipped);
-    void InstantiateUIComponentsForGears(std::vector<InstantiatedGearData>& gears);
-    void UpdateGearLevelVisually(RewardGearComponent* component, int32_t gearLevel);
-    void HandleEquipStatusUpdate(const PlayerStateGearData& gearData, RewardGearComponent* component, bool equipped);
-    virtual platform::Task<> DoEquipActionUpdates(InstantiatedGearData gear, bool shouldEquip, GearType gearType,
-                                                  platform::CancellationToken token);
-    virtual platform::Task<> ChangeEquippedGearSprites(GearType gearType, platform::CancellationToken token);
-    // The page's screen while it is neither gone nor going.
-    CharacterScreen* LiveCharacterScreen() const;
+    HubCharacterPage& characterPage() { return *_characterPage; }
 
-    // Evolve page.
+    // Evolve page: the page's own steps, which navigation and the loop reach through these.
     virtual platform::Task<> VirtualOnRunEvolve(platform::CancellationToken token);
     virtual platform::Task<> PrepareEvolveForOutroAnimation(ActiveScreen nextScreen);
     virtual platform::Task<bool> ProcessEvolveInput(std::string inputButtonName, platform::CancellationToken token);
     virtual bool IsEvolveLocked();
-    virtual void UpdateEvolveSkillRedPips(int32_t currentSmallSkillIndex, int32_t currentBigSkillIndex);
-    virtual platform::Task<> ShowTooltip(bool isSmallSkill, int32_t skillIndex, bool canBeBought, platform::CancellationToken token);
-    platform::Task<bool> BuyTooltipSkill(platform::CancellationToken token);
-    // Below the line's count, with the level and the price at hand.
-    bool IsEvolveSkillReady(int32_t skillIndex, bool isSmallSkill);
-    // The key itself without a localisation service.
-    std::string LocalizeHubText(const std::string& key) const;
+    HubEvolvePage& evolvePage() { return *_evolvePage; }
+    std::string LocalizeHubText(const std::string& key) const override;
 
-    // Trials page.
+    // Trials page: the page's own steps, which navigation and the loop reach through these.
     virtual platform::Task<> VirtualOnRunTrials(platform::CancellationToken token);
     virtual platform::Task<> PrepareTrialsForOutroAnimation();
     virtual platform::Task<bool> ProcessTrialsInput(std::string inputButtonName, platform::CancellationToken token);
-    virtual void RefreshTrialsContent();
-    virtual bool IsNormalChapterCompleted(int32_t chapterIndex);
-    virtual bool IsTrialDifficultyLocked(int32_t chapterIndex, TrialDifficulty trialDifficulty);
-    platform::Task<> ClaimTrialReward(int32_t chapterIndex, TrialDifficulty difficulty, platform::CancellationToken token);
+    void RefreshTrialsContent() override;
+    HubTrialsPage& trialsPage() { return *_trialsPage; }
+
+    // What the pages ask of the hub.
+    std::shared_ptr<void> HubLifetime() override;
+    std::shared_ptr<IMetagameTutorialSystem> metagameTutorialSystem() const override { return _metagameTutorialSystem; }
+    IResourceLocatorsController* resourceLocatorsController() const override { return _resourceLocatorsController; }
+    platform::Task<> EnterChosenTrial(TrialData trialData, platform::CancellationToken token) override;
 
     // Live-ops reactions and badges.
     virtual bool ShouldBlockSellXNow();
@@ -310,43 +303,11 @@ protected:
     platform::Task<> PresentFtueCosmeticsAndStart(std::vector<std::string> gearAssetIds, bool isFirstPowerup, bool marksInitialGrant,
                                                   platform::CancellationToken token);
 
-    // The store page: entering it, preparing to leave it, and its buttons.
+    // Store page: the page's own steps, which navigation and the loop reach through these.
     virtual platform::Task<> VirtualOnRunStore(ActiveScreen prevScreen, platform::CancellationToken token);
     virtual platform::Task<> PrepareStoreForOutroAnimation(ActiveScreen nextScreen, platform::CancellationToken token);
     virtual platform::Task<bool> ProcessStoreInput(std::string inputButtonName, platform::CancellationToken token);
-    platform::Task<> HideStoreAndShowVan(platform::ObjectRef<StoreScreen> screenToHide, platform::CancellationToken token);
-    platform::Task<> ShowStoreAndHideVan(platform::ObjectRef<StoreScreen> screenToShow, platform::CancellationToken token);
-    platform::Task<> ShowVanOutline(platform::ObjectRef<StoreScreen> storeScreen, platform::CancellationToken token);
-    platform::Task<> HideVanOutline(platform::ObjectRef<StoreScreen> storeScreen, platform::CancellationToken token);
-    platform::Task<> ProcessCoinsPurchase(int32_t coinsPackIndex, platform::CancellationToken token);
-    void InitializeShopPurchaseButtons();
-    platform::Task<> ProcessCrateOpeningWithAd(bool isGoldenCrate, platform::CancellationToken token);
-    platform::Task<> ProcessCrateOpeningWithKey(bool isGoldenCrate, platform::CancellationToken token);
-    platform::Task<> ProcessCrateOpeningWithGems(std::shared_ptr<IResourceGroup> reward, platform::CancellationToken token);
-    // The next crate's reward, built before its price is taken; null (denied) when it does not read.
-    std::shared_ptr<IResourceGroup> PrepareCrateReward(bool isGoldenCrate);
-    // The remote-configuration client's reachability check, asked on a worker thread.
-    platform::Task<bool> HasInternet();
-    // True, with the offline feedback shown, when there is no connection.
-    platform::Task<bool> TryShowOfflineFlyText(int32_t newPos, platform::CancellationToken token);
-    platform::Task<bool> TryShowOfflineFlytextForCrates(bool isGoldenCrate, platform::CancellationToken token);
-    static int32_t GetFlytextPositionForDailyCases(int32_t caseIndex);
-    platform::Task<> OpenCrate(bool isGoldenCrate, std::shared_ptr<IResourceGroup> reward, platform::CancellationToken token);
-    platform::Vector2 GetUIClickPosition();
-    void UpdateCrateUI();
-    platform::Task<> PollAdResetTimer(platform::CancellationToken token);
-    platform::Task<> UpdateShopRefreshTimer(platform::CancellationToken token);
-    void UpdateRefreshTimerDisplay();
-    void UpdateDailyCase1ExclaimerState();
-    void InitializeSpecialSlot(platform::CancellationToken token);
-    void UpdateDailyCaseTitle(DailyCaseComponent* dailyCaseComponent, const std::shared_ptr<IResourceGroup>& rewardGroup);
-    void OnSpecialSlotTimerCompleted();
-    platform::Task<> ProcessSpecialSlotReward(platform::CancellationToken token);
-    platform::Task<> ProcessSpecialSlotWithAd(int32_t caseIndex, platform::CancellationToken token);
-    platform::Task<> GiveDailySlotReward(int32_t caseIndex, bool hasCost, platform::CancellationToken token);
-    void InitializeDailyCases(platform::CancellationToken token);
-    platform::Task<> PrepareDailyCaseToOpen(platform::ObjectRef<DailyCaseComponent> dailyCaseComponent,
-                                            std::shared_ptr<IResourceGroup> rewardGroup, platform::CancellationToken token);
+    HubStorePage& storePage() { return *_storePage; }
 
     // Hub services, resolved from "MetagameScope" at entry.
     std::shared_ptr<IScreenSystem> _metagameScreenSystem;
@@ -361,19 +322,16 @@ protected:
     platform::ObjectRef<BottomHudScreen> _bottomHudScreen;
     platform::ObjectRef<VanScreen> _vanScreen;
     IResourceLocatorsController* _resourceLocatorsController = nullptr;
-    platform::ObjectRef<CharacterScreen> _characterScreen;
-    platform::ObjectRef<EvolveScreen> _evolveScreen;
-    platform::ObjectRef<TrialsScreen> _trialsScreen;
-    platform::ObjectRef<StoreScreen> _storeScreen;
-    // The token of the store page's own work: its timers, openings and feedback texts.
-    platform::CancellationToken _storePageToken;
+    std::unique_ptr<HubCharacterPage> _characterPage;
+    std::unique_ptr<HubEvolvePage> _evolvePage;
+    std::unique_ptr<HubTrialsPage> _trialsPage;
+    std::unique_ptr<HubStorePage> _storePage;
 
     ActiveScreen _activeScreen = ActiveScreen::Meta;
     bool _isSuspended = false;
     bool _isLocalizationChanged = false;
     bool _isSellXProcessingBlocked = false;
     bool _isUIVisible = false;
-    bool _isEvolveUnlocked = false;
     bool _isSwitchingScreen = false;
     std::optional<ButtonClickedMessage> _lastButtonEvent;
     std::optional<SwipeDirection> _lastSwipeDirection;
@@ -396,41 +354,6 @@ protected:
     platform::Task<> _showUiTask;
 
 private:
-    // The character page's input, one operation per kind of button.
-    platform::Task<> ProcessEmptySlotInput(std::string inputButtonName, platform::CancellationToken token);
-    platform::Task<> ProcessOwnedGearInput(std::string inputButtonName, platform::CancellationToken token);
-    // The tutorial's hooks for the gear popup.
-    GameStateGearInfoContext::Tutorial GearInfoTutorial() const;
-    platform::Task<> ProcessEquippedGearInput(std::string inputButtonName, platform::CancellationToken token);
-    platform::Task<> ProcessCategoryStep(bool forward, platform::CancellationToken token);
-    void ProcessSortBy();
-    platform::Task<> ProcessGoToMerge(platform::CancellationToken token);
-    void HighlightInventoryCategory();
-    void EmptyInventoryGrid();
-    void FillInventoryGrid(GearType category);
-    // An equipped tile under the inventory view's equipped-icon holder.
-    void PlaceEquippedIcon(const InstantiatedGearData& gear);
-    std::string GearLevelText(int32_t gearLevel);
-    std::string LocalizeText(const std::string& key);
-    // The type the gear's configuration names; the record's own without a configuration.
-    GearType ConfiguredGearType(const PlayerStateGearData& gear);
-
-    enum class StoreFeedback { NotEnoughGems, NotEnoughKeys, AdNotAvailable, Offline };
-    platform::Task<bool> ProcessSilverCrateKeyButton(platform::CancellationToken token);
-    void OpenDailyCase(const std::string& inputButtonName);
-    platform::Task<> BuyDailyCase(std::string inputButtonName, platform::CancellationToken token);
-    platform::Task<> PresentDailySlotReward(int32_t caseIndex, bool hasCost, std::pair<std::shared_ptr<IResourceGroup>, CompleteHandleMap> grant,
-                                            platform::CancellationToken token);
-    platform::Task<> PresentStoreRewards(std::shared_ptr<IResourceGroup> group, CompleteHandleMap handles, platform::CancellationToken token);
-    void ShowDailyCaseReward(DailyCaseComponent* component, const std::shared_ptr<IResourceGroup>& group);
-    DailyCaseComponent* SpecialSlot() const;
-    // Started without waiting at the tap's x and the given y, with ActionDenied left to the caller.
-    void PlayStoreFeedback(StoreFeedback feedback, int32_t y, const char* label);
-    void GiveHaptic(HapticFeedbackData::ActionsUsingHaptic action);
-    void PlayStoreSound(const std::string& id);
-    void ReportStoreEvent(const std::string& eventName, AnyMap properties);
-    void ReportDailyCaseOpened(int32_t caseIndex);
-
     platform::Subscription _localizationSubscription;
     platform::Subscription _profileSubscription;
     bool _exitStepsRun = false;

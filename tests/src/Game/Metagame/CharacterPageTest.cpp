@@ -389,7 +389,7 @@ TEST_F(CharacterPageTest, AnUnequipStoresTheChangeAndMovesTheTileButLeavesTheFig
     EnterPage();
     const InstantiatedGearData vest = character->GetEquippedGears().at(GearType::Chestwear);
     const size_t loadsBefore = assets->loads.size();
-    Await(hub->DoEquipActionUpdates(vest, false, GearType::Chestwear, stateToken.Token()));
+    Await(hub->characterPage().DoEquipActionUpdates(vest, false, GearType::Chestwear, stateToken.Token()));
     EXPECT_EQ(EquippedId(GearType::Chestwear), "none");
     EXPECT_EQ(GridNames(), (std::vector<std::string>{"unequipped_gear_c1"}));
     EXPECT_FALSE(Screen()->IsGearAlreadyEquipped(GearType::Chestwear));
@@ -397,7 +397,7 @@ TEST_F(CharacterPageTest, AnUnequipStoresTheChangeAndMovesTheTileButLeavesTheFig
     EXPECT_EQ(Screen()->_gearChestplateSlot->sprite->name, "figure c1");
     EXPECT_EQ(assets->loads.size(), loadsBefore);
 
-    Await(hub->DoEquipActionUpdates(vest, true, GearType::Chestwear, stateToken.Token()));
+    Await(hub->characterPage().DoEquipActionUpdates(vest, true, GearType::Chestwear, stateToken.Token()));
     EXPECT_EQ(EquippedId(GearType::Chestwear), "c1");
     EXPECT_EQ(SlotTile(GearType::Chestwear)->gameObject()->name, "equipped_gear_c1");
     EXPECT_EQ(assets->loads.size(), loadsBefore + 1);

@@ -285,7 +285,7 @@ public:
 
     void SetSwitchingScreen(bool switching) { _isSwitchingScreen = switching; }
     void SetActiveScreen(ActiveScreen screen) { _activeScreen = screen; }
-    void SetEvolveUnlocked(bool unlocked) { _isEvolveUnlocked = unlocked; }
+    void SetEvolveUnlocked(bool unlocked) { _evolvePage->SetUnlocked(unlocked); }
     void SetUIVisible(bool visible) { _isUIVisible = visible; }
     bool isSwipeSubscribed() const { return _isSwipeSubscribed; }
     const std::optional<SwipeDirection>& lastSwipe() const { return _lastSwipeDirection; }
@@ -348,7 +348,7 @@ public:
     }
     Task<> LeaveStore(ActiveScreen nextScreen, CancellationToken token) { return PrepareStoreForOutroAnimation(nextScreen, std::move(token)); }
     Task<bool> StoreInput(std::string name, CancellationToken token) { return ProcessStoreInput(std::move(name), std::move(token)); }
-    StoreScreen* storeScreen() const { return _storeScreen.Get(); }
+    StoreScreen* storeScreen() const { return _storePage->screen(); }
 
     // The character page's entry points, as the page switch and the input dispatch call them.
     Task<> EnterCharacter(CancellationToken token) {
@@ -357,8 +357,8 @@ public:
     }
     void LeaveCharacter() { static_cast<void>(PrepareCharacterForOutroAnimation()); }
     Task<bool> CharacterInput(std::string name, CancellationToken token) { return ProcessCharacterInput(std::move(name), std::move(token)); }
-    CharacterScreen* characterScreen() const { return _characterScreen.Get(); }
-    using GameStateMetagame::DoEquipActionUpdates;
+    CharacterScreen* characterScreen() const { return _characterPage->screen(); }
+    using GameStateMetagame::characterPage;
 
 protected:
     void TryRemoveBananaFromInventory() override {
@@ -403,7 +403,7 @@ protected:
     Task<> VirtualOnRunStore(ActiveScreen previous, CancellationToken token) override {
         pages.push_back("enter store from " + std::to_string(static_cast<int>(previous)));
         if (realStorePage) return GameStateMetagame::VirtualOnRunStore(previous, std::move(token));
-        if (storeForEntry.Get()) _storeScreen = storeForEntry;
+        if (storeForEntry.Get()) _storePage->SetScreen(storeForEntry);
         return Task<>::Completed();
     }
     Task<> VirtualOnRunCharacter(CancellationToken token) override {
@@ -437,13 +437,12 @@ public:
     bool realEvolvePage = false;
     bool realTrialsPage = false;
     using GameStateMetagame::IsEvolveLocked;
-    using GameStateMetagame::IsNormalChapterCompleted;
-    using GameStateMetagame::IsTrialDifficultyLocked;
     using GameStateMetagame::ProcessEvolveInput;
     using GameStateMetagame::ProcessTrialsInput;
     using GameStateMetagame::RefreshTrialsContent;
-    EvolveScreen* evolveScreen() const { return _evolveScreen.Get(); }
-    TrialsScreen* trialsScreen() const { return _trialsScreen.Get(); }
+    EvolveScreen* evolveScreen() const { return _evolvePage->screen(); }
+    TrialsScreen* trialsScreen() const { return _trialsPage->screen(); }
+    using GameStateMetagame::trialsPage;
 
 private:
     CallLog _log;

@@ -238,10 +238,10 @@ struct AtTheLastChapter : TrialsPageTest {
 TEST_F(AtTheLastChapter, TheDifficultyOfTheLastChapterOpensOnceTheGameIsCompleted) {
     EnterTrialsPage();
     EXPECT_EQ(Locks(Row(3)), (std::vector<std::string>{"open", "open", "locked"}));
-    EXPECT_TRUE(hub->IsTrialDifficultyLocked(3, TrialDifficulty::Hard));
+    EXPECT_TRUE(hub->trialsPage().IsTrialDifficultyLocked(3, TrialDifficulty::Hard));
     playerState->SetIsLastChapterCompleted(true);
-    EXPECT_FALSE(hub->IsTrialDifficultyLocked(3, TrialDifficulty::Hard));
-    EXPECT_FALSE(hub->IsNormalChapterCompleted(6)) << "only the last chapter itself";
+    EXPECT_FALSE(hub->trialsPage().IsTrialDifficultyLocked(3, TrialDifficulty::Hard));
+    EXPECT_FALSE(hub->trialsPage().IsNormalChapterCompleted(6)) << "only the last chapter itself";
     hub->RefreshTrialsContent();
     EXPECT_EQ(Locks(Row(3)), (std::vector<std::string>{"open", "open", "open"}));
 }

@@ -102,7 +102,7 @@ TEST_F(ShippedStarterWeaponFight, TheStarterBananaKillsAShippedZombieInRangeWith
         ASSERT_NE(zombie, nullptr);
         ASSERT_FLOAT_EQ(zombie->GetEnemyHealth(), shippedZombieHealth);
         ASSERT_NO_THROW(StartCombat(c.equipped, c.owned));
-        auto* banana = dynamic_cast<WeaponBananaController*>(player->GetCurrentWeapon().Get());
+        auto* banana = dynamic_cast<WeaponBananaController*>(player->weapon().GetCurrentWeapon().Get());
         ASSERT_NE(banana, nullptr) << "the shipped prefab sets up as the banana";
         platform::Transform* hand = scene->playerView->GetRangeWeaponSlot();
         ASSERT_NE(hand, nullptr) << "the shipped player holds it in a slot";
@@ -132,7 +132,7 @@ TEST_F(ShippedStarterWeaponFight, AZombieOutOfTheAimingRangeIsNotThrownAt) {
     EnemyBehaviourBase* zombie = Zombie({range + 3.0f, 0, 0});
     ASSERT_NE(zombie, nullptr);
     StartCombat({{GearType::Weapon, "bananagun", BananaGunSprites(), false}}, {});
-    auto* banana = dynamic_cast<WeaponBananaController*>(player->GetCurrentWeapon().Get());
+    auto* banana = dynamic_cast<WeaponBananaController*>(player->weapon().GetCurrentWeapon().Get());
     ASSERT_NE(banana, nullptr);
     zombie->transform()->SetPosition({range + 3.0f, 0, 0});
     Seconds(0.5);

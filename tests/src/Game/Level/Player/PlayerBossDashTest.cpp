@@ -45,7 +45,7 @@ struct PlayerBossDashTest : ::testing::Test {
     void Touch(platform::GameObject* other) {
         platform::Collision collision;
         collision.gameObject = other;
-        player->OnPlayerGetHit(collision);
+        player->vitality().OnPlayerGetHit(collision);
     }
 };
 

@@ -230,7 +230,7 @@ struct PlayerCombatTest : ::testing::Test {
 TEST_F(PlayerCombatTest, SetUpRegistersTheWeaponWithItsRarityMagazineAndPowerups) {
     Start();
     EXPECT_EQ(combat->rarities, std::vector<GearRarityType>{GearRarityType::Rare});
-    auto* weapon = dynamic_cast<WeaponComponentRange*>(player->GetCurrentWeapon().Get());
+    auto* weapon = dynamic_cast<WeaponComponentRange*>(player->weapon().GetCurrentWeapon().Get());
     ASSERT_TRUE(weapon);
     EXPECT_EQ(weapon->GetMagazineSize(), 6);
     ASSERT_TRUE(weapon->GetWeaponParameters());
@@ -340,8 +340,8 @@ TEST_F(PlayerCombatTest, TheRegularAutoAimFollowsTheNearestUntilTheWeaponEvolves
     Enemy(-4);
     Run(3);
     EXPECT_EQ(std::count(combat->events.begin(), combat->events.end(), "aim -4"), 3);
-    player->GetCurrentWeapon()->SetWeaponLevel(PresentationWeaponLevel::Evolution);
-    EXPECT_TRUE(player->ShouldStopRegularAutoAim());
+    player->weapon().GetCurrentWeapon()->SetWeaponLevel(PresentationWeaponLevel::Evolution);
+    EXPECT_TRUE(player->weapon().ShouldStopRegularAutoAim());
     combat->events.clear();
     Run(5);
     EXPECT_TRUE(combat->events.empty());
@@ -377,17 +377,17 @@ TEST_F(PlayerCombatTest, NearestEnemiesSkipUntargetableOnesWithinTheShortList) {
     };
     for (const Case& c : cases) {
         std::vector<float> xs;
-        for (const auto& enemy : player->FindTheNearestEnemies(c.count, c.distance, c.from)) {
+        for (const auto& enemy : player->targeting().FindTheNearestEnemies(c.count, c.distance, c.from)) {
             xs.push_back(enemy->transform()->position().x);
         }
         EXPECT_EQ(xs, c.xs) << c.count << " within " << c.distance << " of x " << c.from.x;
     }
-    auto nearest = player->FindTheNearestEnemy(10);
+    auto nearest = player->targeting().FindTheNearestEnemy(10);
     ASSERT_TRUE(nearest);
     EXPECT_EQ(nearest->transform()->position().x, 2);
-    EXPECT_FALSE(player->FindTheNearestEnemy(1.5f));
+    EXPECT_FALSE(player->targeting().FindTheNearestEnemy(1.5f));
     std::vector<float> within;
-    for (const auto& enemy : player->FindTheNearestEnemiesWithinDistance(4.5f, {})) {
+    for (const auto& enemy : player->targeting().FindTheNearestEnemiesWithinDistance(4.5f, {})) {
         within.push_back(enemy->transform()->position().x);
     }
     EXPECT_EQ(within, (std::vector<float>{2, 4}));

@@ -183,10 +183,10 @@ struct PlayerSystemTest : ::testing::Test {
         platform::Collision collision;
         collision.gameObject = other;
         collision.collider = collider;
-        player->OnPlayerGetHit(collision);
+        player->vitality().OnPlayerGetHit(collision);
     }
     void Invincible(float seconds) {
-        TaskExtensions::Forget(player->ApplyInvincibilityForDuration(seconds, false, false, {}), "test");
+        TaskExtensions::Forget(player->vitality().ApplyInvincibilityForDuration(seconds, false, false, {}), "test");
     }
     int RunUntilDeathFinished(int maxFrames = 400) {
         for (int frames = 1; frames <= maxFrames; ++frames) {
@@ -313,7 +313,7 @@ TEST_F(PlayerSystemTest, ReviveRestoresTheMaximumHealthAndStoresTheLevel) {
     player->RevivePlayer(100);
     EXPECT_EQ(Health(), 100.0f);
     EXPECT_FALSE(player->IsGameLost());
-    EXPECT_FALSE(player->ShouldStopPlayerCombat());
+    EXPECT_FALSE(player->weapon().ShouldStopPlayerCombat());
     EXPECT_TRUE(levelState->playerRelatedData->hasTakenDamageThisRun);
     EXPECT_EQ(hud->hiddenDeathScreens, 1);
     EXPECT_EQ(storage->stored, std::vector<float>{100.0f});
@@ -377,7 +377,7 @@ TEST_F(PlayerSystemTest, TheTutorialFloorKeepsFivePercentOfTheMaximum) {
     };
     for (const Case& c : {Case{6, 20, 5}, Case{4, 1, 5}, Case{50, 20, 30}}) {
         levelState->playerRelatedData->playerCurrentHp = c.health;
-        player->TryToDealDamage(c.attack, false);
+        player->vitality().TryToDealDamage(c.attack, false);
         EXPECT_FLOAT_EQ(Health(), c.after) << c.health << " hit by " << c.attack;
     }
 }
@@ -385,12 +385,12 @@ TEST_F(PlayerSystemTest, TheTutorialFloorKeepsFivePercentOfTheMaximum) {
 TEST_F(PlayerSystemTest, DeveloperInvincibilityStopsEvenABuffedEnemy) {
     player->Initialize("New Game");
     player->ToggleInvincibility();
-    player->TryToDealDamage(500, true);
+    player->vitality().TryToDealDamage(500, true);
     EXPECT_EQ(Health(), 100.0f);
     EXPECT_EQ(hud->deathScreens, 0);
     EXPECT_TRUE(haptics->requests.empty());
     player->ToggleInvincibility();
-    player->TryToDealDamage(500, true);
+    player->vitality().TryToDealDamage(500, true);
     EXPECT_EQ(hud->deathScreens, 1);
 }
 
@@ -467,7 +467,7 @@ TEST_F(PlayerSystemTest, DamageRulesDecideWhatAHitCosts) {
         EXPECT_EQ(std::count(ids.begin(), ids.end(), "player_hit"), 1);
         EXPECT_EQ(haptics->requests.empty(), c.timedInvincibility && !c.ftueBuffed) << "no visual during invincibility";
         EXPECT_EQ(levelState->playerRelatedData->hasBeenInvincibleThisRun, c.lastHope);
-        EXPECT_EQ(player->IsInvincible(), c.lastHope || c.timedInvincibility);
+        EXPECT_EQ(player->vitality().IsInvincible(), c.lastHope || c.timedInvincibility);
         EXPECT_EQ(hud->deathScreens, c.dead ? 1 : 0);
     }
 }
@@ -478,14 +478,14 @@ TEST_F(PlayerSystemTest, LastHopeGivesThreeSecondsOfInvincibilityOncePerRun) {
     levelState->playerRelatedData->playerCurrentHp = 5;
     auto* enemy = Enemy(4.5f);
     Touch(enemy->gameObject());
-    ASSERT_TRUE(player->IsInvincible());
+    ASSERT_TRUE(player->vitality().IsInvincible());
     EXPECT_EQ(haptics->requests.size(), 1u) << "the hit still shows";
     Touch(enemy->gameObject());
     EXPECT_FLOAT_EQ(Health(), 5.0f);
     for (int i = 0; i < 3 * 60 - 2; ++i) runtime.Step(PlayerFrame);
-    EXPECT_TRUE(player->IsInvincible());
+    EXPECT_TRUE(player->vitality().IsInvincible());
     for (int i = 0; i < 4; ++i) runtime.Step(PlayerFrame);
-    EXPECT_FALSE(player->IsInvincible());
+    EXPECT_FALSE(player->vitality().IsInvincible());
 
     Touch(enemy->gameObject());
     EXPECT_FLOAT_EQ(Health(), 0.5f) << "the run has had its big-skill invincibility";
@@ -537,14 +537,14 @@ TEST_F(PlayerSystemTest, SpikesHurtPastEveryRuleWithoutASound) {
     auto* spike = On<PigManSpike>("Enemies", "Spike");
     auto* collider = spike->gameObject()->AddComponent<platform::BoxCollider2D>();
     spike->SetDmgValue(60);
-    player->OnPlayerTriggerEnter(collider);
+    player->vitality().OnPlayerTriggerEnter(collider);
     EXPECT_FLOAT_EQ(Health(), 40.0f);
     EXPECT_TRUE(sounds->requests.empty());
     EXPECT_EQ(hud->deathScreens, 0);
-    player->OnPlayerTriggerEnter(collider);
+    player->vitality().OnPlayerTriggerEnter(collider);
     EXPECT_FLOAT_EQ(Health(), -20.0f);
     EXPECT_EQ(hud->deathScreens, 1) << "a lethal spike starts the death";
-    player->OnPlayerTriggerEnter(collider);
+    player->vitality().OnPlayerTriggerEnter(collider);
     EXPECT_FLOAT_EQ(Health(), -20.0f) << "a dead player takes no contacts";
 }
 
@@ -561,7 +561,7 @@ TEST_F(PlayerSystemTest, ATetanosSpikeHurtsPastEveryRuleOnceAndRetracts) {
     spike->_boxCollider2D = collider;
     spike->Inject(platform::ObjectRef<EnemyConfiguration>(configuration), tetanos, nullptr);
 
-    player->OnPlayerTriggerEnter(collider);
+    player->vitality().OnPlayerTriggerEnter(collider);
     EXPECT_FLOAT_EQ(Health(), 40.0f) << "the spike's share of its tetanos's attack";
     EXPECT_TRUE(sounds->requests.empty());
     EXPECT_TRUE(spike->IsRetracting());
@@ -570,7 +570,7 @@ TEST_F(PlayerSystemTest, ATetanosSpikeHurtsPastEveryRuleOnceAndRetracts) {
 
     auto* second = On<TetanosSpike>("Enemies", "Spike");
     second->Inject(platform::ObjectRef<EnemyConfiguration>(configuration), tetanos, nullptr);
-    player->OnPlayerTriggerEnter(second->gameObject()->AddComponent<platform::BoxCollider2D>());
+    player->vitality().OnPlayerTriggerEnter(second->gameObject()->AddComponent<platform::BoxCollider2D>());
     EXPECT_FLOAT_EQ(Health(), -20.0f);
     EXPECT_EQ(hud->deathScreens, 1) << "a lethal spike starts the death";
 }
@@ -586,19 +586,19 @@ TEST_F(PlayerSystemTest, OnlyAnActivePuddleSlowsAndOnlyLeavingThatOneEndsIt) {
         return made->gameObject()->AddComponent<platform::BoxCollider2D>();
     };
     auto* dry = puddle(false);
-    player->OnPlayerTriggerEnter(dry);
+    player->vitality().OnPlayerTriggerEnter(dry);
     EXPECT_TRUE(stats->speedModifiers.empty());
 
     auto* wet = puddle(true);
     auto* other = puddle(true);
-    player->OnPlayerTriggerEnter(wet);
+    player->vitality().OnPlayerTriggerEnter(wet);
     ASSERT_EQ(stats->speedModifiers.size(), 1u);
     EXPECT_NEAR(stats->speedModifiers[0], 30.0f, 1e-4f) << "the share as a percentage";
-    for (auto* left : {dry, other}) player->OnPlayerTriggerExit(left);
+    for (auto* left : {dry, other}) player->vitality().OnPlayerTriggerExit(left);
     EXPECT_EQ(stats->speedModifierRemovals, 0);
-    player->OnPlayerTriggerExit(wet);
+    player->vitality().OnPlayerTriggerExit(wet);
     EXPECT_EQ(stats->speedModifierRemovals, 1);
-    player->OnPlayerTriggerExit(wet);
+    player->vitality().OnPlayerTriggerExit(wet);
     EXPECT_EQ(stats->speedModifierRemovals, 1) << "the puddle is forgotten";
     EXPECT_FLOAT_EQ(Health(), 100.0f);
     EXPECT_TRUE(sounds->requests.empty());
@@ -624,7 +624,7 @@ TEST_F(PlayerSystemTest, DeathAndDisposalEndAPuddleSlowdown) {
         puddle->InjectConfiguration(platform::ObjectRef<EnemyConfiguration>(configuration), nullptr);
         puddle->SetPuddleActive();
         auto* collider = puddle->gameObject()->AddComponent<platform::BoxCollider2D>();
-        if (c.inPuddle) player->OnPlayerTriggerEnter(collider);
+        if (c.inPuddle) player->vitality().OnPlayerTriggerEnter(collider);
 
         if (c.byDeath) {
             player->KillPlayer();
@@ -632,7 +632,7 @@ TEST_F(PlayerSystemTest, DeathAndDisposalEndAPuddleSlowdown) {
             player->Dispose();
         }
         EXPECT_EQ(stats->speedModifierRemovals, c.removals);
-        player->OnPlayerTriggerExit(collider);
+        player->vitality().OnPlayerTriggerExit(collider);
         EXPECT_EQ(stats->speedModifierRemovals, c.removals) << "the puddle is forgotten";
     }
 }
@@ -644,14 +644,14 @@ TEST_F(PlayerSystemTest, ARangedShotHurtsWithItsEnemysAttackAndIsDespawned) {
     auto* shot = On<EnemyProjectile>("EnemyProjectiles", "Shot");
     auto* collider = shot->gameObject()->AddComponent<platform::BoxCollider2D>();
     shot->Inject(shooter, nullptr);
-    player->OnPlayerTriggerEnter(collider);
+    player->vitality().OnPlayerTriggerEnter(collider);
     EXPECT_FLOAT_EQ(Health(), 85.0f);
     EXPECT_FALSE(shot->gameObject()->activeSelf());
     EXPECT_TRUE(shot->IsInactive());
     EXPECT_EQ(SoundIds(), std::vector<std::string>{"player_hit"});
 
     auto* orphan = On<EnemyProjectile>("EnemyProjectiles", "Orphan");
-    player->OnPlayerTriggerEnter(orphan->gameObject()->AddComponent<platform::BoxCollider2D>());
+    player->vitality().OnPlayerTriggerEnter(orphan->gameObject()->AddComponent<platform::BoxCollider2D>());
     EXPECT_FLOAT_EQ(Health(), 85.0f) << "no enemy behind the shot";
     EXPECT_TRUE(orphan->IsInactive());
 }
@@ -681,7 +681,7 @@ TEST_F(PlayerSystemTest, BossShotsAndExplosionsHurtWithTheirBossesAttack) {
     shot->Inject(boss, nullptr, {}, {}, nullptr);
     auto* collider = shot->gameObject()->AddComponent<platform::BoxCollider2D>();
 
-    player->OnPlayerTriggerEnter(collider);
+    player->vitality().OnPlayerTriggerEnter(collider);
     EXPECT_FLOAT_EQ(Health(), 88.0f);
     EXPECT_TRUE(shot->IsInactive()) << "a trigger contact takes the shot back at once";
     EXPECT_EQ(boss->freed, 1);
@@ -700,7 +700,7 @@ TEST_F(PlayerSystemTest, BossShotsAndExplosionsHurtWithTheirBossesAttack) {
 
     auto* orphan = On<BaseBossProjectile>("EnemyProjectiles", "Orphan");
     Touch(orphan->gameObject());
-    player->OnPlayerTriggerEnter(orphan->gameObject()->AddComponent<platform::BoxCollider2D>());
+    player->vitality().OnPlayerTriggerEnter(orphan->gameObject()->AddComponent<platform::BoxCollider2D>());
     EXPECT_FLOAT_EQ(Health(), 64.0f) << "no boss behind it: no damage";
     EXPECT_FALSE(logged.Contains("Maybe bad layering"));
     EXPECT_EQ(SoundIds(), (std::vector<std::string>{"player_hit", "player_hit", "player_hit", "player_hit"}));
@@ -731,10 +731,10 @@ TEST_F(PlayerSystemTest, ABossSlashHurtsWithItsOwnersAttackAndStopsBlocking) {
 // unless a case changes it.
 TEST_F(PlayerSystemTest, TimedBuffsFollowTheChapterAndTheirOverlapRules) {
     using Observe = std::function<float()>;
-    const Observe invincible = [&] { return player->IsInvincible() ? 1.0f : 0.0f; };
-    const Observe armor = [&] { return player->HasArmorDamageReduction() ? 1.0f : 0.0f; };
+    const Observe invincible = [&] { return player->vitality().IsInvincible() ? 1.0f : 0.0f; };
+    const Observe armor = [&] { return player->vitality().HasArmorDamageReduction() ? 1.0f : 0.0f; };
     const Observe frozen = [&] { return freeze->frozen ? 1.0f : 0.0f; };
-    const Observe effects = [&] { return static_cast<float>(player->GetActiveFreezeParticles().size()); };
+    const Observe effects = [&] { return static_cast<float>(player->buffs().GetActiveFreezeParticles().size()); };
     const Observe attack = [&] { return stats->damageMultipliers.empty() ? 0.0f : stats->damageMultipliers.back(); };
     const Observe speed = [&] { return View()->GetPlayerController()->GetSpeedMultiplier(); };
     const Observe attackParticle = [&] { return View()->_attackBuffParticle->gameObject()->activeSelf() ? 1.0f : 0.0f; };
@@ -875,7 +875,7 @@ TEST_F(PlayerSystemTest, AnInvincibilityPickupUsesUpLastHope) {
     levelState->playerRelatedData->playerCurrentHp = 5;
     Touch(Enemy(4.5f)->gameObject());
     EXPECT_FLOAT_EQ(Health(), 0.5f);
-    EXPECT_FALSE(player->IsInvincible());
+    EXPECT_FALSE(player->vitality().IsInvincible());
 }
 
 TEST_F(PlayerSystemTest, HealthPickupsAndHealthPowerupsRefreshTheBar) {
@@ -892,7 +892,7 @@ TEST_F(PlayerSystemTest, HealthPickupsAndHealthPowerupsRefreshTheBar) {
              Case{[&] { powerupChosen->Publish({PowerupType{}, PowerupId::Magnet}); }, false},
          }) {
         levelState->playerRelatedData->playerCurrentHp = 100;
-        player->DealDamage(0);
+        player->vitality().DealDamage(0);
         levelState->playerRelatedData->playerCurrentHp = 40;
         c.publish();
         EXPECT_FLOAT_EQ(bar(), c.refreshes ? 0.4f : 1.0f);
@@ -914,12 +914,12 @@ TEST_F(PlayerSystemTest, DisposalLeavesBuffsAsTheyAreAndDestroysFreezeEffects) {
     player->Initialize("New Game");
     collected->Publish({BakedDropType::Armor});
     collected->Publish({BakedDropType::Freeze});
-    ASSERT_EQ(player->GetActiveFreezeParticles().size(), 1u);
-    auto effect = player->GetActiveFreezeParticles()[0];
+    ASSERT_EQ(player->buffs().GetActiveFreezeParticles().size(), 1u);
+    auto effect = player->buffs().GetActiveFreezeParticles()[0];
     player->Dispose();
     for (int i = 0; i < 6 * 60; ++i) runtime.Step(PlayerFrame);
     EXPECT_FALSE(effect);
-    EXPECT_TRUE(player->HasArmorDamageReduction());
+    EXPECT_TRUE(player->vitality().HasArmorDamageReduction());
     EXPECT_TRUE(freeze->frozen) << "a cancelled freeze does not unfreeze";
     collected->Publish({BakedDropType::Armor});
 }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/Task.h"
+
+#include "Contracts/HubReferences.h"
+#include "Data/ActiveScreen.h"
+#include "Data/Level/TrialData.h"
+#include "Data/MainScreenTo.h"
+#include "Data/SelectedBottomHudComponent.h"
+#include "Data/TutorialType.h"
+
+namespace quorvex {
+
+class BottomHudScreen;
+class IMetagameTutorialSystem;
+class IResourceLocatorsController;
+class MetagameHudScreen;
+class MetagameResourceHudScreen;
+class VanScreen;
+
+// What a page of the hub asks of the hub state that holds it: its lifetime, the shared displays,
+// and the moves that go beyond the page (the navigation's visuals, a level start).
+class IHubPageHost {
+public:
+    virtual ~IHubPageHost() = default;
+    // Held across a page's waits, so that the hub and its pages outlive them.
+    virtual std::shared_ptr<void> HubLifetime() = 0;
+    virtual void ActivateVisuals(MainScreenTo mainScreenTo) = 0;
+    virtual HubReferences CurrentHubReferences() const = 0;
+    // The key itself without a localisation service.
+    virtual std::string LocalizeHubText(const std::string& key) const = 0;
+    virtual MetagameHudScreen* hudScreen() const = 0;
+    virtual MetagameResourceHudScreen* resourceHudScreen() const = 0;
+    virtual BottomHudScreen* bottomHudScreen() const = 0;
+    virtual VanScreen* vanScreen() const = 0;
+    virtual IResourceLocatorsController* resourceLocatorsController() const = 0;
+    // The hub tutorial of this visit; none without the hub scope's.
+    virtual std::shared_ptr<IMetagameTutorialSystem> metagameTutorialSystem() const = 0;
+    virtual bool IsTutorialStepCompleted(TutorialType tutorialType) const = 0;
+    // Plays the unlock of a bottom bar's button.
+    virtual platform::Task<> UnlockFeature(SelectedBottomHudComponent component, platform::CancellationToken token) = 0;
+    // Leaves the page for another main page; true once switched.
+    virtual platform::Task<bool> SwitchToScreen(ActiveScreen nextScreen, platform::CancellationToken token) = 0;
+    // A button of the heads-up display pressed from within a page's popup.
+    virtual platform::Task<bool> ProcessGeneralInput(std::string inputButtonName, platform::CancellationToken token) = 0;
+    // Starts the chosen trial's level.
+    virtual platform::Task<> EnterChosenTrial(TrialData trialData, platform::CancellationToken token) = 0;
+    virtual void RefreshTrialsContent() = 0;
+};
+
+}  // namespace quorvex
