@@ -10,6 +10,7 @@
 #include "platform/assets/ContentAssets.h"
 #include "platform/core/Event.h"
 #include "platform/io/File.h"
+#include "platform/io/FileWriter.h"
 #include "platform/json/Json.h"
 #include "platform/kits/remoteconfig/EmbeddedRemoteConfigProvider.h"
 #include "platform/kits/remoteconfig/FakeRemoteConfigProvider.h"
@@ -183,7 +184,13 @@ struct RemoteXFixture : ::testing::Test {
         }
         return mine;
     }
-    bool CacheFile(const char* name) const { return File::Exists(cacheFolder.Path() / name); }
+    // A cache file once the shared writer is done with it.
+    std::filesystem::path Settled(const char* name) const {
+        const auto path = cacheFolder.Path() / name;
+        platform::FileWriter::Shared().Wait(path);
+        return path;
+    }
+    bool CacheFile(const char* name) const { return File::Exists(Settled(name)); }
     JsonValue EmbeddedSheets() { return *Embedded("Globals").config; }
 };
 
@@ -487,7 +494,7 @@ TEST_F(RemoteXFixture, LiveSellXComparesWithTheCacheByHash) {
     ASSERT_EQ(sellXApplied->published.size(), 1u);
     EXPECT_EQ(cache->GetSellXCacheInfo()->campaignsHashes.at("Spring Campaign"), answer.configAssignmentHash);
 
-    const auto before = File::ReadAllText(cacheFolder.Path() / FileNames::SELL_X_CACHE_FILENAME);
+    const auto before = File::ReadAllText(Settled(FileNames::SELL_X_CACHE_FILENAME));
     File::Delete(cacheFolder.Path() / FileNames::SELL_X_CACHE_FILENAME);
     EXPECT_EQ(Run(system->ApplySellX(ConfigSource::Live, {})), "");
     EXPECT_TRUE(log.Contains("[RemoteXSystem] : SellX is up to date."));
@@ -507,7 +514,7 @@ TEST_F(RemoteXFixture, LiveSellXWithNoCampaignsAndNoCachePublishesAndCachesAnEmp
     EXPECT_EQ(Run(system->ApplySellX(ConfigSource::Live, {})), "");
     ASSERT_EQ(sellXApplied->published.size(), 1u);
     EXPECT_TRUE(sellXApplied->published[0].campaigns->empty());
-    EXPECT_EQ(File::ReadAllText(cacheFolder.Path() / FileNames::SELL_X_CACHE_FILENAME), "{}");
+    EXPECT_EQ(File::ReadAllText(Settled(FileNames::SELL_X_CACHE_FILENAME)), "{}");
     EXPECT_EQ(Run(system->ApplySellX(ConfigSource::Cached, {})), "");
     EXPECT_EQ(sellXApplied->published.size(), 1u) << "an empty cache is not applied";
 }
