@@ -964,7 +964,7 @@ int Run(Options& options, const RunExtras& extras) {
     if (!FindContentFolder(options)) return 2;
     if (options.printScene) return PrintScene(*options.printScene, *options.contentFolder);
     // What an earlier run in this process took is not this run's: each run takes every road once.
-    AutoplayRoads::FirstTaken().clear();
+    quorvex::AutoplayRoads::FirstTaken().clear();
 
     std::optional<ScratchFolder> scratch;
     if (options.autoplay && !options.dataFolder) {
