@@ -13,7 +13,8 @@ struct AutoplayRoads {
         std::string road;
         std::string when;
     };
-    // The roads taken so far in this process, in the order they were first taken.
+    // The roads taken so far in this run, in the order they were first taken; each run starts
+    // with none.
     static std::vector<Taken>& FirstTaken();
     static bool WasTaken(const std::string& road);
 };

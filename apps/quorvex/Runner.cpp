@@ -18,6 +18,7 @@
 #include "Runner.h"
 
 #include "Autoplay.h"
+#include "AutoplayRoads.h"
 #include "DayPlan.h"
 #include "DevOption.h"
 #include "InputScriptCommand.h"
@@ -28,6 +29,7 @@
 #include "platform/compat/FakeClock.h"
 #include "platform/compat/Random.h"
 #include "platform/files/PreferenceStore.h"
+#include "platform/io/FileWriter.h"
 #include "platform/kits/KitSettings.h"
 #include "platform/kits/signin/StandInGamesService.h"
 #include "platform/kits/signin/StandInPlayerAuthentication.h"
@@ -376,6 +378,8 @@ void PrintFolders(const DataFolders& data, bool scratch) {
         for (const auto& kept : data.profileStore->keptAside()) profileLine += " " + kept.filename().string();
         profileLine += data.returningPlayer ? "; the swap file's profile (returning start)" : "; first start";
     }
+    // An in-process restart's last cache write may still be on the writer's thread.
+    platform::FileWriter::Shared().Wait(folders.temporaryCache / "_halvo.datax");
     const bool cachesFound = fs::exists(folders.temporaryCache / "_halvo.datax");
     if (scratch) std::printf("data: a fresh temporary profile (autoplay)\n");
     else std::printf("data: %s\ncache: %s\n", folders.persistentData.c_str(), folders.temporaryCache.c_str());
@@ -960,6 +964,8 @@ struct RunExtras {
 int Run(Options& options, const RunExtras& extras) {
     if (!FindContentFolder(options)) return 2;
     if (options.printScene) return PrintScene(*options.printScene, *options.contentFolder);
+    // What an earlier run in this process took is not this run's: each run takes every road once.
+    quorvex::AutoplayRoads::FirstTaken().clear();
 
     std::optional<ScratchFolder> scratch;
     if (options.autoplay && !options.dataFolder) {

@@ -7,6 +7,7 @@
 #include "platform/assets/ContentJson.h"
 #include "platform/files/Directory.h"
 #include "platform/io/File.h"
+#include "platform/io/FileWriter.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/RequireMainThread.h"
 #include "platform/runtime/Runtime.h"
@@ -72,7 +73,10 @@ std::filesystem::path PreferenceStore::filePath() const {
 
 void PreferenceStore::Load() {
     auto path = filePath();
-    if (path.empty() || !File::EntryExists(path)) return;
+    if (path.empty()) return;
+    // An earlier runtime's last write may still be on its way.
+    FileWriter::Shared().Wait(path);
+    if (!File::EntryExists(path)) return;
     try {
         auto document = ContentJson::Parse(File::ReadAllText(path, ContentJson::defaultMaxBytes), path.string());
         if (!document.is_object()) throw InvalidDataException(path.string() + ": expected a JSON object");
@@ -150,30 +154,30 @@ void PreferenceStore::DeleteAll() {
     _values = nlohmann::ordered_json::object();
 }
 
-void PreferenceStore::Save() {
-    if (!_dirty) return;
+std::exception_ptr PreferenceStore::Queue() {
     auto path = filePath();
-    if (path.empty()) return;
+    if (path.empty()) return nullptr;
+    auto& writer = FileWriter::Shared();
+    // Taken first: what is answered is an earlier write's failure, never this one's.
+    auto failure = writer.TakeFailure(path);
+    if (!_dirty && !failure) return nullptr;
     Directory::CreateDirectory(path.parent_path());
     auto temporary = path;
     temporary += ".tmp";
-    File::WriteAllText(temporary, _values.dump());
-    try {
-        File::Move(temporary, path, true);
-    } catch (const Exception&) {
-        // The values stay in memory, so the whole temporary file is of no further use.
-        try {
-            File::Delete(temporary);
-        } catch (const Exception&) {
-        }
-        throw;
-    }
+    const std::string text = _values.dump();
+    writer.Write(path, temporary, std::vector<uint8_t>(text.begin(), text.end()));
     _dirty = false;
+    return failure;
+}
+
+void PreferenceStore::Save() {
+    if (auto failure = Queue()) std::rethrow_exception(failure);
 }
 
 void PreferenceStore::SaveQuietly() {
     try {
-        Save();
+        // The writer has logged an earlier failure already, and this write tries again.
+        Queue();
     } catch (...) {
         // Not a fatal failure of any kind: the values stay in memory and the next flush tries again.
         Log::Warning("The preferences could not be written: " + ToException(std::current_exception())->Message());

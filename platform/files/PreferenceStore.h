@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,7 +16,8 @@ namespace platform {
 // The device's key-value store of the runtime. It is held in memory and kept in one JSON file,
 // "preferences.json" in the persistent-data folder, which it reads when first used. It is written
 // on Save, when the app is paused and when it quits, through a temporary file and a rename, so
-// the file is always whole; a crash loses only what was set since the last write. Text and
+// the file is always whole; a crash loses only what was set since the last write. The file is
+// written on the process's FileWriter thread, so no call waits for the device. Text and
 // whole-number values are kept apart: reading a key as the other kind gives the default. A file
 // that cannot be read is kept aside as "preferences.json.unreadable" (".2", ".3"… when taken);
 // in a readable file, values of any other kind are dropped and the rest kept.
@@ -38,9 +40,11 @@ public:
     void SetInt(std::string_view key, int32_t value);
     void DeleteKey(std::string_view key);
     void DeleteAll();
-    // Writes the file now when anything changed since the last write. A failure to write is
-    // raised (IOException, "Disk Full…" for a full disk), no temporary file is left, and the values
-    // stay in memory. The flushes on pause and quit log such a failure as a warning instead.
+    // Hands the file to the writer when anything changed since the last write, or when the last
+    // write failed. That failure is raised here (IOException, "Disk Full…" for a full disk): a
+    // write's own failure is known only after it, and is logged by the writer as a warning. A
+    // failed write leaves no temporary file and the values stay in memory; the flushes on pause
+    // and quit do not raise.
     void Save();
 
     std::filesystem::path filePath() const;
@@ -49,6 +53,8 @@ private:
     void Load();
     static void KeepAside(const std::filesystem::path& path);
     void SaveQuietly();
+    // Queues the write when needed and answers the failure of the write before it, if any.
+    std::exception_ptr Queue();
 
     nlohmann::ordered_json _values = nlohmann::ordered_json::object();
     bool _dirty = false;

@@ -1,6 +1,12 @@
 #include "platform/kits/clouddb/EmbeddedCloudDatabase.h"
 
 #include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <type_traits>
 
 #include "platform/kits/KitDelivery.h"
 #include "platform/kits/clouddb/CloudDatabaseException.h"
@@ -9,10 +15,93 @@
 
 namespace platform {
 
+// The thread that owns the store: jobs run one at a time in the order they were posted.
+class EmbeddedCloudDatabase::Server {
+public:
+    explicit Server(std::string file) : _thread([this, file = std::move(file)] { Work(file); }) {}
+    ~Server() {
+        {
+            std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_all();
+        _thread.join();
+    }
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    // The job's result (or exception), moved out by the delivery that takes it.
+    template <typename F>
+    auto Run(F job) -> std::future<std::invoke_result_t<F, CloudDatabaseStore&>> {
+        using Result = std::invoke_result_t<F, CloudDatabaseStore&>;
+        auto promise = std::make_shared<std::promise<Result>>();
+        auto answer = promise->get_future();
+        Post([this, promise, job = std::move(job)]() mutable {
+            try {
+                if (!_store) std::rethrow_exception(_openFailure);
+                if constexpr (std::is_void_v<Result>) {
+                    job(*_store);
+                    promise->set_value();
+                } else {
+                    promise->set_value(job(*_store));
+                }
+            } catch (...) {
+                promise->set_exception(std::current_exception());
+            }
+        });
+        return answer;
+    }
+
+    CloudDatabaseStore& Store() {
+        Run([](CloudDatabaseStore&) {}).get();
+        return *_store;
+    }
+
+private:
+    void Post(std::function<void()> job) {
+        {
+            std::lock_guard lock(_mutex);
+            _jobs.push_back(std::move(job));
+        }
+        _wake.notify_all();
+    }
+
+    void Work(const std::string& file) {
+        try {
+            _store = std::make_unique<CloudDatabaseStore>(file);
+        } catch (...) {
+            _openFailure = std::current_exception();
+        }
+        std::unique_lock lock(_mutex);
+        for (;;) {
+            _wake.wait(lock, [&] { return _stopping || !_jobs.empty(); });
+            if (_jobs.empty()) break;
+            auto job = std::move(_jobs.front());
+            _jobs.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+        lock.unlock();
+        _store.reset();
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::function<void()>> _jobs;
+    bool _stopping = false;
+    // Touched only on the thread, or once a job posted after the opening has finished.
+    std::unique_ptr<CloudDatabaseStore> _store;
+    std::exception_ptr _openFailure;
+    std::thread _thread;
+};
+
 EmbeddedCloudDatabase::EmbeddedCloudDatabase() : EmbeddedCloudDatabase(Options()) {}
 
 EmbeddedCloudDatabase::EmbeddedCloudDatabase(Options options)
-    : _options(std::move(options)), _store(std::make_shared<CloudDatabaseStore>(_options.file)) {}
+    : _options(std::move(options)), _server(std::make_shared<Server>(_options.file)) {}
+
+CloudDatabaseStore& EmbeddedCloudDatabase::store() { return _server->Store(); }
 
 int64_t EmbeddedCloudDatabase::Now() const {
     if (_options.serverTimeMs) return _options.serverTimeMs();
@@ -45,56 +134,59 @@ Task<CloudUser> EmbeddedCloudDatabase::SignInAnonymouslyAsync() {
 
 Task<DataSnapshot> EmbeddedCloudDatabase::Get(DatabaseQueryParameters query) {
     std::optional<std::string> failure;
-    std::optional<DataSnapshot> snapshot;
+    std::future<DataSnapshot> snapshot;
     try {
         query.path = DatabasePath::Normalize(query.path);
         failure = TakeFailure(Operation::Get, query.path);
-        if (!failure) snapshot = _store->Read(query);
+        if (!failure) snapshot = _server->Run([query](CloudDatabaseStore& store) { return store.Read(query); });
     } catch (...) {
         return Task<DataSnapshot>::FromException(std::current_exception());
     }
-    return KitDelivery::Later(_options.latencyFrames, [failure, snapshot]() -> DataSnapshot {
+    return KitDelivery::Later(_options.latencyFrames, [failure, snapshot = std::move(snapshot)]() mutable -> DataSnapshot {
         if (failure) throw CloudDatabaseException(*failure, CloudDatabaseError::Unavailable);
-        return *snapshot;
+        return snapshot.get();
     });
 }
 
 Task<int64_t> EmbeddedCloudDatabase::Count(DatabaseQueryParameters query) {
     std::optional<std::string> failure;
-    int64_t count = 0;
+    std::future<int64_t> count;
     try {
         query.path = DatabasePath::Normalize(query.path);
         failure = TakeFailure(Operation::Get, query.path);
-        if (!failure) count = _store->Count(query);
+        if (!failure) count = _server->Run([query](CloudDatabaseStore& store) { return store.Count(query); });
     } catch (...) {
         return Task<int64_t>::FromException(std::current_exception());
     }
-    return KitDelivery::Later(_options.latencyFrames, [failure, count]() -> int64_t {
+    return KitDelivery::Later(_options.latencyFrames, [failure, count = std::move(count)]() mutable -> int64_t {
         if (failure) throw CloudDatabaseException(*failure, CloudDatabaseError::Unavailable);
-        return count;
+        return count.get();
     });
 }
 
 Task<> EmbeddedCloudDatabase::Set(std::string path, nlohmann::ordered_json value) {
     std::optional<std::string> failure;
+    std::future<void> done;
     try {
         path = DatabasePath::Normalize(path);
         failure = TakeFailure(Operation::Set, path);
         if (!failure) {
             auto resolved = ServerValue::Resolve(value, Now());
             DatabasePath::ValidateValue(resolved);
-            _store->Set(path, resolved);
+            done = _server->Run([path, resolved = std::move(resolved)](CloudDatabaseStore& store) { store.Set(path, resolved); });
         }
     } catch (...) {
         return Task<>::FromException(std::current_exception());
     }
-    return KitDelivery::Later(_options.latencyFrames, [failure] {
+    return KitDelivery::Later(_options.latencyFrames, [failure, done = std::move(done)]() mutable {
         if (failure) throw CloudDatabaseException(*failure, CloudDatabaseError::Unavailable);
+        done.get();
     });
 }
 
 Task<> EmbeddedCloudDatabase::Update(std::string path, nlohmann::ordered_json children) {
     std::optional<std::string> failure;
+    std::future<void> done;
     try {
         path = DatabasePath::Normalize(path);
         failure = TakeFailure(Operation::Update, path);
@@ -105,13 +197,14 @@ Task<> EmbeddedCloudDatabase::Update(std::string path, nlohmann::ordered_json ch
                 DatabasePath::Split(key);
                 DatabasePath::ValidateValue(child);
             }
-            _store->Update(path, resolved);
+            done = _server->Run([path, resolved = std::move(resolved)](CloudDatabaseStore& store) { store.Update(path, resolved); });
         }
     } catch (...) {
         return Task<>::FromException(std::current_exception());
     }
-    return KitDelivery::Later(_options.latencyFrames, [failure] {
+    return KitDelivery::Later(_options.latencyFrames, [failure, done = std::move(done)]() mutable {
         if (failure) throw CloudDatabaseException(*failure, CloudDatabaseError::Unavailable);
+        done.get();
     });
 }
 

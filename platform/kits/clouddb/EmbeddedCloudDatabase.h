@@ -13,9 +13,11 @@
 
 namespace platform {
 
-// The database on the device, in a SQLite file (or in memory). Writes apply at the call; answers
-// arrive a few frames later, like a network round trip. Tests script failures and read back every
-// call.
+// The database on the device, in a SQLite file (or in memory). It stands in for a remote server,
+// so the file is opened and used on a thread of its own, never the caller's: a sync of the file
+// costs no frame. Writes apply in call order, before any later call; answers arrive a fixed
+// number of frames later, like a network round trip, whatever the thread's pace (the frame that
+// takes an answer waits for it if need be). Tests script failures and read back every call.
 class EmbeddedCloudDatabase final : public ICloudDatabase, public ICloudAuth {
 public:
     enum class Operation : uint8_t { SignIn, Get, Set, Update };
@@ -49,14 +51,17 @@ public:
     // The next call of that operation fails with this text (it changes nothing).
     void FailNext(Operation operation, std::string message);
     const std::vector<Call>& calls() const { return _calls; }
-    CloudDatabaseStore& store() { return *_store; }
+    // The store once every call made so far is carried out; fails as the file's opening did.
+    CloudDatabaseStore& store();
 
 private:
     std::optional<std::string> TakeFailure(Operation operation, const std::string& path);
     int64_t Now() const;
 
+    class Server;
+
     Options _options;
-    std::shared_ptr<CloudDatabaseStore> _store;
+    std::shared_ptr<Server> _server;
     std::shared_ptr<std::optional<CloudUser>> _user = std::make_shared<std::optional<CloudUser>>();
     std::deque<std::pair<Operation, std::string>> _failures;
     std::vector<Call> _calls;

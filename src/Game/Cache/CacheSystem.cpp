@@ -61,23 +61,20 @@ void CacheSystem::InitializeCache(const std::string& currentVersion) {
 }
 
 void CacheSystem::RemoveFile(const std::filesystem::path& path) {
-    try {
-        if (File::Exists(path)) File::Delete(path);
-    } catch (...) {
-    }
-}
-
-void CacheSystem::ReplaceFile(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
     std::filesystem::path aside = path;
     aside += ".new";
-    try {
-        File::WriteAllBytes(aside, bytes);
-        File::Move(aside, path, true);
-    } catch (...) {
-        RemoveFile(aside);
-        throw;
-    }
+    _writer.Remove(path, aside);
 }
+
+void CacheSystem::ReplaceFile(const std::filesystem::path& path, std::vector<uint8_t> bytes) {
+    std::filesystem::path aside = path;
+    aside += ".new";
+    auto failure = _writer.TakeFailure(path);
+    _writer.Write(path, aside, std::move(bytes));
+    if (failure) std::rethrow_exception(failure);
+}
+
+void CacheSystem::Settle(const std::filesystem::path& path) { _writer.Wait(path); }
 
 std::vector<uint8_t> CacheSystem::EncodeDataX(const DataXCacheInfo& info) {
     platform::BinaryWriter writer(info.version.size() + info.name.size() + info.data.size() + 15);
@@ -171,6 +168,7 @@ std::optional<DataXCacheInfo> CacheSystem::LoadDataX(const std::string& currentV
     TimingSampleScope sample(_timingService.get(), CATEGORY, "Load DataX");
     GameLogger::LogInformation("[CacheSystem] : Loading DataX Cache from disk.");
     try {
+        Settle(DataXPath());
         const std::vector<uint8_t> bytes = File::ReadAllBytes(DataXPath());
         platform::BinaryReader reader(bytes);
         std::string version = reader.ReadString();
@@ -191,6 +189,7 @@ std::optional<LocXCacheInfo> CacheSystem::LoadLocX(const std::string& currentVer
     TimingSampleScope sample(_timingService.get(), CATEGORY, "Load LocX");
     GameLogger::LogInformation("[CacheSystem] : Loading LocX Cache from disk.");
     try {
+        Settle(LocXPath());
         const std::vector<uint8_t> bytes = File::ReadAllBytes(LocXPath());
         platform::BinaryReader reader(bytes);
         std::string version = reader.ReadString();
@@ -211,6 +210,7 @@ std::optional<SellXCacheInfo> CacheSystem::LoadSellX() {
     TimingSampleScope sample(_timingService.get(), CATEGORY, "Load SellX");
     GameLogger::LogInformation("[CacheSystem] Loading SellX cache from disk");
     try {
+        Settle(SellXPath());
         return DecodeSellX(File::ReadAllText(SellXPath()));
     } catch (...) {
         const auto failure = platform::ToException(std::current_exception());
@@ -243,12 +243,13 @@ void CacheSystem::CacheSellX(const SellXCampaigns& campaigns) {
     GameLogger::LogTrace(platform::Format("[{0}] Caching {1} SellX Campaigns.", "CacheSystem", static_cast<int32_t>(campaigns.size())));
     try {
         _sellXCacheInfo = MakeSellXCacheInfo(campaigns);
-        RemoveFile(SellXPath());
+        const std::string text = EncodeSellX(_sellXCacheInfo->campaigns);
         try {
-            File::WriteAllText(SellXPath(), EncodeSellX(_sellXCacheInfo->campaigns));
-        } catch (const std::exception& e) {
-            const std::string message = e.what();
-            throw platform::Exception(message.empty() ? "Unknown exception" : message);
+            ReplaceFile(SellXPath(), std::vector<uint8_t>(text.begin(), text.end()));
+        } catch (...) {
+            // An earlier write's failure, which the writer logged: the record in memory is this
+            // one, and this write tries the file again.
+            GameLogger::LogWarning("[CacheSystem] An earlier SellX cache write failed: " + Describe(std::current_exception()));
         }
         GameLogger::LogInformation("[CacheSystem] Saved SellX to cache");
     } catch (...) {

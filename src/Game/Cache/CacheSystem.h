@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/io/FileWriter.h"
 #include "platform/messaging/IRequestHandler.h"
 
 #include "DataSource/Remote/ICacheSystem.h"
@@ -22,8 +23,9 @@ namespace quorvex {
 
 // Keeps the DataX, LocX and SellX caches in the temporary-cache folder. The DataX and LocX files
 // are binary and tied to the app version that wrote them; the SellX file is the campaign map as
-// JSON. New DataX and LocX files are written beside the old ones and renamed over them, so a
-// failed write keeps the previous cache. Main thread only.
+// JSON. New files are written beside the old ones and renamed over them on the process's
+// FileWriter thread, so a failed write keeps the previous cache and no call waits for the device;
+// a failure is logged by the writer and raised by the next save of that cache. Main thread only.
 class CacheSystem final : public ICacheSystem {
 public:
     using TimeHandler = platform::IRequestHandler<GetTimeRequest, GetTimeResponse>;
@@ -62,13 +64,17 @@ private:
     static DataXCacheInfo ReadDataXBody(platform::BinaryReader& reader, std::string version);
     static LocXCacheInfo ReadLocXBody(platform::BinaryReader& reader, std::string version);
     static SellXCacheInfo MakeSellXCacheInfo(const SellXCampaigns& campaigns);
-    static void RemoveFile(const std::filesystem::path& path);
-    // Writes beside the file, then renames over it.
-    static void ReplaceFile(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+    void RemoveFile(const std::filesystem::path& path);
+    // Queues the write beside the file and the rename over it; raises the failure of the write
+    // before it.
+    void ReplaceFile(const std::filesystem::path& path, std::vector<uint8_t> bytes);
+    // Waits for what this process still has to write to the file.
+    void Settle(const std::filesystem::path& path);
 
     std::shared_ptr<TimeHandler> _timeHandler;
     std::shared_ptr<ITimingService> _timingService;
     std::filesystem::path _cacheFolder;
+    platform::FileWriter& _writer = platform::FileWriter::Shared();
     std::optional<DataXCacheInfo> _dataXCacheInfo;
     std::optional<SellXCacheInfo> _sellXCacheInfo;
     std::optional<LocXCacheInfo> _locXCacheInfo;

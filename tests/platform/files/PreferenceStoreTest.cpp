@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/io/File.h"
+#include "platform/io/FileWriter.h"
 #include "platform/log/LogCapture.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
@@ -100,6 +101,7 @@ TEST(PreferenceStore, AnUnreadableFileIsSetAsideNotOverwritten) {
     EXPECT_EQ(File::ReadAllText(folder / (std::string(PreferenceStore::fileName) + ".unreadable")), "{\"PlayerId\": ");
     store.SetString("PlayerId", "new");
     store.Save();
+    FileWriter::Shared().Wait(In(folder));
     EXPECT_EQ(File::ReadAllText(folder / PreferenceStore::fileName), "{\"PlayerId\":\"new\"}");
 }
 
@@ -198,43 +200,58 @@ TEST(PreferenceStore, EveryUnreadableFileIsKeptAsideUnderANewName) {
     Runtime runtime(InFolder(folder));
     PreferenceStore::Current().SetString("PlayerId", "new");
     PreferenceStore::Current().Save();
+    FileWriter::Shared().Wait(In(folder));
     EXPECT_EQ(File::ReadAllText(In(folder)), "{\"PlayerId\":\"new\"}");
 }
 
 // A write stopped part-way (the size limit) or refused (a full device behind the temporary name)
-// is logged as a warning by the pause and quit flushes, raised by Save, leaves the last written
-// file and no partial temporary file, and keeps the values for the next write.
+// is logged as a warning by the writer, raised by the next Save, leaves the last written file and
+// no partial temporary file, and keeps the values for the next write.
 TEST(PreferenceStore, AFailedWriteIsAWarningAndLosesNothing) {
     TempFolder folder;
     LogCapture capture;
+    auto& writer = FileWriter::Shared();
     {
         Runtime runtime(InFolder(folder));
         auto& store = PreferenceStore::Current();
         store.SetString("first", "1");
         store.Save();
+        writer.Wait(In(folder));
         const std::string written = File::ReadAllText(In(folder));
         store.SetString("long", std::string(4096, 'x'));
         {
             FileSizeLimit limit(1024);
             runtime.SendPause(true);
-            EXPECT_THROW(store.Save(), IOException);
+            writer.Wait(In(folder));
         }
         EXPECT_FALSE(File::EntryExists(In(folder, ".tmp")));
         EXPECT_EQ(File::ReadAllText(In(folder)), written);
+        EXPECT_THROW(store.Save(), IOException);
+        writer.Wait(In(folder));
+        EXPECT_EQ(File::ReadAllText(In(folder)), R"({"first":"1","long":")" + std::string(4096, 'x') + "\"}");
 
         std::filesystem::create_symlink("/dev/full", In(folder, ".tmp"));
+        store.SetString("last", "2");
         runtime.SendPause(true);
-        EXPECT_EQ(File::ReadAllText(In(folder)), written);
+        writer.Wait(In(folder));
         std::filesystem::remove(In(folder, ".tmp"));
+        try {
+            store.Save();
+            ADD_FAILURE() << "the full device went unreported";
+        } catch (const IOException& e) {
+            EXPECT_TRUE(e.Message().starts_with("Disk Full")) << e.Message();
+        }
 
         const auto warnings = capture.Conditions(LogType::Warning);
         ASSERT_EQ(warnings.size(), 2u);
-        EXPECT_TRUE(warnings[0].starts_with("The preferences could not be written: File too large")) << warnings[0];
-        EXPECT_TRUE(warnings[1].starts_with("The preferences could not be written: Disk Full")) << warnings[1];
+        const std::string prefix = "Could not save " + In(folder).string() + ": ";
+        EXPECT_TRUE(warnings[0].starts_with(prefix + "File too large")) << warnings[0];
+        EXPECT_TRUE(warnings[1].starts_with(prefix + "Disk Full")) << warnings[1];
         EXPECT_EQ(capture.Count(LogType::Error), 0u);
         runtime.Quit();
     }
     Runtime runtime(InFolder(folder));
     EXPECT_EQ(PreferenceStore::Current().GetString("first"), "1");
     EXPECT_EQ(PreferenceStore::Current().GetString("long"), std::string(4096, 'x'));
+    EXPECT_EQ(PreferenceStore::Current().GetString("last"), "2");
 }

@@ -174,10 +174,13 @@ platform::Task<> QuorvexGameplaySystem::SaveOnWaveComplete(std::shared_ptr<Level
     _lastSavedWave = _waveSystem->GetCurrentWave();
     _questTrackingPublisher->Publish(
         {QuestTrackingMessage::QuestEventType::SurvivalTime, _timerSystem->RoundToMinuteFromCurrentTime(), 0});
-    levelState->levelRelatedData->currentWave = _lastSavedWave + 1;
-    levelState->levelTimeElapsed = static_cast<int64_t>(_timerSystem->GetCurrentTimeInSeconds()) * 1000;
-    levelState->MarkTimestamp(LevelState::TimePoint(std::chrono::milliseconds(UtcNowMilliseconds())));
-    _levelStateStorage->Store(*levelState);
+    // The level loop's wave save may have written this wave's end already, the same way: once a wave.
+    if (levelState->levelRelatedData->currentWave != _lastSavedWave + 1) {
+        levelState->levelRelatedData->currentWave = _lastSavedWave + 1;
+        levelState->levelTimeElapsed = static_cast<int64_t>(_timerSystem->GetCurrentTimeInSeconds()) * 1000;
+        levelState->MarkTimestamp(LevelState::TimePoint(std::chrono::milliseconds(UtcNowMilliseconds())));
+        _levelStateStorage->Store(*levelState);
+    }
     TaskExtensions::ForgetQuietly(SaveOnWaveComplete(levelState, token), ForgetContexts::QuorvexGameplaySystem4);
 }
 

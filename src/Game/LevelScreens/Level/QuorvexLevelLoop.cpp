@@ -222,9 +222,13 @@ void QuorvexLevelLoop::ApplyWaveFtueModes(int32_t completedWave, const FtueFlags
 }
 
 void QuorvexLevelLoop::SaveNextWave(int32_t completedWave) {
-    auto level = _run->systems.gameplaySystem->GetCurrentLevelState();
+    auto& gameplay = *_run->systems.gameplaySystem;
+    auto level = gameplay.GetCurrentLevelState();
     if (!level) return;
+    // The gameplay system's wave save may have written this wave's end already, the same way.
+    if (level->levelRelatedData->currentWave == completedWave + 1) return;
     level->levelRelatedData->currentWave = completedWave + 1;
+    level->levelTimeElapsed = static_cast<int64_t>(gameplay.GetCurrentTimeInSeconds()) * 1000;
     level->MarkTimestamp(LevelState::TimePoint(std::chrono::milliseconds(platform::DateTime::UtcNow().ToUnixMilliseconds())));
     _deps->levelStateStorage->Store(*level);
 }

@@ -228,3 +228,33 @@ TEST(CloudDatabase, TheEmbeddedDatabaseKeepsItsFileAndScriptsFailures) {
     auto reopened = std::make_shared<EmbeddedCloudDatabase>(options);
     EXPECT_EQ(reopened->store().Get("scores"), (Json{{"b", 8}}));
 }
+
+// The file is opened on the database's own thread: a file that cannot be opened costs each call
+// its answer, at the frame the answer was due, and never the caller's frame or the process.
+TEST(CloudDatabase, AnEmbeddedFileThatCannotOpenFailsEachCallInTurn) {
+    Runtime runtime;
+    TempFolder folder;
+    EmbeddedCloudDatabase::Options options;
+    options.file = (folder.Path() / "missing" / "cloud.sqlite").string();
+    options.latencyFrames = 2;
+    auto database = std::make_shared<EmbeddedCloudDatabase>(options);
+    auto write = DatabaseReference(database, "scores/a").SetValueAsync(9);
+    auto read = DatabaseReference(database, "scores").GetValueAsync();
+    runtime.Step();
+    EXPECT_FALSE(write.IsCompleted());
+    EXPECT_FALSE(read.IsCompleted());
+    runtime.Step();
+    ASSERT_TRUE(write.IsCompleted());
+    ASSERT_TRUE(read.IsCompleted());
+    for (auto failure : {write.Exception(), read.Exception()}) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const CloudDatabaseException& e) {
+            EXPECT_EQ(e.Error(), CloudDatabaseError::Unavailable);
+            EXPECT_NE(e.Message().find("could not open"), std::string::npos) << e.Message();
+        } catch (...) {
+            ADD_FAILURE() << "another failure than the opening's";
+        }
+    }
+    EXPECT_THROW(database->store(), CloudDatabaseException);
+}

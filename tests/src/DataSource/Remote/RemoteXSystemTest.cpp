@@ -10,6 +10,7 @@
 #include "platform/assets/ContentAssets.h"
 #include "platform/core/Event.h"
 #include "platform/io/File.h"
+#include "platform/io/FileWriter.h"
 #include "platform/json/Json.h"
 #include "platform/kits/remoteconfig/EmbeddedRemoteConfigProvider.h"
 #include "platform/kits/remoteconfig/FakeRemoteConfigProvider.h"
@@ -183,7 +184,13 @@ struct RemoteXFixture : ::testing::Test {
         }
         return mine;
     }
-    bool CacheFile(const char* name) const { return File::Exists(cacheFolder.Path() / name); }
+    // A cache file once the shared writer is done with it.
+    std::filesystem::path Settled(const char* name) const {
+        const auto path = cacheFolder.Path() / name;
+        platform::FileWriter::Shared().Wait(path);
+        return path;
+    }
+    bool CacheFile(const char* name) const { return File::Exists(Settled(name)); }
     JsonValue EmbeddedSheets() { return *Embedded("Globals").config; }
 };
 
@@ -427,20 +434,24 @@ TEST_F(RemoteXFixture, UnparsableOrRejectedLiveDataXFallsBackAsTheTableSays) {
 
 TEST_F(RemoteXFixture, AFailedDataXCacheWriteIsReportedAndTheLiveStepStillSucceeds) {
     Script("Globals", Embedded("Globals"));
-    std::string failure;
     {
         FileSizeLimit limit(1024);
-        failure = Run(system->ApplyDataX(ConfigSource::Live, {}));
+        EXPECT_EQ(Run(system->ApplyDataX(ConfigSource::Live, {})), "");
+        Settled(FileNames::DATA_X_CACHE_FILENAME);
     }
-    EXPECT_EQ(failure, "");
+    // The write failed on the writer's thread, after the step; the next live step's save tells it.
+    EXPECT_EQ(reports->lines, std::vector<std::string>{"DataX loaded Live embedded-default"});
+    reports->lines.clear();
+    EXPECT_EQ(Run(system->ApplyDataX(ConfigSource::Live, {})), "");
     ASSERT_EQ(reports->lines.size(), 2u);
     EXPECT_EQ(reports->lines[0].rfind("DataX error Live: Failed to save DataX cache file. Ex : IOException: ", 0), 0u) << reports->lines[0];
     EXPECT_EQ(reports->lines[1], "DataX loaded Live embedded-default");
     EXPECT_EQ(Errors().back().rfind("[RemoteXSystem] : Could not cache the live DataX: Failed to save DataX cache file.", 0), 0u);
     EXPECT_EQ(dataX->activeConfigData().source, ConfigSource::Baked) << "the record keeps its built-in origin";
     EXPECT_EQ(dataX->GlobalDataSource()->GetData(0).silverCrateAdsPerDay, 3);
-    EXPECT_EQ(dataXApplied->published.size(), 1u);
-    EXPECT_EQ(dataXApplied->published[0].source, ConfigSource::Live);
+    EXPECT_EQ(dataXApplied->published.size(), 2u);
+    EXPECT_EQ(dataXApplied->published[1].source, ConfigSource::Live);
+    EXPECT_TRUE(CacheFile(FileNames::DATA_X_CACHE_FILENAME)) << "the next write went through";
 }
 
 TEST_F(RemoteXFixture, LocXFailuresAreReportedAndWhatWasPatchedStays) {
@@ -457,9 +468,14 @@ TEST_F(RemoteXFixture, LocXFailuresAreReportedAndWhatWasPatchedStays) {
     {
         FileSizeLimit limit(16);
         EXPECT_EQ(Run(system->ApplyLocX(ConfigSource::Live, {})), "");
+        Settled(FileNames::LOC_X_CACHE_FILENAME);
     }
     ASSERT_EQ(patch->requests.size(), 1u);
     EXPECT_EQ(patch->requests[0].locXData.at("A").English, "two");
+    // The write failed on the writer's thread, after the step; the next live step's save tells it.
+    EXPECT_EQ(reports->lines, std::vector<std::string>{"LocX loaded Live"});
+    reports->lines.clear();
+    EXPECT_EQ(Run(system->ApplyLocX(ConfigSource::Live, {})), "");
     ASSERT_EQ(reports->lines.size(), 2u);
     EXPECT_EQ(reports->lines[0], "LocX loaded Live");
     EXPECT_EQ(reports->lines[1].rfind("LocX error Live: Failed to save LocX cache file.", 0), 0u);
@@ -487,7 +503,7 @@ TEST_F(RemoteXFixture, LiveSellXComparesWithTheCacheByHash) {
     ASSERT_EQ(sellXApplied->published.size(), 1u);
     EXPECT_EQ(cache->GetSellXCacheInfo()->campaignsHashes.at("Spring Campaign"), answer.configAssignmentHash);
 
-    const auto before = File::ReadAllText(cacheFolder.Path() / FileNames::SELL_X_CACHE_FILENAME);
+    const auto before = File::ReadAllText(Settled(FileNames::SELL_X_CACHE_FILENAME));
     File::Delete(cacheFolder.Path() / FileNames::SELL_X_CACHE_FILENAME);
     EXPECT_EQ(Run(system->ApplySellX(ConfigSource::Live, {})), "");
     EXPECT_TRUE(log.Contains("[RemoteXSystem] : SellX is up to date."));
@@ -507,7 +523,7 @@ TEST_F(RemoteXFixture, LiveSellXWithNoCampaignsAndNoCachePublishesAndCachesAnEmp
     EXPECT_EQ(Run(system->ApplySellX(ConfigSource::Live, {})), "");
     ASSERT_EQ(sellXApplied->published.size(), 1u);
     EXPECT_TRUE(sellXApplied->published[0].campaigns->empty());
-    EXPECT_EQ(File::ReadAllText(cacheFolder.Path() / FileNames::SELL_X_CACHE_FILENAME), "{}");
+    EXPECT_EQ(File::ReadAllText(Settled(FileNames::SELL_X_CACHE_FILENAME)), "{}");
     EXPECT_EQ(Run(system->ApplySellX(ConfigSource::Cached, {})), "");
     EXPECT_EQ(sellXApplied->published.size(), 1u) << "an empty cache is not applied";
 }

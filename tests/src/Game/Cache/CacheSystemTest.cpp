@@ -9,6 +9,7 @@
 #include "platform/Exceptions.h"
 #include "platform/io/BinaryWriter.h"
 #include "platform/io/File.h"
+#include "platform/io/FileWriter.h"
 
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "support/FakeTimingService.h"
@@ -26,11 +27,20 @@ struct CacheFixture : ::testing::Test {
     std::unique_ptr<CacheSystem> cache = Make();
 
     std::unique_ptr<CacheSystem> Make() { return std::make_unique<CacheSystem>(nullptr, timing, folder.Path()); }
+    // Files are written on the shared writer's thread; a test looks at them once it is done.
+    void Settled() const {
+        for (const auto& path : {cache->DataXPath(), cache->LocXPath(), cache->SellXPath()}) platform::FileWriter::Shared().Wait(path);
+    }
     void Restart(const std::string& version) {
+        Settled();
         cache = Make();
         cache->InitializeCache(version);
+        Settled();
     }
-    void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) { File::WriteAllBytes(path, bytes); }
+    void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+        Settled();
+        File::WriteAllBytes(path, bytes);
+    }
 
     static LocXCacheInfo Table() {
         Language hello{"Hello", "Bonjour", "Hallo", "", "Olá", "", "Hola", "Halo"};
@@ -145,20 +155,19 @@ TEST_F(CacheFixture, DamagedBinaryFilesReadAsNotFoundAndAreRemoved) {
     EXPECT_FALSE(File::Exists(cache->DataXPath()));
 }
 
+// A write fails on the writer's thread: the previous file stays, nothing is left beside it, and
+// the next save of that cache raises the failure and writes again.
 TEST_F(CacheFixture, AFailedWriteKeepsThePreviousFile) {
     cache->CacheDataX({"v1", "old", "small"});
     cache->CacheLocX(LocXCacheInfo("v1", "Test LocX name", {{"OLD", Language{}}}));
+    Settled();
     {
         FileSizeLimit limit(4096);
-        try {
-            cache->CacheDataX({"v1", "new", std::string(64 * 1024, 'x')});
-            ADD_FAILURE() << "the write went through";
-        } catch (const platform::Exception& e) {
-            EXPECT_EQ(e.Message().rfind("Failed to save DataX cache file. Ex : IOException: ", 0), 0u) << e.Message();
-        }
+        cache->CacheDataX({"v1", "new", std::string(64 * 1024, 'x')});
         Language big;
         big.English = std::string(64 * 1024, 'y');
-        EXPECT_THROW(cache->CacheLocX(LocXCacheInfo("v1", "Test LocX name", {{"NEW", big}})), platform::Exception);
+        cache->CacheLocX(LocXCacheInfo("v1", "Test LocX name", {{"NEW", big}}));
+        Settled();
     }
     Restart("v1");
     ASSERT_TRUE(cache->GetDataXCacheInfo().has_value());
@@ -166,12 +175,24 @@ TEST_F(CacheFixture, AFailedWriteKeepsThePreviousFile) {
     ASSERT_TRUE(cache->GetLocXCacheInfo().has_value());
     EXPECT_EQ(cache->GetLocXCacheInfo()->locXData.count("OLD"), 1u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2) << "nothing left aside";
+
+    try {
+        cache->CacheDataX({"v1", "newer", "small"});
+        ADD_FAILURE() << "the failed write went unreported";
+    } catch (const platform::Exception& e) {
+        EXPECT_EQ(e.Message().rfind("Failed to save DataX cache file. Ex : IOException: ", 0), 0u) << e.Message();
+    }
+    EXPECT_THROW(cache->CacheLocX(LocXCacheInfo("v1", "Test LocX name", {{"NEWER", Language{}}})), platform::Exception);
+    Restart("v1");
+    EXPECT_EQ(cache->GetDataXCacheInfo()->name, "newer");
+    EXPECT_EQ(cache->GetLocXCacheInfo()->locXData.count("NEWER"), 1u);
 }
 
 TEST_F(CacheFixture, SellXRoundTripsWhateverTheVersion) {
     cache->CacheSellX(Campaigns());
     ASSERT_TRUE(cache->GetSellXCacheInfo().has_value()) << "the new record is current at once";
     EXPECT_EQ(cache->GetSellXCacheInfo()->campaignsHashes.at("Summer"), std::nullopt);
+    Settled();
 
     const std::string text = File::ReadAllText(cache->SellXPath());
     EXPECT_NE(text.find(R"("Hash":null)"), std::string::npos);
@@ -205,6 +226,7 @@ TEST_F(CacheFixture, SellXFileOfNullGivesEmptyMapsAndABadFileIsKept) {
 TEST_F(CacheFixture, ClearsForgetTheRecordAndTheFileAndEveryStepIsTimed) {
     cache->CacheSellX(Campaigns());
     cache->ClearCachedSellX();
+    Settled();
     EXPECT_FALSE(cache->GetSellXCacheInfo().has_value());
     EXPECT_FALSE(File::Exists(cache->SellXPath()));
     cache->ClearCachedDataX();

@@ -423,6 +423,7 @@ TEST_F(StartUp, FirstStartWithoutCachesOrInternetFallsBackToTheBuiltInConfigurat
     bool noAbTest = false;
     for (const auto& record : app.AnalyticsRecords()) noAbTest |= record == "user property ab_test_id=none";
     EXPECT_TRUE(noAbTest);
+    platform::FileWriter::Shared().Wait(cache / "_halvo.datax");
     EXPECT_FALSE(fs::exists(cache / "_halvo.datax"));
 }
 
@@ -441,6 +442,7 @@ TEST_F(StartUp, ANewPlayerGetsTheStarterWeaponAndTheTutorialLevelAndTheNextRunIs
         EXPECT_TRUE(saved.hasPlayerChosenFileToSave);
         EXPECT_TRUE(app.Saw("app Initial"));
     }
+    platform::FileWriter::Shared().Wait(cache / "_halvo.datax");
     EXPECT_TRUE(fs::exists(cache / "_halvo.datax"));
     const std::string firstWeapon = StoredProfile().gearData[0].id;
     HeadlessApp second(data, cache, {});
