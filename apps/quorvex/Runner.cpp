@@ -803,6 +803,9 @@ StartResult PlayStart(const RunSetup& setup, platform::DateTime startAt, int32_t
     // The embedded analytics sink outlives the runtime and with it every send of the start.
     const std::unique_ptr<platform::IngestionSink> sink = kits.CreateAnalyticsSink(folders.persistentData);
     auto analytics = quorvex::AnalyticsSettingsReader::FromSettings(kits.analytics, kits.AnalyticsRoot(sink.get()));
+    // A start cut short keeps what it could not send for the next one; so does one without a connection.
+    analytics.keptRecordsFile = folders.persistentData / "analytics_unsent.json";
+    analytics.offline = kits.internetProbe.forceOffline || options.offline;
     const DeviceKits deviceKits = DeviceKits::FromSettings(kits);
 
     Summary summary;
@@ -991,10 +994,8 @@ int Run(Options& options, const RunExtras& extras) {
         return result.status;
     }
     // Line by line: a runner that is killed has still said what it did up to then.
-    if (options.autoplay) {
-        std::setvbuf(stdout, nullptr, _IOLBF, 0);
-        return PlayDays(setup, services, played);
-    }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (options.autoplay) return PlayDays(setup, services, played);
     return PlayStart(setup, SimulationStart, options.seed, nullptr, services).status;
 }
 
