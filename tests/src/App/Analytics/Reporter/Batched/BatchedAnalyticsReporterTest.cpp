@@ -327,7 +327,7 @@ TEST(BatchedAnalyticsReporter, RecordsUnsentAtDisposalAreKeptAndSentFirstByTheNe
     auto next = world.Keeping(false);
     EXPECT_FALSE(platform::File::Exists(world.kept)) << "the queue holds them now";
     ASSERT_TRUE(world.Counts(4, 1));
-    world.Seconds(1);
+    ASSERT_TRUE(world.Until([&] { return next->sendsInFlight() == 0; }));
     EXPECT_EQ(world.EventNames(), (std::vector<std::string>{"$identify", "identify_as_event", "level start", "session end"}));
     const auto records = world.Records("track");
     EXPECT_EQ(records[2]["id"], "Event2") << "a kept record keeps its own number";
