@@ -1,9 +1,9 @@
 // The loopback cloud storage reads requests from anyone on the machine: whatever arrives, it
 // answers or closes, writes nothing outside its folder, and stores nothing for a client without
-// the app secret.
+// the app secret and a signed-in user's token.
 //
 // Input: as fuzz/LoopbackRequests.h reads it; the header is the object metadata, and the
-// credential is metadata that carries the app secret.
+// credential is metadata that carries the app secret with the token of the user "u".
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -21,13 +21,16 @@
 namespace {
 
 constexpr const char* secret = "f3a9c1d7e25b48a6";
+constexpr const char* userToken = "7d2b9e4f1a6c3058";
 
 struct World {
     ScratchFolder scratch{"storage-server"};
     std::filesystem::path store = scratch.folder / "store";
     platform::CloudStorageServer server{store, secret, 64u << 10};
     std::string credential = std::string(platform::HttpCloudStorage::metadataHeader) + ": " +
-                             platform::UrlEncoding::Encode(nlohmann::ordered_json{{"app_secret", secret}}.dump());
+                             platform::UrlEncoding::Encode(nlohmann::ordered_json{{"app_secret", secret}}.dump()) +
+                             "\r\nAuthorization: Bearer " + userToken;
+    World() { server.AddUser(userToken, "u"); }
 };
 
 // Only the store's own folder, whatever the request named.

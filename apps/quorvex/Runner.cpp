@@ -29,6 +29,7 @@
 #include "platform/compat/Random.h"
 #include "platform/files/PreferenceStore.h"
 #include "platform/kits/KitSettings.h"
+#include "platform/kits/cloudstorage/HttpCloudStorage.h"
 #include "platform/kits/signin/StandInGamesService.h"
 #include "platform/kits/signin/StandInPlayerAuthentication.h"
 #include "platform/kits/ads/StandInAdMediation.h"
@@ -598,7 +599,17 @@ platform::Subscription ProvideAppConfiguration(const ScopeTemplates& templates, 
     appConfig.cloudFolder = folders.persistentData / "cloud";
     appConfig.cloudStorage = kits.CreateCloudStorage(folders.persistentData);
     appConfig.cloudSave = {kits.cloudStorage.saveFolder, kits.cloudStorage.downloadFileName, kits.cloudStorage.appSecret};
-    appConfig.gamesService = std::make_shared<platform::StandInGamesService>(kits.gamesService);
+    auto gamesService = std::make_shared<platform::StandInGamesService>(kits.gamesService);
+    appConfig.gamesService = gamesService;
+    // Storage over HTTP learns who is signed in from the games service's token, so that it can
+    // hold each player to their own folder.
+    if (auto http = std::dynamic_pointer_cast<platform::HttpCloudStorage>(appConfig.cloudStorage)) {
+        std::weak_ptr<platform::StandInGamesService> signIn = gamesService;
+        http->SetCredential([signIn] {
+            const auto service = signIn.lock();
+            return service && !service->GetUserId().empty() ? service->script().authCode : std::string();
+        });
+    }
     appConfig.playerAuthentication = std::make_shared<platform::StandInPlayerAuthentication>(kits.playerAuthentication);
     appConfig.onAppStateEntered = [&summary, verbose](quorvex::AppManager::AppState state) {
         ++summary.appStates;
