@@ -48,15 +48,16 @@ short="$out/quorvex-analytics-short-$$"
 [ -s "$short/analytics_unsent.json" ] || fail "a short start kept nothing of what it had not sent"
 cp "$short/analytics_unsent.json" "$out/short-unsent.json"
 "${runner[@]}" --data "$short" --no-autoplay --frames 900 >"$out/short-2.out" 2>/dev/null || fail "the start after the short one failed"
-# Its "session end" among them, each record once.
+# Its "session end" among them. A record that was already on the wire at the close may arrive a
+# second time, under its own id.
 python3 - "$out/short-unsent.json" "$short/analytics/ingestion.jsonl" <<'PY' || fail "the short start's unsent records did not follow"
 import json, sys
 kept = [(b["endpoint"], r["id"]) for b in json.load(open(sys.argv[1])) for r in b["records"]]
 events = [r.get("event") for b in json.load(open(sys.argv[1])) for r in b["records"]]
 sent = [(l["path"], l["record"]["id"]) for l in map(json.loads, open(sys.argv[2])) if l["path"] != "integration"]
-missing = [k for k in kept if sent.count(k) != 1]
+missing = [k for k in kept if sent.count(k) not in (1, 2)]
 if "session end" not in events or missing:
-    sys.exit(f"kept {len(kept)} records ({events}), not sent once: {missing}")
+    sys.exit(f"kept {len(kept)} records ({events}), not sent: {missing}")
 PY
 [ "$(events 'signup completed' "$short/analytics/ingestion.jsonl")" = 1 ] || fail "the short start's sign-up was lost"
 # Every record of the first session is the profile's: the identity its "user_id" names.
