@@ -31,6 +31,7 @@
 #include "platform/files/PreferenceStore.h"
 #include "platform/io/FileWriter.h"
 #include "platform/kits/KitSettings.h"
+#include "platform/kits/cloudstorage/HttpCloudStorage.h"
 #include "platform/kits/signin/StandInGamesService.h"
 #include "platform/kits/signin/StandInPlayerAuthentication.h"
 #include "platform/kits/ads/StandInAdMediation.h"
@@ -603,7 +604,17 @@ platform::Subscription ProvideAppConfiguration(const ScopeTemplates& templates, 
     appConfig.cloudFolder = folders.persistentData / "cloud";
     appConfig.cloudStorage = kits.CreateCloudStorage(folders.persistentData);
     appConfig.cloudSave = {kits.cloudStorage.saveFolder, kits.cloudStorage.downloadFileName, kits.cloudStorage.appSecret};
-    appConfig.gamesService = std::make_shared<platform::StandInGamesService>(kits.gamesService);
+    auto gamesService = std::make_shared<platform::StandInGamesService>(kits.gamesService);
+    appConfig.gamesService = gamesService;
+    // Storage over HTTP learns who is signed in from the games service's token, so that it can
+    // hold each player to their own folder.
+    if (auto http = std::dynamic_pointer_cast<platform::HttpCloudStorage>(appConfig.cloudStorage)) {
+        std::weak_ptr<platform::StandInGamesService> signIn = gamesService;
+        http->SetCredential([signIn] {
+            const auto service = signIn.lock();
+            return service && !service->GetUserId().empty() ? service->script().authCode : std::string();
+        });
+    }
     appConfig.playerAuthentication = std::make_shared<platform::StandInPlayerAuthentication>(kits.playerAuthentication);
     appConfig.onAppStateEntered = [&summary, verbose](quorvex::AppManager::AppState state) {
         ++summary.appStates;
@@ -808,6 +819,9 @@ StartResult PlayStart(const RunSetup& setup, platform::DateTime startAt, int32_t
     // The embedded analytics sink outlives the runtime and with it every send of the start.
     const std::unique_ptr<platform::IngestionSink> sink = kits.CreateAnalyticsSink(folders.persistentData);
     auto analytics = quorvex::AnalyticsSettingsReader::FromSettings(kits.analytics, kits.AnalyticsRoot(sink.get()));
+    // A start cut short keeps what it could not send for the next one; so does one without a connection.
+    analytics.keptRecordsFile = folders.persistentData / "analytics_unsent.json";
+    analytics.offline = kits.internetProbe.forceOffline || options.offline;
     const DeviceKits deviceKits = DeviceKits::FromSettings(kits);
 
     Summary summary;
@@ -998,10 +1012,8 @@ int Run(Options& options, const RunExtras& extras) {
         return result.status;
     }
     // Line by line: a runner that is killed has still said what it did up to then.
-    if (options.autoplay) {
-        std::setvbuf(stdout, nullptr, _IOLBF, 0);
-        return PlayDays(setup, services, played);
-    }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (options.autoplay) return PlayDays(setup, services, played);
     return PlayStart(setup, SimulationStart, options.seed, nullptr, services).status;
 }
 

@@ -44,6 +44,26 @@ std::string ObjectName(const LoopbackRequest& request) {
 
 }  // namespace
 
+void CloudStorageServer::AddUser(std::string token, std::string uid) {
+    std::lock_guard lock(_mutex);
+    _users[std::move(token)] = std::move(uid);
+}
+
+std::optional<LoopbackResponse> CloudStorageServer::Refusal(const LoopbackRequest& request, const std::string& path) {
+    std::lock_guard lock(_mutex);
+    if (_users.empty()) return std::nullopt;
+    const std::string authorization = request.Header("Authorization").value_or("");
+    const std::string prefix = "Bearer ";
+    const auto user = authorization.starts_with(prefix) ? _users.find(authorization.substr(prefix.size())) : _users.end();
+    if (user == _users.end()) return Failure(401, "Sign-in required");
+    // The user's folder is the name's second part: "<folder>/<uid>" and everything below it.
+    const size_t folderEnd = path.find('/');
+    const size_t ownerEnd = folderEnd == std::string::npos ? std::string::npos : path.find('/', folderEnd + 1);
+    const std::string owner = folderEnd == std::string::npos ? std::string() : path.substr(folderEnd + 1, ownerEnd - folderEnd - 1);
+    if (owner != user->second) return Failure(403, "Permission denied");
+    return std::nullopt;
+}
+
 CloudStorageServer::CloudStorageServer(std::filesystem::path folder, std::string appSecret, size_t maxObjectBytes)
     : _appSecret(std::move(appSecret)), _store(std::move(folder)) {
     _server.SetLimits(maxObjectBytes, 64);
@@ -65,6 +85,7 @@ CloudStorageServer::CloudStorageServer(std::filesystem::path folder, std::string
         } catch (const std::exception& e) {
             return Failure(400, std::string("Malformed metadata: ") + e.what());
         }
+        if (auto refused = Refusal(r, path)) return *refused;
         if (!_appSecret.empty() && (!custom.contains(secretKey) || custom[secretKey] != _appSecret))
             return Failure(403, "Permission denied");
         try {
@@ -83,6 +104,7 @@ CloudStorageServer::CloudStorageServer(std::filesystem::path folder, std::string
         } catch (const Exception& e) {
             return Failure(400, e.Message());
         }
+        if (auto refused = Refusal(r, path)) return *refused;
         auto object = _store.Get(path);
         if (!object) return Failure(404, "Object '" + path + "' does not exist.");
         auto response = LoopbackResponse::Of(200, std::string(object->bytes.begin(), object->bytes.end()));

@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <string>
 
 #include "platform/kits/cloudstorage/ObjectStore.h"
@@ -13,7 +16,9 @@ namespace platform {
 // (docs/web-services.md): an object's name is checked before it is decoded and after, so no
 // encoded "/", "\\" or "." part leaves the bucket's folder; an upload above maxObjectBytes is
 // refused; with an app secret set, an upload must carry it as its "app_secret" metadata; and the
-// secret is never handed back.
+// secret is never handed back. Once users are known, every request must carry the token of one
+// ("Authorization: Bearer <token>") and names only objects in that user's folder: "<folder>/<uid>"
+// and below it.
 class CloudStorageServer {
 public:
     static constexpr size_t defaultMaxObjectBytes = 8u << 20;
@@ -24,9 +29,16 @@ public:
     std::string address() const { return _server.address(); }
     LoopbackServer& server() { return _server; }
     ObjectStore& store() { return _store; }
+    // The sign-in's part: the user a token stands for.
+    void AddUser(std::string token, std::string uid);
 
 private:
+    // Empty when the request may touch the object; the refusal's status otherwise.
+    std::optional<LoopbackResponse> Refusal(const LoopbackRequest& request, const std::string& path);
+
     std::string _appSecret;
+    std::mutex _mutex;
+    std::map<std::string, std::string> _users;  // token -> uid
     ObjectStore _store;
     LoopbackServer _server;
 };

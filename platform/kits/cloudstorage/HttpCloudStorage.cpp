@@ -55,6 +55,12 @@ HttpCloudStorage::HttpCloudStorage(std::string address, int32_t timeoutSeconds, 
     while (!_address.empty() && _address.back() == '/') _address.pop_back();
 }
 
+void HttpCloudStorage::Authorize(WebRequest& web) const {
+    if (!_token) return;
+    const std::string token = _token();
+    if (!token.empty()) web.SetRequestHeader("Authorization", "Bearer " + token);
+}
+
 std::string HttpCloudStorage::Url(const std::string& path) const { return _address + "/o/" + UrlEncoding::EncodePath(path); }
 
 Task<StorageMetadata> HttpCloudStorage::PutBytes(std::string path, std::vector<uint8_t> bytes,
@@ -65,6 +71,7 @@ Task<StorageMetadata> HttpCloudStorage::PutBytes(std::string path, std::vector<u
     web.SetRequestHeader("Content-Type", "application/octet-stream");
     web.SetRequestHeader(metadataHeader, UrlEncoding::Encode(JsonValue(customMetadata).dump()));
     web.SetLimits(_limits);
+    Authorize(web);
     co_await web.SendWebRequest();
     ThrowIfFailed(web);
     co_return StorageMetadata{path, size, std::move(customMetadata)};
@@ -74,6 +81,7 @@ Task<std::vector<uint8_t>> HttpCloudStorage::GetBytes(std::string path, Cancella
     path = ObjectPath::Validate(path);
     auto web = WebRequest::Get(Url(path));
     web.SetLimits(_limits);
+    Authorize(web);
     co_await web.SendWebRequest(token);
     ThrowIfFailed(web);
     co_return web.bodyBytes();
@@ -83,6 +91,7 @@ Task<StorageMetadata> HttpCloudStorage::GetMetadata(std::string path) {
     path = ObjectPath::Validate(path);
     auto web = WebRequest::Head(Url(path));
     web.SetLimits(_limits);
+    Authorize(web);
     co_await web.SendWebRequest();
     ThrowIfFailed(web);
     co_return MetadataOf(web, path, 0);

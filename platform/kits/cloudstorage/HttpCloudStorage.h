@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/kits/cloudstorage/ICloudStorage.h"
@@ -23,11 +24,17 @@ public:
     // The header that carries custom metadata: the percent-encoded JSON object.
     static constexpr const char* metadataHeader = "X-Object-Metadata";
 
+    // The signed-in user's token, asked for at each request and sent as "Authorization: Bearer";
+    // an empty token sends none.
+    void SetCredential(std::function<std::string()> token) { _token = std::move(token); }
+
 private:
     std::string Url(const std::string& path) const;
+    void Authorize(WebRequest& web) const;
 
     std::string _address;
     WebLimits _limits;
+    std::function<std::string()> _token;
 };
 
 }  // namespace platform

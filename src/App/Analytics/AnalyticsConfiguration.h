@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "platform/core/EnumNames.h"
@@ -28,6 +29,11 @@ struct AnalyticsConfiguration {
     std::string integrationToken;
     // Each post to the ingestion service: its whole time and the answer it may keep.
     platform::WebLimits requestLimits{10, 64u << 10};
+    // Where the records still unsent at the end of the process wait for the next start; empty,
+    // they end with it.
+    std::filesystem::path keptRecordsFile;
+    // No connection: nothing is sent, every record is kept for a later start.
+    bool offline = false;
 
     // The production token for Prod, the development token for every other value.
     std::string GetProjectTokenForEnvironment(AnalyticsEnvironment value) const {

@@ -65,7 +65,8 @@ void AnalyticsService::Initialize(const std::string& sessionId) {
         return;
     }
     _reporters.push_back(BatchedAnalyticsReporter::Create(_config.GetProjectTokenForEnvironment(environment), _config.ingestionRoot,
-                                                          _config.integrationToken, _httpRequestSystem, _deviceStateService));
+                                                          _config.integrationToken, _httpRequestSystem, _deviceStateService,
+                                                          {_config.keptRecordsFile, _config.offline}));
     _reporters.push_back(std::make_shared<ConsoleAnalyticsReporter>("Identified"));
 }
 

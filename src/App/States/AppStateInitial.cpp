@@ -58,9 +58,9 @@ Task<> AppStateInitial::Execute(CancellationToken token) {
 
     auto& analytics = *_deps.analyticsService;
     analytics.Initialize(sessionId);
-    // Until the game layer identifies the player by the profile's id, a device seen for the first
-    // time is identified by its own id, so that its first session is reported too.
-    if (!analytics.TryIdentifyFromCache()) _deps.identify->Invoke(AnalyticsIdentifyRequest{deviceId});
+    // A device seen for the first time stays unidentified until the game layer identifies the
+    // player by the profile's id: a stand-in identity now would split the first session in two.
+    analytics.TryIdentifyFromCache();
     co_await platform::NextFrame(token);
 
     AnalyticsServiceExtension::SetInitialUserProperties(analytics, deviceId, sessionId, AppVersionExtension::GetFullVersion(version),

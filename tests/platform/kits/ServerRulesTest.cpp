@@ -3,12 +3,16 @@
 // back, and no body or value is larger or deeper than the service takes.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/kits/analytics/IngestionSink.h"
 #include "platform/kits/clouddb/CloudDatabaseServer.h"
 #include "platform/kits/cloudstorage/CloudStorageServer.h"
+#include "platform/kits/cloudstorage/HttpCloudStorage.h"
+#include "platform/kits/cloudstorage/StorageException.h"
 #include "platform/log/LogCapture.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/web/WebRequest.h"
@@ -127,6 +131,67 @@ TEST_F(ServerRules, TheStorageChecksTheSecretNeverHandsItBackAndKeepsNamesInTheB
     EXPECT_EQ(read.bodyText(), "save");
     EXPECT_EQ(read.GetResponseHeader("X-Object-Metadata"), "%7B%7D");
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "escape"));
+}
+
+TEST_F(ServerRules, TheStorageLetsASignedInUserReadAndWriteOnlyItsOwnFolder) {
+    CloudStorageServer server(folder.Path() / "bucket", "s3cret", 1024);
+    server.AddUser("token-a", "g-a");
+    server.AddUser("token-b", "g-b");
+    // The game's own client, each with the credential it holds.
+    const auto client = [&](std::string token) {
+        auto storage = std::make_shared<HttpCloudStorage>(server.address());
+        if (!token.empty()) storage->SetCredential([token] { return token; });
+        return storage;
+    };
+    const std::map<std::string, std::string> secret{{"app_secret", "s3cret"}};
+    const auto put = [&](HttpCloudStorage& storage, const std::string& path, const std::string& text) {
+        auto task = storage.PutBytes(path, std::vector<uint8_t>(text.begin(), text.end()), secret);
+        EXPECT_TRUE(testsupport::StepUntil(runtime, [&] { return task.IsCompleted(); }));
+        try {
+            task.GetResult();
+            return std::string("stored");
+        } catch (const StorageException& e) {
+            return e.Message();
+        }
+    };
+    const auto get = [&](HttpCloudStorage& storage, const std::string& path) {
+        auto task = storage.GetBytes(path, CancellationToken::None());
+        EXPECT_TRUE(testsupport::StepUntil(runtime, [&] { return task.IsCompleted(); }));
+        try {
+            const auto bytes = task.GetResult();
+            return std::string(bytes.begin(), bytes.end());
+        } catch (const StorageException& e) {
+            return e.Message();
+        }
+    };
+    auto a = client("token-a");
+    auto b = client("token-b");
+    ASSERT_EQ(put(*a, "FileSavesV2/g-a", "save of a"), "stored");
+    ASSERT_EQ(put(*b, "FileSavesV2/g-b", "save of b"), "stored");
+    EXPECT_EQ(get(*a, "FileSavesV2/g-a"), "save of a");
+
+    auto anonymous = client("");
+    auto forged = client("token-z");
+    struct Attempt {
+        const char* what;
+        std::string answer;
+        const char* expected;
+    };
+    const Attempt attempts[] = {
+        {"reading another's save", get(*a, "FileSavesV2/g-b"), "Permission denied"},
+        {"overwriting another's save", put(*a, "FileSavesV2/g-b", "forged"), "Permission denied"},
+        {"a folder whose name starts with one's own", put(*a, "FileSavesV2/g-a-2", "x"), "Permission denied"},
+        {"below another's folder", put(*a, "FileSavesV2/g-b/extra", "x"), "Permission denied"},
+        {"the save folder itself", put(*a, "FileSavesV2", "x"), "Permission denied"},
+        {"no credential", get(*anonymous, "FileSavesV2/g-a"), "Sign-in required"},
+        {"no credential writing", put(*anonymous, "FileSavesV2/g-a", "forged"), "Sign-in required"},
+        {"an unknown token", put(*forged, "FileSavesV2/g-a", "forged"), "Sign-in required"},
+    };
+    for (const Attempt& attempt : attempts) EXPECT_EQ(attempt.answer, attempt.expected) << attempt.what;
+    // The raw header a client could forge instead of a token.
+    EXPECT_EQ(Send(WebRequest::Get(server.address() + "/o/FileSavesV2/g-b"), {{"Authorization", "g-b"}}).first, 401);
+    EXPECT_EQ(get(*b, "FileSavesV2/g-b"), "save of b");
+    EXPECT_EQ(get(*a, "FileSavesV2/g-a"), "save of a");
 }
 
 TEST_F(ServerRules, TheAnalyticsSinkTakesOnlyTheProjectsRecordsAndBoundsWhatItHolds) {

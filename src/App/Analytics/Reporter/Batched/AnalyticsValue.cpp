@@ -409,9 +409,10 @@ void AnalyticsValue::Write(std::string& out, bool includeTypeInfo) const {
                 out += '"';
                 AppendSanitized(out, key);
                 out += "\": ";
+                // A shaped value's members are written without type information, but as JSON: their
+                // plain text form would leave a text unquoted and a boolean as True.
                 if (!member) out += "null";
-                else if (container) member->Write(out, includeTypeInfo);
-                else out += member->ToString();
+                else member->Write(out, container && includeTypeInfo);
                 if (++i < count) out += ", ";
             }
             out += '}';

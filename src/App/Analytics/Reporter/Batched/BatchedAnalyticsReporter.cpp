@@ -10,8 +10,10 @@
 #include "platform/compat/DateTime.h"
 #include "platform/compat/Parse.h"
 #include "platform/compat/Text.h"
+#include "platform/io/File.h"
 #include "platform/tasks/Waits.h"
 
+#include "App/Analytics/Reporter/Batched/AnalyticsValueReader.h"
 #include "App/Analytics/Reporter/Batched/BatchedAnalyticsConstants.h"
 #include "Constants/AnalyticsConstants.h"
 #include "Utils/DateTimeExtension.h"
@@ -49,17 +51,19 @@ private:
 std::shared_ptr<BatchedAnalyticsReporter> BatchedAnalyticsReporter::Create(std::string projectToken, std::string ingestionRoot,
                                                                            std::string integrationToken,
                                                                            std::shared_ptr<IHTTPRequestSystem> httpRequestSystem,
-                                                                           std::shared_ptr<IDeviceStateService> deviceStateService) {
+                                                                           std::shared_ptr<IDeviceStateService> deviceStateService,
+                                                                           Keeping keeping) {
     std::shared_ptr<BatchedAnalyticsReporter> reporter(
         new BatchedAnalyticsReporter(std::move(projectToken), std::move(ingestionRoot), std::move(integrationToken),
-                                     std::move(httpRequestSystem), std::move(deviceStateService)));
+                                     std::move(httpRequestSystem), std::move(deviceStateService), std::move(keeping)));
     reporter->Initialize();
+    reporter->LoadKept();
     return reporter;
 }
 
 BatchedAnalyticsReporter::BatchedAnalyticsReporter(std::string projectToken, std::string ingestionRoot, std::string integrationToken,
                                                    std::shared_ptr<IHTTPRequestSystem> httpRequestSystem,
-                                                   std::shared_ptr<IDeviceStateService> deviceStateService)
+                                                   std::shared_ptr<IDeviceStateService> deviceStateService, Keeping keeping)
     : _deviceStateService(std::move(deviceStateService)),
       _projectToken(std::move(projectToken)),
       _trackUrl(Endpoint(AnalyticsConstants::ANALYTICS_TRACK_URL_TEMPLATE, ingestionRoot)),
@@ -67,10 +71,12 @@ BatchedAnalyticsReporter::BatchedAnalyticsReporter(std::string projectToken, std
       _integrationToken(std::move(integrationToken)),
       _httpRequestSystem(std::move(httpRequestSystem)),
       _currentEventsBatch(_trackUrl),
-      _currentUserPropertiesBatch(_engageUrl) {}
+      _currentUserPropertiesBatch(_engageUrl),
+      _keeping(std::move(keeping)) {}
 
 void BatchedAnalyticsReporter::Initialize() {
-    _eventsBatches.clear();
+    // Offline, the closed batches are all there is of the records: a new session keeps them.
+    if (!_keeping.offline) _eventsBatches.clear();
     _currentEventsBatch = BatchData(_trackUrl);
     _currentUserPropertiesBatch = BatchData(_engageUrl);
     if (_sessionCts) _sessionCts->Cancel();
@@ -203,11 +209,33 @@ void BatchedAnalyticsReporter::ReportBatch(BatchData& batch) {
     if (batch.Size() == 0) return;
     _eventsBatches.push_back(batch);
     batch.Clear();
+    if (_keeping.offline) DropOldestBeyondTheBound();
+}
+
+size_t BatchedAnalyticsReporter::queuedRecordCount() const {
+    size_t count = 0;
+    for (const auto& batch : _eventsBatches) count += batch.Size();
+    return count;
+}
+
+void BatchedAnalyticsReporter::DropOldestBeyondTheBound() {
+    size_t count = queuedRecordCount();
+    size_t dropped = 0;
+    while (count > MAX_KEPT_RECORDS && !_eventsBatches.empty()) {
+        count -= _eventsBatches.front().Size();
+        dropped += _eventsBatches.front().Size();
+        _eventsBatches.pop_front();
+    }
+    if (dropped > 0)
+        GameLogger::LogWarning("[BatchedAnalyticsReporter] " + std::to_string(dropped) + " of the oldest unsent records dropped: at most " +
+                               std::to_string(MAX_KEPT_RECORDS) + " are kept.");
 }
 
 void BatchedAnalyticsReporter::Flush() {
     ReportBatch(_currentEventsBatch);
     ReportBatch(_currentUserPropertiesBatch);
+    // Without a connection the batches wait in the queue for a later start.
+    if (_keeping.offline) return;
     while (!_eventsBatches.empty()) {
         BatchData batch = std::move(_eventsBatches.front());
         _eventsBatches.pop_front();
@@ -230,6 +258,13 @@ void BatchedAnalyticsReporter::Dispose() {
     // The session's tasks end with it: nothing of the reporter runs on after its owner let it go.
     if (_sessionCts) _sessionCts->Cancel();
     _distinctId.reset();
+    if (!_keeping.file.empty()) {
+        // Whatever has not been answered yet goes to the next start rather than racing the end of
+        // the process; a record that was on the wire may so arrive twice, under its own id.
+        WriteKept();
+        _disposeCts.Cancel();
+        return;
+    }
     // The final flush has just started its sends ("session end" among them): they get a bounded
     // wait, then whatever still runs is cancelled.
     if (_sendsInFlight > 0) _disposeCts.CancelAfter(DISPOSE_SEND_WAIT_SECONDS);
@@ -240,6 +275,8 @@ Task<> BatchedAnalyticsReporter::SendBatch(std::shared_ptr<BatchedAnalyticsRepor
                                            CancellationToken cancellation) {
     if (batch.Size() == 0) co_return;
     InFlight counted(self->_sendsInFlight);
+    const uint64_t send = self->_nextSend++;
+    self->_unanswered.emplace(send, batch);
     std::string json;
     AnalyticsValue::Of(batch.Events())->Write(json);
     GameLogger::LogTrace("[" + std::string(OWNER) + "]: Reporting batch with " + std::to_string(batch.Size()) + " events: \n" +
@@ -252,6 +289,7 @@ Task<> BatchedAnalyticsReporter::SendBatch(std::shared_ptr<BatchedAnalyticsRepor
     } catch (...) {
         failure = std::current_exception();
     }
+    self->_unanswered.erase(send);
     if (!failure || platform::IsCancellation(failure)) co_return;
     const auto error = platform::ToException(failure);
     GameLogger::LogWarning(std::string(error->TypeName()));
@@ -261,7 +299,7 @@ Task<> BatchedAnalyticsReporter::SendBatch(std::shared_ptr<BatchedAnalyticsRepor
 
 Task<> BatchedAnalyticsReporter::MonitorAndProcessBatches(std::shared_ptr<BatchedAnalyticsReporter> self, CancellationToken session) {
     while (!session.IsCancellationRequested()) {
-        if (!self->_eventsBatches.empty()) {
+        if (!self->_keeping.offline && !self->_eventsBatches.empty()) {
             BatchData batch = std::move(self->_eventsBatches.front());
             self->_eventsBatches.pop_front();
             co_await SendBatch(self, std::move(batch), self->_disposeCts.Token());
@@ -290,7 +328,7 @@ std::string BatchedAnalyticsReporter::IntegrationBody(const std::string& extraPr
 }
 
 Task<> BatchedAnalyticsReporter::SendIntegrationEvent(std::shared_ptr<BatchedAnalyticsReporter> self, CancellationToken session) {
-    if (self->HasSentIntegrationEvent()) co_return;
+    if (self->_keeping.offline || self->HasSentIntegrationEvent()) co_return;
     const std::string body = self->IntegrationBody();
     bool success = false;
     std::exception_ptr failure;
@@ -304,6 +342,91 @@ Task<> BatchedAnalyticsReporter::SendIntegrationEvent(std::shared_ptr<BatchedAna
     if (failure && !platform::IsCancellation(failure))
         GameLogger::LogWarning("[BatchedAnalyticsReporter] Integration not sent: " + platform::ToException(failure)->ToString());
     if (success) self->_deviceStateService->Set(C::HAS_SENT_INTEGRATION_EVENT, "True");
+}
+
+namespace {
+
+constexpr const char* KEPT_ENDPOINT = "endpoint";
+constexpr const char* KEPT_RECORDS = "records";
+constexpr const char* KEPT_TRACK = "track";
+constexpr const char* KEPT_ENGAGE = "engage";
+
+}  // namespace
+
+void BatchedAnalyticsReporter::WriteKept() {
+    // Oldest first: the unanswered sends, the queue, then whatever is still open.
+    std::vector<const BatchData*> batches;
+    for (const auto& [send, batch] : _unanswered) batches.push_back(&batch);
+    for (const auto& batch : _eventsBatches) batches.push_back(&batch);
+    batches.push_back(&_currentEventsBatch);
+    batches.push_back(&_currentUserPropertiesBatch);
+    size_t count = 0;
+    for (const auto* batch : batches) count += batch->Size();
+    auto kept = AnalyticsValue::Array();
+    for (const auto* batch : batches) {
+        if (batch->Size() == 0) continue;
+        // The newest records are the ones kept when there are too many.
+        if (count > MAX_KEPT_RECORDS) {
+            count -= batch->Size();
+            continue;
+        }
+        auto entry = AnalyticsValue::Object();
+        entry->Set(KEPT_ENDPOINT, AnalyticsValue::Of(std::string(batch->URL() == _engageUrl ? KEPT_ENGAGE : KEPT_TRACK)));
+        entry->Set(KEPT_RECORDS, AnalyticsValue::Of(batch->Events()));
+        kept->Add(std::move(entry));
+    }
+    try {
+        if (kept->Count() == 0) {
+            platform::File::Delete(_keeping.file);
+            return;
+        }
+        std::string text;
+        kept->Write(text);
+        std::filesystem::path part = _keeping.file;
+        part += ".part";
+        platform::File::WriteAllText(part, text);
+        platform::File::Move(part, _keeping.file, true);
+    } catch (const platform::Exception& e) {
+        GameLogger::LogWarning("[BatchedAnalyticsReporter] Unsent records not kept: " + e.Message());
+    }
+}
+
+void BatchedAnalyticsReporter::LoadKept() {
+    if (_keeping.file.empty() || !platform::File::EntryExists(_keeping.file)) return;
+    // The file is the queue's now: disposal writes back whatever is still unsent then.
+    std::deque<BatchData> loaded;
+    try {
+        const std::string text = platform::File::ReadAllText(_keeping.file, MAX_KEPT_FILE_BYTES);
+        const auto kept = AnalyticsValueReader::Deserialize(text);
+        if (!kept || !kept->IsArray()) throw platform::FormatException("not a list of batches");
+        size_t count = 0;
+        for (const auto& entry : kept->Values()) {
+            AnalyticsValue::Ptr endpoint;
+            AnalyticsValue::Ptr records;
+            if (!entry || !entry->IsObject() || !entry->TryGetValue(KEPT_ENDPOINT, endpoint) || !endpoint ||
+                !entry->TryGetValue(KEPT_RECORDS, records) || !records || !records->IsArray())
+                throw platform::FormatException("a batch without its endpoint or records");
+            const std::string name = endpoint->AsString();
+            if (name != KEPT_TRACK && name != KEPT_ENGAGE) throw platform::FormatException("an unknown endpoint");
+            BatchData batch(name == KEPT_ENGAGE ? _engageUrl : _trackUrl);
+            for (const auto& record : records->Values()) {
+                if (!record || !record->IsObject()) throw platform::FormatException("a record that is no object");
+                if (batch.Size() >= MAX_BATCH_SIZE || ++count > MAX_KEPT_RECORDS)
+                    throw platform::FormatException("more records than a batch or the file may hold");
+                batch.AddEvent(record);
+            }
+            if (batch.Size() > 0) loaded.push_back(std::move(batch));
+        }
+    } catch (const platform::Exception& e) {
+        GameLogger::LogWarning("[BatchedAnalyticsReporter] Kept records unreadable, dropped: " + e.Message());
+        loaded.clear();
+    }
+    try {
+        platform::File::Delete(_keeping.file);
+    } catch (const platform::Exception& e) {
+        GameLogger::LogWarning("[BatchedAnalyticsReporter] Kept records not removed: " + e.Message());
+    }
+    for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) _eventsBatches.push_front(std::move(*it));
 }
 
 }  // namespace quorvex

@@ -106,10 +106,28 @@ TEST(AnalyticsValue, TextFormsDifferFromTheJsonForBooleansAndTexts) {
     EXPECT_EQ(AnalyticsValue::Of(true)->ToString(), "True");
     EXPECT_EQ(AnalyticsValue::Of(std::string("a\"b"))->ToString(), "a\"b");
     EXPECT_EQ(AnalyticsValue::Null()->ToString(), "null");
-    // A boolean member of a typed object is written by its text form.
-    auto typed = std::make_shared<AnalyticsValue>(AnalyticsValue::ValueTypes::OBJECT, AnalyticsValue::DataTypes::COLOR);
-    typed->Get("flag") = AnalyticsValue::Of(true);
-    EXPECT_EQ(AvWrite(typed), R"({"flag": True})");
+}
+
+TEST(AnalyticsValue, AShapedValueWritesItsMembersAsJson) {
+    // Members of a value of a richer kind (or of none) keep their JSON form: a text stays quoted
+    // and escaped, a boolean lower-case, a nested object plain; no type information on any.
+    for (const auto dataType : {AnalyticsValue::DataTypes::COLOR, AnalyticsValue::DataTypes::UNDEFINED}) {
+        SCOPED_TRACE(static_cast<int>(dataType));
+        auto shaped = std::make_shared<AnalyticsValue>(AnalyticsValue::ValueTypes::OBJECT, dataType);
+        shaped->Get("flag") = AnalyticsValue::Of(true);
+        shaped->Get("name") = AnalyticsValue::Of(std::string("a \"b\", c"));
+        shaped->Get("n") = AnalyticsValue::Of(0.5);
+        shaped->Get("inner")->Set("k", AnalyticsValue::Of(std::string("v")));
+        const std::string written = R"({"flag": true, "name": "a \"b\", c", "n": 0.5, "inner": {"k": "v"}})";
+        EXPECT_EQ(AvWrite(shaped), written);
+        std::string typed;
+        shaped->Write(typed, true);
+        EXPECT_NE(typed.find(std::string("\"Value\": ") + written), std::string::npos) << typed;
+        // What is written reads back as the same members.
+        const AvPtr read = AnalyticsValue::Deserialize(written);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(AvWrite(read), written);
+    }
 }
 
 TEST(AnalyticsValue, KeysAndElementsSetTheKinds) {

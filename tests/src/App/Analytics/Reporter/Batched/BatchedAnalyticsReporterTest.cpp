@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/io/File.h"
 #include "platform/kits/analytics/IngestionSink.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/web/LoopbackServer.h"
@@ -42,6 +43,15 @@ struct BarWorld {
         return BatchedAnalyticsReporter::Create("game-token", root, "integration-token", http, device);
     }
     std::shared_ptr<BatchedAnalyticsReporter> Reporter() { return Reporter(sink.root()); }
+    std::filesystem::path kept = folder.Path() / "unsent.json";
+    std::shared_ptr<BatchedAnalyticsReporter> Keeping(bool offline) {
+        return BatchedAnalyticsReporter::Create("game-token", sink.root(), "integration-token", http, device, {kept, offline});
+    }
+    std::vector<std::string> EventNames() {
+        std::vector<std::string> names;
+        for (const auto& record : Records("track")) names.push_back(record["event"]);
+        return names;
+    }
 
     bool Until(const std::function<bool()>& done) { return testsupport::StepUntil(runtime, done); }
     bool Counts(size_t track, size_t engage) {
@@ -294,4 +304,108 @@ TEST(BatchedAnalyticsReporter, AFinalSendThatHangsIsCancelledAfterTheBoundedWait
     EXPECT_FALSE(watched.expired()) << "the sends get their wait";
     world.Seconds(1.0);
     EXPECT_TRUE(world.Until([&] { return watched.expired(); }));
+}
+
+TEST(BatchedAnalyticsReporter, RecordsUnsentAtDisposalAreKeptAndSentFirstByTheNextReporter) {
+    BarWorld world;
+    world.device->values["Mixpanel.HasIntegratedLibrary"] = "True";
+    auto first = world.Keeping(false);
+    first->Identify("p", AnyMap{}, AnyMap{});
+    ASSERT_TRUE(world.Counts(2, 0));
+    // Answered, not only arrived: a send still unanswered at disposal would be kept too.
+    ASSERT_TRUE(world.Until([&] { return first->sendsInFlight() == 0; }));
+    // Well before the ten-second flush: a start that ends now had these in its open batches only.
+    first->ReportEvent("level start", nullptr, nullptr, false);
+    first->SetUserProperty("coins", std::any(int32_t{5}));
+    first->ReportEvent("session end", nullptr, nullptr, true);
+    first->Dispose();
+    first.reset();
+    ASSERT_TRUE(platform::File::Exists(world.kept));
+    world.Seconds(3);
+    EXPECT_EQ(world.sink.counts().track, 2u) << "nothing of the ended reporter is sent after it";
+
+    auto next = world.Keeping(false);
+    EXPECT_FALSE(platform::File::Exists(world.kept)) << "the queue holds them now";
+    ASSERT_TRUE(world.Counts(4, 1));
+    ASSERT_TRUE(world.Until([&] { return next->sendsInFlight() == 0; }));
+    EXPECT_EQ(world.EventNames(), (std::vector<std::string>{"$identify", "identify_as_event", "level start", "session end"}));
+    const auto records = world.Records("track");
+    EXPECT_EQ(records[2]["id"], "Event2") << "a kept record keeps its own number";
+    EXPECT_EQ(records[2]["properties"]["distinct_id"], "p");
+    EXPECT_EQ(world.Records("engage").at(0)["$set"]["coins"], 5);
+    next->Dispose();
+    EXPECT_FALSE(platform::File::Exists(world.kept)) << "nothing left to keep";
+}
+
+TEST(BatchedAnalyticsReporter, OfflineNothingIsSentAndEveryRecordWaitsForAStartWithAConnection) {
+    BarWorld world;
+    auto offline = world.Keeping(true);
+    offline->Identify("p", AnyMap{}, AnyMap{});
+    for (int i = 0; i < 45; ++i) offline->ReportEvent("tick", nullptr, nullptr, false);
+    offline->ReportEvent("session end", nullptr, nullptr, true);
+    world.Seconds(12);
+    offline->Reset();
+    world.Seconds(1);
+    EXPECT_EQ(world.sink.server().ReceivedCount(), 0u) << "not even the integration request";
+    EXPECT_GT(offline->queuedRecordCount(), 45u) << "a new session keeps the queue";
+    offline->Dispose();
+    offline.reset();
+
+    auto online = world.Keeping(false);
+    ASSERT_TRUE(world.Counts(48, 0));
+    world.Seconds(1);
+    const auto names = world.EventNames();
+    EXPECT_EQ(names.size(), 48u);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "tick"), 45);
+    EXPECT_EQ(names.back(), "session end");
+    EXPECT_TRUE(world.Until([&] { return world.sink.counts().integration == 1; }));
+    online->Dispose();
+}
+
+TEST(BatchedAnalyticsReporter, OfflineOnlyTheNewestRecordsAreKept) {
+    BarWorld world;
+    GameLoggerCapture log;
+    auto offline = world.Keeping(true);
+    offline->Identify("p", AnyMap{}, AnyMap{});
+    const size_t made = BatchedAnalyticsReporter::MAX_KEPT_RECORDS + 100;
+    for (size_t i = 0; i < made; ++i) offline->ReportEvent("n" + std::to_string(i), nullptr, nullptr, false);
+    EXPECT_LE(offline->queuedRecordCount(), BatchedAnalyticsReporter::MAX_KEPT_RECORDS);
+    EXPECT_TRUE(log.Contains("of the oldest unsent records dropped"));
+    offline->Dispose();
+    offline.reset();
+
+    auto online = world.Keeping(false);
+    ASSERT_TRUE(world.Counts(BatchedAnalyticsReporter::MAX_KEPT_RECORDS - 20, 0));
+    world.Seconds(2);
+    const auto names = world.EventNames();
+    ASSERT_FALSE(names.empty());
+    EXPECT_LE(names.size(), BatchedAnalyticsReporter::MAX_KEPT_RECORDS);
+    EXPECT_EQ(names.back(), "n" + std::to_string(made - 1)) << "the newest survive";
+    online->Dispose();
+}
+
+TEST(BatchedAnalyticsReporter, AnUnreadableKeepingFileIsDroppedWithAWarningAndTheReporterRuns) {
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"not JSON", "\x01\x02 garbage"},
+        {"a stray colon", "[:]"},
+        {"an object, not a list", R"({"endpoint": "track"})"},
+        {"an unknown endpoint", R"([{"endpoint": "elsewhere", "records": [{"event": "x"}]}])"},
+        {"records that are not objects", R"([{"endpoint": "track", "records": [1, 2]}])"},
+        {"too deep", std::string(500, '[')},
+        {"too large", "[" + std::string(BatchedAnalyticsReporter::MAX_KEPT_FILE_BYTES, ' ') + "]"},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        BarWorld world;
+        GameLoggerCapture log;
+        world.folder.Write("unsent.json", text);
+        world.device->values["Mixpanel.HasIntegratedLibrary"] = "True";
+        auto reporter = world.Keeping(false);
+        EXPECT_TRUE(log.Contains("[BatchedAnalyticsReporter] Kept records unreadable, dropped: "));
+        EXPECT_EQ(reporter->queuedRecordCount(), 0u);
+        EXPECT_FALSE(platform::File::Exists(world.kept));
+        reporter->Identify("p", AnyMap{}, AnyMap{});
+        EXPECT_TRUE(world.Counts(2, 0));
+        reporter->Dispose();
+    }
 }

@@ -1,0 +1,69 @@
+// The loopback cloud storage reads requests from anyone on the machine: whatever arrives, it
+// answers or closes, writes nothing outside its folder, and stores nothing for a client without
+// the app secret and a signed-in user's token.
+//
+// Input: as fuzz/LoopbackRequests.h reads it; the header is the object metadata, and the
+// credential is metadata that carries the app secret with the token of the user "u".
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "LoopbackRequests.h"
+#include "ScratchFolder.h"
+#include "platform/kits/cloudstorage/CloudStorageServer.h"
+#include "platform/kits/cloudstorage/HttpCloudStorage.h"
+#include "platform/log/Log.h"
+#include "platform/web/UrlEncoding.h"
+
+namespace {
+
+constexpr const char* secret = "f3a9c1d7e25b48a6";
+constexpr const char* userToken = "7d2b9e4f1a6c3058";
+
+struct World {
+    ScratchFolder scratch{"storage-server"};
+    std::filesystem::path store = scratch.folder / "store";
+    platform::CloudStorageServer server{store, secret, 64u << 10};
+    std::string credential = std::string(platform::HttpCloudStorage::metadataHeader) + ": " +
+                             platform::UrlEncoding::Encode(nlohmann::ordered_json{{"app_secret", secret}}.dump()) +
+                             "\r\nAuthorization: Bearer " + userToken;
+    World() { server.AddUser(userToken, "u"); }
+};
+
+// Only the store's own folder, whatever the request named.
+bool OnlyTheStore(const World& world) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(world.scratch.folder, error))
+        if (entry.path() != world.store) return false;
+    return !error;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static World* world = [] {
+        platform::Log::SetStandardErrorEnabled(false);
+        // Leaked on purpose: libFuzzer ends without exit handlers, and the folder is memory-backed.
+        return new World();
+    }();
+    static const std::vector<std::string> methods = {"GET", "PUT", "HEAD", "PUT", "POST", "DELETE"};
+    const auto request = loopbackfuzz::Build(data, size, methods, "/o/", platform::HttpCloudStorage::metadataHeader,
+                                             world->credential);
+    if (request.text.empty()) return 0;
+    const std::string answer = loopbackfuzz::Exchange(world->server.server().port(), request.text);
+    if (!OnlyTheStore(*world)) __builtin_trap();
+    if (!request.raw && request.method == "PUT" && !request.credential && loopbackfuzz::Status(answer) == 200)
+        __builtin_trap();  // stored without the secret
+    // The secret is never handed back.
+    if (answer.find(secret) != std::string::npos) __builtin_trap();
+    // The store lives in memory: it starts again now and then rather than filling it.
+    static int inputs = 0;
+    if (++inputs % 512 == 0) {
+        std::error_code error;
+        std::filesystem::remove_all(world->store, error);
+    }
+    return 0;
+}
