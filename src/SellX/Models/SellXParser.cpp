@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <utility>
 
 #include "platform/Exceptions.h"
@@ -100,8 +101,16 @@ std::optional<SellXCampaigns> SellXParser::ParseSellXCampaigns(const JsonValue& 
         if (!document.is_object()) throw platform::FormatException("The SellX document is not an object.");
         std::vector<std::pair<std::string, SellX_Campaign_Remote>> entries;
         for (const auto& [name, value] : document.items()) {
-            auto remote = platform::JsonBinder::Read<SellX_Campaign_Remote>(value);
-            if (remote.StartTime && remote.EndTime) entries.emplace_back(name, std::move(remote));
+            // Entries that are not objects are no campaigns; a campaign's event that is one is
+            // named when the campaign asks for it.
+            if (!value.is_object()) continue;
+            try {
+                auto remote = platform::JsonBinder::Read<SellX_Campaign_Remote>(value);
+                if (remote.StartTime && remote.EndTime) entries.emplace_back(name, std::move(remote));
+            } catch (const std::exception&) {
+                GameLogger::LogError("[" + std::string(LOG_TAG) + "] : Campaign " + name + " does not read (" +
+                                     platform::ToException(std::current_exception())->Message() + "); the campaign is left out");
+            }
         }
         {
             std::lock_guard lock(_serverConfigMutex);
@@ -109,6 +118,8 @@ std::optional<SellXCampaigns> SellXParser::ParseSellXCampaigns(const JsonValue& 
         }
 
         SellXCampaigns campaigns;
+        // Events left out, named once however many campaigns list them.
+        std::set<std::string> refused;
         for (const auto& [name, remote] : entries) {
             // A campaign whose dates do not read is left out alone; the others apply.
             std::optional<platform::DateTime> start = TryParseDate(name, "StartTime", *remote.StartTime);
@@ -123,7 +134,18 @@ std::optional<SellXCampaigns> SellXParser::ParseSellXCampaigns(const JsonValue& 
                                                              static_cast<int32_t>(i), name));
                     continue;
                 }
-                auto event = ParseSellXEvent(*entry);
+                // An event that does not read is left out alone; the campaign's others apply.
+                std::optional<SellX_Event> event;
+                try {
+                    event = ParseSellXEvent(*entry);
+                } catch (const std::exception&) {
+                    if (refused.insert(eventName).second) {
+                        GameLogger::LogError("[" + std::string(LOG_TAG) + "] : Event " + eventName + " of campaign " + name +
+                                             " does not read (" + platform::ToException(std::current_exception())->Message() +
+                                             "); the event is left out");
+                    }
+                    continue;
+                }
                 if (!event) continue;
                 event->Name = eventName;
                 events.push_back(std::move(*event));
