@@ -37,16 +37,16 @@ chapter_reward_huge||=|coins:9223372036854775807
 chapter_path_asset_id||=|"../../Settings/kits"
 chapters_wrong_type||=|Chapters
 gear_null_fields||=|GearData
-crate_unknown_gear|CRATEFRAMES||silver crate reward "gear:common(no_such_gear, plant)"
+crate_unknown_gear|||silver crate reward "gear:common(no_such_gear, plant)"
 distribution_empty||=|coins_crate
 weight_table_empty||=|silver_crate
 base_values_unplayable||=|is no playable value
-locx_placeholders|LOCXFRAMES|=|[LocXFormatter] The format of
+locx_placeholders||=|[LocXFormatter] The format of
 locx_markup||=|
 locx_null_texts||=|English = null is no text; the built-in text stands
 sellx_bad_dates|||someday
 sellx_unknown_event_kind|||TeleportEvent
-sellx_path_template|SELLXFRAMES||../../Settings/kits
+sellx_path_template|||../../Settings/kits
 deep_document||=|nests deeper than
 datax_cut_short||=|Globals
 locx_cut_short||=|LocX Keys
