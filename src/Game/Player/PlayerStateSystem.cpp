@@ -169,7 +169,6 @@ std::vector<std::string> PlayerStateSystem::CheckStoredValues(PlayerState& state
     amount("experience", state.experience);
     amount("remnant", state.remnant);
     amount("gearDuplicates", state.gearDuplicates);
-    amount("coinsInAllowance", state.coinsInAllowance);
     amount("lifetimeCoins", state.lifetimeCoins);
     amount("lifetimeGems", state.lifetimeGems);
     count("reviveTokens", state.reviveTokens);
@@ -184,7 +183,7 @@ std::vector<std::string> PlayerStateSystem::CheckStoredValues(PlayerState& state
     count("epicGearDuplicates", state.epicGearDuplicates);
     count("legendaryGearDuplicates", state.legendaryGearDuplicates);
     count("playerLevelProgress", state.playerLevelProgress);
-    if (state.playerLevel < 1 || state.playerLevel > MaxPlayerLevel) {
+    if (state.playerLevel < 0 || state.playerLevel > MaxPlayerLevel) {
         lines.push_back("playerLevel = " + std::to_string(state.playerLevel) + " is out of range; 1 stands");
         state.playerLevel = 1;
     }

@@ -209,7 +209,7 @@ public:
     void ClampChapterIndexesToPlayableRange() override;
     // A stored profile (this device's or a downloaded one) is outside data: each amount or count
     // out of its range falls back alone (a negative one to 0, one past MaxStoredAmount to it, a
-    // player level below 1 or past MaxPlayerLevel to 1). Returns a line naming each.
+    // negative player level or one past MaxPlayerLevel to 1). Returns a line naming each.
     static std::vector<std::string> CheckStoredValues(PlayerState& state);
     static constexpr int64_t MaxStoredAmount = 1'000'000'000'000'000;
     static constexpr int32_t MaxPlayerLevel = 1'000'000;

@@ -119,8 +119,8 @@ TEST_F(PlayerStateSystemTest, AStoredOrDownloadedValueOutOfItsRangeFallsBackAlon
          "silverCrateKeys = -2 is out of range; 0 stands"},
         {"negative revive tokens", [](PlayerState& s) { s.reviveTokens = INT32_MIN; }, [](const PlayerState& s) { return s.reviveTokens; }, 0,
          "reviveTokens = -2147483648"},
-        {"player level 0", [](PlayerState& s) { s.playerLevel = 0; }, [](const PlayerState& s) { return s.playerLevel; }, 1,
-         "playerLevel = 0 is out of range; 1 stands"},
+        {"negative player level", [](PlayerState& s) { s.playerLevel = -3; }, [](const PlayerState& s) { return s.playerLevel; }, 1,
+         "playerLevel = -3 is out of range; 1 stands"},
         {"player level at the top", [](PlayerState& s) { s.playerLevel = INT32_MAX; }, [](const PlayerState& s) { return s.playerLevel; }, 1,
          "playerLevel = 2147483647 is out of range; 1 stands"},
     };
