@@ -37,16 +37,16 @@ chapter_reward_huge||=|coins:9223372036854775807
 chapter_path_asset_id||=|"../../Settings/kits"
 chapters_wrong_type||=|Chapters
 gear_null_fields||=|GearData
-crate_unknown_gear|||silver crate reward "gear:common(no_such_gear, plant)"
+crate_unknown_gear|2500||silver crate reward "gear:common(no_such_gear, plant)"
 distribution_empty||=|coins_crate
 weight_table_empty||=|silver_crate
 base_values_unplayable||=|is no playable value
-locx_placeholders||=|[LocXFormatter] The format of
+locx_placeholders|2500|=|[LocXFormatter] The format of
 locx_markup||=|
 locx_null_texts||=|English = null is no text; the built-in text stands
 sellx_bad_dates|||someday
 sellx_unknown_event_kind|||TeleportEvent
-sellx_path_template|||../../Settings/kits
+sellx_path_template|2500||../../Settings/kits
 deep_document||=|nests deeper than
 datax_cut_short||=|Globals
 locx_cut_short||=|LocX Keys
@@ -157,7 +157,7 @@ play() {
 wallet() { sed -n 's/^profile: .*, \([0-9]* gear owned, coins -\{0,1\}[0-9]*, gems -\{0,1\}[0-9]*\)$/\1/p' "$1" | tail -1; }
 
 # The same day on the shipped document, once for each length of day a row compared with it plays.
-cleans=$(while IFS='|' read -r _ count same _; do [ "$same" = "=" ] && echo "${count:-$frames}"; done <<<"$rows" | sort -u)
+cleans=$(while IFS='|' read -r _ count same _; do if [ "$same" = "=" ]; then echo "${count:-$frames}"; fi; done <<<"$rows" | sort -u)
 throttle() { while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done; }
 for count in $cleans; do
   play "$work/clean-$count" "$count" &
