@@ -80,6 +80,13 @@ bool RequiredBool(const JsonValue& object, std::string_view name) {
 
 bool IsEmptyJson(const JsonValue& value) { return StringExtension::IsStringEmptyJson(Json::Write(value)); }
 
+// An asset id names a bundle beside the others: one that could climb out of its folder is refused.
+void RequirePlainAssetId(const std::optional<std::string>& id, const char* what) {
+    if (!id || id->empty()) return;
+    if (*id != "." && *id != ".." && id->find_first_of(std::string_view("/\\:\0", 4)) == std::string::npos) return;
+    throw platform::FormatException(std::string(what) + " \"" + *id + "\" is no asset id");
+}
+
 }  // namespace
 
 platform::DateTime SellXParser::ParseDate(std::string_view text) {
@@ -196,6 +203,8 @@ std::optional<SellX_Event> SellXParser::ParseSellXEvent(const JsonValue& entry) 
     event.Duration = RequiredFloat(entry, "Duration");
     event.EventType = Json::AsText(entry, "EventType");
     event.TemplateAssetId = Json::AsText(entry, "TemplateAssetId");
+    RequirePlainAssetId(event.TemplateAssetId, "TemplateAssetId");
+    if (event.Badge) RequirePlainAssetId(event.Badge->BadgeAssetId, "Badge AssetId");
     event.EventId = RequiredUInt(entry, "EventId");
     event.Order = RequiredInt(entry, "Order");
     return event;

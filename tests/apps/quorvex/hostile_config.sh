@@ -46,7 +46,7 @@ locx_markup||=|
 locx_null_texts||=|English = null is no text; the built-in text stands
 sellx_bad_dates|||someday
 sellx_unknown_event_kind|||TeleportEvent
-sellx_path_template|2500||../../Settings/kits
+sellx_path_template|||../../Settings/kits
 deep_document||=|nests deeper than
 datax_cut_short||=|Globals
 locx_cut_short||=|LocX Keys

@@ -137,6 +137,9 @@ TEST(SellXParser, ABadEventIsLeftOutAloneNamedOnceAndTheOthersApply) {
         {"badge as array", edited([](JsonValue& e) { e["Badge"] = JsonValue::array(); })},
         {"segment data as text", edited([](JsonValue& e) { e["segment data"] = "vip"; })},
         {"attributes as number", edited([](JsonValue& e) { e["EventsData"][0]["ComponentAttributes"] = 9; })},
+        {"a template id that climbs out of its folder", edited([](JsonValue& e) { e["TemplateAssetId"] = "../../Settings/kits"; })},
+        {"a template id of two dots", edited([](JsonValue& e) { e["TemplateAssetId"] = ".."; })},
+        {"a badge id with a backslash", edited([](JsonValue& e) { e["Badge"]["AssetId"] = "a\\b"; })},
         {"an event cut to text", JsonValue(R"({"IsOverridden":true,"EventId":7,"Ord)")},
         {"an event that is null", JsonValue()},
     };
