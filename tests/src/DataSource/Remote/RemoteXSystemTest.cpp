@@ -494,14 +494,18 @@ TEST_F(RemoteXFixture, ALocXRowThatDoesNotReadIsLeftOutAloneAndNamed) {
         {R"("B")", "row 0 is string, no row"},
         {R"(null)", "row 0 is null, no row"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.row);
+    // The fake provider answers its scripts in turn and repeats the last: the first apply of a
+    // case takes up the answer scripted before it.
+    const auto applyOnly = [this](const std::string& document) {
+        Script("LocX Keys", {Json::Parse(document), "a", "h"});
+        EXPECT_EQ(Run(system->ApplyLocX(ConfigSource::Live, {})), "");
         patch->requests.clear();
         reports->lines.clear();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        applyOnly(std::string(R"({"LocX Keys":[)") + c.row + R"(,{"String ID":"A","English":"one","French":null,"German":7}]})");
         GameLoggerCapture rows;
-        Script("LocX Keys", {Json::Parse(std::string(R"({"LocX Keys":[)") + c.row +
-                                         R"(,{"String ID":"A","English":"one","French":null,"German":7}]})"),
-                             "a", "h"});
         EXPECT_EQ(Run(system->ApplyLocX(ConfigSource::Live, {})), "");
         ASSERT_EQ(patch->requests.size(), 1u);
         const auto& table = patch->requests[0].locXData;
@@ -518,8 +522,8 @@ TEST_F(RemoteXFixture, ALocXRowThatDoesNotReadIsLeftOutAloneAndNamed) {
     // A table wrong throughout names a few rows and counts the others.
     std::string many = R"({"LocX Keys":[)";
     for (int i = 0; i < 40; ++i) many += std::string(i ? "," : "") + R"({"String ID":"K)" + std::to_string(i) + R"(","English":null})";
+    applyOnly(many + "]}");
     GameLoggerCapture rows;
-    Script("LocX Keys", {Json::Parse(many + "]}"), "a", "h"});
     EXPECT_EQ(Run(system->ApplyLocX(ConfigSource::Live, {})), "");
     const auto errors = rows.Messages(LogLevel::Error);
     ASSERT_EQ(errors.size(), 6u);
@@ -563,7 +567,7 @@ TEST_F(RemoteXFixture, LiveSellXWithNoCampaignsAndNoCachePublishesAndCachesAnEmp
 }
 
 TEST_F(RemoteXFixture, SellXFailuresAreReportedAndTheOperationSucceeds) {
-    Script("sellx_campaign", {Json::Parse(R"({"c":{"StartTime":"2026-01-01 00:00","EndTime":"2026-02-01 00:00","Events":[]},"x":3})"), "a", "h"});
+    Script("sellx_campaign", {Json::Parse(R"([{"c":{"StartTime":"2026-01-01 00:00","EndTime":"2026-02-01 00:00","Events":[]}}])"), "a", "h"});
     Script("sellx_campaign", Embedded("sellx_campaign", true));
     EXPECT_EQ(Run(system->ApplySellX(ConfigSource::Live, {})), "");
     EXPECT_EQ(Errors().back(), "[RemoteXSystem] : Could not parse SellX configs from server config");

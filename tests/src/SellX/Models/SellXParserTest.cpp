@@ -169,7 +169,7 @@ TEST(SellXParser, ABadEventIsLeftOutAloneNamedOnceAndTheOthersApply) {
 TEST(SellXParser, ACampaignThatDoesNotReadIsLeftOutAloneAndStrayMembersAreNoCampaigns) {
     JsonValue document = Document(Event(), Event());
     document["x"] = 3;
-    document["Broken"] = Json::Parse(R"({"StartTime":5,"EndTime":"2026-10-01 00:00","Events":["first"]})");
+    document["Broken"] = Json::Parse(R"({"StartTime":["2026-09-01 00:00"],"EndTime":"2026-10-01 00:00","Events":["first"]})");
     GameLoggerCapture log;
     const auto campaigns = SellXParser::ParseSellXCampaigns(document, "h");
     ASSERT_TRUE(campaigns.has_value());
