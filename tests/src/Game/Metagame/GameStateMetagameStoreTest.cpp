@@ -102,6 +102,8 @@ struct StorePageTest : ::testing::Test, HubStateWorld {
     std::shared_ptr<RecordingHub> hub;
 
     StorePageTest() {
+        // The tutorial's crate grants the starter weapon, which a crate's reward must name as known gear.
+        store.tables.gear->rows["handgun"] = GearData{"handgun", "Weapon", {}, {}};
         // The profile stamps its own shop resets with the store clock, as in the game.
         playerState->Dispose();
         PlayerStateSystemDependencies profile;
