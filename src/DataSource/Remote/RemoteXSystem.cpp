@@ -1,5 +1,7 @@
 #include "DataSource/Remote/RemoteXSystem.h"
 
+#include <iterator>
+#include <map>
 #include <utility>
 
 #include "platform/Exceptions.h"
@@ -307,24 +309,67 @@ void RemoteXSystem::CachedLocXStep(const Sample& sample) {
     }
 }
 
-LocXCacheInfo RemoteXSystem::ParseLocX(const JsonValue& config, const std::string& appVersion) {
+LocXCacheInfo RemoteXSystem::ParseLocX(const JsonValue& config, const std::string& appVersion, std::vector<std::string>* faults) {
     const JsonValue* rows = config.is_object() && config.contains("LocX Keys") ? &config["LocX Keys"] : nullptr;
     if (!rows || !rows->is_array()) throw platform::InvalidCastException("\"LocX Keys\" is not an array.");
+    // A table gone wrong throughout names its first few rows and counts the rest.
+    constexpr size_t NamedRows = 5;
+    size_t leftOut = 0;
+    std::vector<std::string> named;
+    const auto refuse = [&](size_t index, const std::string& what) {
+        if (++leftOut <= NamedRows) {
+            named.push_back("[LocX] LocX Keys row " + std::to_string(index) + " " + what + "; the built-in text stands");
+        }
+    };
+    static constexpr const char* Languages[] = {"English", "French", "German", "Italian", "Portuguese", "Romanian", "Spanish", "Indonesian"};
     std::map<std::string, Language> table;
-    for (const auto& row : *rows) {
-        const std::optional<std::string> key = platform::Json::AsText(row, "String ID");
-        if (!key) throw platform::ArgumentNullException("key");
+    for (size_t index = 0; index < rows->size(); ++index) {
+        const JsonValue& row = (*rows)[index];
+        if (!row.is_object()) {
+            refuse(index, std::string("is ") + row.type_name() + ", no row");
+            continue;
+        }
+        const auto id = row.find("String ID");
+        if (id == row.end() || !id->is_string() || id->get_ref<const std::string&>().empty()) {
+            refuse(index, "has no \"String ID\"");
+            continue;
+        }
+        const std::string& key = id->get_ref<const std::string&>();
+        // A translation left null is untranslated and shows the English text; English itself
+        // must be a text, and no value may be an array or an object.
+        std::string texts[std::size(Languages)];
+        std::string fault;
+        for (size_t i = 0; i < std::size(Languages) && fault.empty(); ++i) {
+            const auto value = row.find(Languages[i]);
+            if (value == row.end() || value->is_null()) {
+                if (i == 0) fault = "English = null is no text";
+                continue;
+            }
+            if (value->is_object() || value->is_array()) {
+                fault = std::string(Languages[i]) + " = " + platform::Json::Write(*value).substr(0, 40) + " is no text";
+                continue;
+            }
+            texts[i] = *platform::Json::ToText(*value);
+        }
+        if (!fault.empty()) {
+            refuse(index, "\"" + key + "\" " + fault);
+            continue;
+        }
         Language language;
-        language.English = platform::Json::AsText(row, "English").value_or("");
-        language.French = platform::Json::AsText(row, "French").value_or("");
-        language.German = platform::Json::AsText(row, "German").value_or("");
-        language.Italian = platform::Json::AsText(row, "Italian").value_or("");
-        language.Portuguese = platform::Json::AsText(row, "Portuguese").value_or("");
-        language.Romanian = platform::Json::AsText(row, "Romanian").value_or("");
-        language.Spanish = platform::Json::AsText(row, "Spanish").value_or("");
-        language.Indonesian = platform::Json::AsText(row, "Indonesian").value_or("");
-        table[*key] = std::move(language);
+        language.English = std::move(texts[0]);
+        language.French = std::move(texts[1]);
+        language.German = std::move(texts[2]);
+        language.Italian = std::move(texts[3]);
+        language.Portuguese = std::move(texts[4]);
+        language.Romanian = std::move(texts[5]);
+        language.Spanish = std::move(texts[6]);
+        language.Indonesian = std::move(texts[7]);
+        table[key] = std::move(language);
     }
+    if (leftOut > NamedRows) named.push_back("[LocX] " + std::to_string(leftOut - NamedRows) + " more rows of LocX Keys do not read and are left out");
+    if (faults) faults->insert(faults->end(), named.begin(), named.end());
+    else
+        for (const auto& line : named) GameLogger::LogError(line);
     return LocXCacheInfo(appVersion, LOCX_TABLE_NAME, std::move(table));
 }
 
@@ -360,13 +405,15 @@ platform::Task<> RemoteXSystem::LiveLocXStep(Sample sample) {
     }
     std::optional<LocXCacheInfo> table;
     if (!failure) {
+        std::vector<std::string> leftOut;
         co_await platform::SwitchToThreadPool{};
         try {
-            table = ParseLocX(*answer.config, version);
+            table = ParseLocX(*answer.config, version, &leftOut);
         } catch (...) {
             failure = std::current_exception();
         }
         co_await platform::SwitchToMainThread{};
+        for (const auto& line : leftOut) GameLogger::LogError(line);
     }
     if (!failure) {
         try {

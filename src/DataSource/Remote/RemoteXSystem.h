@@ -77,8 +77,11 @@ public:
     bool IsRemoteDataTypeEnabled(RemoteDataType type) const;
     void Dispose() override;
 
-    // The "LocX Keys" rows of a fetched configuration as a table; raises on a malformed table.
-    static LocXCacheInfo ParseLocX(const platform::JsonValue& config, const std::string& appVersion);
+    // The "LocX Keys" rows of a fetched configuration as a table; raises when there is no table.
+    // A row that does not read (no key, no English text, a value that is no text) is left out,
+    // so its built-in row stands; what was left out is said in `faults`, else logged.
+    static LocXCacheInfo ParseLocX(const platform::JsonValue& config, const std::string& appVersion,
+                                   std::vector<std::string>* faults = nullptr);
     static SellXLoadedAnalyticsData MakeSellXAnalyticsData(int32_t unmodifiedCount, const SellXCampaigns& campaigns);
 
 private:

@@ -132,7 +132,8 @@ Task<> GameStateCrate::ShowGear(std::shared_ptr<IScreenSystem> screens, BaseCrat
     try {
         gearData = _deps.gearData->GetData(gear->AssetId);
     } catch (const platform::KeyNotFoundException& error) {
-        GameLogger::LogException(error);
+        // Outside data named the gear: the crate shows it untitled rather than stopping the app.
+        GameLogger::LogError("[GameStateCrate] The crate's gear " + gear->AssetId + " has no gear data: " + error.Message());
     }
     popup->UpdateVisuals(gear->Key(), GearItemHelper::GetTitleKeyForGear(gearData, gear->Key(), gear->ElementType));
     TaskExtensions::ForgetQuietly(LoadGearAsset(gear, cancellationToken), ForgetContexts::GameStateCrate1);

@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <mutex>
+#include <optional>
+#include <set>
 
 #include "platform/Exceptions.h"
 #include "platform/kits/clouddb/ServerValue.h"
@@ -31,42 +34,77 @@ std::string MessageOf(const std::exception& error) {
     return error.what();
 }
 
-// A stored number that does not fit its width, which the record it is in cannot be shown with.
+// A stored score that does not fit its width: the record cannot be ranked, so it is not shown.
 struct OutOfRange {
     std::string key;
 };
 
-// The member as a whole number within [low, high]: 0 when missing or not a number.
-int64_t WholeNumber(const Json& record, const char* key, int64_t low, int64_t high) {
+// A bad value of a record is named once per record and member, however often the lists are read.
+void ReportValue(const std::string& id, const char* key, const Json& value, const char* why, const std::string& fallback) {
+    static std::mutex mutex;
+    static std::set<std::string> named;
+    {
+        std::lock_guard lock(mutex);
+        // Bounded: a board of hostile records names its first few thousand values.
+        if (named.size() >= 4096 || !named.insert(id + '\n' + key).second) return;
+    }
+    GameLogger::LogError("[CloudLeaderboardService] The record of " + id + ": \"" + key + "\" = " + value.dump().substr(0, 64) + " " + why +
+                         "; " + fallback + " stands");
+}
+
+// The member as a whole number within [low, high]; none when it is out of that range. Missing, it
+// is 0; of another type, 0 and named.
+std::optional<int64_t> WholeNumber(const std::string& id, const Json& record, const char* key, int64_t low, int64_t high) {
     const auto found = record.find(key);
-    if (found == record.end() || !found->is_number()) return 0;
+    if (found == record.end()) return 0;
+    if (!found->is_number()) {
+        ReportValue(id, key, *found, "is no number", "0");
+        return 0;
+    }
     if (found->is_number_integer()) {
         if (found->is_number_unsigned()) {
             const auto value = found->get<uint64_t>();
-            if (value > static_cast<uint64_t>(high)) throw OutOfRange{key};
+            if (value > static_cast<uint64_t>(high)) return std::nullopt;
             return static_cast<int64_t>(value);
         }
         const auto value = found->get<int64_t>();
-        if (value < low || value > high) throw OutOfRange{key};
+        if (value < low || value > high) return std::nullopt;
         return value;
     }
     const double value = std::trunc(found->get<double>());
-    if (!(value >= static_cast<double>(low) && value <= static_cast<double>(high))) throw OutOfRange{key};
+    if (!(value >= static_cast<double>(low) && value <= static_cast<double>(high))) return std::nullopt;
     return static_cast<int64_t>(value);
 }
 
-int32_t Int32Of(const Json& record, const char* key) {
-    return static_cast<int32_t>(
-        WholeNumber(record, key, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+// A whole number that falls back alone: out of range it is 0, named.
+int64_t NumberOr0(const std::string& id, const Json& record, const char* key, int64_t low, int64_t high) {
+    if (const auto value = WholeNumber(id, record, key, low, high)) return *value;
+    ReportValue(id, key, record.at(key), "does not fit", "0");
+    return 0;
 }
 
-int64_t Int64Of(const Json& record, const char* key) {
-    return WholeNumber(record, key, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
+int32_t Int32Of(const std::string& id, const Json& record, const char* key) {
+    return static_cast<int32_t>(NumberOr0(id, record, key, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-std::string TextOf(const Json& record, const char* key, const std::string& fallback) {
+int64_t Int64Of(const std::string& id, const Json& record, const char* key) {
+    return NumberOr0(id, record, key, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
+}
+
+// The score ranks the record: one that does not fit leaves the record out.
+int32_t ScoreOf(const std::string& id, const Json& record) {
+    const auto value = WholeNumber(id, record, TotalScore, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    if (!value) throw OutOfRange{TotalScore};
+    return static_cast<int32_t>(*value);
+}
+
+// The member's text; the fallback when it is missing, and, named, when it is no text.
+std::string TextOf(const std::string& id, const Json& record, const char* key, const std::string& fallback) {
     const auto found = record.find(key);
-    return found != record.end() && found->is_string() ? found->get<std::string>() : fallback;
+    if (found == record.end()) return fallback;
+    if (found->is_string()) return found->get<std::string>();
+    ReportValue(id, key, *found, "is no text", fallback.empty() ? "no text" : "\"" + fallback + "\"");
+    return fallback;
 }
 
 // One list row with the time of its record's last write.
@@ -75,24 +113,24 @@ struct Row {
     int64_t lastUpdated = 0;
 };
 
-// The row of a child that holds a record; none for any other child, and for a record with a
-// number out of range, which is logged.
+// The row of a child that holds a record; none for any other child, and for a record whose score
+// does not fit, which is logged. Any other bad value falls back alone.
 std::optional<Row> RowOf(const DataSnapshot& child) {
     const Json& record = child.Value();
     if (!record.is_object()) return std::nullopt;
+    const std::string& id = child.Key();
     try {
         Row row;
-        row.entry.userId = child.Key();
-        row.entry.username = TextOf(record, Username, "Unknown");
-        row.entry.totalScore = Int32Of(record, TotalScore);
-        row.entry.avatarId = Int32Of(record, AvatarId);
-        row.entry.frameId = Int32Of(record, FrameId);
-        row.entry.country = TextOf(record, Country, "");
-        row.lastUpdated = Int64Of(record, LastUpdated);
+        row.entry.userId = id;
+        row.entry.username = TextOf(id, record, Username, "Unknown");
+        row.entry.totalScore = ScoreOf(id, record);
+        row.entry.avatarId = Int32Of(id, record, AvatarId);
+        row.entry.frameId = Int32Of(id, record, FrameId);
+        row.entry.country = TextOf(id, record, Country, "");
+        row.lastUpdated = Int64Of(id, record, LastUpdated);
         return row;
     } catch (const OutOfRange& bad) {
-        GameLogger::LogWarning("[CloudLeaderboardService] Skipping the record of " + child.Key() + ": its \"" + bad.key +
-                               "\" does not fit");
+        GameLogger::LogWarning("[CloudLeaderboardService] Skipping the record of " + id + ": its \"" + bad.key + "\" does not fit");
         return std::nullopt;
     }
 }
@@ -274,12 +312,7 @@ Task<LeaderboardRanks> CloudLeaderboardService::GetPlayerRanks(std::string userI
         int64_t earlier = 0;
         for (const DataSnapshot& child : equal.Children()) {
             if (child.Key() == userId || !child.Value().is_object()) continue;
-            int64_t time = 0;
-            try {
-                time = Int64Of(child.Value(), LastUpdated);
-            } catch (const OutOfRange&) {
-                continue;
-            }
+            const int64_t time = Int64Of(child.Key(), child.Value(), LastUpdated);
             if (time < player->lastUpdated) ++earlier;
         }
         ranks.first = static_cast<int32_t>(higher + earlier + 1);
@@ -312,7 +345,7 @@ Task<LeaderboardPlayerProfile> CloudLeaderboardService::GetPlayerProfile(std::st
         const DataSnapshot own = co_await _players->Child(userId).GetValueAsync();
         if (!own.Value().is_object()) co_return profile;
         if (const std::optional<Row> row = RowOf(own)) {
-            profile.username = TextOf(own.Value(), Username, "");
+            profile.username = TextOf(userId, own.Value(), Username, "");
             profile.totalScore = row->entry.totalScore;
             profile.avatarId = row->entry.avatarId;
             profile.frameId = row->entry.frameId;

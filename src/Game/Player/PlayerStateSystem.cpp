@@ -53,6 +53,9 @@ PlayerStateSystem::PlayerStateSystem(PlayerStateSystemDependencies dependencies,
     if (_deps.storage->Has()) {
         GameLogger::LogInformation("[PlayerStateSystem] Existing state found, loading");
         _state = _deps.storage->Fetch();
+        const auto fellBack = CheckStoredValues(_state);
+        for (const auto& line : fellBack) GameLogger::LogError("[PlayerStateSystem] The stored profile's " + line);
+        if (!fellBack.empty()) MarkDirty();
         ClampChapterIndexesToPlayableRange();
     } else {
         // The storage has already moved an unreadable profile aside, so this never writes over one.
@@ -147,6 +150,46 @@ int32_t PlayerStateSystem::GetMaxPlayableChapterIndex() {
     return 0;
 }
 
+std::vector<std::string> PlayerStateSystem::CheckStoredValues(PlayerState& state) {
+    std::vector<std::string> lines;
+    const auto amount = [&](const char* name, int64_t& value) {
+        if (value >= 0 && value <= MaxStoredAmount) return;
+        const int64_t fallback = value < 0 ? 0 : MaxStoredAmount;
+        lines.push_back(std::string(name) + " = " + std::to_string(value) + " is out of range; " + std::to_string(fallback) + " stands");
+        value = fallback;
+    };
+    const auto count = [&](const char* name, int32_t& value) {
+        if (value >= 0) return;
+        lines.push_back(std::string(name) + " = " + std::to_string(value) + " is out of range; 0 stands");
+        value = 0;
+    };
+    amount("coins", state.coins);
+    amount("gems", state.gems);
+    amount("energy", state.energy);
+    amount("experience", state.experience);
+    amount("remnant", state.remnant);
+    amount("gearDuplicates", state.gearDuplicates);
+    amount("lifetimeCoins", state.lifetimeCoins);
+    amount("lifetimeGems", state.lifetimeGems);
+    count("reviveTokens", state.reviveTokens);
+    count("reviveTimesAllowed", state.reviveTimesAllowed);
+    count("silverCrateKeys", state.silverCrateKeys);
+    count("goldCrateKeys", state.goldCrateKeys);
+    count("silverCrateAdsWatched", state.silverCrateAdsWatched);
+    count("goldenCrateAdsWatched", state.goldenCrateAdsWatched);
+    count("goldenCrateOpenCount", state.goldenCrateOpenCount);
+    count("uncommonGearDuplicates", state.uncommonGearDuplicates);
+    count("rareGearDuplicates", state.rareGearDuplicates);
+    count("epicGearDuplicates", state.epicGearDuplicates);
+    count("legendaryGearDuplicates", state.legendaryGearDuplicates);
+    count("playerLevelProgress", state.playerLevelProgress);
+    if (state.playerLevel < 0 || state.playerLevel > MaxPlayerLevel) {
+        lines.push_back("playerLevel = " + std::to_string(state.playerLevel) + " is out of range; 1 stands");
+        state.playerLevel = 1;
+    }
+    return lines;
+}
+
 void PlayerStateSystem::ClampChapterIndexesToPlayableRange() {
     const auto max = GetMaxPlayableChapterIndex();
     const auto selected = std::clamp(_state.currentSelectedChapter, 0, max);
@@ -226,6 +269,8 @@ PlayerStateGetStateResponse PlayerStateSystem::Invoke(const PlayerStateGetStateR
 
 PlayerStateOverwriteResponse PlayerStateSystem::Invoke(const PlayerStateOverwriteRequest& request) {
     _state = request.newState;
+    // A downloaded save comes this way.
+    for (const auto& line : CheckStoredValues(_state)) GameLogger::LogError("[PlayerStateSystem] The new profile's " + line);
     MarkDirty();
     return {};
 }

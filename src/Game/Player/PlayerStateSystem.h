@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "Contracts/ISellXStorage.h"
@@ -206,6 +207,12 @@ public:
     void MarkDirty() override;
     // Marks the record when it moves either index.
     void ClampChapterIndexesToPlayableRange() override;
+    // A stored profile (this device's or a downloaded one) is outside data: each amount or count
+    // out of its range falls back alone (a negative one to 0, one past MaxStoredAmount to it, a
+    // negative player level or one past MaxPlayerLevel to 1). Returns a line naming each.
+    static std::vector<std::string> CheckStoredValues(PlayerState& state);
+    static constexpr int64_t MaxStoredAmount = 1'000'000'000'000'000;
+    static constexpr int32_t MaxPlayerLevel = 1'000'000;
     // The time service's local wall-clock time, which the profile's own time stamps use.
     platform::DateTime LocalNow() override;
 

@@ -96,13 +96,33 @@ std::shared_ptr<IResourceGroup> StoreSystem::PrepareResources(const std::string&
     std::string fault;
     try {
         auto group = _deps.converter->ConvertAndSquash(_deps.parser->Parse(resourceString));
-        if (group && !group->Items().empty()) return group;
-        fault = "holds nothing";
+        if (group && !group->Items().empty()) {
+            // A gear the gear data does not know could be granted but never shown or used.
+            const std::string unknown = UnknownGearOf(*group);
+            if (unknown.empty()) return group;
+            fault = "names the unknown gear " + unknown;
+        } else {
+            fault = "holds nothing";
+        }
     } catch (const platform::Exception& error) {
         fault = "does not read: " + error.Message();
     }
     ReportTextOnce(purpose, resourceString, fault);
     return nullptr;
+}
+
+std::string StoreSystem::UnknownGearOf(const IResourceGroup& group) const {
+    if (!_deps.gearData) return {};
+    for (const auto& item : group.Items()) {
+        const auto gear = std::dynamic_pointer_cast<GearResourceItem>(item);
+        if (!gear) continue;
+        try {
+            (void)_deps.gearData->GetData(gear->AssetId);
+        } catch (const platform::KeyNotFoundException&) {
+            return gear->AssetId;
+        }
+    }
+    return {};
 }
 
 void StoreSystem::ReportTextOnce(const std::string& purpose, const std::string& resourceString, const std::string& fault) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <utility>
 
 #include "platform/Exceptions.h"
@@ -79,6 +80,13 @@ bool RequiredBool(const JsonValue& object, std::string_view name) {
 
 bool IsEmptyJson(const JsonValue& value) { return StringExtension::IsStringEmptyJson(Json::Write(value)); }
 
+// An asset id names a bundle beside the others: one that could climb out of its folder is refused.
+void RequirePlainAssetId(const std::optional<std::string>& id, const char* what) {
+    if (!id || id->empty()) return;
+    if (*id != "." && *id != ".." && id->find_first_of(std::string_view("/\\:\0", 4)) == std::string::npos) return;
+    throw platform::FormatException(std::string(what) + " \"" + *id + "\" is no asset id");
+}
+
 }  // namespace
 
 platform::DateTime SellXParser::ParseDate(std::string_view text) {
@@ -100,8 +108,16 @@ std::optional<SellXCampaigns> SellXParser::ParseSellXCampaigns(const JsonValue& 
         if (!document.is_object()) throw platform::FormatException("The SellX document is not an object.");
         std::vector<std::pair<std::string, SellX_Campaign_Remote>> entries;
         for (const auto& [name, value] : document.items()) {
-            auto remote = platform::JsonBinder::Read<SellX_Campaign_Remote>(value);
-            if (remote.StartTime && remote.EndTime) entries.emplace_back(name, std::move(remote));
+            // Entries that are not objects are no campaigns; a campaign's event that is one is
+            // named when the campaign asks for it.
+            if (!value.is_object()) continue;
+            try {
+                auto remote = platform::JsonBinder::Read<SellX_Campaign_Remote>(value);
+                if (remote.StartTime && remote.EndTime) entries.emplace_back(name, std::move(remote));
+            } catch (const std::exception&) {
+                GameLogger::LogError("[" + std::string(LOG_TAG) + "] : Campaign " + name + " does not read (" +
+                                     platform::ToException(std::current_exception())->Message() + "); the campaign is left out");
+            }
         }
         {
             std::lock_guard lock(_serverConfigMutex);
@@ -109,6 +125,8 @@ std::optional<SellXCampaigns> SellXParser::ParseSellXCampaigns(const JsonValue& 
         }
 
         SellXCampaigns campaigns;
+        // Events left out, named once however many campaigns list them.
+        std::set<std::string> refused;
         for (const auto& [name, remote] : entries) {
             // A campaign whose dates do not read is left out alone; the others apply.
             std::optional<platform::DateTime> start = TryParseDate(name, "StartTime", *remote.StartTime);
@@ -123,7 +141,18 @@ std::optional<SellXCampaigns> SellXParser::ParseSellXCampaigns(const JsonValue& 
                                                              static_cast<int32_t>(i), name));
                     continue;
                 }
-                auto event = ParseSellXEvent(*entry);
+                // An event that does not read is left out alone; the campaign's others apply.
+                std::optional<SellX_Event> event;
+                try {
+                    event = ParseSellXEvent(*entry);
+                } catch (const std::exception&) {
+                    if (refused.insert(eventName).second) {
+                        GameLogger::LogError("[" + std::string(LOG_TAG) + "] : Event " + eventName + " of campaign " + name +
+                                             " does not read (" + platform::ToException(std::current_exception())->Message() +
+                                             "); the event is left out");
+                    }
+                    continue;
+                }
                 if (!event) continue;
                 event->Name = eventName;
                 events.push_back(std::move(*event));
@@ -174,6 +203,8 @@ std::optional<SellX_Event> SellXParser::ParseSellXEvent(const JsonValue& entry) 
     event.Duration = RequiredFloat(entry, "Duration");
     event.EventType = Json::AsText(entry, "EventType");
     event.TemplateAssetId = Json::AsText(entry, "TemplateAssetId");
+    RequirePlainAssetId(event.TemplateAssetId, "TemplateAssetId");
+    if (event.Badge) RequirePlainAssetId(event.Badge->BadgeAssetId, "Badge AssetId");
     event.EventId = RequiredUInt(entry, "EventId");
     event.Order = RequiredInt(entry, "Order");
     return event;

@@ -17,7 +17,8 @@ namespace quorvex {
 // that document is kept under a lock.
 class SellXParser {
 public:
-    // None when the document cannot be parsed; nothing is logged for that.
+    // None when the document is not an object; nothing is logged for that. A campaign or event
+    // that does not read is logged and left out alone.
     static std::optional<SellXCampaigns> ParseSellXCampaigns(const platform::JsonValue& document, const std::string& hash);
     // The JSON text of the "EventsData" member of the named entry of the last parsed document;
     // none before any parse or for a name that is not an entry of it.
@@ -25,7 +26,8 @@ public:
     // Exactly "yyyy-MM-dd HH:mm"; anything else raises FormatException.
     static platform::DateTime ParseDate(std::string_view text);
 
-    // None for an event that is not overridden or lacks one of its required parts.
+    // None for an event that is not overridden or lacks one of its required parts; a part that
+    // does not read raises.
     static std::optional<SellX_Event> ParseSellXEvent(const platform::JsonValue& entry);
     static std::vector<SellX_Trigger> ParseSellXTriggers(const platform::JsonValue& triggers);
     static std::vector<SellX_PopupPlacement> ParseSellXPopupPlacements(const platform::JsonValue& placements);

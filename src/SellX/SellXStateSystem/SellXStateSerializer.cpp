@@ -135,11 +135,15 @@ std::string TextOf(const JsonValue& object, const char* name) {
     return member->get<std::string>();
 }
 
-int32_t IntOf(const JsonValue& object, const char* name) {
+// An enumeration's integer, which must name one of its values [0, last].
+int32_t IntOf(const JsonValue& object, const char* name, int32_t last) {
     const JsonValue* member = MemberOf(object, name);
     if (!member || member->is_null()) return 0;
     if (!member->is_number_integer()) Unreadable(std::string("\"") + name + "\" is not an integer");
-    return member->get<int32_t>();
+    const bool inRange = member->is_number_unsigned() ? member->get<uint64_t>() <= static_cast<uint64_t>(last)
+                                                       : member->get<int64_t>() >= 0 && member->get<int64_t>() <= last;
+    if (!inRange) Unreadable(std::string("\"") + name + "\" = " + member->dump() + " is out of range");
+    return static_cast<int32_t>(member->get<int64_t>());
 }
 
 std::optional<platform::DateTime> TimeOf(const JsonValue& object, const char* name) {
@@ -157,6 +161,48 @@ void ReadMap(const JsonValue& object, const char* name, OrderedMap<std::string, 
         if (!value.is_string()) Unreadable("the value of \"" + key + "\" is not a text");
         into[key] = value.get<std::string>();
     }
+}
+
+std::string MessageOf(const std::exception& error) {
+    if (const auto* own = dynamic_cast<const platform::Exception*>(&error)) return own->Message();
+    return error.what();
+}
+
+std::shared_ptr<SellXEventState> ReadEvent(const std::string& name, const JsonValue& value) {
+    if (!value.is_object()) Unreadable("the event \"" + name + "\" is not an object");
+    auto event = std::make_shared<SellXEventState>();
+    event->ownerName = TextOf(value, "ownerName");
+    event->name = TextOf(value, "name");
+    event->lifecycle = static_cast<SellXEventState::LifecycleState>(
+        IntOf(value, "lifecycle", static_cast<int32_t>(SellXEventState::LifecycleState::Ended)));
+    event->type = static_cast<SellXEventType>(IntOf(value, "type", static_cast<int32_t>(SellXEventType::QuestsEvent)));
+    event->startTime = TimeOf(value, "startTime");
+    event->endTime = TimeOf(value, "endTime");
+    ReadMap(value, "state", event->state);
+    return event;
+}
+
+// A campaign record; an event record in it that does not read is said in `leftOut` and left
+// out alone, or raises when there is no `leftOut`.
+std::shared_ptr<SellXCampaignState> ReadCampaign(const JsonValue& item, std::vector<std::string>* leftOut) {
+    if (!item.is_object()) Unreadable("a campaign is not an object");
+    auto campaign = std::make_shared<SellXCampaignState>();
+    campaign->name = TextOf(item, "name");
+    campaign->lifecycle = static_cast<SellXCampaignState::LifecycleState>(
+        IntOf(item, "lifecycle", static_cast<int32_t>(SellXCampaignState::LifecycleState::Ended)));
+    ReadMap(item, "state", campaign->state);
+    if (const JsonValue* events = MemberOf(item, "events"); events && !events->is_null()) {
+        if (!events->is_object()) Unreadable("\"events\" is not an object");
+        for (const auto& [name, value] : events->items()) {
+            try {
+                campaign->events[name] = ReadEvent(name, value);
+            } catch (const std::exception& error) {
+                if (!leftOut) throw;
+                leftOut->push_back("the event record " + name + " of campaign " + campaign->name + ": " + MessageOf(error));
+            }
+        }
+    }
+    return campaign;
 }
 
 }  // namespace
@@ -196,32 +242,20 @@ std::string SellXStateSerializer::Write(const ISellXStateSystem::CampaignStates&
     return out;
 }
 
-ISellXStateSystem::CampaignStates SellXStateSerializer::Read(std::string_view text) {
+ISellXStateSystem::CampaignStates SellXStateSerializer::Read(std::string_view text, std::vector<std::string>* leftOut) {
     const JsonValue document = platform::Json::Parse(text);
     if (!document.is_array()) Unreadable("it is not an array");
     ISellXStateSystem::CampaignStates campaigns;
-    for (const JsonValue& item : document) {
-        if (!item.is_object()) Unreadable("a campaign is not an object");
-        auto campaign = std::make_shared<SellXCampaignState>();
-        campaign->name = TextOf(item, "name");
-        campaign->lifecycle = static_cast<SellXCampaignState::LifecycleState>(IntOf(item, "lifecycle"));
-        ReadMap(item, "state", campaign->state);
-        if (const JsonValue* events = MemberOf(item, "events"); events && !events->is_null()) {
-            if (!events->is_object()) Unreadable("\"events\" is not an object");
-            for (const auto& [name, value] : events->items()) {
-                if (!value.is_object()) Unreadable("the event \"" + name + "\" is not an object");
-                auto event = std::make_shared<SellXEventState>();
-                event->ownerName = TextOf(value, "ownerName");
-                event->name = TextOf(value, "name");
-                event->lifecycle = static_cast<SellXEventState::LifecycleState>(IntOf(value, "lifecycle"));
-                event->type = static_cast<SellXEventType>(IntOf(value, "type"));
-                event->startTime = TimeOf(value, "startTime");
-                event->endTime = TimeOf(value, "endTime");
-                ReadMap(value, "state", event->state);
-                campaign->events[name] = std::move(event);
-            }
+    for (size_t index = 0; index < document.size(); ++index) {
+        try {
+            campaigns.push_back(ReadCampaign(document[index], leftOut));
+        } catch (const std::exception& error) {
+            if (!leftOut) throw;
+            const JsonValue& item = document[index];
+            const auto name = item.is_object() ? item.find("name") : item.end();
+            const std::string named = name != item.end() && name->is_string() ? " " + name->get<std::string>() : "";
+            leftOut->push_back("the campaign record " + std::to_string(index) + named + ": " + MessageOf(error));
         }
-        campaigns.push_back(std::move(campaign));
     }
     return campaigns;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "SellX/SellXStateSystem/ISellXStateSystem.h"
 
@@ -14,8 +15,10 @@ public:
     // Appends to out, which keeps its capacity between saves.
     static void Write(const ISellXStateSystem::CampaignStates& campaigns, std::string& out);
     static std::string Write(const ISellXStateSystem::CampaignStates& campaigns);
-    // FormatException for text that is not such an array.
-    static ISellXStateSystem::CampaignStates Read(std::string_view text);
+    // FormatException for text that is not such an array. A campaign or event record that does
+    // not read (a value of the wrong type, an enumeration out of range) is said in `leftOut` and
+    // left out alone; without `leftOut` it raises too.
+    static ISellXStateSystem::CampaignStates Read(std::string_view text, std::vector<std::string>* leftOut = nullptr);
 };
 
 }  // namespace quorvex

@@ -19,11 +19,29 @@ SellXStateSystem::SellXStateSystem(std::shared_ptr<ISellXStorage> stateStorage, 
       _unreadableStateFolder(std::move(unreadableStateFolder)) {
     const std::string stored = _stateStorage->FetchSellX();
     if (stored.empty()) return;
+    std::vector<std::string> leftOut;
     try {
-        _campaignStates = SellXStateSerializer::Read(stored);
+        _campaignStates = SellXStateSerializer::Read(stored, &leftOut);
     } catch (const std::exception& error) {
         _campaignStates.clear();
         SetAsideUnreadable(stored, error);
+        return;
+    }
+    // A record that does not read costs only itself: its campaign or event starts afresh, and the
+    // stored text is kept as it was for a look.
+    if (leftOut.empty()) return;
+    for (const auto& record : leftOut) GameLogger::LogError("[SellXStateSystem] : Stored SellX state: " + record + "; it is left out");
+    KeepAside(stored);
+}
+
+void SellXStateSystem::KeepAside(const std::string& stored) {
+    if (_unreadableStateFolder.empty()) return;
+    const auto path = _unreadableStateFolder / UNREADABLE_STATE_FILENAME;
+    try {
+        platform::File::WriteAllText(path, stored);
+        GameLogger::LogInformation("[SellXStateSystem] : Unreadable SellX state kept at " + path.string());
+    } catch (const std::exception& writeError) {
+        GameLogger::LogError(std::string("[SellXStateSystem] : Could not keep the unreadable SellX state: ") + writeError.what());
     }
 }
 
@@ -32,15 +50,7 @@ void SellXStateSystem::SetAsideUnreadable(const std::string& stored, const std::
     const std::string type = failure ? failure->TypeName() : "Exception";
     const std::string message = failure ? failure->Message() : error.what();
     GameLogger::LogError("[SellXStateSystem] : Stored SellX state is not readable, starting with no campaigns. " + type + ": " + message);
-    if (!_unreadableStateFolder.empty()) {
-        const auto path = _unreadableStateFolder / UNREADABLE_STATE_FILENAME;
-        try {
-            platform::File::WriteAllText(path, stored);
-            GameLogger::LogInformation("[SellXStateSystem] : Unreadable SellX state kept at " + path.string());
-        } catch (const std::exception& writeError) {
-            GameLogger::LogError(std::string("[SellXStateSystem] : Could not keep the unreadable SellX state: ") + writeError.what());
-        }
-    }
+    KeepAside(stored);
     if (!_analyticsHandler) return;
     AnalyticsReportEventRequest report;
     report.eventName = "error message";

@@ -34,6 +34,8 @@ public:
 
 private:
     void SetAsideUnreadable(const std::string& stored, const std::exception& error);
+    // Writes the stored text beside the profile, so that what was not read can be looked at.
+    void KeepAside(const std::string& stored);
 
     std::shared_ptr<ISellXStorage> _stateStorage;
     std::shared_ptr<AnalyticsHandler> _analyticsHandler;

@@ -2,8 +2,9 @@
 # A day of play on remote configuration an operator got wrong. Each row of the table edits one
 # thing in a copy of "remoteconfig/default.json" and plays a seeded, shortened day on a copy of a
 # profile that a run on the shipped document left behind. Every run exits 0 with its summary,
-# never enters the error state, opens the profile as it was (nothing lost), and its log names the
-# value that fell back. The rows run side by side.
+# never enters the error state, opens the profile as it was, and its log names the value that fell
+# back. Where the value cannot change what the player earns, nothing is lost: the day ends with the
+# same coins, gems and gear as the same day on the shipped document. The rows run side by side.
 # Arguments: the content folder, then the runner's command (an emulator first when cross-built).
 set -euo pipefail
 content=$1
@@ -13,41 +14,43 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export TMPDIR="$work/tmp"
 mkdir -p "$TMPDIR"
-# Frames per start of the shortened day, rows side by side, and (to look at a few) the rows to play.
+# Frames per start of the shortened day (rows that must play further name their own), rows side by
+# side, and (to look at a few) the rows to play.
 frames=${QUORVEX_HOSTILE_FRAMES:-300}
 jobs=${QUORVEX_HOSTILE_JOBS:-4}
 only=${QUORVEX_HOSTILE_ROWS:-}
 
-# name | what the log must name; "" where the shortened day may not reach the value (a crate's
-# reward, a text on a later screen, a popup's template) or nothing falls back (markup is shown as
-# it stands): those rows still exit 0 with their summary on the profile as it was.
+# name | frames a start ("" for the default) | "=" where the wallets must equal the shipped
+# document's day | what the log must name ("" where nothing falls back: markup is shown as it
+# stands). A row without "=" plants a value that changes what the day can earn: a crate that is
+# not sold, a live-ops campaign or event left out, a popup refused.
 rows=$(cat <<'TABLE'
-globals_resource_text|"Silver Crate Reward" = "-1"
-globals_wrong_type|"Silver Crate Ads Per Day" = "three"
-globals_null|"Golden Crate Reward"
-globals_number_value|"Revive Tokens Required"
-energy_cost_negative|"PlayGameEnergyCost" = "-50"
-energy_refill_zero|"MinutesToRefillEnergy" = "0"
-energy_reward_huge|"FirstPanelReward" = "99999999999999"
-chapter_reward_unparseable|Req1Reward" = "coins:lots"
-chapter_reward_huge|coins:9223372036854775807
-chapter_path_asset_id|"../../Settings/kits"
-chapters_wrong_type|Chapters
-gear_null_fields|GearData
-crate_unknown_gear|
-distribution_empty|coins_crate
-weight_table_empty|silver_crate
-base_values_unplayable|is no playable value
-locx_placeholders|
-locx_markup|
-locx_null_texts|
-sellx_bad_dates|someday
-sellx_unknown_event_kind|TeleportEvent
-sellx_path_template|
-deep_document|nests deeper than
-datax_cut_short|Globals
-locx_cut_short|LocX Keys
-sellx_cut_short|Could not parse SellX configs
+globals_resource_text||=|"Silver Crate Reward" = "-1"
+globals_wrong_type||=|"Silver Crate Ads Per Day" = "three"
+globals_null||=|"Golden Crate Reward"
+globals_number_value||=|"Revive Tokens Required"
+energy_cost_negative||=|"PlayGameEnergyCost" = "-50"
+energy_refill_zero||=|"MinutesToRefillEnergy" = "0"
+energy_reward_huge||=|"FirstPanelReward" = "99999999999999"
+chapter_reward_unparseable||=|Req1Reward" = "coins:lots"
+chapter_reward_huge||=|coins:9223372036854775807
+chapter_path_asset_id||=|"../../Settings/kits"
+chapters_wrong_type||=|Chapters
+gear_null_fields||=|GearData
+crate_unknown_gear|2500||silver crate reward "gear:common(no_such_gear, plant)"
+distribution_empty||=|coins_crate
+weight_table_empty||=|silver_crate
+base_values_unplayable||=|is no playable value
+locx_placeholders|2500|=|[LocXFormatter] The format of
+locx_markup||=|
+locx_null_texts||=|English = null is no text; the built-in text stands
+sellx_bad_dates|||someday
+sellx_unknown_event_kind|||TeleportEvent
+sellx_path_template|||../../Settings/kits
+deep_document||=|nests deeper than
+datax_cut_short||=|Globals
+locx_cut_short||=|LocX Keys
+sellx_cut_short|||Event spring_offer_popup of campaign Spring Campaign does not read
 TABLE
 )
 if [ -n "$only" ]; then rows=$(grep -E "^($(echo "$only" | tr ' ' '|'))\|" <<<"$rows"); fi
@@ -133,30 +136,49 @@ PY
 mkdir -p "$work/base/data"
 XDG_CACHE_HOME="$work/base/cache" "${runner[@]}" --content "$content" --data "$work/base/data" --seed 1 --days 1 --frames "$frames" >"$work/base/run.out" 2>"$work/base/run.err" ||
   { sed -n '1,80p' "$work/base/run.err" >&2; echo "hostile config: the shipped document's run failed" >&2; exit 1; }
-held=$(grep '^profile: ' "$work/base/run.out" | tail -1)
 
-play_row() {
-  local name=$1 dir="$work/$1"
+# Plays the day of one folder under $work on its own copy of the base profile; an edit of the
+# document first when a row is named.
+play() {
+  local dir=$1 count=$2 row=${3:-}
   mkdir -p "$dir"
   cp -r "$content" "$dir/content"
   cp -r "$work/base/data" "$dir/data"
   [ -d "$work/base/cache" ] && cp -r "$work/base/cache" "$dir/cache"
   rm -f "$dir/data/autoplay-plan.txt"
-  edit "$dir/content/remoteconfig/default.json" "$name" || { echo "edit failed" >"$dir/why"; return; }
+  if [ -n "$row" ]; then edit "$dir/content/remoteconfig/default.json" "$row" || { echo "edit failed" >"$dir/why"; return; }; fi
   local status=0
-  XDG_CACHE_HOME="$dir/cache" "${runner[@]}" --content "$dir/content" --data "$dir/data" --seed 1 --days 1 --frames "$frames" >"$dir/run.out" 2>"$dir/run.err" ||
+  XDG_CACHE_HOME="$dir/cache" "${runner[@]}" --content "$dir/content" --data "$dir/data" --seed 1 --days 1 --frames "$count" >"$dir/run.out" 2>"$dir/run.err" ||
     status=$?
   echo "$status" >"$dir/status"
 }
 
-while IFS='|' read -r name _; do
-  play_row "$name" &
-  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+# What the day ended with: "<gear> gear owned, coins <n>, gems <n>".
+wallet() { sed -n 's/^profile: .*, \([0-9]* gear owned, coins -\{0,1\}[0-9]*, gems -\{0,1\}[0-9]*\)$/\1/p' "$1" | tail -1; }
+
+# The same day on the shipped document, once for each length of day a row compared with it plays.
+cleans=$(while IFS='|' read -r _ count same _; do if [ "$same" = "=" ]; then echo "${count:-$frames}"; fi; done <<<"$rows" | sort -u)
+throttle() { while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done; }
+for count in $cleans; do
+  play "$work/clean-$count" "$count" &
+  throttle
+done
+while IFS='|' read -r name count _; do
+  play "$work/$name" "${count:-$frames}" "$name" &
+  throttle
 done <<<"$rows"
 wait
 
 failed=0
-while IFS='|' read -r name needle; do
+for count in $cleans; do
+  dir="$work/clean-$count"
+  if [ "$(cat "$dir/status")" != 0 ] || [ -z "$(wallet "$dir/run.out")" ]; then
+    echo "hostile config: the shipped document's day of $count frames a start failed" >&2
+    sed -n '1,40p' "$dir/run.err" >&2
+    exit 1
+  fi
+done
+while IFS='|' read -r name count same needle; do
   dir="$work/$name"
   why=
   if [ -f "$dir/why" ]; then why=$(cat "$dir/why")
@@ -165,13 +187,15 @@ while IFS='|' read -r name needle; do
   elif ! grep -q '^summary: ' "$dir/run.out"; then why="no summary"
   elif grep -q '^profile: .*\(first start\|unreadable\)' "$dir/run.out"; then why="the profile was not opened as it was"
   elif [ -n "$needle" ] && ! grep -qF -- "$needle" "$dir/run.out" "$dir/run.err"; then why="the log does not name $needle"
+  elif [ "$same" = "=" ] && [ "$(wallet "$dir/run.out")" != "$(wallet "$work/clean-${count:-$frames}/run.out")" ]; then
+    why="it ended with $(wallet "$dir/run.out"), the shipped document's day with $(wallet "$work/clean-${count:-$frames}/run.out")"
   fi
   if [ -n "$why" ]; then
     failed=1
     echo "hostile config: $name: $why" >&2
     grep -m5 -e '\[E\]' -e 'rror' "$dir/run.out" "$dir/run.err" >&2 || true
   else
-    echo "hostile config: $name: $(grep -m1 '^summary: ' "$dir/run.out")"
+    echo "hostile config: $name: $(grep -m1 '^summary: ' "$dir/run.out"); $(wallet "$dir/run.out")"
   fi
 done <<<"$rows"
 exit "$failed"

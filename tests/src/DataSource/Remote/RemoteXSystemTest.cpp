@@ -455,11 +455,11 @@ TEST_F(RemoteXFixture, AFailedDataXCacheWriteIsReportedAndTheLiveStepStillSuccee
 }
 
 TEST_F(RemoteXFixture, LocXFailuresAreReportedAndWhatWasPatchedStays) {
-    Script("LocX Keys", {Json::Parse(R"({"LocX Keys":[{"English":"no id"}]})"), "a", "h"});
+    Script("LocX Keys", {Json::Parse(R"({"LocX Keys":{"String ID":"A","English":"not in a list"}})"), "a", "h"});
     Script("LocX Keys", {Json::Parse(R"({"LocX Keys":[{"String ID":"A","English":"one"},{"String ID":"A","English":"two","French":null}]})"),
                          "a", "h"});
     EXPECT_EQ(Run(system->ApplyLocX(ConfigSource::Live, {})), "");
-    EXPECT_EQ(reports->lines, std::vector<std::string>{"LocX error Live: Value cannot be null. (Parameter 'key')"});
+    EXPECT_EQ(reports->lines, std::vector<std::string>{"LocX error Live: \"LocX Keys\" is not an array."});
     EXPECT_EQ(Errors().back().rfind("[RemoteXSystem] : Could not parse the JSON from Remote Config", 0), 0u);
     EXPECT_TRUE(patch->requests.empty());
     EXPECT_EQ(locXApplied->published.size(), 1u);
@@ -490,6 +490,60 @@ TEST_F(RemoteXFixture, LocXFailuresAreReportedAndWhatWasPatchedStays) {
     EXPECT_EQ(reports->lines, std::vector<std::string>{"LocX error Cached: patch refused"});
     EXPECT_FALSE(cache->GetLocXCacheInfo().has_value());
     EXPECT_FALSE(CacheFile(FileNames::LOC_X_CACHE_FILENAME));
+}
+
+// A LocX row that does not read is left out alone, named, and its built-in text stands; the
+// table's other rows apply.
+TEST_F(RemoteXFixture, ALocXRowThatDoesNotReadIsLeftOutAloneAndNamed) {
+    struct Case {
+        const char* row;
+        const char* named;
+    };
+    const Case cases[] = {
+        {R"({"English":"no id"})", "row 0 has no \"String ID\""},
+        {R"({"String ID":null,"English":"null id"})", "row 0 has no \"String ID\""},
+        {R"({"String ID":["B"],"English":"listed id"})", "row 0 has no \"String ID\""},
+        {R"({"String ID":"B"})", "row 0 \"B\" English = null is no text"},
+        {R"({"String ID":"B","English":null,"French":"Salut"})", "row 0 \"B\" English = null is no text"},
+        {R"({"String ID":"B","English":"Hi","German":{"text":"Hallo"}})", "row 0 \"B\" German = {\"text\":\"Hallo\"} is no text"},
+        {R"({"String ID":"B","English":["Hi"]})", "row 0 \"B\" English = [\"Hi\"] is no text"},
+        {R"("B")", "row 0 is string, no row"},
+        {R"(null)", "row 0 is null, no row"},
+    };
+    // The fake provider answers its scripts in turn and repeats the last: the first apply of a
+    // case takes up the answer scripted before it.
+    const auto applyOnly = [this](const std::string& document) {
+        Script("LocX Keys", {Json::Parse(document), "a", "h"});
+        EXPECT_EQ(Run(system->ApplyLocX(ConfigSource::Live, {})), "");
+        patch->requests.clear();
+        reports->lines.clear();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        applyOnly(std::string(R"({"LocX Keys":[)") + c.row + R"(,{"String ID":"A","English":"one","French":null,"German":7}]})");
+        GameLoggerCapture rows;
+        EXPECT_EQ(Run(system->ApplyLocX(ConfigSource::Live, {})), "");
+        ASSERT_EQ(patch->requests.size(), 1u);
+        const auto& table = patch->requests[0].locXData;
+        ASSERT_EQ(table.size(), 1u) << "only the good row is patched over the built-in table";
+        EXPECT_EQ(table.at("A").English, "one");
+        EXPECT_EQ(table.at("A").French, "") << "a null translation is untranslated";
+        EXPECT_EQ(table.at("A").German, "7");
+        EXPECT_EQ(reports->lines, std::vector<std::string>{"LocX loaded Live"});
+        const auto errors = rows.Messages(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0], std::string("[LocX] LocX Keys ") + c.named + "; the built-in text stands");
+    }
+
+    // A table wrong throughout names a few rows and counts the others.
+    std::string many = R"({"LocX Keys":[)";
+    for (int i = 0; i < 40; ++i) many += std::string(i ? "," : "") + R"({"String ID":"K)" + std::to_string(i) + R"(","English":null})";
+    applyOnly(many + "]}");
+    GameLoggerCapture rows;
+    EXPECT_EQ(Run(system->ApplyLocX(ConfigSource::Live, {})), "");
+    const auto errors = rows.Messages(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 6u);
+    EXPECT_EQ(errors[5], "[LocX] 35 more rows of LocX Keys do not read and are left out");
 }
 
 TEST_F(RemoteXFixture, LiveSellXComparesWithTheCacheByHash) {
@@ -529,7 +583,7 @@ TEST_F(RemoteXFixture, LiveSellXWithNoCampaignsAndNoCachePublishesAndCachesAnEmp
 }
 
 TEST_F(RemoteXFixture, SellXFailuresAreReportedAndTheOperationSucceeds) {
-    Script("sellx_campaign", {Json::Parse(R"({"c":{"StartTime":"2026-01-01 00:00","EndTime":"2026-02-01 00:00","Events":[]},"x":3})"), "a", "h"});
+    Script("sellx_campaign", {Json::Parse(R"([{"c":{"StartTime":"2026-01-01 00:00","EndTime":"2026-02-01 00:00","Events":[]}}])"), "a", "h"});
     Script("sellx_campaign", Embedded("sellx_campaign", true));
     EXPECT_EQ(Run(system->ApplySellX(ConfigSource::Live, {})), "");
     EXPECT_EQ(Errors().back(), "[RemoteXSystem] : Could not parse SellX configs from server config");

@@ -140,6 +140,56 @@ TEST(CloudLeaderboardService, RecordsThatCannotBeShownAreSkippedAndAMissingNameD
     EXPECT_EQ(board.Await(board.service->GetPlayerRanks("huge", {})), (LeaderboardRanks{0, 0}));
 }
 
+// A record's bad value falls back alone and is named once; the record is still listed with the
+// rest of its values.
+TEST(CloudLeaderboardService, ABadValueOfARecordFallsBackAloneAndIsNamedOnce) {
+    struct Case {
+        const char* id;
+        const char* key;
+        Json value;
+        LeaderboardEntry shown;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"name-number", "username", 17, {1, "Unknown", 600, 1, 2, "name-number", "FR"}, "\"username\" = 17 is no text; \"Unknown\" stands"},
+        {"name-object", "username", Json{{"first", "x"}}, {1, "Unknown", 600, 1, 2, "name-object", "FR"},
+         "\"username\" = {\"first\":\"x\"} is no text; \"Unknown\" stands"},
+        {"avatar-huge", "avatarId", int64_t{1} << 40, {1, "avatar-huge", 600, 0, 2, "avatar-huge", "FR"},
+         "\"avatarId\" = 1099511627776 does not fit; 0 stands"},
+        {"avatar-text", "avatarId", "seven", {1, "avatar-text", 600, 0, 2, "avatar-text", "FR"}, "\"avatarId\" = \"seven\" is no number; 0 stands"},
+        {"frame-negative-huge", "frameId", -1e30, {1, "frame-negative-huge", 600, 1, 0, "frame-negative-huge", "FR"},
+         "\"frameId\" = -1e+30 does not fit; 0 stands"},
+        {"frame-true", "frameId", true, {1, "frame-true", 600, 1, 0, "frame-true", "FR"}, "\"frameId\" = true is no number; 0 stands"},
+        {"country-object", "country", Json{{"code", "FR"}}, {1, "country-object", 600, 1, 2, "country-object", ""},
+         "\"country\" = {\"code\":\"FR\"} is no text; no text stands"},
+        {"time-text", "lastUpdated", "yesterday", {1, "time-text", 600, 1, 2, "time-text", "FR"}, "\"lastUpdated\" = \"yesterday\" is no number; 0 stands"},
+        {"score-text", "totalScore", "lots", {1, "score-text", 0, 1, 2, "score-text", "FR"}, "\"totalScore\" = \"lots\" is no number; 0 stands"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        GameLoggerCapture log;
+        Board board;
+        board.Record(c.id, 600, 5, "FR");
+        Json record = board.embedded->store().Get(std::string("leaderboard/players/") + c.id);
+        record[c.key] = c.value;
+        board.Put(c.id, record);
+        board.Record("other", 300, 6, "FR");
+        const auto top = board.Await(board.service->GetGlobalTopPlayers(10, {}));
+        ASSERT_EQ(top.size(), 2u);
+        const LeaderboardEntry& shown = top[0].userId == c.id ? top[0] : top[1];
+        LeaderboardEntry expected = c.shown;
+        expected.rank = shown.rank;
+        EXPECT_EQ(shown, expected);
+        // Read again: the value is not named a second time.
+        board.service->ClearCache();
+        board.Await(board.service->GetGlobalTopPlayers(10, {}));
+        std::vector<std::string> named;
+        for (const auto& line : log.Messages(LogLevel::Error))
+            if (line.rfind("[CloudLeaderboardService] The record of ", 0) == 0) named.push_back(line);
+        EXPECT_EQ(named, std::vector<std::string>{std::string("[CloudLeaderboardService] The record of ") + c.id + ": " + c.named});
+    }
+}
+
 TEST(CloudLeaderboardService, ListsAreCachedForTwoMinutesUnlessEmptyOrCleared) {
     Board board;
     EXPECT_TRUE(board.Await(board.service->GetGlobalTopPlayers(50, {})).empty());

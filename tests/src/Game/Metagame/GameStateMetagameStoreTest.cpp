@@ -102,6 +102,8 @@ struct StorePageTest : ::testing::Test, HubStateWorld {
     std::shared_ptr<RecordingHub> hub;
 
     StorePageTest() {
+        // The tutorial's crate grants the starter weapon, which a crate's reward must name as known gear.
+        store.tables.gear->rows["handgun"] = GearData{"handgun", "Weapon", {}, {}};
         // The profile stamps its own shop resets with the store clock, as in the game.
         playerState->Dispose();
         PlayerStateSystemDependencies profile;
@@ -416,6 +418,19 @@ TEST_F(StorePageTest, ACrateWhoseRewardCannotBeBuiltIsNotSoldAndCostsNothing) {
     EXPECT_TRUE(log.Contains("[StoreSystem] The silver crate reward \"coins:lots\" does not read"));
     EXPECT_TRUE(log.Contains("[StoreSystem] The golden crate reward \"gems:5000000000\" does not read"));
     EXPECT_EQ(log.Messages(LogLevel::Error).size(), 2u);
+    // A reward that reads but names a gear the gear data does not know is no reward either.
+    store.global->data.silverCrateReward = "gear:common(no_such_gear, plant)";
+    for (const char* button : {"SilverCrateKeyButton", "SilverCrateAdButton"}) {
+        SCOPED_TRACE(button);
+        ClearRecords();
+        Tap(button);
+        Frames(1);
+        EXPECT_TRUE(manager->crates.empty());
+        EXPECT_EQ(store.wallets->Of(ResourceType::SilverKeycard).amount, 1);
+    }
+    EXPECT_TRUE(log.Contains(
+        "[StoreSystem] The silver crate reward \"gear:common(no_such_gear, plant)\" names the unknown gear no_such_gear"));
+    EXPECT_EQ(log.Messages(LogLevel::Error).size(), 3u);
     // A good reward is built once, before the price, and the crate opens with it.
     store.global->data.silverCrateReward = "coins:17";
     ClearRecords();

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "DataSource/Player/DefaultPlayerState.h"
+#include "DataSource/Serialization/PlayerStateSerializer.h"
 #include "DataSource/Storage/PlayerStateStorage.h"
 #include "DataSource/Storage/SaveProfileException.h"
 #include "src/Game/Player/PlayerStateHarness.h"
@@ -94,6 +97,74 @@ TEST_F(PlayerStateSystemTest, ChapterIndexesPastThePlayableRangeAreClampedAndWri
     EXPECT_TRUE(system->IsDirty());
     runtime.Step();
     EXPECT_EQ(storage->inner.Fetch().currentSelectedChapter, 8);
+}
+
+// A stored or downloaded profile is outside data: an amount or count out of its range falls back
+// alone, named, and the rest of the profile stands.
+TEST_F(PlayerStateSystemTest, AStoredOrDownloadedValueOutOfItsRangeFallsBackAloneAndIsNamed) {
+    struct Case {
+        const char* name;
+        std::function<void(PlayerState&)> plant;
+        std::function<int64_t(const PlayerState&)> read;
+        int64_t fallback;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"negative coins", [](PlayerState& s) { s.coins = -5; }, [](const PlayerState& s) { return s.coins; }, 0, "coins = -5 is out of range; 0 stands"},
+        {"coins at the top of the range", [](PlayerState& s) { s.coins = INT64_MAX; }, [](const PlayerState& s) { return s.coins; },
+         PlayerStateSystem::MaxStoredAmount, "coins = 9223372036854775807 is out of range; 1000000000000000 stands"},
+        {"negative gems", [](PlayerState& s) { s.gems = INT64_MIN; }, [](const PlayerState& s) { return s.gems; }, 0, "gems = -9223372036854775808"},
+        {"negative energy", [](PlayerState& s) { s.energy = -1; }, [](const PlayerState& s) { return s.energy; }, 0, "energy = -1"},
+        {"negative keycards", [](PlayerState& s) { s.silverCrateKeys = -2; }, [](const PlayerState& s) { return s.silverCrateKeys; }, 0,
+         "silverCrateKeys = -2 is out of range; 0 stands"},
+        {"negative revive tokens", [](PlayerState& s) { s.reviveTokens = INT32_MIN; }, [](const PlayerState& s) { return s.reviveTokens; }, 0,
+         "reviveTokens = -2147483648"},
+        {"negative player level", [](PlayerState& s) { s.playerLevel = -3; }, [](const PlayerState& s) { return s.playerLevel; }, 1,
+         "playerLevel = -3 is out of range; 1 stands"},
+        {"player level at the top", [](PlayerState& s) { s.playerLevel = INT32_MAX; }, [](const PlayerState& s) { return s.playerLevel; }, 1,
+         "playerLevel = 2147483647 is out of range; 1 stands"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto stored = DefaultPlayerState::GetDefault();
+        stored.playerLevel = 7;
+        stored.coins = 120;
+        stored.gems = 33;
+        stored.silverCrateKeys = 2;
+        c.plant(stored);
+        const PlayerState planted = stored;
+
+        // Stored on this device.
+        StoreProfile(stored);
+        GameLoggerCapture log;
+        auto system = Make();
+        EXPECT_EQ(c.read(system->State()), c.fallback);
+        // Everything but the planted value is as stored.
+        PlayerState rest = system->State();
+        c.plant(rest);
+        rest.modifiedTime = planted.modifiedTime;
+        EXPECT_EQ(PlayerStateSerializer::Serialize(rest), PlayerStateSerializer::Serialize(planted));
+        const auto errors = log.Messages(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].rfind(std::string("[PlayerStateSystem] The stored profile's ") + c.named, 0), 0u) << errors[0];
+        EXPECT_TRUE(system->IsDirty()) << "the mended profile is written";
+
+        // Downloaded and chosen: the same.
+        log.Clear();
+        system->Invoke(PlayerStateOverwriteRequest{planted});
+        EXPECT_EQ(c.read(system->State()), c.fallback);
+        ASSERT_EQ(log.Messages(LogLevel::Error).size(), 1u);
+        EXPECT_EQ(log.Messages(LogLevel::Error)[0].rfind(std::string("[PlayerStateSystem] The new profile's ") + c.named, 0), 0u);
+        system.reset();
+    }
+    // A profile in range is read as it stands, with nothing named.
+    GameLoggerCapture log;
+    auto fine = DefaultPlayerState::GetDefault();
+    fine.playerLevel = 3;
+    fine.coins = PlayerStateSystem::MaxStoredAmount;
+    PlayerState copy = fine;
+    EXPECT_TRUE(PlayerStateSystem::CheckStoredValues(copy).empty());
+    EXPECT_EQ(PlayerStateSerializer::Serialize(copy), PlayerStateSerializer::Serialize(fine));
 }
 
 TEST_F(PlayerStateSystemTest, PauseEventWritesAtOnce) {

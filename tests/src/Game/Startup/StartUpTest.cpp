@@ -69,6 +69,10 @@
 #include "Contracts/IAdConsentSystem.h"
 #include "Contracts/IAdSystem.h"
 #include "SellX/SellXStateSystem/SellXStateSystem.h"
+#include "SellX/SellXSystem/ISellXSystem.h"
+#include "SellX/SellXSystem/SellXCampaign.h"
+#include "Messages/App/Localization.h"
+#include "platform/json/Json.h"
 #include "App/SocialLogin/SocialLoginManagementService.h"
 #include "Messages/UI/PointerHint.h"
 #include "Messages/UI/Screens.h"
@@ -97,6 +101,8 @@ public:
         // Runs inside the first frame of Loading, before the game scope exists.
         std::function<void()> duringLoading;
         std::function<void()> duringInitial;
+        // The remote configuration's documents; the shipped ones when empty.
+        fs::path remoteConfig;
     };
 
     HeadlessApp(const fs::path& data, const fs::path& cache, Options options)
@@ -111,7 +117,8 @@ public:
           }()) {
         auto probe = std::make_shared<platform::InternetProbe>(platform::InternetProbeSettings{"", options.offline});
         auto remoteConfig = platform::RemoteConfigService::Create(
-            std::make_shared<platform::EmbeddedRemoteConfigProvider>(support::RepoContentFolder() / "remoteconfig", probe));
+            std::make_shared<platform::EmbeddedRemoteConfigProvider>(
+                options.remoteConfig.empty() ? support::RepoContentFolder() / "remoteconfig" : options.remoteConfig, probe));
         auto gameConfig = std::make_shared<GameScopeConfiguration>();
         gameConfig->persistentDataFolder = data;
         gameConfig->temporaryCacheFolder = cache;
@@ -501,6 +508,45 @@ TEST_F(StartUp, TheGameScopeGrantsRewardsIntoTheWalletsAndFormatsAmountsWithTheS
     auto format = game->Resolve<platform::IRequestHandler<ResourceFormatRequest, ResourceFormatResponse>>();
     EXPECT_EQ(format->Invoke({12'345, ResourceType::Coins, true, ResourceFormatType::Shortest}).formattedAmount, "12.34K");
     EXPECT_EQ(format->Invoke({12'345, ResourceType::Coins, true, ResourceFormatType::Default}).formattedAmount, "12,345");
+}
+
+// One text of the remote LocX table and one field each of a live-ops campaign and event, changed
+// in the remote answer, are what the running game reads.
+TEST_F(StartUp, AChangedLocXTextAndLiveOpsFieldsOfTheRemoteAnswerReachTheRunningGame) {
+    const fs::path remote = folder.Path() / "remoteconfig";
+    fs::create_directories(remote);
+    auto document = platform::Json::Parse(platform::File::ReadAllText(support::RepoContentFolder() / "remoteconfig" / "default.json"));
+    for (auto& entry : document["entries"]) {
+        const std::string key = entry["key"].get<std::string>();
+        if (key == "LocX Keys") {
+            for (auto& row : entry["value"])
+                if (row["String ID"] == "CHAPTER.1.TITLE") row["English"] = "Edited forest";
+        } else if (key == "Spring Campaign") {
+            entry["value"]["EndTime"] = "2027-06-30 12:00";
+        } else if (key == "spring_offer_popup") {
+            entry["value"]["PopupPlacements"][0]["Cooldown"] = 60;
+        }
+    }
+    platform::File::WriteAllText(remote / "default.json", platform::Json::Write(document));
+    StoreProfile(Profile(3, 120));
+    HeadlessApp::Options options;
+    options.remoteConfig = remote;
+    HeadlessApp app(data, cache, options);
+    ASSERT_TRUE(app.RunUntilSeen("game GameStateMetagame"));
+    auto sellX = app.GameContainer()->Resolve<ISellXSystem>();
+    const auto campaign = [&]() -> std::shared_ptr<SellXCampaign> {
+        const auto found = sellX->Campaigns().find("Spring Campaign");
+        return found == sellX->Campaigns().end() ? nullptr : found->second;
+    };
+    ASSERT_TRUE(app.RunUntil([&] { return campaign() != nullptr; }));
+
+    auto localize = app.app->container()->Resolve<platform::IRequestHandler<LocalizedStringRequest, LocalizedStringResponse>>();
+    EXPECT_EQ(localize->Invoke(LocalizedStringRequest("CHAPTER.1.TITLE")).localizedText, "Edited forest");
+    EXPECT_EQ(campaign()->Data().EndTime, platform::DateTime(2027, 6, 30, 12, 0, 0));
+    const auto event = campaign()->GetEvent("spring_offer_popup");
+    ASSERT_TRUE(event);
+    ASSERT_EQ(event->Data().PopupPlacements.size(), 1u);
+    EXPECT_EQ(event->Data().PopupPlacements[0].Cooldown, 60.0f);
 }
 
 TEST_F(StartUp, AStoredLevelResumesOnlyWhenItsAppVersionIsTheRunningOne) {

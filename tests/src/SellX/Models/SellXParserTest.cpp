@@ -111,31 +111,74 @@ TEST(SellXParser, EmptyBadgeAndSegmentDataGiveNoneAndRepeatedNamesRepeat) {
     EXPECT_FALSE(events[0].SegmentData.has_value());
 }
 
-TEST(SellXParser, MalformedDocumentsGiveNone) {
+TEST(SellXParser, ABadEventIsLeftOutAloneNamedOnceAndTheOthersApply) {
     struct Case {
         const char* name;
-        JsonValue document;
+        JsonValue event;
     };
-    JsonValue noOverride = Event();
-    noOverride.erase("IsOverridden");
-    JsonValue twiceKey = Event();
-    twiceKey["StartTriggers"][0]["Values"].push_back(Json::Parse(R"({"Key":"Value","Value":"4"})"));
-    JsonValue badDuration = Event();
-    badDuration.erase("Duration");
-    JsonValue triggersObject = Event();
-    triggersObject["EndTriggers"] = JsonValue::object();
+    const auto edited = [](auto edit) {
+        JsonValue event = Event();
+        edit(event);
+        return event;
+    };
     const Case cases[] = {
-        {"IsOverridden absent", Document(noOverride, Event())},
-        {"key twice in one trigger", Document(twiceKey, Event())},
-        {"Duration absent", Document(badDuration, Event())},
-        {"triggers as object", Document(triggersObject, Event())},
-        {"member that is not an object", [] { auto d = Document(Event(), Event()); d["x"] = 3; return d; }()},
-        {"not an object", Json::Parse("[1]")},
+        {"IsOverridden absent", edited([](JsonValue& e) { e.erase("IsOverridden"); })},
+        {"IsOverridden a word", edited([](JsonValue& e) { e["IsOverridden"] = "maybe"; })},
+        {"key twice in one trigger",
+         edited([](JsonValue& e) { e["StartTriggers"][0]["Values"].push_back(Json::Parse(R"({"Key":"Value","Value":"4"})")); })},
+        {"Duration absent", edited([](JsonValue& e) { e.erase("Duration"); })},
+        {"Duration a word", edited([](JsonValue& e) { e["Duration"] = "long"; })},
+        {"EventId negative", edited([](JsonValue& e) { e["EventId"] = -3; })},
+        {"EventId huge", edited([](JsonValue& e) { e["EventId"] = 1e30; })},
+        {"Order null", edited([](JsonValue& e) { e["Order"] = nullptr; })},
+        {"triggers as object", edited([](JsonValue& e) { e["EndTriggers"] = JsonValue::object(); })},
+        {"a trigger that is a number", edited([](JsonValue& e) { e["StartTriggers"] = Json::Parse("[5]"); })},
+        {"placements as text", edited([](JsonValue& e) { e["PopupPlacements"] = "everywhere"; })},
+        {"badge as array", edited([](JsonValue& e) { e["Badge"] = JsonValue::array(); })},
+        {"segment data as text", edited([](JsonValue& e) { e["segment data"] = "vip"; })},
+        {"attributes as number", edited([](JsonValue& e) { e["EventsData"][0]["ComponentAttributes"] = 9; })},
+        {"a template id that climbs out of its folder", edited([](JsonValue& e) { e["TemplateAssetId"] = "../../Settings/kits"; })},
+        {"a template id of two dots", edited([](JsonValue& e) { e["TemplateAssetId"] = ".."; })},
+        {"a badge id with a backslash", edited([](JsonValue& e) { e["Badge"]["AssetId"] = "a\\b"; })},
+        {"an event cut to text", JsonValue(R"({"IsOverridden":true,"EventId":7,"Ord)")},
+        {"an event that is null", JsonValue()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_FALSE(SellXParser::ParseSellXCampaigns(c.document, "h").has_value());
+        // Listed twice and by a second campaign too: still named once, and the good event stays.
+        JsonValue document = Document(c.event, Event());
+        document["Summer"]["Events"].push_back("first");
+        document["Autumn"] = Json::Parse(R"({"StartTime":"2026-09-01 00:00","EndTime":"2026-10-01 00:00","Events":["first","second"]})");
+        GameLoggerCapture log;
+        const auto campaigns = SellXParser::ParseSellXCampaigns(document, "h");
+        ASSERT_TRUE(campaigns.has_value());
+        ASSERT_EQ(campaigns->size(), 2u);
+        for (const char* campaign : {"Summer", "Autumn"}) {
+            const auto& events = campaigns->at(campaign)->Events;
+            ASSERT_EQ(events.size(), 1u) << campaign;
+            EXPECT_EQ(events[0].Name, "second");
+            EXPECT_EQ(events[0].EventId, 7u);
+        }
+        const auto errors = log.Messages(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].rfind("[SellXParser] : Event first of campaign ", 0), 0u) << errors[0];
+        EXPECT_NE(errors[0].find("the event is left out"), std::string::npos);
     }
+}
+
+TEST(SellXParser, ACampaignThatDoesNotReadIsLeftOutAloneAndStrayMembersAreNoCampaigns) {
+    JsonValue document = Document(Event(), Event());
+    document["x"] = 3;
+    document["Broken"] = Json::Parse(R"({"StartTime":["2026-09-01 00:00"],"EndTime":"2026-10-01 00:00","Events":["first"]})");
+    GameLoggerCapture log;
+    const auto campaigns = SellXParser::ParseSellXCampaigns(document, "h");
+    ASSERT_TRUE(campaigns.has_value());
+    ASSERT_EQ(campaigns->size(), 1u);
+    EXPECT_EQ(campaigns->at("Summer")->Events.size(), 2u);
+    const auto errors = log.Messages(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("[SellXParser] : Campaign Broken does not read (", 0), 0u) << errors[0];
+    EXPECT_FALSE(SellXParser::ParseSellXCampaigns(Json::Parse("[1]"), "h").has_value());
 }
 
 TEST(SellXParser, ACampaignWhoseDatesDoNotReadIsLeftOutAloneAndNamed) {

@@ -133,7 +133,7 @@ TEST(SellXStateSystem, ClearWithoutSaveLeavesTheStoredText) {
 TEST(SellXStateSystem, UnreadableTextIsKeptAsideReportedAndReplacedByAnEmptyList) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("sellx_state_unreadable_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    const std::string cases[] = {"not json", R"({"name":"x"})", R"([{"name":"C","lifecycle":"Started"}])", R"([{"name":"C","state":{"a":1}}])"};
+    const std::string cases[] = {"not json", R"({"name":"x"})", "[1,2", "null"};
     for (const std::string& stored : cases) {
         SCOPED_TRACE(stored);
         GameLoggerCapture log;
@@ -151,6 +151,63 @@ TEST(SellXStateSystem, UnreadableTextIsKeptAsideReportedAndReplacedByAnEmptyList
         EXPECT_EQ(storage->stores, 0);
         system->Save();
         EXPECT_EQ(storage->stored, "[]");
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// A stored record with a bad value costs only itself: the campaign (or the event) of that record
+// starts afresh, the other records stand, each is named once and the text is kept for a look.
+TEST(SellXStateSystem, AStoredRecordThatDoesNotReadIsLeftOutAloneAndNamed) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("sellx_state_record_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    struct Case {
+        const char* record;
+        const char* named;
+        // Whether the bad value is in an event record of campaign "Bad", which then stays.
+        bool inEvent;
+    };
+    const Case cases[] = {
+        {R"({"name":"Bad","lifecycle":"Started"})", "the campaign record 0 Bad: The stored live-ops state is not readable: \"lifecycle\" is not an integer.", false},
+        {R"({"name":"Bad","lifecycle":4})", "the campaign record 0 Bad: The stored live-ops state is not readable: \"lifecycle\" = 4 is out of range.", false},
+        {R"({"name":"Bad","lifecycle":-1})", "\"lifecycle\" = -1 is out of range", false},
+        {R"({"name":"Bad","lifecycle":99999999999})", "\"lifecycle\" = 99999999999 is out of range", false},
+        {R"({"name":"Bad","state":{"a":1}})", "the value of \"a\" is not a text", false},
+        {R"({"name":7})", "the campaign record 0: The stored live-ops state is not readable: \"name\" is not a text.", false},
+        {R"({"name":"Bad","events":[]})", "\"events\" is not an object", false},
+        {R"("Bad")", "the campaign record 0: The stored live-ops state is not readable: a campaign is not an object.", false},
+        {R"({"name":"Bad","events":{"E":{"name":"E","lifecycle":7}}})",
+         "the event record E of campaign Bad: The stored live-ops state is not readable: \"lifecycle\" = 7 is out of range.", true},
+        {R"({"name":"Bad","events":{"E":{"name":"E","type":3}}})", "\"type\" = 3 is out of range", true},
+        {R"({"name":"Bad","events":{"E":{"name":"E","startTime":"someday"}}})", "the event record E of campaign Bad: ", true},
+        {R"({"name":"Bad","events":{"E":{"name":"E","endTime":5}}})", "\"endTime\" is not a time", true},
+        {R"({"name":"Bad","events":{"E":"Started"}})", "the event \"E\" is not an object", true},
+    };
+    const std::string good = R"({"name":"Good","lifecycle":1,"state":{"k":"v"},"events":{"F":{"name":"F","lifecycle":4,"type":1}}})";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        GameLoggerCapture log;
+        auto storage = std::make_shared<StateStoreText>();
+        const std::string stored = std::string("[") + c.record + "," + good + "]";
+        storage->stored = stored;
+        auto reports = std::make_shared<StateStoreReports>();
+        std::unique_ptr<SellXStateSystem> system;
+        ASSERT_NO_THROW(system = std::make_unique<SellXStateSystem>(storage, reports, folder));
+        EXPECT_EQ(Names(*system), c.inEvent ? (std::vector<std::string>{"Bad", "Good"}) : std::vector<std::string>{"Good"});
+        if (c.inEvent) {
+            EXPECT_TRUE(system->GetCampaign("Bad")->events.empty());
+        }
+        const auto& kept = *system->GetCampaign("Good");
+        EXPECT_EQ(kept.lifecycle, SellXCampaignState::LifecycleState::Started);
+        EXPECT_EQ(kept.state.at("k"), "v");
+        EXPECT_EQ(kept.events.at("F")->lifecycle, SellXEventState::LifecycleState::Started);
+        EXPECT_EQ(kept.events.at("F")->type, SellXEventType::CalendarEvent);
+        const auto errors = log.Messages(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].rfind("[SellXStateSystem] : Stored SellX state: ", 0), 0u) << errors[0];
+        EXPECT_NE(errors[0].find(c.named), std::string::npos) << errors[0];
+        EXPECT_EQ(platform::File::ReadAllText(folder / SellXStateSystem::UNREADABLE_STATE_FILENAME), stored);
+        EXPECT_TRUE(reports->events.empty()) << "the state was read";
+        EXPECT_EQ(storage->stores, 0);
     }
     std::filesystem::remove_all(folder);
 }
