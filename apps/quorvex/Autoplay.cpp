@@ -179,6 +179,12 @@ void Autoplay::OnGameStateEntered(const std::string& state) {
     if (IsEndState(state) && !_levelOver) {
         if (!_scope.IsNull() && _scope.Get()) TrackLevel();
         _levelOver = true;
+        // The stored trial is gone by now, so a start after a kill would not see it again.
+        if (_level && _level->trial && !_level->counted && _setup.plan) {
+            _level->counted = true;
+            ++_setup.plan->tally().trialsPlayed;
+            _setup.plan->Save();
+        }
     }
 }
 
@@ -208,10 +214,11 @@ void Autoplay::OnHubEntered(const GameStateMetagameContext& context) {
     Print(line);
     if (auto* plan = _setup.plan) {
         auto& tally = plan->tally();
-        if (level.trial) ++tally.trialsPlayed;
+        if (level.trial) tally.trialsPlayed += level.counted ? 0 : 1;
         else if (won) ++tally.levelsWon;
         else ++tally.levelsLost;
         if (level.revived) ++tally.revives;
+        plan->Save();
     }
     _level.reset();
 }

@@ -193,6 +193,8 @@ private:
         int32_t powerups = 0;
         bool revived = false;
         bool winShown = false;
+        // A trial is counted as its end opens: a kill before the hub would lose it otherwise.
+        bool counted = false;
         float health = 1.0f;
         bool seen = false;
         int32_t lastKillFrame = 0;

@@ -474,6 +474,7 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseDailyCase(const HubView& hub)
     int64_t gems = Amount(hub.game, ResourceType::Gems);
     int64_t coins = Amount(hub.game, ResourceType::Coins);
     std::vector<std::string> buttons{"StoreButton"};
+    int64_t cases = 0;
     for (int32_t i = 0; i < static_cast<int32_t>(std::size(costs)); ++i) {
         // The first case is free once, then plays an advert: only the free claim is taken.
         if (i == 0 ? hub.stateSystem->GetDailyCaseSpecialSlotChargesUsed() != 0 : hub.stateSystem->IsDailyCaseAcquired(i))
@@ -484,11 +485,14 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseDailyCase(const HubView& hub)
         if (inCoins > 0 && coins < inCoins) continue;
         gems -= inGems;
         coins -= inCoins;
-        // Each case's reward window waits for a touch.
-        buttons.insert(buttons.end(), {"DailyCaseBuyButton_" + std::to_string(i), TapScreen});
+        // A paid case shows its buy button once a tap has opened it; each case's reward window
+        // waits for a touch.
+        const std::string index = std::to_string(i);
+        if (i > 0) buttons.push_back("DailyCase_" + index);
+        buttons.insert(buttons.end(), {"DailyCaseBuyButton_" + index, TapScreen});
+        ++cases;
     }
     _storeSeen = true;
-    const auto cases = static_cast<int64_t>(buttons.size() / 2);
     if (cases == 0) return std::nullopt;
     return Offer("buy " + Counted(cases, "daily case", "daily cases"), std::move(buttons));
 }

@@ -77,6 +77,8 @@ void WaveSystem::StartWave(int32_t waveNumber, std::shared_ptr<IQuorvexHudScreen
         _currentWaveTotalEnemies = 0;
         _currentWaveUnrewardable = false;
     }
+    // A run whose level never got its HUD still counts its waves.
+    if (!hudScreen) return;
     const std::string wavesText =
         _localizationHandler->Invoke(LocalizedStringRequest(LocXKeys::QUORVEX_WAVES_TEXT)).localizedText;
     hudScreen->SetWaveText(wavesText, _currentWaveNumber, _totalWaves);

@@ -258,8 +258,10 @@ platform::Task<bool> GameStateGearInfo::ProcessUserInput(std::string buttonName,
         co_await LevelUp(cancellationToken);
         if (auto* screen = _screen.Get()) screen->SetUpgradeArrowVisible(CanLevelUp());
     } else if (buttonName == "MaxLevelButton") {
-        while (co_await LevelUp(cancellationToken)) {
-        }
+        // Levels gained end on the shortfall that stops them: the press succeeded, so the
+        // not-enough text is for a press that gained none.
+        bool gained = false;
+        while (co_await LevelUp(cancellationToken, !gained)) gained = true;
         if (auto* screen = _screen.Get()) screen->SetUpgradeArrowVisible(CanLevelUp());
     } else if (buttonName == "DowngradeButton") {
         co_await Downgrade(cancellationToken);
@@ -268,7 +270,7 @@ platform::Task<bool> GameStateGearInfo::ProcessUserInput(std::string buttonName,
     co_return false;
 }
 
-platform::Task<bool> GameStateGearInfo::LevelUp(platform::CancellationToken cancellationToken) {
+platform::Task<bool> GameStateGearInfo::LevelUp(platform::CancellationToken cancellationToken, bool tellShortfall) {
     auto gear = *context().gearData;
     const GearRarityType rarity = Rarity();
     if (IsAtMaxLevel(gear)) co_return false;
@@ -276,7 +278,7 @@ platform::Task<bool> GameStateGearInfo::LevelUp(platform::CancellationToken canc
     const int64_t duplicates = Duplicates();
     const auto [coinsCost, duplicatesCost] = GearItemHelper::GetCostsForLevel(gear.gearLevel, LevelsData());
     if (coins < coinsCost || duplicates < duplicatesCost) {
-        if (auto* screen = _screen.Get())
+        if (auto* screen = tellShortfall ? _screen.Get() : nullptr)
             TaskExtensions::Forget(platform::SuppressCancellationThrow(screen->PlayNotEnoughResourcesFlyText(cancellationToken)),
                                    ForgetContexts::GameStateGearInfo2);
         co_return false;

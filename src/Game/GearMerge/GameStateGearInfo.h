@@ -120,7 +120,8 @@ private:
     void CleanUp();
     // Whether the click ends the popup.
     platform::Task<bool> ProcessUserInput(std::string buttonName, platform::CancellationToken cancellationToken);
-    platform::Task<bool> LevelUp(platform::CancellationToken cancellationToken);
+    // One level; a shortfall plays the not-enough-resources fly text only when `tellShortfall`.
+    platform::Task<bool> LevelUp(platform::CancellationToken cancellationToken, bool tellShortfall = true);
     platform::Task<> Downgrade(platform::CancellationToken cancellationToken);
     platform::Task<> RefreshTextsAfterDelay(platform::CancellationToken cancellationToken);
     void RefreshLevelTexts();

@@ -1,9 +1,11 @@
 #include "Game/Scopes/ChapterDebugOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
 #include "platform/Exceptions.h"
+#include "platform/compat/Guid.h"
 #include "platform/devpanel/DevOption.h"
 #include "platform/messaging/IRequestHandler.h"
 
@@ -19,6 +21,7 @@ namespace {
 constexpr int32_t ChaptersPerMap = 3;
 // Far past any shipped map, and small enough that its index stays a 32-bit number.
 constexpr int32_t MaxMap = 1000;
+constexpr const char* StarterWeapon = "bananagun";
 
 bool ParsePositive(std::string_view text, int32_t& value) {
     if (text.empty()) return false;
@@ -28,6 +31,32 @@ bool ParsePositive(std::string_view text, int32_t& value) {
 
 std::string ChapterId(int32_t index) {
     return std::to_string(index / ChaptersPerMap + 1) + "-" + std::to_string(index % ChaptersPerMap + 1);
+}
+
+// A level past the first takes the tutorial's weapon away: a profile that holds no other weapon
+// gets the common handgun a player who got there would hold, worn.
+void EquipAWeapon(PlayerState& state) {
+    const auto own = std::find_if(state.gearData.begin(), state.gearData.end(), [](const PlayerStateGearData& gear) {
+        return gear.gearType == "Weapon" && gear.gearAssetId != StarterWeapon;
+    });
+    if (own != state.gearData.end()) {
+        if (state.equippedWeaponId.empty() || std::none_of(state.gearData.begin(), state.gearData.end(), [&](const PlayerStateGearData& gear) {
+                return gear.id == state.equippedWeaponId && gear.gearAssetId != StarterWeapon;
+            }))
+            state.equippedWeaponId = own->id;
+        return;
+    }
+    PlayerStateGearData handgun;
+    handgun.id = platform::Guid::NewGuid().ToString();
+    handgun.gearAssetId = "handgun";
+    handgun.gearRarity = "common";
+    handgun.gearType = "Weapon";
+    handgun.gearElementType = "plant";
+    handgun.gearLevel = 0;
+    handgun.newlyAdded = true;
+    handgun.gearTier = 0;
+    state.gearData.push_back(handgun);
+    state.equippedWeaponId = handgun.id;
 }
 
 }  // namespace
@@ -78,6 +107,10 @@ void ChapterDebugOptions::PlayChapter(const std::string& chapterId) {
         state.isFirstMatchTutorialCompleted = true;
         state.isSecondMatchTutorialCompleted = true;
         state.isThirdMatchTutorialCompleted = true;
+        // Each earlier chapter was tried at least once, so the start opens the hub rather than
+        // the tutorial level, whose weapon a later chapter takes away.
+        state.totalChaptersAttempts = std::max(state.totalChaptersAttempts, index);
+        EquipAWeapon(state);
     }
     _services.overwriteState(state);
     GameLogger::LogInformation("[ChapterDebugOptions] The next level plays chapter " + chapterId);

@@ -246,10 +246,17 @@ platform::Task<> QuorvexGameplaySystem::Play(std::shared_ptr<QuorvexGameplayResu
         Cleanup();
         co_return;
     }
-    {
+    try {
         const auto playerView = _sceneSystem->GetPlayerView();
         GearSetup::SetUpGearAndStartCombat(equippedGear, ownedGears, *_gearPresentationConfiguration, *playerView,
                                            *_playerSystem, levelToken);
+    } catch (const platform::Exception& error) {
+        // A player without a weapon cannot fight: the run ends with a decided result instead of
+        // failing unseen while the level goes on without its systems.
+        GameLogger::LogError(error.Message());
+        result->result = LevelResult::Abort;
+        Cleanup();
+        co_return;
     }
 
     _timerSystem->Inject(_hudScreen);

@@ -102,6 +102,13 @@ TEST_F(WaveSystemTest, ClosingAWaveFillsItStopsCountingAndMovesOnUpToTheLast) {
     EXPECT_EQ(waves.GetCurrentWaveEnemiesKilled(), 15);
 }
 
+TEST_F(WaveSystemTest, ARunWithoutAHudStillCountsItsWaves) {
+    waves.StartWave(2, nullptr, {});
+    EXPECT_EQ(waves.GetCurrentWave(), 2);
+    for (int i = 0; i < 15; ++i) waves.OnEnemyKilled(nullptr);
+    EXPECT_TRUE(waves.IsWaveComplete());
+}
+
 TEST_F(WaveSystemTest, TheBarFollowsRewardableKillsOnly) {
     waves.StartWave(1, hud, {});
     Kill(1);

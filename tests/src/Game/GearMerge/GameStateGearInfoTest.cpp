@@ -350,7 +350,12 @@ TEST(GameStateGearInfo, MaxLevelButtonLevelsUpAsFarAsTheBalanceGoesAndTheDowngra
     EXPECT_EQ(world.inventory->duplicates->transactions[2].transactionSource, "dups out gear level up");
     ASSERT_EQ(world.quests->published.size(), 3u);
     for (const auto& message : world.quests->published) EXPECT_EQ(message.eventType, QuestTrackingMessage::QuestEventType::GearUpgraded);
-    EXPECT_FLOAT_EQ(world.Screen()._notEnoughResourcesText->transform()->position().x, 321) << "the fly text went to the level-up button";
+    EXPECT_FLOAT_EQ(world.Screen()._notEnoughResourcesText->transform()->position().x, 0)
+        << "a press that gained levels shows no shortfall";
+    world.Tap("MaxLevelButton");
+    EXPECT_EQ(world.StoredLevel(), 4) << "3 duplicates for the next level, 2 held";
+    EXPECT_FLOAT_EQ(world.Screen()._notEnoughResourcesText->transform()->position().x, 321)
+        << "a press that gained none: the fly text went to the level-up button";
     EXPECT_FLOAT_EQ(world.Screen()._notEnoughResourcesText->transform()->position().y, 50);
     EXPECT_EQ(world.Screen()._levelText->text(), "4/30");
     EXPECT_EQ(world.Screen()._gearDuplicatesText->text(), "2/3");

@@ -43,8 +43,31 @@ TEST(ChapterDebugOptions, PlayingALaterChapterMovesTheProfileThereAsAPlayerWhoGo
     EXPECT_TRUE(f.state.isFirstMatchTutorialCompleted && f.state.isSecondMatchTutorialCompleted &&
                 f.state.isThirdMatchTutorialCompleted);
     EXPECT_EQ(f.state.coins, 120) << "the rest of the profile stays";
+    EXPECT_EQ(f.state.totalChaptersAttempts, 5) << "the start opens the hub, not the tutorial level";
+    ASSERT_EQ(f.state.gearData.size(), 1u);
+    EXPECT_EQ(f.state.gearData[0].gearAssetId, "handgun");
+    EXPECT_EQ(f.state.equippedWeaponId, f.state.gearData[0].id);
     EXPECT_EQ(f.resets, 1);
     EXPECT_EQ(f.options.CurrentChapter(), "2-3");
+}
+
+TEST(ChapterDebugOptions, AWeaponOfTheProfilesOwnIsWornInPlaceOfTheStarter) {
+    Fixture f;
+    PlayerStateGearData starter;
+    starter.id = "starter";
+    starter.gearAssetId = "bananagun";
+    starter.gearType = "Weapon";
+    PlayerStateGearData axe;
+    axe.id = "axe-1";
+    axe.gearAssetId = "axe";
+    axe.gearType = "Weapon";
+    f.state.gearData = {starter, axe};
+    f.state.equippedWeaponId = "starter";
+    f.state.totalChaptersAttempts = 40;
+    f.options.PlayChapter("3-1");
+    EXPECT_EQ(f.state.gearData.size(), 2u) << "nothing granted";
+    EXPECT_EQ(f.state.equippedWeaponId, "axe-1");
+    EXPECT_EQ(f.state.totalChaptersAttempts, 40);
 }
 
 TEST(ChapterDebugOptions, TheFirstChapterKeepsTheFirstMatchesAhead) {

@@ -3,6 +3,7 @@
 // language) play end to end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -343,6 +344,29 @@ TEST_F(RunningGame, TheDeveloperOptionsEditTrialsEvolveSkillsAndIdentities) {
     panel.Invoke("Social/LogOutOfAllTypes");
     EXPECT_EQ(players->State().facebookId, "");
     EXPECT_EQ(players->State().appleId, "");
+}
+
+// A first start sent to a later chapter through the panel comes back up at the hub with that
+// chapter selected and a weapon of its own worn: the tutorial level, whose weapon a later chapter
+// takes away, would start its waves without a fighter.
+TEST_F(RunningGame, TheDeveloperOptionPlaysALaterChapterFromAFreshProfile) {
+    if (!platform::DeveloperPanel::available) GTEST_SKIP() << "no developer panel in this build";
+    GameLoggerCapture log;
+    RunningApp app(data, cache);
+    ASSERT_TRUE(app.RunUntil([&] { return app.Game() != nullptr && !app.gameStates.empty(); }));
+    EXPECT_EQ(platform::DeveloperPanel::Instance()->Invoke("Chapters/PlayChapter=2-1"), "2-1");
+    ASSERT_TRUE(app.RunUntil([&] { return !app.hubEntries.empty(); }));
+    EXPECT_EQ(std::count(app.gameStates.begin(), app.gameStates.end(), "GameStateQuorvex"), 0);
+    auto players = app.Game()->Resolve<PlayerStateSystem>();
+    const PlayerState& state = players->State();
+    EXPECT_EQ(state.currentSelectedChapter, 3);
+    EXPECT_EQ(state.currentLiveChapter, 3);
+    const auto worn = std::find_if(state.gearData.begin(), state.gearData.end(),
+                                   [&](const PlayerStateGearData& gear) { return gear.id == state.equippedWeaponId; });
+    ASSERT_NE(worn, state.gearData.end());
+    EXPECT_EQ(worn->gearAssetId, "handgun");
+    const auto errors = log.Messages(LogLevel::Error);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 // The panel's live-ops wipe forgets a campaign's record in memory and on disk, and the app that
