@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Game/Level/Player/PlayerSystem.h"
+#include "Game/Weapons/PlayerWeaponSetup.h"
 #include "Game/Weapons/GearPresentationConfiguration.h"
 #include "Game/Weapons/WeaponPistolController.h"
 #include "Game/Weapons/WeaponShotgunController.h"
@@ -103,7 +104,7 @@ TEST(RangedWeapons, SixShotsEmptyTheMagazineAndTheSeventhStartsTheReload) {
 template <typename Weapon>
 std::vector<std::string> SoundsOfTwoMagazines() {
     RangedRig<Weapon> rig(Magazine(2));
-    PlayerSystem::InjectReloadAudioSound(rig.weapon);
+    PlayerWeaponSetup::InjectReloadAudioSound(rig.weapon);
     for (int i = 0; i < 3; ++i) {
         rig.Shoot();
         rig.Frames(1);

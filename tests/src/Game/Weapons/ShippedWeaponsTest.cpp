@@ -133,7 +133,7 @@ struct ShippedWeaponsTest : ShippedWeaponFight, ::testing::WithParamInterface<Sh
         ASSERT_NE(zombie, nullptr);
         ASSERT_NO_THROW(StartWith(shipped));
 
-        WeaponComponentBase* weapon = player->GetCurrentWeapon().Get();
+        WeaponComponentBase* weapon = player->weapon().GetCurrentWeapon().Get();
         ASSERT_NE(weapon, nullptr);
         EXPECT_TRUE(shipped.isItsClass(weapon)) << "the shipped prefab sets up as its weapon";
         EXPECT_EQ(weapon->GetWeaponLevel(), level);
