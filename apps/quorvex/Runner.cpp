@@ -23,7 +23,6 @@
 #include "DevOption.h"
 #include "InputScriptCommand.h"
 #include "platform/Exceptions.h"
-#include "platform/assets/SceneLoader.h"
 #include "platform/compat/Clock.h"
 #include "platform/compat/DateTime.h"
 #include "platform/compat/FakeClock.h"
@@ -55,7 +54,7 @@
 #include "App/AppManager.h"
 #include "App/Boot/AppFolders.h"
 #include "App/Boot/AppScope.h"
-#include "App/Boot/BootScreen.h"
+#include "App/Boot/GameBoot.h"
 #include "Contracts/IGameSceneSystem.h"
 #include "DataSource/Storage/LevelStateStorage.h"
 #include "DataSource/Storage/PlayerStateStorage.h"
@@ -64,8 +63,6 @@
 #include "Data/Level/LevelRelatedData.h"
 #include "Data/Level/LevelState.h"
 #include "platform/io/File.h"
-#include "Game/Scopes/QuorvexScope.h"
-#include "Metagame/MetagameScope.h"
 #include "Game/Scopes/GameScope.h"
 #include "Game/GameManager/IGameManager.h"
 #include "Game/LevelScreens/Level/GameStateQuorvex.h"
@@ -537,58 +534,36 @@ struct RunState {
     bool StartedUp() const { return summary.gameStates > 0 || runtime.HasQuit() || Finished(); }
 };
 
-// The templates of the game, level and hub scopes, which live as long as the run.
-struct ScopeTemplates {
-    std::shared_ptr<platform::GameObject> game;
-    std::shared_ptr<platform::GameObject> level;
-    std::shared_ptr<platform::GameObject> hub;
-};
-
-ScopeTemplates MakeScopeTemplates(const quorvex::AppFolders& folders, const std::shared_ptr<platform::InternetProbe>& probe,
-                                  const std::shared_ptr<platform::RemoteConfigService>& remoteConfig, const platform::KitSettings& kits,
-                                  const RunState& run, bool verbose) {
-    auto gameConfig = std::make_shared<quorvex::GameScopeConfiguration>();
-    gameConfig->persistentDataFolder = folders.persistentData;
-    gameConfig->temporaryCacheFolder = folders.temporaryCache;
+// The game's hooks into the run: the summary and the autoplay follow its states.
+void ConfigureGame(quorvex::GameScopeConfiguration& gameConfig, const platform::KitSettings& kits, const quorvex::AppFolders& folders,
+                   const RunState& run, bool verbose) {
     // The start-up and the settings read the download where the cloud saves write it.
-    gameConfig->downloadedSaveFileName = kits.cloudStorage.downloadFileName;
-    gameConfig->cloudDatabase = kits.CreateCloudDatabase(folders.persistentData);
-    gameConfig->remoteConfig = remoteConfig;
-    gameConfig->internet = probe;
+    gameConfig.downloadedSaveFileName = kits.cloudStorage.downloadFileName;
+    gameConfig.cloudDatabase = kits.CreateCloudDatabase(folders.persistentData);
     // The online time is the device's own service here: the run's clock (simulated when unpaced).
-    gameConfig->timeSettings.deviceNetworkTime = [] { return std::optional<platform::DateTime>(platform::DateTime::UtcNow()); };
-    gameConfig->onGameStateEntered = [&summary = run.summary, &player = run.player, levelFloor = run.floor,
-                                      verbose](const std::string& state) {
+    gameConfig.timeSettings.deviceNetworkTime = [] { return std::optional<platform::DateTime>(platform::DateTime::UtcNow()); };
+    gameConfig.onGameStateEntered = [&summary = run.summary, &player = run.player, levelFloor = run.floor,
+                                     verbose](const std::string& state) {
         ++summary.gameStates;
         summary.lastGameState = state;
         if (verbose) std::printf("game state: %s\n", state.c_str());
         if (player) player->OnGameStateEntered(state);
         if (levelFloor) levelFloor->OnGameStateEntered(state);
     };
-    gameConfig->onHubEntered = [&player = run.player, levelFloor = run.floor, verbose](const quorvex::GameStateMetagameContext& context) {
+    gameConfig.onHubEntered = [&player = run.player, levelFloor = run.floor, verbose](const quorvex::GameStateMetagameContext& context) {
         if (verbose) std::printf("hub: entered%s\n", context.isFromQuorvex ? " after a level" : " from start-up");
         if (player) player->OnHubEntered(context);
         if (levelFloor) levelFloor->OnHubEntered();
     };
-    gameConfig->onHubLoopPass = [&player = run.player, verbose](int64_t pass) {
+    gameConfig.onHubLoopPass = [&player = run.player, verbose](int64_t pass) {
         if (verbose && pass == 1) std::printf("hub: first loop pass\n");
         if (player) player->OnHubLoopPass(pass);
     };
-    ScopeTemplates templates;
-    templates.game = platform::GameObject::CreateDetached(quorvex::GameScope::ScopeName);
-    templates.game->AddComponent<quorvex::GameScope>()->_config = gameConfig;
-    templates.level = quorvex::QuorvexScope::CreateTemplate();
-    templates.hub = quorvex::MetagameScope::CreateTemplate();
-    return templates;
 }
 
-// The boot scene's intro brings up the main scene, whose root scope takes these on creation.
-platform::Subscription ProvideAppConfiguration(const ScopeTemplates& templates, const quorvex::AppFolders& folders,
-                                               const std::shared_ptr<platform::InternetProbe>& probe,
-                                               const std::shared_ptr<platform::RemoteConfigService>& remoteConfig,
-                                               quorvex::AnalyticsConfiguration analytics, const platform::KitSettings& kits,
-                                               const DeviceKits& deviceKits, Summary& summary, bool verbose) {
-    quorvex::AppScopeConfiguration appConfig;
+// The device the root scope runs on: the kits of the run's settings.
+void ConfigureDevice(quorvex::AppScopeConfiguration& appConfig, const platform::KitSettings& kits, const quorvex::AppFolders& folders,
+                     quorvex::AnalyticsConfiguration analytics, const DeviceKits& deviceKits, Summary& summary, bool verbose) {
     appConfig.analytics = std::move(analytics);
     appConfig.attributionKit = deviceKits.attribution;
     appConfig.consentKit = deviceKits.consent;
@@ -596,12 +571,6 @@ platform::Subscription ProvideAppConfiguration(const ScopeTemplates& templates, 
     appConfig.adMediationKit = deviceKits.adMediation;
     appConfig.adAttributionKit = deviceKits.adAttribution;
     appConfig.ads = deviceKits.ads;
-    appConfig.childScopeConfiguration.scopes.push_back(templates.game->GetComponent<quorvex::GameScope>());
-    appConfig.childScopeConfiguration.scopes.push_back(templates.level->GetComponent<quorvex::QuorvexScope>());
-    appConfig.childScopeConfiguration.scopes.push_back(templates.hub->GetComponent<quorvex::MetagameScope>());
-    appConfig.remoteConfig = remoteConfig;
-    appConfig.internet = probe;
-    appConfig.cloudFolder = folders.persistentData / "cloud";
     appConfig.cloudStorage = kits.CreateCloudStorage(folders.persistentData);
     appConfig.cloudSave = {kits.cloudStorage.saveFolder, kits.cloudStorage.downloadFileName, kits.cloudStorage.appSecret};
     auto gamesService = std::make_shared<platform::StandInGamesService>(kits.gamesService);
@@ -621,7 +590,6 @@ platform::Subscription ProvideAppConfiguration(const ScopeTemplates& templates, 
         summary.lastAppState = quorvex::AppManager::AppStateName(state);
         if (verbose && !summary.reported) std::printf("app state: %s\n", summary.lastAppState.c_str());
     };
-    return quorvex::AppScope::ProvideDeviceConfiguration(std::move(appConfig));
 }
 
 // The start-up first runs until its first game state (the live documents parse on a worker
@@ -847,10 +815,11 @@ StartResult PlayStart(const RunSetup& setup, platform::DateTime startAt, int32_t
         provider = std::make_shared<platform::HttpRemoteConfigProvider>(kits.remoteConfig.address, probe, kits.remoteConfig.timeoutSeconds,
                                                                          static_cast<uint64_t>(kits.remoteConfig.maxAnswerBytes));
     auto remoteConfig = platform::RemoteConfigService::Create(std::move(provider));
-    const ScopeTemplates templates = MakeScopeTemplates(folders, probe, remoteConfig, kits, run, verbose);
-    platform::Subscription device = ProvideAppConfiguration(templates, folders, probe, remoteConfig, std::move(analytics), kits,
-                                                            deviceKits, summary, verbose);
-    platform::SceneLoader::Current().LoadSceneNow(quorvex::BootScreen::SceneName);
+    quorvex::GameBoot boot(folders.persistentData, folders.temporaryCache, remoteConfig, probe);
+    ConfigureGame(boot.game(), kits, folders, run, verbose);
+    ConfigureDevice(boot.device(), kits, folders, std::move(analytics), deviceKits, summary, verbose);
+    platform::Subscription device = boot.Provide();
+    quorvex::LoadBootScene();
 
     // Reads the live-ops engine's own lines, which are below the log threshold.
     const quorvex::GameLoggerCapture liveOpsLog(ReadBySummary, MaxSummaryLines);

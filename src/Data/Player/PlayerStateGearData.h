@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace quorvex {
 
@@ -19,6 +20,18 @@ struct PlayerStateGearData {
     int32_t gearTier = 0;
 
     bool operator==(const PlayerStateGearData&) const = default;
+
+    // A fresh common weapon at level and tier 0, as a new player is handed one.
+    static PlayerStateGearData NewCommonWeapon(std::string id, std::string assetId) {
+        PlayerStateGearData weapon;
+        weapon.id = std::move(id);
+        weapon.gearAssetId = std::move(assetId);
+        weapon.gearRarity = "common";
+        weapon.gearType = "Weapon";
+        weapon.gearElementType = "plant";
+        weapon.newlyAdded = true;
+        return weapon;
+    }
 };
 
 }  // namespace quorvex

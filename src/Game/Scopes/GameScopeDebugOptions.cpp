@@ -317,15 +317,7 @@ void GameScopeDebugOptions::SkipTutorial() {
     PlayerState state = profile->GetState();
     state.isTutorialFeatureEnabled = false;
     profile->OverwriteState(state);
-    PlayerStateGearData handgun;
-    handgun.id = platform::Guid::NewGuid().ToString();
-    handgun.gearAssetId = "handgun";
-    handgun.gearRarity = "common";
-    handgun.gearType = "Weapon";
-    handgun.gearElementType = "plant";
-    handgun.gearLevel = 0;
-    handgun.newlyAdded = true;
-    handgun.gearTier = 0;
+    const PlayerStateGearData handgun = PlayerStateGearData::NewCommonWeapon(platform::Guid::NewGuid().ToString(), "handgun");
     Ask<PlayerStateAddGearDataRequest, PlayerStateAddGearDataResponse>(*_container, PlayerStateAddGearDataRequest{handgun});
     _container->Resolve<IGearAssetsSystem>()->PopulateOwnedGearAssets();
     ResetApp();

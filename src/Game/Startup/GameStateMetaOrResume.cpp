@@ -76,15 +76,7 @@ Task<> GameStateMetaOrResume::Decide(CancellationToken token) {
     if (owned != state.gearData.end()) {
         _deps.updateEquippedGear->Invoke(PlayerStateUpdateEquippedGearRequest{GearType::Weapon, owned->id});
     } else {
-        PlayerStateGearData starter;
-        starter.id = platform::Guid::NewGuid().ToString();
-        starter.gearAssetId = "bananagun";
-        starter.gearRarity = "common";
-        starter.gearType = "Weapon";
-        starter.gearElementType = "plant";
-        starter.gearLevel = 0;
-        starter.newlyAdded = true;
-        starter.gearTier = 0;
+        const PlayerStateGearData starter = PlayerStateGearData::NewCommonWeapon(platform::Guid::NewGuid().ToString(), "bananagun");
         _deps.updateEquippedGear->Invoke(PlayerStateUpdateEquippedGearRequest{GearType::Weapon, starter.id});
         _deps.addGearData->Invoke(PlayerStateAddGearDataRequest{starter});
     }

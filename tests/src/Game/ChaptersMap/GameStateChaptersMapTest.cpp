@@ -19,6 +19,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Tasks.h"
 #include "platform/tasks/Waits.h"
+#include "support/FakeScreenSystem.h"
 #include "support/ChapterRecords.h"
 #include "support/FakeHandlers.h"
 #include "support/RepoContent.h"
@@ -112,50 +113,6 @@ public:
     }
 };
 
-class CmScreens final : public IScreenSystem {
-public:
-    RecordingMapScreen* map = nullptr;
-    RecordingListScreen* list = nullptr;
-    // The list the content ships instead of the recording one.
-    MapsListScreen* shippedList = nullptr;
-    bool fromContent = false;
-    std::shared_ptr<platform::IPublisher<ButtonClickedMessage>> clicks;
-    void DisposeScreen(const platform::ObjectRef<MenuScreen>& target) override {
-        if (auto* live = target.Get()) {
-            if (live == map) map = nullptr;
-            if (live == list) list = nullptr;
-            if (live == shippedList) shippedList = nullptr;
-            platform::Object::Destroy(live->gameObject());
-        }
-    }
-
-protected:
-    MenuScreen* CreateScreen(const ScreenClass& screenClass) override {
-        if (screenClass.type == typeid(MapsListScreen) && fromContent) {
-            auto shipped = platform::BuiltinAssets::Load<platform::GameObject>("Game/Screens/MapsListScreen");
-            if (shipped.IsNull()) return nullptr;
-            shippedList = platform::Instantiate(shipped.Get())->GetComponent<MapsListScreen>();
-            shippedList->Inject(clicks, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-            return shippedList;
-        }
-        if (screenClass.type == typeid(MapsListScreen)) {
-            list = platform::GameObject::Create("MapsListScreen")->AddComponent<RecordingListScreen>();
-            return list;
-        }
-        auto* root = platform::GameObject::Create("ChaptersMapScreen");
-        map = root->AddComponent<RecordingMapScreen>();
-        for (int i = 0; i < 4; ++i) {
-            auto* parent = platform::GameObject::Create("Rewards");
-            parent->transform()->SetParent(root->transform(), false);
-            map->parents[i] = parent->transform();
-        }
-        return map;
-    }
-    MenuScreen* GetScreen(std::type_index type) override {
-        return type == typeid(MapsListScreen) ? static_cast<MenuScreen*>(list) : map;
-    }
-};
-
 class CmSwipes final : public ISwipeDetectionController {
 public:
     SwipeHandler handler;
@@ -197,7 +154,9 @@ struct MapWorld {
     std::shared_ptr<ChapterConfiguration> configured;
     support::ResourceTables tables;
     std::shared_ptr<platform::Broker<ButtonClickedMessage>> clicks = std::make_shared<platform::Broker<ButtonClickedMessage>>();
-    std::shared_ptr<CmScreens> screens = std::make_shared<CmScreens>();
+    std::shared_ptr<fakes::ScreenSystem> screens = std::make_shared<fakes::ScreenSystem>();
+    // The list the content ships instead of the recording one.
+    bool listFromContent = false;
     std::shared_ptr<fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>> texts =
         std::make_shared<fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>>();
     std::shared_ptr<Reports> reports = std::make_shared<Reports>();
@@ -220,6 +179,7 @@ struct MapWorld {
             record.req2Reward = "gems:" + std::to_string(1 + i);
         }
         profile.SetChapters(live, selected);
+        screens->make = [this](const ScreenClass& screenClass) { return MakeScreen(screenClass); };
         texts->answer = [](const LocalizedStringRequest& request) { return LocalizedStringResponse{"<" + request.key + ">"}; };
         scope = platform::Container::Build([this](platform::ContainerBuilder& builder) {
             builder.Register<CmRootState>(platform::Lifetime::Transient, [](platform::IObjectResolver&) {
@@ -245,6 +205,25 @@ struct MapWorld {
         Frames(1);
     }
     ~MapWorld() { manager->Dispose(); }
+    RecordingMapScreen* Map() const { return screens->Live<ChaptersMapScreen, RecordingMapScreen>(); }
+    RecordingListScreen* List() const { return screens->Live<MapsListScreen, RecordingListScreen>(); }
+    MenuScreen* MakeScreen(const ScreenClass& screenClass) {
+        if (screenClass.type == typeid(MapsListScreen) && listFromContent) {
+            auto* shipped = fakes::ScreenSystem::Shipped<MapsListScreen>("Game/Screens/MapsListScreen");
+            if (shipped) shipped->Inject(clicks, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+            return shipped;
+        }
+        if (screenClass.type == typeid(MapsListScreen))
+            return platform::GameObject::Create("MapsListScreen")->AddComponent<RecordingListScreen>();
+        auto* root = platform::GameObject::Create("ChaptersMapScreen");
+        auto* map = root->AddComponent<RecordingMapScreen>();
+        for (int i = 0; i < 4; ++i) {
+            auto* parent = platform::GameObject::Create("Rewards");
+            parent->transform()->SetParent(root->transform(), false);
+            map->parents[i] = parent->transform();
+        }
+        return map;
+    }
 
     ChaptersMapDependencies Dependencies() {
         ChaptersMapDependencies d;
@@ -273,7 +252,7 @@ struct MapWorld {
         context.source = "Metagame";
         popup = manager->EnqueuePushState<GameStateChaptersMap>(context);
         Frames(3);
-        ASSERT_NE(screens->map, nullptr);
+        ASSERT_NE(Map(), nullptr);
     }
     // A button name, or "swipe:Left" and the like.
     void Input(const std::string& input) {
@@ -303,33 +282,33 @@ T Property(const AnalyticsReportEventRequest* report, const char* name) {
 TEST(GameStateChaptersMap, MovesBetweenMapsWithinTheLiveChapter) {
     MapWorld world(9, 9, 4, 2);
     world.Open();
-    ASSERT_FALSE(world.screens->map->transitions.empty());
-    EXPECT_EQ(world.screens->map->transitions.front(), (std::pair<int32_t, int32_t>{2, 3})) << "position 3 slides in from 2";
+    ASSERT_FALSE(world.Map()->transitions.empty());
+    EXPECT_EQ(world.Map()->transitions.front(), (std::pair<int32_t, int32_t>{2, 3})) << "position 3 slides in from 2";
     EXPECT_FALSE(world.hud->showing);
     EXPECT_EQ(Property<std::string>(world.LastReport("chapter map opened"), "source"), "Metagame");
-    EXPECT_EQ(world.screens->map->rightSide, "arrow");
-    EXPECT_EQ(world.screens->map->title, "<CHAPTER.2.TITLE>");
+    EXPECT_EQ(world.Map()->rightSide, "arrow");
+    EXPECT_EQ(world.Map()->title, "<CHAPTER.2.TITLE>");
 
     world.Input("NextMapButton");
     EXPECT_EQ(world.Selected(), 4) << "the live chapter's position on its map";
-    EXPECT_EQ(world.screens->map->transitions.back(), (std::pair<int32_t, int32_t>{3, 2}));
-    EXPECT_EQ(world.screens->map->rightSide, "locked");
+    EXPECT_EQ(world.Map()->transitions.back(), (std::pair<int32_t, int32_t>{3, 2}));
+    EXPECT_EQ(world.Map()->rightSide, "locked");
     world.Input("NextMapButton");
     world.Input("swipe:Left");
-    EXPECT_EQ(world.screens->map->flyTexts, (std::vector<std::string>{"locked map", "locked chapter"}));
+    EXPECT_EQ(world.Map()->flyTexts, (std::vector<std::string>{"locked map", "locked chapter"}));
     EXPECT_EQ(world.Selected(), 4);
     world.Input("PreviousMapButton");
     EXPECT_EQ(world.Selected(), 1);
-    EXPECT_EQ(world.screens->map->snaps.back(), 2);
+    EXPECT_EQ(world.Map()->snaps.back(), 2);
 
     world.Input("GoToChapterListButton");
-    ASSERT_NE(world.screens->list, nullptr);
-    ASSERT_EQ(world.screens->list->rows.size(), 3u);
-    EXPECT_EQ(world.screens->list->rows[1]->gameObject()->name, "chapterListComponent_1");
-    EXPECT_EQ(world.screens->list->rows[1]->_titleText->text(), "<CHAPTER.3.TITLE>");
-    EXPECT_FALSE(world.screens->list->rows[2]->_unlockedGroup->activeSelf()) << "map 3 starts past the live chapter";
+    ASSERT_NE(world.List(), nullptr);
+    ASSERT_EQ(world.List()->rows.size(), 3u);
+    EXPECT_EQ(world.List()->rows[1]->gameObject()->name, "chapterListComponent_1");
+    EXPECT_EQ(world.List()->rows[1]->_titleText->text(), "<CHAPTER.3.TITLE>");
+    EXPECT_FALSE(world.List()->rows[2]->_unlockedGroup->activeSelf()) << "map 3 starts past the live chapter";
     world.Input("chapterListComponent_1");
-    EXPECT_EQ(world.screens->list, nullptr);
+    EXPECT_EQ(world.List(), nullptr);
     EXPECT_EQ(*world.lastList.newlySelectedChapter, 4);
     EXPECT_TRUE(*world.lastList.didSelectAnything);
     const auto* chosen = world.LastReport("chapters list new chapter select");
@@ -339,7 +318,7 @@ TEST(GameStateChaptersMap, MovesBetweenMapsWithinTheLiveChapter) {
     EXPECT_EQ(Property<int32_t>(chosen, "live chapter"), 4);
     EXPECT_FALSE(Property<bool>(chosen, "locked chapter"));
     EXPECT_EQ(world.Selected(), 4);
-    EXPECT_EQ(world.screens->map->title, "<CHAPTER.4.TITLE>");
+    EXPECT_EQ(world.Map()->title, "<CHAPTER.4.TITLE>");
 
     world.Input("CloseButton");
     EXPECT_TRUE(world.popup.IsCompleted());
@@ -381,12 +360,12 @@ TEST(GameStateChaptersMap, KeepsTheSelectionOnUnlockedChapters) {
         SCOPED_TRACE(c.name);
         MapWorld world(c.records, c.configured, c.live, c.selected);
         world.Open();
-        world.screens->map->transitions.clear();
+        world.Map()->transitions.clear();
         for (const auto& input : c.inputs) world.Input(input);
         EXPECT_EQ(world.Selected(), c.selectedAfter);
-        EXPECT_EQ(world.screens->map->flyTexts, c.flyTexts);
-        EXPECT_EQ(world.screens->map->rightSide, c.rightSide);
-        EXPECT_EQ(world.screens->map->transitions, c.transitions);
+        EXPECT_EQ(world.Map()->flyTexts, c.flyTexts);
+        EXPECT_EQ(world.Map()->rightSide, c.rightSide);
+        EXPECT_EQ(world.Map()->transitions, c.transitions);
         EXPECT_FALSE(world.popup.IsCompleted());
     }
 }
@@ -396,7 +375,7 @@ TEST(GameStateChaptersMap, PreviewsTheSelectedChaptersOwnRewards) {
     world.Open();
     ASSERT_EQ(world.presents->requests.size(), 2u) << "one view per reward item";
     for (const auto& request : world.presents->requests) {
-        EXPECT_EQ(request.parent.Get(), world.screens->map->parents[2]);
+        EXPECT_EQ(request.parent.Get(), world.Map()->parents[2]);
         EXPECT_EQ(request.resourceViewStyle, ResourceStyle::ChaptersScreen);
         EXPECT_FALSE(request.withPrefix);
     }
@@ -417,8 +396,8 @@ TEST(GameStateChaptersMap, MarksTheChaptersBeforeTheLiveOneCompleted) {
         MapWorld world(6, 6, c.live, 3);
         world.profile.system->SetIsLastChapterCompleted(c.lastCompleted);
         world.Open();
-        EXPECT_EQ(world.screens->map->completedButtons, c.completed);
-        EXPECT_EQ(world.screens->map->currentButton, c.current);
+        EXPECT_EQ(world.Map()->completedButtons, c.completed);
+        EXPECT_EQ(world.Map()->currentButton, c.current);
     }
 }
 
@@ -444,15 +423,15 @@ TEST(GameStateMapsList, ChoosesAChapterOfAnUnlockedMap) {
         MapWorld world(c.records, c.records, c.live, c.selected);
         world.Open();
         world.Input("GoToChapterListButton");
-        ASSERT_NE(world.screens->list, nullptr);
+        ASSERT_NE(world.List(), nullptr);
         world.Input(c.row);
-        EXPECT_EQ(world.screens->list == nullptr, c.ends);
+        EXPECT_EQ(world.List() == nullptr, c.ends);
         EXPECT_EQ(world.Selected(), c.selectedAfter);
         EXPECT_EQ(Property<bool>(world.LastReport("chapters list new chapter select"), "locked chapter"), c.locked);
         if (c.locked) {
-            EXPECT_EQ(world.screens->list->lockedAt, (std::vector<std::string>{c.row}));
+            EXPECT_EQ(world.List()->lockedAt, (std::vector<std::string>{c.row}));
             world.Input("CloseButton");
-            EXPECT_EQ(world.screens->list, nullptr);
+            EXPECT_EQ(world.List(), nullptr);
             EXPECT_FALSE(*world.lastList.didSelectAnything);
             EXPECT_NE(world.LastReport("chapters list closed"), nullptr);
         }
@@ -462,32 +441,31 @@ TEST(GameStateMapsList, ChoosesAChapterOfAnUnlockedMap) {
 TEST(GameStateMapsList, ReturningWithTheSameChapterDoesNotRedraw) {
     MapWorld world(9, 9, 8, 5);
     world.Open();
-    const int redraws = world.screens->map->redraws;
+    const int redraws = world.Map()->redraws;
     world.Input("GoToChapterListButton");
     world.Input("chapterListComponent_1");
     EXPECT_TRUE(*world.lastList.didSelectAnything);
     EXPECT_EQ(*world.lastList.newlySelectedChapter, 5);
-    EXPECT_EQ(world.screens->map->redraws, redraws);
+    EXPECT_EQ(world.Map()->redraws, redraws);
 }
 
 TEST(GameStateMapsList, FewerThanThreeChaptersGiveNoRows) {
     MapWorld world(2, 2, 1, 1);
     world.Open();
     world.Input("GoToChapterListButton");
-    ASSERT_NE(world.screens->list, nullptr);
-    EXPECT_TRUE(world.screens->list->rows.empty());
+    ASSERT_NE(world.List(), nullptr);
+    EXPECT_TRUE(world.List()->rows.empty());
     world.Input("BackButton");
-    EXPECT_EQ(world.screens->list, nullptr);
+    EXPECT_EQ(world.List(), nullptr);
 }
 
 TEST(GameStateMapsList, TheShippedListMakesATappableRowPerMap) {
     MapWorld world(9, 9, 4, 4);
     platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
-    world.screens->fromContent = true;
-    world.screens->clicks = world.clicks;
+    world.listFromContent = true;
     world.Open();
     world.Input("GoToChapterListButton");
-    auto* list = world.screens->shippedList;
+    auto* list = world.screens->Live<MapsListScreen>();
     ASSERT_NE(list, nullptr);
     auto* content = list->_parentTransform.Get();
     ASSERT_NE(content, nullptr);
@@ -506,7 +484,7 @@ TEST(GameStateMapsList, TheShippedListMakesATappableRowPerMap) {
     world.Frames(3);
     EXPECT_EQ(world.Selected(), 1) << "the row's tap reached the list";
     world.Frames(20);
-    EXPECT_EQ(world.screens->shippedList, nullptr) << "the list closes once its hide timeline has played";
+    EXPECT_EQ(world.screens->Live<MapsListScreen>(), nullptr) << "the list closes once its hide timeline has played";
 }
 
 }  // namespace chapters_map_test

@@ -7,6 +7,7 @@
 #include "Game/Player/Handlers/PlayerStateChapterHandlers.h"
 #include "Game/Player/PlayerWallet.h"
 #include "src/Game/Player/PlayerStateHarness.h"
+#include "support/FakeInventory.h"
 #include "support/FakeHandlers.h"
 
 using namespace quorvex;
@@ -36,25 +37,14 @@ struct EvolveWorld {
     std::shared_ptr<fakes::Publisher<CurrencyChangedMessage>> walletChanges = std::make_shared<fakes::Publisher<CurrencyChangedMessage>>();
     std::shared_ptr<fakes::Publisher<QuestTrackingMessage>> quests = std::make_shared<fakes::Publisher<QuestTrackingMessage>>();
 
-    class Wallets final : public IPlayerInventorySystem {
-    public:
-        std::shared_ptr<PlayerWallet> coins, remnant;
-        std::shared_ptr<IPlayerWallet> GetWallet(ResourceType type, const std::string&) override {
-            if (type == ResourceType::Coins) return coins;
-            if (type == ResourceType::Remnant) return remnant;
-            return nullptr;
-        }
-        std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(GearRarityType) override { return nullptr; }
-        std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(std::string_view) override { return nullptr; }
-        int64_t GetTotalGearDuplicatesAmount() override { return 0; }
-        void Dispose() override {}
-    };
-    std::shared_ptr<Wallets> wallets = std::make_shared<Wallets>();
+    std::shared_ptr<fakes::Inventory<PlayerWallet>> wallets = std::make_shared<fakes::Inventory<PlayerWallet>>();
     std::shared_ptr<EvolveSystem> system;
 
     explicit EvolveWorld(int64_t coins = 0, int64_t remnant = 0) {
-        wallets->coins = std::make_shared<PlayerWallet>(coins, ResourceType::Coins, walletChanges, "", nullptr, 1'000'000);
-        wallets->remnant = std::make_shared<PlayerWallet>(remnant, ResourceType::Remnant, walletChanges, "", nullptr, 1'000'000);
+        wallets->wallets[ResourceType::Coins] =
+            std::make_shared<PlayerWallet>(coins, ResourceType::Coins, walletChanges, "", nullptr, 1'000'000);
+        wallets->wallets[ResourceType::Remnant] =
+            std::make_shared<PlayerWallet>(remnant, ResourceType::Remnant, walletChanges, "", nullptr, 1'000'000);
         auto configuration = std::make_shared<EvolveConfiguration>();
         configuration->evolveEntries.Set(0, Small(100, 1));
         configuration->evolveEntries.Set(1, Small(300, 4));
@@ -76,11 +66,11 @@ TEST(EvolveSystem, ExactlyThePriceAndTheLevelBuyTheLastSkillOfATrack) {
     world.profile->UpdatePlayerLevel(4, 3);
 
     ASSERT_TRUE(world.Buy(0, true));
-    EXPECT_EQ(world.wallets->coins->GetTotalAmount(), 300);
+    EXPECT_EQ(world.wallets->Of(ResourceType::Coins).GetTotalAmount(), 300);
     EXPECT_TRUE(world.system->CanAffordSkill(1, true)) << "a wallet holding exactly the price";
     EXPECT_TRUE(world.system->HasRequiredLevel(1, true)) << "the needed level itself";
     ASSERT_TRUE(world.Buy(1, true));
-    EXPECT_EQ(world.wallets->coins->GetTotalAmount(), 0);
+    EXPECT_EQ(world.wallets->Of(ResourceType::Coins).GetTotalAmount(), 0);
 
     EXPECT_TRUE(world.system->IsSkillMaxedOut(true));
     EXPECT_EQ(world.system->GetCurrentSmallSkillIndex(), 2);
@@ -105,7 +95,7 @@ TEST(EvolveSystem, OnlyASmallSkillPublishesItsQuestEvent) {
     ASSERT_TRUE(world.Buy(0, false));
     EXPECT_EQ(world.quests->published.size(), 1u);
     EXPECT_EQ(world.walletChanges->published.back().source, "evolve big skill bought");
-    EXPECT_EQ(world.wallets->remnant->GetTotalAmount(), 80);
+    EXPECT_EQ(world.wallets->Of(ResourceType::Remnant).GetTotalAmount(), 80);
     EXPECT_EQ(world.system->GetCurrentBigSkillIndex(), 1);
 }
 
@@ -119,10 +109,10 @@ TEST(EvolveSystem, AStaleTooltipIndexChargesNothing) {
 
     // The tooltip still shows skill 0, whose price is not the next skill's.
     EXPECT_FALSE(world.Buy(shown, true));
-    EXPECT_EQ(world.wallets->coins->GetTotalAmount(), 900);
+    EXPECT_EQ(world.wallets->Of(ResourceType::Coins).GetTotalAmount(), 900);
     EXPECT_EQ(world.system->GetCurrentSmallSkillIndex(), 1);
     EXPECT_FALSE(world.Buy(5, true)) << "an index ahead of the track";
-    EXPECT_EQ(world.wallets->coins->GetTotalAmount(), 900);
+    EXPECT_EQ(world.wallets->Of(ResourceType::Coins).GetTotalAmount(), 900);
 
     world.system->SetCurrentTooltipContext(true);
     EXPECT_EQ(world.system->GetCurrentTooltipSkillIndex(), 1);
@@ -133,11 +123,11 @@ TEST(EvolveSystem, AShortWalletOrALowLevelBuysNothing) {
     EvolveWorld world(99);
     EXPECT_FALSE(world.system->CanAffordSkill(0, true));
     EXPECT_FALSE(world.Buy(0, true));
-    world.wallets->coins->PerformTransactionImmediate(TransactionDetails{500, 500, 0, "gift", 0, {}});
+    world.wallets->Of(ResourceType::Coins).PerformTransactionImmediate(TransactionDetails{500, 500, 0, "gift", 0, {}});
     world.profile->UpdatePlayerLevel(1, 0);
     ASSERT_TRUE(world.Buy(0, true));
     EXPECT_FALSE(world.system->HasRequiredLevel(1, true));
     EXPECT_FALSE(world.Buy(1, true));
-    EXPECT_EQ(world.wallets->coins->GetTotalAmount(), 499);
+    EXPECT_EQ(world.wallets->Of(ResourceType::Coins).GetTotalAmount(), 499);
     EXPECT_EQ(world.quests->published.size(), 1u);
 }

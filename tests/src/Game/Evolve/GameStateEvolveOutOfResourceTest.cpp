@@ -14,6 +14,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Tasks.h"
 #include "platform/tasks/Waits.h"
+#include "support/FakeScreenSystem.h"
 #include "support/FakeHandlers.h"
 #include "support/IdleRootState.h"
 
@@ -36,29 +37,17 @@ protected:
 };
 
 // Makes the popup's screen on a plain object with its two buttons.
-class Screens final : public IScreenSystem {
-public:
-    EvolveOutOfResource* screen = nullptr;
-    int disposed = 0;
-    void DisposeScreen(const platform::ObjectRef<MenuScreen>& target) override {
-        ++disposed;
-        if (auto* live = target.Get()) platform::Object::Destroy(live->gameObject());
-    }
-
-protected:
-    MenuScreen* CreateScreen(const ScreenClass&) override {
-        screen = platform::GameObject::Create("EvolveOutOfResource")->AddComponent<EvolveOutOfResource>();
-        screen->_goToShopButton = platform::GameObject::Create("GoToShop");
-        screen->_goToTrialsButton = platform::GameObject::Create("GoToTrials");
-        return screen;
-    }
-    MenuScreen* GetScreen(std::type_index) override { return screen; }
-};
+MenuScreen* MakeOutOfResourceScreen(const ScreenClass&) {
+    auto* screen = platform::GameObject::Create("EvolveOutOfResource")->AddComponent<EvolveOutOfResource>();
+    screen->_goToShopButton = platform::GameObject::Create("GoToShop");
+    screen->_goToTrialsButton = platform::GameObject::Create("GoToTrials");
+    return screen;
+}
 
 struct PopupWorld {
     platform::Runtime runtime;
     std::shared_ptr<platform::Broker<ButtonClickedMessage>> clicks = std::make_shared<platform::Broker<ButtonClickedMessage>>();
-    std::shared_ptr<Screens> screens = std::make_shared<Screens>();
+    std::shared_ptr<fakes::ScreenSystem> screens = std::make_shared<fakes::ScreenSystem>(MakeOutOfResourceScreen);
     std::shared_ptr<fakes::Handler<UIRootRequest, UIRootResponse>> roots = std::make_shared<fakes::Handler<UIRootRequest, UIRootResponse>>();
     std::shared_ptr<fakes::Handler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>> reports =
         std::make_shared<fakes::Handler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>>();
@@ -105,9 +94,9 @@ TEST(GameStateEvolveOutOfResource, MissingCoinsLeadsToTheStoreAndIgnoresTapsWhil
     context.isMissingCoins = true;
     auto popup = world.manager->EnqueuePushState<GameStateEvolveOutOfResource>(context);
     world.Frames(3);
-    ASSERT_NE(world.screens->screen, nullptr);
-    EXPECT_TRUE(world.screens->screen->_goToShopButton->activeSelf());
-    EXPECT_FALSE(world.screens->screen->_goToTrialsButton->activeSelf());
+    ASSERT_NE(world.screens->Live<EvolveOutOfResource>(), nullptr);
+    EXPECT_TRUE(world.screens->Live<EvolveOutOfResource>()->_goToShopButton->activeSelf());
+    EXPECT_FALSE(world.screens->Live<EvolveOutOfResource>()->_goToTrialsButton->activeSelf());
     EXPECT_EQ(world.texts->requests.at(0).key, "EVOLVE.OUT.OF.COINS.POPUP.TITLE");
     ASSERT_EQ(world.roots->requests.size(), 1u);
     EXPECT_EQ(world.roots->requests[0].rootType, UIRootRequest::RootType::EvolveVisuals);
@@ -144,8 +133,8 @@ TEST(GameStateEvolveOutOfResource, TheBackKeyClosesTheRemnantPopupWithNoOutcome)
     GameStateEvolveOutOfResource::Context context;
     auto popup = world.manager->EnqueuePushState<GameStateEvolveOutOfResource>(context);
     world.Frames(3);
-    ASSERT_NE(world.screens->screen, nullptr);
-    EXPECT_TRUE(world.screens->screen->_goToTrialsButton->activeSelf());
+    ASSERT_NE(world.screens->Live<EvolveOutOfResource>(), nullptr);
+    EXPECT_TRUE(world.screens->Live<EvolveOutOfResource>()->_goToTrialsButton->activeSelf());
     EXPECT_EQ(world.texts->requests.at(0).key, "EVOLVE.OUT.OF.REMNANT.POPUP.TITLE");
     world.clicks->Publish(ButtonClickedMessage{"GLOBAL", "BackButton"});
     world.Frames(5);

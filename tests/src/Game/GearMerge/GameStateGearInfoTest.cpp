@@ -16,6 +16,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Tasks.h"
 #include "platform/tasks/Waits.h"
+#include "support/FakeInventory.h"
+#include "support/FakeScreenSystem.h"
 #include "support/FakeHandlers.h"
 #include "support/RepoContent.h"
 #include "support/ResourceSystems.h"
@@ -61,27 +63,6 @@ public:
 private:
     UpdatedHandler _updated;
     OverflowHandler _overflow;
-};
-
-class GiInventory final : public IPlayerInventorySystem {
-public:
-    std::shared_ptr<GiWallet> coins = std::make_shared<GiWallet>(ResourceType::Coins, "", 0);
-    std::shared_ptr<GiWallet> duplicates;
-    explicit GiInventory(GearRarityType rarity)
-        : duplicates(std::make_shared<GiWallet>(ResourceType::GearDuplicates, GearItemHelper::FromEnumToStringRarity(rarity), 0)) {}
-
-    std::shared_ptr<IPlayerWallet> GetWallet(ResourceType type, const std::string&) override {
-        return type == ResourceType::Coins ? std::shared_ptr<IPlayerWallet>(coins) : duplicates;
-    }
-    std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(GearRarityType rarity) override {
-        if (GearItemHelper::FromEnumToStringRarity(rarity) != duplicates->identifier) throw std::logic_error("another rarity's wallet");
-        return duplicates;
-    }
-    std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(std::string_view rarity) override {
-        return GetGearDuplicateWallet(GearItemHelper::FromStringToEnumRarity(rarity));
-    }
-    int64_t GetTotalGearDuplicatesAmount() override { return duplicates->amount; }
-    void Dispose() override {}
 };
 
 class GiStats final : public ICharacterStatsSystem {
@@ -148,63 +129,47 @@ platform::TextLabel* GiLabel(const char* name, platform::GameObject* parent) {
     return GiObject(name, parent)->AddComponent<platform::TextLabel>();
 }
 
-// Builds the popup's screen on plain objects.
-class GiScreens final : public IScreenSystem {
-public:
-    GearInfoScreen* screen = nullptr;
-    int disposed = 0;
-    // The screen template the content ships instead of the plain one.
-    bool fromContent = false;
-    void DisposeScreen(const platform::ObjectRef<MenuScreen>& target) override {
-        ++disposed;
-        if (auto* live = target.Get()) platform::Object::Destroy(live->gameObject());
-    }
-
-protected:
-    MenuScreen* CreateScreen(const ScreenClass&) override {
-        if (fromContent) {
-            auto shipped = platform::BuiltinAssets::Load<platform::GameObject>("Game/Screens/GearInfoScreen");
-            if (shipped.IsNull()) return nullptr;
-            screen = platform::Instantiate(shipped.Get())->GetComponent<GearInfoScreen>();
-            return screen;
-        }
-        auto* root = platform::GameObject::Create("GearInfoScreen");
-        screen = root->AddComponent<GearInfoScreen>();
-        screen->_levelText = GiLabel("Level", root);
-        screen->_mainStatText = GiLabel("Stat", root);
-        screen->_descriptionTypeText = GiLabel("DescriptionType", root);
-        screen->_uncommonText = GiLabel("Uncommon", root);
-        screen->_epicText = GiLabel("Epic", root);
-        screen->_mythicalText = GiLabel("Mythical", root);
-        screen->_coinsText = GiLabel("Coins", root);
-        screen->_gearDuplicatesText = GiLabel("Duplicates", root);
-        screen->_rewardTitleText = GiLabel("RewardTitle", root);
-        screen->_statIcons = {GiObject("HealthIcon", root), GiObject("AttackIcon", root)};
-        screen->_resourceBalanceParent = GiObject("Balance", root);
-        screen->_levelCapReachedText = GiObject("LevelCap", root);
-        screen->_levelUpButton = GiObject("LevelUpButton", root);
-        screen->_levelUpButton->transform()->SetPosition({321, 0, 0});
-        screen->_maxLevelButton = GiObject("MaxLevelButton", root);
-        screen->_downgradeButton = GiObject("DowngradeButton", root);
-        screen->_equipButton = GiObject("EquipButton", root);
-        screen->_unEquipButton = GiObject("UnequipButton", root);
-        screen->_upgradeAvailableArrow = GiObject("Arrow", root);
-        screen->_rewardParent = GiObject("Reward", root)->transform();
-        auto* flyText = GiObject("NotEnough", root);
-        flyText->transform()->SetPosition({0, 50, 0});
-        screen->_notEnoughResourcesText = flyText->AddComponent<UIFlyText>();
-        screen->_levelCapReachedText->SetActive(false);
-        screen->_getTextsChangeDelay = 0.05f;
-        return screen;
-    }
-    MenuScreen* GetScreen(std::type_index) override { return screen; }
-};
+// Builds the popup's screen on plain objects, or copies the one the content ships.
+MenuScreen* MakeGearInfoScreen(bool fromContent) {
+    if (fromContent) return fakes::ScreenSystem::Shipped<GearInfoScreen>("Game/Screens/GearInfoScreen");
+    auto* root = platform::GameObject::Create("GearInfoScreen");
+    auto* screen = root->AddComponent<GearInfoScreen>();
+    screen->_levelText = GiLabel("Level", root);
+    screen->_mainStatText = GiLabel("Stat", root);
+    screen->_descriptionTypeText = GiLabel("DescriptionType", root);
+    screen->_uncommonText = GiLabel("Uncommon", root);
+    screen->_epicText = GiLabel("Epic", root);
+    screen->_mythicalText = GiLabel("Mythical", root);
+    screen->_coinsText = GiLabel("Coins", root);
+    screen->_gearDuplicatesText = GiLabel("Duplicates", root);
+    screen->_rewardTitleText = GiLabel("RewardTitle", root);
+    screen->_statIcons = {GiObject("HealthIcon", root), GiObject("AttackIcon", root)};
+    screen->_resourceBalanceParent = GiObject("Balance", root);
+    screen->_levelCapReachedText = GiObject("LevelCap", root);
+    screen->_levelUpButton = GiObject("LevelUpButton", root);
+    screen->_levelUpButton->transform()->SetPosition({321, 0, 0});
+    screen->_maxLevelButton = GiObject("MaxLevelButton", root);
+    screen->_downgradeButton = GiObject("DowngradeButton", root);
+    screen->_equipButton = GiObject("EquipButton", root);
+    screen->_unEquipButton = GiObject("UnequipButton", root);
+    screen->_upgradeAvailableArrow = GiObject("Arrow", root);
+    screen->_rewardParent = GiObject("Reward", root)->transform();
+    auto* flyText = GiObject("NotEnough", root);
+    flyText->transform()->SetPosition({0, 50, 0});
+    screen->_notEnoughResourcesText = flyText->AddComponent<UIFlyText>();
+    screen->_levelCapReachedText->SetActive(false);
+    screen->_getTextsChangeDelay = 0.05f;
+    return screen;
+}
 
 struct GiWorld {
     platform::Runtime runtime;
     support::TestProfile profile;
     std::shared_ptr<platform::Broker<ButtonClickedMessage>> clicks = std::make_shared<platform::Broker<ButtonClickedMessage>>();
-    std::shared_ptr<GiScreens> screens = std::make_shared<GiScreens>();
+    // The screen template the content ships instead of the plain one.
+    bool fromContent = false;
+    std::shared_ptr<fakes::ScreenSystem> screens =
+        std::make_shared<fakes::ScreenSystem>([this](const ScreenClass&) { return MakeGearInfoScreen(fromContent); });
     std::shared_ptr<fakes::Handler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>> reports =
         std::make_shared<fakes::Handler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>>();
     std::shared_ptr<fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>> texts =
@@ -222,7 +187,10 @@ struct GiWorld {
     std::shared_ptr<GearLevelsConfiguration> levels = std::make_shared<GearLevelsConfiguration>();
     std::shared_ptr<GearAbilityConfiguration> abilities = std::make_shared<GearAbilityConfiguration>();
     std::shared_ptr<GiDispenser> dispenser = std::make_shared<GiDispenser>();
-    std::shared_ptr<GiInventory> inventory;
+    std::shared_ptr<GiWallet> coinWallet = std::make_shared<GiWallet>(ResourceType::Coins, "", 0);
+    // The duplicates of the gear's own rarity; the popup asks for no other wallet.
+    std::shared_ptr<GiWallet> rarityWallet;
+    std::shared_ptr<fakes::Inventory<GiWallet>> inventory = std::make_shared<fakes::Inventory<GiWallet>>();
     int extraEnergyPushes = 0;
     int settingsPushes = 0;
     std::shared_ptr<platform::IObjectResolver> scope;
@@ -234,21 +202,24 @@ struct GiWorld {
     // Owns one gear of the design "cap" (or the given slot) at the rarity and level.
     GiWorld(const std::string& rarity, int32_t level, BaseGearLevelsData costs, int64_t coins, int64_t rarityDuplicates,
             const std::string& slot = "Headwear") {
-        inventory = std::make_shared<GiInventory>(GearItemHelper::FromStringToEnumRarity(rarity));
-        inventory->coins->amount = coins;
-        inventory->duplicates->amount = rarityDuplicates;
+        const std::string rarityName = GearItemHelper::FromEnumToStringRarity(GearItemHelper::FromStringToEnumRarity(rarity));
+        rarityWallet = std::make_shared<GiWallet>(ResourceType::GearDuplicates, rarityName, rarityDuplicates);
+        coinWallet->amount = coins;
+        inventory->wallets[ResourceType::Coins] = coinWallet;
+        inventory->duplicates[rarityName] = rarityWallet;
+        inventory->strict = true;
         texts->answer = [](const LocalizedStringRequest& request) {
             return LocalizedStringResponse{request.key.rfind("ABILITY.", 0) == 0 ? "+{0}" : "<" + request.key + ">"};
         };
         format->answer = [](const ResourceFormatRequest& request) { return ResourceFormatResponse{std::to_string(request.amount)}; };
         resources->answer = [this](const PlayerStateGetResourcesRequest&) {
             PlayerStateGetResourcesResponse response;
-            response.coins = inventory->coins->amount;
+            response.coins = coinWallet->amount;
             return response;
         };
         duplicates->answer = [this](const PlayerStateGetGearDuplicatesRequest& request) {
-            const bool own = GearItemHelper::FromEnumToStringRarity(request.rarity) == inventory->duplicates->identifier;
-            return PlayerStateGetGearDuplicatesResponse{own ? inventory->duplicates->amount : 0};
+            const bool own = GearItemHelper::FromEnumToStringRarity(request.rarity) == rarityWallet->identifier;
+            return PlayerStateGetGearDuplicatesResponse{own ? rarityWallet->amount : 0};
         };
         GearData design;
         design.gearType = slot;
@@ -315,7 +286,7 @@ struct GiWorld {
         clicks->Publish(ButtonClickedMessage{"GearInfoScreen", button});
         Frames(12);
     }
-    GearInfoScreen& Screen() const { return *screens->screen; }
+    GearInfoScreen& Screen() const { return *screens->Live<GearInfoScreen>(); }
     bool Shown(const platform::ObjectRef<platform::GameObject>& object) const { return object->activeSelf(); }
     int32_t StoredLevel() { return profile.system->GetSpecificGear(context.gearData->id).gearLevel; }
 };
@@ -332,22 +303,22 @@ BaseGearLevelsData GiCosts(std::vector<IntervalsData> coins, std::vector<Interva
 TEST(GameStateGearInfo, MaxLevelButtonLevelsUpAsFarAsTheBalanceGoesAndTheDowngradeRefundsIt) {
     GiWorld world("rare", 1, GiCosts({{{1, 5}, 50}, {{5, 30}, 200}}, {{{1, 30}, 3}}), 1000, 10);
     world.Open();
-    ASSERT_NE(world.screens->screen, nullptr);
+    ASSERT_NE(world.screens->Live<GearInfoScreen>(), nullptr);
     EXPECT_EQ(world.reports->requests.at(0).eventName, "gear info screen opened");
     EXPECT_EQ(world.Screen()._coinsText->text(), "1000/100");
 
     world.Tap("MaxLevelButton");
     EXPECT_EQ(world.StoredLevel(), 4);
     EXPECT_EQ(world.context.gearData->gearLevel, 4);
-    EXPECT_EQ(world.inventory->coins->amount, 800);
-    EXPECT_EQ(world.inventory->duplicates->amount, 2);
-    ASSERT_EQ(world.inventory->coins->transactions.size(), 3u);
-    EXPECT_EQ(world.inventory->coins->transactions[0].amount, -100);
-    EXPECT_EQ(world.inventory->coins->transactions[1].amount, -50);
-    EXPECT_EQ(world.inventory->coins->transactions[2].transactionSource, "coins out gear level up");
-    EXPECT_EQ(world.inventory->duplicates->transactions[0].amount, -2);
-    EXPECT_EQ(world.inventory->duplicates->transactions[2].amount, -3);
-    EXPECT_EQ(world.inventory->duplicates->transactions[2].transactionSource, "dups out gear level up");
+    EXPECT_EQ(world.coinWallet->amount, 800);
+    EXPECT_EQ(world.rarityWallet->amount, 2);
+    ASSERT_EQ(world.coinWallet->transactions.size(), 3u);
+    EXPECT_EQ(world.coinWallet->transactions[0].amount, -100);
+    EXPECT_EQ(world.coinWallet->transactions[1].amount, -50);
+    EXPECT_EQ(world.coinWallet->transactions[2].transactionSource, "coins out gear level up");
+    EXPECT_EQ(world.rarityWallet->transactions[0].amount, -2);
+    EXPECT_EQ(world.rarityWallet->transactions[2].amount, -3);
+    EXPECT_EQ(world.rarityWallet->transactions[2].transactionSource, "dups out gear level up");
     ASSERT_EQ(world.quests->published.size(), 3u);
     for (const auto& message : world.quests->published) EXPECT_EQ(message.eventType, QuestTrackingMessage::QuestEventType::GearUpgraded);
     EXPECT_FLOAT_EQ(world.Screen()._notEnoughResourcesText->transform()->position().x, 0)
@@ -446,15 +417,15 @@ TEST(GameStateGearInfo, LevellingTable) {
         SCOPED_TRACE(c.name);
         GiWorld world(c.rarity, c.level, c.costs, c.coins, c.duplicates, c.slot);
         world.Open();
-        ASSERT_NE(world.screens->screen, nullptr);
+        ASSERT_NE(world.screens->Live<GearInfoScreen>(), nullptr);
         const bool startsAtMaximum = GearInfoScreen::IsMaxLevel(c.level, GearItemHelper::FromStringToEnumRarity(c.rarity));
         EXPECT_EQ(world.Shown(world.Screen()._levelCapReachedText), startsAtMaximum);
         EXPECT_EQ(world.Screen()._descriptionTypeText->text(), c.descriptionType);
         for (const auto& tap : c.taps) world.Tap(tap);
         EXPECT_EQ(world.popup.IsCompleted(), c.ended);
         EXPECT_EQ(world.context.gearData->gearLevel, c.levelAfter);
-        EXPECT_EQ(world.inventory->coins->amount, c.coinsAfter);
-        EXPECT_EQ(world.inventory->duplicates->amount, c.duplicatesAfter);
+        EXPECT_EQ(world.coinWallet->amount, c.coinsAfter);
+        EXPECT_EQ(world.rarityWallet->amount, c.duplicatesAfter);
         if (c.refundedCoins > 0) {
             ASSERT_EQ(world.dispenser->calls.size(), 1u);
             EXPECT_EQ(world.dispenser->calls[0].group->Items().at(0)->Amount(), c.refundedCoins);
@@ -500,9 +471,9 @@ TEST(GameStateGearInfo, NavigationAndEquipEndWithTheirOutcome) {
 TEST(GameStateGearInfo, TheShippedScreenLevelsUpAndReachesTheCap) {
     GiWorld world("common", 9, {}, 100, 2);
     platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
-    world.screens->fromContent = true;
+    world.fromContent = true;
     world.Open();
-    ASSERT_NE(world.screens->screen, nullptr);
+    ASSERT_NE(world.screens->Live<GearInfoScreen>(), nullptr);
     auto& screen = world.Screen();
     EXPECT_EQ(screen._levelText->text(), "9/10");
     EXPECT_FALSE(world.Shown(screen._levelCapReachedText));
@@ -530,7 +501,7 @@ TEST(GameStateGearInfo, AbilityLinesAreLockedAboveTheGearsRarityAndAWeaponHasNoM
         SCOPED_TRACE(row.slot);
         GiWorld world("rare", 1, {}, 0, 0, row.slot);
         world.Open();
-        ASSERT_NE(world.screens->screen, nullptr);
+        ASSERT_NE(world.screens->Live<GearInfoScreen>(), nullptr);
         EXPECT_EQ(world.Screen()._uncommonText->text(), "U +5");
         EXPECT_EQ(world.Screen()._epicText->text(), "[E]<color=#727272> +25") << "a critical chance is shown in percent";
         EXPECT_EQ(world.Screen()._mythicalText->gameObject()->activeSelf(), row.mythicalShown);

@@ -21,6 +21,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/tasks/Tasks.h"
 #include "platform/tasks/Waits.h"
+#include "support/FakeScreenSystem.h"
 #include "support/FakeHandlers.h"
 #include "support/RepoContent.h"
 #include "support/TestProfile.h"
@@ -72,71 +73,54 @@ platform::GameObject* MgObject(const char* name, platform::GameObject* parent) {
 
 platform::Image* MgImage(const char* name, platform::GameObject* parent) { return MgObject(name, parent)->AddComponent<platform::Image>(); }
 
-// Builds the merge screen and its gear tile on plain objects.
-class MgScreens final : public IScreenSystem {
-public:
-    MergeGearScreen* screen = nullptr;
-    bool giveScreen = true;
+// What the plain merge screen is drawn with.
+struct MgSprites {
     // The screen template the content ships instead of the plain one.
     bool fromContent = false;
-    int disposed = 0;
-    bool hiddenBeforeDispose = false;
     std::shared_ptr<GearSpritesConfiguration> tileSprites = std::make_shared<GearSpritesConfiguration>();
     std::shared_ptr<platform::Sprite> selected = std::make_shared<platform::Sprite>();
     std::shared_ptr<platform::Sprite> locked = std::make_shared<platform::Sprite>();
-
-    void DisposeScreen(const platform::ObjectRef<MenuScreen>& target) override {
-        ++disposed;
-        if (auto* live = target.Get()) platform::Object::Destroy(live->gameObject());
-    }
-
-protected:
-    MenuScreen* CreateScreen(const ScreenClass&) override {
-        if (!giveScreen) return nullptr;
-        if (fromContent) {
-            auto shipped = platform::BuiltinAssets::Load<platform::GameObject>("Game/Screens/MergeGearScreen");
-            if (shipped.IsNull()) return nullptr;
-            screen = platform::Instantiate(shipped.Get())->GetComponent<MergeGearScreen>();
-            return screen;
-        }
-        auto* root = platform::GameObject::Create("MergeGearScreen", platform::TransformKind::Rect);
-        screen = root->AddComponent<MergeGearScreen>();
-        screen->_canvasGroup = root->AddComponent<platform::CanvasGroup>();
-        screen->_gridLayoutGroup = MgObject("Grid", root)->transform();
-        screen->_mergeAllGridLayoutGroup = MgObject("MergeAllGrid", root)->transform();
-        screen->_mergeAllResultGridLayoutGroup = MgObject("MergeAllResultGrid", root)->transform();
-        screen->_slot1 = MgObject("Slot1", root);
-        screen->_slot2 = MgObject("Slot2", root);
-        screen->_slot3 = MgObject("Slot3", root);
-        screen->_resultSlot = MgObject("ResultSlot", root);
-        screen->_gearPreview = MgObject("Preview", root);
-        screen->_mergeAllWindow = MgObject("MergeAllWindow", root);
-        screen->_mergeAllResultWindow = MgObject("MergeAllResultWindow", root);
-        screen->_previewNewMaxLevelText = MgObject("NewMax", root)->AddComponent<platform::TextLabel>();
-        screen->_selectedGearImage = platform::ObjectRef<platform::Sprite>(selected);
-        screen->_lockedGear = platform::ObjectRef<platform::Sprite>(locked);
-        auto* flyText = MgObject("NothingToMerge", root);
-        flyText->transform()->SetLocalPosition({0, 40, 0});
-        screen->_nothingToMergeFlyText = flyText->AddComponent<UIFlyText>();
-        for (int i = 0; i < 7; ++i) screen->_categoryIcons.push_back(MgObject("Category", root)->AddComponent<platform::CanvasGroup>());
-
-        auto* tileObject = MgObject("Tile", root);
-        auto* tile = tileObject->AddComponent<RewardGearComponent>();
-        tile->_gearSpritesConfiguration = platform::ObjectRef<GearSpritesConfiguration>(tileSprites);
-        tile->_image = MgImage("Picture", tileObject);
-        tile->_backgroundImage = MgImage("Frame", tileObject);
-        tile->_topImage = MgImage("Top", tileObject);
-        tile->_tierImage = MgImage("Tier", tileObject);
-        tile->_elementType = MgImage("Element", tileObject);
-        tile->_levelText = MgObject("Level", tileObject)->AddComponent<platform::TextLabel>();
-        tile->_buttonObject = tileObject;
-        tileObject->SetActive(false);
-        for (auto* hidden : {&screen->_gearPreview, &screen->_mergeAllWindow, &screen->_mergeAllResultWindow}) (*hidden)->SetActive(false);
-        screen->_rewardGearComponentPrefab = tile;
-        return screen;
-    }
-    MenuScreen* GetScreen(std::type_index) override { return screen; }
 };
+
+// Builds the merge screen and its gear tile on plain objects, or copies the one the content ships.
+MenuScreen* MakeMergeScreen(const MgSprites& sprites) {
+    if (sprites.fromContent) return fakes::ScreenSystem::Shipped<MergeGearScreen>("Game/Screens/MergeGearScreen");
+    auto* root = platform::GameObject::Create("MergeGearScreen", platform::TransformKind::Rect);
+    auto* screen = root->AddComponent<MergeGearScreen>();
+    screen->_canvasGroup = root->AddComponent<platform::CanvasGroup>();
+    screen->_gridLayoutGroup = MgObject("Grid", root)->transform();
+    screen->_mergeAllGridLayoutGroup = MgObject("MergeAllGrid", root)->transform();
+    screen->_mergeAllResultGridLayoutGroup = MgObject("MergeAllResultGrid", root)->transform();
+    screen->_slot1 = MgObject("Slot1", root);
+    screen->_slot2 = MgObject("Slot2", root);
+    screen->_slot3 = MgObject("Slot3", root);
+    screen->_resultSlot = MgObject("ResultSlot", root);
+    screen->_gearPreview = MgObject("Preview", root);
+    screen->_mergeAllWindow = MgObject("MergeAllWindow", root);
+    screen->_mergeAllResultWindow = MgObject("MergeAllResultWindow", root);
+    screen->_previewNewMaxLevelText = MgObject("NewMax", root)->AddComponent<platform::TextLabel>();
+    screen->_selectedGearImage = platform::ObjectRef<platform::Sprite>(sprites.selected);
+    screen->_lockedGear = platform::ObjectRef<platform::Sprite>(sprites.locked);
+    auto* flyText = MgObject("NothingToMerge", root);
+    flyText->transform()->SetLocalPosition({0, 40, 0});
+    screen->_nothingToMergeFlyText = flyText->AddComponent<UIFlyText>();
+    for (int i = 0; i < 7; ++i) screen->_categoryIcons.push_back(MgObject("Category", root)->AddComponent<platform::CanvasGroup>());
+
+    auto* tileObject = MgObject("Tile", root);
+    auto* tile = tileObject->AddComponent<RewardGearComponent>();
+    tile->_gearSpritesConfiguration = platform::ObjectRef<GearSpritesConfiguration>(sprites.tileSprites);
+    tile->_image = MgImage("Picture", tileObject);
+    tile->_backgroundImage = MgImage("Frame", tileObject);
+    tile->_topImage = MgImage("Top", tileObject);
+    tile->_tierImage = MgImage("Tier", tileObject);
+    tile->_elementType = MgImage("Element", tileObject);
+    tile->_levelText = MgObject("Level", tileObject)->AddComponent<platform::TextLabel>();
+    tile->_buttonObject = tileObject;
+    tileObject->SetActive(false);
+    for (auto* hidden : {&screen->_gearPreview, &screen->_mergeAllWindow, &screen->_mergeAllResultWindow}) (*hidden)->SetActive(false);
+    screen->_rewardGearComponentPrefab = tile;
+    return screen;
+}
 
 // The hub's bottom bar, which only records the lock shakes it is asked for.
 class MgBottomBar final : public IHudScreen {
@@ -168,7 +152,9 @@ struct MgWorld {
     platform::Runtime runtime;
     support::TestProfile profile;
     std::shared_ptr<platform::Broker<ButtonClickedMessage>> clicks = std::make_shared<platform::Broker<ButtonClickedMessage>>();
-    std::shared_ptr<MgScreens> screens = std::make_shared<MgScreens>();
+    MgSprites sprites;
+    std::shared_ptr<fakes::ScreenSystem> screens =
+        std::make_shared<fakes::ScreenSystem>([this](const ScreenClass&) { return MakeMergeScreen(sprites); });
     std::shared_ptr<MgGearAssets> assets = std::make_shared<MgGearAssets>(profile.system);
     std::shared_ptr<fakes::Handler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>> reports =
         std::make_shared<fakes::Handler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>>();
@@ -263,7 +249,7 @@ struct MgWorld {
         platform::Input::Script().TapKey(platform::KeyCode::Escape);
         Frames(4);
     }
-    MergeGearScreen& Screen() const { return *screens->screen; }
+    MergeGearScreen& Screen() const { return *screens->Live<MergeGearScreen>(); }
     RewardGearComponent* Tile(const std::string& id) const {
         auto* grid = Screen()._gridLayoutGroup.Get();
         for (int i = 0; i < grid->childCount(); ++i) {
@@ -301,9 +287,9 @@ TEST(GameStateMergeGear, SlotsFollowTheTapsAndOnlyAValidSetMerges) {
 
     world.Tap("merge_gear_c1");
     EXPECT_EQ(MgWorld::InSlot(screen._slot1), "MergeSlot1_c1");
-    EXPECT_EQ(world.Overlay("c1"), world.screens->selected.get());
-    EXPECT_EQ(world.Overlay("e1"), world.screens->locked.get());
-    EXPECT_EQ(world.Overlay("h1"), world.screens->locked.get()) << "another design is no partner";
+    EXPECT_EQ(world.Overlay("c1"), world.sprites.selected.get());
+    EXPECT_EQ(world.Overlay("e1"), world.sprites.locked.get());
+    EXPECT_EQ(world.Overlay("h1"), world.sprites.locked.get()) << "another design is no partner";
     EXPECT_EQ(world.Overlay("c2"), nullptr);
     EXPECT_TRUE(world.Shown(screen._slot3));
 
@@ -436,7 +422,7 @@ TEST(GameStateMergeGear, MergeAllWithNothingToMergeOnlyPlaysTheFlyTextAtThePoint
 
 TEST(GameStateMergeGear, WithoutAScreenTheStateEndsAtOnce) {
     MgWorld world;
-    world.screens->giveScreen = false;
+    world.screens->make = {};
     world.Open();
     ASSERT_TRUE(world.popup.IsCompleted());
     world.popup.GetResult();
@@ -447,10 +433,10 @@ TEST(GameStateMergeGear, WithoutAScreenTheStateEndsAtOnce) {
 TEST(GameStateMergeGear, TheShippedScreenMergesThreeItems) {
     MgWorld world;
     platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
-    world.screens->fromContent = true;
+    world.sprites.fromContent = true;
     for (const char* id : {"c1", "c2", "c3"}) world.Own(id, "common");
     world.Open();
-    ASSERT_NE(world.screens->screen, nullptr);
+    ASSERT_NE(world.screens->Live<MergeGearScreen>(), nullptr);
     auto& screen = world.Screen();
     ASSERT_NE(world.Tile("c1"), nullptr);
     EXPECT_EQ(world.Tile("c1")->_levelText->text(), "Lv 1");

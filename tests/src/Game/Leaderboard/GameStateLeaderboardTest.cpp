@@ -25,6 +25,7 @@
 #include "Rewards/ResourceParser/IResourceParserSystem.h"
 #include "UI/Busy/IBusySpinnerSystem.h"
 #include "Utils/Logging/GameLoggerCapture.h"
+#include "support/FakeScreenSystem.h"
 #include "support/FakeHandlers.h"
 #include "support/RepoContent.h"
 #include "support/TestProfile.h"
@@ -83,28 +84,6 @@ public:
 
 private:
     std::shared_ptr<CloudLeaderboardService> _inner;
-};
-
-class Screens final : public IScreenSystem {
-public:
-    std::shared_ptr<platform::IPublisher<ButtonClickedMessage>> clicks;
-    LeaderboardScreen* screen = nullptr;
-    int disposed = 0;
-    void DisposeScreen(const platform::ObjectRef<MenuScreen>& target) override {
-        ++disposed;
-        if (auto* live = target.Get()) platform::Object::Destroy(live->gameObject());
-    }
-
-protected:
-    MenuScreen* CreateScreen(const ScreenClass&) override {
-        auto shipped = platform::BuiltinAssets::Load<platform::GameObject>("Game/Screens/Leaderboard/LeaderboardScreen");
-        if (shipped.IsNull()) return nullptr;
-        auto* copy = platform::Instantiate(shipped.Get());
-        screen = copy->GetComponent<LeaderboardScreen>();
-        screen->Inject(clicks, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-        return screen;
-    }
-    MenuScreen* GetScreen(std::type_index) override { return screen; }
 };
 
 // One plain item per "+"-separated part.
@@ -173,7 +152,7 @@ struct LeaderboardWorld {
     std::shared_ptr<ObservedBoard> board = std::make_shared<ObservedBoard>(
         std::make_shared<CloudLeaderboardService>(database, [this] { return clock->GetUtTimeNow().ToUnixMilliseconds(); }));
     std::shared_ptr<platform::Broker<ButtonClickedMessage>> clicks = std::make_shared<platform::Broker<ButtonClickedMessage>>();
-    std::shared_ptr<Screens> screens = std::make_shared<Screens>();
+    std::shared_ptr<fakes::ScreenSystem> screens = std::make_shared<fakes::ScreenSystem>();
     std::shared_ptr<Board> boardData = std::make_shared<Board>();
     std::shared_ptr<Fake<LocalizedStringRequest, LocalizedStringResponse>> localization =
         std::make_shared<Fake<LocalizedStringRequest, LocalizedStringResponse>>();
@@ -196,7 +175,11 @@ struct LeaderboardWorld {
     LeaderboardWorld() {
         platform::UnobservedExceptions::SetListener([this](const std::exception_ptr& error) { unobserved.push_back(error); });
         platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
-        screens->clicks = clicks;
+        screens->make = [this](const ScreenClass&) -> MenuScreen* {
+            auto* screen = fakes::ScreenSystem::Shipped<LeaderboardScreen>("Game/Screens/Leaderboard/LeaderboardScreen");
+            if (screen) screen->Inject(clicks, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+            return screen;
+        };
         boardData->data.isLeaderboardEnabled = true;
         boardData->data.weeklyRewardTier1 = "gems:100+coins:5000";
         boardData->data.weeklyRewardTier2 = "gems:50";
@@ -277,7 +260,7 @@ struct LeaderboardWorld {
         clicks->Publish(ButtonClickedMessage{screen, button});
         Frames(30);
     }
-    LeaderboardScreen& Screen() { return *screens->screen; }
+    LeaderboardScreen& Screen() { return *screens->Live<LeaderboardScreen>(); }
     // Each entry of a tab: "#rank" for a row, "*" for the highlighted row, the separator's kind.
     std::vector<std::string> Lines(LeaderboardType tab) {
         std::vector<std::string> lines;

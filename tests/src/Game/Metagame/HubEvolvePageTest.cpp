@@ -20,6 +20,7 @@
 #include "UI/Tooltips/GameTooltipViews.h"
 
 #include "HubStateWorld.h"
+#include "support/FakeInventory.h"
 
 using namespace hubworld;
 
@@ -67,20 +68,6 @@ private:
     std::shared_ptr<EvolveSystem> _real;
 };
 
-class Wallets final : public IPlayerInventorySystem {
-public:
-    std::shared_ptr<PlayerWallet> coins, remnant;
-    std::shared_ptr<IPlayerWallet> GetWallet(ResourceType type, const std::string&) override {
-        if (type == ResourceType::Coins) return coins;
-        if (type == ResourceType::Remnant) return remnant;
-        return nullptr;
-    }
-    std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(GearRarityType) override { return nullptr; }
-    std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(std::string_view) override { return nullptr; }
-    int64_t GetTotalGearDuplicatesAmount() override { return 0; }
-    void Dispose() override {}
-};
-
 SmallSkillsData Small(int32_t price, int32_t neededLevel) {
     SmallSkillsData skill;
     skill.price = price;
@@ -98,7 +85,7 @@ SmallSkillsData Small(int32_t price, int32_t neededLevel) {
 struct EvolvePageTest : ::testing::Test, HubStateWorld {
     std::shared_ptr<RecordingTutorial> tutorial = std::make_shared<RecordingTutorial>(log);
     std::shared_ptr<EvolveConfiguration> configuration = std::make_shared<EvolveConfiguration>();
-    std::shared_ptr<Wallets> wallets = std::make_shared<Wallets>();
+    std::shared_ptr<fakes::Inventory<PlayerWallet>> wallets = std::make_shared<fakes::Inventory<PlayerWallet>>();
     std::shared_ptr<fakes::Publisher<QuestTrackingMessage>> quests = std::make_shared<fakes::Publisher<QuestTrackingMessage>>();
     std::shared_ptr<ScriptedEvolve> evolve;
     std::shared_ptr<GameScreenSystem> gameScreens;
@@ -178,8 +165,9 @@ struct EvolvePageTest : ::testing::Test, HubStateWorld {
 
     void SetWallets(int64_t coins, int64_t remnant) {
         auto changes = Resolve<platform::IPublisher<CurrencyChangedMessage>>();
-        wallets->coins = std::make_shared<PlayerWallet>(coins, ResourceType::Coins, changes, "", nullptr, 1'000'000);
-        wallets->remnant = std::make_shared<PlayerWallet>(remnant, ResourceType::Remnant, changes, "", nullptr, 1'000'000);
+        wallets->wallets[ResourceType::Coins] = std::make_shared<PlayerWallet>(coins, ResourceType::Coins, changes, "", nullptr, 1'000'000);
+        wallets->wallets[ResourceType::Remnant] =
+            std::make_shared<PlayerWallet>(remnant, ResourceType::Remnant, changes, "", nullptr, 1'000'000);
     }
     template <typename T>
     T Finish(Task<T> task, int frames = 200) {
@@ -208,7 +196,7 @@ struct EvolvePageTest : ::testing::Test, HubStateWorld {
     platform::GameObject* LastTooltip() const { return shownTooltips.empty() ? nullptr : shownTooltips.back(); }
     EvolveButtonComponent* BuyButton() const { return LastTooltip()->FindInChildren<EvolveButtonComponent>(true); }
     EvolveLevelRequiredComponent* LevelLabel() const { return LastTooltip()->FindInChildren<EvolveLevelRequiredComponent>(true); }
-    int64_t Coins() const { return wallets->coins->GetTotalAmount(); }
+    int64_t Coins() const { return wallets->Of(ResourceType::Coins).GetTotalAmount(); }
     const EvolveTooltipTextOnlyRequestData* LastTexts() const {
         return dynamic_cast<const EvolveTooltipTextOnlyRequestData*>(tooltips->requests.back().requestData.get());
     }

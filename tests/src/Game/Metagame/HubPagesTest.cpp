@@ -109,7 +109,7 @@ struct HubPagesTest : ::testing::Test, HubStateWorld {
     std::shared_ptr<HandClock> clock = std::make_shared<HandClock>();
     std::shared_ptr<OneRecordSource<ExtraEnergyPopUpData>> energyData = std::make_shared<OneRecordSource<ExtraEnergyPopUpData>>();
     std::shared_ptr<OneRecordSource<LeaderboardData>> leaderboardData = std::make_shared<OneRecordSource<LeaderboardData>>();
-    std::shared_ptr<EnergyInventory> inventory = std::make_shared<EnergyInventory>();
+    std::shared_ptr<fakes::Inventory<>> inventory = std::make_shared<fakes::Inventory<>>();
     std::shared_ptr<PlayerWallet> energy;
     int64_t lastRefillMs = 0;
     std::shared_ptr<LastRefillHandler> lastRefill = std::make_shared<LastRefillHandler>();
@@ -188,7 +188,7 @@ struct HubPagesTest : ::testing::Test, HubStateWorld {
     void SetEnergy(int64_t amount) {
         energy = std::make_shared<PlayerWallet>(amount, ResourceType::Energy, Resolve<platform::IPublisher<CurrencyChangedMessage>>(), "",
                                                 nullptr, MagicNumbers::ENERGY_RESOURCE_MAX);
-        inventory->energy = energy;
+        inventory->wallets[ResourceType::Energy] = energy;
     }
     // Evolve locks only on map 1 up to chapter 2 with its tap step not done; the hub asks again
     // while it has not found the page unlocked.

@@ -55,6 +55,7 @@
 #include "src/SellX/Fakes/SellXServiceFakes.h"
 #include "UI/UIRootService.h"
 #include "platform/assets/BuiltinAssets.h"
+#include "support/FakeInventory.h"
 #include "support/FakeHandlers.h"
 #include "support/FakeTimingService.h"
 #include "support/RepoContent.h"
@@ -595,16 +596,6 @@ public:
     bool GetIsDebugTimeOffsetActive() override { return false; }
 };
 
-// The energy wallet alone, publishing its changes on the game scope's broker.
-class EnergyInventory final : public IPlayerInventorySystem {
-public:
-    std::shared_ptr<IPlayerWallet> energy;
-    std::shared_ptr<IPlayerWallet> GetWallet(ResourceType, const std::string&) override { return energy; }
-    std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(GearRarityType) override { return nullptr; }
-    std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(std::string_view) override { return nullptr; }
-    int64_t GetTotalGearDuplicatesAmount() override { return 0; }
-    void Dispose() override {}
-};
 
 // The game scope of a hub under the stepped frame loop: the real hub scope with its screens and
 // chapter scenes, a real profile, the app's scope service, and recording fakes for the rest.

@@ -54,7 +54,7 @@ struct TrialsPageTest : ::testing::Test, HubStateWorld {
     std::shared_ptr<DispenseHandler> dispenses = std::make_shared<DispenseHandler>();
     std::shared_ptr<LocalizationHandler> texts = std::make_shared<LocalizationHandler>();
     std::shared_ptr<Presentations> presentations = std::make_shared<Presentations>();
-    std::shared_ptr<EnergyInventory> inventory = std::make_shared<EnergyInventory>();
+    std::shared_ptr<fakes::Inventory<>> inventory = std::make_shared<fakes::Inventory<>>();
     std::shared_ptr<TrialsSystem> trials;
     std::shared_ptr<GameScreenSystem> gameScreens;
     platform::CancellationTokenSource stateToken;
@@ -103,8 +103,8 @@ struct TrialsPageTest : ::testing::Test, HubStateWorld {
         gameScreens = std::make_shared<GameScreenSystem>(platform::BuiltinAssets::Load<GameScreenConfiguration>("Game/GameScreenConfiguration"),
                                                          nullptr, nullptr, sounds, nullptr, nullptr, texts,
                                                          Resolve<platform::ISubscriber<LanguageChangedMessage>>(), Resolve<IUIRootService>());
-        inventory->energy = std::make_shared<PlayerWallet>(20, ResourceType::Energy, Resolve<platform::IPublisher<CurrencyChangedMessage>>(), "",
-                                                           nullptr, MagicNumbers::ENERGY_RESOURCE_MAX);
+        inventory->wallets[ResourceType::Energy] = std::make_shared<PlayerWallet>(
+            20, ResourceType::Energy, Resolve<platform::IPublisher<CurrencyChangedMessage>>(), "", nullptr, MagicNumbers::ENERGY_RESOURCE_MAX);
         hubTutorial = tutorial;
         realHubs = true;
         addServices = [this](GameStateMetagameServices& s) {
@@ -228,7 +228,7 @@ TEST_F(SevenOfNine, ALockedDifficultyShakesItsLockAndAnOpenOneStartsTheTrialFrom
     EXPECT_TRUE(level->isTrial);
     EXPECT_EQ(level->currentChapter, 3);
     EXPECT_EQ(level->currentTrialDifficulty, 2);
-    EXPECT_EQ(inventory->energy->GetTotalAmount(), 20) << "a trial costs no energy";
+    EXPECT_EQ(inventory->Of(ResourceType::Energy).GetTotalAmount(), 20) << "a trial costs no energy";
 }
 
 struct AtTheLastChapter : TrialsPageTest {

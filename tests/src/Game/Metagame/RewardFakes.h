@@ -11,20 +11,16 @@
 #include <vector>
 
 #include "Contracts/IRewardViewSystem.h"
-#include "Game/Player/IPlayerInventorySystem.h"
 #include "Game/Player/IPlayerWallet.h"
 #include "platform/tasks/TaskCompletionSource.h"
+#include "support/FakeInventory.h"
 
 namespace rewardfakes {
 
-class Wallets final : public quorvex::IPlayerInventorySystem {
+// The wallets the test sets; the flows ask for no other.
+class Wallets final : public fakes::Inventory<> {
 public:
-    std::map<quorvex::ResourceType, std::shared_ptr<quorvex::IPlayerWallet>> wallets;
-    std::shared_ptr<quorvex::IPlayerWallet> GetWallet(quorvex::ResourceType type, const std::string&) override { return wallets.at(type); }
-    std::shared_ptr<quorvex::IPlayerWallet> GetGearDuplicateWallet(quorvex::GearRarityType) override { return nullptr; }
-    std::shared_ptr<quorvex::IPlayerWallet> GetGearDuplicateWallet(std::string_view) override { return nullptr; }
-    int64_t GetTotalGearDuplicatesAmount() override { return 0; }
-    void Dispose() override {}
+    Wallets() { strict = true; }
 };
 
 // Completes every handle at once, or when the test opens the gate.

@@ -20,6 +20,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Tasks.h"
 #include "platform/tasks/Waits.h"
+#include "support/FakeInventory.h"
+#include "support/FakeScreenSystem.h"
 #include "support/FakeHandlers.h"
 #include "support/RepoContent.h"
 #include "support/ResourceSystems.h"
@@ -100,19 +102,6 @@ private:
     std::string _identifier;
 };
 
-class PtInventory final : public IPlayerInventorySystem {
-public:
-    std::shared_ptr<PtEnergy> energy = std::make_shared<PtEnergy>();
-    std::shared_ptr<IPlayerWallet> GetWallet(ResourceType type, const std::string&) override {
-        if (type != ResourceType::Energy) throw std::logic_error("only energy is spent here");
-        return energy;
-    }
-    std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(GearRarityType) override { return nullptr; }
-    std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(std::string_view) override { return nullptr; }
-    int64_t GetTotalGearDuplicatesAmount() override { return 0; }
-    void Dispose() override {}
-};
-
 class PtAds final : public IAdSystemRequests {
 public:
     bool loaded = true;
@@ -170,65 +159,37 @@ std::string PreviewCount(PatrolScreen& screen) {
     return label ? label->text() : std::string();
 }
 
-// Builds both popups on plain objects.
-class PtScreens final : public IScreenSystem {
-public:
-    PatrolScreen* patrol = nullptr;
-    QuickPatrolScreen* quick = nullptr;
-    std::shared_ptr<platform::Sprite> locked = std::make_shared<platform::Sprite>();
-    int disposed = 0;
-    // The popups the content ships instead of the plain ones.
-    bool fromContent = false;
-    void DisposeScreen(const platform::ObjectRef<MenuScreen>& target) override {
-        ++disposed;
-        if (auto* live = target.Get()) {
-            if (live == patrol) patrol = nullptr;
-            if (live == quick) quick = nullptr;
-            platform::Object::Destroy(live->gameObject());
-        }
+// Builds both popups on plain objects, or copies the ones the content ships.
+MenuScreen* MakePatrolScreen(const ScreenClass& screenClass, bool fromContent, const std::shared_ptr<platform::Sprite>& locked) {
+    const bool isQuick = screenClass.type == typeid(QuickPatrolScreen);
+    if (fromContent && isQuick) return fakes::ScreenSystem::Shipped<QuickPatrolScreen>("Game/Screens/QuickPatrolScreen");
+    if (fromContent) return fakes::ScreenSystem::Shipped<PatrolScreen>("Game/Screens/PatrolScreen");
+    if (isQuick) {
+        auto* root = platform::GameObject::Create("QuickPatrolScreen");
+        auto* quick = root->AddComponent<QuickPatrolScreen>();
+        quick->_energyRequiredText = PtLabel("Price", root, "x");
+        quick->_energyButtonImage = PtChild("SpendEnergyButton", root)->AddComponent<platform::Image>();
+        quick->_lockedButtonSprite = locked;
+        quick->_rewardsParent = PtChild("Rewards", root)->transform();
+        return quick;
     }
-
-protected:
-    MenuScreen* CreateScreen(const ScreenClass& screenClass) override {
-        if (fromContent) {
-            const bool isQuick = screenClass.type == typeid(QuickPatrolScreen);
-            auto shipped = platform::BuiltinAssets::Load<platform::GameObject>(isQuick ? "Game/Screens/QuickPatrolScreen"
-                                                                                       : "Game/Screens/PatrolScreen");
-            if (shipped.IsNull()) return nullptr;
-            auto* made = platform::Instantiate(shipped.Get());
-            if (isQuick) return quick = made->GetComponent<QuickPatrolScreen>();
-            return patrol = made->GetComponent<PatrolScreen>();
-        }
-        if (screenClass.type == typeid(QuickPatrolScreen)) {
-            auto* root = platform::GameObject::Create("QuickPatrolScreen");
-            quick = root->AddComponent<QuickPatrolScreen>();
-            quick->_energyRequiredText = PtLabel("Price", root, "x");
-            quick->_energyButtonImage = PtChild("SpendEnergyButton", root)->AddComponent<platform::Image>();
-            quick->_lockedButtonSprite = locked;
-            quick->_rewardsParent = PtChild("Rewards", root)->transform();
-            return quick;
-        }
-        auto* root = platform::GameObject::Create("PatrolScreen");
-        patrol = root->AddComponent<PatrolScreen>();
-        patrol->_timerText = PtLabel("Timer", root);
-        patrol->_quickRewardEnergyRequiredText = PtLabel("QuickPrice", root, "x");
-        patrol->_gearPerHourText = PtLabel("GearRate", root);
-        patrol->_coinsPerHourText = PtLabel("CoinsRate", root);
-        patrol->_gemsPerHourText = PtLabel("GemsRate", root);
-        patrol->_rewardsParent = PtChild("Rewards", root)->transform();
-        // The preview's template, out of sight; its copies go below the rewards.
-        auto* templates = PtChild("Templates", root);
-        templates->SetActive(false);
-        patrol->_gearRewardPreviewPrefab = PtChild("GearPreview", templates);
-        PtLabel("GearCount", patrol->_gearRewardPreviewPrefab.Get());
-        patrol->_claimText = PtLabel("Claim", root);
-        patrol->_claimInText = PtLabel("ClaimInText", root);
-        return patrol;
-    }
-    MenuScreen* GetScreen(std::type_index type) override {
-        return type == typeid(QuickPatrolScreen) ? static_cast<MenuScreen*>(quick) : patrol;
-    }
-};
+    auto* root = platform::GameObject::Create("PatrolScreen");
+    auto* patrol = root->AddComponent<PatrolScreen>();
+    patrol->_timerText = PtLabel("Timer", root);
+    patrol->_quickRewardEnergyRequiredText = PtLabel("QuickPrice", root, "x");
+    patrol->_gearPerHourText = PtLabel("GearRate", root);
+    patrol->_coinsPerHourText = PtLabel("CoinsRate", root);
+    patrol->_gemsPerHourText = PtLabel("GemsRate", root);
+    patrol->_rewardsParent = PtChild("Rewards", root)->transform();
+    // The preview's template, out of sight; its copies go below the rewards.
+    auto* templates = PtChild("Templates", root);
+    templates->SetActive(false);
+    patrol->_gearRewardPreviewPrefab = PtChild("GearPreview", templates);
+    PtLabel("GearCount", patrol->_gearRewardPreviewPrefab.Get());
+    patrol->_claimText = PtLabel("Claim", root);
+    patrol->_claimInText = PtLabel("ClaimInText", root);
+    return patrol;
+}
 
 using Presents = fakes::Handler<ResourcePresentRequest, ResourcePresentResponse>;
 using Dispenses = fakes::Handler<ResourceDispenseRequest, ResourceDispenseResponse>;
@@ -262,7 +223,11 @@ struct PatrolWorld {
     platform::Runtime runtime;
     support::TestProfile profile;
     std::shared_ptr<platform::Broker<ButtonClickedMessage>> clicks = std::make_shared<platform::Broker<ButtonClickedMessage>>();
-    std::shared_ptr<PtScreens> screens = std::make_shared<PtScreens>();
+    std::shared_ptr<platform::Sprite> locked = std::make_shared<platform::Sprite>();
+    // The popups the content ships instead of the plain ones.
+    bool fromContent = false;
+    std::shared_ptr<fakes::ScreenSystem> screens = std::make_shared<fakes::ScreenSystem>(
+        [this](const ScreenClass& screenClass) { return MakePatrolScreen(screenClass, fromContent, locked); });
     std::shared_ptr<PtClock> clock = std::make_shared<PtClock>();
     std::shared_ptr<PtStamps> stamps = std::make_shared<PtStamps>();
     std::shared_ptr<PatrolConfiguration> config = std::make_shared<PatrolConfiguration>();
@@ -274,7 +239,14 @@ struct PatrolWorld {
     std::shared_ptr<PtRewardViews> rewardViews = std::make_shared<PtRewardViews>();
     std::shared_ptr<fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>> texts =
         std::make_shared<fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>>();
-    std::shared_ptr<PtInventory> inventory = std::make_shared<PtInventory>();
+    std::shared_ptr<PtEnergy> energy = std::make_shared<PtEnergy>();
+    // Only energy is spent here.
+    std::shared_ptr<fakes::Inventory<>> inventory = [this] {
+        auto wallets = std::make_shared<fakes::Inventory<>>();
+        wallets->wallets[ResourceType::Energy] = energy;
+        wallets->strict = true;
+        return wallets;
+    }();
     std::shared_ptr<PtAds> ads = std::make_shared<PtAds>();
     std::shared_ptr<PtSpinner> spinner = std::make_shared<PtSpinner>();
     std::shared_ptr<Haptics> haptics = std::make_shared<Haptics>();
@@ -354,16 +326,17 @@ struct PatrolWorld {
     void Open() {
         popup = manager->EnqueuePushState<GameStatePatrol>(GameStatePatrol::Context{});
         Frames(3);
-        ASSERT_NE(screens->patrol, nullptr);
+        ASSERT_NE(screens->Live<PatrolScreen>(), nullptr);
     }
     void Tap(const std::string& button) {
         clicks->Publish(ButtonClickedMessage{"PatrolScreen", button});
         Frames(3);
     }
-    std::string Timer() const { return screens->patrol->_timerText->text(); }
+    std::string Timer() const { return screens->Live<PatrolScreen>()->_timerText->text(); }
     // "claim" when claimable, else the claim-in text.
     std::string ClaimButton() const {
-        return screens->patrol->_claimText->gameObject()->activeSelf() ? "claim" : screens->patrol->_claimInText->text();
+        auto* patrol = screens->Live<PatrolScreen>();
+        return patrol->_claimText->gameObject()->activeSelf() ? "claim" : patrol->_claimInText->text();
     }
     std::vector<PtItem> LastPreview() const {
         return presents->requests.empty() ? std::vector<PtItem>{} : ItemsOf(presents->requests.back().resourceGroup);
@@ -384,9 +357,9 @@ TEST(GameStatePatrol, TwoHoursAfterTheLastClaimPayTheRatesAndRestartTheTimer) {
     EXPECT_EQ(world.Timer(), "02:00:00");
     EXPECT_EQ(world.ClaimButton(), "claim");
     EXPECT_EQ(world.LastPreview(), (std::vector<PtItem>{{ResourceType::Coins, 200, "Coins", "", ""}, {ResourceType::Gems, 5, "Gems", "", ""}}));
-    EXPECT_EQ(world.screens->patrol->_quickRewardEnergyRequiredText->text(), "x7");
-    EXPECT_EQ(world.screens->patrol->_coinsPerHourText->text(), "100/h");
-    EXPECT_EQ(world.screens->patrol->_gemsPerHourText->text(), "2.5/h");
+    EXPECT_EQ(world.screens->Live<PatrolScreen>()->_quickRewardEnergyRequiredText->text(), "x7");
+    EXPECT_EQ(world.screens->Live<PatrolScreen>()->_coinsPerHourText->text(), "100/h");
+    EXPECT_EQ(world.screens->Live<PatrolScreen>()->_gemsPerHourText->text(), "2.5/h");
     EXPECT_EQ(world.stamps->writes, 0) << "opened within a day of the activation";
 
     world.Tap("ClaimButton");
@@ -519,33 +492,33 @@ TEST(GameStateQuickPatrol, ChargesOnlyForAShiftThatPays) {
         world.config->coinsPerHour = 60;
         world.config->quickRewardSeconds = 2 * HOUR;
         world.config->quickRewardEnergyRequired = c.price;
-        world.inventory->energy->amount = c.energy;
+        world.energy->amount = c.energy;
         world.clock->nowSeconds = 1'800'000'000;
         world.stamps->activated = world.clock->nowSeconds - c.activatedAgo;
         world.stamps->claimed = world.stamps->activated;
         world.Open();
         world.Tap("QuickClaim_Button");
-        ASSERT_NE(world.screens->quick, nullptr);
-        EXPECT_EQ(world.screens->quick->_energyRequiredText->text(), "x" + std::to_string(c.price));
+        ASSERT_NE(world.screens->Live<QuickPatrolScreen>(), nullptr);
+        EXPECT_EQ(world.screens->Live<QuickPatrolScreen>()->_energyRequiredText->text(), "x" + std::to_string(c.price));
         world.Tap(c.button);
 
-        EXPECT_EQ(world.inventory->energy->amount, c.energyAfter);
+        EXPECT_EQ(world.energy->amount, c.energyAfter);
         EXPECT_EQ(world.ads->shown, c.adsShown);
         EXPECT_EQ(world.stamps->activated, world.clock->nowSeconds - c.activatedAgo) << "the shift leaves the stamps";
         if (c.granted) {
-            EXPECT_EQ(world.screens->quick, nullptr) << "paid: the popup closed";
+            EXPECT_EQ(world.screens->Live<QuickPatrolScreen>(), nullptr) << "paid: the popup closed";
             ASSERT_EQ(world.dispenses->requests.size(), 1u);
             EXPECT_EQ(ItemsOf(world.dispenses->requests[0].resourceGroup),
                       (std::vector<PtItem>{{ResourceType::Coins, 120, "Coins", "", ""}}));
             EXPECT_TRUE(world.haptics->requests.empty());
             continue;
         }
-        EXPECT_NE(world.screens->quick, nullptr) << "refused: the popup stays";
+        EXPECT_NE(world.screens->Live<QuickPatrolScreen>(), nullptr) << "refused: the popup stays";
         EXPECT_TRUE(world.dispenses->requests.empty());
         ASSERT_EQ(world.haptics->requests.size(), 1u);
         EXPECT_EQ(world.haptics->requests[0].action, HapticFeedbackData::ActionsUsingHaptic::ActionDenied);
         world.Tap("CloseButton");
-        EXPECT_EQ(world.screens->quick, nullptr);
+        EXPECT_EQ(world.screens->Live<QuickPatrolScreen>(), nullptr);
         EXPECT_TRUE(world.dispenses->requests.empty());
     }
 }
@@ -555,7 +528,7 @@ TEST(GameStateQuickPatrol, ANormalClaimAfterTheShiftStillPaysFromTheOldBase) {
     world.config->coinsPerHour = 60;
     world.config->quickRewardSeconds = 0;
     world.config->quickRewardEnergyRequired = 1;
-    world.inventory->energy->amount = 1;
+    world.energy->amount = 1;
     world.clock->nowSeconds = 1'800'000'000;
     world.stamps->activated = world.clock->nowSeconds - 2 * HOUR;
     world.Open();
@@ -564,10 +537,10 @@ TEST(GameStateQuickPatrol, ANormalClaimAfterTheShiftStillPaysFromTheOldBase) {
     ASSERT_EQ(world.dispenses->requests.size(), 1u);
     EXPECT_EQ(ItemsOf(world.dispenses->requests[0].resourceGroup), (std::vector<PtItem>{{ResourceType::Coins, 1440, "Coins", "", ""}}))
         << "a quick reward of 0 s pays the whole day";
-    ASSERT_EQ(world.inventory->energy->transactions.size(), 1u);
-    EXPECT_EQ(world.inventory->energy->transactions[0].amount, -1);
-    EXPECT_EQ(world.inventory->energy->transactions[0].transactionSource, "energy out source");
-    EXPECT_EQ(world.inventory->energy->completed, 1);
+    ASSERT_EQ(world.energy->transactions.size(), 1u);
+    EXPECT_EQ(world.energy->transactions[0].amount, -1);
+    EXPECT_EQ(world.energy->transactions[0].transactionSource, "energy out source");
+    EXPECT_EQ(world.energy->completed, 1);
     EXPECT_EQ(world.stamps->writes, 0);
 
     world.Tap("ClaimButton");
@@ -587,13 +560,13 @@ TEST(GameStateQuickPatrol, AnUnfinishedAdvertisementKeepsThePopupOpen) {
     EXPECT_EQ(world.ads->shown, 1);
     EXPECT_EQ(world.spinner->shows, 1);
     EXPECT_EQ(world.spinner->hides, 1);
-    EXPECT_NE(world.screens->quick, nullptr);
+    EXPECT_NE(world.screens->Live<QuickPatrolScreen>(), nullptr);
     world.ads->loaded = false;
     world.Tap("WatchAdButton");
     EXPECT_EQ(world.ads->shown, 1) << "nothing loaded: nothing shown";
     EXPECT_EQ(world.haptics->requests.size(), 1u);
     world.Tap("BackButton");
-    EXPECT_EQ(world.screens->quick, nullptr);
+    EXPECT_EQ(world.screens->Live<QuickPatrolScreen>(), nullptr);
     EXPECT_TRUE(world.dispenses->requests.empty());
     EXPECT_FALSE(world.popup.IsCompleted()) << "the patrol popup is still open";
 }
@@ -674,21 +647,21 @@ TEST(GameStatePatrol, ThePreviewCountsGearWithoutDrawingIt) {
     world.stamps->activated = world.clock->nowSeconds - 3 * HOUR;
     world.Open();
     EXPECT_EQ(world.LastPreview(), (std::vector<PtItem>{{ResourceType::Gems, 3, "Gems", "", ""}}));
-    EXPECT_EQ(PreviewCount(*world.screens->patrol), "3");
+    EXPECT_EQ(PreviewCount(*world.screens->Live<PatrolScreen>()), "3");
 }
 
 TEST(GameStatePatrol, TheShippedPopupsShowTheTimerTheRatesAndTheShift) {
     PatrolWorld world;
     platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
-    world.screens->fromContent = true;
+    world.fromContent = true;
     world.config->coinsPerHour = 100;
     world.config->gearPerHour = 0.5f;
     world.config->quickRewardEnergyRequired = 3;
-    world.inventory->energy->amount = 3;
+    world.energy->amount = 3;
     world.clock->nowSeconds = 1'800'000'000;
     world.stamps->activated = world.clock->nowSeconds - 4 * HOUR;
     world.Open();
-    auto& screen = *world.screens->patrol;
+    auto& screen = *world.screens->Live<PatrolScreen>();
     EXPECT_EQ(world.Timer(), "04:00:00");
     EXPECT_EQ(world.ClaimButton(), "claim");
     EXPECT_EQ(screen._gearPerHourText->text(), "0.5/h");
@@ -699,10 +672,10 @@ TEST(GameStatePatrol, TheShippedPopupsShowTheTimerTheRatesAndTheShift) {
     EXPECT_EQ(PreviewCount(screen), "2");
 
     world.Tap("QuickClaim_Button");
-    ASSERT_NE(world.screens->quick, nullptr);
-    EXPECT_EQ(world.screens->quick->_energyRequiredText->text(), "Energy 3");
+    ASSERT_NE(world.screens->Live<QuickPatrolScreen>(), nullptr);
+    EXPECT_EQ(world.screens->Live<QuickPatrolScreen>()->_energyRequiredText->text(), "Energy 3");
     world.Tap("SpendEnergyButton");
-    EXPECT_EQ(world.inventory->energy->amount, 0);
+    EXPECT_EQ(world.energy->amount, 0);
     EXPECT_EQ(world.dispenses->requests.size(), 1u);
     world.Tap("ClaimButton");
     EXPECT_EQ(world.dispenses->requests.size(), 2u);

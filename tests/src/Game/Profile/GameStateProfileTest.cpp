@@ -21,6 +21,7 @@
 #include "Game/GameManager/GameManager.h"
 #include "Game/Leaderboard/ILeaderboardService.h"
 #include "support/FakeHandlers.h"
+#include "support/FakeScreenSystem.h"
 #include "support/RepoContent.h"
 #include "support/TestProfile.h"
 #include "support/IdleRootState.h"
@@ -63,27 +64,6 @@ private:
     static platform::Task<std::vector<LeaderboardEntry>> Empty() { return platform::Task<std::vector<LeaderboardEntry>>::FromResult({}); }
 };
 
-class Screens final : public IScreenSystem {
-public:
-    std::shared_ptr<platform::IPublisher<ButtonClickedMessage>> clicks;
-    ProfileScreen* screen = nullptr;
-    int disposed = 0;
-    void DisposeScreen(const platform::ObjectRef<MenuScreen>& target) override {
-        ++disposed;
-        if (auto* live = target.Get()) platform::Object::Destroy(live->gameObject());
-    }
-
-protected:
-    MenuScreen* CreateScreen(const ScreenClass&) override {
-        auto shipped = platform::BuiltinAssets::Load<platform::GameObject>("Game/Screens/Profile/ProfileScreen");
-        if (shipped.IsNull()) return nullptr;
-        screen = platform::Instantiate(shipped.Get())->GetComponent<ProfileScreen>();
-        screen->Inject(clicks, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-        return screen;
-    }
-    MenuScreen* GetScreen(std::type_index) override { return screen; }
-};
-
 struct ProfileWorld {
     platform::Runtime runtime;
     std::vector<std::exception_ptr> unobserved;
@@ -92,7 +72,7 @@ struct ProfileWorld {
     std::shared_ptr<platform::Broker<ButtonClickedMessage>> clicks = std::make_shared<platform::Broker<ButtonClickedMessage>>();
     std::shared_ptr<platform::Broker<PlayerNameChangedMessage>> names = std::make_shared<platform::Broker<PlayerNameChangedMessage>>();
     std::shared_ptr<fakes::Publisher<ProfileUpdatedMessage>> updates = std::make_shared<fakes::Publisher<ProfileUpdatedMessage>>();
-    std::shared_ptr<Screens> screens = std::make_shared<Screens>();
+    std::shared_ptr<fakes::ScreenSystem> screens = std::make_shared<fakes::ScreenSystem>();
     std::shared_ptr<const PlayerProfileConfiguration> config;
     std::shared_ptr<platform::IObjectResolver> scope;
     std::shared_ptr<GameManager> manager;
@@ -103,7 +83,11 @@ struct ProfileWorld {
         platform::UnobservedExceptions::SetListener([this](const std::exception_ptr& error) { unobserved.push_back(error); });
         platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
         config = platform::BuiltinAssets::Load<PlayerProfileConfiguration>("Player/PlayerProfileConfiguration").Lock();
-        screens->clicks = clicks;
+        screens->make = [this](const ScreenClass&) -> MenuScreen* {
+            auto* screen = fakes::ScreenSystem::Shipped<ProfileScreen>("Game/Screens/Profile/ProfileScreen");
+            if (screen) screen->Inject(clicks, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+            return screen;
+        };
         scope = platform::Container::Build([this](platform::ContainerBuilder& builder) {
             builder.Register<RootState>(platform::Lifetime::Transient, [](platform::IObjectResolver&) { return std::make_shared<RootState>(); })
                 .AsSelf();
@@ -140,7 +124,7 @@ struct ProfileWorld {
         clicks->Publish(ButtonClickedMessage{"ProfileScreen", button});
         Frames(2);
     }
-    ProfileScreen& Screen() { return *screens->screen; }
+    ProfileScreen& Screen() { return *screens->Live<ProfileScreen>(); }
 };
 
 GameStateProfileContext Unlocked() {

@@ -26,6 +26,7 @@
 #include "Game/Settings/SettingsScreen.h"
 #include "Game/SocialLogin/ISocialLoginSystem.h"
 #include "Utils/Logging/GameLoggerCapture.h"
+#include "support/FakeScreenSystem.h"
 #include "support/FakeHandlers.h"
 #include "support/RepoContent.h"
 #include "support/TempFolder.h"
@@ -45,31 +46,6 @@ std::shared_ptr<FakeHandler<Req, Resp>> MakeHandler() {
 using SettingsRootState = support::IdleRootState;
 
 // Makes the shipped settings popup, wired to the test's brokers as the game's screen system wires it.
-class SettingsScreens final : public IScreenSystem {
-public:
-    std::shared_ptr<platform::IPublisher<ButtonClickedMessage>> clicks;
-    std::shared_ptr<platform::IPublisher<ToggleSwitchedMessage>> toggles;
-    std::shared_ptr<FakeHandler<PlaySoundRequest, PlaySoundResponse>> sounds;
-    SettingsScreen* screen = nullptr;
-    int disposed = 0;
-    void DisposeScreen(const platform::ObjectRef<MenuScreen>& target) override {
-        ++disposed;
-        if (auto* live = target.Get()) platform::Object::Destroy(live->gameObject());
-    }
-
-protected:
-    MenuScreen* CreateScreen(const ScreenClass&) override {
-        auto shipped = platform::BuiltinAssets::Load<platform::GameObject>("Game/Screens/SettingsScreen");
-        if (shipped.IsNull()) return nullptr;
-        auto* copy = platform::Instantiate(shipped.Get());
-        copy->name = shipped->name;
-        screen = copy->GetComponent<SettingsScreen>();
-        screen->Inject(clicks, toggles, sounds, nullptr, nullptr, nullptr, nullptr);
-        return screen;
-    }
-    MenuScreen* GetScreen(std::type_index) override { return screen; }
-};
-
 class RecordingAudio final : public IAudioSystem {
 public:
     std::map<AudioChannel, bool> channels{{AudioChannel::Music, true}, {AudioChannel::Fx, false}};
@@ -155,7 +131,7 @@ struct SettingsWorld {
     }()};
     std::shared_ptr<platform::Broker<ButtonClickedMessage>> clicks = std::make_shared<platform::Broker<ButtonClickedMessage>>();
     std::shared_ptr<platform::Broker<ToggleSwitchedMessage>> toggles = std::make_shared<platform::Broker<ToggleSwitchedMessage>>();
-    std::shared_ptr<SettingsScreens> screens = std::make_shared<SettingsScreens>();
+    std::shared_ptr<fakes::ScreenSystem> screens = std::make_shared<fakes::ScreenSystem>();
     std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<ScriptedSocialLogin> social = std::make_shared<ScriptedSocialLogin>();
@@ -187,9 +163,11 @@ struct SettingsWorld {
 
     SettingsWorld() {
         platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
-        screens->clicks = clicks;
-        screens->toggles = toggles;
-        screens->sounds = sounds;
+        screens->make = [this](const ScreenClass&) -> MenuScreen* {
+            auto* screen = fakes::ScreenSystem::Shipped<SettingsScreen>("Game/Screens/SettingsScreen");
+            if (screen) screen->Inject(clicks, toggles, sounds, nullptr, nullptr, nullptr, nullptr);
+            return screen;
+        };
         global->data.isHapticFunctionEnabled = true;
         global->data.isCameraShakeFunctionEnabled = true;
         getSettings->response = {true, true, true, false};
@@ -249,7 +227,7 @@ struct SettingsWorld {
     void Frames(int count) {
         for (int i = 0; i < count; ++i) runtime.Step(1.0 / 60);
     }
-    SettingsScreen& Screen() { return *screens->screen; }
+    SettingsScreen& Screen() { return *screens->Live<SettingsScreen>(); }
     // Presses the shipped screen's button, which publishes the click as a player's tap does.
     void Press(const std::string& name) {
         bool found = false;

@@ -22,14 +22,13 @@
 
 #include "App/AppManager.h"
 #include "App/Boot/AppScope.h"
+#include "App/Boot/GameBoot.h"
 #include "Game/Scopes/QuorvexScope.h"
 #include "Game/Scopes/GameScope.h"
 #include "Game/Metagame/GameStateMetagame.h"
-#include "Metagame/MetagameScope.h"
 #include "Messages/App/ChildScopes.h"
 #include "support/RepoContent.h"
 
-#include "BootScene.h"
 
 namespace quorvex::testing {
 
@@ -53,34 +52,18 @@ public:
         auto probe = std::make_shared<platform::InternetProbe>(platform::InternetProbeSettings{"", false});
         auto remoteConfig = platform::RemoteConfigService::Create(
             std::make_shared<platform::EmbeddedRemoteConfigProvider>(support::RepoContentFolder() / "remoteconfig", probe));
-        auto gameConfig = std::make_shared<GameScopeConfiguration>();
-        gameConfig->persistentDataFolder = data;
-        gameConfig->temporaryCacheFolder = cache;
-        gameConfig->remoteConfig = remoteConfig;
-        gameConfig->internet = probe;
-        gameConfig->onGameStateEntered = [this](const std::string& state) { gameStates.push_back(state); };
-        gameConfig->onHubEntered = [this](const GameStateMetagameContext& context) {
+        _boot = std::make_unique<GameBoot>(data, cache, remoteConfig, probe);
+        GameScopeConfiguration& gameConfig = _boot->game();
+        gameConfig.onGameStateEntered = [this](const std::string& state) { gameStates.push_back(state); };
+        gameConfig.onHubEntered = [this](const GameStateMetagameContext& context) {
             hubEntries.push_back(context);
             if (onHubEntered) onHubEntered(context);
         };
-        gameConfig->onHubLoopPass = [this](int64_t pass) { hubLoopPasses = pass; };
-        _gameScopeTemplate = platform::GameObject::CreateDetached(GameScope::ScopeName);
-        _gameScopeTemplate->AddComponent<GameScope>()->_config = gameConfig;
-        _levelScopeTemplate = QuorvexScope::CreateTemplate();
-        _hubScopeTemplate = MetagameScope::CreateTemplate();
-
-        // The app boots as the runner boots it: the boot scene's intro brings up the main scene,
-        // whose root scope takes this configuration on creation.
-        AppScopeConfiguration device;
-        device.childScopeConfiguration.scopes.push_back(_gameScopeTemplate->GetComponent<GameScope>());
-        device.childScopeConfiguration.scopes.push_back(_levelScopeTemplate->GetComponent<QuorvexScope>());
-        device.childScopeConfiguration.scopes.push_back(_hubScopeTemplate->GetComponent<MetagameScope>());
-        device.remoteConfig = remoteConfig;
-        device.internet = probe;
-        device.cloudFolder = data / "cloud";
+        gameConfig.onHubLoopPass = [this](int64_t pass) { hubLoopPasses = pass; };
+        AppScopeConfiguration& device = _boot->device();
         device.quit = [](int) {};
         if (configure) configure(device);
-        _device = AppScope::ProvideDeviceConfiguration(std::move(device));
+        _device = _boot->Provide();
         app = BootThroughBootScene(_runtime);
     }
     ~RunningApp() {
@@ -120,9 +103,7 @@ public:
 
 private:
     platform::Runtime _runtime;
-    std::shared_ptr<platform::GameObject> _gameScopeTemplate;
-    std::shared_ptr<platform::GameObject> _levelScopeTemplate;
-    std::shared_ptr<platform::GameObject> _hubScopeTemplate;
+    std::unique_ptr<GameBoot> _boot;
     platform::Subscription _device;
 };
 

@@ -30,6 +30,7 @@
 #include "App/Analytics/AnalyticsService.h"
 #include "App/Boot/AppScope.h"
 #include "App/Boot/BootScreen.h"
+#include "App/Boot/GameBoot.h"
 #include "App/Device/INotificationOSService.h"
 #include "App/Device/IStoreRateService.h"
 #include "App/Dialog/GenericMessageScreenService.h"
@@ -83,7 +84,6 @@
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "support/RepoContent.h"
 
-#include "BootScene.h"
 #include "support/TempFolder.h"
 
 using namespace quorvex;
@@ -119,27 +119,9 @@ public:
         auto remoteConfig = platform::RemoteConfigService::Create(
             std::make_shared<platform::EmbeddedRemoteConfigProvider>(
                 options.remoteConfig.empty() ? support::RepoContentFolder() / "remoteconfig" : options.remoteConfig, probe));
-        auto gameConfig = std::make_shared<GameScopeConfiguration>();
-        gameConfig->persistentDataFolder = data;
-        gameConfig->temporaryCacheFolder = cache;
-        gameConfig->remoteConfig = remoteConfig;
-        gameConfig->internet = probe;
-        gameConfig->onGameStateEntered = [this](const std::string& state) { journal.push_back("game " + state); };
-        _gameScopeTemplate = platform::GameObject::CreateDetached(GameScope::ScopeName);
-        auto* gameScope = _gameScopeTemplate->AddComponent<GameScope>();
-        gameScope->_config = gameConfig;
-
-        // The app boots as on a device: the boot scene's intro brings up the main scene, whose
-        // root scope takes the device's configuration on creation.
-        AppScopeConfiguration device;
-        device.childScopeConfiguration.scopes.push_back(gameScope);
-        _levelScopeTemplate = QuorvexScope::CreateTemplate();
-        device.childScopeConfiguration.scopes.push_back(_levelScopeTemplate->GetComponent<QuorvexScope>());
-        _hubScopeTemplate = MetagameScope::CreateTemplate();
-        device.childScopeConfiguration.scopes.push_back(_hubScopeTemplate->GetComponent<MetagameScope>());
-        device.remoteConfig = remoteConfig;
-        device.internet = probe;
-        device.cloudFolder = data / "cloud";
+        _boot = std::make_unique<GameBoot>(data, cache, remoteConfig, probe);
+        _boot->game().onGameStateEntered = [this](const std::string& state) { journal.push_back("game " + state); };
+        AppScopeConfiguration& device = _boot->device();
         device.quit = [this](int code) { quitCodes.push_back(code); };
         device.onAppStateEntered = [this, options](AppManager::AppState state) {
             journal.push_back(std::string("app ") + AppManager::AppStateName(state));
@@ -149,7 +131,7 @@ public:
             }
             if (state == AppManager::AppState::Initial && options.duringInitial) options.duringInitial();
         };
-        _device = AppScope::ProvideDeviceConfiguration(std::move(device));
+        _device = _boot->Provide();
         app = BootThroughBootScene(_runtime);
     }
     ~HeadlessApp() {
@@ -243,9 +225,7 @@ public:
 
 private:
     platform::Runtime _runtime;
-    std::shared_ptr<platform::GameObject> _gameScopeTemplate;
-    std::shared_ptr<platform::GameObject> _hubScopeTemplate;
-    std::shared_ptr<platform::GameObject> _levelScopeTemplate;
+    std::unique_ptr<GameBoot> _boot;
     platform::Subscription _device;
     bool _loadingHookRan = false;
 };

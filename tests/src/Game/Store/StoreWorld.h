@@ -17,6 +17,7 @@
 #include "Game/Player/PlayerStateSystem.h"
 #include "Game/Store/StoreSystem.h"
 #include "Rewards/ResourceDispenser/ResourceDispenserSystem.h"
+#include "support/FakeInventory.h"
 #include "support/FakeHandlers.h"
 #include "support/ResourceSystems.h"
 #include "support/ScriptedAds.h"
@@ -85,27 +86,17 @@ private:
     std::string _identifier;
 };
 
-class Wallets final : public IPlayerInventorySystem {
+// A counting wallet of each type, made when first asked for.
+class Wallets final : public fakes::Inventory<CountingWallet> {
 public:
-    std::map<ResourceType, std::shared_ptr<CountingWallet>> wallets;
-    CountingWallet& Of(ResourceType type) {
-        auto& wallet = wallets[type];
-        if (!wallet) wallet = std::make_shared<CountingWallet>(type);
-        return *wallet;
+    Wallets() {
+        make = [](ResourceType type, const std::string&) { return std::make_shared<CountingWallet>(type); };
     }
     size_t TransactionCount() const {
         size_t count = 0;
         for (const auto& [type, wallet] : wallets) count += wallet->transactions.size();
         return count;
     }
-    std::shared_ptr<IPlayerWallet> GetWallet(ResourceType type, const std::string&) override {
-        Of(type);
-        return wallets[type];
-    }
-    std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(GearRarityType) override { return GetWallet(ResourceType::GearDuplicates, ""); }
-    std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(std::string_view) override { return GetWallet(ResourceType::GearDuplicates, ""); }
-    int64_t GetTotalGearDuplicatesAmount() override { return 0; }
-    void Dispose() override {}
 };
 
 // Keeps what is reported, in one order across both analytics roads.

@@ -12,6 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Tasks.h"
 #include "platform/tasks/Waits.h"
+#include "support/FakeScreenSystem.h"
 #include "support/FakeHandlers.h"
 #include "support/IdleRootState.h"
 
@@ -35,36 +36,24 @@ ResourceView* View(const char* name, platform::GameObject* parent) {
 }
 
 // Makes the popup on plain objects: four reward views with their numbers and the overlay.
-class InfoScreens final : public IScreenSystem {
-public:
-    TrialsScreenInfo* screen = nullptr;
-    int disposed = 0;
-    void DisposeScreen(const platform::ObjectRef<MenuScreen>& target) override {
-        ++disposed;
-        if (auto* live = target.Get()) platform::Object::Destroy(live->gameObject());
-    }
-
-protected:
-    MenuScreen* CreateScreen(const ScreenClass&) override {
-        auto* root = platform::GameObject::Create("TrialsScreenInfo");
-        screen = root->AddComponent<TrialsScreenInfo>();
-        screen->_titleText = Child("Title", root)->AddComponent<platform::TextLabel>();
-        screen->_descriptionText = Child("Description", root)->AddComponent<platform::TextLabel>();
-        screen->_gemsReward = View("Gems", root);
-        screen->_remnantsReward = View("Remnants", root);
-        screen->_silverKeysReward = View("Silver", root);
-        screen->_goldKeysReward = View("Gold", root);
-        screen->_rewardsOverlay = Child("Overlay", root);
-        screen->_rewardsOverlay->SetActive(false);
-        return screen;
-    }
-    MenuScreen* GetScreen(std::type_index) override { return screen; }
-};
+MenuScreen* MakeInfoScreen(const ScreenClass&) {
+    auto* root = platform::GameObject::Create("TrialsScreenInfo");
+    auto* screen = root->AddComponent<TrialsScreenInfo>();
+    screen->_titleText = Child("Title", root)->AddComponent<platform::TextLabel>();
+    screen->_descriptionText = Child("Description", root)->AddComponent<platform::TextLabel>();
+    screen->_gemsReward = View("Gems", root);
+    screen->_remnantsReward = View("Remnants", root);
+    screen->_silverKeysReward = View("Silver", root);
+    screen->_goldKeysReward = View("Gold", root);
+    screen->_rewardsOverlay = Child("Overlay", root);
+    screen->_rewardsOverlay->SetActive(false);
+    return screen;
+}
 
 struct InfoWorld {
     platform::Runtime runtime;
     std::shared_ptr<platform::Broker<ButtonClickedMessage>> clicks = std::make_shared<platform::Broker<ButtonClickedMessage>>();
-    std::shared_ptr<InfoScreens> screens = std::make_shared<InfoScreens>();
+    std::shared_ptr<fakes::ScreenSystem> screens = std::make_shared<fakes::ScreenSystem>(MakeInfoScreen);
     std::shared_ptr<fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>> texts =
         std::make_shared<fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>>();
     std::shared_ptr<TrialsConfiguration> modifiers = std::make_shared<TrialsConfiguration>();
@@ -146,7 +135,7 @@ TEST(GameStateTrialsInfo, ShowsTheTierModifiersAndRewardOfTheDifficulty) {
         context.isRewardClaimed = c.claimed;
         auto popup = world.manager->EnqueuePushState<GameStateTrialsInfo>(context);
         world.Frames(3);
-        auto* screen = world.screens->screen;
+        auto* screen = world.screens->Live<TrialsScreenInfo>();
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->_titleText->text(), "2. Desert");
         EXPECT_EQ(screen->_descriptionText->text(), c.description);

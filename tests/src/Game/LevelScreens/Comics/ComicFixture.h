@@ -27,6 +27,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Tasks.h"
 #include "platform/tasks/Waits.h"
+#include "support/FakeScreenSystem.h"
 #include "support/FakeHandlers.h"
 #include "support/IdleRootState.h"
 #include "src/Game/Player/PlayerStateHarness.h"
@@ -36,17 +37,6 @@ namespace comicfixtures {
 using namespace quorvex;
 
 using StandInRootState = support::IdleRootState;
-
-// Creates nothing, as a screen system without the comic's template would.
-class NoScreens final : public IScreenSystem {
-public:
-    void DisposeScreen(const platform::ObjectRef<MenuScreen>&) override { ++disposals; }
-    int disposals = 0;
-
-protected:
-    MenuScreen* CreateScreen(const ScreenClass&) override { return nullptr; }
-    MenuScreen* GetScreen(std::type_index) override { return nullptr; }
-};
 
 using VolumeLog = fakes::Handler<SetSoundVolumeRequest, SetSoundVolumeResponse>;
 using HeartbeatLog = fakes::Handler<SetHeartbeatModeRequest, SetHeartbeatModeResponse>;

@@ -249,7 +249,8 @@ TEST_F(ComicFixture, WithoutAScreenOrSegmentsTheComicsEndAtOnceAndTouchNoMusic) 
         int heartbeats;
         bool seen;
     };
-    auto none = std::make_shared<comicfixtures::NoScreens>();
+    // A system without templates.
+    auto none = std::make_shared<fakes::ScreenSystem>();
     const Case cases[] = {
         {"death, no screen", false, 0, false}, {"death, empty", true, 0, false},
         {"win, no screen", false, 0, false},   {"win, empty", true, 1, false},

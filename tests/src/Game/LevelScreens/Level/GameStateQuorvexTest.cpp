@@ -491,10 +491,10 @@ struct ReviveLevelTest : LevelStateTest {
         globalData->data.isReviveFeatureEnabled = true;
         globalData->data.reviveTokensRequired = 5;
         profile->Chapters().Invoke(PlayerStateUpdateReviveTimesRequest{1});
-        tokenSubscription = inventory->changes->Subscribe([this](const CurrencyChangedMessage& m) { tokenChanges.push_back(m); });
+        tokenSubscription = tokenWalletChanges->Subscribe([this](const CurrencyChangedMessage& m) { tokenChanges.push_back(m); });
     }
     void Hold(int64_t tokens) {
-        inventory->tokens->PerformTransactionImmediate(TransactionDetailsHelper::Gain(tokens, tokens, "test", {}));
+        reviveTokens->PerformTransactionImmediate(TransactionDetailsHelper::Gain(tokens, tokens, "test", {}));
         tokenChanges.clear();
     }
     void Die() {
@@ -539,7 +539,7 @@ TEST_F(ReviveLevelTest, SpendingTokensRevivesAtFullHealthClearsTheEnemiesAndUses
     EXPECT_EQ(player->revivedAt, std::vector<float>{100});
     EXPECT_EQ(enemies->kills, std::vector<bool>{false}) << "the bosses live on";
     EXPECT_EQ(RevivesLeft(), 0);
-    EXPECT_EQ(inventory->tokens->GetTotalAmount(), 0);
+    EXPECT_EQ(reviveTokens->GetTotalAmount(), 0);
     ASSERT_FALSE(tokenChanges.empty());
     EXPECT_EQ(tokenChanges.front().delta, -5);
     EXPECT_EQ(tokenChanges.front().source, "revive screen");
@@ -571,7 +571,7 @@ TEST_P(ReviveLossTest, ADeathWithNoWayToReviveIsLostAtOnce) {
     ASSERT_EQ(Top(), "GameStateQuorvex");
     Die();
     ExpectLostWithoutTheOverlay();
-    EXPECT_EQ(inventory->tokens->GetTotalAmount(), GetParam().tokens);
+    EXPECT_EQ(reviveTokens->GetTotalAmount(), GetParam().tokens);
     EXPECT_EQ(RevivesLeft(), 1);
 }
 

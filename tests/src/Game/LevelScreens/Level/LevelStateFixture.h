@@ -60,6 +60,7 @@
 #include "src/Game/Level/Gameplay/GameplayFakes.h"
 #include "src/Game/Level/Player/PlayerFakes.h"
 #include "src/Game/Player/PlayerStateHarness.h"
+#include "support/FakeInventory.h"
 #include "support/FakeHandlers.h"
 #include "support/FakePlayerStatsSystem.h"
 
@@ -178,19 +179,6 @@ public:
     void Dispose() override {}
 };
 
-// Only the revive-token wallet; its changes, with their sources, go to `changes`.
-class ReviveTokenWallets final : public IPlayerInventorySystem {
-public:
-    std::shared_ptr<IPlayerWallet> GetWallet(ResourceType type, const std::string&) override {
-        return type == ResourceType::ReviveTokens ? tokens : nullptr;
-    }
-    std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(GearRarityType) override { return nullptr; }
-    std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(std::string_view) override { return nullptr; }
-    int64_t GetTotalGearDuplicatesAmount() override { return 0; }
-    void Dispose() override {}
-    std::shared_ptr<platform::Broker<CurrencyChangedMessage>> changes = std::make_shared<platform::Broker<CurrencyChangedMessage>>();
-    std::shared_ptr<PlayerWallet> tokens = std::make_shared<PlayerWallet>(0, ResourceType::ReviveTokens, changes, "", nullptr, 1000);
-};
 
 class GlobalData final : public IDataSource<GameGlobalData> {
 public:
@@ -385,7 +373,16 @@ struct LevelStateWorld : overlayfixtures::OverlayWorld {
     std::shared_ptr<fakes::Handler<SetHeartbeatModeRequest, SetHeartbeatModeResponse>> levelHeartbeatMode =
         std::make_shared<fakes::Handler<SetHeartbeatModeRequest, SetHeartbeatModeResponse>>();
     std::shared_ptr<platform::StandInAdMediation> mediation = std::make_shared<platform::StandInAdMediation>();
-    std::shared_ptr<ReviveTokenWallets> inventory = std::make_shared<ReviveTokenWallets>();
+    // Only the revive-token wallet; its changes, with their sources, go to `tokenWalletChanges`.
+    std::shared_ptr<platform::Broker<CurrencyChangedMessage>> tokenWalletChanges =
+        std::make_shared<platform::Broker<CurrencyChangedMessage>>();
+    std::shared_ptr<PlayerWallet> reviveTokens =
+        std::make_shared<PlayerWallet>(0, ResourceType::ReviveTokens, tokenWalletChanges, "", nullptr, 1000);
+    std::shared_ptr<fakes::Inventory<PlayerWallet>> inventory = [this] {
+        auto wallets = std::make_shared<fakes::Inventory<PlayerWallet>>();
+        wallets->wallets[ResourceType::ReviveTokens] = reviveTokens;
+        return wallets;
+    }();
     std::shared_ptr<GlobalData> globalData = std::make_shared<GlobalData>();
     // The game scope resolves the global data, the wallets and the ads optionally.
     bool levelHasReviveServices = true;

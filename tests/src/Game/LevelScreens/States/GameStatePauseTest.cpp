@@ -17,6 +17,7 @@
 #include "platform/di/ScopeComponent.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
+#include "support/FakeInventory.h"
 
 using namespace quorvex;
 using platform::TaskStatus;
@@ -59,19 +60,6 @@ public:
     void UpdateUserProperty(const std::string&, std::any) override {}
     void UpdateSuperProperty(const std::string&, std::any) override {}
     std::vector<ReportedEvent> events;
-};
-
-class FakeInventory final : public IPlayerInventorySystem {
-public:
-    std::shared_ptr<IPlayerWallet> GetWallet(ResourceType walletType, const std::string&) override {
-        return walletType == ResourceType::ReviveTokens ? reviveTokens : nullptr;
-    }
-    std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(GearRarityType) override { return nullptr; }
-    std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(std::string_view) override { return nullptr; }
-    int64_t GetTotalGearDuplicatesAmount() override { return 0; }
-    void Dispose() override {}
-    std::shared_ptr<PlayerWallet> reviveTokens =
-        std::make_shared<PlayerWallet>(7, ResourceType::ReviveTokens, nullptr, "", nullptr, 1000);
 };
 
 // Stands in for the filler: the run's counters and the given power-up list.
@@ -120,7 +108,12 @@ public:
 struct PauseTest : overlayfixtures::OverlayFixture {
     std::shared_ptr<FakeAudio> audio = std::make_shared<FakeAudio>();
     std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
-    std::shared_ptr<FakeInventory> inventory = std::make_shared<FakeInventory>();
+    std::shared_ptr<fakes::Inventory<>> inventory = [] {
+        auto wallets = std::make_shared<fakes::Inventory<>>();
+        wallets->wallets[ResourceType::ReviveTokens] =
+            std::make_shared<PlayerWallet>(7, ResourceType::ReviveTokens, nullptr, "", nullptr, 1000);
+        return wallets;
+    }();
     std::shared_ptr<FakePauseFiller> filler = std::make_shared<FakePauseFiller>();
     std::shared_ptr<FakeLiveChapter> liveChapter = std::make_shared<FakeLiveChapter>();
     std::shared_ptr<PauseFakeScopes> scopes = std::make_shared<PauseFakeScopes>();
