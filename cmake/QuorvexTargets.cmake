@@ -147,8 +147,40 @@ function(quorvex_test_dirs layer)
       set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE 6)
       target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
     endif()
+    # A test program links the shared layers by name only: a change inside them is loaded at run
+    # time, so only a change of the program's own objects relinks it.
+    set_target_properties(${target} PROPERTIES LINK_DEPENDS_NO_SHARED ON)
     quorvex_test_shards(${target} "${layer}_${leaf}" ${sources})
+    quorvex_test_includes(${target} ${sources})
   endforeach()
+endfunction()
+
+# test_includes: each test file parsed alone (no unity batch, no precompiled header, no
+# sanitizer), so a file that leans on its batch neighbours' includes fails here. Only a file whose
+# text or headers changed is parsed again.
+function(quorvex_test_includes target)
+  if(NOT TARGET test_includes)
+    add_custom_target(test_includes)
+  endif()
+  # The compiler's own folders stay its own: named with -I they would come before its headers.
+  set(includes "$<FILTER:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>,EXCLUDE,^/usr(/local)?/include(/[^/]*-linux-gnu)?/?$>")
+  set(defines "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
+  set(options "$<TARGET_PROPERTY:${target},COMPILE_OPTIONS>")
+  set(stamps)
+  foreach(source ${ARGN})
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
+    set(stamp ${CMAKE_BINARY_DIR}/test_includes/${relative}.ok)
+    add_custom_command(OUTPUT ${stamp}
+      COMMAND ${CMAKE_CXX_COMPILER} ${CMAKE_CXX20_STANDARD_COMPILE_OPTION} -fsyntax-only ${options}
+              "$<$<BOOL:${defines}>:-D$<JOIN:${defines},;-D>>" "$<$<BOOL:${includes}>:-I$<JOIN:${includes},;-I>>"
+              -MD -MF ${stamp}.d -MT ${stamp} ${source}
+      COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+      DEPENDS ${source} DEPFILE ${stamp}.d COMMAND_EXPAND_LISTS VERBATIM
+      COMMENT "Parsing ${relative} on its own includes")
+    list(APPEND stamps ${stamp})
+  endforeach()
+  add_custom_target(${target}_includes DEPENDS ${stamps})
+  add_dependencies(test_includes ${target}_includes)
 endfunction()
 
 # A test program runs as a few GoogleTest shards rather than one process per test: each process
