@@ -13,8 +13,8 @@
 #include "platform/scene/Transform.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 
-#include "Game/Level/Background/QuorvexBackgroundController.h"
-#include "Game/LevelContracts/IChapterConfiguration.h"
+#include "Level/Run/Background/QuorvexBackgroundController.h"
+#include "Level/Contracts/IChapterConfiguration.h"
 #include "Shared/quorvex-templates-shared/ObjectReferencesProvider.h"
 
 namespace {

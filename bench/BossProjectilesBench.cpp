@@ -14,12 +14,12 @@
 #include "platform/scene/LayerMask.h"
 #include "platform/scene/Transform.h"
 
-#include "Game/Enemies/Boss/BaseBossProjectile.h"
-#include "Game/Enemies/Boss/EnemyBehaviourBoss.h"
-#include "Game/Enemies/Boss/EnemyBossConfiguration.h"
-#include "Game/Enemies/EnemyConfiguration.h"
-#include "Game/Enemies/SlowDownConfiguration.h"
-#include "Game/Level/GameplayFreezeService.h"
+#include "Level/Enemies/Boss/BaseBossProjectile.h"
+#include "Level/Enemies/Boss/EnemyBehaviourBoss.h"
+#include "Level/Enemies/Boss/EnemyBossConfiguration.h"
+#include "Level/Enemies/EnemyConfiguration.h"
+#include "Level/Enemies/SlowDownConfiguration.h"
+#include "Level/Run/GameplayFreezeService.h"
 
 // A boss in one endless ranged step firing rings of 30 projectiles every 0.5 s that live 5.3 s,
 // so 300 to 330 are in flight, stepped 600 frames after the first cycle has filled its pool:

@@ -12,7 +12,7 @@
 #include "platform/runtime/Runtime.h"
 
 #include "DataSource/Remote/Parsing/DataXParser.h"
-#include "Game/Configs/Core/DataXConfig/DataXBuiltInSources.h"
+#include "DataSource/Remote/DataX/DataXBuiltInSources.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/physics/Body2D.h"
 #include "platform/runtime/Runtime.h"
 
-#include "../tests/src/Game/Enemies/EnemyWorld.h"
+#include "../tests/src/Level/Enemies/EnemyWorld.h"
 
 // 150 walking regular enemies close in on a player who circles, each frame one steering step with
 // neighbour separation through the platform's circle query. The floor is the same steering in a

@@ -9,7 +9,7 @@
 
 #include "Utils/TaskExtensions.h"
 
-#include "../tests/src/Game/Enemies/System/EnemySystemWorld.h"
+#include "../tests/src/Level/Enemies/System/EnemySystemWorld.h"
 
 // A wave of 150 "zombiebasic" at the cap with 500 pooled requests waiting: every frame two live
 // enemies die and, while fewer than 500 requests wait, two more pooled requests come in; the

@@ -10,10 +10,10 @@
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
 
-#include "../tests/src/Game/Level/Gameplay/GameplayFakes.h"
-#include "Game/Enemies/WaveSystem.h"
-#include "Game/Level/GameplayFreezeService.h"
-#include "Game/Level/TimerSystem.h"
+#include "../tests/src/Level/Run/Gameplay/GameplayFakes.h"
+#include "Level/Enemies/WaveSystem.h"
+#include "Level/Run/GameplayFreezeService.h"
+#include "Level/Run/TimerSystem.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "platform/log/Log.h"
 
-#include "../tests/src/Game/Metagame/HubStateWorld.h"
+#include "../tests/src/Hub/State/HubStateWorld.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/LevelScene/QuorvexDamageFlyTextController.h"
+#include "Level/Scene/QuorvexDamageFlyTextController.h"
 #include "platform/math/Vector3.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"

@@ -30,11 +30,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 
-#include "../tests/src/Game/Enemies/System/EnemySystemWorld.h"
-#include "Game/Level/TimerSystem.h"
-#include "Game/LevelScreens/Hud/QuorvexHudScreen.h"
-#include "Game/LevelScreens/QuorvexScreenSystem.h"
-#include "Game/Weapons/BulletComponentBase.h"
+#include "../tests/src/Level/Enemies/System/EnemySystemWorld.h"
+#include "Level/Run/TimerSystem.h"
+#include "Level/Screens/Hud/QuorvexHudScreen.h"
+#include "Level/Screens/QuorvexScreenSystem.h"
+#include "Level/Weapons/BulletComponentBase.h"
 #include "UI/UIRootService.h"
 
 // A level at its busiest steady moment: 150 shipped "zombiebasic" walking in on the player with

@@ -16,8 +16,8 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
-#include "../tests/src/Game/LevelScreens/Level/LevelStateFixture.cpp"
-#include "../tests/src/Game/LevelScreens/States/OverlayFixture.cpp"
+#include "../tests/src/Level/Screens/LevelState/LevelStateFixture.cpp"
+#include "../tests/src/Level/Screens/States/OverlayFixture.cpp"
 
 namespace {
 

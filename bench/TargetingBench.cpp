@@ -13,8 +13,8 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 
-#include "Game/Enemies/EnemyBehaviourBase.h"
-#include "Game/Level/Player/PlayerSystem.h"
+#include "Level/Enemies/EnemyBehaviourBase.h"
+#include "Level/Run/Player/PlayerSystem.h"
 
 // The multi-target queries of one attack: 150 enemies that move between attacks, one in ten not
 // targetable by auto-aim, asked for the 3 or 6 nearest within the aiming distance. The floor is a

@@ -14,10 +14,10 @@
 #include "platform/scene/LayerMask.h"
 #include "platform/scene/Transform.h"
 
-#include "Game/Enemies/EnemyBehaviourBase.h"
-#include "Game/Weapons/BulletComponentBase.h"
-#include "Game/Weapons/PlayerCombatSystem.h"
-#include "Game/Weapons/WeaponPistolController.h"
+#include "Level/Enemies/EnemyBehaviourBase.h"
+#include "Level/Weapons/BulletComponentBase.h"
+#include "Level/Weapons/PlayerCombatSystem.h"
+#include "Level/Weapons/WeaponPistolController.h"
 #include "Utils/IRandomSource.h"
 #include "support/FakePlayerStatsSystem.h"
 

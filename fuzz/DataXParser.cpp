@@ -10,7 +10,7 @@
 #include "platform/json/Json.h"
 
 #include "DataSource/Remote/Parsing/DataXParser.h"
-#include "Models/DataX/ClientDataX.h"
+#include "Data/DataX/ClientDataX.h"
 
 using namespace quorvex;
 

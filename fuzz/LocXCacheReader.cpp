@@ -7,7 +7,7 @@
 
 #include "platform/Exceptions.h"
 
-#include "Game/Cache/CacheSystem.h"
+#include "DataSource/Remote/Cache/CacheSystem.h"
 
 using namespace quorvex;
 

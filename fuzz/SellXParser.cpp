@@ -7,8 +7,8 @@
 
 #include "platform/json/Json.h"
 
-#include "Game/Cache/CacheSystem.h"
-#include "SellX/Models/SellXParser.h"
+#include "DataSource/Remote/Cache/CacheSystem.h"
+#include "DataSource/SellX/Models/SellXParser.h"
 
 using namespace quorvex;
 

@@ -10,7 +10,7 @@
 
 #include "platform/Exceptions.h"
 
-#include "SellX/SellXStateSystem/SellXStateSerializer.h"
+#include "DataSource/SellX/SellXStateSerializer.h"
 
 using namespace quorvex;
 

@@ -13,7 +13,7 @@
 #include "platform/scene/ObjectRef.h"
 
 #include "Data/ResourceType.h"
-#include "Game/Metagame/GameStateMetagame.h"
+#include "Hub/State/GameStateMetagame.h"
 
 namespace platform {
 class Container;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "SellX/Models/SellXModels.h"
+#include "DataSource/SellX/Models/SellXModels.h"
 
 namespace quorvex {
 

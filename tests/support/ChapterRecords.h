@@ -10,7 +10,7 @@
 
 #include "Data/RemoteX/ChapterData.h"
 #include "DataSource/IDataSource.h"
-#include "Game/Chapter/ChapterConfiguration.h"
+#include "Data/Chapter/ChapterConfiguration.h"
 #include "Game/Player/PlayerStateSystem.h"
 #include "support/TestProfile.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Data/Level/PlayerRelatedData.h"
-#include "Game/LevelContracts/IPlayerStatsSystem.h"
+#include "Level/Contracts/IPlayerStatsSystem.h"
 
 namespace fakes {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Game/LevelContracts/ITimerSystem.h"
+#include "Level/Contracts/ITimerSystem.h"
 
 namespace fakes {
 

@@ -6,8 +6,8 @@
 #include "platform/assets/SceneLoader.h"
 
 #include "App/Boot/BootScreen.h"
-#include "Game/Scopes/QuorvexScope.h"
-#include "Metagame/MetagameScope.h"
+#include "App/Scopes/QuorvexScope.h"
+#include "App/Scopes/MetagameScope.h"
 
 namespace quorvex {
 

@@ -10,7 +10,7 @@
 #include "platform/web/IInternetProbe.h"
 
 #include "App/Boot/AppScope.h"
-#include "Game/Scopes/GameScope.h"
+#include "App/Scopes/GameScope.h"
 
 namespace quorvex {
 

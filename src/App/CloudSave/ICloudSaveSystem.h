@@ -8,7 +8,7 @@
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
-#include "Game/Results/TimedResult.h"
+#include "Utils/TimedResult.h"
 
 namespace quorvex {
 

@@ -27,7 +27,7 @@
 #include "Game/GearSystems/IGearAssetsSystem.h"
 #include "Game/SocialLogin/ISocialLoginSystem.h"
 #include "Game/Store/IStoreSystem.h"
-#include "SellX/SellXStateSystem/ISellXStateSystem.h"
+#include "DataSource/SellX/ISellXStateSystem.h"
 #include "SellX/SellXSystem/ISellXSystem.h"
 #include "Messages/App/DeviceIdentification.h"
 #include "Messages/App/Lifetime.h"

@@ -1,7 +1,7 @@
 #include "App/States/AppStatePlaying.h"
 
 #include "Game/GameManager/IGameManager.h"
-#include "Game/Startup/GameStateMetaOrResume.h"
+#include "App/Startup/GameStateMetaOrResume.h"
 
 namespace quorvex {
 

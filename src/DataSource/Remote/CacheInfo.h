@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "Data/Language.h"
-#include "SellX/Models/SellXModels.h"
+#include "DataSource/SellX/Models/SellXModels.h"
 
 namespace quorvex {
 

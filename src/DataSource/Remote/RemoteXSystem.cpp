@@ -10,7 +10,7 @@
 
 #include "DataSource/Remote/Parsing/DataXParser.h"
 #include "Profiling/TimingSampleScope.h"
-#include "SellX/Models/SellXParser.h"
+#include "DataSource/SellX/Models/SellXParser.h"
 #include "Utils/AppVersionExtension.h"
 #include "Utils/Logging/GameLogger.h"
 

@@ -10,10 +10,10 @@
 
 #include "Data/Player/PlayerStatsConfiguration.h"
 #include "Game/GameManager/IGameManager.h"
-#include "Game/GearConfigs/EvolveConfiguration.h"
-#include "Game/GearConfigs/GearAbilityConfiguration.h"
-#include "Game/GearConfigs/GearLevelsConfiguration.h"
-#include "Game/Secrets/SecretsConfiguration.h"
+#include "Data/GearConfigs/EvolveConfiguration.h"
+#include "Data/GearConfigs/GearAbilityConfiguration.h"
+#include "Data/GearConfigs/GearLevelsConfiguration.h"
+#include "Data/Secrets/SecretsConfiguration.h"
 
 namespace quorvex {
 

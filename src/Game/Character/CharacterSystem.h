@@ -11,7 +11,7 @@
 
 #include "Contracts/ICharacterStatsRequests.h"
 #include "Game/Character/ICharacterSystem.h"
-#include "Game/GearConfigs/GearLevelsConfiguration.h"
+#include "Data/GearConfigs/GearLevelsConfiguration.h"
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Messages/PlayerState/Gear.h"
 #include "Messages/PlayerState/Resources.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/GearConfigs/EvolveConfiguration.h"
+#include "Data/GearConfigs/EvolveConfiguration.h"
 #include "platform/di/ContainerBuilder.h"
 #include "platform/scene/ObjectRef.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "Game/Evolve/IEvolveSystem.h"
-#include "Game/GearConfigs/EvolveConfiguration.h"
+#include "Data/GearConfigs/EvolveConfiguration.h"
 #include "Game/Player/IPlayerInventorySystem.h"
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Messages/PlayerState/Evolve.h"

@@ -15,7 +15,7 @@
 #include "DataSource/IDataSource.h"
 #include "Game/Character/GearSortingType.h"
 #include "Game/GameManager/GameStateBase.h"
-#include "Game/GearConfigs/GearLevelsConfiguration.h"
+#include "Data/GearConfigs/GearLevelsConfiguration.h"
 #include "Game/GearMerge/GearMergeRules.h"
 #include "Game/GearMerge/HubPopupLauncher.h"
 #include "Game/GearSystems/IGearAssetsSystem.h"

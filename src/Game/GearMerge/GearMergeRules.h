@@ -10,7 +10,7 @@
 #include "Data/Gear/GearRarityType.h"
 #include "Data/Gear/GearType.h"
 #include "Data/Player/PlayerStateGearData.h"
-#include "Game/GearConfigs/GearLevelsConfiguration.h"
+#include "Data/GearConfigs/GearLevelsConfiguration.h"
 
 namespace quorvex {
 

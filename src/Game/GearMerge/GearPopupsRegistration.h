@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "Game/GearConfigs/GearAbilityConfiguration.h"
-#include "Game/GearConfigs/GearLevelsConfiguration.h"
+#include "Data/GearConfigs/GearAbilityConfiguration.h"
+#include "Data/GearConfigs/GearLevelsConfiguration.h"
 #include "Game/GearMerge/HubPopupLauncher.h"
 #include "platform/di/ContainerBuilder.h"
 #include "platform/di/IObjectResolver.h"

@@ -10,7 +10,7 @@
 
 #include "Data/Login/SocialLoginMethod.h"
 #include "Data/Login/SocialLoginType.h"
-#include "Game/Results/TimedResult.h"
+#include "Utils/TimedResult.h"
 
 namespace quorvex {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SellX/Models/SellXModels.h"
+#include "DataSource/SellX/Models/SellXModels.h"
 
 namespace quorvex {
 

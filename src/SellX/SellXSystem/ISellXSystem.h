@@ -10,7 +10,7 @@
 
 #include "Base/OrderedMap.h"
 #include "Data/SellXEventScopeId.h"
-#include "SellX/Data/SellXUtility.h"
+#include "DataSource/SellX/SellXUtility.h"
 #include "SellX/SellXSystem/SellXEventReactions.h"
 
 namespace quorvex {

@@ -2,7 +2,7 @@
 
 #include "platform/Exceptions.h"
 
-#include "SellX/Data/SellXUtility.h"
+#include "DataSource/SellX/SellXUtility.h"
 #include "SellX/SellXSystem/SellXEvent.h"
 
 namespace quorvex {

@@ -8,8 +8,8 @@
 
 #include "platform/compat/DateTime.h"
 
-#include "SellX/Data/SellXStateRecords.h"
-#include "SellX/Models/SellXModels.h"
+#include "DataSource/SellX/SellXStateRecords.h"
+#include "DataSource/SellX/Models/SellXModels.h"
 #include "SellX/SellXSystem/PopupPlacementEventModule.h"
 #include "SellX/SellXSystem/SellXEvent.h"
 #include "SellX/SellXSystem/SellXHandlers.h"

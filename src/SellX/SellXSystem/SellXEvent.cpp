@@ -2,7 +2,7 @@
 
 #include "platform/Exceptions.h"
 
-#include "SellX/Data/SellXUtility.h"
+#include "DataSource/SellX/SellXUtility.h"
 #include "SellX/SellXSystem/PopupPlacementEventModule.h"
 #include "SellX/SellXSystem/SellXCampaign.h"
 #include "Shared/quorvex-templates-shared/Templates/Utils/TemplateUtils.h"

@@ -1,6 +1,6 @@
 #include "SellX/SellXSystem/SellXEventReactions.h"
 
-#include "SellX/Data/SellXUtility.h"
+#include "DataSource/SellX/SellXUtility.h"
 
 namespace quorvex {
 

@@ -6,7 +6,7 @@
 
 #include "platform/compat/DateTime.h"
 
-#include "SellX/Data/SellXStateRecords.h"
+#include "DataSource/SellX/SellXStateRecords.h"
 #include "Shared/quorvex-templates-shared/Templates/Contracts/EventData.h"
 #include "Shared/quorvex-templates-shared/Templates/Contracts/TemplateDataBag.h"
 

@@ -1,7 +1,7 @@
 #include "SellX/SellXSystem/SellXPopupPlacement.h"
 
 #include "Constants/SellXConstants.h"
-#include "SellX/Data/SellXUtility.h"
+#include "DataSource/SellX/SellXUtility.h"
 #include "Shared/quorvex-templates-shared/Templates/Core/StateBag.h"
 
 namespace quorvex {

@@ -6,7 +6,7 @@
 
 #include "platform/compat/DateTime.h"
 
-#include "SellX/Data/SellXStateRecords.h"
+#include "DataSource/SellX/SellXStateRecords.h"
 #include "SellX/SellXSystem/SellXHandlers.h"
 
 namespace quorvex {

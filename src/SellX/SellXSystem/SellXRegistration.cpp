@@ -1,7 +1,7 @@
 #include "SellX/SellXSystem/SellXRegistration.h"
 
 #include "Contracts/IDeviceIdentificationService.h"
-#include "SellX/SellXStateSystem/SellXStateSystem.h"
+#include "DataSource/SellX/SellXStateSystem.h"
 #include "SellX/SellXSystem/SellXSystem.h"
 
 namespace quorvex {

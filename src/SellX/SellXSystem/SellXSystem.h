@@ -12,7 +12,7 @@
 
 #include "Contracts/ISellXProxyService.h"
 #include "Messages/RemoteX/ConfigApplied.h"
-#include "SellX/SellXStateSystem/ISellXStateSystem.h"
+#include "DataSource/SellX/ISellXStateSystem.h"
 #include "SellX/SellXSystem/ISellXSystem.h"
 #include "SellX/SellXSystem/SellXCampaignFactory.h"
 #include "SellX/SellXSystem/SellXEventFactory.h"

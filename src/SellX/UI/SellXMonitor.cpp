@@ -11,7 +11,7 @@
 #include "platform/ui/Layout.h"
 
 #include "Constants/BundleNames.h"
-#include "SellX/Models/SellXParser.h"
+#include "DataSource/SellX/Models/SellXParser.h"
 #include "SellX/SellXSystem/ISellXSystem.h"
 #include "SellX/SellXSystem/SellXCampaign.h"
 #include "SellX/SellXSystem/SellXEvent.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "SellX/Data/SellXStateRecords.h"
+#include "DataSource/SellX/SellXStateRecords.h"
 
 namespace quorvex {
 

@@ -19,8 +19,8 @@
 #include "platform/runtime/Runtime.h"
 
 #include "Constants/FileNames.h"
-#include "Game/Cache/CacheSystem.h"
-#include "Game/Configs/Core/DataXConfig/DataXBuiltInSources.h"
+#include "DataSource/Remote/Cache/CacheSystem.h"
+#include "DataSource/Remote/DataX/DataXBuiltInSources.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "support/FakeHandlers.h"
 #include "support/FakeTimingService.h"

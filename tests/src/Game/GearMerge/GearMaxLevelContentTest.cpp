@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Game/GearConfigs/GearLevelsConfiguration.h"
+#include "Data/GearConfigs/GearLevelsConfiguration.h"
 #include "Game/GearMerge/GearMergeRules.h"
 #include "Utils/GearItemHelper.h"
 #include "platform/assets/BuiltinAssets.h"

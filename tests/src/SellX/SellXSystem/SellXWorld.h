@@ -18,7 +18,7 @@
 #include "platform/tasks/Task.h"
 
 #include "AssetManagement/AssetService.h"
-#include "SellX/SellXStateSystem/SellXStateSystem.h"
+#include "DataSource/SellX/SellXStateSystem.h"
 #include "SellX/SellXSystem/SellXCampaign.h"
 #include "SellX/SellXSystem/SellXSystem.h"
 #include "Utils/Logging/GameLoggerCapture.h"

@@ -16,7 +16,7 @@ static_assert(quorvex::SellXMonitorIsBuilt == quorvex::Rules::shouldEnableDebugg
 
 #include "platform/scene/GameObject.h"
 
-#include "Game/Scopes/GameScopeDebugOptions.h"
+#include "App/Scopes/GameScopeDebugOptions.h"
 #include "SellX/SellXSystem/SellXCampaign.h"
 #include "SellX/SellXSystem/SellXEvent.h"
 #include "SellX/UI/SellXMonitorText.h"

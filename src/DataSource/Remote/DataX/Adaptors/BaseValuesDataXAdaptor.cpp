@@ -10,7 +10,7 @@
 #include "platform/compat/Format.h"
 
 #include "DataSource/Remote/DataX/Adaptors/DataXParameterReader.h"
-#include "Models/DataX/ClientDataX.h"
+#include "Data/DataX/ClientDataX.h"
 #include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {

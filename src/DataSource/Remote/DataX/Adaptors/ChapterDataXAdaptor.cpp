@@ -3,7 +3,7 @@
 #include "platform/Exceptions.h"
 
 #include "DataSource/Remote/DataX/Adaptors/DataXParameterReader.h"
-#include "Models/DataX/ClientDataX.h"
+#include "Data/DataX/ClientDataX.h"
 #include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {

@@ -4,7 +4,7 @@
 
 #include "Constants/DataXNames.h"
 #include "DataSource/Remote/DataX/Adaptors/DataXParameterReader.h"
-#include "Models/DataX/ClientDataX.h"
+#include "Data/DataX/ClientDataX.h"
 #include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {

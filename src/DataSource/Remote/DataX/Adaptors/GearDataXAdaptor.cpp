@@ -4,7 +4,7 @@
 
 #include "DataSource/Remote/DataX/Adaptors/DataXParameterReader.h"
 #include "DataSource/Remote/DataX/GearDataScriptableSource.h"
-#include "Models/DataX/ClientDataX.h"
+#include "Data/DataX/ClientDataX.h"
 #include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {

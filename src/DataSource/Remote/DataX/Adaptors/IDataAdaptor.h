@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Models/DataX/IClientData.h"
+#include "Data/DataX/IClientData.h"
 
 namespace quorvex {
 

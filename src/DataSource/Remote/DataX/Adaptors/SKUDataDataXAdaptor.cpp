@@ -2,7 +2,7 @@
 
 #include "platform/Exceptions.h"
 
-#include "Models/DataX/ClientDataX.h"
+#include "Data/DataX/ClientDataX.h"
 #include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {

@@ -10,7 +10,7 @@
 #include "platform/io/File.h"
 #include "platform/runtime/Runtime.h"
 
-#include "Game/Configs/Core/DataXConfig/DataXBuiltInSources.h"
+#include "DataSource/Remote/DataX/DataXBuiltInSources.h"
 #include "support/RepoContent.h"
 #include "support/TempFolder.h"
 

@@ -21,7 +21,7 @@
 #include "DataSource/Remote/DataX/Adaptors/SKUDataDataXAdaptor.h"
 #include "DataSource/Remote/DataX/Adaptors/StoreDataXAdaptor.h"
 #include "DataSource/Remote/DataX/GearDataScriptableSource.h"
-#include "Models/DataX/ClientDataX.h"
+#include "Data/DataX/ClientDataX.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 
 using namespace quorvex;

@@ -1,0 +1,99 @@
+#include "Hub/State/GameStateMetagame.h"
+
+#include "Constants/ForgetContexts.h"
+#include "Data/Player/PlayerProfileConfiguration.h"
+#include "Game/AudioService/IAudioSystem.h"
+#include "Game/TimeSystem/TimeWatcher.h"
+#include "Hub/Screens/BottomHudScreen.h"
+#include "Hub/Screens/MetagameHudScreen.h"
+#include "Hub/Screens/MetagameResourceHudScreen.h"
+#include "Hub/Screens/VanScreen.h"
+#include "UI/Screens/IScreenSystem.h"
+#include "Utils/TaskExtensions.h"
+#include "platform/messaging/ISubscriber.h"
+#include "platform/scene/ObjectRef.h"
+
+namespace quorvex {
+
+using platform::CancellationToken;
+using platform::Task;
+
+GameStateMetagame::GameStateMetagame(GameStateMetagameServices services)
+    : GameStateMetagameServices(std::move(services)),
+      _characterPage(std::make_unique<HubCharacterPage>(static_cast<const GameStateMetagameServices&>(*this),
+                                                        static_cast<IHubPageHost&>(*this))),
+      _evolvePage(std::make_unique<HubEvolvePage>(static_cast<const GameStateMetagameServices&>(*this),
+                                                  static_cast<IHubPageHost&>(*this))),
+      _trialsPage(std::make_unique<HubTrialsPage>(static_cast<const GameStateMetagameServices&>(*this),
+                                                  static_cast<IHubPageHost&>(*this))),
+      _storePage(std::make_unique<HubStorePage>(static_cast<const GameStateMetagameServices&>(*this),
+                                                static_cast<IHubPageHost&>(*this))) {
+    _activeScreen = ActiveScreen::Meta;
+    if (_localizationChangedSubscriber)
+        _localizationSubscription = _localizationChangedSubscriber->Subscribe([this](const LanguageChangedMessage&) { _isLocalizationChanged = true; });
+    if (_profileUpdatedSubscriber)
+        _profileSubscription = _profileUpdatedSubscriber->Subscribe([this](const ProfileUpdatedMessage& message) { OnProfileUpdated(message); });
+}
+
+// A state that never ran still holds its two subscriptions; they must not outlive it.
+GameStateMetagame::~GameStateMetagame() {
+    _localizationSubscription.Dispose();
+    _profileSubscription.Dispose();
+    _clickSubscription.Dispose();
+}
+
+Task<> GameStateMetagame::OnRun(CancellationToken cancellationToken) { return EndOnCancellation(RunHub(cancellationToken), cancellationToken); }
+
+// Every way out, a throwing handler or a cancellation inside an awaited step included, releases
+// what the entry took: a later hub must be able to create its scope again.
+Task<> GameStateMetagame::RunHub(CancellationToken token) {
+    auto self = shared_from_this();
+    try {
+        if (!co_await RunEntry(token)) co_return;
+        co_await RunLoop(token);
+    } catch (...) {
+        RunExitSteps();
+        throw;
+    }
+}
+
+MetagameHudScreen* GameStateMetagame::hudScreen() const { return _hudScreen.Get(); }
+MetagameResourceHudScreen* GameStateMetagame::resourceHudScreen() const { return _resourceHudScreen.Get(); }
+BottomHudScreen* GameStateMetagame::bottomHudScreen() const { return _bottomHudScreen.Get(); }
+VanScreen* GameStateMetagame::vanScreen() const { return _vanScreen.Get(); }
+
+void GameStateMetagame::OnSuspend() { _isSuspended = true; }
+
+void GameStateMetagame::OnResume() {
+    _isSuspended = false;
+    TaskExtensions::ForgetQuietly(DelayedRewardCheck(), ForgetContexts::GameStateMetagame20);
+}
+
+void GameStateMetagame::OnProfileUpdated(const ProfileUpdatedMessage& message) {
+    MetagameResourceHudScreen* resourceHud = _resourceHudScreen.Get();
+    if (!resourceHud) return;
+    resourceHud->LoadPlayerProfileFromIds(message.avatarId, message.frameId, _playerProfileConfiguration.get());
+}
+
+void GameStateMetagame::Cleanup() {
+    if (_cleanedUp) return;
+    _cleanedUp = true;
+    _localizationSubscription.Dispose();
+    _profileSubscription.Dispose();
+    if (_scopeDisposer) _scopeDisposer->Invoke(DisposeScopeRequest{HubScopeName, false});
+    // The hub's screens went with the scope; their handles now read null.
+    _resourceLocatorsController = nullptr;
+    if (_audioSystem) _audioSystem->StopMusicTrack();
+}
+
+void GameStateMetagame::RunExitSteps() {
+    if (_exitStepsRun) return;
+    _exitStepsRun = true;
+    _clickSubscription.Dispose();
+    DetachSwipeHandler();
+    if (_metagameScreenSystem && _hudScreen.Get()) _metagameScreenSystem->DisposeScreen(platform::ObjectRef<MenuScreen>(_hudScreen));
+    TimeWatcher::Instance()->StartTimer(TimeWatcher::TIMER_META);
+    Cleanup();
+}
+
+}  // namespace quorvex

@@ -1,0 +1,364 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/compat/DateTime.h"
+#include "platform/core/Subscription.h"
+#include "platform/math/Vector2.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/Task.h"
+
+#include "Data/ActiveScreen.h"
+#include "Data/Gear/GearType.h"
+#include "Data/Player/PlayerStateGearData.h"
+#include "Data/Level/GameStateQuorvexContext.h"
+#include "Data/Level/TrialData.h"
+#include "Data/Level/TrialDifficulty.h"
+#include "Data/MainScreenFrom.h"
+#include "Data/MainScreenTo.h"
+#include "Data/PostGameResourcesData.h"
+#include "Data/SellXEventScopeId.h"
+#include "Game/Character/InstantiatedGearData.h"
+#include "Game/GameManager/GameStateBase.h"
+#include "Game/GearMerge/GameStateGearInfo.h"
+#include "Contracts/ISwipeDetectionController.h"
+#include "Hub/State/GameStateMetagameServices.h"
+#include "Hub/State/HubCharacterPage.h"
+#include "Hub/State/HubEvolvePage.h"
+#include "Hub/State/HubPageHost.h"
+#include "Hub/State/HubStorePage.h"
+#include "Hub/State/HubTrialsPage.h"
+#include "Contracts/HubReferences.h"
+#include "Messages/Social/Profile.h"
+#include "Messages/UI/Screens.h"
+#include "Rewards/ResourceDispenser/IResourceDispenserSystem.h"
+
+namespace platform {
+class ScopeComponent;
+class Sprite;
+class Transform;
+}
+
+namespace quorvex {
+
+class EvolveScreen;
+class IMetaChapterSystem;
+class IMetaGameViewSystem;
+class IMetagameTutorialSystem;
+class IRateUsSystem;
+class IResourceLocatorsController;
+class ISellXEventReaction;
+struct OpenCalendarReaction;
+struct OpenQuestsReaction;
+struct ShowPopupReaction;
+class CharacterScreen;
+class DailyCaseComponent;
+class IResourceGroup;
+class MenuScreen;
+class MetagameHudScreen;
+class MetagameResourceHudScreen;
+class StoreScreen;
+class TrialsScreen;
+class VanScreen;
+
+// What a switch to the hub carries; every field starts false, zero or empty.
+struct GameStateMetagameContext {
+    bool isFirstBoot = false;
+    bool isFromQuorvex = false;
+    bool fromQuorvexWithWin = false;
+    PostGameResourcesData postGameResourcesData;
+    bool fromTrial = false;
+    TrialData trialData;
+    bool didAdvanceLiveChapter = false;
+    // Only honoured together with fromQuorvexWithWin.
+    bool shouldUnlockTrialsNow = false;
+
+    std::string ToString() const { return isFromQuorvex ? "hub after a level" : "hub"; }
+};
+
+// The hub: the root state between levels. The character, evolve, trials and store pages are
+// classes of their own (HubCharacterPage, HubEvolvePage, HubTrialsPage, HubStorePage) that the
+// state hosts; the behaviour of the other pages and
+// chores lives in its own GameStateMetagame.<Part>.cpp, all on the fields below. It creates the
+// child scope "MetagameScope" for one run and releases it on every way out.
+class GameStateMetagame : public GameStateBase<GameStateMetagameContext>,
+                          protected GameStateMetagameServices,
+                          protected IHubPageHost,
+                          public std::enable_shared_from_this<GameStateMetagame> {
+public:
+    using Context = GameStateMetagameContext;
+    static constexpr const char* HubScopeName = "MetagameScope";
+    static constexpr const char* TraceCategory = "GameStateMetagame";
+
+    explicit GameStateMetagame(GameStateMetagameServices services);
+    ~GameStateMetagame() override;
+
+    void OnProfileUpdated(const ProfileUpdatedMessage& message);
+    // Releases the subscriptions, the hub scope and the music; again does nothing.
+    void Cleanup();
+
+    // Dispatch of one click: the tutorial's gate, then the active page's handler and the heads-up
+    // display's for the same button.
+    platform::Task<bool> ProcessHasInput(ButtonClickedMessage input, platform::CancellationToken token);
+    void HandleMenuButtonClick(const ButtonClickedMessage& message);
+
+    ActiveScreen activeScreen() const { return _activeScreen; }
+    bool isUIVisible() const { return _isUIVisible; }
+    bool isEvolveUnlocked() const { return _evolvePage->isUnlocked(); }
+    bool isCleanedUp() const { return _cleanedUp; }
+    // The interface show task of the last entry (empty before the entry reaches it).
+    const platform::Task<>& showUiTask() const { return _showUiTask; }
+    MetagameHudScreen* hudScreen() const override;
+    MetagameResourceHudScreen* resourceHudScreen() const override;
+    BottomHudScreen* bottomHudScreen() const override;
+    VanScreen* vanScreen() const override;
+
+    // The weekly leaderboard reward's rules; a reward is a resource string, "" for none.
+    static int32_t GetLeaderboardWeekNumber(platform::DateTime date);
+    static std::string GetRewardForRank(int32_t rank, const LeaderboardData& leaderboardData);
+    static std::string GetBetterReward(const std::string& globalReward, const std::string& localReward, const LeaderboardData& leaderboardData);
+    static std::string GetRewardSourceForReward(const std::string& rewardString, int32_t globalRank, int32_t localRank,
+                                                const LeaderboardData& leaderboardData);
+    static std::string GetRewardTier(const std::string& rewardString, const LeaderboardData& leaderboardData);
+
+protected:
+    platform::Task<> OnRun(platform::CancellationToken cancellationToken) override;
+    void OnSuspend() override;
+    void OnResume() override;
+
+    // Entry sequence and loop.
+    platform::Task<> RunHub(platform::CancellationToken token);
+    platform::Task<bool> RunEntry(platform::CancellationToken token);
+    // What the entry's screens were set up with, which its later steps go by.
+    struct EntryFlags {
+        bool isWelcomeToMetaTutorialCompleted = false;
+        bool isStoreTutorialCompleted = false;
+        bool shouldUnlockTrials = false;
+        bool hasReachedChapterAfterOneTwo = false;
+        int32_t currentLiveChapter = 0;
+    };
+    void ResolveHubServices(platform::ScopeComponent& hubScope);
+    EntryFlags SetUpEntryUi(platform::CancellationToken token);
+    platform::Task<> RunEntryFollowUps(EntryFlags flags, platform::CancellationToken token);
+    platform::Task<> RunLoop(platform::CancellationToken token);
+    platform::Task<> RunPass(platform::CancellationToken token);
+    void RepairCharacterEquipTutorial();
+    void SwapTutorialWeapon();
+    void CreateAndSetupMainScreens(platform::CancellationToken token);
+    void SetUpPlayerLevelBar();
+    platform::Task<bool> LoadCurrentChapter(platform::CancellationToken token);
+    platform::Task<> UnlockFeature(SelectedBottomHudComponent component, platform::CancellationToken token) override;
+    platform::Task<> RunMainPageTutorial(platform::CancellationToken token);
+    bool IsTutorialStepCompleted(TutorialType tutorialType) const override;
+    void AttachSwipeHandler();
+    void DetachSwipeHandler();
+    // Click subscription, swipe handler, heads-up display, the "META" timer and Cleanup; each
+    // only once, so any way out may run them.
+    void RunExitSteps();
+
+    // Waits of one pass, in the order the loop starts them.
+    platform::Task<> WaitForInput(platform::CancellationToken token);
+    platform::Task<> WaitForRateUsTrigger(platform::CancellationToken token);
+    platform::Task<> WaitForAppRefocus(platform::CancellationToken token);
+    platform::Task<> WaitForStateResume(platform::CancellationToken token);
+    platform::Task<> WaitForLocalizationChange(platform::CancellationToken token);
+    platform::Task<> WaitForPendingSellXEvents(platform::CancellationToken token);
+    platform::Task<> WaitForBadgeClick(platform::CancellationToken token);
+    platform::Task<> WaitForSwipe(platform::CancellationToken token);
+    void OnAppRefocus();
+    void ApplyLocalization();
+
+    // Navigation between the main pages.
+    platform::Task<bool> SwitchToScreen(ActiveScreen nextScreen, platform::CancellationToken token) override;
+    std::pair<MainScreenFrom, MainScreenTo> GetMainScreenDirections(ActiveScreen nextScreen) const;
+    virtual void DeactivateVisuals(MainScreenFrom mainScreenFrom);
+    void ActivateVisuals(MainScreenTo mainScreenTo) override;
+    // The page's own screen, re-parented under its visuals root when it is activated; none for Meta.
+    platform::Transform* PageScreenTransform(MainScreenTo mainScreenTo) const;
+    virtual platform::Task<> PrepareMetaForOutroAnimation(ActiveScreen nextScreen, platform::CancellationToken token);
+    virtual platform::Task<> PrepareMetaForIntroAnimation(platform::CancellationToken token);
+    void OnSwipe(SwipeDirection swipeDirection);
+    std::optional<ActiveScreen> GetTargetScreenFromSwipe(SwipeDirection swipeDirection) const;
+    virtual platform::Task<> ProcessSwipe(platform::CancellationToken token);
+    virtual platform::Task<> HideUI(bool animated, bool includeBadges, bool includeResources, platform::CancellationToken token);
+    virtual platform::Task<> ShowUI(bool animated, bool includeBadges, bool includeResources, platform::CancellationToken token);
+
+    // Heads-up display input.
+    platform::Task<bool> ProcessGeneralInput(std::string inputButtonName, platform::CancellationToken token) override;
+    // The displays and locators the popups' contexts carry; empty ones where the hub has none.
+    HubReferences CurrentHubReferences() const override;
+    platform::Task<> ScrollStore(bool toCoins, platform::CancellationToken token);
+
+    // Main-screen input.
+    virtual platform::Task<bool> ProcessMetaInput(std::string inputButtonName, platform::CancellationToken token);
+    virtual platform::Task<> CheckForRookieCalendarTutorialAfterLeaderboard(platform::CancellationToken token);
+    platform::Task<> OpenChaptersMap(platform::CancellationToken token);
+
+    // Level start and energy.
+    virtual platform::Task<> TryEnterQuorvex(platform::CancellationToken token);
+    // The common end of every level start: transition, first-match bookkeeping, switch to the level.
+    platform::Task<> EnterQuorvex(int32_t chapterIndex, GameStateQuorvexContext context, platform::CancellationToken token);
+    virtual platform::Task<> EnterQuorvexAutomatically(platform::CancellationToken token);
+    virtual platform::Task<> EnterTrials(platform::CancellationToken token);
+    virtual void ScheduleEnergyFullNotification();
+    virtual platform::Task<> WaitForEnergyRefill(platform::CancellationToken token);
+
+    // Rewards after a level and player level-up.
+    virtual platform::Task<> ShowLevelRewardsSequence(platform::Task<> showUiTask, platform::CancellationToken token);
+    virtual platform::Task<> WaitForPlayerXpGain(platform::CancellationToken token);
+    virtual platform::Task<> IncrementPlayerLevelProgressBar(int32_t referencePercent, int32_t numOfCompletedTiers, int32_t lastLevelRequiredXp,
+                                                             int32_t currentLevel, platform::CancellationToken token);
+    virtual platform::Task<> PresentLevelUpReward(std::shared_ptr<IResourceGroup> resource, platform::CancellationToken token);
+
+    // Hub tutorial coordination.
+    virtual void DisableMetaUiForPreTutorial();
+    virtual void EnableMetaUiAfterTutorial();
+    virtual bool HasPendingTutorials();
+    virtual bool HasPendingTutorialsInOtherStates();
+    virtual void TryInjectCalendarEventBadgeForTutorial();
+    virtual platform::Task<> NavigateToStateWithPendingTutorial(platform::CancellationToken token);
+    virtual platform::Task<> DelayedRewardCheck();
+
+    // Hub button pips and visibility.
+    virtual void UpdateStoreButtonExclaimerState();
+    virtual void UpdateEvolveButtonExclaimerState();
+    virtual void UpdatePatrolButtonRedPipState();
+    virtual void UpdateLeaderboardButtonVisibility();
+    virtual void UpdatePatrolButtonVisibility();
+    bool IsPatrolRewardCollectable();
+
+    // Tutorial weapon removal and country detection.
+    virtual void TryRemoveBananaFromInventory();
+    virtual platform::Task<> DetectPlayerCountryInBackground(platform::CancellationToken token);
+
+    // Character page: the page's own steps, which navigation and the loop reach through these.
+    virtual platform::Task<> VirtualOnRunCharacter(platform::CancellationToken token);
+    virtual platform::Task<> PrepareCharacterForOutroAnimation();
+    virtual platform::Task<bool> ProcessCharacterInput(std::string inputButtonName, platform::CancellationToken token);
+    HubCharacterPage& characterPage() { return *_characterPage; }
+
+    // Evolve page: the page's own steps, which navigation and the loop reach through these.
+    virtual platform::Task<> VirtualOnRunEvolve(platform::CancellationToken token);
+    virtual platform::Task<> PrepareEvolveForOutroAnimation(ActiveScreen nextScreen);
+    virtual platform::Task<bool> ProcessEvolveInput(std::string inputButtonName, platform::CancellationToken token);
+    virtual bool IsEvolveLocked();
+    HubEvolvePage& evolvePage() { return *_evolvePage; }
+    std::string LocalizeHubText(const std::string& key) const override;
+
+    // Trials page: the page's own steps, which navigation and the loop reach through these.
+    virtual platform::Task<> VirtualOnRunTrials(platform::CancellationToken token);
+    virtual platform::Task<> PrepareTrialsForOutroAnimation();
+    virtual platform::Task<bool> ProcessTrialsInput(std::string inputButtonName, platform::CancellationToken token);
+    void RefreshTrialsContent() override;
+    HubTrialsPage& trialsPage() { return *_trialsPage; }
+
+    // What the pages ask of the hub.
+    std::shared_ptr<void> HubLifetime() override;
+    std::shared_ptr<IMetagameTutorialSystem> metagameTutorialSystem() const override { return _metagameTutorialSystem; }
+    IResourceLocatorsController* resourceLocatorsController() const override { return _resourceLocatorsController; }
+    platform::Task<> EnterChosenTrial(TrialData trialData, platform::CancellationToken token) override;
+
+    // Live-ops reactions and badges.
+    virtual bool ShouldBlockSellXNow();
+    virtual platform::Task<> ProcessSellXTransitionsEmpty(platform::CancellationToken token);
+    virtual platform::Task<> ProcessSellXTransitions(platform::CancellationToken token);
+    virtual platform::Task<> HandleSellXReaction(std::shared_ptr<ISellXEventReaction> reaction, platform::CancellationToken token);
+    virtual platform::Task<> HandleSellXReaction(std::shared_ptr<ISellXEventReaction> reaction, std::shared_ptr<IHudScreen> hudScreen,
+                                                 std::shared_ptr<IHudScreen> bottomHudScreen,
+                                                 std::shared_ptr<IResourceHudScreen> resourceHudScreen,
+                                                 std::shared_ptr<IResourceLocatorsController> resourceLocators,
+                                                 platform::CancellationToken token);
+    virtual platform::Task<> HandleQuestGoNowNavigation(MainScreenTo targetScreen, platform::CancellationToken token);
+    virtual platform::Task<> ShowBadges(platform::CancellationToken token);
+    virtual platform::Task<> HideBadges(platform::CancellationToken token);
+    virtual platform::Task<bool> ProcessBadgeClick(platform::CancellationToken token);
+    platform::Task<> ShowSellXPopup(std::shared_ptr<ShowPopupReaction> reaction, HubReferences references, platform::CancellationToken token);
+    platform::Task<> OpenSellXCalendar(std::shared_ptr<OpenCalendarReaction> reaction, HubReferences references,
+                                       platform::CancellationToken token);
+    platform::Task<> OpenSellXQuests(std::shared_ptr<OpenQuestsReaction> reaction, HubReferences references, platform::CancellationToken token);
+    void SetHubMusicVolume(float volume);
+
+    // Weekly leaderboard rewards.
+    virtual platform::Task<> CheckAndDistributeLeaderboardRewards(platform::CancellationToken token);
+    virtual platform::Task<> PresentLeaderboardReward(std::string rewardString, int32_t globalRank, int32_t localRank,
+                                                      LeaderboardData leaderboardData, platform::CancellationToken token);
+    platform::Task<> RunLeaderboardRewardCheck(platform::CancellationToken token);
+
+    // Rate-us prompts.
+    virtual void ShowRateUsRecoveryFlow();
+    virtual platform::Task<> ShowRateUsPopup(MetagameResourceHudScreen* resourceHudScreen, platform::CancellationToken token);
+    virtual platform::Task<> DisplayRateUsPopup(MetagameResourceHudScreen* resourceHudScreen, std::string source,
+                                                platform::CancellationToken token);
+
+    // First-time cosmetics and automatic level starts.
+    virtual platform::Task<> TryPresentFtueInitialCosmetics(platform::CancellationToken token);
+    virtual platform::Task<> TryPresentFtueSecondCosmetic(platform::CancellationToken token);
+    // One first-time flow: the grant of the gear not owned yet, then the power-up screen and the level start.
+    platform::Task<> PresentFtueCosmeticsAndStart(std::vector<std::string> gearAssetIds, bool isFirstPowerup, bool marksInitialGrant,
+                                                  platform::CancellationToken token);
+
+    // Store page: the page's own steps, which navigation and the loop reach through these.
+    virtual platform::Task<> VirtualOnRunStore(ActiveScreen prevScreen, platform::CancellationToken token);
+    virtual platform::Task<> PrepareStoreForOutroAnimation(ActiveScreen nextScreen, platform::CancellationToken token);
+    virtual platform::Task<bool> ProcessStoreInput(std::string inputButtonName, platform::CancellationToken token);
+    HubStorePage& storePage() { return *_storePage; }
+
+    // Hub services, resolved from "MetagameScope" at entry.
+    std::shared_ptr<IScreenSystem> _metagameScreenSystem;
+    std::shared_ptr<IMetaGameViewSystem> _metaGameViewSystem;
+    std::shared_ptr<IRateUsSystem> _rateUsSystem;
+    std::shared_ptr<IMetaChapterSystem> _metaChapterSystem;
+    std::shared_ptr<IMetagameTutorialSystem> _metagameTutorialSystem;
+    Handler<PlayerStateUpdateEquippedGearRequest, PlayerStateUpdateEquippedGearResponse> _updateEquippedGearHandler;
+
+    platform::ObjectRef<MetagameHudScreen> _hudScreen;
+    platform::ObjectRef<MetagameResourceHudScreen> _resourceHudScreen;
+    platform::ObjectRef<BottomHudScreen> _bottomHudScreen;
+    platform::ObjectRef<VanScreen> _vanScreen;
+    IResourceLocatorsController* _resourceLocatorsController = nullptr;
+    std::unique_ptr<HubCharacterPage> _characterPage;
+    std::unique_ptr<HubEvolvePage> _evolvePage;
+    std::unique_ptr<HubTrialsPage> _trialsPage;
+    std::unique_ptr<HubStorePage> _storePage;
+
+    ActiveScreen _activeScreen = ActiveScreen::Meta;
+    bool _isSuspended = false;
+    bool _isLocalizationChanged = false;
+    bool _isSellXProcessingBlocked = false;
+    bool _isUIVisible = false;
+    bool _isSwitchingScreen = false;
+    std::optional<ButtonClickedMessage> _lastButtonEvent;
+    std::optional<SwipeDirection> _lastSwipeDirection;
+    std::optional<SellXEventScopeId> _lastBadgeClick;
+    std::optional<platform::CancellationTokenSource> _interruptionCancellationTokenSource;
+    platform::CancellationTokenSource _screenCancellationTokenSource;
+    bool _didRunFtueInitialGrantThisEntry = false;
+    // A weekly reward check is running; an overlapping one leaves the week to it.
+    bool _isLeaderboardRewardCheckInFlight = false;
+    std::string _cachedCountryCode;
+    std::string _cachedCountryName;
+    std::function<platform::Task<>(platform::CancellationToken)> _showTutorialCallback;
+
+    // Live for one run of OnRun.
+    platform::Subscription _clickSubscription;
+    bool _isSwipeSubscribed = false;
+    // Whether the swipe handler this state combined into the detector is still there.
+    bool _swipeAttached = false;
+    std::shared_ptr<bool> _swipeAttachedFlag;
+    platform::Task<> _showUiTask;
+
+private:
+    platform::Subscription _localizationSubscription;
+    platform::Subscription _profileSubscription;
+    bool _exitStepsRun = false;
+    bool _cleanedUp = false;
+    int64_t _loopPasses = 0;
+};
+
+}  // namespace quorvex

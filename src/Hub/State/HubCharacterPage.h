@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/scene/ObjectRef.h"
+#include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/Task.h"
+
+#include "Data/Gear/GearType.h"
+#include "Data/Player/PlayerStateGearData.h"
+#include "Game/Character/InstantiatedGearData.h"
+#include "Game/GearMerge/GameStateGearInfo.h"
+#include "Hub/State/GameStateMetagameServices.h"
+#include "Hub/State/HubPageHost.h"
+
+namespace platform {
+class Sprite;
+class Transform;
+}
+
+namespace quorvex {
+
+class CharacterScreen;
+class RewardGearComponent;
+
+// The hub's character page: the player's stats, the equipped gear and its sprites, the inventory
+// by category and sorting, the gear popup that equips, and the way to the merge.
+class HubCharacterPage {
+public:
+    // Both are the hub state's own and outlive the page.
+    HubCharacterPage(const GameStateMetagameServices& services, IHubPageHost& host);
+
+    platform::Task<> Enter(platform::CancellationToken token);
+    platform::Task<> PrepareForOutroAnimation();
+    platform::Task<bool> ProcessInput(std::string inputButtonName, platform::CancellationToken token);
+    void UpdatePlayerStats();
+    void UpdateLevelUpArrows();
+    // A tile under the location, named as equipped or not, with its frame, level, badges and
+    // picture; no tile without the template or the location.
+    std::pair<GearType, InstantiatedGearData> InstantiateRewardGearComponentPrefab(platform::Transform* spawnLocation,
+                                                                                   const PlayerStateGearData& gearData,
+                                                                                   platform::Sprite* sprite, bool equipped);
+    void InstantiateUIComponentsForGears(std::vector<InstantiatedGearData>& gears);
+    void UpdateGearLevelVisually(RewardGearComponent* component, int32_t gearLevel);
+    void HandleEquipStatusUpdate(const PlayerStateGearData& gearData, RewardGearComponent* component, bool equipped);
+    platform::Task<> DoEquipActionUpdates(InstantiatedGearData gear, bool shouldEquip, GearType gearType,
+                                          platform::CancellationToken token);
+    platform::Task<> ChangeEquippedGearSprites(GearType gearType, platform::CancellationToken token);
+    // The page's screen while it is neither gone nor going.
+    CharacterScreen* LiveCharacterScreen() const;
+    // The page's screen as created, gone or not.
+    CharacterScreen* screen() const;
+
+private:
+    // The page's input, one operation per kind of button.
+    platform::Task<> ProcessEmptySlotInput(std::string inputButtonName, platform::CancellationToken token);
+    platform::Task<> ProcessOwnedGearInput(std::string inputButtonName, platform::CancellationToken token);
+    // The tutorial's hooks for the gear popup.
+    GameStateGearInfoContext::Tutorial GearInfoTutorial() const;
+    platform::Task<> ProcessEquippedGearInput(std::string inputButtonName, platform::CancellationToken token);
+    platform::Task<> ProcessCategoryStep(bool forward, platform::CancellationToken token);
+    void ProcessSortBy();
+    platform::Task<> ProcessGoToMerge(platform::CancellationToken token);
+    void HighlightInventoryCategory();
+    void EmptyInventoryGrid();
+    void FillInventoryGrid(GearType category);
+    // An equipped tile under the inventory view's equipped-icon holder.
+    void PlaceEquippedIcon(const InstantiatedGearData& gear);
+    std::string GearLevelText(int32_t gearLevel);
+    std::string LocalizeText(const std::string& key);
+    // The type the gear's configuration names; the record's own without a configuration.
+    GearType ConfiguredGearType(const PlayerStateGearData& gear);
+
+    const GameStateMetagameServices& _services;
+    IHubPageHost& _host;
+    platform::ObjectRef<CharacterScreen> _characterScreen;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,15 @@
+#include "Level/Enemies/Boss/EnemyBossSlash.h"
+
+#include "platform/scene/Fields.h"
+
+#include "Level/Enemies/EnemyBehaviourBase.h"
+
+namespace quorvex {
+
+void EnemyBossSlash::DescribeFields(platform::Fields<EnemyBossSlash>& fields) {
+    fields.Add("_enemyBehaviourBase", &EnemyBossSlash::_enemyBehaviourBase);
+}
+
+PLATFORM_REGISTER_TYPE(EnemyBossSlash)
+
+}  // namespace quorvex

@@ -1,0 +1,177 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Event.h"
+#include "platform/di/EntryPoints.h"
+#include "platform/core/Subscription.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+#include "platform/messaging/IRequestHandler.h"
+#include "platform/messaging/ISubscriber.h"
+#include "platform/physics/Collision.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/Transform.h"
+#include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/Task.h"
+
+#include "Data/Level/LevelState.h"
+#include "DataSource/Storage/IStateStorage.h"
+#include "Data/Chapter/ChapterConfiguration.h"
+#include "Data/Chapter/PickupItemsConfiguration.h"
+#include "Level/Contracts/IGameplayFreezeService.h"
+#include "Level/Contracts/IPickupDropChestSystem.h"
+#include "Level/Run/Player/PlayerBuffs.h"
+#include "Level/Run/Player/PlayerRun.h"
+#include "Level/Run/Player/PlayerVitality.h"
+#include "Level/Contracts/IPlayerCameraSystem.h"
+#include "Level/Contracts/IPlayerCollectingSystem.h"
+#include "Level/Contracts/IPlayerStatsSystem.h"
+#include "Level/Contracts/IPlayerSystem.h"
+#include "Level/Contracts/IQuorvexSceneSystem.h"
+#include "Level/Scene/PlayerController.h"
+#include "Level/Contracts/IPlayerPowerupSystem.h"
+#include "Level/Powerups/IPowerupInitializerSystem.h"
+#include "Level/Weapons/IPlayerCombatSystem.h"
+#include "Level/Weapons/PlayerTargeting.h"
+#include "Level/Weapons/PlayerWeaponSetup.h"
+#include "Level/Weapons/WeaponQueries.h"
+#include "Level/Weapons/WeaponSystemConfiguration.h"
+#include "Messages/App/CameraShake.h"
+#include "Messages/App/Haptics.h"
+#include "Messages/Audio/Sound.h"
+#include "Messages/Level/Collecting.h"
+#include "Messages/Level/Enemies.h"
+#include "Messages/Level/Powerups.h"
+#include "Messages/PlayerState/Chapter.h"
+#include "Messages/PlayerState/Evolve.h"
+#include "Messages/UI/ParentOverrider.h"
+#include "Constants/AudioNames.h"
+
+namespace quorvex {
+
+class ILuckyChestSystem;
+class GearPresentationConfiguration;
+class IRandomSource;
+
+// The player character of one level: creates the player object, wires its companion systems and
+// moves it with the joystick. Its parts: the enemy queries (PlayerTargeting), the weapon and its
+// attack loop (PlayerWeaponSetup, beside the combat system), health, hits, death and revive
+// (PlayerVitality), and the pickups' timed effects (PlayerBuffs).
+class PlayerSystem final : public IPlayerSystem, public platform::IDisposable {
+public:
+    static constexpr const char* PLAYER_PREFAB_NAME = "Player";
+
+    using GetEnemyListHandler = PlayerTargeting::GetEnemyListHandler;
+    using HapticHandler = PlayerVitality::HapticHandler;
+    using CameraShakeHandler = PlayerVitality::CameraShakeHandler;
+    using ParentOverriderHandler = PlayerVitality::ParentOverriderHandler;
+    using LiveChapterHandler = PlayerVitality::LiveChapterHandler;
+    using PlaySoundHandler = PlayerVitality::PlaySoundHandler;
+    using BigSkillHandler = PlayerVitality::BigSkillHandler;
+    // In the order the level scope hands them over.
+    struct Dependencies {
+        platform::ObjectRef<platform::GameObject> playerPrefab;
+        std::shared_ptr<IQuorvexSceneSystem> sceneSystem;
+        std::shared_ptr<IPlayerCombatSystem> playerCombatSystem;
+        std::shared_ptr<IPlayerCollectingSystem> playerCollectingSystem;
+        std::shared_ptr<IPlayerCameraSystem> playerCameraSystem;
+        std::shared_ptr<IPlayerPowerupSystem> playerPowerupSystem;
+        std::shared_ptr<GetEnemyListHandler> getEnemyListHandler;
+        std::shared_ptr<IPowerupInitializerSystem> powerupInitializerSystem;
+        std::shared_ptr<IPlayerStatsSystem> playerStatsSystem;
+        std::shared_ptr<IPickupDropChestSystem> pickupDropChestSystem;
+        std::shared_ptr<HapticHandler> hapticServiceActivateHandler;
+        std::shared_ptr<CameraShakeHandler> cameraShakeServiceActivateHandler;
+        std::shared_ptr<ParentOverriderHandler> parentOverriderHandler;
+        std::shared_ptr<LiveChapterHandler> getLiveChapterHandler;
+        std::shared_ptr<IStateStorage<LevelState>> stateStorage;
+        std::shared_ptr<PlaySoundHandler> playSoundHandler;
+        std::shared_ptr<BigSkillHandler> getCurrentEvolveUnlockedBigSkillHandler;
+        std::shared_ptr<platform::ISubscriber<PowerupChosenMessage>> powerupChosenSubscriber;
+        std::shared_ptr<platform::ISubscriber<GenericComponentCollectedMessage>> genericComponentCollectedSubscriber;
+        std::shared_ptr<const ChapterConfiguration> chapterConfiguration;
+        std::shared_ptr<IGameplayFreezeService> gameplayFreezeService;
+        // Its full-screen freeze effect is the one read.
+        std::shared_ptr<const PickupItemsConfiguration> pickupItemsConfiguration;
+        platform::ObjectRef<WeaponSystemConfiguration> weaponSystemConfiguration{};
+        platform::ObjectRef<GearPresentationConfiguration> gearConfig{};
+        std::shared_ptr<IRandomSource> random{};
+        // Offers the equipped weapon on the lucky-chest wheel.
+        std::shared_ptr<ILuckyChestSystem> luckyChestSystem{};
+    };
+
+    explicit PlayerSystem(Dependencies dependencies);
+    ~PlayerSystem() override;
+    PlayerSystem(const PlayerSystem&) = delete;
+    PlayerSystem& operator=(const PlayerSystem&) = delete;
+
+    void Inject(std::shared_ptr<IJoystick> joystick, std::shared_ptr<LevelState> levelState,
+                const std::string& weaponName, std::shared_ptr<IQuorvexHudScreen> hudScreen) override;
+    void Initialize(const std::string& levelContext) override;
+    platform::Task<> StartPlayerCombat(std::shared_ptr<const BaseWeaponData> weaponData,
+                                       platform::ObjectRef<platform::GameObject> weaponPrefab,
+                                       platform::ObjectRef<platform::Sprite> weaponSprite, const std::string& weaponName,
+                                       const std::string& weaponRarity,
+                                       platform::CancellationToken cancellationToken) override;
+    platform::ObjectRef<platform::GameObject> GetPlayerPrefab() override { return _run.player; }
+    void UpdatePlayerMovement() override;
+    void StopPlayerCombat() override { _weapon.StopPlayerCombat(); }
+    void OnPause() override { _weapon.OnPause(); }
+    void OnResume() override { _weapon.OnResume(); }
+    bool IsGameLost() override { return _vitality.IsGameLost(); }
+    void SetGameLost(bool value) override { _vitality.SetGameLost(value); }
+    bool IsPlayerDeadLogically() override { return _vitality.IsPlayerDeadLogically(); }
+    bool DidPlayerDeathAnimationFinish() override { return _vitality.DidPlayerDeathAnimationFinish(); }
+    float GetMaxHealth() override { return _vitality.GetMaxHealth(); }
+    float GetCurrentHealthPercentage() override { return _vitality.GetCurrentHealthPercentage(); }
+    void RevivePlayer(float healthPercentage) override { _vitality.RevivePlayer(healthPercentage); }
+    void KillPlayer() override { _vitality.KillPlayer(); }
+    void SetWeaponState(bool state) override { _weapon.SetWeaponState(state); }
+    void EnableFtueInvincibility(bool enable) override { _vitality.EnableFtueInvincibility(enable); }
+    void ToggleInvincibility() override { _vitality.ToggleInvincibility(); }
+    void ApplySpeedSlowdown(float percentage) override { _vitality.ApplySpeedSlowdown(percentage); }
+    void RemoveSpeedSlowdown() override { _vitality.RemoveSpeedSlowdown(); }
+
+    PlayerTargeting& targeting() { return _targeting; }
+    PlayerWeaponSetup& weapon() { return _weapon; }
+    PlayerVitality& vitality() { return _vitality; }
+    PlayerBuffs& buffs() { return _buffs; }
+
+    platform::Transform* GetPlayerTransform() const;
+    platform::ObjectRef<PlayerController> GetPlayerController() const { return _run.playerController; }
+
+    void DoJoystickMovement(platform::Vector2 direction);
+    void DoKeyboardMovement(PlayerDirection direction);
+    void HandleWalkingDustParticle();
+    void TrySetAnimatorSpeedParam(PlayerAnimation animation);
+    void OnPlayerUpdateMovement(PlayerDirection direction, platform::Vector2 position, bool isTurnedLeft);
+
+    void Dispose() override;
+
+private:
+    void InstantiatePlayer();
+    static PlayerWeaponSetup::Dependencies WeaponDependencies(const Dependencies& dependencies);
+    static PlayerVitality::Dependencies VitalityDependencies(const Dependencies& dependencies);
+    static PlayerBuffs::Dependencies BuffsDependencies(const Dependencies& dependencies);
+
+    Dependencies _deps;
+    std::shared_ptr<platform::CancellationTokenSource> _systemCts;
+    PlayerRun _run;
+    PlayerTargeting _targeting;
+    PlayerWeaponSetup _weapon;
+    PlayerVitality _vitality;
+    PlayerBuffs _buffs;
+    PlayerAnimation _cachedPlayerAnimation = PlayerAnimation::Idle;
+    std::vector<platform::Subscription> _controllerSubscriptions;
+    bool _isDisposed = false;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,222 @@
+#include "Level/Screens/LevelState/GameStateQuorvex.h"
+
+#include "platform/Exceptions.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/tasks/SuppressCancellationThrow.h"
+
+#include "Data/Level/LevelRelatedData.h"
+#include "Game/AudioService/IAudioSystem.h"
+#include "Level/Run/Gameplay/QuorvexGameplaySystem.h"
+#include "Level/Contracts/ITimerSystem.h"
+#include "Level/Run/Rewards/LevelRewards.h"
+#include "Level/Screens/Comics/GameStateDeathComic.h"
+#include "Level/Screens/Comics/GameStateIntroCutscene.h"
+#include "Level/Screens/Comics/GameStateWinComic.h"
+#include "Level/Screens/Comics/GameStateWinComic4.h"
+#include "Level/Screens/LevelState/QuorvexLevelControls.h"
+#include "Level/Screens/LevelState/QuorvexLevelEntry.h"
+#include "Level/Screens/LevelState/QuorvexLevelLoop.h"
+#include "Level/Screens/States/GameStateLevelDefeat.h"
+#include "Level/Screens/States/GameStateLevelWin.h"
+#include "Game/Player/IPlayerStateSystem.h"
+#include "Contracts/IGameSceneSystem.h"
+#include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
+#include "Hub/State/GameStateMetagame.h"
+#include "Hub/State/GameStateSecretFound.h"
+#include "Hub/State/GameStateTermsAndPrivacy.h"
+#include "SellX/Badges/IBadgeSystem.h"
+#include "Game/TimeSystem/TimeWatcher.h"
+#include "UI/Background/IGameBackgroundSystem.h"
+#include "UI/Screens/IScreenSystem.h"
+
+namespace quorvex {
+
+using platform::CancellationToken;
+using platform::Task;
+
+namespace {
+
+// The completion's screens as the game's overlay states over the level.
+class StateCompletionOverlays final : public IQuorvexCompletionOverlays {
+public:
+    explicit StateCompletionOverlays(std::weak_ptr<IGameManager> manager) : _manager(std::move(manager)) {}
+
+    // The completion's values are the windows' own contexts.
+    Task<> ShowLevelWin(LevelWinValues values, CancellationToken token) override {
+        return Manager().EnqueuePushState<GameStateLevelWin>(std::move(values), std::move(token));
+    }
+    Task<> ShowLevelDefeat(LevelDefeatValues values, CancellationToken token) override {
+        return Manager().EnqueuePushState<GameStateLevelDefeat>(std::move(values), std::move(token));
+    }
+    Task<> ShowWinComic(std::shared_ptr<IScreenSystem> screenSystem, std::shared_ptr<TransitionScreenHandler> transitionHandler,
+                        CancellationToken token) override {
+        return Manager().EnqueuePushState<GameStateWinComic>(ComicStateContext{std::move(screenSystem), std::move(transitionHandler)},
+                                                             std::move(token));
+    }
+    Task<> ShowWinComic4(std::shared_ptr<IScreenSystem> screenSystem, std::shared_ptr<TransitionScreenHandler> transitionHandler,
+                         CancellationToken token) override {
+        return Manager().EnqueuePushState<GameStateWinComic4>(ComicStateContext{std::move(screenSystem), std::move(transitionHandler)},
+                                                              std::move(token));
+    }
+
+private:
+    IGameManager& Manager() const {
+        auto live = _manager.lock();
+        if (!live) throw platform::InvalidOperationException("The game manager is gone");
+        return *live;
+    }
+    std::weak_ptr<IGameManager> _manager;
+};
+
+// The completion over the services the game scope gave and the systems of the level that ended.
+Task<PostGameData> RunCompletion(QuorvexLevelCompletion::Services services, std::shared_ptr<IQuorvexCompletionOverlays> stateOverlays,
+                                 platform::ObjectRef<ChapterConfiguration> chapterConfiguration, GameStateQuorvex& state,
+                                 CancellationToken token) {
+    const GameStateQuorvex::LevelSystems& systems = state.levelSystems();
+    services.enemySystem = systems.enemySystem;
+    services.playerSystem = systems.playerSystem;
+    services.waveSystem = systems.waveSystem;
+    services.powerupSystem = systems.playerPowerupSystem;
+    if (!services.overlays) services.overlays = std::move(stateOverlays);
+    if (!services.levelRewards && !chapterConfiguration.IsNull()) {
+        auto* scope = state.levelScope();
+        auto timer = scope && scope->container() ? scope->container()->TryResolve<ITimerSystem>() : nullptr;
+        services.levelRewards =
+            std::make_shared<LevelRewards>(chapterConfiguration, systems.waveSystem, timer, services.currentLevelHandler);
+    }
+    QuorvexLevelCompletion::Inputs inputs;
+    inputs.isTutorialFlow = state.context().isTutorialFlow;
+    inputs.isDebugRun = state.context().runMode == QuorvexRunMode::Debug;
+    inputs.currentChapter = state.context().currentChapter;
+    inputs.liveChapterAtLevelStart = state.liveChapterAtLevelStart();
+    inputs.gameplaySystem = systems.gameplaySystem;
+    inputs.screenSystem = systems.screenSystem;
+    inputs.transitionHandler = state.dependencies().transitionScreen;
+    auto completion = std::make_shared<QuorvexLevelCompletion>(std::move(services), std::move(inputs));
+    co_return co_await completion->DoGameCompletedFlow(state.context().isTrial, state.gameResult(), std::move(token));
+}
+
+}  // namespace
+
+GameStateQuorvex::OverlayPushes GameStateQuorvex::StateOverlayPushes(
+    std::shared_ptr<IGameManager> gameManager, std::shared_ptr<QuorvexLevelCompletion::Services> completionServices,
+    platform::ObjectRef<ChapterConfiguration> chapterConfiguration) {
+    OverlayPushes pushes;
+    // The manager owns the states and outlives them; a push holds it only weakly.
+    std::weak_ptr<IGameManager> manager = gameManager;
+    const auto push = [manager]<typename TState, typename TContext>(TContext context, CancellationToken token) -> Task<> {
+        auto live = manager.lock();
+        if (!live) throw platform::InvalidOperationException("The game manager is gone");
+        return live->EnqueuePushState<TState>(std::move(context), std::move(token));
+    };
+    pushes.powerupSelection = [push](GameStatePowerUpSelectionContext context, CancellationToken token) {
+        return push.template operator()<GameStatePowerUpSelection>(std::move(context), std::move(token));
+    };
+    pushes.luckyChest = [push](GameStateLuckyChestContext context, CancellationToken token) {
+        return push.template operator()<GameStateLuckyChest>(std::move(context), std::move(token));
+    };
+    pushes.deathComic = [push](ComicStateContext context, CancellationToken token) {
+        return push.template operator()<GameStateDeathComic>(std::move(context), std::move(token));
+    };
+    pushes.introCutscene = [push](CancellationToken token) {
+        return push.template operator()<GameStateIntroCutscene>(GameStateIntroCutsceneContext{}, std::move(token));
+    };
+    pushes.termsAndPrivacy = [push](CancellationToken token) {
+        return push.template operator()<GameStateTermsAndPrivacy>(GameStateTermsAndPrivacyContext{}, std::move(token));
+    };
+    pushes.secretFound = [push](int32_t secretId, CancellationToken token) {
+        return push.template operator()<GameStateSecretFound>(GameStateSecretFoundContext{secretId}, std::move(token));
+    };
+    auto stateOverlays = std::make_shared<StateCompletionOverlays>(manager);
+    pushes.completion = [completionServices, stateOverlays, chapterConfiguration](GameStateQuorvex& state,
+                                                                                 CancellationToken token) -> Task<PostGameData> {
+        if (!completionServices) throw platform::InvalidOperationException("The level has no completion services");
+        co_return co_await RunCompletion(*completionServices, stateOverlays, chapterConfiguration, state, std::move(token));
+    };
+    return pushes;
+}
+
+GameStateQuorvex::GameStateQuorvex(Dependencies dependencies)
+    : _deps(std::make_shared<const Dependencies>(std::move(dependencies))),
+      _run(std::make_shared<QuorvexLevelRun>()),
+      _controls(std::make_shared<QuorvexLevelControls>(_deps, _run)) {}
+
+GameStateQuorvex::~GameStateQuorvex() = default;
+
+bool GameStateQuorvex::isHeartbeatWarningActive() const { return _loop && _loop->isHeartbeatWarningActive(); }
+
+Task<> GameStateQuorvex::OnRun(CancellationToken token) {
+    co_await RunEntry(token);
+    co_await RunExit(token);
+}
+
+// The loop's listeners start during the entry; they reach the loop only while it lives.
+void GameStateQuorvex::CreatePhases() {
+    _loop = std::make_shared<QuorvexLevelLoop>(_deps, _run, _controls, context().isTrial);
+    std::weak_ptr<QuorvexLevelLoop> loop = _loop;
+    QuorvexLevelEntry::Listeners listeners;
+    listeners.onButtonClicked = [loop](const ButtonClickedMessage& message) {
+        if (auto live = loop.lock()) live->HandleMenuButtonClick(message);
+    };
+    listeners.onPlayerHealthChanged = [loop](float currentHealth, float maxHealth) {
+        if (auto live = loop.lock()) live->OnPlayerHealthChanged(currentHealth, maxHealth);
+    };
+    listeners.onAppLifetimeEvent = [loop](const AppLifetimeEventMessage& message) {
+        if (auto live = loop.lock()) live->OnAppLifetimeEvent(message);
+    };
+    listeners.checkInitialHealth = [loop] {
+        if (auto live = loop.lock()) live->CheckInitialHealthForHeartbeatWarning();
+    };
+    _entry = std::make_shared<QuorvexLevelEntry>(_deps, _run, _controls, context(), std::move(listeners));
+}
+
+Task<> GameStateQuorvex::RunEntry(CancellationToken token) {
+    auto self = shared_from_this();
+    CreatePhases();
+    co_await _entry->Run(token);
+}
+
+Task<> GameStateQuorvex::RunExit(CancellationToken token) {
+    co_await platform::SuppressCancellationThrow(_loop->PlayGame(_run->gameResult, token));
+
+    PostGameData postGameData;
+    if (!token.IsCancellationRequested() && _deps->overlays.completion) {
+        auto [cancelled, data] = co_await platform::SuppressCancellationThrow(_deps->overlays.completion(*this, token));
+        if (!cancelled) postGameData = std::move(data);
+    }
+    std::shared_ptr<LevelState> finalLevel = _run->gameResult ? _run->gameResult->finalLevelState : nullptr;
+    if (!finalLevel && _run->systems.gameplaySystem) finalLevel = _run->systems.gameplaySystem->GetCurrentLevelState();
+    if (context().isTrial && finalLevel) _deps->playerStateSystem->SetCurrentSelectedChapter(finalLevel->levelRelatedData->chapterCached);
+    _deps->gameAnalyticsSystem->ResendIdentify(true);
+    Cleanup(postGameData.isChapterCompleted);
+    TimeWatcher::Instance()->StartTimer(TimeWatcher::TIMER_QUORVEX);
+    if (token.IsCancellationRequested()) co_return;
+    if (_deps->removeOverrider) _deps->removeOverrider->Invoke(RemoveOverriderRequest{});
+    if (auto* runtime = platform::Runtime::TryCurrent()) runtime->SetTimeScale(1.0f);
+    GameStateMetagameContext hub;
+    hub.isFromQuorvex = true;
+    hub.fromQuorvexWithWin = postGameData.isChapterCompleted;
+    hub.postGameResourcesData = std::move(postGameData.postGameResourcesData);
+    hub.fromTrial = context().isTrial;
+    hub.shouldUnlockTrialsNow = postGameData.isChapterCompleted && _run->liveChapterAtLevelStart == 2;
+    _deps->gameManager->EnqueueSwitchState<GameStateMetagame>(std::move(hub));
+}
+
+void GameStateQuorvex::Cleanup(bool) {
+    if (_cleanedUp) return;
+    _cleanedUp = true;
+    _run->clickSubscription.Dispose();
+    _run->onPausedDisposable.Dispose();
+    if (_loop) _loop->StopHeartbeatWarning();
+    _deps->setHeartbeatMode->Invoke(SetHeartbeatModeRequest{false, 1.0f, 1.0f});
+    _run->healthSubscription.Dispose();
+    _deps->disposeScope->Invoke(DisposeScopeRequest{ScopeName, false});
+    _deps->audioSystem->StopMusicTrack();
+    _deps->audioSystem->UnloadSoundbank(SoundbankName);
+    if (_run->systems.gameBackgroundSystem) _run->systems.gameBackgroundSystem->HideBackground();
+    _deps->badgeSystem->HideAllImmediate();
+    if (_run->systems.gameplaySystem) _run->systems.gameplaySystem->Dispose();
+    _deps->gameSceneSystem->StopMapUpdate();
+}
+
+}  // namespace quorvex

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <set>
+
+#include "platform/di/ScopeComponent.h"
+#include "platform/messaging/IRequestHandler.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/Task.h"
+
+#include "Game/GameManager/GameStateBase.h"
+#include "Game/GameManager/IGameManager.h"
+#include "Level/Run/Gameplay/QuorvexGameplayResult.h"
+#include "Data/Level/GameStateQuorvexContext.h"
+#include "Level/Screens/LevelState/QuorvexLevelCompletion.h"
+#include "Level/Screens/LevelState/QuorvexLevelDependencies.h"
+#include "Level/Screens/LevelState/QuorvexLevelRun.h"
+
+namespace quorvex {
+
+class ChapterConfiguration;
+class QuorvexLevelControls;
+class QuorvexLevelEntry;
+class QuorvexLevelLoop;
+
+// The root state that runs one level: the entry and start (QuorvexLevelEntry), the level loop
+// with its overlays (QuorvexLevelLoop), the completion and the switch back to the hub. It owns
+// the level scope "QuorvexScope" for its run.
+class GameStateQuorvex final : public GameStateBase<GameStateQuorvexContext>,
+                               public std::enable_shared_from_this<GameStateQuorvex> {
+public:
+    using Context = GameStateQuorvexContext;
+    using RunMode = QuorvexRunMode;
+    using ScoreBreakdown = quorvex::ScoreBreakdown;
+    template <typename Req, typename Resp>
+    using Handler = std::shared_ptr<platform::IRequestHandler<Req, Resp>>;
+    using OverlayPushes = QuorvexLevelOverlayPushes;
+    using Dependencies = QuorvexLevelDependencies;
+    using LevelSystems = QuorvexLevelSystems;
+
+    static constexpr const char* ScopeName = QuorvexLevelNames::ScopeName;
+    static constexpr const char* SoundbankName = QuorvexLevelNames::SoundbankName;
+    static constexpr const char* MusicTrack = QuorvexLevelNames::MusicTrack;
+
+    // The pushes of the game's own overlay states, and the completion flow over the given services
+    // (the level-scope systems are filled in when the level ends).
+    // Without completion overlays of its own the completion pushes the win, defeat and win-comic
+    // states; the level rewards are built over each level's own wave and timer systems.
+    static OverlayPushes StateOverlayPushes(std::shared_ptr<IGameManager> gameManager,
+                                            std::shared_ptr<QuorvexLevelCompletion::Services> completionServices,
+                                            platform::ObjectRef<ChapterConfiguration> chapterConfiguration = {});
+
+    explicit GameStateQuorvex(Dependencies dependencies);
+    ~GameStateQuorvex() override;
+
+    const Dependencies& dependencies() const { return *_deps; }
+    const LevelSystems& levelSystems() const { return _run->systems; }
+    // Null before the level scope is created and after it is disposed.
+    platform::ScopeComponent* levelScope() const { return _run->levelScope.Get(); }
+    std::shared_ptr<QuorvexGameplayResult> gameResult() const { return _run->gameResult; }
+    int32_t liveChapterAtLevelStart() const { return _run->liveChapterAtLevelStart; }
+    bool isJoystickSuspended() const { return _run->isJoystickSuspended; }
+    bool isHeartbeatWarningActive() const;
+    const std::set<int32_t>& triggeredSecrets() const { return _run->triggeredSecrets; }
+
+protected:
+    platform::Task<> OnRun(platform::CancellationToken token) override;
+    void OnSuspend() override {}
+    void OnResume() override {}
+
+private:
+    void CreatePhases();
+    platform::Task<> RunEntry(platform::CancellationToken token);
+    platform::Task<> RunExit(platform::CancellationToken token);
+    void Cleanup(bool isWithWin);
+
+    std::shared_ptr<const Dependencies> _deps;
+    std::shared_ptr<QuorvexLevelRun> _run;
+    std::shared_ptr<QuorvexLevelControls> _controls;
+    std::shared_ptr<QuorvexLevelEntry> _entry;
+    std::shared_ptr<QuorvexLevelLoop> _loop;
+    bool _cleanedUp = false;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Exceptions.h"
+#include "platform/assets/AssetBundle.h"
+#include "platform/math/Vector2.h"
+
+#include "../../Run/Player/PlayerFakes.h"
+#include "AssetManagement/BundleProviders.h"
+#include "DataSource/IDataSource.h"
+#include "Level/Enemies/IWaveSystem.h"
+#include "Level/Contracts/IQuorvexSceneSystem.h"
+#include "Level/Scene/PlayerView.h"
+#include "platform/scene/GameObject.h"
+#include "Level/Contracts/IPlayerDropSystem.h"
+#include "Messages/PlayerState/Evolve.h"
+
+namespace enemysys_test {
+
+using namespace quorvex;
+
+class FakeScene : public IQuorvexSceneSystem {
+public:
+    platform::ObjectRef<platform::Transform> AllocateChildRootNode(const std::string& name) override {
+        return platform::GameObject::Create(name)->transform();
+    }
+    platform::ObjectRef<platform::Transform> GetRootNode() override { return nullptr; }
+    platform::ObjectRef<platform::Transform> GetSpecificRootNode(const std::string&) override { return nullptr; }
+    platform::ObjectRef<PlayerView> GetPlayerView() override { return playerView; }
+    platform::ObjectRef<QuorvexDamageFlyTextController> GetDamageFlyTextController() override { return nullptr; }
+    platform::ObjectRef<QuorvexPickupFlyTextController> GetPickupFlyTextController() override { return nullptr; }
+    void SetPlayerView(platform::ObjectRef<PlayerView> view) override { playerView = view; }
+
+    platform::ObjectRef<PlayerView> playerView;
+};
+
+class FakeWaveSystem : public IWaveSystem {
+public:
+    void InitializeChapterWaves(platform::ObjectRef<EnemySpawnConfiguration>, BossFightQuery) override {}
+    int32_t GetCurrentWave() override { return currentWave; }
+    int32_t GetTotalWaves() override { return 0; }
+    int32_t GetCurrentWaveEnemiesKilled() override { return 0; }
+    int32_t GetCurrentWaveTotalEnemies() override { return 0; }
+    float GetCurrentWaveProgress() override { return 0; }
+    bool IsCurrentWaveUnrewardable() override { return false; }
+    bool IsWaveUnrewardable(int32_t) override { return false; }
+    bool IsBossWave() override { return false; }
+    bool IsWaveComplete() override { return false; }
+    void StartWave(int32_t, std::shared_ptr<IQuorvexHudScreen>, platform::CancellationToken) override {}
+    void CompleteCurrentWave() override {}
+    void OnEnemyKilled(std::shared_ptr<IQuorvexHudScreen>) override {}
+    void ResetWaveProgress(std::shared_ptr<IQuorvexHudScreen>) override {}
+    void AddEnemyInWave(int32_t) override {}
+    void SetFtueInvincibilityModeWave3(bool) override {}
+    void SetFtueInvincibilityModeWave5(bool) override {}
+    void Dispose() override {}
+
+    int32_t currentWave = 1;
+};
+
+struct Drop {
+    std::string name;
+    platform::Vector2 at;
+    bool chestReplacement = false;
+};
+
+class RecordingDropSystem : public IPlayerDropSystem {
+public:
+    void Initialize() override {}
+    platform::ObjectRef<platform::GameObject> SpawnLoot(const std::string& name, platform::Vector2 at,
+                                                        bool chestReplacement) override {
+        loot.push_back({name, at, chestReplacement});
+        return nullptr;
+    }
+    void SpawnLuckyChest(platform::Vector2 at, int32_t arrows) override { luckyChests.push_back({at, arrows}); }
+    void RemoveCurrentDrop(platform::ObjectRef<BakedDropComponent>) override {}
+    std::vector<platform::ObjectRef<BakedDropComponent>> GetCurrentDrops() override { return {}; }
+    void SpawnLuckyChest() override {}
+
+    std::vector<Drop> loot;
+    std::vector<std::pair<platform::Vector2, int32_t>> luckyChests;
+};
+
+class LevelUpRecorder : public playerfakes::FakePowerupSystem {
+public:
+    LevelUpRecorder() : FakePowerupSystem(std::make_shared<std::vector<std::string>>()) {}
+    void LevelUpPowerup(PowerupId id) override { raised.push_back(id); }
+    std::vector<PowerupId> raised;
+};
+
+class FakeBigSkill : public platform::IRequestHandler<PlayerStateGetCurrentEvolveUnlockedBigSkillRequest,
+                                                       PlayerStateGetCurrentEvolveUnlockedBigSkillResponse> {
+public:
+    explicit FakeBigSkill(int32_t skill) : skill(skill) {}
+    PlayerStateGetCurrentEvolveUnlockedBigSkillResponse Invoke(
+        const PlayerStateGetCurrentEvolveUnlockedBigSkillRequest&) override {
+        return {skill};
+    }
+    int32_t skill;
+};
+
+template <class TKey, class TVal>
+class MapSource : public IDataCollectionSource<TKey, TVal> {
+public:
+    using Handler = typename IDataCollectionSource<TKey, TVal>::DataChangedHandler;
+    platform::Subscription SubscribeOnDataChanged(Handler) override { return {}; }
+    TVal GetData(const TKey& key) override { return values.at(key); }
+    int32_t GetDataCollectionLength() override { return static_cast<int32_t>(values.size()); }
+    bool IsAvailable() override { return true; }
+    std::map<TKey, TVal> values;
+};
+
+// Claims the listed bundles are on the device but can never read them.
+class BrokenCache final : public IAssetBundleCache {
+public:
+    std::set<std::string> names;
+    bool IsAvailable(const AssetBundleLocation& location) override { return names.count(location.bundleName) != 0; }
+    platform::Task<platform::ObjectRef<platform::AssetBundle>> GetAssetBundle(const AssetBundleLocation&, platform::CancellationToken) override {
+        throw platform::IOException("unreadable");
+    }
+    void CacheBundle(const AssetBundleLocation&, const std::vector<uint8_t>&) override {}
+    void ClearCachedBundle(const AssetBundleLocation&) override {}
+};
+
+class NoRemote final : public IAssetBundleRemote {
+public:
+    bool IsAvailable(const AssetBundleLocation&) override { return false; }
+    platform::Task<platform::ObjectRef<platform::AssetBundle>> GetAssetBundle(const AssetBundleLocation&, platform::CancellationToken) override {
+        throw platform::IOException("offline");
+    }
+    void Preload(const AssetBundleLocation&) override {}
+    std::shared_ptr<DownloadStatus> PreloadInForeground(const AssetBundleLocation&, bool) override { return nullptr; }
+    DownloadQueues GetDownloadQueues() const override { return {empty, empty, empty}; }
+    DownloadList empty;
+};
+
+}  // namespace enemysys_test

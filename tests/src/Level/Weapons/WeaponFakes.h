@@ -1,0 +1,117 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/LayerMask.h"
+#include "platform/tasks/Task.h"
+
+#include "../Run/Player/PlayerFakes.h"
+#include "Level/Enemies/EnemyBehaviourBase.h"
+#include "Level/Weapons/IBulletCounterDisplay.h"
+#include "Level/Weapons/WeaponComponentBase.h"
+#include "Messages/Audio/Sound.h"
+#include "Utils/IRandomSource.h"
+
+namespace weapons_test {
+
+using namespace quorvex;
+
+// Hands out the queued draws, then 0.5.
+class QueuedRandom : public IRandomSource {
+public:
+    std::deque<float> draws;
+    int32_t seed() const override { return 0; }
+    uint32_t callCounter() const override { return 0; }
+    float NextFloat() override {
+        if (draws.empty()) return 0.5f;
+        const float draw = draws.front();
+        draws.pop_front();
+        return draw;
+    }
+    float NextFloat(float min, float max) override { return min + (max - min) * NextFloat(); }
+    int32_t NextInt() override { return 0; }
+    int32_t NextInt(int32_t min, int32_t) override { return min; }
+    std::shared_ptr<IRandomSource> Clone() const override { return std::make_shared<QueuedRandom>(*this); }
+};
+
+struct Damage {
+    int32_t amount;
+    bool critical;
+    bool electrical;
+    bool operator==(const Damage&) const = default;
+};
+
+// An enemy that records the weapons' calls and loses the damage it is dealt.
+class RecordingEnemy : public EnemyBehaviourBase {
+public:
+    std::vector<Damage> damage;
+    std::vector<int32_t> damageOverTime;
+    int slowdowns = 0;
+    int slowdownsUndone = 0;
+    int pushBacks = 0;
+
+    void SetHealth(float health) { _calculatedEnemyHealth = health; }
+    void DealEnemyDamage(int32_t amount, bool critical, bool electrical, platform::CancellationToken) override {
+        damage.push_back({amount, critical, electrical});
+        _calculatedEnemyHealth -= static_cast<float>(amount);
+    }
+    platform::Task<> DealDamageOverTime(int32_t amount, float, float, bool, platform::CancellationToken) override {
+        damageOverTime.push_back(amount);
+        return {};
+    }
+    platform::Task<> DoEnemySlowdown(float, platform::CancellationToken, SlowdownData) override {
+        ++slowdowns;
+        return {};
+    }
+    platform::Task<> UndoEnemySlowdown(platform::CancellationToken, SlowdownData) override {
+        ++slowdownsUndone;
+        return {};
+    }
+    platform::Task<> DoEnemyPushBack(platform::AnimationCurve, float, float, platform::Vector3,
+                                     platform::CancellationToken) override {
+        ++pushBacks;
+        return {};
+    }
+};
+
+inline RecordingEnemy* MakeEnemy(const std::string& name, platform::Vector3 at, float health = 1000,
+                                 bool collider = true) {
+    auto* object = platform::GameObject::Create(name);
+    object->SetLayer(platform::LayerMask::NameToLayer("Enemies"));
+    object->transform()->SetPosition(at);
+    if (collider) object->AddComponent<platform::BoxCollider2D>()->size = {0.5f, 0.5f};
+    auto* enemy = object->AddComponent<RecordingEnemy>();
+    enemy->SetHealth(health);
+    return enemy;
+}
+
+struct RecordingSounds : platform::IRequestHandler<PlaySoundRequest, PlaySoundResponse> {
+    std::vector<std::string> ids;
+    PlaySoundResponse Invoke(const PlaySoundRequest& request) override {
+        ids.push_back(request.id);
+        return {};
+    }
+};
+
+struct FakeCounter : IBulletCounterDisplay {
+    bool shown = false;
+    std::vector<std::string> texts;
+    void EnableBulletCounterText() override { shown = true; }
+    void DisableBulletCounterText() override { shown = false; }
+    void SetBulletCounterText(const std::string& text) override { texts.push_back(text); }
+};
+
+struct CountingShakes : CameraShakeHandler {
+    std::vector<CameraShakeData::ActionsUsingCameraShake> actions;
+    CameraShakeServiceActivateResponse Invoke(const CameraShakeServiceActivateRequest& request) override {
+        actions.push_back(request.action);
+        return {};
+    }
+};
+
+}  // namespace weapons_test
