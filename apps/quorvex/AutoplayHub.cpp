@@ -142,6 +142,14 @@ void TapAside() {
     platform::Input::Script().Tap(ScreenMiddle);
 }
 
+// A gear tile is named by the gear's random id; the line names the kind of tile, so that one seed
+// prints one day.
+std::string SaidButton(const std::string& button) {
+    for (const std::string prefix : {"unequipped_gear_", "equipped_gear_"})
+        if (button.rfind(prefix, 0) == 0) return prefix + "<gear>";
+    return button;
+}
+
 }  // namespace
 
 platform::Container* Autoplay::GameContainer() const { return ContainerOf<GameScope>(GameScope::ScopeName); }
@@ -232,7 +240,7 @@ bool Autoplay::ContinueAction() {
         if (PressNamed(before)) return true;
     }
     if (waited >= ActionPatienceFrames) {
-        Print("hub: " + action.name + " came to nothing (no " + button + ")");
+        Print("hub: " + action.name + " came to nothing (no " + SaidButton(button) + ")");
         _failed.emplace_back(action.name, _runtime.frameCount());
         _action.reset();
     }

@@ -126,7 +126,8 @@ grep -qE '^close: the game waits on GameStateNoInternet .*, day 1 08:0[0-2]$' "$
   fail "a start of the offline day did not stop on the waiting screen"
 no_leftovers "the offline autoplay"
 
-# SIGINT and SIGTERM end a run at the next frame: the temporary profile and its cache removed,
+# SIGINT and SIGTERM end a run at the next frame (sent once the profile is up, whatever the
+# machine's load): the temporary profile and its cache removed,
 # the close told, the shell's status for the signal. On a data folder, the next run carries on
 # with the start that was cut off.
 stop_run() {
@@ -136,7 +137,7 @@ stop_run() {
   "${runner[@]}" "$@" >"$out/run.out" 2>"$out/run.err" </dev/null &
   local pid=$!
   for _ in $(seq 1200); do
-    grep -q '^start 1: ' "$out/run.out" && break
+    grep -q '^power: ' "$out/run.out" && break
     sleep 0.1
   done
   sleep 2

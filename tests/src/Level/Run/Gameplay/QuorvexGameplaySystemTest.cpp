@@ -437,7 +437,7 @@ TEST_F(QuorvexGameplaySystemTest, TheRunNamesTheEquippedWeaponAndStartsItsCombat
     EXPECT_EQ(timer->GetCurrentTimeInSeconds(), 65) << "the run goes on to its clock";
 }
 
-TEST_F(QuorvexGameplaySystemTest, ARunWithoutAWeaponFailsBeforeItsClock) {
+TEST_F(QuorvexGameplaySystemTest, ARunWithoutAWeaponEndsAbortedAndLoggedBeforeItsClock) {
     gear.equipped = {{GearType::Headwear, "h-1", std::vector<platform::ObjectRef<platform::Sprite>>{}, true}};
     std::vector<std::string> failures;
     platform::UnobservedExceptions::SetListener([&failures](const std::exception_ptr& error) {
@@ -450,6 +450,7 @@ TEST_F(QuorvexGameplaySystemTest, ARunWithoutAWeaponFailsBeforeItsClock) {
     EXPECT_EQ(player->injected, 1);
     EXPECT_EQ(player->injectedWeaponName, "");
     EXPECT_TRUE(player->combatStarts.empty());
-    EXPECT_EQ(result->result, LevelResult::Undefined);
-    EXPECT_EQ(failures, std::vector<std::string>{"[QuorvexGameplaySystem] : Couldn't find prefab for  weapon"});
+    EXPECT_EQ(result->result, LevelResult::Abort) << "a player who cannot fight ends the run, not a level without its systems";
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(log.Messages(LogLevel::Error), std::vector<std::string>{"[QuorvexGameplaySystem] : Couldn't find prefab for  weapon"});
 }
