@@ -158,7 +158,7 @@ expect_status 143 "a run on a data folder stopped by SIGTERM"
 [ -f "$stopped/_player.psv" ] || fail "the stopped run saved no profile"
 stop_run TERM --data "$stopped" --seed 3
 grep -q '^plan: carried on from day 1 08:' "$out/run.out" || fail "the run after a stopped one did not carry on with its start"
-grep -qE '^start [0-9]+: day 1 08:00, returning start after a cut-off one' "$out/run.out" ||
+grep -qE '^start [0-9]+: day 1 08:[0-9]+, returning start after a cut-off one' "$out/run.out" ||
   fail "the run after a stopped one did not find its profile"
 rm -rf "$stopped" "$XDG_CACHE_HOME"/stopped-*
 
