@@ -15,7 +15,7 @@ namespace {
 using HubHudTest = metascreens::MetaScreenFixture;
 
 // The feature-unlock screen comes from the game scope's system and its shipped templates.
-struct FeatureUnlockTest : metascreens::MetaScreenFixture {
+struct FeatureUnlockScreenTest : metascreens::MetaScreenFixture {
     std::shared_ptr<GameScreenSystem> gameScreens;
     MetaFeatureUnlockScreen* unlock = nullptr;
 
@@ -58,7 +58,7 @@ TEST_F(HubHudTest, AnAnimatedHideOnlyClearsTheFlagAndAnAnimatedShowBringsItBack)
     EXPECT_FALSE(hud->IsShowing());
 }
 
-TEST_F(FeatureUnlockTest, TheEntryShowsTheFeaturesPictureAndTitleThenLoopsTheIdle) {
+TEST_F(FeatureUnlockScreenTest, TheEntryShowsTheFeaturesPictureAndTitleThenLoopsTheIdle) {
     auto shown = unlock->ShowScreen(SelectedBottomHudComponent::Trials, {});
     EXPECT_TRUE(Played("screen_unlock_intro"));
     EXPECT_TRUE(unlock->_trialsScreen->activeSelf());
@@ -75,7 +75,7 @@ TEST_F(FeatureUnlockTest, TheEntryShowsTheFeaturesPictureAndTitleThenLoopsTheIdl
     EXPECT_TRUE(director->IsPlaying());
 }
 
-TEST_F(FeatureUnlockTest, ACancelledEntryEndsWithoutAnIdleLoop) {
+TEST_F(FeatureUnlockScreenTest, ACancelledEntryEndsWithoutAnIdleLoop) {
     platform::CancellationTokenSource cancel;
     auto shown = unlock->ShowScreen(SelectedBottomHudComponent::Store, cancel.Token());
     runtime.Step(0.1);
