@@ -46,15 +46,7 @@ void EquipAWeapon(PlayerState& state) {
             state.equippedWeaponId = own->id;
         return;
     }
-    PlayerStateGearData handgun;
-    handgun.id = platform::Guid::NewGuid().ToString();
-    handgun.gearAssetId = "handgun";
-    handgun.gearRarity = "common";
-    handgun.gearType = "Weapon";
-    handgun.gearElementType = "plant";
-    handgun.gearLevel = 0;
-    handgun.newlyAdded = true;
-    handgun.gearTier = 0;
+    const PlayerStateGearData handgun = PlayerStateGearData::NewCommonWeapon(platform::Guid::NewGuid().ToString(), "handgun");
     state.gearData.push_back(handgun);
     state.equippedWeaponId = handgun.id;
 }
