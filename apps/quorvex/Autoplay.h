@@ -142,6 +142,9 @@ private:
     std::optional<HubAction> ChooseDailyCase(const HubView& hub);
     std::optional<HubAction> ChooseEnergy(const HubView& hub);
     std::optional<HubAction> ChoosePlayOrQuests(const HubView& hub);
+    std::optional<HubAction> LookAtQuests();
+    void StartAction(HubAction action, int32_t frame);
+    static constexpr const char* QuestsActionName = "look at the quests";
     static int64_t LevelEnergyCost(platform::Container& game);
     bool PressNamed(const std::string& name);
     bool DoneThisVisit(const std::string& name) const;

@@ -571,13 +571,18 @@ std::optional<Autoplay::HubAction> Autoplay::ChoosePlayOrQuests(const HubView& h
         return play;
     }
     // Out of energy: the quests are looked at before the phone goes away, when the start's play
-    // has done the most of them. The live-ops event's badge opens them; it shows on the main page.
+    // has done the most of them.
+    return LookAtQuests();
+}
+
+// The live-ops event's badge opens the quests; it shows on the main page. Once a start.
+std::optional<Autoplay::HubAction> Autoplay::LookAtQuests() {
     if (_questsSeen) return std::nullopt;
     _questsSeen = true;
     constexpr const char* badge = "Badge_*quests*";
     std::vector<std::string> buttons{badge};
     if (!FindNamed(badge) && !FindNamed("MetaPlayButton")) buttons.insert(buttons.begin(), "MetaButton");
-    auto quests = Offer("look at the quests", std::move(buttons));
+    auto quests = Offer(QuestsActionName, std::move(buttons));
     if (quests) {
         _questTab = 0;
         _questsBeforeClaim = -1;
@@ -585,12 +590,30 @@ std::optional<Autoplay::HubAction> Autoplay::ChoosePlayOrQuests(const HubView& h
     return quests;
 }
 
+void Autoplay::StartAction(HubAction action, int32_t frame) {
+    action.since = frame;
+    Print("hub: " + action.name);
+    if (_setup.plan) ++_setup.plan->tally().hubActions;
+    _action = std::move(action);
+    ContinueAction();
+}
+
 void Autoplay::TickHub() {
     const int32_t frame = _runtime.frameCount();
     if (frame - _lastPress < HubPressFrames || frame - _topSince < HubReactionFrames) return;
     _lastPress = frame;
-    // A player puts the phone away after a while, at the hub.
+    // A player puts the phone away after a while, at the hub, once the done quests are claimed.
     if (_setup.now && _setup.plan && (_setup.now() - _startedAt).TotalMinutes() >= DayPlan::MaxStartMinutes) {
+        if (_action && _action->name == QuestsActionName) {
+            ContinueAction();
+            return;
+        }
+        if (!_action) {
+            if (auto quests = LookAtQuests()) {
+                StartAction(std::move(*quests), frame);
+                return;
+            }
+        }
         Finish("the player puts the phone away");
         return;
     }
@@ -603,11 +626,7 @@ void Autoplay::TickHub() {
         return;
     }
     if (auto action = ChooseAction()) {
-        action->since = frame;
-        Print("hub: " + action->name);
-        if (_setup.plan) ++_setup.plan->tally().hubActions;
-        _action = std::move(action);
-        ContinueAction();
+        StartAction(std::move(*action), frame);
         return;
     }
     Finish("done for now: no energy left");
