@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/files/PreferenceStore.h"
+#include "platform/io/FileWriter.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
 
@@ -112,7 +113,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             // Kept aside untouched, and the store starts empty.
             if (fs::exists(file) || ReadFile(aside) != std::string(reinterpret_cast<const char*>(data), size)) __builtin_trap();
             store.SetInt("k", 1);
+            // The store writes through the file writer's thread.
             store.Save();
+            platform::FileWriter::Shared().Flush();
             if (ReadFile(file) != R"({"k":1})") __builtin_trap();
             return 0;
         }
@@ -120,6 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CheckHolds(store, document, dropped);
         Touch(store, document);
         store.Save();
+        platform::FileWriter::Shared().Flush();
     }
     const std::string written = ReadFile(file);
     platform::PreferenceStore again;
@@ -127,6 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckHolds(again, document, dropped);
     Touch(again, document);
     again.Save();
+    platform::FileWriter::Shared().Flush();
     if (ReadFile(file) != written) __builtin_trap();
     return 0;
 }
