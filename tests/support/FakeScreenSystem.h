@@ -29,7 +29,6 @@ public:
 
     // None, or one that answers null: the system has no template for that class.
     Factory make;
-    int created = 0;
     int disposed = 0;
 
     // The live screen last made for class Asked, as the T it was made as (a recording subclass),
@@ -63,10 +62,7 @@ public:
 protected:
     quorvex::MenuScreen* CreateScreen(const quorvex::ScreenClass& screenClass) override {
         quorvex::MenuScreen* screen = make ? make(screenClass) : nullptr;
-        if (screen) {
-            ++created;
-            _live.emplace_back(screenClass.type, screen);
-        }
+        if (screen) _live.emplace_back(screenClass.type, screen);
         return screen;
     }
     quorvex::MenuScreen* GetScreen(std::type_index screenClass) override { return Find(screenClass); }
