@@ -28,6 +28,9 @@ for ((k = 1; k <= kills; k++)); do
   # Somewhere in the first two seconds of this run: the boot, the hub or a level.
   delay=$(printf '0.%03d' $((RANDOM % 1000)))
   [ $((RANDOM % 2)) -eq 0 ] && delay="1${delay#0}"
+  # Whether a profile was there before this run: the run may save the first one itself.
+  saved=0
+  [ -e "$data/_player.psv" ] && saved=1
   "${runner[@]}" --data "$data" --days 1 --seed 5 >"$out/run.out" 2>"$out/run.err" </dev/null &
   pid=$!
   sleep "$delay"
@@ -38,7 +41,7 @@ for ((k = 1; k <= kills; k++)); do
   [ -n "$start" ] || continue
   if grep -q '^profile: unreadable' "$out/run.out"; then fail "run $k found the profile unreadable"; fi
   case "$start" in *"does not read"*) fail "run $k: $start" ;; esac
-  if [ "$k" -gt 1 ] && [ -e "$data/_player.psv" ]; then
+  if [ "$saved" -eq 1 ]; then
     case "$start" in *"returning start"*) found=$((found + 1)) ;; *) fail "run $k started as a first start on a saved profile: $start" ;; esac
   fi
   if [[ "$start" =~ a\ level\ in\ progress:\ (chapter\ [0-9]+-[0-9]+\ at\ wave\ [0-9]+) ]]; then
