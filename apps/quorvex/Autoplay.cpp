@@ -191,6 +191,7 @@ void Autoplay::OnGameStateEntered(const std::string& state) {
 void Autoplay::OnHubEntered(const GameStateMetagameContext& context) {
     _hubLooping = false;
     _inHub = true;
+    _hubPressPass = -1;
     _doneThisVisit.clear();
     if (!_powerPrinted) {
         _powerPrinted = true;
@@ -223,7 +224,8 @@ void Autoplay::OnHubEntered(const GameStateMetagameContext& context) {
     _level.reset();
 }
 
-void Autoplay::OnHubLoopPass(int64_t) {
+void Autoplay::OnHubLoopPass(int64_t pass) {
+    _hubPass = pass;
     if (!_hubLooping) _hubIdleSince = _runtime.frameCount();
     _hubLooping = true;
 }

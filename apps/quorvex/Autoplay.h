@@ -92,6 +92,8 @@ private:
         size_t next = 0;
         int32_t since = 0;
         std::function<void()> done;
+        // When the press before was last given again.
+        int32_t repressedAt = 0;
     };
 
     void Tick();
@@ -117,11 +119,22 @@ private:
     // Taps what the hub tutorial's step lets through; else, when `tapAnywhere`, taps the screen.
     bool FollowTutorial(bool tapAnywhere);
     bool ContinueAction();
+    // The hub has not yet taken in the last press made on it (see _hubPressPass).
+    bool HubBusy() const;
     std::optional<HubAction> ChooseAction();
     // The next side road not yet taken (AutoplayRoads.cpp).
     std::optional<HubAction> ChooseRoad();
     std::optional<HubAction> ChooseManualMerge();
     void TakeRoad(const std::string& road);
+    // A road whose buttons were all pressed is told taken once the hub has settled, by what it
+    // did (a purchase lands after its advert or its reward window).
+    void SettleRoad();
+    struct RoadCheck {
+        std::string action;
+        std::string road;
+        std::function<bool()> took;
+    };
+    std::optional<RoadCheck> _roadCheck;
     // Presses what a side road's window asks for; true when it pressed.
     bool TickRoadWindow();
     // What the hub's choosers look at: the game's container and the profile as it stands.
@@ -206,6 +219,12 @@ private:
     bool _levelOver = false;
 
     bool _hubLooping = false;
+    // The hub takes a press in when its loop waits for input, and drops one made while it is
+    // still busy with the last (a page changing, a reward shown until a touch): a press on it
+    // waits until the loop has come round since the last one, or gives up waiting after a while.
+    int64_t _hubPass = 0;
+    int64_t _hubPressPass = -1;
+    int32_t _hubPressAt = 0;
     // Between the hub's entry and the next level: its windows are the hub's.
     bool _inHub = false;
     std::optional<HubAction> _action;

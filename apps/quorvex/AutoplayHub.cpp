@@ -57,6 +57,9 @@ constexpr int32_t ActionPatienceFrames = 10 * 60;
 constexpr int32_t CloseAfterFrames = 2 * 60;
 // A button an action waits for that has not shown by then: the press before is repeated.
 constexpr int32_t RepressFrames = 3 * 60;
+// The longest wait for the hub to take in a press before the next is made all the same: a press
+// the hub does not take in (under a window of its own) would hold the action up otherwise.
+constexpr int32_t HubBusyFrames = 5 * 60;
 // An action given up is not tried again for this long.
 constexpr int32_t RetryFrames = 5 * 60 * 60;
 // Where a tap anywhere goes, on a 1080 by 1920 screen.
@@ -209,6 +212,10 @@ bool Autoplay::FollowTutorial(bool tapAnywhere) {
     return true;
 }
 
+bool Autoplay::HubBusy() const {
+    return _top == "GameStateMetagame" && _hubPressPass == _hubPass && _runtime.frameCount() - _hubPressAt < HubBusyFrames;
+}
+
 bool Autoplay::ContinueAction() {
     HubAction& action = *_action;
     if (action.next >= action.buttons.size()) {
@@ -218,8 +225,19 @@ bool Autoplay::ContinueAction() {
     }
     const std::string& button = action.buttons[action.next];
     const bool tap = button == TapScreen;
+    // A press on the hub (not a touch for a window that waits for one) is noted, to wait for the
+    // hub to take it in before the next.
+    const auto pressHub = [this](const std::string& name) {
+        const bool onHub = _top == "GameStateMetagame";
+        if (!PressNamed(name)) return false;
+        if (onHub) {
+            _hubPressPass = _hubPass;
+            _hubPressAt = _runtime.frameCount();
+        }
+        return true;
+    };
     if (tap) TapAside();
-    if (tap || PressNamed(button)) {
+    if (tap || (!HubBusy() && pressHub(button))) {
         ++action.next;
         action.since = _runtime.frameCount();
         _lastProgress = action.since;
@@ -229,15 +247,19 @@ bool Autoplay::ContinueAction() {
         }
         return true;
     }
-    // A tap made while a page was still changing can be lost: the one before is given again.
-    const int32_t waited = _runtime.frameCount() - action.since;
-    if (action.next > 0 && waited > 0 && waited % RepressFrames == 0) {
+    // A tap made while the hub was still busy (a page changing, a reward flying, a window over
+    // it) is lost: the one before is given again. Counted from the last try, not in steps of the
+    // check, whose pace changes with the window on top.
+    const int32_t frame = _runtime.frameCount();
+    const int32_t waited = frame - action.since;
+    if (action.next > 0 && frame - std::max(action.since, action.repressedAt) >= RepressFrames) {
+        action.repressedAt = frame;
         const std::string& before = action.buttons[action.next - 1];
         if (before == TapScreen) {
             TapAside();
             return true;
         }
-        if (PressNamed(before)) return true;
+        if (!HubBusy() && pressHub(before)) return true;
     }
     if (waited >= ActionPatienceFrames) {
         Print("hub: " + action.name + " came to nothing (no " + SaidButton(button) + ")");
@@ -625,6 +647,9 @@ void Autoplay::TickHub() {
         ContinueAction();
         return;
     }
+    // What comes next is chosen once the hub has taken in the last press.
+    if (HubBusy()) return;
+    SettleRoad();
     if (auto action = ChooseAction()) {
         StartAction(std::move(*action), frame);
         return;

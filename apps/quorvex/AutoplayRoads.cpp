@@ -3,6 +3,8 @@
 #include "AutoplayRoads.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "Autoplay.h"
@@ -14,6 +16,7 @@
 #include "platform/scene/SceneTypeIndex.h"
 #include "platform/ui/Button.h"
 
+#include "Data/ResourceType.h"
 #include "Data/Gear/GearRarityType.h"
 #include "Data/Gear/GearType.h"
 #include "Data/Player/PlayerState.h"
@@ -50,10 +53,18 @@ bool Shows(const std::string& name) {
 struct Road {
     std::string name;
     std::vector<std::string> buttons;
+    // Whether the road did what it is for, where a press can be lost on the way: a purchase made,
+    // a case claimed; none for a window that is only looked at.
+    std::function<bool()> took = {};
 };
 
 // The roads in the order they are offered; a road whose first button does not show waits.
-std::vector<Road> Roads(const PlayerState& state) {
+std::vector<Road> Roads(const PlayerState& state, const std::shared_ptr<PlayerStateSystem>& system,
+                        const std::function<int64_t(ResourceType)>& amount) {
+    // A count that the road raises, as it stands when the road is chosen.
+    const auto raises = [](std::function<int64_t()> count) {
+        return [count, before = count()] { return count() > before; };
+    };
     std::vector<Road> roads{
         {"the settings", {"SettingsButton", "RightLanguageButton", "LeftLanguageButton", "CloseButton"}},
         {"the profile", {"ExperienceButton", "CloseButton"}},
@@ -64,12 +75,18 @@ std::vector<Road> Roads(const PlayerState& state) {
         {"the leaderboard", {"LeaderboardButton", "CloseButton"}},
         {"a quick patrol for energy", {"PatrolButton", "QuickClaim_Button", "SpendEnergyButton"}},
         {"a quick patrol for an ad", {"PatrolButton", "QuickClaim_Button", "WatchAdButton"}},
-        {"the store's special slot", {"StoreButton", "DailyCase_0", "DailyCaseBuyButton_0"}},
-        {"a daily case of the store", {"StoreButton", "DailyCase_1", "DailyCaseBuyButton_1"}},
-        {"a coin pack", {"StoreButton", "GOLD_ONE"}},
+        // What the store gives is shown until a touch.
+        {"the store's special slot", {"StoreButton", "DailyCase_0", "DailyCaseBuyButton_0", TapAnywhere},
+         raises([system] { return system->GetDailyCaseSpecialSlotChargesUsed(); })},
+        {"a daily case of the store", {"StoreButton", "DailyCase_1", "DailyCaseBuyButton_1", TapAnywhere},
+         [system] { return system->IsDailyCaseAcquired(1); }},
+        {"a coin pack", {"StoreButton", "GOLD_ONE", TapAnywhere}, raises([amount] { return amount(ResourceType::Coins); })},
+        // The store page sells no gem pack: the press is all there is to it.
         {"a gem pack", {"StoreButton", "GEM_ONE"}},
-        {"a silver crate for an ad", {"StoreButton", "SilverCrateAdButton"}},
-        {"a golden crate for an ad", {"StoreButton", "GoldenCrateAdButton"}},
+        {"a silver crate for an ad", {"StoreButton", "SilverCrateAdButton"},
+         raises([system] { return system->GetCrateAdsWatched(false); })},
+        {"a golden crate for an ad", {"StoreButton", "GoldenCrateAdButton"},
+         raises([system] { return system->GetCrateAdsWatched(true); })},
     };
     // A weapon above its first level can go down to it, for a refund shown over the gear info: a
     // touch cuts its entrance short and the next one collects it.
@@ -161,7 +178,8 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseRoad() {
     if (!stateSystem) return std::nullopt;
     const int32_t frame = _runtime.frameCount();
     EnergyFromGearPending() = false;
-    for (Road& road : Roads(stateSystem->State())) {
+    const auto amount = [this](ResourceType type) { return WalletAmount(type); };
+    for (Road& road : Roads(stateSystem->State(), stateSystem, amount)) {
         const std::string name = "road: " + road.name;
         if (AutoplayRoads::WasTaken(road.name) || DoneThisVisit(name) || !Shows(road.buttons.front())) continue;
         const bool givenUp = std::any_of(_failed.begin(), _failed.end(), [&](const auto& failed) {
@@ -170,13 +188,26 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseRoad() {
         if (givenUp) continue;
         _doneThisVisit.push_back(name);
         HubAction action{name, std::move(road.buttons), 0, 0, {}};
-        action.done = [this, taken = road.name] {
+        action.done = [this, name, taken = road.name, took = std::move(road.took)] {
             if (taken == EnergyFromGearRoad) EnergyFromGearPending() = true;
-            else TakeRoad(taken);
+            else if (!took) TakeRoad(taken);
+            else _roadCheck = RoadCheck{name, taken, took};
         };
         return action;
     }
     return std::nullopt;
+}
+
+void Autoplay::SettleRoad() {
+    if (!_roadCheck) return;
+    const RoadCheck check = std::move(*_roadCheck);
+    _roadCheck.reset();
+    if (check.took()) {
+        TakeRoad(check.road);
+        return;
+    }
+    Print("hub: " + check.action + " did not take");
+    _failed.emplace_back(check.action, _runtime.frameCount());
 }
 
 void Autoplay::TakeRoad(const std::string& road) {

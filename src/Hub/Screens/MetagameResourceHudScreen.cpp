@@ -229,7 +229,10 @@ void MetagameResourceHudScreen::HandleCurrencyChanged(const CurrencyChangedMessa
 }
 
 void MetagameResourceHudScreen::Trigger(const platform::ObjectRef<platform::Animator>& animator, const char* trigger) {
-    if (auto* present = animator.Get()) present->SetTrigger(trigger);
+    // A reward that lands after the hub has gone (a level started meanwhile) finds counters
+    // whose animators have lost their controller: there is nothing left to animate.
+    auto* present = animator.Get();
+    if (present && present->runtimeAnimatorController()) present->SetTrigger(trigger);
 }
 
 void MetagameResourceHudScreen::CoinsGainAnimation() { Trigger(_coinsAnimator, AnimationNames::RESOURCE_COUNTER_GAIN); }

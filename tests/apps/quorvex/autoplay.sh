@@ -3,7 +3,8 @@
 # hub actions and levels over several starts of the app, ending in a summary, with nothing on
 # standard error but the measured lines. One seed plays the same day twice, another seed plays
 # another. With --whole-day first the day is played out and must have won three chapters and lost
-# one, won a trial, claimed quests and have taken the hub tutorial to its end; without it each
+# one, won a trial, claimed quests, have taken the hub tutorial to its end and the gear popup's
+# energy button at the first start, and no side road may have come to nothing; without it each
 # start is cut to 20000 frames (the dev build's sanitizers make a whole day long), which still
 # plays the tutorial level and the hub tutorial's first page.
 # Arguments: [--whole-day] and the runner's command (an emulator first when cross-built).
@@ -57,6 +58,14 @@ if [ "$whole" = 1 ]; then
   done=$(sed -nE 's/^summary: .*, quests done: ([0-9]+)$/\1/p' "$out/first.out")
   [ "${claimed:-0}" -ge 1 ] || fail "no quest was claimed in a day"
   [ "$done" = "$claimed" ] || fail "the summary's $done quests done are not the $claimed claimed"
+  # A press made while the hub is still busy with the last one is lost; the autoplay waits for the
+  # hub, so no side road comes to nothing, and the gear popup's energy button is taken at the first start.
+  if lost=$(grep -E '^hub: road: .* came to nothing' "$out/first.out"); then
+    sed -n '1,5p' <<<"$lost" >&2
+    fail "a hub road came to nothing"
+  fi
+  grep -qE '^hub: road taken: the energy button of a gear popup, first on day 1 08:' "$out/first.out" ||
+    fail "the gear popup's energy button was not taken at the first start"
 fi
 grep -qE '^speed: [0-9]+ simulated frames per second' "$out/first.err" || fail "no speed line on standard error"
 # Beside them standard error carries nothing: the engine log's plain lines (a store telling what

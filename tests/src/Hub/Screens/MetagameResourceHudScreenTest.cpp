@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/Exceptions.h"
+#include "platform/log/LogCapture.h"
+#include "platform/render/animation/Animator.h"
 #include "platform/messaging/Broker.h"
 #include "platform/render/Sprite.h"
 
@@ -158,4 +160,19 @@ TEST_F(ResourceHudTest, AGoneBarHearsNoMoreMessages) {
     runtime.Step();
     EXPECT_EQ(currency->SubscriberCount(), 0u);
     EXPECT_EQ(language->SubscriberCount(), 0u);
+}
+
+// A reward that lands once the hub is torn down finds counters whose animators have no
+// controller any more: it animates nothing and logs nothing, while a live counter still reacts.
+TEST_F(ResourceHudTest, ALandingOnACounterWhoseAnimatorLostItsControllerLogsNothing) {
+    platform::Animator* coins = hud->_coinsAnimator.Get();
+    ASSERT_NE(coins, nullptr);
+    ASSERT_NE(coins->runtimeAnimatorController(), nullptr);
+    platform::LogCapture log;
+    hud->CoinsGainAnimation();
+    EXPECT_EQ(log.Count(platform::LogType::Warning), 0u);
+    coins->SetController(static_cast<platform::AnimatorController*>(nullptr));
+    hud->CoinsGainAnimation();
+    hud->CoinsSpendAnimation();
+    EXPECT_EQ(log.Count(platform::LogType::Warning), 0u) << (log.Lines().empty() ? "" : log.Lines().front().condition);
 }
