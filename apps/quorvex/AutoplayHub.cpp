@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <string_view>
 #include <tuple>
 
@@ -263,6 +265,30 @@ std::tuple<int32_t, int32_t, int32_t> Worth(ICharacterStatsSystem* stats, const 
     return {stat, RarityRank(gear.gearRarity), gear.gearLevel};
 }
 
+// Whether a weapon of kind `a` at attack `statA` kills faster than one of kind `b` at `statB`,
+// by their records on the latest chapter both were played through for a minute or more, each
+// rate scaled by the stat it would have against the stat it was measured at; a margin keeps a
+// close call from swapping back and forth. None when no chapter has both: the stats decide then,
+// and the other kind gets its try.
+std::optional<bool> KillsFaster(const std::map<std::pair<std::string, std::string>, WeaponRuns>& runs, const std::string& a,
+                                int32_t statA, const std::string& b, int32_t statB) {
+    constexpr int64_t MinimumSeconds = 60;
+    constexpr double Margin = 1.1;
+    const auto rate = [&](const std::string& kind, const std::string& chapter, int32_t stat) -> std::optional<double> {
+        const auto it = runs.find({kind, chapter});
+        if (it == runs.end() || it->second.seconds < MinimumSeconds) return std::nullopt;
+        const double perSecond = static_cast<double>(it->second.kills) / static_cast<double>(it->second.seconds);
+        return it->second.attack > 0 ? perSecond * stat / it->second.attack : perSecond;
+    };
+    for (auto it = runs.rbegin(); it != runs.rend(); ++it) {
+        if (it->first.first != a) continue;
+        const auto rateA = rate(a, it->first.second, statA);
+        const auto rateB = rate(b, it->first.second, statB);
+        if (rateA && rateB) return *rateA > *rateB * Margin;
+    }
+    return std::nullopt;
+}
+
 const std::string& EquippedId(const PlayerState& state, GearType type) {
     switch (type) {
         case GearType::Headwear: return state.equippedHeadwearId;
@@ -380,20 +406,29 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseMerge(const HubView& hub) {
 }
 
 // Gear into empty slots, and in place of what is worn the gear that adds the most to the
-// character's attack or health.
+// character's attack or health; weapons of different kinds by what they killed.
 std::optional<Autoplay::HubAction> Autoplay::ChooseEquip(const HubView& hub) {
     auto statsSystem = hub.game.TryResolve<ICharacterStatsSystem>();
     ICharacterStatsSystem* stats = statsSystem.get();
+    static const std::map<std::pair<std::string, std::string>, WeaponRuns> noRuns;
+    const auto& runs = _setup.plan ? _setup.plan->tally().weaponRuns : noRuns;
     for (int32_t t = 0; t <= static_cast<int32_t>(GearType::Weapon); ++t) {
         const GearType type = static_cast<GearType>(t);
+        const auto beats = [&](const PlayerStateGearData& a, const PlayerStateGearData& b) {
+            if (type == GearType::Weapon && a.gearAssetId != b.gearAssetId) {
+                const auto statOf = [&](const PlayerStateGearData& gear) { return std::get<0>(Worth(stats, gear)); };
+                if (auto faster = KillsFaster(runs, a.gearAssetId, statOf(a), b.gearAssetId, statOf(b))) return *faster;
+            }
+            return Worth(stats, a) > Worth(stats, b);
+        };
         const std::string& worn = EquippedId(hub.state, type);
         const PlayerStateGearData* wornGear = FindGear(hub.state, worn);
         const PlayerStateGearData* best = nullptr;
         for (const auto& gear : hub.state.gearData) {
             if (gear.id == worn || GearItemHelper::FromStringToEnumGearType(gear.gearType) != type) continue;
-            if (!best || Worth(stats, gear) > Worth(stats, *best)) best = &gear;
+            if (!best || beats(gear, *best)) best = &gear;
         }
-        if (!best || (wornGear && Worth(stats, *best) <= Worth(stats, *wornGear))) continue;
+        if (!best || (wornGear && !beats(*best, *wornGear))) continue;
         const std::string typeName = GearItemHelper::FromEnumToStringGearType(type);
         std::vector<std::string> buttons{"CharacterButton"};
         // A worn item goes off first: its slot then lists what can take its place.
@@ -727,6 +762,19 @@ bool Autoplay::TickHubWindow() {
     // Anything else a player closes once it has looked at it.
     if (_runtime.frameCount() - _topSince >= CloseAfterFrames && PressNamed("CloseButton")) return true;
     return false;
+}
+
+void Autoplay::NoteWeaponRun(const std::string& chapter, int32_t kills, int32_t seconds) {
+    platform::Container* game = GameContainer();
+    auto stateSystem = game ? game->TryResolve<PlayerStateSystem>() : nullptr;
+    if (!_setup.plan || !stateSystem || seconds <= 0) return;
+    const PlayerStateGearData* weapon = FindGear(stateSystem->State(), stateSystem->State().equippedWeaponId);
+    if (!weapon) return;
+    auto stats = game->TryResolve<ICharacterStatsSystem>();
+    WeaponRuns& runs = _setup.plan->tally().weaponRuns[{weapon->gearAssetId, chapter}];
+    runs.kills += kills;
+    runs.seconds += seconds;
+    runs.attack = stats ? stats->GetBaseValueForGear(*weapon).first : 0;
 }
 
 void Autoplay::NoteProfile() {

@@ -39,6 +39,16 @@ DayPlan DayPlan::LoadOrBegin(const fs::path& dataFolder, int days, DateTime firs
         std::string key, value;
         for (std::string line; std::getline(in, line);) {
             std::istringstream fields(line);
+            if (line.starts_with("weapon-run ")) {
+                // "weapon-run axe 2-1 kills seconds attack"; a line that does not read is dropped,
+                // the weapons are then weighed by their stats again.
+                std::string kind, chapter;
+                WeaponRuns runs;
+                fields >> key >> kind >> chapter >> runs.kills >> runs.seconds >> runs.attack;
+                if (fields && runs.kills >= 0 && runs.seconds > 0 && runs.attack >= 0)
+                    plan._tally.weaponRuns[{kind, chapter}] = runs;
+                continue;
+            }
             if (fields >> key) {
                 std::getline(fields >> std::ws, value);
                 values[key] = value;
@@ -138,6 +148,8 @@ void DayPlan::Save() const {
             << t.trialsPlayed << "\nrevives " << t.revives << "\nhub-actions " << t.hubActions << "\nquests-done " << t.questsDone
             << "\nchapters-won " << t.chaptersWon << "\nplayer-level " << t.playerLevel << "\ngear-owned " << t.gearOwned
             << "\ncoins " << t.coins << "\ngems " << t.gems << "\n";
+        for (const auto& [at, runs] : t.weaponRuns)
+            out << "weapon-run " << at.first << " " << at.second << " " << runs.kills << " " << runs.seconds << " " << runs.attack << "\n";
         out.flush();
         if (!out) throw platform::IOException("cannot write " + next.string());
     }
