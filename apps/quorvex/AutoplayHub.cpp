@@ -10,6 +10,7 @@
 
 #include "Autoplay.h"
 #include "DayPlan.h"
+#include "WeaponChoice.h"
 
 #include "platform/assets/BuiltinAssets.h"
 #include "platform/di/Container.h"
@@ -265,30 +266,6 @@ std::tuple<int32_t, int32_t, int32_t> Worth(ICharacterStatsSystem* stats, const 
     return {stat, RarityRank(gear.gearRarity), gear.gearLevel};
 }
 
-// Whether a weapon of kind `a` at attack `statA` kills faster than one of kind `b` at `statB`,
-// by their records on the latest chapter both were played through for a minute or more, each
-// rate scaled by the stat it would have against the stat it was measured at; a margin keeps a
-// close call from swapping back and forth. None when no chapter has both: the stats decide then,
-// and the other kind gets its try.
-std::optional<bool> KillsFaster(const std::map<std::pair<std::string, std::string>, WeaponRuns>& runs, const std::string& a,
-                                int32_t statA, const std::string& b, int32_t statB) {
-    constexpr int64_t MinimumSeconds = 60;
-    constexpr double Margin = 1.1;
-    const auto rate = [&](const std::string& kind, const std::string& chapter, int32_t stat) -> std::optional<double> {
-        const auto it = runs.find({kind, chapter});
-        if (it == runs.end() || it->second.seconds < MinimumSeconds) return std::nullopt;
-        const double perSecond = static_cast<double>(it->second.kills) / static_cast<double>(it->second.seconds);
-        return it->second.attack > 0 ? perSecond * stat / it->second.attack : perSecond;
-    };
-    for (auto it = runs.rbegin(); it != runs.rend(); ++it) {
-        if (it->first.first != a) continue;
-        const auto rateA = rate(a, it->first.second, statA);
-        const auto rateB = rate(b, it->first.second, statB);
-        if (rateA && rateB) return *rateA > *rateB * Margin;
-    }
-    return std::nullopt;
-}
-
 const std::string& EquippedId(const PlayerState& state, GearType type) {
     switch (type) {
         case GearType::Headwear: return state.equippedHeadwearId;
@@ -410,7 +387,7 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseMerge(const HubView& hub) {
 std::optional<Autoplay::HubAction> Autoplay::ChooseEquip(const HubView& hub) {
     auto statsSystem = hub.game.TryResolve<ICharacterStatsSystem>();
     ICharacterStatsSystem* stats = statsSystem.get();
-    static const std::map<std::pair<std::string, std::string>, WeaponRuns> noRuns;
+    static const WeaponRecord noRuns;
     const auto& runs = _setup.plan ? _setup.plan->tally().weaponRuns : noRuns;
     for (int32_t t = 0; t <= static_cast<int32_t>(GearType::Weapon); ++t) {
         const GearType type = static_cast<GearType>(t);
@@ -423,12 +400,16 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseEquip(const HubView& hub) {
         };
         const std::string& worn = EquippedId(hub.state, type);
         const PlayerStateGearData* wornGear = FindGear(hub.state, worn);
+        // A weapon kind stuck on the chapter gives way to the best of the kinds not yet tried there.
+        const std::string chapter = ChapterName(hub.stateSystem->GetCurrentSelectedChapter());
+        const bool stuck = type == GearType::Weapon && wornGear && StuckOn(runs, wornGear->gearAssetId, chapter);
         const PlayerStateGearData* best = nullptr;
         for (const auto& gear : hub.state.gearData) {
             if (gear.id == worn || GearItemHelper::FromStringToEnumGearType(gear.gearType) != type) continue;
-            if (!best || beats(gear, *best)) best = &gear;
+            if (stuck && PlayedOn(runs, gear.gearAssetId, chapter)) continue;
+            if (!best || (stuck ? Worth(stats, gear) > Worth(stats, *best) : beats(gear, *best))) best = &gear;
         }
-        if (!best || (wornGear && !beats(*best, *wornGear))) continue;
+        if (!best || (wornGear && !stuck && !beats(*best, *wornGear))) continue;
         const std::string typeName = GearItemHelper::FromEnumToStringGearType(type);
         std::vector<std::string> buttons{"CharacterButton"};
         // A worn item goes off first: its slot then lists what can take its place.
@@ -764,7 +745,7 @@ bool Autoplay::TickHubWindow() {
     return false;
 }
 
-void Autoplay::NoteWeaponRun(const std::string& chapter, int32_t kills, int32_t seconds) {
+void Autoplay::NoteWeaponRun(const std::string& chapter, int32_t kills, int32_t seconds, bool won) {
     platform::Container* game = GameContainer();
     auto stateSystem = game ? game->TryResolve<PlayerStateSystem>() : nullptr;
     if (!_setup.plan || !stateSystem || seconds <= 0) return;
@@ -775,6 +756,8 @@ void Autoplay::NoteWeaponRun(const std::string& chapter, int32_t kills, int32_t 
     runs.kills += kills;
     runs.seconds += seconds;
     runs.attack = stats ? stats->GetBaseValueForGear(*weapon).first : 0;
+    ++runs.levels;
+    runs.wins += won ? 1 : 0;
 }
 
 void Autoplay::NoteProfile() {

@@ -40,12 +40,12 @@ DayPlan DayPlan::LoadOrBegin(const fs::path& dataFolder, int days, DateTime firs
         for (std::string line; std::getline(in, line);) {
             std::istringstream fields(line);
             if (line.starts_with("weapon-run ")) {
-                // "weapon-run axe 2-1 kills seconds attack"; a line that does not read is dropped,
+                // "weapon-run axe 2-1 kills seconds attack levels wins"; a line that does not read is dropped,
                 // the weapons are then weighed by their stats again.
                 std::string kind, chapter;
                 WeaponRuns runs;
-                fields >> key >> kind >> chapter >> runs.kills >> runs.seconds >> runs.attack;
-                if (fields && runs.kills >= 0 && runs.seconds > 0 && runs.attack >= 0)
+                fields >> key >> kind >> chapter >> runs.kills >> runs.seconds >> runs.attack >> runs.levels >> runs.wins;
+                if (fields && runs.kills >= 0 && runs.seconds > 0 && runs.attack >= 0 && runs.wins >= 0 && runs.levels >= runs.wins)
                     plan._tally.weaponRuns[{kind, chapter}] = runs;
                 continue;
             }
@@ -149,7 +149,8 @@ void DayPlan::Save() const {
             << "\nchapters-won " << t.chaptersWon << "\nplayer-level " << t.playerLevel << "\ngear-owned " << t.gearOwned
             << "\ncoins " << t.coins << "\ngems " << t.gems << "\n";
         for (const auto& [at, runs] : t.weaponRuns)
-            out << "weapon-run " << at.first << " " << at.second << " " << runs.kills << " " << runs.seconds << " " << runs.attack << "\n";
+            out << "weapon-run " << at.first << " " << at.second << " " << runs.kills << " " << runs.seconds << " " << runs.attack << " " << runs.levels
+                << " " << runs.wins << "\n";
         out.flush();
         if (!out) throw platform::IOException("cannot write " + next.string());
     }

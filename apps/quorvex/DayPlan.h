@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/compat/DateTime.h"
 
@@ -16,7 +17,11 @@ struct WeaponRuns {
     int64_t kills = 0;
     int64_t seconds = 0;
     int32_t attack = 0;
+    int32_t levels = 0;
+    int32_t wins = 0;
 };
+// By weapon kind ("axe") and chapter ("2-1").
+using WeaponRecord = std::map<std::pair<std::string, std::string>, WeaponRuns>;
 
 // What the autoplay has done on one profile so far; carried from start to start, and kept in
 // the data folder so that a runner killed mid-day carries on where it was.
@@ -33,8 +38,7 @@ struct PlayTally {
     int32_t gearOwned = 0;
     int64_t coins = 0;
     int64_t gems = 0;
-    // By weapon kind ("axe") and chapter ("2-1").
-    std::map<std::pair<std::string, std::string>, WeaponRuns> weaponRuns;
+    WeaponRecord weaponRuns;
 };
 
 // The phone's days: the app is started at set hours and closed when the player is done with it.
