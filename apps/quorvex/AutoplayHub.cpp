@@ -409,7 +409,10 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseEquip(const HubView& hub) {
             if (stuck && PlayedOn(runs, gear.gearAssetId, chapter)) continue;
             if (!best || (stuck ? Worth(stats, gear) > Worth(stats, *best) : beats(gear, *best))) best = &gear;
         }
-        if (!best || (wornGear && !stuck && !beats(*best, *wornGear))) continue;
+        // A kind given its try on the chapter keeps it until it has played there.
+        const bool onTrial =
+            type == GearType::Weapon && wornGear && best && OnItsTry(runs, wornGear->gearAssetId, best->gearAssetId, chapter);
+        if (!best || onTrial || (wornGear && !stuck && !beats(*best, *wornGear))) continue;
         const std::string typeName = GearItemHelper::FromEnumToStringGearType(type);
         std::vector<std::string> buttons{"CharacterButton"};
         // A worn item goes off first: its slot then lists what can take its place.

@@ -40,8 +40,8 @@ DayPlan DayPlan::LoadOrBegin(const fs::path& dataFolder, int days, DateTime firs
         for (std::string line; std::getline(in, line);) {
             std::istringstream fields(line);
             if (line.starts_with("weapon-run ")) {
-                // "weapon-run axe 2-1 kills seconds attack levels wins"; a line that does not read is dropped,
-                // the weapons are then weighed by their stats again.
+                // "weapon-run axe 2-1 kills seconds attack levels wins"; a line that does not read is
+                // dropped, and that kind is weighed by its stats there again.
                 std::string kind, chapter;
                 WeaponRuns runs;
                 fields >> key >> kind >> chapter >> runs.kills >> runs.seconds >> runs.attack >> runs.levels >> runs.wins;
@@ -149,8 +149,8 @@ void DayPlan::Save() const {
             << "\nchapters-won " << t.chaptersWon << "\nplayer-level " << t.playerLevel << "\ngear-owned " << t.gearOwned
             << "\ncoins " << t.coins << "\ngems " << t.gems << "\n";
         for (const auto& [at, runs] : t.weaponRuns)
-            out << "weapon-run " << at.first << " " << at.second << " " << runs.kills << " " << runs.seconds << " " << runs.attack << " " << runs.levels
-                << " " << runs.wins << "\n";
+            out << "weapon-run " << at.first << " " << at.second << " " << runs.kills << " " << runs.seconds << " " << runs.attack
+                << " " << runs.levels << " " << runs.wins << "\n";
         out.flush();
         if (!out) throw platform::IOException("cannot write " + next.string());
     }

@@ -44,4 +44,10 @@ inline bool PlayedOn(const WeaponRecord& runs, const std::string& kind, const st
     return runs.contains({kind, chapter});
 }
 
+// The worn kind was put on in place of `stuck` on the chapter and has not played it yet: it keeps
+// its try there, whatever older chapters say of the two.
+inline bool OnItsTry(const WeaponRecord& runs, const std::string& worn, const std::string& stuck, const std::string& chapter) {
+    return !PlayedOn(runs, worn, chapter) && StuckOn(runs, stuck, chapter);
+}
+
 }  // namespace quorvex

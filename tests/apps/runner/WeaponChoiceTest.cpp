@@ -53,6 +53,10 @@ TEST(WeaponChoice, AKindIsStuckAfterLosingSeveralLevelsOfAChapter) {
     EXPECT_FALSE(StuckOn(runs, "bat", "2-3"));
     EXPECT_TRUE(PlayedOn(runs, "hammer", "2-3"));
     EXPECT_FALSE(PlayedOn(runs, "hammer", "2-2"));
+    // The bat put on in the stuck axe's place plays 2-3 before older chapters may bring the axe back.
+    EXPECT_TRUE(OnItsTry(runs, "bat", "axe", "2-3"));
+    EXPECT_FALSE(OnItsTry(runs, "hammer", "axe", "2-3")) << "the hammer has had its try";
+    EXPECT_FALSE(OnItsTry(runs, "bat", "axe", "2-2")) << "the axe is not stuck on 2-2";
 }
 
 // The record is carried from start to start in the plan's file; a line of it that does not read
