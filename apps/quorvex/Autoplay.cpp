@@ -213,6 +213,7 @@ void Autoplay::OnHubEntered(const GameStateMetagameContext& context) {
     if (coins > 0) line += ", " + std::to_string(coins) + " coins";
     if (level.revived) line += ", revived with a token";
     Print(line);
+    if (!level.trial) NoteWeaponRun(level.chapter, level.kills, level.seconds, won);
     if (auto* plan = _setup.plan) {
         auto& tally = plan->tally();
         if (level.trial) tally.trialsPlayed += level.counted ? 0 : 1;

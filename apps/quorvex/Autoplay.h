@@ -164,6 +164,8 @@ private:
     bool TickHubWindow();
     bool TickQuestsWindow();
     void NoteProfile();
+    // The level just played into the worn weapon kind's record (its kills and time on the chapter).
+    void NoteWeaponRun(const std::string& chapter, int32_t kills, int32_t seconds, bool won);
     // "power: attack 120, health 300": the character's stats as the start's hub first shows.
     void PrintPower();
 

@@ -3,11 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <string_view>
 #include <tuple>
 
 #include "Autoplay.h"
 #include "DayPlan.h"
+#include "WeaponChoice.h"
 
 #include "platform/assets/BuiltinAssets.h"
 #include "platform/di/Container.h"
@@ -402,20 +405,36 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseMerge(const HubView& hub) {
 }
 
 // Gear into empty slots, and in place of what is worn the gear that adds the most to the
-// character's attack or health.
+// character's attack or health; weapons of different kinds by what they killed.
 std::optional<Autoplay::HubAction> Autoplay::ChooseEquip(const HubView& hub) {
     auto statsSystem = hub.game.TryResolve<ICharacterStatsSystem>();
     ICharacterStatsSystem* stats = statsSystem.get();
+    static const WeaponRecord noRuns;
+    const auto& runs = _setup.plan ? _setup.plan->tally().weaponRuns : noRuns;
     for (int32_t t = 0; t <= static_cast<int32_t>(GearType::Weapon); ++t) {
         const GearType type = static_cast<GearType>(t);
+        const auto beats = [&](const PlayerStateGearData& a, const PlayerStateGearData& b) {
+            if (type == GearType::Weapon && a.gearAssetId != b.gearAssetId) {
+                const auto statOf = [&](const PlayerStateGearData& gear) { return std::get<0>(Worth(stats, gear)); };
+                if (auto faster = KillsFaster(runs, a.gearAssetId, statOf(a), b.gearAssetId, statOf(b))) return *faster;
+            }
+            return Worth(stats, a) > Worth(stats, b);
+        };
         const std::string& worn = EquippedId(hub.state, type);
         const PlayerStateGearData* wornGear = FindGear(hub.state, worn);
+        // A weapon kind stuck on the chapter gives way to the best of the kinds not yet tried there.
+        const std::string chapter = ChapterName(hub.stateSystem->GetCurrentSelectedChapter());
+        const bool stuck = type == GearType::Weapon && wornGear && StuckOn(runs, wornGear->gearAssetId, chapter);
         const PlayerStateGearData* best = nullptr;
         for (const auto& gear : hub.state.gearData) {
             if (gear.id == worn || GearItemHelper::FromStringToEnumGearType(gear.gearType) != type) continue;
-            if (!best || Worth(stats, gear) > Worth(stats, *best)) best = &gear;
+            if (stuck && PlayedOn(runs, gear.gearAssetId, chapter)) continue;
+            if (!best || (stuck ? Worth(stats, gear) > Worth(stats, *best) : beats(gear, *best))) best = &gear;
         }
-        if (!best || (wornGear && Worth(stats, *best) <= Worth(stats, *wornGear))) continue;
+        // A kind given its try on the chapter keeps it until it has played there.
+        const bool onTrial =
+            type == GearType::Weapon && wornGear && best && OnItsTry(runs, wornGear->gearAssetId, best->gearAssetId, chapter);
+        if (!best || onTrial || (wornGear && !stuck && !beats(*best, *wornGear))) continue;
         const std::string typeName = GearItemHelper::FromEnumToStringGearType(type);
         std::vector<std::string> buttons{"CharacterButton"};
         // A worn item goes off first: its slot then lists what can take its place.
@@ -752,6 +771,21 @@ bool Autoplay::TickHubWindow() {
     // Anything else a player closes once it has looked at it.
     if (_runtime.frameCount() - _topSince >= CloseAfterFrames && PressNamed("CloseButton")) return true;
     return false;
+}
+
+void Autoplay::NoteWeaponRun(const std::string& chapter, int32_t kills, int32_t seconds, bool won) {
+    platform::Container* game = GameContainer();
+    auto stateSystem = game ? game->TryResolve<PlayerStateSystem>() : nullptr;
+    if (!_setup.plan || !stateSystem || seconds <= 0) return;
+    const PlayerStateGearData* weapon = FindGear(stateSystem->State(), stateSystem->State().equippedWeaponId);
+    if (!weapon) return;
+    auto stats = game->TryResolve<ICharacterStatsSystem>();
+    WeaponRuns& runs = _setup.plan->tally().weaponRuns[{weapon->gearAssetId, chapter}];
+    runs.kills += kills;
+    runs.seconds += seconds;
+    runs.attack = stats ? stats->GetBaseValueForGear(*weapon).first : 0;
+    ++runs.levels;
+    runs.wins += won ? 1 : 0;
 }
 
 void Autoplay::NoteProfile() {

@@ -39,6 +39,16 @@ DayPlan DayPlan::LoadOrBegin(const fs::path& dataFolder, int days, DateTime firs
         std::string key, value;
         for (std::string line; std::getline(in, line);) {
             std::istringstream fields(line);
+            if (line.starts_with("weapon-run ")) {
+                // "weapon-run axe 2-1 kills seconds attack levels wins"; a line that does not read is
+                // dropped, and that kind is weighed by its stats there again.
+                std::string kind, chapter;
+                WeaponRuns runs;
+                fields >> key >> kind >> chapter >> runs.kills >> runs.seconds >> runs.attack >> runs.levels >> runs.wins;
+                if (fields && runs.kills >= 0 && runs.seconds > 0 && runs.attack >= 0 && runs.wins >= 0 && runs.levels >= runs.wins)
+                    plan._tally.weaponRuns[{kind, chapter}] = runs;
+                continue;
+            }
             if (fields >> key) {
                 std::getline(fields >> std::ws, value);
                 values[key] = value;
@@ -138,6 +148,9 @@ void DayPlan::Save() const {
             << t.trialsPlayed << "\nrevives " << t.revives << "\nhub-actions " << t.hubActions << "\nquests-done " << t.questsDone
             << "\nchapters-won " << t.chaptersWon << "\nplayer-level " << t.playerLevel << "\ngear-owned " << t.gearOwned
             << "\ncoins " << t.coins << "\ngems " << t.gems << "\n";
+        for (const auto& [at, runs] : t.weaponRuns)
+            out << "weapon-run " << at.first << " " << at.second << " " << runs.kills << " " << runs.seconds << " " << runs.attack
+                << " " << runs.levels << " " << runs.wins << "\n";
         out.flush();
         if (!out) throw platform::IOException("cannot write " + next.string());
     }

@@ -2,12 +2,26 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/compat/DateTime.h"
 
 namespace quorvex {
+
+// The levels a kind of weapon was played through on one chapter: what it killed, in how long, and
+// the weapon's attack stat the last time. Its kill rate is what the autoplay weighs weapons by.
+struct WeaponRuns {
+    int64_t kills = 0;
+    int64_t seconds = 0;
+    int32_t attack = 0;
+    int32_t levels = 0;
+    int32_t wins = 0;
+};
+// By weapon kind ("axe") and chapter ("2-1").
+using WeaponRecord = std::map<std::pair<std::string, std::string>, WeaponRuns>;
 
 // What the autoplay has done on one profile so far; carried from start to start, and kept in
 // the data folder so that a runner killed mid-day carries on where it was.
@@ -24,6 +38,7 @@ struct PlayTally {
     int32_t gearOwned = 0;
     int64_t coins = 0;
     int64_t gems = 0;
+    WeaponRecord weaponRuns;
 };
 
 // The phone's days: the app is started at set hours and closed when the player is done with it.
