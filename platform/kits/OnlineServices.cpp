@@ -24,7 +24,7 @@ bool OnlineServices::IsInitialized() { return initialized; }
 
 int32_t OnlineServices::initializationCount() { return initializations; }
 
-void OnlineServices::ResetForTests() {
+void OnlineServices::Reset() {
     initialized = false;
     initializations = 0;
 }

@@ -13,9 +13,11 @@ public:
     // Finishes when the layer is up: one frame after the first call, as the kits' answers land.
     static Task<> InitializeAsync();
     static bool IsInitialized();
-    // How many times the layer was brought up in this process (tests reset it between runtimes).
+    // How many times the layer was brought up since the last reset.
     static int32_t initializationCount();
-    static void ResetForTests();
+    // Down again, as in a new process: each start of the app in one process (and each test's
+    // runtime) brings it up anew, a frame after its first call.
+    static void Reset();
 };
 
 }  // namespace platform

@@ -4,16 +4,32 @@
 
 #include "platform/Exceptions.h"
 #include "platform/assets/SceneLoader.h"
+#include "platform/kits/OnlineServices.h"
+
+#include "DataSource/Serialization/BinaryWriterExtension.h"
 
 #include "App/Boot/BootScreen.h"
 #include "App/Scopes/QuorvexScope.h"
 #include "App/Scopes/MetagameScope.h"
 
 namespace quorvex {
+namespace {
+
+// A process that boots the app again (the runner's runs and starts, a bench's repetitions) boots
+// it from what a new process holds: an online layer still up from the last boot would end the
+// start-up a frame sooner (and move every level timer of the day a frame on), and a mask table
+// already drawn would leave the seeded generators one draw behind.
+void ResetWhatOutlivesAnApp() {
+    BinaryWriterExtension::ResetNoise();
+    platform::OnlineServices::Reset();
+}
+
+}  // namespace
 
 GameBoot::GameBoot(const std::filesystem::path& persistentData, const std::filesystem::path& temporaryCache,
                    std::shared_ptr<platform::IRemoteConfigService> remoteConfig, std::shared_ptr<platform::IInternetProbe> internet)
     : _game(std::make_shared<GameScopeConfiguration>()) {
+    ResetWhatOutlivesAnApp();
     _game->persistentDataFolder = persistentData;
     _game->temporaryCacheFolder = temporaryCache;
     _game->remoteConfig = remoteConfig;

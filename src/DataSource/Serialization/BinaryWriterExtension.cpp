@@ -10,7 +10,8 @@ namespace quorvex {
 namespace {
 
 std::array<uint8_t, BinaryWriterExtension::RANDOM_NOISE_BUFFER_SIZE> noiseTable;
-std::once_flag noiseFilled;
+std::mutex noiseMutex;
+std::atomic<bool> noiseFilled{false};
 std::atomic<uint32_t> noiseIndex{0};
 
 void FillNoise() {
@@ -22,9 +23,21 @@ void FillNoise() {
 }  // namespace
 
 uint8_t BinaryWriterExtension::GetRandomByte() {
-    std::call_once(noiseFilled, FillNoise);
+    if (!noiseFilled.load(std::memory_order_acquire)) {
+        std::lock_guard lock(noiseMutex);
+        if (!noiseFilled.load(std::memory_order_relaxed)) {
+            FillNoise();
+            noiseFilled.store(true, std::memory_order_release);
+        }
+    }
     uint32_t index = (noiseIndex.fetch_add(1, std::memory_order_relaxed) + 1) % RANDOM_NOISE_BUFFER_SIZE;
     return noiseTable[index];
+}
+
+void BinaryWriterExtension::ResetNoise() {
+    std::lock_guard lock(noiseMutex);
+    noiseFilled.store(false, std::memory_order_release);
+    noiseIndex.store(0, std::memory_order_relaxed);
 }
 
 void BinaryWriterExtension::WriteObfuscated(platform::BinaryWriter& writer, std::string_view text) {

@@ -7,7 +7,7 @@
 using namespace platform;
 
 TEST(OnlineServicesTest, ComesUpOneFrameAfterTheFirstCallAndOnlyOnce) {
-    OnlineServices::ResetForTests();
+    OnlineServices::Reset();
     Runtime runtime;
     auto first = OnlineServices::InitializeAsync();
     auto waiting = OnlineServices::InitializeAsync();
@@ -18,5 +18,5 @@ TEST(OnlineServicesTest, ComesUpOneFrameAfterTheFirstCallAndOnlyOnce) {
     EXPECT_TRUE(OnlineServices::IsInitialized());
     EXPECT_TRUE(OnlineServices::InitializeAsync().IsCompleted());
     EXPECT_EQ(OnlineServices::initializationCount(), 1);
-    OnlineServices::ResetForTests();
+    OnlineServices::Reset();
 }

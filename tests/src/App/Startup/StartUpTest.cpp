@@ -356,7 +356,7 @@ TEST_F(StartUp, TheStartUpBringsUpOnlineServicesAdsAttributionProductsAndHaptics
     PlayerState profile = Profile(0, 10);
     profile.enableHaptics = true;
     StoreProfile(profile);
-    platform::OnlineServices::ResetForTests();
+    platform::OnlineServices::Reset();
     GameLoggerCapture lines;
     HeadlessApp app(data, cache, Offline());
     ASSERT_TRUE(app.RunUntilSeen("game GameStateNoInternet"));

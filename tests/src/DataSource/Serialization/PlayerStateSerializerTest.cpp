@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
+#include "platform/compat/RandomFactory.h"
+
+#include "DataSource/Serialization/BinaryWriterExtension.h"
 #include "DataSource/Serialization/GearDataSerializer.h"
 #include "DataSource/Serialization/SaveReadException.h"
 
@@ -477,4 +481,26 @@ TEST(PlayerStateSerializer, MasksCycleThroughOneTableOf128) {
     for (int i = 0; i < 127; ++i) BinaryWriterExtension::GetRandomByte();
     BinaryWriterExtension::WriteObfuscated(w, "x");
     EXPECT_EQ(w.Buffer()[0], w.Buffer()[6]) << "the 129th mask repeats the first";
+}
+
+// A new start of the app in the same process draws its table again from the one-off generators'
+// seeds and starts at entry 1, as a new process does: one seed masks alike in every start.
+TEST(PlayerStateSerializer, AResetDrawsTheTableAgainFromTheSeedsAndStartsOver) {
+    int drawn = 0;
+    platform::RandomFactory::SetSeedSource([&drawn] {
+        ++drawn;
+        return 12345;
+    });
+    BinaryWriterExtension::ResetNoise();
+    std::vector<uint8_t> first;
+    for (int i = 0; i < 5; ++i) first.push_back(BinaryWriterExtension::GetRandomByte());
+    EXPECT_EQ(drawn, 1);
+
+    BinaryWriterExtension::ResetNoise();
+    std::vector<uint8_t> again;
+    for (int i = 0; i < 5; ++i) again.push_back(BinaryWriterExtension::GetRandomByte());
+    EXPECT_EQ(drawn, 2) << "the table is drawn again after a reset";
+    EXPECT_EQ(again, first);
+    platform::RandomFactory::SetSeedSource(nullptr);
+    BinaryWriterExtension::ResetNoise();
 }
