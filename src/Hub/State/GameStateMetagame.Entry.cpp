@@ -5,7 +5,7 @@
 
 #include "Constants/ForgetContexts.h"
 #include "Data/Gear/GearType.h"
-#include "Data/Player/PlayerProfileConfiguration.h"
+#include "Data/PlayerRecords/PlayerProfileConfiguration.h"
 #include "Game/AudioService/IAudioSystem.h"
 #include "Contracts/IGameSceneSystem.h"
 #include "Game/GameManager/IGameManager.h"

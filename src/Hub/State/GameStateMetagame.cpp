@@ -1,7 +1,7 @@
 #include "Hub/State/GameStateMetagame.h"
 
 #include "Constants/ForgetContexts.h"
-#include "Data/Player/PlayerProfileConfiguration.h"
+#include "Data/PlayerRecords/PlayerProfileConfiguration.h"
 #include "Game/AudioService/IAudioSystem.h"
 #include "Game/TimeSystem/TimeWatcher.h"
 #include "Hub/Screens/BottomHudScreen.h"

@@ -16,7 +16,7 @@
 
 #include "Data/ActiveScreen.h"
 #include "Data/Gear/GearType.h"
-#include "Data/Player/PlayerStateGearData.h"
+#include "Data/PlayerRecords/PlayerStateGearData.h"
 #include "Data/Level/GameStateQuorvexContext.h"
 #include "Data/Level/TrialData.h"
 #include "Data/Level/TrialDifficulty.h"

@@ -8,7 +8,7 @@
 
 #include "platform/runtime/Runtime.h"
 
-#include "Game/SocialLogin/ISocialLoginSystem.h"
+#include "Game/AccountLink/ISocialLoginSystem.h"
 #include "support/FakeHandlers.h"
 #include "support/TempFolder.h"
 #include "support/TestProfile.h"

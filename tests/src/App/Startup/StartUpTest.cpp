@@ -74,7 +74,7 @@
 #include "SellX/SellXSystem/SellXCampaign.h"
 #include "Messages/App/Localization.h"
 #include "platform/json/Json.h"
-#include "App/SocialLogin/SocialLoginManagementService.h"
+#include "App/SignInProviders/SocialLoginManagementService.h"
 #include "Messages/UI/PointerHint.h"
 #include "Messages/UI/Screens.h"
 #include "Messages/UI/Tooltip.h"

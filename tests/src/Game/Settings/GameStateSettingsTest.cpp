@@ -24,7 +24,7 @@
 #include "Game/GameManager/GameManager.h"
 #include "Game/Settings/GameStateSettings.h"
 #include "Game/Settings/SettingsScreen.h"
-#include "Game/SocialLogin/ISocialLoginSystem.h"
+#include "Game/AccountLink/ISocialLoginSystem.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "support/FakeScreenSystem.h"
 #include "support/FakeHandlers.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Data/Player/PlayerState.h"
+#include "Data/PlayerRecords/PlayerState.h"
 #include "DataSource/Storage/IStateStorage.h"
 #include "Game/GameManager/GameManager.h"
 #include "Level/Run/Gameplay/QuorvexGameplaySystem.h"

@@ -1,4 +1,4 @@
-#include "App/SocialLogin/SocialLoginManagementService.h"
+#include "App/SignInProviders/SocialLoginManagementService.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "platform/kits/signin/StandInPlayerAuthentication.h"
 #include "platform/runtime/Runtime.h"
 
-#include "App/SocialLogin/GamesServiceProvider.h"
+#include "App/SignInProviders/GamesServiceProvider.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "support/FakeHandlers.h"
 

@@ -1,4 +1,4 @@
-#include "Game/SocialLogin/SocialLoginSystem.h"
+#include "Game/AccountLink/SocialLoginSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include "platform/runtime/Runtime.h"
 
 #include "App/CloudSave/CloudSaveSystem.h"
-#include "App/SocialLogin/SocialLoginManagementService.h"
+#include "App/SignInProviders/SocialLoginManagementService.h"
 #include "Constants/Rules.h"
 #include "DataSource/Serialization/PlayerStateSerializer.h"
 #include "Utils/Logging/GameLoggerCapture.h"
