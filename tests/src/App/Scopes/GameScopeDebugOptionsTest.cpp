@@ -16,6 +16,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::GameScopeDebugOptionsTest {
+
 namespace {
 
 // Records what the option asks of the social login system.
@@ -112,3 +114,5 @@ TEST(GameScopeDebugOptions, TheGearStatsShowTheCharacterUntilTheDebugValuesAreSw
     option("ShouldUseDebugGearStats").SetText("false");
     EXPECT_FLOAT_EQ(health(), 120);
 }
+
+}  // namespace quorvex::tests::GameScopeDebugOptionsTest

@@ -18,6 +18,8 @@
 #include "support/FakeHandlers.h"
 
 using namespace quorvex;
+namespace quorvex::tests::SocialLoginManagementServiceTest {
+
 using platform::AuthenticationMode;
 using platform::SignInStatus;
 
@@ -265,3 +267,5 @@ TEST(SocialLoginManagementService, ARefusedPlayerAuthenticationIsAnInternalError
     EXPECT_EQ(std::get<0>(login.GetResult()), SocialLoginResult::PluginInternalError);
     EXPECT_TRUE(log.Contains("refused"));
 }
+
+}  // namespace quorvex::tests::SocialLoginManagementServiceTest

@@ -87,6 +87,8 @@
 #include "support/TempFolder.h"
 
 using namespace quorvex;
+namespace quorvex::tests::StartUpTest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -747,3 +749,5 @@ TEST_F(StartUp, TheStartUpIntoTheHubIsTimedWithFrameNumbersFromTheRootScope) {
     EXPECT_NE(std::dynamic_pointer_cast<RootScreenSystem>(screens), nullptr);
     EXPECT_THROW(screens->CreateScreen<NoInternetScreen>(), platform::KeyNotFoundException);
 }
+
+}  // namespace quorvex::tests::StartUpTest

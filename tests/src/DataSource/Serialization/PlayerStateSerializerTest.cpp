@@ -9,6 +9,8 @@
 #include "DataSource/Serialization/SaveReadException.h"
 
 using namespace quorvex;
+namespace quorvex::tests::PlayerStateSerializerTest {
+
 using platform::BinaryReader;
 using platform::BinaryWriter;
 
@@ -478,3 +480,5 @@ TEST(PlayerStateSerializer, MasksCycleThroughOneTableOf128) {
     BinaryWriterExtension::WriteObfuscated(w, "x");
     EXPECT_EQ(w.Buffer()[0], w.Buffer()[6]) << "the 129th mask repeats the first";
 }
+
+}  // namespace quorvex::tests::PlayerStateSerializerTest

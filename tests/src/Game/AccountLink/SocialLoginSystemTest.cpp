@@ -26,6 +26,8 @@
 #include "support/TempFolder.h"
 
 using namespace quorvex;
+namespace quorvex::tests::SocialLoginSystemTest {
+
 using platform::SignInStatus;
 
 namespace {
@@ -407,3 +409,5 @@ TEST_F(SocialLogin, TheSaveTransfersWithoutTheirInputsOnlyWarn) {
     EXPECT_EQ(PlayerStateSerializer::AsPlayerState(object->bytes).coins, 321);
     EXPECT_EQ(object->metadata.customMetadata.at("app_secret"), "secret");
 }
+
+}  // namespace quorvex::tests::SocialLoginSystemTest

@@ -34,7 +34,7 @@
 
 using namespace quorvex;
 
-namespace settings_state_test {
+namespace quorvex::tests::GameStateSettingsTest {
 
 template <typename Req, typename Resp>
 using FakeHandler = fakes::Handler<Req, Resp>;
@@ -551,4 +551,4 @@ TEST(SettingsScreen, HidingAtOnceStopsTheCopiedText) {
     EXPECT_TRUE(play.IsCompleted());
 }
 
-}  // namespace settings_state_test
+}  // namespace quorvex::tests::GameStateSettingsTest

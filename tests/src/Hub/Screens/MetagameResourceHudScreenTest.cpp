@@ -12,6 +12,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::MetagameResourceHudScreenTest {
+
 namespace {
 
 using HudFormatHandler = fakes::Handler<ResourceFormatRequest, ResourceFormatResponse>;
@@ -159,3 +161,5 @@ TEST_F(ResourceHudTest, AGoneBarHearsNoMoreMessages) {
     EXPECT_EQ(currency->SubscriberCount(), 0u);
     EXPECT_EQ(language->SubscriberCount(), 0u);
 }
+
+}  // namespace quorvex::tests::MetagameResourceHudScreenTest

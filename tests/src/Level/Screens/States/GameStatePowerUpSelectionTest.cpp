@@ -28,6 +28,8 @@
 
 using namespace quorvex;
 using namespace quorvex::offerfixtures;
+namespace quorvex::tests::GameStatePowerUpSelectionTest {
+
 using platform::TaskStatus;
 
 namespace {
@@ -611,3 +613,5 @@ TEST_F(PanelPowerUpSelectionTest, AChoiceLeftOpenEndsWithThePage) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::GameStatePowerUpSelectionTest
