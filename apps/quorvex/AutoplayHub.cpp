@@ -41,7 +41,7 @@
 #include "Messages/Gear/CharacterStats.h"
 #include "Messages/PlayerState/Energy.h"
 #include "Data/Gear/GearType.h"
-#include "Data/Player/PlayerState.h"
+#include "Data/PlayerRecords/PlayerState.h"
 #include "Utils/GearItemHelper.h"
 #include "App/Scopes/GameScope.h"
 #include "App/Scopes/MetagameScope.h"

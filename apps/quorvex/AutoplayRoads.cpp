@@ -19,7 +19,7 @@
 #include "Data/ResourceType.h"
 #include "Data/Gear/GearRarityType.h"
 #include "Data/Gear/GearType.h"
-#include "Data/Player/PlayerState.h"
+#include "Data/PlayerRecords/PlayerState.h"
 #include "Game/GearMerge/GearMergeRules.h"
 #include "Game/Player/PlayerStateSystem.h"
 #include "Utils/GearItemHelper.h"

@@ -13,7 +13,7 @@
 #include "Data/Gear/GearLevelsData.h"
 #include "Data/Gear/GearRarityType.h"
 #include "Data/Gear/GearType.h"
-#include "Data/Player/PlayerStateGearData.h"
+#include "Data/PlayerRecords/PlayerStateGearData.h"
 
 namespace quorvex {
 

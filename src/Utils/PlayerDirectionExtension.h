@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/Player/PlayerDirection.h"
+#include "Data/PlayerRecords/PlayerDirection.h"
 
 namespace quorvex {
 

@@ -67,7 +67,7 @@
 #include "Contracts/IAdvertisingIDService.h"
 #include "Contracts/IAttributionService.h"
 #include "App/CloudSave/CloudSaveRegistration.h"
-#include "App/SocialLogin/SocialLoginRegistration.h"
+#include "App/SignInProviders/SocialLoginRegistration.h"
 #include "Contracts/ISocialLoginManagementService.h"
 #include "Messages/Analytics/Attribution.h"
 #include "Messages/App/DisplayResolution.h"

@@ -8,7 +8,7 @@
 #include "platform/devpanel/OptionContainer.h"
 #include "platform/di/Container.h"
 
-#include "Data/Player/PlayerState.h"
+#include "Data/PlayerRecords/PlayerState.h"
 
 namespace quorvex {
 

@@ -57,7 +57,7 @@
 #include "Game/Profile/ProfileRegistration.h"
 #include "Game/Settings/GameStateSettings.h"
 #include "Game/Settings/SettingsRegistration.h"
-#include "Game/SocialLogin/SocialLoginSystem.h"
+#include "Game/AccountLink/SocialLoginSystem.h"
 #include "App/Startup/GameStateChooseFileSave.h"
 #include "Game/Crate/CrateRegistration.h"
 #include "Game/Store/StoreConfiguration.h"

@@ -15,7 +15,7 @@
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Game/GearSystems/IGearAssetsSystem.h"
 #include "Game/Player/IStartupProfile.h"
-#include "Game/SocialLogin/ISocialLoginSystem.h"
+#include "Game/AccountLink/ISocialLoginSystem.h"
 #include "platform/compat/Math.h"
 #include "Messages/App/Reset.h"
 #include "Messages/Gear/CharacterStats.h"

@@ -6,7 +6,7 @@
 #include "AssetManagement/IAssetBundleService.h"
 #include "Contracts/IGameSceneSystem.h"
 #include "Contracts/IRewardViewSystem.h"
-#include "Data/Player/PlayerProfileConfiguration.h"
+#include "Data/PlayerRecords/PlayerProfileConfiguration.h"
 #include "Game/AudioService/IAudioSystem.h"
 #include "Game/Character/ICharacterSystem.h"
 #include "Contracts/ITrialsSystem.h"

@@ -4,7 +4,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
 
-#include "Data/Player/PlayerStatsConfiguration.h"
+#include "Data/PlayerRecords/PlayerStatsConfiguration.h"
 #include "FlyText/FlyTextConfiguration.h"
 #include "Level/Enemies/Boss/EnemyBossConfiguration.h"
 #include "Level/Enemies/EnemyConfiguration.h"

@@ -10,9 +10,9 @@
 
 #include "Game/GameManager/GameStateBase.h"
 #include "Game/Player/IStartupProfile.h"
-#include "Game/SocialLogin/GameStateChooseFileSaveContext.h"
+#include "Game/AccountLink/GameStateChooseFileSaveContext.h"
 #include "App/Startup/ChooseFileSaveScreen.h"
-#include "Game/SocialLogin/ISocialLoginSystem.h"
+#include "Game/AccountLink/ISocialLoginSystem.h"
 #include "App/Startup/StartupScreens.h"
 #include "Messages/Analytics/Reporting.h"
 #include "Messages/App/Haptics.h"

@@ -12,7 +12,7 @@
 #include "Game/GearSystems/IGearAssetsSystem.h"
 #include "Game/Player/IStartupProfile.h"
 #include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
-#include "Game/SocialLogin/ISocialLoginSystem.h"
+#include "Game/AccountLink/ISocialLoginSystem.h"
 #include "SellX/SellXSystem/ISellXSystem.h"
 
 namespace quorvex {

@@ -25,7 +25,7 @@
 #include "App/CloudSave/ICloudSaveSystem.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Game/GearSystems/IGearAssetsSystem.h"
-#include "Game/SocialLogin/ISocialLoginSystem.h"
+#include "Game/AccountLink/ISocialLoginSystem.h"
 #include "Game/Store/IStoreSystem.h"
 #include "DataSource/SellX/ISellXStateSystem.h"
 #include "SellX/SellXSystem/ISellXSystem.h"

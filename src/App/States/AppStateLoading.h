@@ -14,7 +14,7 @@
 #include "AssetManagement/IAssetBundleService.h"
 #include "Contracts/IDeviceStateRequests.h"
 #include "Contracts/IAttributionService.h"
-#include "Game/SocialLogin/ISocialLoginSystem.h"
+#include "Game/AccountLink/ISocialLoginSystem.h"
 #include "Game/TimeSystem/ITimeSystem.h"
 #include "Messages/Analytics/Reporting.h"
 #include "Messages/App/ChildScopes.h"

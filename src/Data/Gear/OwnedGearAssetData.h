@@ -5,8 +5,8 @@
 #include <string>
 
 #include "Data/Assets/AssetBundleLocation.h"
-#include "Data/Player/PlayerStateGearData.h"
-#include "Data/Player/PlayerStateGearDataHash.h"
+#include "Data/PlayerRecords/PlayerStateGearData.h"
+#include "Data/PlayerRecords/PlayerStateGearDataHash.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/scene/ObjectRef.h"
 

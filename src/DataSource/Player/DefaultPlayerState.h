@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/Player/PlayerState.h"
+#include "Data/PlayerRecords/PlayerState.h"
 
 namespace quorvex {
 

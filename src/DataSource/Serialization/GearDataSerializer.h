@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Data/Player/PlayerStateGearData.h"
+#include "Data/PlayerRecords/PlayerStateGearData.h"
 #include "platform/io/BinaryReader.h"
 #include "platform/io/BinaryWriter.h"
 

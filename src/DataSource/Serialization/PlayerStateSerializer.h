@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Data/Player/PlayerState.h"
+#include "Data/PlayerRecords/PlayerState.h"
 #include "DataSource/Serialization/BinaryReaderExtension.h"
 #include "DataSource/Serialization/BinaryWriterExtension.h"
 #include "platform/Exceptions.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "Data/Player/PlayerState.h"
+#include "Data/PlayerRecords/PlayerState.h"
 #include "DataSource/Storage/IStateStorage.h"
 
 namespace platform {

@@ -8,7 +8,7 @@
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
-#include "Data/Player/PlayerStatsConfiguration.h"
+#include "Data/PlayerRecords/PlayerStatsConfiguration.h"
 #include "Game/GameManager/IGameManager.h"
 #include "Data/GearConfigs/EvolveConfiguration.h"
 #include "Data/GearConfigs/GearAbilityConfiguration.h"

@@ -13,7 +13,7 @@
 #include "Contracts/ICharacterStatsRequests.h"
 #include "Data/Gear/GearAbilitiesOption.h"
 #include "Data/Gear/GearType.h"
-#include "Data/Player/PlayerStatsConfiguration.h"
+#include "Data/PlayerRecords/PlayerStatsConfiguration.h"
 #include "Game/Character/ICharacterStatsSystem.h"
 #include "Data/GearConfigs/EvolveConfiguration.h"
 #include "Data/GearConfigs/GearAbilityConfiguration.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "Data/Player/PlayerStateGearData.h"
+#include "Data/PlayerRecords/PlayerStateGearData.h"
 
 namespace quorvex {
 

@@ -11,7 +11,7 @@
 #include "platform/tasks/Task.h"
 
 #include "Data/Gear/GearType.h"
-#include "Data/Player/PlayerStateGearData.h"
+#include "Data/PlayerRecords/PlayerStateGearData.h"
 #include "Game/Character/GearSortingType.h"
 #include "Game/Character/InstantiatedGearData.h"
 #include "Game/GearSystems/IGearAssetsSystem.h"

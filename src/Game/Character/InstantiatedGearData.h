@@ -3,7 +3,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/scene/ObjectRef.h"
 
-#include "Data/Player/PlayerStateGearData.h"
+#include "Data/PlayerRecords/PlayerStateGearData.h"
 #include "UI/Tiles/Tiles.h"
 
 namespace quorvex {

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "Data/Gear/GearData.h"
-#include "Data/Player/PlayerStateGearData.h"
+#include "Data/PlayerRecords/PlayerStateGearData.h"
 #include "Data/RemoteX/ExtraEnergyPopUpData.h"
 #include "DataSource/IDataCollectionSource.h"
 #include "DataSource/IDataSource.h"

@@ -9,7 +9,7 @@
 #include "Data/ActiveScreen.h"
 #include "Data/Gear/GearData.h"
 #include "Data/Gear/GearType.h"
-#include "Data/Player/PlayerStateGearData.h"
+#include "Data/PlayerRecords/PlayerStateGearData.h"
 #include "Data/RemoteX/ExtraEnergyPopUpData.h"
 #include "DataSource/IDataCollectionSource.h"
 #include "DataSource/IDataSource.h"

@@ -9,7 +9,7 @@
 
 #include "Data/Gear/GearRarityType.h"
 #include "Data/Gear/GearType.h"
-#include "Data/Player/PlayerStateGearData.h"
+#include "Data/PlayerRecords/PlayerStateGearData.h"
 #include "Data/GearConfigs/GearLevelsConfiguration.h"
 
 namespace quorvex {

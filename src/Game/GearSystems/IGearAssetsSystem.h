@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Base/InsertionOrderedMap.h"
-#include "Data/Player/PlayerStateGearData.h"
-#include "Data/Player/PlayerStateGearDataHash.h"
+#include "Data/PlayerRecords/PlayerStateGearData.h"
+#include "Data/PlayerRecords/PlayerStateGearDataHash.h"
 #include "Shared/quorvex-templates-shared/CharacterGearSetter.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/ObjectRef.h"

@@ -14,7 +14,7 @@
 #include "platform/text/TextLabel.h"
 #include "platform/ui/Image.h"
 
-#include "Data/Player/PlayerProfileConfiguration.h"
+#include "Data/PlayerRecords/PlayerProfileConfiguration.h"
 #include "Data/RemoteX/LeaderboardData.h"
 
 namespace platform {

@@ -16,7 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 
-#include "Data/Player/PlayerProfileConfiguration.h"
+#include "Data/PlayerRecords/PlayerProfileConfiguration.h"
 #include "Game/Leaderboard/LeaderboardComponent.h"
 #include "UI/Screens/MenuScreen.h"
 #include "UI/WindowAnimator.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Data/Level/TrialDifficulty.h"
-#include "Data/Player/PlayerStateGearData.h"
-#include "Data/Player/SavedDailyCaseRewardData.h"
+#include "Data/PlayerRecords/PlayerStateGearData.h"
+#include "Data/PlayerRecords/SavedDailyCaseRewardData.h"
 #include "platform/runtime/SystemLanguage.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Data/Presentation/ICompleteHandle.h"
-#include "Data/Player/PlayerWalletUpdate.h"
+#include "Data/PlayerRecords/PlayerWalletUpdate.h"
 #include "Data/ResourceType.h"
 #include "Data/TransactionDetails.h"
 

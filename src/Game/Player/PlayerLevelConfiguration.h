@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Data/Player/PlayerLevelData.h"
+#include "Data/PlayerRecords/PlayerLevelData.h"
 #include "platform/assets/DataAsset.h"
 #include "platform/core/SerializableDictionary.h"
 

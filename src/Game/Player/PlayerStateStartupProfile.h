@@ -7,7 +7,7 @@
 
 #include "platform/di/ContainerBuilder.h"
 
-#include "Data/Player/PlayerState.h"
+#include "Data/PlayerRecords/PlayerState.h"
 #include "Game/Player/IStartupProfile.h"
 #include "Game/Player/PlayerStateSystem.h"
 

@@ -9,7 +9,7 @@
 #include "Contracts/ISellXStorage.h"
 #include "Data/RemoteX/ChapterData.h"
 #include "DataSource/IDataCollectionSource.h"
-#include "Data/Player/PlayerState.h"
+#include "Data/PlayerRecords/PlayerState.h"
 #include "DataSource/Storage/IStateStorage.h"
 #include "Game/Player/Handlers/IPlayerStateRecord.h"
 #include "Game/Player/IAnalyticsStateSystem.h"

@@ -13,7 +13,7 @@
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
-#include "Data/Player/PlayerProfileConfiguration.h"
+#include "Data/PlayerRecords/PlayerProfileConfiguration.h"
 #include "Game/GameManager/GameStateBase.h"
 #include "Game/Profile/GameStateProfileContext.h"
 #include "Game/Profile/ProfileScreen.h"

@@ -7,7 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
-#include "Data/Player/PlayerProfileConfiguration.h"
+#include "Data/PlayerRecords/PlayerProfileConfiguration.h"
 
 namespace platform {
 template <typename Owner>

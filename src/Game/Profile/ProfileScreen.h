@@ -17,7 +17,7 @@
 #include "platform/text/TextLabel.h"
 #include "platform/ui/Image.h"
 
-#include "Data/Player/PlayerProfileConfiguration.h"
+#include "Data/PlayerRecords/PlayerProfileConfiguration.h"
 #include "Game/Profile/PlayerInfoItemComponent.h"
 #include "Messages/App/Localization.h"
 #include "Messages/Social/Profile.h"

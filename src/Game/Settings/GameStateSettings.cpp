@@ -20,7 +20,7 @@
 #include "Game/GameAnalyticsSystem/Funnel/GameAnalyticsExtension.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Game/Settings/SettingsScreen.h"
-#include "Game/SocialLogin/ISocialLoginSystem.h"
+#include "Game/AccountLink/ISocialLoginSystem.h"
 #include "Utils/Logging/GameLogger.h"
 #include "Utils/Scene/UiRectExtension.h"
 #include "Utils/StringExtension.h"

@@ -16,7 +16,7 @@
 #include "Data/RemoteX/GameGlobalData.h"
 #include "DataSource/IDataSource.h"
 #include "Game/GameManager/GameStateBase.h"
-#include "Game/SocialLogin/GameStateChooseFileSaveContext.h"
+#include "Game/AccountLink/GameStateChooseFileSaveContext.h"
 #include "Messages/App/Localization.h"
 #include "Messages/Audio/Sound.h"
 #include "Messages/PlayerState/Settings.h"

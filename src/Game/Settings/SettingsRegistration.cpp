@@ -12,7 +12,7 @@
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Game/GameManager/IGameManager.h"
 #include "Game/Settings/GameStateSettings.h"
-#include "Game/SocialLogin/ISocialLoginSystem.h"
+#include "Game/AccountLink/ISocialLoginSystem.h"
 
 namespace quorvex {
 

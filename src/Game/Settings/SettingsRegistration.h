@@ -7,7 +7,7 @@
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
-#include "Game/SocialLogin/GameStateChooseFileSaveContext.h"
+#include "Game/AccountLink/GameStateChooseFileSaveContext.h"
 
 namespace quorvex {
 

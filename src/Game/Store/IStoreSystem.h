@@ -17,7 +17,7 @@
 #include "Contracts/IResourceHudScreen.h"
 #include "Contracts/IRewardViewSystem.h"
 #include "Data/AnyMap.h"
-#include "Data/Player/SavedDailyCaseRewardData.h"
+#include "Data/PlayerRecords/SavedDailyCaseRewardData.h"
 #include "Data/Resources/IResourceGroup.h"
 #include "Rewards/ResourceDispenser/IResourceDispenserSystem.h"
 #include "Utils/IResourceLocatorsController.h"

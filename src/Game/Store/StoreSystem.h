@@ -15,7 +15,7 @@
 #include "AssetManagement/IAssetBundleService.h"
 #include "Contracts/IAdSystemRequests.h"
 #include "Data/Gear/GearData.h"
-#include "Data/Player/SavedDailyCaseRewardData.h"
+#include "Data/PlayerRecords/SavedDailyCaseRewardData.h"
 #include "Data/RemoteX/GameGlobalData.h"
 #include "Data/RemoteX/RandomRewardDistributionData.h"
 #include "Data/ResourcesLocalizationConfiguration.h"

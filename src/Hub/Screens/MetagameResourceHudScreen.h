@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Contracts/IResourceHudScreen.h"
-#include "Data/Player/PlayerProfileConfiguration.h"
+#include "Data/PlayerRecords/PlayerProfileConfiguration.h"
 #include "Data/ResourceType.h"
 #include "Messages/PlayerState/Wallet.h"
 #include "Messages/App/Localization.h"

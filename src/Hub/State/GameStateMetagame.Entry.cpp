@@ -5,7 +5,7 @@
 
 #include "Constants/ForgetContexts.h"
 #include "Data/Gear/GearType.h"
-#include "Data/Player/PlayerProfileConfiguration.h"
+#include "Data/PlayerRecords/PlayerProfileConfiguration.h"
 #include "Game/AudioService/IAudioSystem.h"
 #include "Contracts/IGameSceneSystem.h"
 #include "Game/GameManager/IGameManager.h"
@@ -226,9 +226,9 @@ GameStateMetagame::EntryFlags GameStateMetagame::SetUpEntryUi(CancellationToken 
     TaskExtensions::ForgetQuietly(WaitForEnergyRefill(token), ForgetContexts::GameStateMetagame1);
     if (_buttonSubscriber)
         _clickSubscription = _buttonSubscriber->Subscribe([this](const ButtonClickedMessage& message) { HandleMenuButtonClick(message); });
-    _isSwipeSubscribed = false;
+    _navigation->ResetSwipeSubscribed();
     // With the hub tutorial off its steps are never stored, so swipes work from the start.
-    if (IsTutorialStepCompleted(TutorialType::StoreScreen) || !_metagameTutorialSystem->IsTutorialEnabled()) AttachSwipeHandler();
+    if (IsTutorialStepCompleted(TutorialType::StoreScreen) || !_metagameTutorialSystem->IsTutorialEnabled()) _navigation->AttachSwipeHandler();
     if (_interruptionCancellationTokenSource) _interruptionCancellationTokenSource->Dispose();
     _interruptionCancellationTokenSource.emplace();
 

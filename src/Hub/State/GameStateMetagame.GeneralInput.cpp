@@ -51,12 +51,12 @@ Task<bool> GameStateMetagame::ProcessGeneralInput(std::string inputButtonName, C
     auto self = shared_from_this();
     for (const PageButton& button : PageButtons) {
         if (inputButtonName != button.name) continue;
-        if (_activeScreen != button.page) co_await SwitchToScreen(button.page, token);
+        if (_navigation->activeScreen() != button.page) co_await SwitchToScreen(button.page, token);
         co_return false;
     }
 
     if (inputButtonName == "EvolveButton") {
-        if (_activeScreen == ActiveScreen::Evolve) co_return false;
+        if (_navigation->activeScreen() == ActiveScreen::Evolve) co_return false;
         if (IsEvolveLocked()) {
             if (BottomHudScreen* bar = _bottomHudScreen.Get())
                 TaskExtensions::ForgetQuietly(bar->PlayLockShakeAnimationSequence(SelectedBottomHudComponent::Evolve, token),
@@ -71,7 +71,7 @@ Task<bool> GameStateMetagame::ProcessGeneralInput(std::string inputButtonName, C
             TaskExtensions::ForgetQuietly(bar->PlayLockShakeAnimationSequence(locked, token), ForgetContexts::GameStateMetagame26);
     } else if (inputButtonName == "CoinsButton" || inputButtonName == "GemsButton") {
         const bool toCoins = inputButtonName == "CoinsButton";
-        if (_activeScreen != ActiveScreen::Store) {
+        if (_navigation->activeScreen() != ActiveScreen::Store) {
             if (co_await SwitchToScreen(ActiveScreen::Store, token)) co_await ScrollStore(toCoins, token);
         } else {
             // The store lays its lists out in the frame it is shown in.

@@ -1,5 +1,6 @@
 #include "Hub/State/GameStateMetagame.h"
 
+#include <utility>
 #include <vector>
 
 #include "Constants/ForgetContexts.h"
@@ -31,7 +32,7 @@ Task<> GameStateMetagame::RunPass(CancellationToken token) {
     CancellationTokenSource raceCts;
     CancellationTokenSource linked = CancellationTokenSource::CreateLinkedTokenSource({raceCts.Token(), token});
     const CancellationToken raceToken = linked.Token();
-    if (!_isSwipeSubscribed && IsTutorialStepCompleted(TutorialType::StoreScreen)) AttachSwipeHandler();
+    if (!_navigation->isSwipeSubscribed() && IsTutorialStepCompleted(TutorialType::StoreScreen)) _navigation->AttachSwipeHandler();
 
     std::vector<Task<>> waits;
     waits.reserve(8);
@@ -154,11 +155,7 @@ Task<> GameStateMetagame::WaitForBadgeClick(CancellationToken token) {
     _lastBadgeClick = co_await _badgeSystem->GetBadgeClick(token);
 }
 
-Task<> GameStateMetagame::WaitForSwipe(CancellationToken token) {
-    _lastSwipeDirection.reset();
-    auto wait = platform::WaitUntil([this] { return _lastSwipeDirection.has_value(); }, token);
-    co_await wait;
-}
+Task<> GameStateMetagame::WaitForSwipe(CancellationToken token) { return _navigation->WaitForSwipe(std::move(token)); }
 
 void GameStateMetagame::OnAppRefocus() {}
 
@@ -166,12 +163,12 @@ void GameStateMetagame::ApplyLocalization() { _isLocalizationChanged = false; }
 
 Task<bool> GameStateMetagame::ProcessHasInput(ButtonClickedMessage input, CancellationToken token) {
     auto self = shared_from_this();
-    if (_isSwitchingScreen) co_return false;
+    if (_navigation->isSwitchingScreen()) co_return false;
     if (!_metagameTutorialSystem->IsInputValid(input, token)) co_return false;
     TaskExtensions::ForgetQuietly(_metagameTutorialSystem->ProcessUserInput(input.buttonName, token), ForgetContexts::GameStateMetagame2);
 
     Task<bool> page;
-    switch (_activeScreen) {
+    switch (_navigation->activeScreen()) {
         case ActiveScreen::Store: page = ProcessStoreInput(input.buttonName, token); break;
         case ActiveScreen::Character: page = ProcessCharacterInput(input.buttonName, token); break;
         case ActiveScreen::Meta: page = ProcessMetaInput(input.buttonName, token); break;

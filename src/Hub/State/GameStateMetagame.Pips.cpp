@@ -23,11 +23,11 @@ void GameStateMetagame::UpdateLeaderboardButtonVisibility() {
     MetagameResourceHudScreen* resources = _resourceHudScreen.Get();
     if (!resources) return;
     const bool enabled = _leaderboardDataSource && _leaderboardDataSource->GetData(0).isLeaderboardEnabled;
-    resources->SetLeaderboardButtonVisibility(_playerStateSystem->GetCurrentLiveChapter() >= 3 && _activeScreen == ActiveScreen::Meta && enabled);
+    resources->SetLeaderboardButtonVisibility(_playerStateSystem->GetCurrentLiveChapter() >= 3 && _navigation->activeScreen() == ActiveScreen::Meta && enabled);
 }
 
 void GameStateMetagame::UpdatePatrolButtonVisibility() {
-    if (MetagameResourceHudScreen* resources = _resourceHudScreen.Get()) resources->SetPatrolButtonVisibility(_activeScreen == ActiveScreen::Meta);
+    if (MetagameResourceHudScreen* resources = _resourceHudScreen.Get()) resources->SetPatrolButtonVisibility(_navigation->activeScreen() == ActiveScreen::Meta);
 }
 
 // Before WelcomeToMeta the mark keeps whatever it showed.

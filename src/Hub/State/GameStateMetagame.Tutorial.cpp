@@ -74,25 +74,6 @@ void GameStateMetagame::TryInjectCalendarEventBadgeForTutorial() {
     if (BadgeView* badge = calendar->GetBadgeView().Get()) _metagameTutorialSystem->InjectCalendarEventBadge(badge->transform());
 }
 
-Task<> GameStateMetagame::CheckForRookieCalendarTutorialAfterLeaderboard(CancellationToken) {
-    if (!_metagameTutorialSystem || !_metagameTutorialSystem->IsTutorialEnabled()) co_return;
-    auto self = shared_from_this();
-    // The leaderboard tap ended the step without storing it; the transition it began would keep
-    // the hub to that one button for good.
-    if (_metagameTutorialSystem->isLeaderboardTutorialActive() &&
-        _metagameTutorialSystem->currentTutorialType() != TutorialType::LeaderboardTutorial) {
-        if (_setIsTutorialCompletedHandler)
-            _setIsTutorialCompletedHandler->Invoke(SetIsTutorialCompletedRequest{TutorialType::LeaderboardTutorial});
-        _metagameTutorialSystem->CompleteLeaderboardTutorialTransition();
-    }
-    if (!IsTutorialStepCompleted(TutorialType::LeaderboardTutorial) || IsTutorialStepCompleted(TutorialType::RookieCalendarEvent) ||
-        _playerStateSystem->GetCurrentLiveChapter() != 1)
-        co_return;
-    TryInjectCalendarEventBadgeForTutorial();
-    if (_badgeSystem) _badgeSystem->ShowAllImmediate();
-    co_await _metagameTutorialSystem->ShowRookieCalendarEventTutorial(CancellationToken::None());
-}
-
 Task<> GameStateMetagame::DelayedRewardCheck() {
     auto self = shared_from_this();
     co_await platform::Delay(kRewardCheckDelaySeconds, platform::DelayType::Scaled, CancellationToken::None());

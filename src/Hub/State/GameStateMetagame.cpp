@@ -1,7 +1,7 @@
 #include "Hub/State/GameStateMetagame.h"
 
 #include "Constants/ForgetContexts.h"
-#include "Data/Player/PlayerProfileConfiguration.h"
+#include "Data/PlayerRecords/PlayerProfileConfiguration.h"
 #include "Game/AudioService/IAudioSystem.h"
 #include "Game/TimeSystem/TimeWatcher.h"
 #include "Hub/Screens/BottomHudScreen.h"
@@ -27,8 +27,11 @@ GameStateMetagame::GameStateMetagame(GameStateMetagameServices services)
       _trialsPage(std::make_unique<HubTrialsPage>(static_cast<const GameStateMetagameServices&>(*this),
                                                   static_cast<IHubPageHost&>(*this))),
       _storePage(std::make_unique<HubStorePage>(static_cast<const GameStateMetagameServices&>(*this),
-                                                static_cast<IHubPageHost&>(*this))) {
-    _activeScreen = ActiveScreen::Meta;
+                                                static_cast<IHubPageHost&>(*this))),
+      _metaPage(std::make_unique<HubMetaPage>(static_cast<const GameStateMetagameServices&>(*this), static_cast<IHubPageHost&>(*this),
+                                              static_cast<IHubMetaPageHost&>(*this))),
+      _navigation(std::make_unique<HubNavigation>(static_cast<const GameStateMetagameServices&>(*this), static_cast<IHubPageHost&>(*this),
+                                                  static_cast<IHubNavigationHost&>(*this))) {
     if (_localizationChangedSubscriber)
         _localizationSubscription = _localizationChangedSubscriber->Subscribe([this](const LanguageChangedMessage&) { _isLocalizationChanged = true; });
     if (_profileUpdatedSubscriber)
@@ -90,7 +93,7 @@ void GameStateMetagame::RunExitSteps() {
     if (_exitStepsRun) return;
     _exitStepsRun = true;
     _clickSubscription.Dispose();
-    DetachSwipeHandler();
+    _navigation->DetachSwipeHandler();
     if (_metagameScreenSystem && _hudScreen.Get()) _metagameScreenSystem->DisposeScreen(platform::ObjectRef<MenuScreen>(_hudScreen));
     TimeWatcher::Instance()->StartTimer(TimeWatcher::TIMER_META);
     Cleanup();

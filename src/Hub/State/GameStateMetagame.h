@@ -16,7 +16,7 @@
 
 #include "Data/ActiveScreen.h"
 #include "Data/Gear/GearType.h"
-#include "Data/Player/PlayerStateGearData.h"
+#include "Data/PlayerRecords/PlayerStateGearData.h"
 #include "Data/Level/GameStateQuorvexContext.h"
 #include "Data/Level/TrialData.h"
 #include "Data/Level/TrialDifficulty.h"
@@ -31,6 +31,8 @@
 #include "Hub/State/GameStateMetagameServices.h"
 #include "Hub/State/HubCharacterPage.h"
 #include "Hub/State/HubEvolvePage.h"
+#include "Hub/State/HubMetaPage.h"
+#include "Hub/State/HubNavigation.h"
 #include "Hub/State/HubPageHost.h"
 #include "Hub/State/HubStorePage.h"
 #include "Hub/State/HubTrialsPage.h"
@@ -82,14 +84,16 @@ struct GameStateMetagameContext {
     std::string ToString() const { return isFromQuorvex ? "hub after a level" : "hub"; }
 };
 
-// The hub: the root state between levels. The character, evolve, trials and store pages are
-// classes of their own (HubCharacterPage, HubEvolvePage, HubTrialsPage, HubStorePage) that the
-// state hosts; the behaviour of the other pages and
-// chores lives in its own GameStateMetagame.<Part>.cpp, all on the fields below. It creates the
+// The hub: the root state between levels. The navigation between the main pages (HubNavigation)
+// and each page (HubMetaPage, HubCharacterPage, HubEvolvePage, HubTrialsPage, HubStorePage) are
+// classes of their own that the state hosts; the behaviour of its chores lives in its own
+// GameStateMetagame.<Part>.cpp, all on the fields below. It creates the
 // child scope "MetagameScope" for one run and releases it on every way out.
 class GameStateMetagame : public GameStateBase<GameStateMetagameContext>,
                           protected GameStateMetagameServices,
                           protected IHubPageHost,
+                          protected IHubNavigationHost,
+                          protected IHubMetaPageHost,
                           public std::enable_shared_from_this<GameStateMetagame> {
 public:
     using Context = GameStateMetagameContext;
@@ -108,7 +112,7 @@ public:
     platform::Task<bool> ProcessHasInput(ButtonClickedMessage input, platform::CancellationToken token);
     void HandleMenuButtonClick(const ButtonClickedMessage& message);
 
-    ActiveScreen activeScreen() const { return _activeScreen; }
+    ActiveScreen activeScreen() const { return _navigation->activeScreen(); }
     bool isUIVisible() const { return _isUIVisible; }
     bool isEvolveUnlocked() const { return _evolvePage->isUnlocked(); }
     bool isCleanedUp() const { return _cleanedUp; }
@@ -156,8 +160,6 @@ protected:
     platform::Task<> UnlockFeature(SelectedBottomHudComponent component, platform::CancellationToken token) override;
     platform::Task<> RunMainPageTutorial(platform::CancellationToken token);
     bool IsTutorialStepCompleted(TutorialType tutorialType) const override;
-    void AttachSwipeHandler();
-    void DetachSwipeHandler();
     // Click subscription, swipe handler, heads-up display, the "META" timer and Cleanup; each
     // only once, so any way out may run them.
     void RunExitSteps();
@@ -174,18 +176,19 @@ protected:
     void OnAppRefocus();
     void ApplyLocalization();
 
-    // Navigation between the main pages.
+    // Navigation between the main pages: the navigation's own steps, and what it asks of the
+    // state, which routes each page's outro and entry to the page.
     platform::Task<bool> SwitchToScreen(ActiveScreen nextScreen, platform::CancellationToken token) override;
-    std::pair<MainScreenFrom, MainScreenTo> GetMainScreenDirections(ActiveScreen nextScreen) const;
-    virtual void DeactivateVisuals(MainScreenFrom mainScreenFrom);
+    void DeactivateVisuals(MainScreenFrom mainScreenFrom);
     void ActivateVisuals(MainScreenTo mainScreenTo) override;
-    // The page's own screen, re-parented under its visuals root when it is activated; none for Meta.
-    platform::Transform* PageScreenTransform(MainScreenTo mainScreenTo) const;
-    virtual platform::Task<> PrepareMetaForOutroAnimation(ActiveScreen nextScreen, platform::CancellationToken token);
-    virtual platform::Task<> PrepareMetaForIntroAnimation(platform::CancellationToken token);
-    void OnSwipe(SwipeDirection swipeDirection);
+    platform::Transform* PageScreenTransform(MainScreenTo mainScreenTo) const override;
+    platform::Task<> LeavePage(MainScreenFrom page, ActiveScreen nextScreen, platform::CancellationToken token) override;
+    platform::Task<> EnterPage(MainScreenTo page, ActiveScreen previousScreen, platform::CancellationToken pageToken) override;
+    void OnActivePageChanged() override;
     std::optional<ActiveScreen> GetTargetScreenFromSwipe(SwipeDirection swipeDirection) const;
     virtual platform::Task<> ProcessSwipe(platform::CancellationToken token);
+    HubNavigation& navigation() { return *_navigation; }
+    const HubNavigation& navigation() const { return *_navigation; }
     virtual platform::Task<> HideUI(bool animated, bool includeBadges, bool includeResources, platform::CancellationToken token);
     virtual platform::Task<> ShowUI(bool animated, bool includeBadges, bool includeResources, platform::CancellationToken token);
 
@@ -195,13 +198,15 @@ protected:
     HubReferences CurrentHubReferences() const override;
     platform::Task<> ScrollStore(bool toCoins, platform::CancellationToken token);
 
-    // Main-screen input.
+    // Meta page: the page's own steps, which navigation and the loop reach through these.
+    virtual platform::Task<> PrepareMetaForOutroAnimation(ActiveScreen nextScreen, platform::CancellationToken token);
+    virtual platform::Task<> PrepareMetaForIntroAnimation(platform::CancellationToken token);
     virtual platform::Task<bool> ProcessMetaInput(std::string inputButtonName, platform::CancellationToken token);
-    virtual platform::Task<> CheckForRookieCalendarTutorialAfterLeaderboard(platform::CancellationToken token);
-    platform::Task<> OpenChaptersMap(platform::CancellationToken token);
+    std::shared_ptr<IMetaChapterSystem> metaChapterSystem() const override { return _metaChapterSystem; }
+    const std::string& cachedCountryCode() const override { return _cachedCountryCode; }
 
     // Level start and energy.
-    virtual platform::Task<> TryEnterQuorvex(platform::CancellationToken token);
+    platform::Task<> TryEnterQuorvex(platform::CancellationToken token) override;
     // The common end of every level start: transition, first-match bookkeeping, switch to the level.
     platform::Task<> EnterQuorvex(int32_t chapterIndex, GameStateQuorvexContext context, platform::CancellationToken token);
     virtual platform::Task<> EnterQuorvexAutomatically(platform::CancellationToken token);
@@ -221,14 +226,14 @@ protected:
     virtual void EnableMetaUiAfterTutorial();
     virtual bool HasPendingTutorials();
     virtual bool HasPendingTutorialsInOtherStates();
-    virtual void TryInjectCalendarEventBadgeForTutorial();
+    void TryInjectCalendarEventBadgeForTutorial() override;
     virtual platform::Task<> NavigateToStateWithPendingTutorial(platform::CancellationToken token);
     virtual platform::Task<> DelayedRewardCheck();
 
     // Hub button pips and visibility.
     virtual void UpdateStoreButtonExclaimerState();
-    virtual void UpdateEvolveButtonExclaimerState();
-    virtual void UpdatePatrolButtonRedPipState();
+    void UpdateEvolveButtonExclaimerState() override;
+    void UpdatePatrolButtonRedPipState() override;
     virtual void UpdateLeaderboardButtonVisibility();
     virtual void UpdatePatrolButtonVisibility();
     bool IsPatrolRewardCollectable();
@@ -247,7 +252,7 @@ protected:
     virtual platform::Task<> VirtualOnRunEvolve(platform::CancellationToken token);
     virtual platform::Task<> PrepareEvolveForOutroAnimation(ActiveScreen nextScreen);
     virtual platform::Task<bool> ProcessEvolveInput(std::string inputButtonName, platform::CancellationToken token);
-    virtual bool IsEvolveLocked();
+    bool IsEvolveLocked() override;
     HubEvolvePage& evolvePage() { return *_evolvePage; }
     std::string LocalizeHubText(const std::string& key) const override;
 
@@ -275,8 +280,8 @@ protected:
                                                  std::shared_ptr<IResourceLocatorsController> resourceLocators,
                                                  platform::CancellationToken token);
     virtual platform::Task<> HandleQuestGoNowNavigation(MainScreenTo targetScreen, platform::CancellationToken token);
-    virtual platform::Task<> ShowBadges(platform::CancellationToken token);
-    virtual platform::Task<> HideBadges(platform::CancellationToken token);
+    platform::Task<> ShowBadges(platform::CancellationToken token) override;
+    platform::Task<> HideBadges(platform::CancellationToken token) override;
     virtual platform::Task<bool> ProcessBadgeClick(platform::CancellationToken token);
     platform::Task<> ShowSellXPopup(std::shared_ptr<ShowPopupReaction> reaction, HubReferences references, platform::CancellationToken token);
     platform::Task<> OpenSellXCalendar(std::shared_ptr<OpenCalendarReaction> reaction, HubReferences references,
@@ -326,18 +331,16 @@ protected:
     std::unique_ptr<HubEvolvePage> _evolvePage;
     std::unique_ptr<HubTrialsPage> _trialsPage;
     std::unique_ptr<HubStorePage> _storePage;
+    std::unique_ptr<HubMetaPage> _metaPage;
+    std::unique_ptr<HubNavigation> _navigation;
 
-    ActiveScreen _activeScreen = ActiveScreen::Meta;
     bool _isSuspended = false;
     bool _isLocalizationChanged = false;
     bool _isSellXProcessingBlocked = false;
     bool _isUIVisible = false;
-    bool _isSwitchingScreen = false;
     std::optional<ButtonClickedMessage> _lastButtonEvent;
-    std::optional<SwipeDirection> _lastSwipeDirection;
     std::optional<SellXEventScopeId> _lastBadgeClick;
     std::optional<platform::CancellationTokenSource> _interruptionCancellationTokenSource;
-    platform::CancellationTokenSource _screenCancellationTokenSource;
     bool _didRunFtueInitialGrantThisEntry = false;
     // A weekly reward check is running; an overlapping one leaves the week to it.
     bool _isLeaderboardRewardCheckInFlight = false;
@@ -347,10 +350,6 @@ protected:
 
     // Live for one run of OnRun.
     platform::Subscription _clickSubscription;
-    bool _isSwipeSubscribed = false;
-    // Whether the swipe handler this state combined into the detector is still there.
-    bool _swipeAttached = false;
-    std::shared_ptr<bool> _swipeAttachedFlag;
     platform::Task<> _showUiTask;
 
 private:

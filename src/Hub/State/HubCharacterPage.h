@@ -10,7 +10,7 @@
 #include "platform/tasks/Task.h"
 
 #include "Data/Gear/GearType.h"
-#include "Data/Player/PlayerStateGearData.h"
+#include "Data/PlayerRecords/PlayerStateGearData.h"
 #include "Game/Character/InstantiatedGearData.h"
 #include "Game/GearMerge/GameStateGearInfo.h"
 #include "Hub/State/GameStateMetagameServices.h"

@@ -9,13 +9,19 @@
 #include "Contracts/HubReferences.h"
 #include "Data/ActiveScreen.h"
 #include "Data/Level/TrialData.h"
+#include "Data/MainScreenFrom.h"
 #include "Data/MainScreenTo.h"
 #include "Data/SelectedBottomHudComponent.h"
 #include "Data/TutorialType.h"
 
+namespace platform {
+class Transform;
+}
+
 namespace quorvex {
 
 class BottomHudScreen;
+class IMetaChapterSystem;
 class IMetagameTutorialSystem;
 class IResourceLocatorsController;
 class MetagameHudScreen;
@@ -50,6 +56,37 @@ public:
     // Starts the chosen trial's level.
     virtual platform::Task<> EnterChosenTrial(TrialData trialData, platform::CancellationToken token) = 0;
     virtual void RefreshTrialsContent() = 0;
+};
+
+// What the navigation between the main pages asks of the hub state, which owns the pages: each
+// page's own outro and entry, the page screens, and the buttons that follow the active page.
+class IHubNavigationHost {
+public:
+    virtual ~IHubNavigationHost() = default;
+    // The outro of the page being left; the store's is awaited, the others only started.
+    virtual platform::Task<> LeavePage(MainScreenFrom page, ActiveScreen nextScreen, platform::CancellationToken token) = 0;
+    // The entry of the page now active; the Meta page's is awaited, the others run on their own.
+    virtual platform::Task<> EnterPage(MainScreenTo page, ActiveScreen previousScreen, platform::CancellationToken pageToken) = 0;
+    virtual void OnActivePageChanged() = 0;
+    // The page's own screen, re-parented under its visuals root when it is activated; none for Meta.
+    virtual platform::Transform* PageScreenTransform(MainScreenTo page) const = 0;
+    virtual bool IsEvolveLocked() = 0;
+};
+
+// What the Meta page asks of the hub state beyond a page's share: the level start, the badges and
+// pips it refreshes, and the country the leaderboard opens on.
+class IHubMetaPageHost {
+public:
+    virtual ~IHubMetaPageHost() = default;
+    virtual platform::Task<> TryEnterQuorvex(platform::CancellationToken token) = 0;
+    virtual platform::Task<> ShowBadges(platform::CancellationToken token) = 0;
+    virtual platform::Task<> HideBadges(platform::CancellationToken token) = 0;
+    virtual void UpdateEvolveButtonExclaimerState() = 0;
+    virtual void UpdatePatrolButtonRedPipState() = 0;
+    virtual void TryInjectCalendarEventBadgeForTutorial() = 0;
+    virtual std::shared_ptr<IMetaChapterSystem> metaChapterSystem() const = 0;
+    // Empty until the country detection has answered.
+    virtual const std::string& cachedCountryCode() const = 0;
 };
 
 }  // namespace quorvex

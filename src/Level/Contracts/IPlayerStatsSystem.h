@@ -7,7 +7,7 @@
 #include "platform/core/Subscription.h"
 
 #include "Data/Level/LevelState.h"
-#include "Data/Player/PlayerStats.h"
+#include "Data/PlayerRecords/PlayerStats.h"
 #include "Data/Powerups/PowerupId.h"
 
 namespace quorvex {

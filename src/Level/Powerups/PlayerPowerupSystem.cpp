@@ -5,7 +5,7 @@
 #include "platform/Exceptions.h"
 #include "platform/compat/Format.h"
 
-#include "Data/Player/PlayerStats.h"
+#include "Data/PlayerRecords/PlayerStats.h"
 #include "Level/Contracts/IPlayerStatsSystem.h"
 #include "Level/Powerups/IPowerupInitializerSystem.h"
 #include "Level/Powerups/Offer/PowerupViewComponents.h"

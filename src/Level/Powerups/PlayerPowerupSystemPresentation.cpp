@@ -10,7 +10,7 @@
 #include "platform/tasks/WhenAll.h"
 
 #include "Constants/ForgetContexts.h"
-#include "Data/Player/PlayerStats.h"
+#include "Data/PlayerRecords/PlayerStats.h"
 #include "Data/Chapter/ChapterConfiguration.h"
 #include "Data/Chapter/ChapterValueMultiplierConfiguration.h"
 #include "Level/Contracts/IPlayerStatsSystem.h"

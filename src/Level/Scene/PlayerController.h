@@ -13,8 +13,8 @@
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Transform.h"
 
-#include "Data/Player/PlayerAnimation.h"
-#include "Data/Player/PlayerDirection.h"
+#include "Data/PlayerRecords/PlayerAnimation.h"
+#include "Data/PlayerRecords/PlayerDirection.h"
 #include "Level/Contracts/IPlayerStatsSystem.h"
 
 namespace quorvex {

@@ -6,7 +6,7 @@
 
 #include "Data/Gear/GearRarityType.h"
 #include "Data/Gear/GearType.h"
-#include "Data/Player/PlayerStateGearData.h"
+#include "Data/PlayerRecords/PlayerStateGearData.h"
 
 namespace quorvex {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Data/Player/PlayerState.h"
+#include "Data/PlayerRecords/PlayerState.h"
 
 namespace quorvex {
 

@@ -8,7 +8,7 @@
 
 #include "Data/Presentation/ICompleteHandle.h"
 #include "Data/AnyMap.h"
-#include "Data/Player/PlayerWalletUpdate.h"
+#include "Data/PlayerRecords/PlayerWalletUpdate.h"
 #include "Data/ResourceType.h"
 #include "Data/TransactionDetails.h"
 

@@ -17,6 +17,8 @@
 #include "Runner.h"
 #include "support/TempFolder.h"
 
+namespace quorvex::tests::RunsInOneProcessTest {
+
 namespace {
 
 // Standard output of one run of the runner with these arguments.
@@ -93,3 +95,5 @@ TEST_F(RunsInOneProcess, OneSeedPlaysTheSameStartsTwice) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::RunsInOneProcessTest

@@ -9,7 +9,8 @@
 #include "DayPlan.h"
 #include "WeaponChoice.h"
 
-namespace quorvex {
+namespace quorvex::tests::WeaponChoiceTest {
+
 namespace {
 
 TEST(WeaponChoice, TheKindThatKillsFasterOnTheLatestSharedChapterWins) {
@@ -89,4 +90,5 @@ TEST(WeaponChoice, ThePlanKeepsTheRecordAcrossStarts) {
 }
 
 }  // namespace
-}  // namespace quorvex
+
+}  // namespace quorvex::tests::WeaponChoiceTest

@@ -10,6 +10,8 @@
 #include "support/TempFolder.h"
 
 using namespace platform;
+namespace quorvex::tests::AssetBundleTest {
+
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -125,3 +127,5 @@ TEST_F(AssetBundleTest, UnloadingWithItsObjectsMakesAssetHandlesNull) {
     EXPECT_FALSE(config.IsNull());
     EXPECT_EQ(config->title, "Star");
 }
+
+}  // namespace quorvex::tests::AssetBundleTest

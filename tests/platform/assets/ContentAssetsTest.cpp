@@ -12,6 +12,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::ContentAssetsTest {
+
 namespace {
 
 struct SampleSpritesConfiguration : DataAsset {
@@ -78,3 +80,5 @@ TEST_F(ContentAssetsTest, AResourceReferenceThatIsNoContentPathIsBadDataOfTheRef
         }
     }
 }
+
+}  // namespace quorvex::tests::ContentAssetsTest

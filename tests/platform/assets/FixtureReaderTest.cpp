@@ -12,6 +12,8 @@
 #include "platform/scene/LayerMask.h"
 
 using namespace platform;
+namespace quorvex::tests::FixtureReaderTest {
+
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -189,3 +191,5 @@ TEST_F(FixtureReaderTest, AConfigListsItsSceneObjectAndDataAssetFieldsInOrder) {
     });
     EXPECT_EQ(seen, (std::vector<std::string>{"screen=Screen", "fallback=fallback"}));
 }
+
+}  // namespace quorvex::tests::FixtureReaderTest

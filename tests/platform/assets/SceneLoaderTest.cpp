@@ -12,6 +12,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::SceneLoaderTest {
+
 namespace {
 
 std::vector<std::string> started;
@@ -86,3 +88,5 @@ TEST_F(SceneLoaderTest, ASceneThatDoesNotReadLeavesTheSceneAsItWas) {
     EXPECT_EQ(capture.Count(LogType::Exception), 1u);
     EXPECT_EQ(RootNames(), (std::vector<std::string>{"Boot"}));
 }
+
+}  // namespace quorvex::tests::SceneLoaderTest

@@ -7,6 +7,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::AudioPlaybackTest {
+
 namespace {
 
 struct Voice : AudioPlayback {
@@ -102,3 +104,5 @@ TEST(AudioMixer, FindsGroupsByPathAndSetsOnlyExposedParameters) {
     EXPECT_FALSE(mixer->GetFloat("Pitch", value));
     EXPECT_EQ(value, -80.0f) << "a failed read leaves the output alone";
 }
+
+}  // namespace quorvex::tests::AudioPlaybackTest

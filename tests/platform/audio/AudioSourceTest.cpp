@@ -14,6 +14,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::AudioSourceTest {
+
 TEST(AudioSource, EndsAfterLengthOverPitchOnRealTimeEvenAtTimeScaleZero) {
     Runtime runtime;
     AudioTrace::Recording recording;
@@ -113,3 +115,5 @@ TEST(AudioSource, OutputGroupThatContentCannotNameFailsTheLoad) {
         EXPECT_TRUE(capture.Contains(c.error)) << c.reference;
     }
 }
+
+}  // namespace quorvex::tests::AudioSourceTest

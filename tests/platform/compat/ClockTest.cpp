@@ -13,6 +13,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::ClockTest {
+
 namespace {
 
 // Sets TZ for one test and puts the old value back.
@@ -64,3 +66,5 @@ TEST(Clock, OverrideInstallsAndRestores) {
     Clock::Set(nullptr);
     EXPECT_NE(dynamic_cast<SystemClock*>(Clock::Current().get()), nullptr);
 }
+
+}  // namespace quorvex::tests::ClockTest

@@ -10,6 +10,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::DateTimeFormatTest {
+
 namespace {
 
 // Every test here runs in a zone of +02:00.
@@ -131,3 +133,5 @@ TEST_F(DateTimeFormatTest, GeneralReaderTakesTheServiceForms) {
     }
     EXPECT_THROW(DateTimeFormat::Parse("x"), FormatException);
 }
+
+}  // namespace quorvex::tests::DateTimeFormatTest

@@ -16,6 +16,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::FloatMathTest {
+
 TEST(FloatMath, ApproximatelyUsesARelativeTolerance) {
     const struct {
         float a, b;
@@ -205,3 +207,5 @@ TEST(FloatMath, TrigonometryGivesTheSameBitsOnEveryMachine) {
     }
     EXPECT_EQ(hash, 3275783831770216905u);
 }
+
+}  // namespace quorvex::tests::FloatMathTest

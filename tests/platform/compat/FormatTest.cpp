@@ -10,6 +10,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::FormatTest {
+
 namespace {
 
 const Culture& Lang(const char* code) { return *Culture::ForLanguage(code); }
@@ -158,3 +160,5 @@ TEST(Format, CurrentCultureAndInvariantText) {
     EXPECT_EQ(ToInvariantString(DateTime(2026, 12, 18, 9, 16, 32)), "12/18/2026 09:16:32");
     EXPECT_EQ(Culture::ForLanguage("xx"), nullptr);
 }
+
+}  // namespace quorvex::tests::FormatTest

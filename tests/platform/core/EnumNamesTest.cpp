@@ -7,6 +7,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::EnumNamesTest {
+
 namespace {
 
 enum class Signed : int32_t { Low = -1, Zero = 0, High = 7 };
@@ -46,3 +48,5 @@ TEST(EnumNames, TextsEndInANulForCStringCallers) {
     EXPECT_EQ(std::strlen(text), 4u);
     EXPECT_STREQ(text, "High");
 }
+
+}  // namespace quorvex::tests::EnumNamesTest

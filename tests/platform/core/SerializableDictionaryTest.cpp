@@ -4,6 +4,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::SerializableDictionaryTest {
+
 namespace {
 enum class Slot { Weapon = 0, Armor = 3 };
 const char* ToString(Slot slot) { return slot == Slot::Weapon ? "Weapon" : "Armor"; }
@@ -36,3 +38,5 @@ TEST(SerializableDictionary, MergeReplacesPresentKeysAndAppendsNewOnes) {
     base.Set("a", 0);
     EXPECT_EQ(copy.at("a"), 10);
 }
+
+}  // namespace quorvex::tests::SerializableDictionaryTest

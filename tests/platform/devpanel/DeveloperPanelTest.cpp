@@ -8,6 +8,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::DeveloperPanelTest {
+
 namespace {
 
 struct Settings {
@@ -135,3 +137,5 @@ TEST(DeveloperPanel, AnActionRunsInTheBackgroundAndItsFailureIsLogged) {
     EXPECT_TRUE(finished);
     EXPECT_TRUE(log.Contains("InvalidOperationException: no provider"));
 }
+
+}  // namespace quorvex::tests::DeveloperPanelTest

@@ -10,6 +10,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::ContainerTest {
+
 namespace {
 
 struct IGreeter {
@@ -295,3 +297,5 @@ TEST(Container, LookupsAreObservedAndEveryRegistrationCanBeBuiltOnce) {
     EXPECT_NE(lookups[0].find(" optional missing"), std::string::npos);
     EXPECT_NE(lookups[1].find(" required missing"), std::string::npos);
 }
+
+}  // namespace quorvex::tests::ContainerTest

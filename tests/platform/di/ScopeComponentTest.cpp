@@ -10,6 +10,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::ScopeComponentTest {
+
 namespace {
 
 struct ComponentJournal {
@@ -97,3 +99,5 @@ TEST(ScopeComponent, ACopyStartsUnbuilt) {
     EXPECT_THROW(scope->Build(), InvalidOperationException);
     EXPECT_THROW(copy->SetParent(nullptr), ArgumentNullException);
 }
+
+}  // namespace quorvex::tests::ScopeComponentTest

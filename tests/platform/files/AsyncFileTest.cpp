@@ -11,6 +11,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::AsyncFileTest {
+
 namespace {
 
 // The worker takes real time, so frames are paced until the task is back.
@@ -48,3 +50,5 @@ TEST(AsyncFile, ReadsOffTheMainThreadAndReportsFailuresAndCancellation) {
     ASSERT_TRUE(StepUntilDone(runtime, canceled));
     EXPECT_EQ(canceled.Status(), TaskStatus::Canceled);
 }
+
+}  // namespace quorvex::tests::AsyncFileTest

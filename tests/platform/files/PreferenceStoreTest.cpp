@@ -15,6 +15,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::PreferenceStoreTest {
+
 namespace {
 
 RuntimeOptions InFolder(const TempFolder& folder) {
@@ -255,3 +257,5 @@ TEST(PreferenceStore, AFailedWriteIsAWarningAndLosesNothing) {
     EXPECT_EQ(PreferenceStore::Current().GetString("long"), std::string(4096, 'x'));
     EXPECT_EQ(PreferenceStore::Current().GetString("last"), "2");
 }
+
+}  // namespace quorvex::tests::PreferenceStoreTest

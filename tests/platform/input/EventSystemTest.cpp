@@ -22,6 +22,8 @@
 #include "support/UiScene.h"
 
 using namespace platform;
+namespace quorvex::tests::EventSystemTest {
+
 using support::MakeCanvas;
 using support::MakeElement;
 
@@ -273,3 +275,5 @@ TEST_F(EventSystemTest, TheFirstEnabledSystemInCreationOrderDispatchesToEnabledR
     runtime.Step();
     EXPECT_EQ(EventSystem::current(), second);
 }
+
+}  // namespace quorvex::tests::EventSystemTest

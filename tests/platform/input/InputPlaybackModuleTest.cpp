@@ -16,6 +16,8 @@
 #include "support/UiScene.h"
 
 using namespace platform;
+namespace quorvex::tests::InputPlaybackModuleTest {
+
 using support::MakeCanvas;
 using support::MakeElement;
 
@@ -104,3 +106,5 @@ TEST(InputPlaybackModule, BadLineIsNamedAndNothingIsQueued) {
         EXPECT_EQ(script.cursor(), 0u) << c.text;
     }
 }
+
+}  // namespace quorvex::tests::InputPlaybackModuleTest

@@ -6,6 +6,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::InputTest {
+
 namespace {
 
 struct InputTest : ::testing::Test {
@@ -116,3 +118,5 @@ TEST(InputBinding, NewRuntimeStartsWithoutKeysOrScript) {
     second.Step();
     EXPECT_TRUE(Input::KeyDown(KeyCode::Space)) << "the new runtime latches input too";
 }
+
+}  // namespace quorvex::tests::InputTest

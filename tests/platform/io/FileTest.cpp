@@ -9,6 +9,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::FileTest {
+
 namespace {
 std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
 }  // namespace
@@ -146,3 +148,5 @@ TEST(File, MoveEntryIfAbsentMovesAnyEntryButReplacesNothing) {
     EXPECT_TRUE(IsStill(OddEntry::Pipe, folder / "pipe"));
     EXPECT_THROW(File::MoveEntryIfAbsent(folder / "missing", folder / "b"), FileNotFoundException);
 }
+
+}  // namespace quorvex::tests::FileTest

@@ -14,6 +14,8 @@
 #include "platform/log/LogCapture.h"
 #include "support/TempFolder.h"
 
+namespace quorvex::tests::FileWriterTest {
+
 using platform::File;
 using platform::FileWriter;
 
@@ -151,3 +153,5 @@ TEST(FileWriter, SkipsOnlyWritesOfWhatTheFileStillHolds) {
     writer.Wait(a);
     EXPECT_EQ(Text(a), "changed");
 }
+
+}  // namespace quorvex::tests::FileWriterTest

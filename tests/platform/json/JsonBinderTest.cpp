@@ -7,6 +7,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::JsonBinderTest {
+
 namespace {
 
 struct Weights {
@@ -146,3 +148,5 @@ TEST(JsonRecordWriter, WritesDeclarationOrderNullsAndFloatWidth) {
     EXPECT_EQ(back.startTime, row.startTime);
     EXPECT_EQ(back.values, row.values);
 }
+
+}  // namespace quorvex::tests::JsonBinderTest

@@ -21,6 +21,8 @@
 #include "support/TempFolder.h"
 
 using namespace platform;
+namespace quorvex::tests::AnswerLimitsTest {
+
 using testsupport::AllHostile;
 using testsupport::Hostile;
 using testsupport::HostileAnswer;
@@ -97,3 +99,5 @@ TEST_F(AnswerLimits, TheRemoteConfigurationFailsPastItsCapOrDeadline) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::AnswerLimitsTest

@@ -11,6 +11,8 @@
 #include "support/TempFolder.h"
 
 using namespace platform;
+namespace quorvex::tests::KitSettingsTest {
+
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -121,3 +123,5 @@ TEST(KitSettings, TheAdKeysSitBesideTheStandInScriptsAndTheirMistakesAreNamed) {
         EXPECT_THROW(KitSettings::FromJson(Json::parse(bad)), FormatException);
     }
 }
+
+}  // namespace quorvex::tests::KitSettingsTest

@@ -20,6 +20,8 @@
 #include "support/TempFolder.h"
 
 using namespace platform;
+namespace quorvex::tests::ServerRulesTest {
+
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -233,3 +235,5 @@ TEST_F(ServerRules, TheAnalyticsSinkTakesOnlyTheProjectsRecordsAndBoundsWhatItHo
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::ServerRulesTest

@@ -10,6 +10,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::BrokerTest {
+
 namespace {
 
 struct Ping {
@@ -102,3 +104,5 @@ TEST(RequestHandler, OneObjectServesTwoRequestTypesAndAMissingOneIsDetectable) {
     EXPECT_EQ(dynamic_cast<DeviceRequests*>(pingHandler.get()), dynamic_cast<DeviceRequests*>(pongHandler.get()));
     EXPECT_EQ((root->TryResolve<IRequestHandler<Ping, Ping>>()), nullptr);
 }
+
+}  // namespace quorvex::tests::BrokerTest

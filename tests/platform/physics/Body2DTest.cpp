@@ -9,6 +9,8 @@
 
 using namespace physics_test;
 
+namespace quorvex::tests::Body2DTest {
+
 namespace {
 
 // A wall one unit thick whose near face is at x = 2.
@@ -130,3 +132,5 @@ TEST(Body2D, CollidersJoinTheNearestBodyAboveThemAndReattachWhenMoved) {
         << "a parent above its root can bring a body";
     EXPECT_EQ(blade->attachedRigidbody(), player->GetComponent<Body2D>());
 }
+
+}  // namespace quorvex::tests::Body2DTest

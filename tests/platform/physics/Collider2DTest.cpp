@@ -11,6 +11,8 @@
 
 using namespace physics_test;
 
+namespace quorvex::tests::Collider2DTest {
+
 TEST(Collider2D, PositionWriteIntoATriggerEntersOnceAndExitsOnLeaving) {
     PhysicsScene scene;
     auto* chest = scene.Object("Chest", {0, 0});
@@ -155,3 +157,5 @@ TEST(Collider2D, PolygonPointsAreWritableAndAManyCorneredOneTouchesOnce) {
     shape->points = {{0, 0}, {1, 1}, {2, 2}};
     EXPECT_EQ(scene.Frame(), (Lines{"Lightning trigger-exit Enemy", "Enemy trigger-exit Lightning"})) << "points on a line touch nothing";
 }
+
+}  // namespace quorvex::tests::Collider2DTest

@@ -13,6 +13,8 @@
 
 using namespace physics_test;
 
+namespace quorvex::tests::CollisionMatrixTest {
+
 namespace {
 
 struct CollisionMatrixTest : ::testing::Test {
@@ -85,3 +87,5 @@ TEST_F(CollisionMatrixTest, WithoutRowsEveryLayerMeetsEveryLayer) {
     EXPECT_EQ(read.MaskOf(3), 1 << 0 | 1 << 3);
     EXPECT_EQ(read.MaskOf(5), 0) << "a layer without a name meets nothing";
 }
+
+}  // namespace quorvex::tests::CollisionMatrixTest

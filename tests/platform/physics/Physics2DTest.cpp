@@ -19,6 +19,8 @@
 
 using namespace physics_test;
 
+namespace quorvex::tests::Physics2DTest {
+
 namespace {
 
 struct Bullet {
@@ -387,3 +389,5 @@ TEST(Physics2D, TheSolverStepsTheSameOnEveryMachine) {
     }
     EXPECT_EQ(hash, 7104654546237378166u);
 }
+
+}  // namespace quorvex::tests::Physics2DTest

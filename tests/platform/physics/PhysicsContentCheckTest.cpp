@@ -12,6 +12,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::PhysicsContentCheckTest {
+
 namespace {
 
 std::shared_ptr<GameObject> Read(const char* root) {
@@ -45,3 +47,5 @@ TEST(PhysicsContentCheck, AnEffectColliderWithoutItsOwnBodyWouldJoinThePlayersBo
               "under the player it would join the player's body")
         << "inactive parts count: they are switched on later";
 }
+
+}  // namespace quorvex::tests::PhysicsContentCheckTest

@@ -7,6 +7,8 @@
 using namespace platform;
 using namespace platform::detail;
 
+namespace quorvex::tests::ShapeGeometryTest {
+
 namespace {
 
 float Area(const std::vector<Vector2>& polygon) {
@@ -47,3 +49,5 @@ TEST(ShapeGeometry, ALargeHullSplitsIntoFansThatCoverIt) {
     EXPECT_NEAR(covered, Area(hull), 1e-5f);
     EXPECT_EQ(SplitConvex(std::vector<Vector2>(hull.begin(), hull.begin() + 8), 8).size(), 1u);
 }
+
+}  // namespace quorvex::tests::ShapeGeometryTest

@@ -15,6 +15,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::CameraTest {
+
 namespace {
 
 std::vector<std::string> seen;
@@ -215,3 +217,5 @@ TEST_F(CameraTest, RenderersAreCheckedInTheOrderEnabledAndChangesInThePassWaitFo
     EXPECT_EQ(seen.back(), "Late:visible");
     EXPECT_FALSE(skipped->isVisible());
 }
+
+}  // namespace quorvex::tests::CameraTest

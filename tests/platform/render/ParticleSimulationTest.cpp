@@ -6,6 +6,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::ParticleSimulationTest {
+
 namespace {
 
 ParticleSimulation Burst() {
@@ -121,3 +123,5 @@ TEST(ParticleSimulation, CollisionReportsEachEnteringPairOnce) {
     nearOrigin = {7};
     EXPECT_EQ(system.Collide(query).size(), 1u) << "leaving and entering again hits again";
 }
+
+}  // namespace quorvex::tests::ParticleSimulationTest

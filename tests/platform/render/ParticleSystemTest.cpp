@@ -8,6 +8,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::ParticleSystemTest {
+
 namespace {
 
 struct HitCounter : Component, IParticleHitHandler {
@@ -68,3 +70,5 @@ TEST(ParticleSystem, HitsReachTheHandlersOfItsObjectOncePerEnteringPair) {
     EXPECT_EQ(counter->hits, (std::vector<std::string>{"Wall", "Wall"})) << "local particles are tested at world positions";
     ParticleSystem::SetOverlapQuery(nullptr);
 }
+
+}  // namespace quorvex::tests::ParticleSystemTest

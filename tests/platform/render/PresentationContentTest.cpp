@@ -18,6 +18,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::PresentationContentTest {
+
 namespace {
 
 struct FillConfiguration : DataAsset {
@@ -121,3 +123,5 @@ TEST(PresentationContent, CurvesReadAsKeyListsOrWithWrapModes) {
     EXPECT_FLOAT_EQ(fill->fillAnimationCurve.Evaluate(0.5f), 0.5f);
     EXPECT_FLOAT_EQ(fill->fillAnimationCurve.Evaluate(1.25f), 0.75f);
 }
+
+}  // namespace quorvex::tests::PresentationContentTest

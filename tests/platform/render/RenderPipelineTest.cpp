@@ -9,6 +9,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::RenderPipelineTest {
+
 namespace {
 
 struct RecordingPipeline : RenderPipeline {
@@ -51,3 +53,5 @@ TEST(RenderPipeline, GetsTheEnabledCamerasByDepthOncePerFrame) {
               (std::vector<std::string>{"DrawRenderers MainCamera SRPDefaultUnlit 1", "Core Renderer: BeginSample Core Renderer",
                                         "Core Renderer: EndSample Core Renderer", "Submit"}));
 }
+
+}  // namespace quorvex::tests::RenderPipelineTest

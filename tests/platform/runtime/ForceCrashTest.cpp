@@ -7,6 +7,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::ForceCrashTest {
+
 namespace {
 
 template <typename R>
@@ -60,3 +62,5 @@ TEST(ForceCrashDeathTest, DefaultIsAnAccessViolation) {
     EXPECT_DEATH(Runtime::ForceCrash(), "Forced crash: AccessViolation");
 }
 #endif
+
+}  // namespace quorvex::tests::ForceCrashTest

@@ -8,6 +8,8 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/ThreadPool.h"
 
+namespace quorvex::tests::LockstepWorkersTest {
+
 namespace {
 
 // A slow worker job whose answer comes back through the main-thread queue: in lockstep it lands
@@ -47,3 +49,5 @@ TEST(LockstepWorkers, WaitIdleReturnsOnceEveryJobRan) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::LockstepWorkersTest

@@ -12,6 +12,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::GameObjectTest {
+
 namespace {
 
 struct Marker : Component {
@@ -152,3 +154,5 @@ TEST_F(GameObjectTest, PersistentRootsSurviveClearingTheSceneAndChildrenCannotBe
     EXPECT_EQ(scene.GetRootObjects(), std::vector<GameObject*>{keeper});
     EXPECT_TRUE(child->isPersistent());
 }
+
+}  // namespace quorvex::tests::GameObjectTest

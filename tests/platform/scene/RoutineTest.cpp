@@ -13,6 +13,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::RoutineTest {
+
 namespace {
 
 // Records when its frame is destroyed, which a stopped routine's frame must be, unresumed.
@@ -139,3 +141,5 @@ TEST_F(RoutineTest, NothingStartsOnAnInactiveObject) {
     EXPECT_TRUE(Take().empty());
     EXPECT_EQ(capture.Count(LogType::Error), 1u);
 }
+
+}  // namespace quorvex::tests::RoutineTest

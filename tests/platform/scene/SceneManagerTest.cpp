@@ -11,6 +11,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::SceneManagerTest {
+
 namespace {
 
 std::vector<std::string> events;
@@ -297,3 +299,5 @@ TEST_F(SceneManagerTest, TeardownCancelsTheDestroyTokenAndRunsOwnedDisposalsChil
     runtime.Step();
     EXPECT_EQ(disposed, (std::vector<std::string>{"child", "parent after cancel", "never created"}));
 }
+
+}  // namespace quorvex::tests::SceneManagerTest

@@ -12,6 +12,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::SceneRegistryTest {
+
 namespace {
 
 // Lists itself while enabled, the way cameras and event systems do.
@@ -102,3 +104,5 @@ TEST(SceneRegistry, ADetachedTemplateIsNotListedAndTheRuntimeTakesItsListAlong) 
     Runtime next;
     EXPECT_TRUE(SceneRegistry<Listed>::Members().empty()) << "a new runtime starts empty";
 }
+
+}  // namespace quorvex::tests::SceneRegistryTest

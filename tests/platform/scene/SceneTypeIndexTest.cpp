@@ -14,6 +14,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::SceneTypeIndexTest {
+
 namespace {
 
 struct IndexedKind : Component {};
@@ -127,3 +129,5 @@ TEST(SceneTypeIndex, AReaderThatChangesTheSceneIsStopped) {
                  InvalidOperationException);
     EXPECT_EQ(calls, 1) << "stopped before reading past the change";
 }
+
+}  // namespace quorvex::tests::SceneTypeIndexTest

@@ -8,6 +8,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::TransformTest {
+
 namespace {
 
 struct TransformTest : ::testing::Test {
@@ -80,3 +82,5 @@ TEST_F(TransformTest, ARectFollowsItsAnchorsInTheParentRect) {
     rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 100);
     EXPECT_EQ(rect->rect().width, 100.0f);
 }
+
+}  // namespace quorvex::tests::TransformTest

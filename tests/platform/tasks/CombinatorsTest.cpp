@@ -7,6 +7,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::CombinatorsTest {
+
 namespace {
 
 struct CombinatorsTest : ::testing::Test {
@@ -195,3 +197,5 @@ TEST(Cancellation, CancelAfterIsFrameClockedInUnscaledTime) {
     runtime.Step(1.0 / 60.0);
     EXPECT_TRUE(source.IsCancellationRequested());
 }
+
+}  // namespace quorvex::tests::CombinatorsTest

@@ -12,6 +12,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::TaskTest {
+
 namespace {
 
 struct TasksTest : ::testing::Test {
@@ -241,3 +243,5 @@ TEST_F(TasksTest, SwitchToMainThreadOnTheMainThreadIsImmediate) {
     }();
     EXPECT_EQ(task.Status(), TaskStatus::Succeeded);
 }
+
+}  // namespace quorvex::tests::TaskTest

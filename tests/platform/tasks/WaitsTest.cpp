@@ -7,6 +7,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::WaitsTest {
+
 namespace {
 
 struct WaitsTest : ::testing::Test {
@@ -284,3 +286,5 @@ TEST_F(WaitsTest, NegativeTimeScaleFreezesTime) {
     runtime.Step(0.1);
     EXPECT_NEAR(runtime.deltaTime(), 0.5f, 1e-6);
 }
+
+}  // namespace quorvex::tests::WaitsTest

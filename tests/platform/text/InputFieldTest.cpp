@@ -10,6 +10,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::InputFieldTest {
+
 namespace {
 
 bool LetterDigitOrPunctuation(char32_t c) {
@@ -64,3 +66,5 @@ TEST(InputField, EndEditFiresOnceWhenFocusLeaves) {
     field->Type("x");
     EXPECT_EQ(field->text(), "Zed");
 }
+
+}  // namespace quorvex::tests::InputFieldTest

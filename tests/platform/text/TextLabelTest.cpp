@@ -8,6 +8,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::TextLabelTest {
+
 namespace {
 
 struct TextLabelTest : ::testing::Test {
@@ -108,3 +110,5 @@ TEST_F(TextLabelTest, ARelayoutToShorterTextKeepsNothingOfTheLongerOne) {
     EXPECT_EQ(info.bounds.extents, expected.bounds.extents);
     EXPECT_EQ(info.preferredWidth, expected.preferredWidth);
 }
+
+}  // namespace quorvex::tests::TextLabelTest

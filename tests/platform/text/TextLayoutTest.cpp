@@ -6,6 +6,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::TextLayoutTest {
+
 namespace {
 
 // A 200 × 100 label whose top-left corner is at the origin, at font size 10.
@@ -143,3 +145,5 @@ TEST(TextLayout, LinksCoverTheirCharacters) {
     EXPECT_EQ(info.characters[info.links[1].firstCharacterIndex].linkIndex, 1);
     EXPECT_EQ(info.characters[3].linkIndex, -1);
 }
+
+}  // namespace quorvex::tests::TextLayoutTest

@@ -14,6 +14,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::ButtonTest {
+
 namespace {
 
 // A popup whose close button hides its badge through a listener stored in the template.
@@ -101,3 +103,5 @@ TEST_F(ButtonTest, ToggleNotifiesChangesButNotSilentSets) {
     toggle->SetIsOnSilently(true);
     EXPECT_TRUE(mark->enabled());
 }
+
+}  // namespace quorvex::tests::ButtonTest

@@ -9,6 +9,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::CanvasTest {
+
 namespace {
 
 struct CanvasTest : ::testing::Test {
@@ -105,3 +107,5 @@ TEST_F(CanvasTest, ScreenToLocalOnOverlayAndCameraCanvases) {
     }
     EXPECT_FLOAT_EQ(world->transform()->position().z, 0.0f) << "at planeDistance in front of the camera";
 }
+
+}  // namespace quorvex::tests::CanvasTest

@@ -12,6 +12,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::LayoutTest {
+
 namespace {
 
 // Top-left corner of a child in its group's top-left-origin space: x right, y down.
@@ -145,3 +147,5 @@ TEST_F(LayoutTest, TheFrameRebuildReachesEveryLiveGroupAndNoOther) {
     EXPECT_FLOAT_EQ(height(underHidden), 30);
     EXPECT_FLOAT_EQ(height(disabled), 30);
 }
+
+}  // namespace quorvex::tests::LayoutTest

@@ -7,6 +7,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::ScrollRectTest {
+
 namespace {
 
 // A 400-high view over 1000-high content pinned at the top, on an overlay canvas.
@@ -69,3 +71,5 @@ TEST_F(ScrollRectTest, DragMovesTheContentAndClampedMovementStopsAtTheEnds) {
         EXPECT_FALSE(scroll->isDragging());
     }
 }
+
+}  // namespace quorvex::tests::ScrollRectTest

@@ -11,6 +11,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::CancelInDisposeTest {
+
 namespace {
 
 struct CancelInDisposeTest : ::testing::Test {
@@ -120,3 +122,5 @@ TEST_F(CancelInDisposeTest, ARuntimeEndingBeforeTheDeliveryResumesNothing) {
     EXPECT_FALSE(resumed);
     EXPECT_EQ(detail::LiveFrameCount(), 0u);
 }
+
+}  // namespace quorvex::tests::CancelInDisposeTest

@@ -7,6 +7,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::FakeTransportTest {
+
 namespace {
 
 struct FakeTransportTest : ::testing::Test {
@@ -73,3 +75,5 @@ TEST_F(FakeTransportTest, HoldsScriptedBodiesToTheRequestsLimit) {
         EXPECT_EQ(request.bodyBytes().size(), limit < 10 ? 0u : 10u);
     }
 }
+
+}  // namespace quorvex::tests::FakeTransportTest

@@ -12,6 +12,8 @@
 #include "support/RealTimeSteps.h"
 
 using namespace platform;
+namespace quorvex::tests::WebRequestTest {
+
 using testsupport::StepUntil;
 
 namespace {
@@ -325,3 +327,5 @@ TEST_F(WebRequestTest, ABodyLimitCutsTheTransferOffWhileItRuns) {
         EXPECT_LT(std::max(mostReceived, request.downloadedBytes()), c.receivedBelow);
     }
 }
+
+}  // namespace quorvex::tests::WebRequestTest

@@ -33,6 +33,8 @@
 #include "support/UiScene.h"
 
 using namespace quorvex;
+namespace quorvex::tests::AppManagerErrorFlowTest {
+
 using platform::CancellationToken;
 using platform::IObjectResolver;
 using platform::Lifetime;
@@ -345,3 +347,5 @@ TEST_F(AppShell, TheSameFailureDuringInitialQuitsWithMinusOneAndNoRestart) {
     EXPECT_EQ(journal->gameScopesMade, 0);
     manager->Dispose();
 }
+
+}  // namespace quorvex::tests::AppManagerErrorFlowTest

@@ -23,6 +23,8 @@
 #include "Utils/TaskExtensions.h"
 
 using namespace quorvex;
+namespace quorvex::tests::AppManagerTest {
+
 using platform::CancellationToken;
 using platform::Task;
 using State = AppManager::AppState;
@@ -388,3 +390,5 @@ TEST_F(AppManagerTest, DisposalEndsTheErrorStateAndRunsShutdownOnly) {
     Steps(2);
     EXPECT_EQ((*this)[State::Error].runs, 1);
 }
+
+}  // namespace quorvex::tests::AppManagerTest

@@ -12,6 +12,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::DeviceIdentificationServiceTest {
+
 namespace {
 
 // Every random GUID byte 0 but the last, which is the top byte of the number in base 36.
@@ -111,3 +113,5 @@ TEST(DeviceIdentificationService, DeviceLanguageComesWithItsCodeAndNeverStopsThe
         EXPECT_EQ(code, c.code);
     }
 }
+
+}  // namespace quorvex::tests::DeviceIdentificationServiceTest

@@ -14,6 +14,8 @@
 #include "platform/tasks/Tasks.h"
 
 using namespace quorvex;
+namespace quorvex::tests::AssetBundleServiceTest {
+
 using platform::AssetBundle;
 using platform::ObjectRef;
 using platform::Task;
@@ -303,3 +305,5 @@ TEST_F(AssetBundleServiceTest, ResetUnloadsEverythingAndDisposeStopsMonitors) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::AssetBundleServiceTest

@@ -23,6 +23,8 @@
 #include "support/TempFolder.h"
 
 using namespace quorvex;
+namespace quorvex::tests::AssetManagementRegistrationTest {
+
 using platform::AssetBundle;
 using platform::LoopbackResponse;
 
@@ -144,3 +146,5 @@ TEST(AssetManagementRegistration, ABadSettingsFileFailsTheRegistration) {
     EXPECT_TRUE(builder.registrations().empty());
     EXPECT_THROW(RegisterAssetBundleService(builder, nullptr, folder.Path()), platform::ArgumentNullException);
 }
+
+}  // namespace quorvex::tests::AssetManagementRegistrationTest

@@ -20,6 +20,8 @@
 #include "support/FakeTimingService.h"
 
 using namespace quorvex;
+namespace quorvex::tests::AssetServiceTest {
+
 using platform::AssetBundle;
 using platform::GameObject;
 using platform::ObjectRef;
@@ -233,3 +235,5 @@ TEST(AssetServiceRenderTextures, FreesTheTargetsOfCamerasAndClearsTheirImages) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::AssetServiceTest

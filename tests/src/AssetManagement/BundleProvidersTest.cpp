@@ -18,6 +18,8 @@
 #include "support/TempFolder.h"
 
 using namespace quorvex;
+namespace quorvex::tests::BundleProvidersTest {
+
 using platform::AssetBundle;
 using platform::LoopbackRequest;
 using platform::LoopbackResponse;
@@ -251,3 +253,5 @@ TEST(BundleCacheBuiltin, SizeFollowsTheListAndLookupsTakeEitherSlash) {
     EXPECT_EQ(shipped.GetCacheSize(), static_cast<int32_t>(shipped.GetEntries().size()));
     EXPECT_TRUE(shipped.Contains("Bundles/Android/ChapterAssets/antrax"));
 }
+
+}  // namespace quorvex::tests::BundleProvidersTest

@@ -14,6 +14,8 @@
 #include "support/RepoContent.h"
 
 using namespace quorvex;
+namespace quorvex::tests::ShippedBundlesTest {
+
 using platform::AssetBundle;
 
 namespace {
@@ -141,3 +143,5 @@ TEST(ShippedBundles, ABadgePictureLeavesItsTapsToTheBadge) {
     EXPECT_TRUE(picture->FindAllInChildren<platform::Button>(true).empty());
     bundle->Unload(true);
 }
+
+}  // namespace quorvex::tests::ShippedBundlesTest

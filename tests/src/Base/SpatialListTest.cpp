@@ -10,6 +10,8 @@
 #include "Base/SpatialList.h"
 
 using namespace quorvex;
+namespace quorvex::tests::SpatialListTest {
+
 using platform::Vector3;
 
 namespace {
@@ -141,3 +143,5 @@ TEST_F(SpatialListTest, ListOperations) {
     list.Clear();
     EXPECT_EQ(list.Count(), 0);
 }
+
+}  // namespace quorvex::tests::SpatialListTest

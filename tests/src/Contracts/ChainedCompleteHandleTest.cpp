@@ -10,6 +10,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::ChainedCompleteHandleTest {
+
 namespace {
 
 struct Recorder : ICompleteHandle {
@@ -81,3 +83,5 @@ TEST(ChainedCompleteHandle, NullIsRefusedWhenAddedAndTheChainStillCompletes) {
     chain.Complete();
     EXPECT_EQ(log, "a");
 }
+
+}  // namespace quorvex::tests::ChainedCompleteHandleTest

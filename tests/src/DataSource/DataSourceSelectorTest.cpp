@@ -10,6 +10,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::DataSourceSelectorTest {
+
 namespace {
 
 // A source whose availability, value and length the test sets, and which raises its change.
@@ -87,3 +89,5 @@ TEST_F(SelectorFixture, WithoutAnAvailableSourceReadsGiveTheDefault) {
     builtIn->available = true;
     EXPECT_TRUE(selector.IsAvailable());
 }
+
+}  // namespace quorvex::tests::DataSourceSelectorTest

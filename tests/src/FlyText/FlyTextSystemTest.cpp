@@ -9,6 +9,8 @@
 #include "platform/scene/GameObject.h"
 
 using namespace quorvex;
+namespace quorvex::tests::FlyTextSystemTest {
+
 using platform::TaskStatus;
 
 namespace {
@@ -167,3 +169,5 @@ TEST_F(FlyTextSystemTest, DisposingEndsEveryTextNormallyAndDestroysItsObjects) {
     EXPECT_TRUE(views[0].IsNull());
     EXPECT_TRUE(views[1].IsNull());
 }
+
+}  // namespace quorvex::tests::FlyTextSystemTest

@@ -10,6 +10,8 @@
 #include "platform/scene/GameObject.h"
 
 using namespace quorvex;
+namespace quorvex::tests::GameParticleSystemTest {
+
 using platform::TaskStatus;
 using platform::Vector3;
 
@@ -255,3 +257,5 @@ TEST_F(GameParticleSystemTest, StoppingClearsTheParticlesAndAnUnknownKeyIsRefuse
     EXPECT_THROW(system.SetTarget({}, ParticleClip::ResourceToGems, "x", {}), platform::NullReferenceException);
     system.Dispose();
 }
+
+}  // namespace quorvex::tests::GameParticleSystemTest

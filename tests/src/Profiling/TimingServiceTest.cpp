@@ -19,6 +19,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::TimingServiceTest {
+
 namespace {
 
 #ifdef NDEBUG
@@ -235,3 +237,5 @@ TEST(TimingService, LoggedSamplesShowWholeMilliseconds) {
     sample->Dispose();
     EXPECT_TRUE(log.Contains("[TimingService] Timing Scene/Hub (1.234s -> 2.235s) [1,001ms]")) << log.Lines().back().message;
 }
+
+}  // namespace quorvex::tests::TimingServiceTest

@@ -17,6 +17,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::AnimationPlayerTest {
+
 namespace {
 
 constexpr double DT = 0.1;
@@ -143,3 +145,5 @@ TEST(AnimationPlayerContent, TheHubsPlayButtonPlaysItsIdleAnimationOnItsOwn) {
     EXPECT_EQ(idler->_playableDirector->playableAsset(), idler->_idleAnimations.Get());
     platform::Object::Destroy(hud);
 }
+
+}  // namespace quorvex::tests::AnimationPlayerTest

@@ -10,6 +10,8 @@
 #include "support/UiScene.h"
 
 using namespace quorvex;
+namespace quorvex::tests::ProgressBarWidgetTest {
+
 using platform::TaskStatus;
 
 namespace {
@@ -183,3 +185,5 @@ TEST_F(ProgressBarWidgetTest, TheLevelUpLoopsUntilTheWrapModeLetsItEnd) {
     EXPECT_EQ(levelUp.Status(), TaskStatus::Succeeded);
     EXPECT_EQ(bar.widget->_fillImage.Get()->sprite.Get(), sprite.get());
 }
+
+}  // namespace quorvex::tests::ProgressBarWidgetTest

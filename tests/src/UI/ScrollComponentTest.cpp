@@ -6,6 +6,8 @@
 #include "UI/ScrollComponent.h"
 
 using namespace quorvex;
+namespace quorvex::tests::ScrollComponentTest {
+
 using platform::ScrollRect;
 using platform::Vector2;
 
@@ -68,3 +70,5 @@ TEST_F(ScrollComponentTest, ScrollingSwitchesAndPositionsPassToTheView) {
     scroll->SetVerticalNormalizedPosition(1.0f);
     EXPECT_NEAR(scrollRect->verticalNormalizedPosition(), 1.0f, 1e-4);
 }
+
+}  // namespace quorvex::tests::ScrollComponentTest

@@ -15,6 +15,8 @@
 #include "support/RepoContent.h"
 
 using namespace quorvex;
+namespace quorvex::tests::UIRootServiceTest {
+
 using RootType = UIRootRequest::RootType;
 
 namespace {
@@ -148,3 +150,5 @@ TEST_F(UIRootFixture, TheRootScopeRegistrationAnswersTheInterfaceAndTheFourReque
     runtime.Step();
     EXPECT_TRUE(root.IsNull());
 }
+
+}  // namespace quorvex::tests::UIRootServiceTest

@@ -11,6 +11,8 @@
 #include "UI/WindowAnimator.h"
 
 using namespace quorvex;
+namespace quorvex::tests::WindowAnimatorTest {
+
 using platform::TaskStatus;
 
 namespace {
@@ -114,3 +116,5 @@ TEST_F(WindowAnimatorTest, CancellingTheWaitLeavesTheTimelinePlaying) {
     EXPECT_EQ(director->playableAsset(), show.get());
     EXPECT_THROW(shown.GetResult(), platform::OperationCanceledException);
 }
+
+}  // namespace quorvex::tests::WindowAnimatorTest

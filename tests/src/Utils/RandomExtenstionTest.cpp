@@ -9,6 +9,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::RandomExtenstionTest {
+
 namespace {
 
 const auto identity = [](float weight) { return weight; };
@@ -67,3 +69,5 @@ TEST(RandomExtenstion, SeededDrawsRepeatAndFollowTheWeights) {
     EXPECT_NEAR(counts[2], 3000, 250);
     EXPECT_NEAR(counts[3], 6000, 250);
 }
+
+}  // namespace quorvex::tests::RandomExtenstionTest

@@ -12,6 +12,8 @@
 #include "platform/scene/Transform.h"
 
 using namespace quorvex;
+namespace quorvex::tests::ResourceLocatorHelperTest {
+
 using platform::Transform;
 using platform::Vector3;
 
@@ -81,3 +83,5 @@ TEST_F(ResourceLocatorHelperTest, AMissingOrDestroyedTargetThrows) {
     platform::Object::DestroyNow(other.locators[5]->gameObject());  // character button
     EXPECT_THROW(ResourceLocatorHelper::GetBaseResourceLocators(other), platform::MissingReferenceException);
 }
+
+}  // namespace quorvex::tests::ResourceLocatorHelperTest

@@ -27,6 +27,8 @@
 #include "Utils/Scene/Vector3Extension.h"
 
 using namespace quorvex;
+namespace quorvex::tests::SceneHelpersTest {
+
 using platform::GameObject;
 using platform::Vector2;
 using platform::Vector3;
@@ -267,3 +269,5 @@ TEST_F(SceneHelpers, BundleFolderOfThePlatform) {
         EXPECT_EQ(e.Message(), "Trying to get buildTarget for unsupported runtime platform LinuxPlayer");
     }
 }
+
+}  // namespace quorvex::tests::SceneHelpersTest

@@ -9,6 +9,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::SystemRandomSourceTest {
+
 namespace {
 
 std::vector<float> MixedDraws(IRandomSource& source) {
@@ -57,3 +59,5 @@ TEST(SystemRandomSource, AUnitDrawJustBelowOneStaysBelowOne) {
     SystemRandomSource source(seed);
     EXPECT_EQ(source.NextFloat(), std::nextafter(1.0f, 0.0f));
 }
+
+}  // namespace quorvex::tests::SystemRandomSourceTest

@@ -11,6 +11,8 @@
 #include "Utils/TaskExtensions.h"
 
 using namespace quorvex;
+namespace quorvex::tests::TaskExtensionsTest {
+
 using platform::TaskCompletionSource;
 
 namespace {
@@ -121,3 +123,5 @@ TEST(TaskExtensions, ForgetWithParameterRoutesTheOutcome) {
     EXPECT_STREQ(fatal.received[0]->TypeName(), "KeyNotFoundException");
     EXPECT_EQ(fatal.received[0]->Message(), "in canceled");
 }
+
+}  // namespace quorvex::tests::TaskExtensionsTest

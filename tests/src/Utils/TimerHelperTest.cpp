@@ -7,6 +7,8 @@
 #include "Utils/TimerHelper.h"
 
 using namespace quorvex;
+namespace quorvex::tests::TimerHelperTest {
+
 using platform::TimeSpan;
 
 namespace {
@@ -100,3 +102,5 @@ TEST(TimerHelper, NegativeSpansShowZero) {
         EXPECT_EQ(TimerHelper::FormatIncreasingTimer(start, e.current, e.hideMinutes), e.text) << start - e.current;
     }
 }
+
+}  // namespace quorvex::tests::TimerHelperTest

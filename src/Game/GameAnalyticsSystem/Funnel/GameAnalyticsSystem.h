@@ -13,7 +13,7 @@
 #include "platform/messaging/ISubscriber.h"
 
 #include "Data/AnyMap.h"
-#include "Data/Player/PlayerState.h"
+#include "Data/PlayerRecords/PlayerState.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Game/GameManager/IGameManager.h"
 #include "Game/Player/IPlayerStateSystem.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Data/Player/PlayerState.h"
+#include "Data/PlayerRecords/PlayerState.h"
 #include "platform/compat/DateTime.h"
 
 namespace quorvex {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Data/Player/SavedDailyCaseRewardData.h"
+#include "Data/PlayerRecords/SavedDailyCaseRewardData.h"
 #include "Game/Player/Handlers/IPlayerStateRecord.h"
 #include "Game/TimeSystem/ITimeSystem.h"
 

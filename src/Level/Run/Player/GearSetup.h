@@ -12,7 +12,7 @@
 
 #include "Data/Gear/EquippedGearData.h"
 #include "Data/Weapons/BaseWeaponData.h"
-#include "Data/Player/PlayerStateGearData.h"
+#include "Data/PlayerRecords/PlayerStateGearData.h"
 
 namespace quorvex {
 

@@ -9,7 +9,7 @@
 #include "platform/scene/ObjectRef.h"
 
 #include "Contracts/ICharacterStatsRequests.h"
-#include "Data/Player/PlayerStatsConfiguration.h"
+#include "Data/PlayerRecords/PlayerStatsConfiguration.h"
 #include "Level/Enemies/IWaveSystem.h"
 #include "Level/Contracts/IPlayerStatsSystem.h"
 #include "Level/Powerups/PowerupSystemConfiguration.h"

@@ -7,6 +7,8 @@
 #include "platform/tasks/Tasks.h"
 
 using namespace platform;
+namespace quorvex::tests::AdKitsTest {
+
 using Json = nlohmann::ordered_json;
 using ShowEvent = StandInAdMediation::ShowEvent;
 
@@ -161,3 +163,5 @@ TEST(StandInAdvertisingId, AnswersTheScriptedIdOrFails) {
     runtime.Step();
     EXPECT_THROW(failed.GetResult(), InvalidOperationException);
 }
+
+}  // namespace quorvex::tests::AdKitsTest

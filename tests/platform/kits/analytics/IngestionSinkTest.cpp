@@ -13,6 +13,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::IngestionSinkTest {
+
 namespace {
 
 struct IsPost {
@@ -64,3 +66,5 @@ TEST(IngestionSink, TakesWellFormedBatchesAndTheIntegrationAndKeepsEachRecordOnA
     EXPECT_EQ(lines[0], R"({"path":"track","record":{"event":"e","properties":{"token":"t","distinct_id":"p"},"id":"Event0"}})");
     EXPECT_EQ(lines[4].rfind(R"({"path":"integration",)", 0), 0u);
 }
+
+}  // namespace quorvex::tests::IngestionSinkTest

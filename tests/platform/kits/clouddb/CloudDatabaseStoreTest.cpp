@@ -12,7 +12,7 @@
 
 using namespace platform;
 
-namespace storetest {
+namespace quorvex::tests::CloudDatabaseStoreTest {
 
 using Json = nlohmann::ordered_json;
 
@@ -85,10 +85,6 @@ std::vector<DatabaseQueryParameters> Queries() {
         query({}, {}, {}, {}, 2),
     };
 }
-
-}  // namespace storetest
-
-using namespace storetest;
 
 // Every ordered answer and count stays the slow sort's through writes of one record, of a child of
 // a record, of whole subtrees above the indexed node, and of leaves that turn nodes over.
@@ -174,3 +170,5 @@ TEST(CloudDatabaseStore, NodesComeBackWholeWithKeysInOrder) {
     EXPECT_TRUE(back["a-b"]["y"].is_number_integer());
     EXPECT_EQ(store.Get("root/node/a-b/z"), Json("text \"quoted\" \\ here"));
 }
+
+}  // namespace quorvex::tests::CloudDatabaseStoreTest

@@ -12,6 +12,8 @@
 #include "support/TempFolder.h"
 
 using namespace platform;
+namespace quorvex::tests::CloudDatabaseTest {
+
 using Json = nlohmann::ordered_json;
 using testsupport::StepUntil;
 
@@ -258,3 +260,5 @@ TEST(CloudDatabase, AnEmbeddedFileThatCannotOpenFailsEachCallInTurn) {
     }
     EXPECT_THROW(database->store(), CloudDatabaseException);
 }
+
+}  // namespace quorvex::tests::CloudDatabaseTest

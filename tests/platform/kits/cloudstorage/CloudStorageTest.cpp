@@ -13,6 +13,8 @@
 #include "support/TempFolder.h"
 
 using namespace platform;
+namespace quorvex::tests::CloudStorageTest {
+
 using testsupport::StepUntil;
 
 namespace {
@@ -152,3 +154,5 @@ TEST(CloudStorage, TransportFailuresAreToldApartFromMissingObjects) {
     EXPECT_EQ(canceled.Status(), TaskStatus::Canceled);
     EXPECT_EQ(embedded->calls().size(), 3u);
 }
+
+}  // namespace quorvex::tests::CloudStorageTest

@@ -13,6 +13,8 @@
 #include "support/TempFolder.h"
 
 using namespace platform;
+namespace quorvex::tests::RemoteConfigServiceTest {
+
 using Json = nlohmann::ordered_json;
 using testsupport::StepUntil;
 
@@ -220,3 +222,5 @@ TEST_F(RemoteConfigTest, TheFakeAnswersByFilterNameAfterItsLatency) {
     ASSERT_EQ(fake->requests().size(), 2u);
     EXPECT_EQ(fake->requests()[0].customUserId, "u-9");
 }
+
+}  // namespace quorvex::tests::RemoteConfigServiceTest

@@ -6,6 +6,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::AnimationCurveTest {
+
 namespace {
 
 AnimationCurve Hill() { return AnimationCurve{{0.0f, 0.0f}, {0.5f, 2.0f}, {1.0f, 0.0f}}; }
@@ -54,3 +56,5 @@ TEST(AnimationCurve, KeepsKeysInTimeOrder) {
     EXPECT_EQ(curve[2].value, 10.0f);
     EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 3.0f);
 }
+
+}  // namespace quorvex::tests::AnimationCurveTest

@@ -6,6 +6,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::AnimatorPlaybackTest {
+
 namespace {
 
 // Idle loops; "Gain" plays once and returns; "Show" blends in over 0.25 s when Visible is set.
@@ -89,3 +91,5 @@ TEST(AnimatorPlayback, UnknownParametersAndStatesOnlyWarnAndRebindResets) {
     EXPECT_FLOAT_EQ(animator.CurrentState(0).normalizedTime, 0.0f);
     EXPECT_FLOAT_EQ(animator.GetFloat("Speed"), 1.0f);
 }
+
+}  // namespace quorvex::tests::AnimatorPlaybackTest

@@ -8,6 +8,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::AnimatorTest {
+
 namespace {
 
 std::shared_ptr<AnimatorController> Hint() {
@@ -48,3 +50,5 @@ TEST(Animator, TriggerActsInTheAnimationStepOnTheAnimatorsClock) {
     animator->gameObject()->SetActive(true);
     EXPECT_TRUE(animator->CurrentState(0).IsName("Hidden")) << "enabling again starts from the default state";
 }
+
+}  // namespace quorvex::tests::AnimatorTest

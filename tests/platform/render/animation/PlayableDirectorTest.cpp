@@ -8,6 +8,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::PlayableDirectorTest {
+
 namespace {
 
 struct PlayableDirectorTest : ::testing::Test {
@@ -69,3 +71,5 @@ TEST_F(PlayableDirectorTest, PlayOnCreateStartsFromTheInitialTime) {
     EXPECT_EQ(live->playableAsset(), show.get());
     EXPECT_FALSE(director->IsGraphValid()) << "the template itself never plays";
 }
+
+}  // namespace quorvex::tests::PlayableDirectorTest

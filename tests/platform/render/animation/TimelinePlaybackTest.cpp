@@ -7,6 +7,8 @@
 
 using namespace platform;
 
+namespace quorvex::tests::TimelinePlaybackTest {
+
 namespace {
 
 std::shared_ptr<TimelineAsset> Clip(double duration) { return std::make_shared<TimelineAsset>("clip", duration); }
@@ -89,3 +91,5 @@ TEST(TimelinePlayback, AssigningAnotherAssetReplacesWhatPlays) {
     player.Evaluate();
     EXPECT_DOUBLE_EQ(player.evaluatedTime(), 0.5);
 }
+
+}  // namespace quorvex::tests::TimelinePlaybackTest

@@ -14,11 +14,13 @@
 #include "App/AdSystem/MediationAdAdaptor.h"
 
 using namespace quorvex;
+namespace quorvex::tests::AdSystemTest {
+
 using ShowEvent = platform::StandInAdMediation::ShowEvent;
 
 namespace {
 
-class AdAudio final : public IAudioSystem {
+class Audio final : public IAudioSystem {
 public:
     platform::Task<> LoadSoundbank(const std::string&, platform::CancellationToken) override { return {}; }
     void UnloadSoundbank(const std::string&) override {}
@@ -34,7 +36,7 @@ public:
 };
 
 // The ads' analytics and attribution events, by name.
-class AdAnalytics final : public IGameAnalyticsSystem {
+class Analytics final : public IGameAnalyticsSystem {
 public:
     void Report(const std::string& eventName, const AnyMap& properties) override {
         events.push_back(eventName);
@@ -86,7 +88,7 @@ struct AdSystemFixture : ::testing::Test {
     }
 
     void Initialize(AdSystem& system, const std::string& model = "Pixel 7", const std::string& user = "player-1",
-                    std::shared_ptr<AdAudio> withAudio = nullptr) {
+                    std::shared_ptr<Audio> withAudio = nullptr) {
         system.Initialize(withAudio ? withAudio : audio, analytics, nullptr, globals, nullptr, model, user);
     }
 
@@ -103,8 +105,8 @@ struct AdSystemFixture : ::testing::Test {
     AdSystemConfiguration config;
     std::shared_ptr<platform::StandInAdMediation> mediation = std::make_shared<platform::StandInAdMediation>();
     std::shared_ptr<platform::StandInAdAttribution> adAttribution = std::make_shared<platform::StandInAdAttribution>();
-    std::shared_ptr<AdAudio> audio = std::make_shared<AdAudio>();
-    std::shared_ptr<AdAnalytics> analytics = std::make_shared<AdAnalytics>();
+    std::shared_ptr<Audio> audio = std::make_shared<Audio>();
+    std::shared_ptr<Analytics> analytics = std::make_shared<Analytics>();
     std::shared_ptr<SwitchableGlobals> globals = std::make_shared<SwitchableGlobals>();
     int adaptorsCreated = 0;
 };
@@ -242,7 +244,7 @@ TEST_F(AdSystemFixture, TheRemoteSwitchDisposesAndRecreatesTheAdaptorWithoutARes
 TEST_F(AdSystemFixture, ASecondInitialisationKeepsTheAdaptorAndPassesTheNewUserAndAudio) {
     auto system = MakeSystem();
     Initialize(*system, "Pixel 7", "player-1");
-    auto secondAudio = std::make_shared<AdAudio>();
+    auto secondAudio = std::make_shared<Audio>();
     Initialize(*system, "Pixel 7", "player-2", secondAudio);
     EXPECT_EQ(adaptorsCreated, 1);
     std::vector<std::string> users;
@@ -256,3 +258,5 @@ TEST_F(AdSystemFixture, ASecondInitialisationKeepsTheAdaptorAndPassesTheNewUserA
     EXPECT_TRUE(audio->log.empty());
     EXPECT_EQ(secondAudio->log, (std::vector<std::string>{"pause", "resume"}));
 }
+
+}  // namespace quorvex::tests::AdSystemTest

@@ -13,6 +13,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::AdvertisingIDServiceTest {
+
 namespace {
 
 // "user GAID=..." and "super GAID_status=..." per property set.
@@ -62,3 +64,5 @@ TEST(AdvertisingIDServiceTest, SetsTheIdAndItsTrackingStatusOnAndroidOnly) {
         EXPECT_EQ(properties->records, c.records);
     }
 }
+
+}  // namespace quorvex::tests::AdvertisingIDServiceTest

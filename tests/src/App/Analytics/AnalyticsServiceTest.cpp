@@ -22,10 +22,12 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::AnalyticsServiceTest {
+
 namespace {
 
 // Records each call as one line; the hook runs inside SetUserProperty.
-class AsRecordingReporter final : public IAnalyticsReporter {
+class RecordingReporter final : public IAnalyticsReporter {
 public:
     std::vector<std::string> calls;
     std::vector<AnyMap> eventProperties;
@@ -51,7 +53,7 @@ public:
     void Dispose() override { calls.push_back("dispose"); }
 };
 
-class AsThrowingReporter final : public IAnalyticsReporter {
+class ThrowingReporter final : public IAnalyticsReporter {
 public:
     std::string Name() const override { return "Broken"; }
     void Identify(const std::string&, const AnyMap&, const AnyMap&) override { Fail(); }
@@ -66,7 +68,7 @@ private:
     [[noreturn]] static void Fail() { throw platform::InvalidOperationException("reporter down"); }
 };
 
-struct AsWorld {
+struct World {
     platform::Runtime runtime{[] {
         platform::RuntimeOptions options;
         options.device.version = "1.2";
@@ -80,18 +82,18 @@ struct AsWorld {
         return std::make_shared<AnalyticsService>(identity, std::move(config), device, http, overrideToDev);
     }
     // A console-only service with a recording reporter after it.
-    std::shared_ptr<AnalyticsService> Recorded(std::shared_ptr<AsRecordingReporter>& recorder) {
+    std::shared_ptr<AnalyticsService> Recorded(std::shared_ptr<RecordingReporter>& recorder) {
         AnalyticsConfiguration config;
         config.disableAnalytics = true;
         auto service = Service(config);
         service->Initialize("session-1");
-        recorder = std::make_shared<AsRecordingReporter>();
+        recorder = std::make_shared<RecordingReporter>();
         service->AddReporter(recorder);
         return service;
     }
 };
 
-AnalyticsConfiguration AsSinkConfig(const platform::IngestionSink& sink, AnalyticsEnvironment environment) {
+AnalyticsConfiguration SinkConfig(const platform::IngestionSink& sink, AnalyticsEnvironment environment) {
     AnalyticsConfiguration config;
     config.environment = environment;
     config._devProjectToken = "dev-token";
@@ -104,8 +106,8 @@ AnalyticsConfiguration AsSinkConfig(const platform::IngestionSink& sink, Analyti
 }  // namespace
 
 TEST(AnalyticsService, StartsWithTheLibraryVersionAndSessionSuperProperties) {
-    AsWorld world;
-    std::shared_ptr<AsRecordingReporter> recorder;
+    World world;
+    std::shared_ptr<RecordingReporter> recorder;
     auto service = world.Recorded(recorder);
     EXPECT_EQ(std::any_cast<std::string>(service->superProperties().at("library")), "client");
     EXPECT_EQ(std::any_cast<std::string>(service->superProperties().at("app_version")), "1.2.7");
@@ -114,9 +116,9 @@ TEST(AnalyticsService, StartsWithTheLibraryVersionAndSessionSuperProperties) {
 }
 
 TEST(AnalyticsService, AnEventBeforeIdentificationIsLoggedAndLostForGood) {
-    AsWorld world;
+    World world;
     GameLoggerCapture log;
-    std::shared_ptr<AsRecordingReporter> recorder;
+    std::shared_ptr<RecordingReporter> recorder;
     auto service = world.Recorded(recorder);
     service->Report("early", nullptr);
     EXPECT_TRUE(log.Contains("[AnalyticsService] Report early"));
@@ -129,8 +131,8 @@ TEST(AnalyticsService, AnEventBeforeIdentificationIsLoggedAndLostForGood) {
 }
 
 TEST(AnalyticsService, AUserPropertySetBeforeIdentificationReachesTheReportersTwice) {
-    AsWorld world;
-    std::shared_ptr<AsRecordingReporter> recorder;
+    World world;
+    std::shared_ptr<RecordingReporter> recorder;
     auto service = world.Recorded(recorder);
     service->SetUserProperty("level", int32_t{3});
     service->Identify("player-1");
@@ -147,8 +149,8 @@ TEST(AnalyticsService, AUserPropertySetBeforeIdentificationReachesTheReportersTw
 }
 
 TEST(AnalyticsService, TheSuperModeRequestSetsUserThenSuperPropertyEntryByEntry) {
-    AsWorld world;
-    std::shared_ptr<AsRecordingReporter> recorder;
+    World world;
+    std::shared_ptr<RecordingReporter> recorder;
     auto service = world.Recorded(recorder);
     std::vector<std::string> seen;
     recorder->onSetUserProperty = [&](const std::string& name) {
@@ -171,14 +173,14 @@ TEST(AnalyticsService, TheSuperModeRequestSetsUserThenSuperPropertyEntryByEntry)
 }
 
 TEST(AnalyticsService, AFailingReporterIsLoggedByNameAndTheLaterReportersStillHearTheCall) {
-    AsWorld world;
+    World world;
     GameLoggerCapture log;
     AnalyticsConfiguration config;
     config.disableAnalytics = true;
     auto service = world.Service(config);
     service->Initialize("s");
-    service->AddReporter(std::make_shared<AsThrowingReporter>());
-    auto recorder = std::make_shared<AsRecordingReporter>();
+    service->AddReporter(std::make_shared<ThrowingReporter>());
+    auto recorder = std::make_shared<RecordingReporter>();
     service->AddReporter(recorder);
 
     EXPECT_NO_THROW(service->Identify("p"));
@@ -192,8 +194,8 @@ TEST(AnalyticsService, AFailingReporterIsLoggedByNameAndTheLaterReportersStillHe
 }
 
 TEST(AnalyticsService, TheSessionStartFlagIsKeptForTheProcess) {
-    AsWorld world;
-    std::shared_ptr<AsRecordingReporter> recorder;
+    World world;
+    std::shared_ptr<RecordingReporter> recorder;
     auto service = world.Recorded(recorder);
     EXPECT_FALSE(service->Invoke(AnalyticsGetReportSessionStartRequest{}).state);
     service->Invoke(AnalyticsSetReportSessionStartRequest{});
@@ -201,8 +203,8 @@ TEST(AnalyticsService, TheSessionStartFlagIsKeptForTheProcess) {
 }
 
 TEST(AnalyticsService, IdentifiesFromTheStoredPlayerIdOnlyWhenThereIsOne) {
-    AsWorld world;
-    std::shared_ptr<AsRecordingReporter> recorder;
+    World world;
+    std::shared_ptr<RecordingReporter> recorder;
     auto service = world.Recorded(recorder);
     EXPECT_FALSE(service->TryIdentifyFromCache());
     EXPECT_FALSE(service->isIdentified());
@@ -212,10 +214,10 @@ TEST(AnalyticsService, IdentifiesFromTheStoredPlayerIdOnlyWhenThereIsOne) {
 }
 
 TEST(AnalyticsService, DisabledAnalyticsKeepsEverythingOnTheDevice) {
-    AsWorld world;
+    World world;
     TempFolder folder;
     platform::IngestionSink sink(folder.Path() / "sink.jsonl", std::chrono::seconds(60));
-    auto config = AsSinkConfig(sink, AnalyticsEnvironment::Prod);
+    auto config = SinkConfig(sink, AnalyticsEnvironment::Prod);
     config.disableAnalytics = true;
     GameLoggerCapture log;
     auto service = world.Service(config);
@@ -241,10 +243,10 @@ TEST(AnalyticsService, ADebugBuildReportsToTheDevelopmentProjectEvenUnderProd) {
     for (const Case& c : {Case{true, AnalyticsEnvironment::Prod, "dev-token"}, Case{false, AnalyticsEnvironment::Prod, "prod-token"},
                           Case{false, AnalyticsEnvironment::Dev, "dev-token"}}) {
         SCOPED_TRACE(c.token + (c.overrideToDev ? " overridden" : ""));
-        AsWorld world;
+        World world;
         TempFolder folder;
         platform::IngestionSink sink(folder.Path() / "sink.jsonl", std::chrono::seconds(60));
-        auto service = world.Service(AsSinkConfig(sink, c.environment), c.overrideToDev);
+        auto service = world.Service(SinkConfig(sink, c.environment), c.overrideToDev);
         service->Initialize("s");
         ASSERT_EQ(service->reporters().size(), 2u);
         auto batched = std::dynamic_pointer_cast<BatchedAnalyticsReporter>(service->reporters()[0]);
@@ -256,8 +258,8 @@ TEST(AnalyticsService, ADebugBuildReportsToTheDevelopmentProjectEvenUnderProd) {
 }
 
 TEST(AnalyticsServiceExtension, ReportsAFailureChainOutermostFirst) {
-    AsWorld world;
-    std::shared_ptr<AsRecordingReporter> recorder;
+    World world;
+    std::shared_ptr<RecordingReporter> recorder;
     auto service = world.Recorded(recorder);
     service->Identify("p");
 
@@ -281,3 +283,5 @@ TEST(AnalyticsServiceExtension, ReportsAFailureChainOutermostFirst) {
     EXPECT_EQ(recorder->calls.back(), "event session end immediate");
     EXPECT_EQ(std::any_cast<int32_t>(recorder->eventProperties[3].at("session duration")), 42);
 }
+
+}  // namespace quorvex::tests::AnalyticsServiceTest

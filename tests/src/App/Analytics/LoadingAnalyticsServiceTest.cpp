@@ -14,6 +14,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::LoadingAnalyticsServiceTest {
+
 namespace {
 
 // The analytics service as the loading reports see it: each event with its properties.
@@ -150,3 +152,5 @@ TEST_F(LoadingAnalyticsFixture, AnUnknownSourceReportsNothingAndLogsAWarningAndA
                                             " event for source = 3"}));
     }
 }
+
+}  // namespace quorvex::tests::LoadingAnalyticsServiceTest

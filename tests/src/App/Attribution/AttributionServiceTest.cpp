@@ -13,6 +13,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::AttributionServiceTest {
+
 namespace {
 
 std::vector<std::string> KitCalls(const platform::StandInAttribution& kit) {
@@ -101,3 +103,5 @@ TEST(AttributionServiceTest, TheDebugConsoleMirrorsEventsAndRevenueWithCurrencyA
     EXPECT_TRUE(revenue);
     EXPECT_TRUE(event);
 }
+
+}  // namespace quorvex::tests::AttributionServiceTest

@@ -12,6 +12,8 @@
 #include "support/TempFolder.h"
 
 using namespace quorvex;
+namespace quorvex::tests::AppFoldersTest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -107,3 +109,5 @@ TEST(AppFolders, ContentIsFoundAtOrAboveTheStartFolder) {
     TempFolder empty;
     EXPECT_EQ(AppFolderResolver::FindContentAbove(empty.Path()), std::nullopt);
 }
+
+}  // namespace quorvex::tests::AppFoldersTest

@@ -18,6 +18,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::BootScreenTest {
+
 namespace {
 
 // A boot scene built by hand over a content folder whose main scene is one object "Main".
@@ -138,3 +140,5 @@ TEST(BootScreen, TheShippedBootSceneHasAnIntroWithSoundAndLeadsToTheRootScopeWit
     EXPECT_EQ(scope->_splash->gameObject(), splash);
     EXPECT_NE(scope->_splash->_fadeOutAnimation.Get(), nullptr);
 }
+
+}  // namespace quorvex::tests::BootScreenTest

@@ -15,6 +15,8 @@
 #include "Utils/Logging/GameLoggerCapture.h"
 
 using namespace quorvex;
+namespace quorvex::tests::ChildScopeServiceTest {
+
 using platform::ObjectRef;
 using platform::ScopeComponent;
 
@@ -206,3 +208,5 @@ TEST_F(ChildScopes, AFailedBuildLeavesNoEntryAndTheObjectAlive) {
 TEST_F(ChildScopes, TwoTemplatesOfOneNameAreRefused) {
     EXPECT_THROW(ChildScopeService(Configuration({"GameScope", "GameScope"})), platform::ArgumentException);
 }
+
+}  // namespace quorvex::tests::ChildScopeServiceTest

@@ -14,6 +14,8 @@
 #include "support/TempFolder.h"
 
 using namespace quorvex;
+namespace quorvex::tests::CloudSaveSystemTest {
+
 using platform::EmbeddedCloudStorage;
 using platform::StorageErrorCode;
 
@@ -113,3 +115,5 @@ TEST_F(CloudSaves, EveryFailureButAMissingObjectIsAnError) {
     for (const char* id : {"", "a/../b", "x\ny"}) EXPECT_FALSE(Await(saves.DownloadFileSaveFromServer(id, {})).IsSuccess());
     EXPECT_EQ(storage->calls().size(), calls);
 }
+
+}  // namespace quorvex::tests::CloudSaveSystemTest

@@ -22,6 +22,8 @@
 #include "support/TempFolder.h"
 
 using namespace quorvex;
+namespace quorvex::tests::AppScopeDebugOptionsTest {
+
 using platform::File;
 
 namespace {
@@ -186,3 +188,5 @@ TEST(DebugOptionsCrashDeathTest, TheCrashButtonEndsTheProcessWithTheChosenCatego
         "Forced crash: Abort");
 }
 #endif
+
+}  // namespace quorvex::tests::AppScopeDebugOptionsTest

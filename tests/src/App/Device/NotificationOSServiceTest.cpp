@@ -12,6 +12,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::NotificationOSServiceTest {
+
 namespace {
 
 struct NotificationFixture : ::testing::Test {
@@ -103,3 +105,5 @@ TEST_F(NotificationFixture, CancelRemovesOnlyNotificationsScheduledByIdInThisRun
     EXPECT_FALSE(invalid.success);
     EXPECT_EQ(invalid.errorMessage, "Invalid notification action");
 }
+
+}  // namespace quorvex::tests::NotificationOSServiceTest

@@ -19,6 +19,8 @@
 #include "support/UiScene.h"
 
 using namespace quorvex;
+namespace quorvex::tests::GenericMessageScreenServiceTest {
+
 using platform::Task;
 
 namespace {
@@ -307,3 +309,5 @@ TEST_F(DialogFixture, OwnSoundsPlayOnTheClickPlayerAndTheCloseSoundOnlyAtFullEff
     view.Invoke(PlaySoundRequest{"ui_unknown", 0, 0, {}});
     EXPECT_EQ(view._buttonClickPlayer->clip(), tap.get());
 }
+
+}  // namespace quorvex::tests::GenericMessageScreenServiceTest

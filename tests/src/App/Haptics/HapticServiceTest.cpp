@@ -15,6 +15,8 @@
 #include "support/RepoContent.h"
 
 using namespace quorvex;
+namespace quorvex::tests::HapticServiceTest {
+
 using Action = HapticFeedbackData::ActionsUsingHaptic;
 using Vibrations = HapticFeedbackData::Vibrations;
 using platform::HapticImpact;
@@ -149,3 +151,5 @@ TEST(CameraShakeService, ShakesWithThePresetOfTheActionWhenAllowed) {
     service.Invoke({ShakeAction::DefaultOption});
     EXPECT_EQ(shaker->shakes(), (std::vector<platform::CameraShake>{{1.5f, 6.0f, 0.02f, 0.25f}, {2.5f, 5.0f, 0.1f, 1.2f}}));
 }
+
+}  // namespace quorvex::tests::HapticServiceTest

@@ -12,6 +12,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::PurchaseServiceTest {
+
 namespace {
 
 using LocalizationHandler = fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>;
@@ -124,3 +126,5 @@ TEST(PurchaseService, WithoutADialogTheFailureNoticeEndsAtOnce) {
     PurchaseService service(nullptr);
     EXPECT_TRUE(service.Invoke(IAPShowFailedDialogRequest{PurchaseStatusCode::Failed, {}}).dialogTask.IsCompleted());
 }
+
+}  // namespace quorvex::tests::PurchaseServiceTest

@@ -18,6 +18,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::LifetimeServiceTest {
+
 namespace {
 
 std::vector<std::string>* journal = nullptr;
@@ -118,3 +120,5 @@ TEST(LifetimeService, PauseAndQuitWaitUntilTheSavesAreOnDisk) {
     EXPECT_TRUE(platform::File::Exists(folder / "quit"));
     journal = nullptr;
 }
+
+}  // namespace quorvex::tests::LifetimeServiceTest

@@ -14,6 +14,8 @@
 #include "support/UiScene.h"
 
 using namespace quorvex;
+namespace quorvex::tests::LoadingScreenServiceTest {
+
 using Request = LoadingScreenRequest;
 
 namespace {
@@ -247,3 +249,5 @@ TEST_F(LoadingFixture, ActionsOutsideTheSixAnswerWithACompletedTaskAndLeaveTheCo
     EXPECT_EQ(Cover()._labelMessage->text(), "Loading");
     EXPECT_EQ(Cover()._progressBar->textComponent->text(), "25%");
 }
+
+}  // namespace quorvex::tests::LoadingScreenServiceTest

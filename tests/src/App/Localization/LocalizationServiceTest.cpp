@@ -14,6 +14,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::LocalizationServiceTest {
+
 namespace {
 
 constexpr int32_t English = 10, French = 14, German = 15, Japanese = 22, Spanish = 34;
@@ -203,3 +205,5 @@ TEST(ExtendedLocalizationScriptableSource, BuiltInTableHoldsTheErrorDialogTextsI
         }
     }
 }
+
+}  // namespace quorvex::tests::LocalizationServiceTest

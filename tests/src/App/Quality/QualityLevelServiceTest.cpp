@@ -14,6 +14,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::QualityLevelServiceTest {
+
 namespace {
 
 struct Screens : ::testing::Test {
@@ -86,3 +88,5 @@ TEST_F(Screens, QualityServiceDetectsButApplyingChangesNothing) {
     resolution->Tick();
     EXPECT_EQ(quality.referenceResolution().width, 1080);
 }
+
+}  // namespace quorvex::tests::QualityLevelServiceTest

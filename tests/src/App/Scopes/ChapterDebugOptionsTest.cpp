@@ -10,7 +10,7 @@
 
 using namespace quorvex;
 
-namespace chapter_debug_options_test {
+namespace quorvex::tests::ChapterDebugOptionsTest {
 
 // The profile of a first start, a shipped game of nine chapters and a counter of restarts.
 struct Fixture {
@@ -106,4 +106,4 @@ TEST(ChapterDebugOptions, ThePanelOptionReadsAndPlaysTheChapter) {
     EXPECT_EQ(f.resets, 1);
 }
 
-}  // namespace chapter_debug_options_test
+}  // namespace quorvex::tests::ChapterDebugOptionsTest

@@ -8,13 +8,15 @@
 
 #include "platform/runtime/Runtime.h"
 
-#include "Game/SocialLogin/ISocialLoginSystem.h"
+#include "Game/AccountLink/ISocialLoginSystem.h"
 #include "support/FakeHandlers.h"
 #include "support/TempFolder.h"
 #include "support/TestProfile.h"
 #include "src/Game/GearSystems/GearAssetsWorld.h"
 
 using namespace quorvex;
+
+namespace quorvex::tests::GameScopeDebugOptionsTest {
 
 namespace {
 
@@ -112,3 +114,5 @@ TEST(GameScopeDebugOptions, TheGearStatsShowTheCharacterUntilTheDebugValuesAreSw
     option("ShouldUseDebugGearStats").SetText("false");
     EXPECT_FLOAT_EQ(health(), 120);
 }
+
+}  // namespace quorvex::tests::GameScopeDebugOptionsTest

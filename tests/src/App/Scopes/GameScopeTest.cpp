@@ -50,6 +50,8 @@
 #include "support/TempFolder.h"
 
 using namespace quorvex;
+namespace quorvex::tests::GameScopeTest {
+
 using quorvex::testing::RunningApp;
 using quorvex::testing::RunningGame;
 namespace fs = std::filesystem;
@@ -392,3 +394,5 @@ TEST_F(RunningGame, TheDeveloperOptionsWipeTheLiveOpsRecordsAndRestart) {
     EXPECT_FALSE(app.Game()->Resolve<ISellXStateSystem>()->HasCampaign("panel_wipe_campaign"));
     EXPECT_EQ(StoredProfile().sellXState.find("panel_wipe_campaign"), std::string::npos);
 }
+
+}  // namespace quorvex::tests::GameScopeTest

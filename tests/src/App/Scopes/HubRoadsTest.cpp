@@ -24,6 +24,8 @@
 #include "src/App/Startup/RunningApp.h"
 
 using namespace quorvex;
+namespace quorvex::tests::HubRoadsTest {
+
 using quorvex::testing::RunningApp;
 
 namespace {
@@ -136,3 +138,5 @@ TEST_F(HubRoads, AGearOfAnUnknownDesignLeavesTheCharacterPageStandingAndTheBarSh
     EXPECT_TRUE(app.RunUntil([&] { return app.hubLoopPasses > passes; }, 300)) << "the hub's loop has ended";
     EXPECT_FALSE(lines.Contains("Key nosuchcap"));
 }
+
+}  // namespace quorvex::tests::HubRoadsTest

@@ -40,6 +40,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::MetagameScopeTest {
+
 namespace {
 
 // Stands for "GameScope": what the hub's services take from their parents.
@@ -264,3 +266,5 @@ TEST_F(MetagameScopeTest, TheOptionsRefuseANegativeChapterAndRaiseTheRateUsTrigg
 }
 
 #endif
+
+}  // namespace quorvex::tests::MetagameScopeTest

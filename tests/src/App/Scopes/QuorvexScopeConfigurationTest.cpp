@@ -14,6 +14,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::QuorvexScopeConfigurationTest {
+
 namespace {
 
 struct QuorvexScopeConfigurationTest : ::testing::Test {
@@ -112,3 +114,5 @@ TEST_F(QuorvexScopeConfigurationTest, BothPowerupSystemReferencesAreKeptApart) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::QuorvexScopeConfigurationTest

@@ -6,6 +6,8 @@ using namespace quorvex;
 using namespace quorvex::levelfakes;
 using namespace quorvex::shippedlevel;
 
+namespace quorvex::tests::QuorvexScopePlayTest {
+
 namespace {
 
 using QuorvexScopePlayTest = ShippedLevelScope;
@@ -102,3 +104,5 @@ TEST_F(QuorvexScopePlayTest, TheShippedChapterPlaysToAWinAndTheLevelEndsWithTheS
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::QuorvexScopePlayTest

@@ -61,6 +61,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::QuorvexScopeTest {
+
 namespace {
 
 // Exposes the registrations the scope makes.
@@ -438,3 +440,5 @@ TEST_F(QuorvexScopeDebugOptionsTest, TheSwarmTheDropChanceAndTheShakeTakeTheChos
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::QuorvexScopeTest

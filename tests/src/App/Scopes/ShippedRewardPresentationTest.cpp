@@ -20,6 +20,8 @@
 #include "support/TempFolder.h"
 
 using namespace quorvex;
+namespace quorvex::tests::ShippedRewardPresentationTest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -116,3 +118,5 @@ TEST(ShippedRewardPresentation, RewardsShowInlineAsViewsAndOnTheRewardScreen) {
     EXPECT_FALSE(lines.Contains("Failed to load resource presentation data"));
     EXPECT_FALSE(lines.Contains("Could not get presentation configuration"));
 }
+
+}  // namespace quorvex::tests::ShippedRewardPresentationTest

@@ -17,6 +17,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::InitialAssetsDownloadSystemTest {
+
 namespace {
 
 // Bundles named in `remote` need a download, whose status the test moves along.
@@ -156,3 +158,5 @@ TEST_F(Download, ADownloadShowsItsProgressThenAFailureAsksForARestartAndStops) {
         EXPECT_EQ(bundles->asked, (std::vector<std::string>{"gear_bananagun", "enemy_slime"}));
     }
 }
+
+}  // namespace quorvex::tests::InitialAssetsDownloadSystemTest

@@ -74,7 +74,7 @@
 #include "SellX/SellXSystem/SellXCampaign.h"
 #include "Messages/App/Localization.h"
 #include "platform/json/Json.h"
-#include "App/SocialLogin/SocialLoginManagementService.h"
+#include "App/SignInProviders/SocialLoginManagementService.h"
 #include "Messages/UI/PointerHint.h"
 #include "Messages/UI/Screens.h"
 #include "Messages/UI/Tooltip.h"
@@ -87,6 +87,8 @@
 #include "support/TempFolder.h"
 
 using namespace quorvex;
+namespace quorvex::tests::StartUpTest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -747,3 +749,5 @@ TEST_F(StartUp, TheStartUpIntoTheHubIsTimedWithFrameNumbersFromTheRootScope) {
     EXPECT_NE(std::dynamic_pointer_cast<RootScreenSystem>(screens), nullptr);
     EXPECT_THROW(screens->CreateScreen<NoInternetScreen>(), platform::KeyNotFoundException);
 }
+
+}  // namespace quorvex::tests::StartUpTest

@@ -28,6 +28,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::StartupScreensTest {
+
 namespace {
 
 class FakeSocialLogin final : public ISocialLoginSystem {
@@ -252,3 +254,5 @@ TEST_F(StartupScreensFixture, WithoutATemplateTheLocalSaveCountsAsChosenAndNothi
     EXPECT_TRUE(appReset->requests.empty());
     EXPECT_EQ(clicks->SubscriberCount(), 0u);
 }
+
+}  // namespace quorvex::tests::StartupScreensTest

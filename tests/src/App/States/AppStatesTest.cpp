@@ -22,6 +22,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::AppStatesTest {
+
 namespace {
 
 struct Quests final : platform::IPublisher<QuestTrackingMessage> {
@@ -160,3 +162,5 @@ TEST(AppStateShutdownSession, RoundsHalvesToTheEvenSecond) {
     EXPECT_EQ(AppStateShutdown::RoundSeconds(3.5f), 4);
     EXPECT_EQ(AppStateShutdown::RoundSeconds(3.4f), 3);
 }
+
+}  // namespace quorvex::tests::AppStatesTest

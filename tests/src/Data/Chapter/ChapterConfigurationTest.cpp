@@ -11,6 +11,8 @@
 #include "support/RepoContent.h"
 
 using namespace quorvex;
+namespace quorvex::tests::ChapterConfigurationTest {
+
 using quorvex::level::ChapterData;
 
 namespace {
@@ -137,3 +139,5 @@ TEST(ChapterConfiguration, ContentHoldsNineChaptersWithTheirWaves) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::ChapterConfigurationTest

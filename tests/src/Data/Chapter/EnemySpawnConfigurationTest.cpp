@@ -13,6 +13,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::EnemySpawnConfigurationTest {
+
 namespace {
 
 std::shared_ptr<platform::DataAsset> Read(const std::string& fields) {
@@ -42,3 +44,5 @@ TEST(EnemySpawnConfiguration, AChapterWithoutWavesIsRefusedAsItLoads) {
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->chapterWaves.size(), 1u);
 }
+
+}  // namespace quorvex::tests::EnemySpawnConfigurationTest

@@ -7,6 +7,8 @@
 using namespace quorvex;
 using namespace std::chrono_literals;
 
+namespace quorvex::tests::LevelStateTest {
+
 namespace {
 LevelState NewState() {
     return LevelState(std::make_shared<PlayerRelatedData>(), std::make_shared<LevelRelatedData>(),
@@ -33,3 +35,5 @@ TEST(LevelState, RequiresAllThreeParts) {
     EXPECT_THROW(LevelState(std::make_shared<PlayerRelatedData>(), std::make_shared<LevelRelatedData>(), nullptr),
                  platform::ArgumentNullException);
 }
+
+}  // namespace quorvex::tests::LevelStateTest

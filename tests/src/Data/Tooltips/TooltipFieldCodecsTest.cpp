@@ -10,6 +10,8 @@
 #include "platform/scene/FixtureContext.h"
 
 using namespace quorvex;
+namespace quorvex::tests::TooltipFieldCodecsTest {
+
 using platform::FixtureJson;
 
 namespace {
@@ -62,3 +64,5 @@ TEST(TooltipFieldCodecs, AnUnknownNameOrANumberOutsideTheMembersFails) {
     EXPECT_EQ(Failure<AnchorPresets>(17), "Hints: value out of range");
     EXPECT_EQ(Failure<TutorialTooltipType>(5), "Hints: value out of range");
 }
+
+}  // namespace quorvex::tests::TooltipFieldCodecsTest

@@ -30,6 +30,8 @@
 #include "support/TempFolder.h"
 
 using namespace quorvex;
+namespace quorvex::tests::RemoteXSystemTest {
+
 using platform::File;
 using platform::Json;
 using platform::JsonValue;
@@ -618,3 +620,5 @@ TEST_F(RemoteXFixture, TheABTestIdentifierComesFromItsOwnFilter) {
     EXPECT_FALSE(none.GetResult().has_value());
     EXPECT_TRUE(reports->lines.empty());
 }
+
+}  // namespace quorvex::tests::RemoteXSystemTest

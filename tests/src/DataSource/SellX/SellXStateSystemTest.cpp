@@ -12,7 +12,8 @@
 #include "DataSource/SellX/SellXStateSerializer.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 
-namespace quorvex {
+namespace quorvex::tests::SellXStateSystemTest {
+
 namespace {
 
 struct StateStoreText final : ISellXStorage {
@@ -213,4 +214,5 @@ TEST(SellXStateSystem, AStoredRecordThatDoesNotReadIsLeftOutAloneAndNamed) {
 }
 
 }  // namespace
-}  // namespace quorvex
+
+}  // namespace quorvex::tests::SellXStateSystemTest

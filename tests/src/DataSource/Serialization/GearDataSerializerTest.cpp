@@ -5,6 +5,8 @@
 #include "platform/Exceptions.h"
 
 using namespace quorvex;
+namespace quorvex::tests::GearDataSerializerTest {
+
 using platform::BinaryReader;
 using platform::BinaryWriter;
 
@@ -89,3 +91,5 @@ TEST(GearDataSerializer, AnUntieredListIsRewrittenWithTheMarker) {
     WriteItemFields(expected, item, true);
     EXPECT_EQ(rewritten.TakeBuffer(), expected.TakeBuffer());
 }
+
+}  // namespace quorvex::tests::GearDataSerializerTest

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Data/Player/PlayerState.h"
+#include "Data/PlayerRecords/PlayerState.h"
 
 namespace golden {
 

@@ -5,6 +5,8 @@
 #include "DataSource/Serialization/SaveReadException.h"
 
 using namespace quorvex;
+namespace quorvex::tests::LevelStateSerializerTest {
+
 using platform::BinaryReader;
 using platform::BinaryWriter;
 
@@ -244,3 +246,5 @@ TEST(LevelStateSerializer, BadImagesFailWithTheVersionThatWasRead) {
             << c.name;
     }
 }
+
+}  // namespace quorvex::tests::LevelStateSerializerTest

@@ -12,6 +12,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::PlayerStateGoldenTest {
+
 namespace {
 
 // Finds a path given from the repository's top above this source file, whose path may be relative
@@ -95,3 +97,5 @@ TEST(PlayerStateGolden, ReadsMaskedText) {
     expected.reservedStrings3.back() = "bad\xEF\xBF\xBD" "end";
     EXPECT_EQ(PlayerStateSerializer::Deserialize(Golden("masked.bin")), expected);
 }
+
+}  // namespace quorvex::tests::PlayerStateGoldenTest

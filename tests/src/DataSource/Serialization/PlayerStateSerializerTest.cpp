@@ -13,6 +13,8 @@
 #include "DataSource/Serialization/SaveReadException.h"
 
 using namespace quorvex;
+namespace quorvex::tests::PlayerStateSerializerTest {
+
 using platform::BinaryReader;
 using platform::BinaryWriter;
 
@@ -504,3 +506,5 @@ TEST(PlayerStateSerializer, AResetDrawsTheTableAgainFromTheSeedsAndStartsOver) {
     platform::RandomFactory::SetSeedSource(nullptr);
     BinaryWriterExtension::ResetNoise();
 }
+
+}  // namespace quorvex::tests::PlayerStateSerializerTest

@@ -11,6 +11,8 @@
 #include "support/TempFolder.h"
 
 using namespace quorvex;
+namespace quorvex::tests::LevelStateStorageTest {
+
 using platform::File;
 
 namespace {
@@ -130,3 +132,5 @@ TEST(LevelStateStorage, WriteFailuresReachTheCallerUnchanged) {
     EXPECT_THROW(storage.Store(Level(4)), platform::IOException);
     EXPECT_EQ(storage.Fetch().levelRelatedData->currentWave, 4);
 }
+
+}  // namespace quorvex::tests::LevelStateStorageTest

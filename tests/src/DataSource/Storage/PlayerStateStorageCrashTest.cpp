@@ -17,6 +17,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::PlayerStateStorageCrashTest {
+
 namespace {
 
 // Large enough that a kill often lands inside a write.
@@ -97,3 +99,5 @@ TEST(PlayerStateStorageCrash, AKilledSaveNeverLosesTheLastCompletedOne) {
         EXPECT_EQ(entry.path().filename().string().find("unreadable"), std::string::npos) << entry.path();
     }
 }
+
+}  // namespace quorvex::tests::PlayerStateStorageCrashTest

@@ -17,6 +17,8 @@
 #include "support/TempFolder.h"
 
 using namespace quorvex;
+namespace quorvex::tests::PlayerStateStorageTest {
+
 using platform::File;
 
 namespace {
@@ -340,3 +342,5 @@ TEST(PlayerStateStorage, AFolderMadeLaterIsLockedBeforeTheFirstSave) {
     storage.Store(Profile("A"));
     EXPECT_THROW(OtherProcessLock{folder}, std::runtime_error) << "the folder was not locked";
 }
+
+}  // namespace quorvex::tests::PlayerStateStorageTest

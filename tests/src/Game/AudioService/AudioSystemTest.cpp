@@ -17,6 +17,8 @@
 #include "Utils/Logging/GameLoggerCapture.h"
 
 using namespace quorvex;
+namespace quorvex::tests::AudioSystemTest {
+
 using platform::AssetBundle;
 using platform::ObjectRef;
 using platform::Task;
@@ -268,3 +270,5 @@ TEST_F(AudioSystemTest, BankLoadsAndUnloadsAreTimedStageByStage) {
                                                    "Map Clips: soundbank_common", "Unload: soundbank_common",
                                                    "Load Soundbank: soundbank_missing"}));
 }
+
+}  // namespace quorvex::tests::AudioSystemTest

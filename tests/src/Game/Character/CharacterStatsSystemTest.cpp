@@ -14,6 +14,8 @@
 using namespace quorvex;
 using namespace charactertables;
 
+namespace quorvex::tests::CharacterStatsSystemTest {
+
 namespace {
 
 using R = GearRarityType;
@@ -161,3 +163,5 @@ TEST(CharacterStatsSystem, AMissingModelIsNamedOnceAndEveryOtherGearStillCounts)
     EXPECT_EQ(errors[0], "[CharacterStatsSystem] No gear levels for the gear model \"ghost\" (gear \"x1\"); it counts as 0");
     EXPECT_EQ(errors[1], "[CharacterStatsSystem] No gear abilities for the gear model \"ghost\" (gear \"x1\"); it counts as 0");
 }
+
+}  // namespace quorvex::tests::CharacterStatsSystemTest

@@ -15,6 +15,8 @@
 using namespace quorvex;
 using namespace charactertables;
 
+namespace quorvex::tests::CharacterSystemTest {
+
 namespace {
 
 // Pictures of owned gear, as if their bundles had loaded; nothing else is asked of it here.
@@ -236,3 +238,5 @@ TEST(CharacterSystem, TheInventoryListsOneSlotAndFollowsTheProfile) {
     EXPECT_EQ(page.system.FindOwnedGearData("w2").id, "") << "the new gear left the inventory";
     EXPECT_EQ(page.system.FindOwnedGearData("w1").id, "w1") << "the worn one took its place";
 }
+
+}  // namespace quorvex::tests::CharacterSystemTest

@@ -7,7 +7,7 @@
 
 #include "Data/Gear/GearAbilitiesOption.h"
 #include "Data/Gear/GearRarityType.h"
-#include "Data/Player/PlayerStateGearData.h"
+#include "Data/PlayerRecords/PlayerStateGearData.h"
 #include "support/TestProfile.h"
 
 namespace charactertables {

@@ -14,7 +14,7 @@
 
 using namespace quorvex;
 
-namespace cratescreens {
+namespace quorvex::tests::CrateScreensTest {
 
 using Sounds = fakes::Handler<PlaySoundRequest, PlaySoundResponse>;
 using Texts = fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>;
@@ -48,10 +48,6 @@ struct CrateScreensTest : ::testing::Test {
     }
     BaseCrateScreen* Silver() { return Make<SilverCrateScreen>("Metagame/Screens/SilverCrateScreen"); }
 };
-
-}  // namespace cratescreens
-
-using namespace cratescreens;
 
 TEST_F(CrateScreensTest, EachRarityHasItsLabelColourAndFrameAndAnyOtherTextShowsTheEmptyKeyInWhite) {
     BaseCrateScreen* screen = Silver();
@@ -141,3 +137,5 @@ TEST_F(CrateScreensTest, EachCrateShipsTheGearsHoverAndFlightAndEveryOpeningHasI
         EXPECT_EQ(second->GetPresentationAnimationConfig()->hideDuration, settings->hideDuration);
     }
 }
+
+}  // namespace quorvex::tests::CrateScreensTest

@@ -24,7 +24,7 @@
 
 using namespace quorvex;
 
-namespace cratetest {
+namespace quorvex::tests::GameStateCrateTest {
 
 using CrateRootState = support::IdleRootState;
 
@@ -194,10 +194,6 @@ struct CrateWorld : rewardfakes::RewardViewFixture {
     std::shared_ptr<rewardfakes::Handle> handleOfGrant;
 };
 
-}  // namespace cratetest
-
-using cratetest::CrateWorld;
-
 // Before the character screen's tutorial step a silver crate gives the starter handgun, whatever
 // it is configured to give; afterwards its configured reward.
 TEST(GameStateCrate, TheSilverCrateGivesTheStarterHandgunUntilTheTutorialStep) {
@@ -363,3 +359,5 @@ TEST(GameStateCrate, TheEleventhGoldenCrateIsTheFirstEpicGuarantee) {
     for (const char* quest : {"open_5_crates_any", "open_2_crates_any", "open_25_crates_any", "ach_open_chests"})
         EXPECT_EQ(device->keys[quest], "11") << quest;
 }
+
+}  // namespace quorvex::tests::GameStateCrateTest

@@ -12,6 +12,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::EvolveSystemTest {
+
 namespace {
 
 SmallSkillsData Small(int32_t price, int32_t neededLevel) {
@@ -131,3 +133,5 @@ TEST(EvolveSystem, AShortWalletOrALowLevelBuysNothing) {
     EXPECT_EQ(world.wallets->Of(ResourceType::Coins).GetTotalAmount(), 499);
     EXPECT_EQ(world.quests->published.size(), 1u);
 }
+
+}  // namespace quorvex::tests::EvolveSystemTest

@@ -20,6 +20,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::GameStateEvolveOutOfResourceTest {
+
 namespace {
 
 using RootState = support::IdleRootState;
@@ -145,3 +147,5 @@ TEST(GameStateEvolveOutOfResource, TheBackKeyClosesTheRemnantPopupWithNoOutcome)
     EXPECT_EQ(world.Source(1), "pop_up_evolve_out_of_resource_closed");
     EXPECT_EQ(world.reports->requests[1].properties.count("missing resource"), 0u) << "only the opening names it";
 }
+
+}  // namespace quorvex::tests::GameStateEvolveOutOfResourceTest

@@ -18,6 +18,8 @@
 #include "GameAnalyticsTestDoubles.h"
 
 using namespace quorvex;
+namespace quorvex::tests::GameAnalyticsExtensionTest {
+
 using quorvex::analytics_tests::FunnelRecorder;
 using quorvex::analytics_tests::ScriptedConverter;
 using GAE = GameAnalyticsExtension;
@@ -230,3 +232,5 @@ TEST(GameAnalyticsExtensionTest, SharedSetEventsGoOutEmptyAndTheAdTapAlsoReaches
     EXPECT_TRUE(funnel.calls[1].properties.empty());
     EXPECT_EQ(std::any_cast<std::string>(funnel.calls[3].properties.at("placement")), "store");
 }
+
+}  // namespace quorvex::tests::GameAnalyticsExtensionTest

@@ -13,6 +13,8 @@
 #include "GameAnalyticsTestDoubles.h"
 
 using namespace quorvex;
+namespace quorvex::tests::GameAnalyticsSystemTest {
+
 using quorvex::analytics_tests::ScriptedConverter;
 
 namespace {
@@ -281,3 +283,5 @@ TEST_F(GameAnalyticsFixture, TheGamesMessagesKeepTheStatePropertiesCurrent) {
     messages->Publish(GameAnalyticsMessage{"after the scope", {}});
     EXPECT_EQ(requests->lines.back(), "revenue USD") << "disposal releases the subscriptions";
 }
+
+}  // namespace quorvex::tests::GameAnalyticsSystemTest

@@ -20,6 +20,8 @@
 #include "Utils/Logging/GameLoggerCapture.h"
 
 using namespace quorvex;
+namespace quorvex::tests::GameManagerTest {
+
 using platform::CancellationToken;
 using platform::CancellationTokenSource;
 using platform::Task;
@@ -420,3 +422,5 @@ TEST_F(GameManagerTest, AStateKnownByNameIsPushedWithItsContextOrItsDefaultAndAn
     EXPECT_TRUE(unknownFailed);
     EXPECT_EQ(std::count(published.begin(), published.end(), "Valued"), 3);
 }
+
+}  // namespace quorvex::tests::GameManagerTest

@@ -23,17 +23,20 @@
 #include "support/ResourceSystems.h"
 #include "support/TestProfile.h"
 #include "support/IdleRootState.h"
+#include "support/SceneObjects.h"
 
 using namespace quorvex;
 
+namespace quorvex::tests::GameStateGearInfoTest {
+
 namespace {
 
-using GiRootState = support::IdleRootState;
+using RootState = support::IdleRootState;
 
 // A wallet that only counts: its amount follows every transaction at once.
-class GiWallet final : public IPlayerWallet {
+class Wallet final : public IPlayerWallet {
 public:
-    GiWallet(ResourceType type, std::string identifier, int64_t amount) : type(type), identifier(std::move(identifier)), amount(amount) {}
+    Wallet(ResourceType type, std::string identifier, int64_t amount) : type(type), identifier(std::move(identifier)), amount(amount) {}
     ResourceType type;
     std::string identifier;
     int64_t amount;
@@ -65,12 +68,12 @@ private:
     OverflowHandler _overflow;
 };
 
-class GiStats final : public ICharacterStatsSystem {
+class Stats final : public ICharacterStatsSystem {
 public:
     std::pair<int32_t, bool> GetBaseValueForGear(const PlayerStateGearData& gear) override { return {gear.gearLevel * 10, true}; }
 };
 
-class GiHandle final : public ICompleteHandle {
+class Handle final : public ICompleteHandle {
 public:
     int completed = 0;
     void Complete() override { ++completed; }
@@ -82,10 +85,10 @@ struct GiDispense {
     std::string source;
 };
 
-class GiDispenser final : public IResourceDispenserSystem {
+class Dispenser final : public IResourceDispenserSystem {
 public:
     std::vector<GiDispense> calls;
-    std::shared_ptr<GiHandle> handle = std::make_shared<GiHandle>();
+    std::shared_ptr<Handle> handle = std::make_shared<Handle>();
     std::pair<std::shared_ptr<IResourceGroup>, CompleteHandleMap> Dispense(std::shared_ptr<IResourceGroup> group, bool deferred,
                                                                           const std::string& source) override {
         calls.push_back({group, deferred, source});
@@ -96,7 +99,7 @@ public:
 };
 
 // Keeps what it was asked to show and lands every reward at once.
-class GiRewardViews final : public IRewardViewSystem {
+class RewardViews final : public IRewardViewSystem {
 public:
     std::vector<std::shared_ptr<RewardPresentationDataBase>> presented;
     platform::Task<> Present(std::shared_ptr<RewardPresentationDataBase> data, std::shared_ptr<IResourceLocatorsController>,
@@ -110,7 +113,7 @@ public:
     void Dispose() override {}
 };
 
-class GiExtraEnergy final : public IDataSource<ExtraEnergyPopUpData> {
+class ExtraEnergy final : public IDataSource<ExtraEnergyPopUpData> {
 public:
     ExtraEnergyPopUpData data;
     platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
@@ -119,14 +122,8 @@ public:
     bool IsAvailable() override { return true; }
 };
 
-platform::GameObject* GiObject(const char* name, platform::GameObject* parent) {
-    auto* object = platform::GameObject::Create(name);
-    object->transform()->SetParent(parent->transform(), false);
-    return object;
-}
-
-platform::TextLabel* GiLabel(const char* name, platform::GameObject* parent) {
-    return GiObject(name, parent)->AddComponent<platform::TextLabel>();
+platform::TextLabel* Label(const char* name, platform::GameObject* parent) {
+    return support::Child(name, parent)->AddComponent<platform::TextLabel>();
 }
 
 // Builds the popup's screen on plain objects, or copies the one the content ships.
@@ -134,27 +131,27 @@ MenuScreen* MakeGearInfoScreen(bool fromContent) {
     if (fromContent) return fakes::ScreenSystem::Shipped<GearInfoScreen>("Game/Screens/GearInfoScreen");
     auto* root = platform::GameObject::Create("GearInfoScreen");
     auto* screen = root->AddComponent<GearInfoScreen>();
-    screen->_levelText = GiLabel("Level", root);
-    screen->_mainStatText = GiLabel("Stat", root);
-    screen->_descriptionTypeText = GiLabel("DescriptionType", root);
-    screen->_uncommonText = GiLabel("Uncommon", root);
-    screen->_epicText = GiLabel("Epic", root);
-    screen->_mythicalText = GiLabel("Mythical", root);
-    screen->_coinsText = GiLabel("Coins", root);
-    screen->_gearDuplicatesText = GiLabel("Duplicates", root);
-    screen->_rewardTitleText = GiLabel("RewardTitle", root);
-    screen->_statIcons = {GiObject("HealthIcon", root), GiObject("AttackIcon", root)};
-    screen->_resourceBalanceParent = GiObject("Balance", root);
-    screen->_levelCapReachedText = GiObject("LevelCap", root);
-    screen->_levelUpButton = GiObject("LevelUpButton", root);
+    screen->_levelText = Label("Level", root);
+    screen->_mainStatText = Label("Stat", root);
+    screen->_descriptionTypeText = Label("DescriptionType", root);
+    screen->_uncommonText = Label("Uncommon", root);
+    screen->_epicText = Label("Epic", root);
+    screen->_mythicalText = Label("Mythical", root);
+    screen->_coinsText = Label("Coins", root);
+    screen->_gearDuplicatesText = Label("Duplicates", root);
+    screen->_rewardTitleText = Label("RewardTitle", root);
+    screen->_statIcons = {support::Child("HealthIcon", root), support::Child("AttackIcon", root)};
+    screen->_resourceBalanceParent = support::Child("Balance", root);
+    screen->_levelCapReachedText = support::Child("LevelCap", root);
+    screen->_levelUpButton = support::Child("LevelUpButton", root);
     screen->_levelUpButton->transform()->SetPosition({321, 0, 0});
-    screen->_maxLevelButton = GiObject("MaxLevelButton", root);
-    screen->_downgradeButton = GiObject("DowngradeButton", root);
-    screen->_equipButton = GiObject("EquipButton", root);
-    screen->_unEquipButton = GiObject("UnequipButton", root);
-    screen->_upgradeAvailableArrow = GiObject("Arrow", root);
-    screen->_rewardParent = GiObject("Reward", root)->transform();
-    auto* flyText = GiObject("NotEnough", root);
+    screen->_maxLevelButton = support::Child("MaxLevelButton", root);
+    screen->_downgradeButton = support::Child("DowngradeButton", root);
+    screen->_equipButton = support::Child("EquipButton", root);
+    screen->_unEquipButton = support::Child("UnequipButton", root);
+    screen->_upgradeAvailableArrow = support::Child("Arrow", root);
+    screen->_rewardParent = support::Child("Reward", root)->transform();
+    auto* flyText = support::Child("NotEnough", root);
     flyText->transform()->SetPosition({0, 50, 0});
     screen->_notEnoughResourcesText = flyText->AddComponent<UIFlyText>();
     screen->_levelCapReachedText->SetActive(false);
@@ -162,7 +159,7 @@ MenuScreen* MakeGearInfoScreen(bool fromContent) {
     return screen;
 }
 
-struct GiWorld {
+struct World {
     platform::Runtime runtime;
     support::TestProfile profile;
     std::shared_ptr<platform::Broker<ButtonClickedMessage>> clicks = std::make_shared<platform::Broker<ButtonClickedMessage>>();
@@ -180,17 +177,17 @@ struct GiWorld {
         std::make_shared<fakes::Handler<PlayerStateGetGearDuplicatesRequest, PlayerStateGetGearDuplicatesResponse>>();
     std::shared_ptr<fakes::Handler<ResourceFormatRequest, ResourceFormatResponse>> format =
         std::make_shared<fakes::Handler<ResourceFormatRequest, ResourceFormatResponse>>();
-    std::shared_ptr<GiRewardViews> rewardViews = std::make_shared<GiRewardViews>();
+    std::shared_ptr<RewardViews> rewardViews = std::make_shared<RewardViews>();
     std::shared_ptr<fakes::Publisher<QuestTrackingMessage>> quests = std::make_shared<fakes::Publisher<QuestTrackingMessage>>();
     std::shared_ptr<support::KeyedTable<GearData>> gearTable = std::make_shared<support::KeyedTable<GearData>>();
-    std::shared_ptr<GiExtraEnergy> extraEnergy = std::make_shared<GiExtraEnergy>();
+    std::shared_ptr<ExtraEnergy> extraEnergy = std::make_shared<ExtraEnergy>();
     std::shared_ptr<GearLevelsConfiguration> levels = std::make_shared<GearLevelsConfiguration>();
     std::shared_ptr<GearAbilityConfiguration> abilities = std::make_shared<GearAbilityConfiguration>();
-    std::shared_ptr<GiDispenser> dispenser = std::make_shared<GiDispenser>();
-    std::shared_ptr<GiWallet> coinWallet = std::make_shared<GiWallet>(ResourceType::Coins, "", 0);
+    std::shared_ptr<Dispenser> dispenser = std::make_shared<Dispenser>();
+    std::shared_ptr<Wallet> coinWallet = std::make_shared<Wallet>(ResourceType::Coins, "", 0);
     // The duplicates of the gear's own rarity; the popup asks for no other wallet.
-    std::shared_ptr<GiWallet> rarityWallet;
-    std::shared_ptr<fakes::Inventory<GiWallet>> inventory = std::make_shared<fakes::Inventory<GiWallet>>();
+    std::shared_ptr<Wallet> rarityWallet;
+    std::shared_ptr<fakes::Inventory<Wallet>> inventory = std::make_shared<fakes::Inventory<Wallet>>();
     int extraEnergyPushes = 0;
     int settingsPushes = 0;
     std::shared_ptr<platform::IObjectResolver> scope;
@@ -200,10 +197,10 @@ struct GiWorld {
     GameStateGearInfo::Context context;
 
     // Owns one gear of the design "cap" (or the given slot) at the rarity and level.
-    GiWorld(const std::string& rarity, int32_t level, BaseGearLevelsData costs, int64_t coins, int64_t rarityDuplicates,
+    World(const std::string& rarity, int32_t level, BaseGearLevelsData costs, int64_t coins, int64_t rarityDuplicates,
             const std::string& slot = "Headwear") {
         const std::string rarityName = GearItemHelper::FromEnumToStringRarity(GearItemHelper::FromStringToEnumRarity(rarity));
-        rarityWallet = std::make_shared<GiWallet>(ResourceType::GearDuplicates, rarityName, rarityDuplicates);
+        rarityWallet = std::make_shared<Wallet>(ResourceType::GearDuplicates, rarityName, rarityDuplicates);
         coinWallet->amount = coins;
         inventory->wallets[ResourceType::Coins] = coinWallet;
         inventory->duplicates[rarityName] = rarityWallet;
@@ -252,7 +249,7 @@ struct GiWorld {
         context.source = "from character gear button";
 
         GameStateGearInfo::Dependencies deps{clicks,    reports,  gearTable,  texts,  extraEnergy, resources, duplicates, format,
-                                             screens,   levels,   abilities,  inventory,  profile.system, std::make_shared<GiStats>(),
+                                             screens,   levels,   abilities,  inventory,  profile.system, std::make_shared<Stats>(),
                                              rewardViews, dispenser, quests,   {}};
         deps.popups.extraEnergy = [this](HubReferences, platform::CancellationToken) {
             ++extraEnergyPushes;
@@ -263,17 +260,17 @@ struct GiWorld {
             return platform::Task<>::Completed();
         };
         scope = platform::Container::Build([deps](platform::ContainerBuilder& builder) {
-            builder.Register<GiRootState>(platform::Lifetime::Transient, [](platform::IObjectResolver&) { return std::make_shared<GiRootState>(); })
+            builder.Register<RootState>(platform::Lifetime::Transient, [](platform::IObjectResolver&) { return std::make_shared<RootState>(); })
                 .AsSelf();
             builder.Register<GameStateGearInfo>(platform::Lifetime::Transient,
                                                 [deps](platform::IObjectResolver&) { return std::make_shared<GameStateGearInfo>(deps); })
                 .AsSelf();
         });
         manager = std::make_shared<GameManager>(scope, std::make_shared<platform::Broker<GameStateChangedMessage>>());
-        root = manager->StartWithState<GiRootState, int>(0, {});
+        root = manager->StartWithState<RootState, int>(0, {});
         Frames(1);
     }
-    ~GiWorld() { manager->Dispose(); }
+    ~World() { manager->Dispose(); }
 
     void Open() {
         popup = manager->EnqueuePushState<GameStateGearInfo>(context);
@@ -291,7 +288,7 @@ struct GiWorld {
     int32_t StoredLevel() { return profile.system->GetSpecificGear(context.gearData->id).gearLevel; }
 };
 
-BaseGearLevelsData GiCosts(std::vector<IntervalsData> coins, std::vector<IntervalsData> duplicates) {
+BaseGearLevelsData Costs(std::vector<IntervalsData> coins, std::vector<IntervalsData> duplicates) {
     BaseGearLevelsData costs;
     costs.coinsCostIntervals = std::move(coins);
     costs.dupsCostIntervals = std::move(duplicates);
@@ -301,7 +298,7 @@ BaseGearLevelsData GiCosts(std::vector<IntervalsData> coins, std::vector<Interva
 }  // namespace
 
 TEST(GameStateGearInfo, MaxLevelButtonLevelsUpAsFarAsTheBalanceGoesAndTheDowngradeRefundsIt) {
-    GiWorld world("rare", 1, GiCosts({{{1, 5}, 50}, {{5, 30}, 200}}, {{{1, 30}, 3}}), 1000, 10);
+    World world("rare", 1, Costs({{{1, 5}, 50}, {{5, 30}, 200}}, {{{1, 30}, 3}}), 1000, 10);
     world.Open();
     ASSERT_NE(world.screens->Live<GearInfoScreen>(), nullptr);
     EXPECT_EQ(world.reports->requests.at(0).eventName, "gear info screen opened");
@@ -370,7 +367,7 @@ TEST(GameStateGearInfo, MaxLevelButtonLevelsUpAsFarAsTheBalanceGoesAndTheDowngra
 
 namespace {
 
-struct GiCase {
+struct Case {
     const char* name;
     std::string rarity;
     int32_t level;
@@ -391,11 +388,11 @@ struct GiCase {
     std::string descriptionType = "<GEAR.INFO_FLAME.TYPE>";
 };
 
-const GiCase GiCases[] = {
+const Case GiCases[] = {
     {"level 1 shows no downgrade", "common", 1, "Headwear", {}, 0, 0, {}, 1, 0, 0, 0, 0, false, true, false},
     {"no covering interval costs 100 and 2 per level both ways", "common", 1, "Headwear", {}, 500, 10,
      {"LevelUpButton", "LevelUpButton", "DowngradeButton"}, 1, 300, 6, 200, 4, false, true, false},
-    {"an interval {1, 5} prices levels 2 to 5, not 1", "epic", 1, "Headwear", GiCosts({{{1, 5}, 7}}, {{{1, 5}, 1}}), 1000, 100,
+    {"an interval {1, 5} prices levels 2 to 5, not 1", "epic", 1, "Headwear", Costs({{{1, 5}, 7}}, {{{1, 5}, 1}}), 1000, 100,
      {"LevelUpButton", "LevelUpButton", "LevelUpButton", "LevelUpButton", "LevelUpButton", "LevelUpButton"}, 7, 1000 - 100 - 4 * 7 - 100,
      100 - 2 - 4 * 1 - 2, 0, 0, true, true, false},
     {"equal balance and cost is enough", "common", 1, "Headwear", {}, 100, 2, {"LevelUpButton"}, 2, 0, 0, 0, 0, true, true, false},
@@ -415,7 +412,7 @@ const GiCase GiCases[] = {
 TEST(GameStateGearInfo, LevellingTable) {
     for (const auto& c : GiCases) {
         SCOPED_TRACE(c.name);
-        GiWorld world(c.rarity, c.level, c.costs, c.coins, c.duplicates, c.slot);
+        World world(c.rarity, c.level, c.costs, c.coins, c.duplicates, c.slot);
         world.Open();
         ASSERT_NE(world.screens->Live<GearInfoScreen>(), nullptr);
         const bool startsAtMaximum = GearInfoScreen::IsMaxLevel(c.level, GearItemHelper::FromStringToEnumRarity(c.rarity));
@@ -452,7 +449,7 @@ TEST(GameStateGearInfo, NavigationAndEquipEndWithTheirOutcome) {
     };
     for (const Row& row : {Row{"EquipButton", true, nullptr}, Row{"RaidsButton", false, "RaidsButton"}}) {
         SCOPED_TRACE(row.button);
-        GiWorld world("common", 1, {}, 0, 0);
+        World world("common", 1, {}, 0, 0);
         world.extraEnergy->data.IsExtraEnergyEnabled = true;
         world.Open();
         world.Tap("EnergyButton");
@@ -469,7 +466,7 @@ TEST(GameStateGearInfo, NavigationAndEquipEndWithTheirOutcome) {
 }
 
 TEST(GameStateGearInfo, TheShippedScreenLevelsUpAndReachesTheCap) {
-    GiWorld world("common", 9, {}, 100, 2);
+    World world("common", 9, {}, 100, 2);
     platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
     world.fromContent = true;
     world.Open();
@@ -499,7 +496,7 @@ TEST(GameStateGearInfo, AbilityLinesAreLockedAboveTheGearsRarityAndAWeaponHasNoM
     };
     for (const Row& row : {Row{"Headwear", true}, Row{"Weapon", false}}) {
         SCOPED_TRACE(row.slot);
-        GiWorld world("rare", 1, {}, 0, 0, row.slot);
+        World world("rare", 1, {}, 0, 0, row.slot);
         world.Open();
         ASSERT_NE(world.screens->Live<GearInfoScreen>(), nullptr);
         EXPECT_EQ(world.Screen()._uncommonText->text(), "U +5");
@@ -507,3 +504,5 @@ TEST(GameStateGearInfo, AbilityLinesAreLockedAboveTheGearsRarityAndAWeaponHasNoM
         EXPECT_EQ(world.Screen()._mythicalText->gameObject()->activeSelf(), row.mythicalShown);
     }
 }
+
+}  // namespace quorvex::tests::GameStateGearInfoTest

@@ -29,14 +29,16 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::GameStateMergeGearTest {
+
 namespace {
 
-using MgRootState = support::IdleRootState;
+using RootState = support::IdleRootState;
 
 // The owned gear's pictures, rebuilt from the profile on every refresh.
-class MgGearAssets final : public IGearAssetsSystem {
+class GearAssets final : public IGearAssetsSystem {
 public:
-    explicit MgGearAssets(std::shared_ptr<IPlayerStateSystem> profile) : _profile(std::move(profile)) {}
+    explicit GearAssets(std::shared_ptr<IPlayerStateSystem> profile) : _profile(std::move(profile)) {}
     RewardGearLoadedAssets assets;
     std::vector<std::shared_ptr<platform::Sprite>> sprites;
 
@@ -65,16 +67,16 @@ private:
     std::shared_ptr<IPlayerStateSystem> _profile;
 };
 
-platform::GameObject* MgObject(const char* name, platform::GameObject* parent) {
+platform::GameObject* Object(const char* name, platform::GameObject* parent) {
     auto* object = platform::GameObject::Create(name, platform::TransformKind::Rect);
     object->transform()->SetParent(parent->transform(), false);
     return object;
 }
 
-platform::Image* MgImage(const char* name, platform::GameObject* parent) { return MgObject(name, parent)->AddComponent<platform::Image>(); }
+platform::Image* MgImage(const char* name, platform::GameObject* parent) { return Object(name, parent)->AddComponent<platform::Image>(); }
 
 // What the plain merge screen is drawn with.
-struct MgSprites {
+struct Sprites {
     // The screen template the content ships instead of the plain one.
     bool fromContent = false;
     std::shared_ptr<GearSpritesConfiguration> tileSprites = std::make_shared<GearSpritesConfiguration>();
@@ -83,30 +85,30 @@ struct MgSprites {
 };
 
 // Builds the merge screen and its gear tile on plain objects, or copies the one the content ships.
-MenuScreen* MakeMergeScreen(const MgSprites& sprites) {
+MenuScreen* MakeMergeScreen(const Sprites& sprites) {
     if (sprites.fromContent) return fakes::ScreenSystem::Shipped<MergeGearScreen>("Game/Screens/MergeGearScreen");
     auto* root = platform::GameObject::Create("MergeGearScreen", platform::TransformKind::Rect);
     auto* screen = root->AddComponent<MergeGearScreen>();
     screen->_canvasGroup = root->AddComponent<platform::CanvasGroup>();
-    screen->_gridLayoutGroup = MgObject("Grid", root)->transform();
-    screen->_mergeAllGridLayoutGroup = MgObject("MergeAllGrid", root)->transform();
-    screen->_mergeAllResultGridLayoutGroup = MgObject("MergeAllResultGrid", root)->transform();
-    screen->_slot1 = MgObject("Slot1", root);
-    screen->_slot2 = MgObject("Slot2", root);
-    screen->_slot3 = MgObject("Slot3", root);
-    screen->_resultSlot = MgObject("ResultSlot", root);
-    screen->_gearPreview = MgObject("Preview", root);
-    screen->_mergeAllWindow = MgObject("MergeAllWindow", root);
-    screen->_mergeAllResultWindow = MgObject("MergeAllResultWindow", root);
-    screen->_previewNewMaxLevelText = MgObject("NewMax", root)->AddComponent<platform::TextLabel>();
+    screen->_gridLayoutGroup = Object("Grid", root)->transform();
+    screen->_mergeAllGridLayoutGroup = Object("MergeAllGrid", root)->transform();
+    screen->_mergeAllResultGridLayoutGroup = Object("MergeAllResultGrid", root)->transform();
+    screen->_slot1 = Object("Slot1", root);
+    screen->_slot2 = Object("Slot2", root);
+    screen->_slot3 = Object("Slot3", root);
+    screen->_resultSlot = Object("ResultSlot", root);
+    screen->_gearPreview = Object("Preview", root);
+    screen->_mergeAllWindow = Object("MergeAllWindow", root);
+    screen->_mergeAllResultWindow = Object("MergeAllResultWindow", root);
+    screen->_previewNewMaxLevelText = Object("NewMax", root)->AddComponent<platform::TextLabel>();
     screen->_selectedGearImage = platform::ObjectRef<platform::Sprite>(sprites.selected);
     screen->_lockedGear = platform::ObjectRef<platform::Sprite>(sprites.locked);
-    auto* flyText = MgObject("NothingToMerge", root);
+    auto* flyText = Object("NothingToMerge", root);
     flyText->transform()->SetLocalPosition({0, 40, 0});
     screen->_nothingToMergeFlyText = flyText->AddComponent<UIFlyText>();
-    for (int i = 0; i < 7; ++i) screen->_categoryIcons.push_back(MgObject("Category", root)->AddComponent<platform::CanvasGroup>());
+    for (int i = 0; i < 7; ++i) screen->_categoryIcons.push_back(Object("Category", root)->AddComponent<platform::CanvasGroup>());
 
-    auto* tileObject = MgObject("Tile", root);
+    auto* tileObject = Object("Tile", root);
     auto* tile = tileObject->AddComponent<RewardGearComponent>();
     tile->_gearSpritesConfiguration = platform::ObjectRef<GearSpritesConfiguration>(sprites.tileSprites);
     tile->_image = MgImage("Picture", tileObject);
@@ -114,7 +116,7 @@ MenuScreen* MakeMergeScreen(const MgSprites& sprites) {
     tile->_topImage = MgImage("Top", tileObject);
     tile->_tierImage = MgImage("Tier", tileObject);
     tile->_elementType = MgImage("Element", tileObject);
-    tile->_levelText = MgObject("Level", tileObject)->AddComponent<platform::TextLabel>();
+    tile->_levelText = Object("Level", tileObject)->AddComponent<platform::TextLabel>();
     tile->_buttonObject = tileObject;
     tileObject->SetActive(false);
     for (auto* hidden : {&screen->_gearPreview, &screen->_mergeAllWindow, &screen->_mergeAllResultWindow}) (*hidden)->SetActive(false);
@@ -123,7 +125,7 @@ MenuScreen* MakeMergeScreen(const MgSprites& sprites) {
 }
 
 // The hub's bottom bar, which only records the lock shakes it is asked for.
-class MgBottomBar final : public IHudScreen {
+class BottomBar final : public IHudScreen {
 public:
     std::vector<SelectedBottomHudComponent> shaken;
     bool IsShowing() override { return true; }
@@ -139,7 +141,7 @@ public:
     }
 };
 
-class MgExtraEnergy final : public IDataSource<ExtraEnergyPopUpData> {
+class ExtraEnergy final : public IDataSource<ExtraEnergyPopUpData> {
 public:
     ExtraEnergyPopUpData data;
     platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
@@ -148,14 +150,14 @@ public:
     bool IsAvailable() override { return true; }
 };
 
-struct MgWorld {
+struct World {
     platform::Runtime runtime;
     support::TestProfile profile;
     std::shared_ptr<platform::Broker<ButtonClickedMessage>> clicks = std::make_shared<platform::Broker<ButtonClickedMessage>>();
-    MgSprites sprites;
+    Sprites sprites;
     std::shared_ptr<fakes::ScreenSystem> screens =
         std::make_shared<fakes::ScreenSystem>([this](const ScreenClass&) { return MakeMergeScreen(sprites); });
-    std::shared_ptr<MgGearAssets> assets = std::make_shared<MgGearAssets>(profile.system);
+    std::shared_ptr<GearAssets> assets = std::make_shared<GearAssets>(profile.system);
     std::shared_ptr<fakes::Handler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>> reports =
         std::make_shared<fakes::Handler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>>();
     std::shared_ptr<fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>> texts =
@@ -173,7 +175,7 @@ struct MgWorld {
     // Removals and additions in the order they reached the profile.
     std::vector<std::string> profileLog;
     int quitPushes = 0;
-    std::shared_ptr<MgExtraEnergy> extraEnergy = std::make_shared<MgExtraEnergy>();
+    std::shared_ptr<ExtraEnergy> extraEnergy = std::make_shared<ExtraEnergy>();
     std::vector<HubReferences> energyPushes;
     std::shared_ptr<platform::IObjectResolver> scope;
     std::shared_ptr<GameManager> manager;
@@ -181,7 +183,7 @@ struct MgWorld {
     platform::Task<> popup;
     GameStateMergeGear::Context context;
 
-    MgWorld() {
+    World() {
         texts->answer = [](const LocalizedStringRequest& request) {
             return LocalizedStringResponse{request.key == "LEVEL.GEAR.REWARD" ? "Lv {0}" : "<" + request.key + ">"};
         };
@@ -208,17 +210,17 @@ struct MgWorld {
             return platform::Task<>::Completed();
         };
         scope = platform::Container::Build([deps](platform::ContainerBuilder& builder) {
-            builder.Register<MgRootState>(platform::Lifetime::Transient, [](platform::IObjectResolver&) { return std::make_shared<MgRootState>(); })
+            builder.Register<RootState>(platform::Lifetime::Transient, [](platform::IObjectResolver&) { return std::make_shared<RootState>(); })
                 .AsSelf();
             builder.Register<GameStateMergeGear>(platform::Lifetime::Transient,
                                                  [deps](platform::IObjectResolver&) { return std::make_shared<GameStateMergeGear>(deps); })
                 .AsSelf();
         });
         manager = std::make_shared<GameManager>(scope, std::make_shared<platform::Broker<GameStateChangedMessage>>());
-        root = manager->StartWithState<MgRootState, int>(0, {});
+        root = manager->StartWithState<RootState, int>(0, {});
         Frames(1);
     }
-    ~MgWorld() { manager->Dispose(); }
+    ~World() { manager->Dispose(); }
 
     PlayerStateGearData Own(const std::string& id, const std::string& rarity, int32_t tier = 0, const std::string& design = "cap",
                             const std::string& element = "fire") {
@@ -274,7 +276,7 @@ struct MgWorld {
 }  // namespace
 
 TEST(GameStateMergeGear, SlotsFollowTheTapsAndOnlyAValidSetMerges) {
-    MgWorld world;
+    World world;
     for (const char* id : {"c1", "c2", "c3"}) world.Own(id, "common");
     world.Own("h1", "common", 0, "helmet");
     world.Own("e1", "epic");
@@ -286,7 +288,7 @@ TEST(GameStateMergeGear, SlotsFollowTheTapsAndOnlyAValidSetMerges) {
     ASSERT_NE(world.Tile("c1"), nullptr);
 
     world.Tap("merge_gear_c1");
-    EXPECT_EQ(MgWorld::InSlot(screen._slot1), "MergeSlot1_c1");
+    EXPECT_EQ(World::InSlot(screen._slot1), "MergeSlot1_c1");
     EXPECT_EQ(world.Overlay("c1"), world.sprites.selected.get());
     EXPECT_EQ(world.Overlay("e1"), world.sprites.locked.get());
     EXPECT_EQ(world.Overlay("h1"), world.sprites.locked.get()) << "another design is no partner";
@@ -295,30 +297,30 @@ TEST(GameStateMergeGear, SlotsFollowTheTapsAndOnlyAValidSetMerges) {
 
     world.Tap("merge_gear_c1");
     world.Tap("merge_gear_h1");
-    EXPECT_EQ(MgWorld::InSlot(screen._slot2), "") << "neither the item in slot 1 nor another design goes in";
+    EXPECT_EQ(World::InSlot(screen._slot2), "") << "neither the item in slot 1 nor another design goes in";
 
     world.Tap("merge_gear_c2");
     EXPECT_FALSE(world.Shown(screen._gearPreview)) << "below Epic the preview waits for the third item";
     world.Tap("merge_gear_c3");
-    EXPECT_EQ(MgWorld::InSlot(screen._slot3), "MergeSlot3_c3");
+    EXPECT_EQ(World::InSlot(screen._slot3), "MergeSlot3_c3");
     EXPECT_TRUE(world.Shown(screen._gearPreview));
-    EXPECT_EQ(MgWorld::InSlot(screen._resultSlot).rfind("Result_", 0), 0u);
+    EXPECT_EQ(World::InSlot(screen._resultSlot).rfind("Result_", 0), 0u);
 
     world.Tap("MergeSlot1_c1");
-    for (auto* slot : {&screen._slot1, &screen._slot2, &screen._slot3, &screen._resultSlot}) EXPECT_EQ(MgWorld::InSlot(*slot), "");
+    for (auto* slot : {&screen._slot1, &screen._slot2, &screen._slot3, &screen._resultSlot}) EXPECT_EQ(World::InSlot(*slot), "");
     for (const char* id : {"c1", "c2", "c3", "h1", "e1", "e2", "m1", "m2"}) EXPECT_EQ(world.Overlay(id), nullptr) << id;
     EXPECT_FALSE(world.Shown(screen._gearPreview));
 
     world.Tap("merge_gear_e1");
     EXPECT_FALSE(world.Shown(screen._slot3)) << "two items merge from Epic on";
     world.Tap("merge_gear_e2");
-    EXPECT_EQ(MgWorld::InSlot(screen._slot2), "MergeSlot2_e2");
+    EXPECT_EQ(World::InSlot(screen._slot2), "MergeSlot2_e2");
     EXPECT_TRUE(world.Shown(screen._gearPreview)) << "the second item completes an Epic set";
     world.Tap("MergeSlot1_e1");
 
     world.Tap("merge_gear_m1");
     world.Tap("merge_gear_m2");
-    EXPECT_EQ(MgWorld::InSlot(screen._slot2), "MergeSlot2_m2") << "a Mythical tier 4 is placed";
+    EXPECT_EQ(World::InSlot(screen._slot2), "MergeSlot2_m2") << "a Mythical tier 4 is placed";
     EXPECT_FALSE(world.Shown(screen._gearPreview)) << "but no preview: the pair cannot merge";
     world.Tap("ButtonComponent_Merge");
     EXPECT_TRUE(world.profileLog.empty());
@@ -338,7 +340,7 @@ TEST(GameStateMergeGear, SlotsFollowTheTapsAndOnlyAValidSetMerges) {
     world.PressBackKey();
     EXPECT_TRUE(screen.IsInteractable());
     EXPECT_EQ(world.Tile("c1"), nullptr);
-    EXPECT_EQ(MgWorld::InSlot(screen._slot1), "");
+    EXPECT_EQ(World::InSlot(screen._slot1), "");
 
     world.Tap("RaidsButton");
     ASSERT_TRUE(world.popup.IsCompleted());
@@ -349,7 +351,7 @@ TEST(GameStateMergeGear, SlotsFollowTheTapsAndOnlyAValidSetMerges) {
 }
 
 TEST(GameStateMergeGear, MergeAllConsumesTheCategoryBottomUpAndLeavesTheEquippedItem) {
-    MgWorld world;
+    World world;
     for (const char* id : {"c1", "c2", "c3", "c4", "c5", "c6"}) world.Own(id, "common");
     world.Own("u1", "uncommon", 0, "cap", "acid");
     auto u2 = world.Own("u2", "uncommon");
@@ -394,7 +396,7 @@ TEST(GameStateMergeGear, MergeAllConsumesTheCategoryBottomUpAndLeavesTheEquipped
 }
 
 TEST(GameStateMergeGear, MergeAllWithNothingToMergeOnlyPlaysTheFlyTextAtThePointer) {
-    MgWorld world;
+    World world;
     world.Own("c1", "common");
     auto* rootObject = platform::GameObject::Create("CameraRoot", platform::TransformKind::Rect);
     auto* rootRect = static_cast<platform::RectTransform*>(rootObject->transform());
@@ -417,11 +419,11 @@ TEST(GameStateMergeGear, MergeAllWithNothingToMergeOnlyPlaysTheFlyTextAtThePoint
     EXPECT_EQ(world.roots->requests[0].rootType, UIRootRequest::RootType::Camera);
     EXPECT_TRUE(world.profileLog.empty());
     world.Tap("merge_gear_c1");
-    EXPECT_EQ(MgWorld::InSlot(world.Screen()._slot1), "MergeSlot1_c1") << "the window never opened, so taps act";
+    EXPECT_EQ(World::InSlot(world.Screen()._slot1), "MergeSlot1_c1") << "the window never opened, so taps act";
 }
 
 TEST(GameStateMergeGear, WithoutAScreenTheStateEndsAtOnce) {
-    MgWorld world;
+    World world;
     world.screens->make = {};
     world.Open();
     ASSERT_TRUE(world.popup.IsCompleted());
@@ -431,7 +433,7 @@ TEST(GameStateMergeGear, WithoutAScreenTheStateEndsAtOnce) {
 }
 
 TEST(GameStateMergeGear, TheShippedScreenMergesThreeItems) {
-    MgWorld world;
+    World world;
     platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
     world.sprites.fromContent = true;
     for (const char* id : {"c1", "c2", "c3"}) world.Own(id, "common");
@@ -461,8 +463,8 @@ TEST(GameStateMergeGear, TheShippedScreenMergesThreeItems) {
 // The hub's bottom bar stays live over the popup: its locked pages shake, and the energy button
 // opens the extra-energy popup over the hub's displays, when the extra energy is on.
 TEST(GameStateMergeGear, TheBottomBarsLockedPagesShakeAndTheEnergyButtonOpensTheEnergyPopup) {
-    MgWorld world;
-    auto bar = std::make_shared<MgBottomBar>();
+    World world;
+    auto bar = std::make_shared<BottomBar>();
     world.context.hub.bottomHudScreen = bar;
     world.Own("a", "common");
     world.Open();
@@ -478,3 +480,5 @@ TEST(GameStateMergeGear, TheBottomBarsLockedPagesShakeAndTheEnergyButtonOpensThe
     EXPECT_EQ(world.energyPushes[0].bottomHudScreen, bar);
     EXPECT_FALSE(world.popup.IsCompleted()) << "the popup waits on";
 }
+
+}  // namespace quorvex::tests::GameStateMergeGearTest

@@ -10,6 +10,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::GearMergeRulesTest {
+
 namespace {
 
 PlayerStateGearData MergeGear(std::string id, std::string rarity, int32_t tier = 0, std::string type = "Headwear",
@@ -208,3 +210,5 @@ TEST(GearMergeRules, MaximumLevelsAndBaseValuesComeFromTheDesignsTables) {
         << "the starter weapon is looked up like any other design";
     EXPECT_EQ(rules.GetBaseValueForGear(at("epic", 0, 1, "unknown")), std::make_pair(0, false));
 }
+
+}  // namespace quorvex::tests::GearMergeRulesTest

@@ -8,7 +8,7 @@
 
 using namespace quorvex;
 
-namespace mergegearscreen {
+namespace quorvex::tests::MergeGearScreenTest {
 
 // A merge popup on plain objects, with a player and a tile that the tap animation scales.
 struct MergeGearScreenTest : ::testing::Test {
@@ -33,10 +33,6 @@ struct MergeGearScreenTest : ::testing::Test {
         runtime.Step();
     }
 };
-
-}  // namespace mergegearscreen
-
-using namespace mergegearscreen;
 
 TEST_F(MergeGearScreenTest, WithoutItsTimelineAMergeCompletesAtOnceAndPlaysNothing) {
     EXPECT_TRUE(screen->PlayMergeAnimation(token.Token()).IsCompleted());
@@ -137,3 +133,5 @@ TEST_F(MergeGearScreenTest, TheMergeAndPreviewTextsNameTheStatOfTheGearsKind) {
     EXPECT_EQ(screen->_newGearStatValue->text(), "9");
     EXPECT_EQ(screen->_newGearText->text(), "Sharper");
 }
+
+}  // namespace quorvex::tests::MergeGearScreenTest

@@ -11,6 +11,8 @@
 
 using namespace gearassets;
 
+namespace quorvex::tests::GearAssetsSystemTest {
+
 namespace {
 
 bool IsLowerCaseGuid(const std::string& id) {
@@ -253,3 +255,5 @@ TEST(GearAssetsSystem, PreviewsUseOwnedPicturesFirstAndLoadOthersWithoutKeepingT
     EXPECT_FALSE(missing.GetResult()) << "no folder for that slot";
     EXPECT_TRUE(log.Contains("[GearAssetsSystem] Failed to load gear asset: "));
 }
+
+}  // namespace quorvex::tests::GearAssetsSystemTest

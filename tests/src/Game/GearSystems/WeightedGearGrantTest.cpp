@@ -11,6 +11,8 @@
 
 using namespace gearassets;
 
+namespace quorvex::tests::WeightedGearGrantTest {
+
 namespace {
 
 // A weights-table reward from its text to the profile: the real parser resolves the table, the
@@ -77,3 +79,5 @@ TEST(WeightedGearGrant, TheEpicGuaranteeReachesTheProfileWithTheTablesRarityAndT
         EXPECT_EQ(world.gear.Count("gear rewarded"), 1);
     }
 }
+
+}  // namespace quorvex::tests::WeightedGearGrantTest

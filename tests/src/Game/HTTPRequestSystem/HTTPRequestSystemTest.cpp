@@ -18,6 +18,8 @@
 #include "Utils/Logging/GameLoggerCapture.h"
 
 using namespace quorvex;
+namespace quorvex::tests::HTTPRequestSystemTest {
+
 using platform::LoopbackRequest;
 using platform::LoopbackResponse;
 
@@ -160,3 +162,5 @@ TEST_F(HTTPRequestSystemTest, CancelledBeforeTheFirstTrySendsNothing) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::HTTPRequestSystemTest

@@ -12,9 +12,9 @@
 #include "Utils/Logging/GameLoggerCapture.h"
 
 using namespace quorvex;
-using Json = nlohmann::ordered_json;
+namespace quorvex::tests::CloudLeaderboardServiceTest {
 
-namespace leaderboard_store_test {
+using Json = nlohmann::ordered_json;
 
 // The embedded database, with every read's parameters kept.
 class RecordingDatabase final : public platform::ICloudDatabase {
@@ -317,4 +317,4 @@ TEST(CloudLeaderboardService, WithoutADatabaseEveryReadIsEmptyAtOnce) {
     EXPECT_TRUE(log.Contains("the leaderboard is disabled"));
 }
 
-}  // namespace leaderboard_store_test
+}  // namespace quorvex::tests::CloudLeaderboardServiceTest

@@ -32,11 +32,11 @@
 #include "support/IdleRootState.h"
 
 using namespace quorvex;
+namespace quorvex::tests::GameStateLeaderboardTest {
+
 using Json = nlohmann::ordered_json;
 using platform::DateTime;
 using platform::DateTimeKind;
-
-namespace leaderboard_state_test {
 
 using RootState = support::IdleRootState;
 
@@ -546,4 +546,4 @@ TEST(GameStateLeaderboard, AFailedPushOrNeighbourReadIsLoggedAndThePopupStillSho
     }
 }
 
-}  // namespace leaderboard_state_test
+}  // namespace quorvex::tests::GameStateLeaderboardTest

@@ -17,7 +17,7 @@
 
 using namespace quorvex;
 
-namespace leaderboard_push_test {
+namespace quorvex::tests::LeaderboardScoreUpdateServiceTest {
 
 class BoardSwitch final : public IDataSource<LeaderboardData> {
 public:
@@ -161,4 +161,4 @@ TEST(LeaderboardScoreUpdateService, TheLeaderboardsOwnPushUsesTheGivenCountryAnd
     EXPECT_NE(failing.Exception(), nullptr);
 }
 
-}  // namespace leaderboard_push_test
+}  // namespace quorvex::tests::LeaderboardScoreUpdateServiceTest

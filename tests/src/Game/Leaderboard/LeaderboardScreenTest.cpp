@@ -14,10 +14,10 @@
 #include "support/RepoContent.h"
 
 using namespace quorvex;
+namespace quorvex::tests::LeaderboardScreenTest {
+
 using platform::DateTime;
 using platform::DateTimeKind;
-
-namespace leaderboard_screen_test {
 
 struct ShippedTemplates {
     platform::Runtime runtime;
@@ -195,4 +195,4 @@ TEST(LeaderboardScreen, TheWeekResetsOnSundayAtEightInTheEvening) {
     EXPECT_EQ(LeaderboardScreen::FormatTimeUntilReset(platform::TimeSpan::FromMinutes(1), keys), "01:00");
 }
 
-}  // namespace leaderboard_screen_test
+}  // namespace quorvex::tests::LeaderboardScreenTest

@@ -11,6 +11,8 @@
 #include "src/Game/Player/PlayerStateHarness.h"
 
 using namespace quorvex;
+namespace quorvex::tests::PlayerInventorySystemTest {
+
 using QuestEvent = QuestTrackingMessage::QuestEventType;
 
 namespace {
@@ -176,3 +178,5 @@ TEST_F(PlayerInventorySystemTest, AddedWalletsAreCountedAndRemovedAtZero) {
     EXPECT_EQ(balance.balance, 999);
     EXPECT_EQ(balance.visibleBalance, 999);
 }
+
+}  // namespace quorvex::tests::PlayerInventorySystemTest

@@ -9,6 +9,8 @@
 #include "src/Game/Player/PlayerStateHarness.h"
 
 using namespace quorvex;
+namespace quorvex::tests::PlayerStateChapterHandlersTest {
+
 using QuestEvent = QuestTrackingMessage::QuestEventType;
 
 namespace {
@@ -179,3 +181,5 @@ TEST_F(PlayerStateChapterHandlersTest, SimpleFieldRequests) {
         EXPECT_TRUE(c.check(handlers));
     }
 }
+
+}  // namespace quorvex::tests::PlayerStateChapterHandlersTest

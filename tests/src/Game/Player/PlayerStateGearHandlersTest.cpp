@@ -9,6 +9,8 @@
 #include "src/Game/Player/PlayerStateHarness.h"
 
 using namespace quorvex;
+namespace quorvex::tests::PlayerStateGearHandlersTest {
+
 using QuestEvent = QuestTrackingMessage::QuestEventType;
 
 namespace {
@@ -101,3 +103,5 @@ TEST_F(PlayerStateGearHandlersTest, RandomWeaponGrantsTheStarterWhenNoneIsOwned)
     EXPECT_EQ(handlers.GetRandomWeapon().id, starter.id);
     EXPECT_EQ(handlers.GetGearData().size(), 2u);
 }
+
+}  // namespace quorvex::tests::PlayerStateGearHandlersTest

@@ -10,6 +10,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::PlayerStateProfileHandlersTest {
+
 namespace {
 
 struct PlayerStateProfileHandlersTest : ::testing::Test, test_support::PlayerStateHarness {
@@ -187,3 +189,5 @@ TEST_F(PlayerStateProfileHandlersTest, SocialIdentitiesHaveOneFieldPerLoginType)
     EXPECT_EQ(system->State(), before);
     EXPECT_EQ(system->InternalRevision(), revision);
 }
+
+}  // namespace quorvex::tests::PlayerStateProfileHandlersTest

@@ -6,6 +6,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::PlayerStateRateUsHandlersTest {
+
 namespace {
 
 constexpr int64_t MINUTE_MS = 60'000;
@@ -67,3 +69,5 @@ TEST_F(PlayerStateRateUsHandlersTest, AdRewardCounterAndDateRoundTripAndMark) {
     EXPECT_EQ(handlers.Invoke(PSGetLastAdRewardDateRequest{}).Date, platform::DateTime(2026, 12, 24, 18, 30, 0));
     EXPECT_EQ(system->State().lastAdRewardDate, platform::DateTime(2026, 12, 24, 18, 30, 0).Ticks());
 }
+
+}  // namespace quorvex::tests::PlayerStateRateUsHandlersTest

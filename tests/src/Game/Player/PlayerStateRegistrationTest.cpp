@@ -20,6 +20,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::PlayerStateRegistrationTest {
+
 namespace {
 
 template <typename Request, typename Response>
@@ -156,3 +158,5 @@ TEST_F(PlayerStateRegistrationTest, AMissingBrokerIsReportedByName) {
         EXPECT_NE(e.Message().find("PlayerStateChangedMessage"), std::string::npos) << e.Message();
     }
 }
+
+}  // namespace quorvex::tests::PlayerStateRegistrationTest

@@ -11,6 +11,8 @@
 #include "platform/compat/FakeClock.h"
 
 using namespace quorvex;
+namespace quorvex::tests::PlayerStateResourceHandlersTest {
+
 using platform::DateTime;
 using platform::DateTimeKind;
 
@@ -214,3 +216,5 @@ TEST_F(PlayerStateResourceHandlersTest, EnergyOptionUsesResetOnTheSameDayOfTheYe
     EXPECT_EQ(system->State().remainingEnergyAdOption, 7);
     EXPECT_FALSE(handlers.Invoke(PlayerStateSetEnergyOptionUsesRequest{9, 9}).success);
 }
+
+}  // namespace quorvex::tests::PlayerStateResourceHandlersTest

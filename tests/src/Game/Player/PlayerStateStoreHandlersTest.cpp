@@ -10,6 +10,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::PlayerStateStoreHandlersTest {
+
 namespace {
 
 struct PlayerStateStoreHandlersTest : ::testing::Test, test_support::PlayerStateHarness {
@@ -116,3 +118,5 @@ TEST_F(PlayerStateStoreHandlersTest, EverySetterMarksTheRecord) {
     EXPECT_EQ(store.GetLastCrateAdsResetTime(), 5);
     EXPECT_EQ(store.GetDailyCaseLastResetTime(), 6);
 }
+
+}  // namespace quorvex::tests::PlayerStateStoreHandlersTest

@@ -8,6 +8,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::PlayerStateTrialHandlersTest {
+
 namespace {
 
 struct PlayerStateTrialHandlersTest : ::testing::Test, test_support::PlayerStateHarness {
@@ -92,3 +94,5 @@ TEST_F(PlayerStateTrialHandlersTest, PatrolTimes) {
     EXPECT_EQ(handlers.Invoke(PlayerStateGetPatrolTimesRequest{}).timeSincePatrolWasActivated, 0);
     EXPECT_EQ(system->InternalRevision(), revision + 1);
 }
+
+}  // namespace quorvex::tests::PlayerStateTrialHandlersTest

@@ -11,6 +11,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::PlayerWalletTest {
+
 namespace {
 
 constexpr int64_t INT64_MAXIMUM = std::numeric_limits<int64_t>::max();
@@ -139,3 +141,5 @@ TEST(PlayerWallet, EndingAnUnknownIdPublishesNothing) {
     EXPECT_TRUE(w.updates.empty());
     EXPECT_TRUE(log.Contains("Trying to end transaction with invalid id!)"));
 }
+
+}  // namespace quorvex::tests::PlayerWalletTest

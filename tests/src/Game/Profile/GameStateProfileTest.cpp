@@ -28,7 +28,7 @@
 
 using namespace quorvex;
 
-namespace profile_state_test {
+namespace quorvex::tests::GameStateProfileTest {
 
 using RootState = support::IdleRootState;
 
@@ -233,4 +233,4 @@ TEST(GameStateProfile, ClosingAnnouncesTheStoredPicksAndRemovesTheScreen) {
     EXPECT_EQ(world.screens->disposed, 1);
 }
 
-}  // namespace profile_state_test
+}  // namespace quorvex::tests::GameStateProfileTest

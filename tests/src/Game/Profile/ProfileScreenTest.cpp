@@ -17,7 +17,7 @@
 
 using namespace quorvex;
 
-namespace profile_screen_test {
+namespace quorvex::tests::ProfileScreenTest {
 
 using Localization = fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>;
 
@@ -150,4 +150,4 @@ TEST(ProfileScreen, EachListFillsOnceWithTheUnlockedEntriesAndItsTapsAreNamed) {
     EXPECT_EQ(taps, std::vector<std::string>{"AvatarButton_" + std::to_string(last->GetItemId())});
 }
 
-}  // namespace profile_screen_test
+}  // namespace quorvex::tests::ProfileScreenTest

@@ -24,7 +24,8 @@
 #include "Resource/SimpleResourceItem.h"
 #include "support/RepoContent.h"
 
-namespace quorvex {
+namespace quorvex::tests::QuestEventContentTest {
+
 namespace {
 
 struct QcContent : ::testing::Test {
@@ -96,13 +97,13 @@ TEST_F(QcContent, APeriodDrawsEnoughQuestsOfEachDifficulty) {
     EXPECT_GT(shipped->easyDailyQuestsCount + shipped->hardDailyQuestsCount, 0);
 }
 
-struct QcAnalytics final : IGameAnalyticsSystem {
+struct Analytics final : IGameAnalyticsSystem {
     void Report(const std::string&, const AnyMap&) override {}
     void UpdateUserProperty(const std::string&, std::any) override {}
     void UpdateSuperProperty(const std::string&, std::any) override {}
 };
 
-struct QcDevice final : IDeviceStateRequests {
+struct Device final : IDeviceStateRequests {
     std::map<std::string, std::string> keys;
     DeviceHasKeyResponse Invoke(const DeviceHasKeyRequest& r) override { return {keys.contains(r.key)}; }
     DeviceGetKeyResponse Invoke(const DeviceGetKeyRequest& r) override { return {keys[r.key]}; }
@@ -112,20 +113,20 @@ struct QcDevice final : IDeviceStateRequests {
     }
 };
 
-struct QcParser final : IResourceParserSystem {
+struct Parser final : IResourceParserSystem {
     std::shared_ptr<IResourceGroup> Parse(const std::string& text) override { return ResourceStringParser().Parse(text); }
 };
 
 // The counters start with the scope, before anything asks for them, and stop with it.
 TEST_F(QcContent, TheGameScopeCountsFromItsStartUntilItIsDisposed) {
-    auto device = std::make_shared<QcDevice>();
+    auto device = std::make_shared<Device>();
     auto root = platform::Container::Build([&](platform::ContainerBuilder& builder) {
         platform::AddBroker<QuestTrackingMessage>(builder);
         builder.RegisterInstance(std::static_pointer_cast<IDeviceStateRequests>(device)).As<IDeviceStateRequests>();
     });
     auto game = root->CreateNamedChild("GameScope", [&](platform::ContainerBuilder& builder) {
-        builder.RegisterInstance(std::static_pointer_cast<IGameAnalyticsSystem>(std::make_shared<QcAnalytics>())).As<IGameAnalyticsSystem>();
-        builder.RegisterInstance(std::static_pointer_cast<IResourceParserSystem>(std::make_shared<QcParser>())).As<IResourceParserSystem>();
+        builder.RegisterInstance(std::static_pointer_cast<IGameAnalyticsSystem>(std::make_shared<Analytics>())).As<IGameAnalyticsSystem>();
+        builder.RegisterInstance(std::static_pointer_cast<IResourceParserSystem>(std::make_shared<Parser>())).As<IResourceParserSystem>();
         builder.RegisterInstance(std::static_pointer_cast<ITimeSystem>(std::make_shared<TimeSystem>())).As<ITimeSystem>();
         RegisterQuestEvent(builder, std::make_shared<const QuestEventConfiguration>(*shipped.Get()));
     });
@@ -144,4 +145,5 @@ TEST_F(QcContent, TheGameScopeCountsFromItsStartUntilItIsDisposed) {
 }
 
 }  // namespace
-}  // namespace quorvex
+
+}  // namespace quorvex::tests::QuestEventContentTest

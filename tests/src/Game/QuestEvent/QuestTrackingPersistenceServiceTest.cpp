@@ -9,13 +9,14 @@
 
 #include "platform/messaging/Broker.h"
 
-namespace quorvex {
+namespace quorvex::tests::QuestTrackingPersistenceServiceTest {
+
 namespace {
 
-using QtEvent = QuestTrackingMessage::QuestEventType;
+using Event = QuestTrackingMessage::QuestEventType;
 
 // The device's keys in a map, with the requests counted.
-struct QtDeviceStore final : IDeviceStateRequests {
+struct DeviceStore final : IDeviceStateRequests {
     std::map<std::string, std::string> keys;
     int hasCalls = 0;
     int getCalls = 0;
@@ -36,7 +37,7 @@ struct QtDeviceStore final : IDeviceStateRequests {
     }
 };
 
-QuestDefinition QtQuest(std::string id) {
+QuestDefinition Quest(std::string id) {
     QuestDefinition quest;
     quest.id = std::move(id);
     return quest;
@@ -45,13 +46,13 @@ QuestDefinition QtQuest(std::string id) {
 // Configured: two daily quests, one weekly with the same id as a daily one, one achievement.
 struct QtFixture : ::testing::Test {
     platform::Broker<QuestTrackingMessage> broker;
-    std::shared_ptr<QtDeviceStore> device = std::make_shared<QtDeviceStore>();
+    std::shared_ptr<DeviceStore> device = std::make_shared<DeviceStore>();
     int flushes = 0;
     std::shared_ptr<QuestEventConfiguration> configuration = [] {
         auto config = std::make_shared<QuestEventConfiguration>();
-        config->dailyQuests = {QtQuest("kill_1000_enemies"), QtQuest("earn_10k_coins")};
-        config->weeklyQuests = {QtQuest("kill_1000_enemies")};
-        config->achievements = {QtQuest("ach_defeat_monsters")};
+        config->dailyQuests = {Quest("kill_1000_enemies"), Quest("earn_10k_coins")};
+        config->weeklyQuests = {Quest("kill_1000_enemies")};
+        config->achievements = {Quest("ach_defeat_monsters")};
         return config;
     }();
     std::unique_ptr<QuestTrackingPersistenceService> service = Make();
@@ -59,7 +60,7 @@ struct QtFixture : ::testing::Test {
     std::unique_ptr<QuestTrackingPersistenceService> Make() {
         return std::make_unique<QuestTrackingPersistenceService>(broker, device, configuration, [this] { ++flushes; });
     }
-    void Publish(QtEvent type, int64_t amount) { broker.Publish(QuestTrackingMessage{type, amount, 0}); }
+    void Publish(Event type, int64_t amount) { broker.Publish(QuestTrackingMessage{type, amount, 0}); }
     std::string Key(const std::string& id) const {
         auto found = device->keys.find(id);
         return found == device->keys.end() ? "<none>" : found->second;
@@ -69,19 +70,19 @@ struct QtFixture : ::testing::Test {
 TEST_F(QtFixture, EventsAdvanceTheirQuestsByOneOrByTheirLow32BitAmount) {
     struct Case {
         const char* name;
-        QtEvent type;
+        Event type;
         int64_t amount;
         std::vector<std::pair<const char*, const char*>> expected;
     };
     const Case cases[] = {
-        {"a kill counts one whatever its amount", QtEvent::EnemyKilled, 250,
+        {"a kill counts one whatever its amount", Event::EnemyKilled, 250,
          {{"kill_1000_enemies", "1"}, {"defeat_200k_enemies", "1"}, {"ach_defeat_monsters", "1"}}},
-        {"coins count their amount", QtEvent::CoinsEarned, 1500,
+        {"coins count their amount", Event::CoinsEarned, 1500,
          {{"earn_10k_coins", "1500"}, {"earn_50k_coins", "1500"}, {"earn_300k_coins", "1500"}}},
-        {"an amount above 32 bits counts its low bits", QtEvent::HealthRestored, 4294967303LL, {{"heal_200_hp", "7"}}},
-        {"level-ups count their amount", QtEvent::LevelUp, 2, {{"get_level_up", "2"}, {"ach_reach_player_level", "2"}}},
-        {"a login counts one", QtEvent::DailyLogin, 9, {{"ach_login_for_total", "1"}}},
-        {"merges count one", QtEvent::EquipmentMerged, 3, {{"merge_equipments_2x", "1"}}},
+        {"an amount above 32 bits counts its low bits", Event::HealthRestored, 4294967303LL, {{"heal_200_hp", "7"}}},
+        {"level-ups count their amount", Event::LevelUp, 2, {{"get_level_up", "2"}, {"ach_reach_player_level", "2"}}},
+        {"a login counts one", Event::DailyLogin, 9, {{"ach_login_for_total", "1"}}},
+        {"merges count one", Event::EquipmentMerged, 3, {{"merge_equipments_2x", "1"}}},
     };
     for (const auto& c : cases) {
         device->keys.clear();
@@ -93,7 +94,7 @@ TEST_F(QtFixture, EventsAdvanceTheirQuestsByOneOrByTheirLow32BitAmount) {
 
 TEST_F(QtFixture, AKillCostsOneReadAndWritePairPerQuestAndNeverFlushes) {
     device->keys["kill_1000_enemies"] = "4";
-    Publish(QtEvent::EnemyKilled, 1);
+    Publish(Event::EnemyKilled, 1);
     EXPECT_EQ(device->hasCalls, 3);
     EXPECT_EQ(device->getCalls, 1) << "only a present key is read";
     EXPECT_EQ(device->setCalls, 3);
@@ -114,14 +115,14 @@ TEST_F(QtFixture, StoredTextIsReadAsASigned32BitNumberOrReplaced) {
     };
     for (const auto& c : cases) {
         device->keys["earn_10k_coins"] = c.stored;
-        Publish(QtEvent::CoinsEarned, c.amount);
+        Publish(Event::CoinsEarned, c.amount);
         EXPECT_EQ(Key("earn_10k_coins"), c.expected) << "stored '" << c.stored << "' + " << c.amount;
     }
 }
 
 TEST_F(QtFixture, EventTypesOutsideTheTableAreIgnored) {
-    Publish(static_cast<QtEvent>(28), 5);
-    Publish(static_cast<QtEvent>(-1), 5);
+    Publish(static_cast<Event>(28), 5);
+    Publish(static_cast<Event>(-1), 5);
     EXPECT_TRUE(device->keys.empty());
     EXPECT_EQ(device->hasCalls, 0);
 }
@@ -148,10 +149,10 @@ TEST_F(QtFixture, OnlyConfiguredIdsAreReadAndReset) {
 
 TEST_F(QtFixture, CountingEndsWithTheServiceSoARestartCountsOnce) {
     service->Dispose();
-    Publish(QtEvent::EnemyKilled, 1);
+    Publish(Event::EnemyKilled, 1);
     EXPECT_TRUE(device->keys.empty());
     service = Make();
-    Publish(QtEvent::EnemyKilled, 1);
+    Publish(Event::EnemyKilled, 1);
     EXPECT_EQ(Key("kill_1000_enemies"), "1");
     EXPECT_EQ(broker.SubscriberCount(), 1u);
 }
@@ -160,16 +161,17 @@ TEST(QuestTrackingPersistenceService, EveryQuestIdIsAdvancedByOneEventOnly) {
     std::map<std::string, int> seen;
     int types = 0;
     for (int32_t value = 0; value < 40; ++value) {
-        const auto ids = QuestTrackingPersistenceService::QuestIdsAdvancedBy(static_cast<QtEvent>(value));
+        const auto ids = QuestTrackingPersistenceService::QuestIdsAdvancedBy(static_cast<Event>(value));
         if (!ids.empty()) ++types;
         for (const char* id : ids) ++seen[id];
     }
     EXPECT_EQ(types, 28);
     EXPECT_EQ(seen.size(), 44u);
     for (const auto& [id, count] : seen) EXPECT_EQ(count, 1) << id;
-    EXPECT_TRUE(QuestTrackingPersistenceService::CountsAmount(QtEvent::GemsSpent));
-    EXPECT_FALSE(QuestTrackingPersistenceService::CountsAmount(QtEvent::BossKilled));
+    EXPECT_TRUE(QuestTrackingPersistenceService::CountsAmount(Event::GemsSpent));
+    EXPECT_FALSE(QuestTrackingPersistenceService::CountsAmount(Event::BossKilled));
 }
 
 }  // namespace
-}  // namespace quorvex
+
+}  // namespace quorvex::tests::QuestTrackingPersistenceServiceTest

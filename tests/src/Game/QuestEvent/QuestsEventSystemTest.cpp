@@ -29,7 +29,8 @@
 #include "Resource/Parsing/ResourceStringParser.h"
 #include "src/Shared/quorvex-templates-shared/Templates/TemplateTestSupport.h"
 
-namespace quorvex {
+namespace quorvex::tests::QuestsEventSystemTest {
+
 namespace {
 
 using platform::DateTime;
@@ -37,14 +38,14 @@ using testing::Child;
 
 // A zone with daylight time (last Sunday of March 02:00 to last Sunday of October 03:00) for one
 // test; the old zone comes back after it.
-class QeZone {
+class Zone {
 public:
-    explicit QeZone(const char* zone) {
+    explicit Zone(const char* zone) {
         if (const char* old = std::getenv("TZ")) _old = old;
         setenv("TZ", zone, 1);
         tzset();
     }
-    ~QeZone() {
+    ~Zone() {
         if (_old) setenv("TZ", _old->c_str(), 1);
         else unsetenv("TZ");
         tzset();
@@ -54,7 +55,7 @@ private:
     std::optional<std::string> _old;
 };
 
-struct QeDeviceStore final : IDeviceStateRequests {
+struct DeviceStore final : IDeviceStateRequests {
     std::map<std::string, std::string> keys;
     DeviceHasKeyResponse Invoke(const DeviceHasKeyRequest& request) override { return {keys.contains(request.key)}; }
     DeviceGetKeyResponse Invoke(const DeviceGetKeyRequest& request) override {
@@ -67,11 +68,11 @@ struct QeDeviceStore final : IDeviceStateRequests {
     }
 };
 
-struct QeParser final : IResourceParserSystem {
+struct Parser final : IResourceParserSystem {
     std::shared_ptr<IResourceGroup> Parse(const std::string& resourceString) override { return ResourceStringParser().Parse(resourceString); }
 };
 
-struct QeAnalytics final : IGameAnalyticsSystem {
+struct Analytics final : IGameAnalyticsSystem {
     std::vector<std::string> events;
     void Report(const std::string& eventName, const AnyMap& properties) override {
         std::string line = eventName;
@@ -83,7 +84,7 @@ struct QeAnalytics final : IGameAnalyticsSystem {
 };
 
 // The hub's reward targets: only the gems counter is asked for here.
-struct QeLocators final : IResourceLocatorsController {
+struct Locators final : IResourceLocatorsController {
     platform::GameObject* gems = platform::GameObject::Create("GemsCounter");
     bool IsInUISpace() const override { return true; }
     platform::Vector3 TransformWorldToUICamera(platform::Vector3 pos, float) const override { return pos; }
@@ -101,7 +102,7 @@ struct QeLocators final : IResourceLocatorsController {
     platform::Transform* GetLocator(std::string_view, std::string_view) const override { return nullptr; }
 };
 
-QuestDefinition QeQuest(std::string id, QuestType type, QuestDifficulty difficulty, int32_t points, std::string reward,
+QuestDefinition Quest(std::string id, QuestType type, QuestDifficulty difficulty, int32_t points, std::string reward,
                         MainScreenTo toScreen = MainScreenTo::ToMeta) {
     QuestDefinition quest;
     quest.id = std::move(id);
@@ -117,7 +118,7 @@ QuestDefinition QeQuest(std::string id, QuestType type, QuestDifficulty difficul
 // The tracking store, the time system on a fixed clock in a fixed zone, the quests panel and the
 // stand-in popup, around the one quest configuration a test sets before it calls Build.
 struct QeFixture : ::testing::Test {
-    QeZone zone{"CET-1CEST,M3.5.0,M10.5.0/3"};
+    Zone zone{"CET-1CEST,M3.5.0,M10.5.0/3"};
     std::shared_ptr<platform::SystemClock> zoneRules = std::make_shared<platform::SystemClock>();
     std::shared_ptr<platform::FakeClock> clock = [this] {
         auto fake = std::make_shared<platform::FakeClock>();
@@ -127,16 +128,16 @@ struct QeFixture : ::testing::Test {
     platform::Clock::Override clockOverride{clock};
     testing::TemplateWorld world;
     platform::Broker<QuestTrackingMessage> broker;
-    std::shared_ptr<QeDeviceStore> device = std::make_shared<QeDeviceStore>();
+    std::shared_ptr<DeviceStore> device = std::make_shared<DeviceStore>();
     int flushes = 0;
-    std::shared_ptr<QeAnalytics> analytics = std::make_shared<QeAnalytics>();
+    std::shared_ptr<Analytics> analytics = std::make_shared<Analytics>();
     std::shared_ptr<SellXProxyService> proxy = std::make_shared<SellXProxyService>();
     std::shared_ptr<QuestEventConfiguration> configuration = std::make_shared<QuestEventConfiguration>();
     std::shared_ptr<QuestTrackingPersistenceService> tracking;
     std::shared_ptr<QuestsEventSystem> system;
     std::shared_ptr<FakeQuestsEvent> questEvent = std::make_shared<FakeQuestsEvent>();
     std::shared_ptr<QuestsPopupDriver> host;
-    std::shared_ptr<QeLocators> locators = std::make_shared<QeLocators>();
+    std::shared_ptr<Locators> locators = std::make_shared<Locators>();
     platform::GameObject* panel = world.Spawn("QuestsPanel");
     QuestInfoComponent* info = panel->GetComponent<QuestInfoComponent>();
     DynamicTemplate* view = panel->GetComponent<DynamicTemplate>();
@@ -153,9 +154,9 @@ struct QeFixture : ::testing::Test {
     }
     void Build() {
         tracking = std::make_shared<QuestTrackingPersistenceService>(broker, device, configuration, [this] { ++flushes; });
-        system = std::make_shared<QuestsEventSystem>(analytics, configuration, proxy, std::make_shared<QeParser>(), tracking,
+        system = std::make_shared<QuestsEventSystem>(analytics, configuration, proxy, std::make_shared<Parser>(), tracking,
                                                      std::make_shared<TimeSystem>());
-        host = std::make_shared<QuestsPopupDriver>(system, std::make_shared<QeParser>(), questEvent);
+        host = std::make_shared<QuestsPopupDriver>(system, std::make_shared<Parser>(), questEvent);
     }
     void SetLocal(int year, int month, int day, int hour, int minute, int second = 0) {
         clock->SetLocalNow(DateTime(year, month, day, hour, minute, second));
@@ -194,8 +195,8 @@ struct QeFixture : ::testing::Test {
 struct QeKillsFixture : QeFixture {
     QeKillsFixture() {
         configuration->easyDailyQuestsCount = 1;
-        configuration->dailyQuests = {QeQuest("kill_1000_enemies", QuestType::Daily, QuestDifficulty::Easy, 3, "questtokens:5")};
-        configuration->achievements = {QeQuest("ach_defeat_monsters", QuestType::Achievement, QuestDifficulty::Easy, 0, "questtokens:1")};
+        configuration->dailyQuests = {Quest("kill_1000_enemies", QuestType::Daily, QuestDifficulty::Easy, 3, "questtokens:5")};
+        configuration->achievements = {Quest("ach_defeat_monsters", QuestType::Achievement, QuestDifficulty::Easy, 0, "questtokens:1")};
         Build();
     }
 };
@@ -243,8 +244,8 @@ TEST_F(QeKillsFixture, KillsAreMergedClaimedAndWipedAtTheNextLocalMidnight) {
 }
 
 TEST_F(QeFixture, StateTextsReadAndWriteTheirOwnGrammar) {
-    configuration->dailyQuests = {QeQuest("c", QuestType::Daily, QuestDifficulty::Easy, 2, "questtokens:4"),
-                                  QeQuest("d", QuestType::Daily, QuestDifficulty::Easy, 50, "")};
+    configuration->dailyQuests = {Quest("c", QuestType::Daily, QuestDifficulty::Easy, 2, "questtokens:4"),
+                                  Quest("d", QuestType::Daily, QuestDifficulty::Easy, 50, "")};
     configuration->easyDailyQuestsCount = 2;
     Build();
     SetLocal(2024, 5, 8, 12, 0);
@@ -276,7 +277,7 @@ TEST_F(QeFixture, StateTextsReadAndWriteTheirOwnGrammar) {
 }
 
 TEST_F(QeFixture, WithoutABoundEventReadsAreEmptyAndWritesDropped) {
-    configuration->dailyQuests = {QeQuest("c", QuestType::Daily, QuestDifficulty::Easy, 0, "questtokens:4")};
+    configuration->dailyQuests = {Quest("c", QuestType::Daily, QuestDifficulty::Easy, 0, "questtokens:4")};
     Build();
     system->ClaimChest(QuestType::Daily, 1);
     EXPECT_FALSE(system->IsChestClaimed(QuestType::Daily, 1));
@@ -292,9 +293,9 @@ TEST_F(QeFixture, WithoutABoundEventReadsAreEmptyAndWritesDropped) {
 struct QeSelectionFixture : QeFixture {
     QeSelectionFixture() {
         for (const char* id : {"A", "B", "C", "D", "E"})
-            configuration->dailyQuests.push_back(QeQuest(id, QuestType::Daily, QuestDifficulty::Easy, 1, "questtokens:10"));
-        configuration->weeklyQuests = {QeQuest("W1", QuestType::Weekly, QuestDifficulty::Easy, 1, "questtokens:10"),
-                                       QeQuest("W2", QuestType::Weekly, QuestDifficulty::Hard, 1, "questtokens:10")};
+            configuration->dailyQuests.push_back(Quest(id, QuestType::Daily, QuestDifficulty::Easy, 1, "questtokens:10"));
+        configuration->weeklyQuests = {Quest("W1", QuestType::Weekly, QuestDifficulty::Easy, 1, "questtokens:10"),
+                                       Quest("W2", QuestType::Weekly, QuestDifficulty::Hard, 1, "questtokens:10")};
         configuration->easyDailyQuestsCount = 3;
         configuration->easyWeeklyQuestsCount = 1;
         Build();
@@ -453,9 +454,9 @@ TEST_F(QeSelectionFixture, TheDeveloperFastRefreshTurnsTheQuestsEveryThirtySecon
 }
 
 TEST_F(QeFixture, ClaimsAddTokensFromTheirRewardsAndReportEach) {
-    configuration->dailyQuests = {QeQuest("five", QuestType::Daily, QuestDifficulty::Easy, 2, "questtokens:5"),
-                                  QeQuest("none", QuestType::Daily, QuestDifficulty::Hard, 1, "coins:100"),
-                                  QeQuest("open", QuestType::Daily, QuestDifficulty::Easy, 9, "questtokens:50", MainScreenTo::ToStore)};
+    configuration->dailyQuests = {Quest("five", QuestType::Daily, QuestDifficulty::Easy, 2, "questtokens:5"),
+                                  Quest("none", QuestType::Daily, QuestDifficulty::Hard, 1, "coins:100"),
+                                  Quest("open", QuestType::Daily, QuestDifficulty::Easy, 9, "questtokens:50", MainScreenTo::ToStore)};
     configuration->easyDailyQuestsCount = 2;
     configuration->hardDailyQuestsCount = 1;
     Build();
@@ -485,7 +486,7 @@ TEST_F(QeFixture, ClaimsAddTokensFromTheirRewardsAndReportEach) {
 }
 
 TEST_F(QeFixture, AchievementsClimbTheirTiersOnOneRowAndLeaveAfterTheLast) {
-    configuration->achievements = {QeQuest("ach_defeat_monsters", QuestType::Achievement, QuestDifficulty::Easy, 0, "questtokens:1")};
+    configuration->achievements = {Quest("ach_defeat_monsters", QuestType::Achievement, QuestDifficulty::Easy, 0, "questtokens:1")};
     Build();
     SetLocal(2024, 3, 27, 10, 0);
     SetState("QuestProgress", "ach_defeat_monsters:10");
@@ -523,10 +524,10 @@ TEST_F(QeFixture, AchievementsClimbTheirTiersOnOneRowAndLeaveAfterTheLast) {
 }
 
 TEST_F(QeFixture, CountsAboveTheCandidatesTakeAllWithHardAfterEasy) {
-    configuration->dailyQuests = {QeQuest("H1", QuestType::Daily, QuestDifficulty::Hard, 1, ""),
-                                  QeQuest("E1", QuestType::Daily, QuestDifficulty::Easy, 1, ""),
-                                  QeQuest("H2", QuestType::Daily, QuestDifficulty::Hard, 1, ""),
-                                  QeQuest("E2", QuestType::Daily, QuestDifficulty::Easy, 1, "")};
+    configuration->dailyQuests = {Quest("H1", QuestType::Daily, QuestDifficulty::Hard, 1, ""),
+                                  Quest("E1", QuestType::Daily, QuestDifficulty::Easy, 1, ""),
+                                  Quest("H2", QuestType::Daily, QuestDifficulty::Hard, 1, ""),
+                                  Quest("E2", QuestType::Daily, QuestDifficulty::Easy, 1, "")};
     configuration->easyDailyQuestsCount = 5;
     configuration->hardDailyQuestsCount = 9;
     Build();
@@ -542,7 +543,7 @@ TEST_F(QeFixture, CountsAboveTheCandidatesTakeAllWithHardAfterEasy) {
 }
 
 TEST_F(QeFixture, ARewardThatFailsToParseLeavesTheClaimRecordedAndReachesTheCaller) {
-    configuration->dailyQuests = {QeQuest("bad", QuestType::Daily, QuestDifficulty::Easy, 1, "questtokens:")};
+    configuration->dailyQuests = {Quest("bad", QuestType::Daily, QuestDifficulty::Easy, 1, "questtokens:")};
     configuration->easyDailyQuestsCount = 1;
     Build();
     SetLocal(2024, 3, 27, 10, 0);
@@ -585,4 +586,5 @@ TEST_F(QeFixture, TheUpdateWaitTakesFiveRealSecondsAndEndsQuietlyOnCancel) {
 }
 
 }  // namespace
-}  // namespace quorvex
+
+}  // namespace quorvex::tests::QuestsEventSystemTest

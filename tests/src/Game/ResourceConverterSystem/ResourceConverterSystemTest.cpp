@@ -19,6 +19,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::ResourceConverterSystemTest {
+
 namespace {
 
 using platform::Decimal;
@@ -238,3 +240,5 @@ TEST(ResourceConverterSystem, CombiningTakesTheItemsOfEveryGroupInOrder) {
     EXPECT_EQ(DescribeItems(*combined), (std::vector<std::string>{"Coins/Coins=1(1)", "Coins/Coins=2(2)", "Energy/Energy=3(3)"}));
     EXPECT_TRUE(combined->ChildGroups().empty());
 }
+
+}  // namespace quorvex::tests::ResourceConverterSystemTest

@@ -24,7 +24,7 @@
 #include "Game/GameManager/GameManager.h"
 #include "Game/Settings/GameStateSettings.h"
 #include "Game/Settings/SettingsScreen.h"
-#include "Game/SocialLogin/ISocialLoginSystem.h"
+#include "Game/AccountLink/ISocialLoginSystem.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "support/FakeScreenSystem.h"
 #include "support/FakeHandlers.h"
@@ -34,7 +34,7 @@
 
 using namespace quorvex;
 
-namespace settings_state_test {
+namespace quorvex::tests::GameStateSettingsTest {
 
 template <typename Req, typename Resp>
 using FakeHandler = fakes::Handler<Req, Resp>;
@@ -551,4 +551,4 @@ TEST(SettingsScreen, HidingAtOnceStopsTheCopiedText) {
     EXPECT_TRUE(play.IsCompleted());
 }
 
-}  // namespace settings_state_test
+}  // namespace quorvex::tests::GameStateSettingsTest

@@ -11,6 +11,8 @@
 #include "support/HostileAnswers.h"
 
 using namespace quorvex;
+namespace quorvex::tests::CountryDetectionServiceTest {
+
 using platform::LoopbackResponse;
 
 namespace {
@@ -112,3 +114,5 @@ TEST_F(CountryDetection, AnAnswerPastItsCapOrDeadlineAnswersTheFallback) {
         EXPECT_EQ(result.CountryCode, "US");
     }
 }
+
+}  // namespace quorvex::tests::CountryDetectionServiceTest

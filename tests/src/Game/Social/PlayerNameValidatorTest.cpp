@@ -13,6 +13,8 @@
 #include "Game/Social/ProfanityAPIService.h"
 
 using namespace quorvex;
+namespace quorvex::tests::PlayerNameValidatorTest {
+
 using platform::LoopbackRequest;
 using platform::LoopbackResponse;
 
@@ -169,3 +171,5 @@ TEST_F(ProfanityService, WithoutAnAddressTheLocalRulesDecideAndThatIsLoggedOnce)
     for (const auto& line : log.Lines()) notes += line.condition.find("local rules only") != std::string::npos;
     EXPECT_EQ(notes, 1u);
 }
+
+}  // namespace quorvex::tests::PlayerNameValidatorTest

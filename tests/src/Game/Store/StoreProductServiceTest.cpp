@@ -13,6 +13,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::StoreProductServiceTest {
+
 namespace {
 
 using ProductPriceTexts = fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>;
@@ -124,3 +126,5 @@ TEST_F(StoreProducts, APaidProductEndsWhenTheStoreCompletesIt) {
         EXPECT_EQ(Announced(), c.announced) << ToString(c.status);
     }
 }
+
+}  // namespace quorvex::tests::StoreProductServiceTest

@@ -13,6 +13,8 @@
 
 using namespace storeworld;
 
+namespace quorvex::tests::StoreSystemTest {
+
 namespace {
 
 int32_t CountTrue(const std::vector<bool>& flags) { return static_cast<int32_t>(std::count(flags.begin(), flags.end(), true)); }
@@ -513,3 +515,5 @@ TEST(StoreSystemPolling, ASecondStartCancelsTheFirstPair) {
     page.Cancel();
     EXPECT_TRUE(tokens[3].IsCancellationRequested()) << "the page's token ends them too";
 }
+
+}  // namespace quorvex::tests::StoreSystemTest

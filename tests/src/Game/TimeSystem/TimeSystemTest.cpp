@@ -15,6 +15,8 @@
 #include "support/TempFolder.h"
 
 using namespace quorvex;
+namespace quorvex::tests::TimeSystemTest {
+
 using platform::DateTime;
 using platform::DateTimeKind;
 using platform::LoopbackResponse;
@@ -179,3 +181,5 @@ TEST(TimeSystemSettingsTest, AddressesComeFromTheSettingsFile) {
     EXPECT_EQ(settings.worldTimeApiAddress, "http://a");
     EXPECT_EQ(settings.dateHeaderAddress, "http://b");
 }
+
+}  // namespace quorvex::tests::TimeSystemTest

@@ -13,6 +13,8 @@
 #include "Utils/Logging/GameLoggerCapture.h"
 
 using namespace quorvex;
+namespace quorvex::tests::TimeWatcherTest {
+
 using platform::TimeSpan;
 
 namespace {
@@ -105,3 +107,5 @@ TEST_F(TimeWatcherTest, WorkerThreadSeesNoFrameNumber) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::TimeWatcherTest

@@ -16,6 +16,8 @@
 #include "support/FakeHandlers.h"
 
 using namespace quorvex;
+namespace quorvex::tests::TutorialSystemBaseTest {
+
 using platform::TaskStatus;
 
 namespace {
@@ -250,3 +252,5 @@ TEST_F(TutorialBaseTest, DisposingEndsEveryWaitOfTheStepAndNothingShowsAfterward
     EXPECT_EQ(hints->requests.size(), shown);
     tiers->Publish({3});
 }
+
+}  // namespace quorvex::tests::TutorialSystemBaseTest

@@ -8,6 +8,8 @@
 #include "platform/scene/GameObject.h"
 
 using namespace quorvex;
+namespace quorvex::tests::ParentOverriderSystemTest {
+
 using platform::GameObject;
 using platform::Vector3;
 
@@ -136,3 +138,5 @@ TEST_F(ParentOverrider, AMoveRightAfterARemoveGetsAParentThatSurvivesTheFrame) {
     EXPECT_EQ(stats->parent(), system->overriderParent());
     EXPECT_EQ(stats->transform()->position(), Vector3(13, 24, 0));
 }
+
+}  // namespace quorvex::tests::ParentOverriderSystemTest

@@ -17,6 +17,8 @@
 #include "support/RepoContent.h"
 
 using namespace quorvex;
+namespace quorvex::tests::ChaptersMapScreensTest {
+
 using platform::TaskStatus;
 
 namespace {
@@ -296,3 +298,5 @@ TEST(ChaptersMapTemplates, TheShippedScreensAreWiredForMovesLooksAndTheWindow) {
     runtime.RunUntil([&shown] { return shown.IsCompleted(); }, 60);
     EXPECT_EQ(shown.Status(), TaskStatus::Succeeded);
 }
+
+}  // namespace quorvex::tests::ChaptersMapScreensTest

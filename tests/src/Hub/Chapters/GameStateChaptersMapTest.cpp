@@ -28,9 +28,9 @@
 
 using namespace quorvex;
 
-namespace chapters_map_test {
+namespace quorvex::tests::GameStateChaptersMapTest {
 
-using CmRootState = support::IdleRootState;
+using RootState = support::IdleRootState;
 
 // Keeps what the map is asked to show.
 class RecordingMapScreen final : public ChaptersMapScreen {
@@ -113,14 +113,14 @@ public:
     }
 };
 
-class CmSwipes final : public ISwipeDetectionController {
+class Swipes final : public ISwipeDetectionController {
 public:
     SwipeHandler handler;
     const SwipeHandler& GetOnSwipe() const override { return handler; }
     void SetOnSwipe(SwipeHandler next) override { handler = std::move(next); }
 };
 
-class CmHud final : public IHudScreen {
+class Hud final : public IHudScreen {
 public:
     bool showing = true;
     bool IsShowing() override { return showing; }
@@ -132,7 +132,7 @@ public:
     void StoreGainAnimation() override {}
 };
 
-class CmBackgrounds final : public IMetaChapterSystem {
+class Backgrounds final : public IMetaChapterSystem {
 public:
     std::vector<std::pair<std::string, int32_t>> loads;
     platform::Task<bool> InitializeChapter(int32_t, platform::CancellationToken) override { return platform::Task<bool>::FromResult(true); }
@@ -161,9 +161,9 @@ struct MapWorld {
         std::make_shared<fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>>();
     std::shared_ptr<Reports> reports = std::make_shared<Reports>();
     std::shared_ptr<Presents> presents = std::make_shared<Presents>();
-    std::shared_ptr<CmSwipes> swipes = std::make_shared<CmSwipes>();
-    std::shared_ptr<CmHud> hud = std::make_shared<CmHud>();
-    std::shared_ptr<CmBackgrounds> backgrounds = std::make_shared<CmBackgrounds>();
+    std::shared_ptr<Swipes> swipes = std::make_shared<Swipes>();
+    std::shared_ptr<Hud> hud = std::make_shared<Hud>();
+    std::shared_ptr<Backgrounds> backgrounds = std::make_shared<Backgrounds>();
     std::shared_ptr<platform::IObjectResolver> scope;
     std::shared_ptr<GameManager> manager;
     platform::Task<> root;
@@ -182,8 +182,8 @@ struct MapWorld {
         screens->make = [this](const ScreenClass& screenClass) { return MakeScreen(screenClass); };
         texts->answer = [](const LocalizedStringRequest& request) { return LocalizedStringResponse{"<" + request.key + ">"}; };
         scope = platform::Container::Build([this](platform::ContainerBuilder& builder) {
-            builder.Register<CmRootState>(platform::Lifetime::Transient, [](platform::IObjectResolver&) {
-                       return std::make_shared<CmRootState>();
+            builder.Register<RootState>(platform::Lifetime::Transient, [](platform::IObjectResolver&) {
+                       return std::make_shared<RootState>();
                    })
                 .AsSelf();
             builder.Register<GameStateChaptersMap>(platform::Lifetime::Transient, [this](platform::IObjectResolver&) {
@@ -201,7 +201,7 @@ struct MapWorld {
                 .AsSelf();
         });
         manager = std::make_shared<GameManager>(scope, std::make_shared<platform::Broker<GameStateChangedMessage>>());
-        root = manager->StartWithState<CmRootState, int>(0, {});
+        root = manager->StartWithState<RootState, int>(0, {});
         Frames(1);
     }
     ~MapWorld() { manager->Dispose(); }
@@ -487,4 +487,4 @@ TEST(GameStateMapsList, TheShippedListMakesATappableRowPerMap) {
     EXPECT_EQ(world.screens->Live<MapsListScreen>(), nullptr) << "the list closes once its hide timeline has played";
 }
 
-}  // namespace chapters_map_test
+}  // namespace quorvex::tests::GameStateChaptersMapTest

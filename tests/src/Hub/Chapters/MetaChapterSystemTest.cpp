@@ -18,6 +18,8 @@
 #include "../../App/Scopes/MetagameFakes.h"
 
 using namespace quorvex;
+namespace quorvex::tests::MetaChapterSystemTest {
+
 using platform::AssetBundle;
 using platform::ObjectRef;
 using platform::Task;
@@ -333,3 +335,5 @@ TEST(MetaChapterSystemAddress, AnalyticsSeeSchemeHostAndPathOnly) {
     };
     for (const Case& c : cases) EXPECT_EQ(MetaChapterSystem::AddressForAnalytics(c.url), c.expected) << c.url;
 }
+
+}  // namespace quorvex::tests::MetaChapterSystemTest

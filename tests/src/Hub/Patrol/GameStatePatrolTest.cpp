@@ -27,16 +27,17 @@
 #include "support/ResourceSystems.h"
 #include "support/TestProfile.h"
 #include "support/IdleRootState.h"
+#include "support/SceneObjects.h"
 
 using namespace quorvex;
 
-namespace patrol_test {
+namespace quorvex::tests::GameStatePatrolTest {
 
 constexpr int64_t HOUR = 3600;
 
-using PtRootState = support::IdleRootState;
+using RootState = support::IdleRootState;
 
-class PtClock final : public ITimeSystem {
+class Clock final : public ITimeSystem {
 public:
     int64_t nowSeconds = 0;
     platform::DateTime GetUtTimeNow() override { return platform::DateTime::FromUnixMilliseconds(nowSeconds * 1000); }
@@ -51,7 +52,7 @@ public:
 };
 
 // The two profile stamps, and every write of them.
-class PtStamps final : public PatrolDependencies::PatrolTimesHandler, public PatrolDependencies::SetPatrolTimesHandler {
+class Stamps final : public PatrolDependencies::PatrolTimesHandler, public PatrolDependencies::SetPatrolTimesHandler {
 public:
     int64_t activated = 0;
     int64_t claimed = 0;
@@ -102,7 +103,7 @@ private:
     std::string _identifier;
 };
 
-class PtAds final : public IAdSystemRequests {
+class Ads final : public IAdSystemRequests {
 public:
     bool loaded = true;
     AdStatusCode status = AdStatusCode::Success;
@@ -115,7 +116,7 @@ public:
     }
 };
 
-class PtSpinner final : public IBusySpinnerSystem {
+class Spinner final : public IBusySpinnerSystem {
 public:
     int shows = 0;
     int hides = 0;
@@ -123,13 +124,13 @@ public:
     void Hide() override { ++hides; }
 };
 
-struct PtPresentation {
+struct Presentation {
     std::shared_ptr<RewardPresentationDataBase> data;
 };
 
-class PtRewardViews final : public IRewardViewSystem {
+class RewardViews final : public IRewardViewSystem {
 public:
-    std::vector<PtPresentation> presented;
+    std::vector<Presentation> presented;
     platform::Task<> Present(std::shared_ptr<RewardPresentationDataBase> data, std::shared_ptr<IResourceLocatorsController>,
                              std::shared_ptr<IResourceHudScreen>, std::shared_ptr<IHudScreen>, std::shared_ptr<IHudScreen>, BadgesTask,
                              BadgesTask, std::function<void()>, bool, platform::CancellationToken) override {
@@ -138,18 +139,6 @@ public:
     }
     void Dispose() override {}
 };
-
-platform::GameObject* PtChild(const char* name, platform::GameObject* parent) {
-    auto* object = platform::GameObject::Create(name);
-    object->transform()->SetParent(parent->transform(), false);
-    return object;
-}
-
-platform::TextLabel* PtLabel(const char* name, platform::GameObject* parent, std::string text = {}) {
-    auto* label = PtChild(name, parent)->AddComponent<platform::TextLabel>();
-    label->SetText(std::move(text));
-    return label;
-}
 
 // The count on the gear preview now shown under the rewards; empty without one.
 std::string PreviewCount(PatrolScreen& screen) {
@@ -167,27 +156,27 @@ MenuScreen* MakePatrolScreen(const ScreenClass& screenClass, bool fromContent, c
     if (isQuick) {
         auto* root = platform::GameObject::Create("QuickPatrolScreen");
         auto* quick = root->AddComponent<QuickPatrolScreen>();
-        quick->_energyRequiredText = PtLabel("Price", root, "x");
-        quick->_energyButtonImage = PtChild("SpendEnergyButton", root)->AddComponent<platform::Image>();
+        quick->_energyRequiredText = support::Label("Price", root, "x");
+        quick->_energyButtonImage = support::Child("SpendEnergyButton", root)->AddComponent<platform::Image>();
         quick->_lockedButtonSprite = locked;
-        quick->_rewardsParent = PtChild("Rewards", root)->transform();
+        quick->_rewardsParent = support::Child("Rewards", root)->transform();
         return quick;
     }
     auto* root = platform::GameObject::Create("PatrolScreen");
     auto* patrol = root->AddComponent<PatrolScreen>();
-    patrol->_timerText = PtLabel("Timer", root);
-    patrol->_quickRewardEnergyRequiredText = PtLabel("QuickPrice", root, "x");
-    patrol->_gearPerHourText = PtLabel("GearRate", root);
-    patrol->_coinsPerHourText = PtLabel("CoinsRate", root);
-    patrol->_gemsPerHourText = PtLabel("GemsRate", root);
-    patrol->_rewardsParent = PtChild("Rewards", root)->transform();
+    patrol->_timerText = support::Label("Timer", root);
+    patrol->_quickRewardEnergyRequiredText = support::Label("QuickPrice", root, "x");
+    patrol->_gearPerHourText = support::Label("GearRate", root);
+    patrol->_coinsPerHourText = support::Label("CoinsRate", root);
+    patrol->_gemsPerHourText = support::Label("GemsRate", root);
+    patrol->_rewardsParent = support::Child("Rewards", root)->transform();
     // The preview's template, out of sight; its copies go below the rewards.
-    auto* templates = PtChild("Templates", root);
+    auto* templates = support::Child("Templates", root);
     templates->SetActive(false);
-    patrol->_gearRewardPreviewPrefab = PtChild("GearPreview", templates);
-    PtLabel("GearCount", patrol->_gearRewardPreviewPrefab.Get());
-    patrol->_claimText = PtLabel("Claim", root);
-    patrol->_claimInText = PtLabel("ClaimInText", root);
+    patrol->_gearRewardPreviewPrefab = support::Child("GearPreview", templates);
+    support::Label("GearCount", patrol->_gearRewardPreviewPrefab.Get());
+    patrol->_claimText = support::Label("Claim", root);
+    patrol->_claimInText = support::Label("ClaimInText", root);
     return patrol;
 }
 
@@ -196,20 +185,20 @@ using Dispenses = fakes::Handler<ResourceDispenseRequest, ResourceDispenseRespon
 using Haptics = fakes::Handler<HapticServiceActivateRequest, HapticServiceActivateResponse>;
 
 // (type, key, asset, element) of every item of a group.
-struct PtItem {
+struct Item {
     ResourceType type;
     int64_t amount;
     std::string key;
     std::string asset;
     std::string element;
-    bool operator==(const PtItem&) const = default;
+    bool operator==(const Item&) const = default;
 };
 
-std::vector<PtItem> ItemsOf(const std::shared_ptr<IResourceGroup>& group) {
-    std::vector<PtItem> items;
+std::vector<Item> ItemsOf(const std::shared_ptr<IResourceGroup>& group) {
+    std::vector<Item> items;
     if (!group) return items;
     for (const auto& item : group->Items()) {
-        PtItem entry{item->GetResourceType(), item->Amount(), item->Key(), "", ""};
+        Item entry{item->GetResourceType(), item->Amount(), item->Key(), "", ""};
         if (auto* gear = dynamic_cast<GearResourceItem*>(item.get())) {
             entry.asset = gear->AssetId;
             entry.element = gear->ElementType;
@@ -228,15 +217,15 @@ struct PatrolWorld {
     bool fromContent = false;
     std::shared_ptr<fakes::ScreenSystem> screens = std::make_shared<fakes::ScreenSystem>(
         [this](const ScreenClass& screenClass) { return MakePatrolScreen(screenClass, fromContent, locked); });
-    std::shared_ptr<PtClock> clock = std::make_shared<PtClock>();
-    std::shared_ptr<PtStamps> stamps = std::make_shared<PtStamps>();
+    std::shared_ptr<Clock> clock = std::make_shared<Clock>();
+    std::shared_ptr<Stamps> stamps = std::make_shared<Stamps>();
     std::shared_ptr<PatrolConfiguration> config = std::make_shared<PatrolConfiguration>();
     std::shared_ptr<ChapterConfiguration> chapters = std::make_shared<ChapterConfiguration>();
     support::ResourceTables tables;
     std::shared_ptr<support::ScriptedRandom> random = std::make_shared<support::ScriptedRandom>();
     std::shared_ptr<Presents> presents = std::make_shared<Presents>();
     std::shared_ptr<Dispenses> dispenses = std::make_shared<Dispenses>();
-    std::shared_ptr<PtRewardViews> rewardViews = std::make_shared<PtRewardViews>();
+    std::shared_ptr<RewardViews> rewardViews = std::make_shared<RewardViews>();
     std::shared_ptr<fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>> texts =
         std::make_shared<fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>>();
     std::shared_ptr<PtEnergy> energy = std::make_shared<PtEnergy>();
@@ -247,8 +236,8 @@ struct PatrolWorld {
         wallets->strict = true;
         return wallets;
     }();
-    std::shared_ptr<PtAds> ads = std::make_shared<PtAds>();
-    std::shared_ptr<PtSpinner> spinner = std::make_shared<PtSpinner>();
+    std::shared_ptr<Ads> ads = std::make_shared<Ads>();
+    std::shared_ptr<Spinner> spinner = std::make_shared<Spinner>();
     std::shared_ptr<Haptics> haptics = std::make_shared<Haptics>();
     std::shared_ptr<platform::IObjectResolver> scope;
     std::shared_ptr<GameManager> manager;
@@ -274,8 +263,8 @@ struct PatrolWorld {
         // "ghost" has no gear data and is never rewarded.
         tables.allGears->gearAssetIds = {"cap", "", "ghost", "gun"};
         scope = platform::Container::Build([this](platform::ContainerBuilder& builder) {
-            builder.Register<PtRootState>(platform::Lifetime::Transient, [](platform::IObjectResolver&) {
-                       return std::make_shared<PtRootState>();
+            builder.Register<RootState>(platform::Lifetime::Transient, [](platform::IObjectResolver&) {
+                       return std::make_shared<RootState>();
                    })
                 .AsSelf();
             builder.Register<GameStatePatrol>(platform::Lifetime::Transient, [this](platform::IObjectResolver&) {
@@ -292,7 +281,7 @@ struct PatrolWorld {
                 .AsSelf();
         });
         manager = std::make_shared<GameManager>(scope, std::make_shared<platform::Broker<GameStateChangedMessage>>());
-        root = manager->StartWithState<PtRootState, int>(0, {});
+        root = manager->StartWithState<RootState, int>(0, {});
         Frames(1);
     }
     ~PatrolWorld() { manager->Dispose(); }
@@ -338,8 +327,8 @@ struct PatrolWorld {
         auto* patrol = screens->Live<PatrolScreen>();
         return patrol->_claimText->gameObject()->activeSelf() ? "claim" : patrol->_claimInText->text();
     }
-    std::vector<PtItem> LastPreview() const {
-        return presents->requests.empty() ? std::vector<PtItem>{} : ItemsOf(presents->requests.back().resourceGroup);
+    std::vector<Item> LastPreview() const {
+        return presents->requests.empty() ? std::vector<Item>{} : ItemsOf(presents->requests.back().resourceGroup);
     }
 };
 
@@ -356,7 +345,7 @@ TEST(GameStatePatrol, TwoHoursAfterTheLastClaimPayTheRatesAndRestartTheTimer) {
 
     EXPECT_EQ(world.Timer(), "02:00:00");
     EXPECT_EQ(world.ClaimButton(), "claim");
-    EXPECT_EQ(world.LastPreview(), (std::vector<PtItem>{{ResourceType::Coins, 200, "Coins", "", ""}, {ResourceType::Gems, 5, "Gems", "", ""}}));
+    EXPECT_EQ(world.LastPreview(), (std::vector<Item>{{ResourceType::Coins, 200, "Coins", "", ""}, {ResourceType::Gems, 5, "Gems", "", ""}}));
     EXPECT_EQ(world.screens->Live<PatrolScreen>()->_quickRewardEnergyRequiredText->text(), "x7");
     EXPECT_EQ(world.screens->Live<PatrolScreen>()->_coinsPerHourText->text(), "100/h");
     EXPECT_EQ(world.screens->Live<PatrolScreen>()->_gemsPerHourText->text(), "2.5/h");
@@ -428,7 +417,7 @@ TEST(GameStatePatrol, OpeningActivatesThePatrolAndClaimsPayTheTimeSinceTheBase) 
         }
         ASSERT_EQ(world.dispenses->requests.size(), 1u);
         EXPECT_EQ(ItemsOf(world.dispenses->requests[0].resourceGroup),
-                  (std::vector<PtItem>{{ResourceType::Coins, 10 * c.claimPaysHours, "Coins", "", ""}}));
+                  (std::vector<Item>{{ResourceType::Coins, 10 * c.claimPaysHours, "Coins", "", ""}}));
     }
 }
 
@@ -509,7 +498,7 @@ TEST(GameStateQuickPatrol, ChargesOnlyForAShiftThatPays) {
             EXPECT_EQ(world.screens->Live<QuickPatrolScreen>(), nullptr) << "paid: the popup closed";
             ASSERT_EQ(world.dispenses->requests.size(), 1u);
             EXPECT_EQ(ItemsOf(world.dispenses->requests[0].resourceGroup),
-                      (std::vector<PtItem>{{ResourceType::Coins, 120, "Coins", "", ""}}));
+                      (std::vector<Item>{{ResourceType::Coins, 120, "Coins", "", ""}}));
             EXPECT_TRUE(world.haptics->requests.empty());
             continue;
         }
@@ -535,7 +524,7 @@ TEST(GameStateQuickPatrol, ANormalClaimAfterTheShiftStillPaysFromTheOldBase) {
     world.Tap("QuickClaim_Button");
     world.Tap("SpendEnergyButton");
     ASSERT_EQ(world.dispenses->requests.size(), 1u);
-    EXPECT_EQ(ItemsOf(world.dispenses->requests[0].resourceGroup), (std::vector<PtItem>{{ResourceType::Coins, 1440, "Coins", "", ""}}))
+    EXPECT_EQ(ItemsOf(world.dispenses->requests[0].resourceGroup), (std::vector<Item>{{ResourceType::Coins, 1440, "Coins", "", ""}}))
         << "a quick reward of 0 s pays the whole day";
     ASSERT_EQ(world.energy->transactions.size(), 1u);
     EXPECT_EQ(world.energy->transactions[0].amount, -1);
@@ -545,7 +534,7 @@ TEST(GameStateQuickPatrol, ANormalClaimAfterTheShiftStillPaysFromTheOldBase) {
 
     world.Tap("ClaimButton");
     ASSERT_EQ(world.dispenses->requests.size(), 2u);
-    EXPECT_EQ(ItemsOf(world.dispenses->requests[1].resourceGroup), (std::vector<PtItem>{{ResourceType::Coins, 120, "Coins", "", ""}}));
+    EXPECT_EQ(ItemsOf(world.dispenses->requests[1].resourceGroup), (std::vector<Item>{{ResourceType::Coins, 120, "Coins", "", ""}}));
 }
 
 TEST(GameStateQuickPatrol, AnUnfinishedAdvertisementKeepsThePopupOpen) {
@@ -594,7 +583,7 @@ TEST(PatrolRewards, PaysTheFloorOfTheRatesForTheElapsedHours) {
             EXPECT_EQ(group, nullptr);
             continue;
         }
-        EXPECT_EQ(ItemsOf(group), (std::vector<PtItem>{{ResourceType::Coins, c.coins, "Coins", "", ""}}));
+        EXPECT_EQ(ItemsOf(group), (std::vector<Item>{{ResourceType::Coins, c.coins, "Coins", "", ""}}));
     }
     EXPECT_EQ(PatrolRewards::QuickSeconds(GearOnly(0)), 86'400);
     PatrolConfiguration quick;
@@ -612,7 +601,7 @@ TEST(PatrolRewards, DrawsEachGearItemOnItsOwnAndWeaponsArePlant) {
     config.fireChance = 2;
     config.electricityChance = 2;
     auto random = std::make_shared<support::ScriptedRandom>();
-    std::vector<PtItem> expected;
+    std::vector<Item> expected;
     for (int i = 0; i < 12; ++i) {
         const bool weapon = i % 2 == 1;
         random->intDraws.push_back(weapon ? 1 : 0);
@@ -646,7 +635,7 @@ TEST(GameStatePatrol, ThePreviewCountsGearWithoutDrawingIt) {
     world.clock->nowSeconds = 1'800'000'000;
     world.stamps->activated = world.clock->nowSeconds - 3 * HOUR;
     world.Open();
-    EXPECT_EQ(world.LastPreview(), (std::vector<PtItem>{{ResourceType::Gems, 3, "Gems", "", ""}}));
+    EXPECT_EQ(world.LastPreview(), (std::vector<Item>{{ResourceType::Gems, 3, "Gems", "", ""}}));
     EXPECT_EQ(PreviewCount(*world.screens->Live<PatrolScreen>()), "3");
 }
 
@@ -666,7 +655,7 @@ TEST(GameStatePatrol, TheShippedPopupsShowTheTimerTheRatesAndTheShift) {
     EXPECT_EQ(world.ClaimButton(), "claim");
     EXPECT_EQ(screen._gearPerHourText->text(), "0.5/h");
     EXPECT_EQ(screen._quickRewardEnergyRequiredText->text(), "Quick patrol: 3");
-    EXPECT_EQ(world.LastPreview(), (std::vector<PtItem>{{ResourceType::Coins, 400, "Coins", "", ""}}));
+    EXPECT_EQ(world.LastPreview(), (std::vector<Item>{{ResourceType::Coins, 400, "Coins", "", ""}}));
     EXPECT_EQ(world.LastPreview().size(), 1u);
     EXPECT_EQ(world.presents->requests.back().parent.Get(), screen.GetRewardsParent());
     EXPECT_EQ(PreviewCount(screen), "2");
@@ -684,4 +673,4 @@ TEST(GameStatePatrol, TheShippedPopupsShowTheTimerTheRatesAndTheShift) {
     EXPECT_TRUE(world.popup.IsCompleted());
 }
 
-}  // namespace patrol_test
+}  // namespace quorvex::tests::GameStatePatrolTest

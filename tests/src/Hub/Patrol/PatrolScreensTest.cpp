@@ -7,22 +7,11 @@
 #include "Hub/Patrol/QuickPatrolScreen.h"
 #include "platform/runtime/Runtime.h"
 #include "support/FakeHandlers.h"
+#include "support/SceneObjects.h"
 
 using namespace quorvex;
 
-namespace patrolscreens {
-
-platform::GameObject* Child(const char* name, platform::GameObject* parent) {
-    auto* child = platform::GameObject::Create(name);
-    child->transform()->SetParent(parent->transform(), false);
-    return child;
-}
-
-platform::TextLabel* Label(const char* name, platform::GameObject* parent, std::string text = {}) {
-    auto* label = Child(name, parent)->AddComponent<platform::TextLabel>();
-    label->SetText(std::move(text));
-    return label;
-}
+namespace quorvex::tests::PatrolScreensTest {
 
 // A patrol popup on plain objects, its fields set before it is created, as a template's are.
 struct PatrolScreensTest : ::testing::Test {
@@ -38,28 +27,24 @@ struct PatrolScreensTest : ::testing::Test {
         auto* root = platform::GameObject::Create("PatrolScreen");
         root->SetActive(false);
         screen = root->AddComponent<PatrolScreen>();
-        screen->_quickRewardEnergyRequiredText = Label("QuickPrice", root, "Quick patrol: ");
-        screen->_claimText = Label("Claim", root, "Claim");
-        screen->_claimInText = Label("ClaimIn", root);
-        screen->_claimButtonImage = Child("ClaimButton", root)->AddComponent<platform::Image>();
+        screen->_quickRewardEnergyRequiredText = support::Label("QuickPrice", root, "Quick patrol: ");
+        screen->_claimText = support::Label("Claim", root, "Claim");
+        screen->_claimInText = support::Label("ClaimIn", root);
+        screen->_claimButtonImage = support::Child("ClaimButton", root)->AddComponent<platform::Image>();
         screen->_claimButtonImage->sprite = normal.get();
-        screen->_extraShiftButtonImage = Child("QuickClaim_Button", root)->AddComponent<platform::Image>();
+        screen->_extraShiftButtonImage = support::Child("QuickClaim_Button", root)->AddComponent<platform::Image>();
         screen->_extraShiftButtonImage->sprite = shift.get();
         if (withLockedSprite) screen->_lockedButtonSprite = locked.get();
-        if (withRewardsParent) screen->_rewardsParent = Child("Rewards", root)->transform();
-        auto* templates = Child("Templates", root);
+        if (withRewardsParent) screen->_rewardsParent = support::Child("Rewards", root)->transform();
+        auto* templates = support::Child("Templates", root);
         templates->SetActive(false);
-        screen->_gearRewardPreviewPrefab = Child("GearPreview", templates);
-        Label("Count", screen->_gearRewardPreviewPrefab.Get());
+        screen->_gearRewardPreviewPrefab = support::Child("GearPreview", templates);
+        support::Label("Count", screen->_gearRewardPreviewPrefab.Get());
         screen->Inject(nullptr, nullptr, sounds, nullptr, nullptr, nullptr, nullptr);
         root->SetActive(true);
     }
     int RewardChildren() const { return screen->GetRewardsParent()->childCount(); }
 };
-
-}  // namespace patrolscreens
-
-using namespace patrolscreens;
 
 TEST_F(PatrolScreensTest, TheEnergyPriceIsAppendedToTheLabelsOwnTextOnEachCall) {
     Make(true);
@@ -96,7 +81,7 @@ TEST_F(PatrolScreensTest, TheClaimStateSwapsTheLabelsAndLocksThePictureOnlyWithA
 
 TEST_F(PatrolScreensTest, ThereIsOneGearPreviewAndClearingRemovesItWithTheRewards) {
     Make(true);
-    Child("CoinsView", screen->GetRewardsParent()->gameObject());
+    support::Child("CoinsView", screen->GetRewardsParent()->gameObject());
     screen->ShowGearRewardPreview(2);
     screen->ShowGearRewardPreview(3);
     runtime.Step();
@@ -145,3 +130,5 @@ TEST_F(PatrolScreensTest, ThePatrolPopupHidesItselfSilentlyWhileTheQuickPatrolPl
     EXPECT_EQ(sounds->requests[1].id, "ui_popup_close");
     EXPECT_FALSE(quick->gameObject()->activeSelf());
 }
+
+}  // namespace quorvex::tests::PatrolScreensTest

@@ -22,6 +22,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::GameStateRateUsTest {
+
 namespace {
 
 // Keeps the stars and the open time as the service has the player state keep them.
@@ -340,3 +342,5 @@ TEST(RateUsScreen, ACancelledEntryEndsShowQuietlyWithoutTheIdleLoop) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::GameStateRateUsTest

@@ -10,6 +10,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::BottomHudScreenTest {
+
 namespace {
 
 struct BottomBarTest : metascreens::MetaScreenFixture {
@@ -155,3 +157,5 @@ TEST_F(BottomBarTest, AMoveUnpressesTheButtonLeftAndPressesTheOneEntered) {
     EXPECT_TRUE(bar->_reactAnimator->IsTriggerSet("OnCharacter"));
     EXPECT_TRUE(bar->_reactAnimator->IsTriggerSet("OnStore"));
 }
+
+}  // namespace quorvex::tests::BottomHudScreenTest

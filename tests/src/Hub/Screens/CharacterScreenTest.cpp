@@ -13,6 +13,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::CharacterScreenTest {
+
 namespace {
 
 constexpr GearType AllTypes[] = {GearType::Headwear, GearType::Eyewear,  GearType::Chestwear, GearType::Handwear,
@@ -215,3 +217,5 @@ TEST_F(CharacterScreenTest, ViewTransitionsWaitForTheirTimelineAndEndNormallyWhe
     EXPECT_NO_THROW(toMerge.GetResult());
     EXPECT_FALSE(GlowShown());
 }
+
+}  // namespace quorvex::tests::CharacterScreenTest

@@ -20,6 +20,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::EvolveAndTrialsScreensTest {
+
 namespace {
 
 using LocalizationHandler = fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>;
@@ -261,3 +263,5 @@ TEST_F(PageScreensTest, TheTrialInfoShowsOnlyTheRewardsItPaysAsRewardViews) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::EvolveAndTrialsScreensTest

@@ -10,6 +10,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::MetagameHudScreenTest {
+
 namespace {
 
 using HubHudTest = metascreens::MetaScreenFixture;
@@ -84,3 +86,5 @@ TEST_F(FeatureUnlockScreenTest, ACancelledEntryEndsWithoutAnIdleLoop) {
     EXPECT_EQ(shown.Status(), platform::TaskStatus::Succeeded);
     EXPECT_NE(unlock->_playableDirector->playableAsset(), unlock->_idleScreenAnimation.Get());
 }
+
+}  // namespace quorvex::tests::MetagameHudScreenTest

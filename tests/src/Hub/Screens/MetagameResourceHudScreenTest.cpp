@@ -14,6 +14,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::MetagameResourceHudScreenTest {
+
 namespace {
 
 using HudFormatHandler = fakes::Handler<ResourceFormatRequest, ResourceFormatResponse>;
@@ -176,3 +178,5 @@ TEST_F(ResourceHudTest, ALandingOnACounterWhoseAnimatorLostItsControllerLogsNoth
     hud->CoinsSpendAnimation();
     EXPECT_EQ(log.Count(platform::LogType::Warning), 0u) << (log.Lines().empty() ? "" : log.Lines().front().condition);
 }
+
+}  // namespace quorvex::tests::MetagameResourceHudScreenTest

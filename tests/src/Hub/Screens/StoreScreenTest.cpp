@@ -13,6 +13,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::StoreScreenTest {
+
 namespace {
 
 // The store screen from the game scope's shipped template, on a 1080 × 1920 canvas so that its
@@ -236,3 +238,5 @@ TEST_F(StoreScreenTest, ShowingPointsAtTheClosedCasesOneAfterAnother) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::StoreScreenTest

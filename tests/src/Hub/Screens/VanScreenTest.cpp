@@ -12,6 +12,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::VanScreenTest {
+
 namespace {
 
 struct VanTest : metascreens::MetaScreenFixture {
@@ -127,3 +129,5 @@ TEST_F(VanTest, TheVanMovesOnlyAlongXAndBothOutlinesSwitchTogether) {
     EXPECT_TRUE(van->_outlineGameObject->activeSelf());
     EXPECT_TRUE(van->_secretsOutlineGameObject->activeSelf());
 }
+
+}  // namespace quorvex::tests::VanScreenTest

@@ -18,7 +18,8 @@
 #include "src/Hub/SellX/SellXStateWorld.h"
 #include "support/RepoContent.h"
 
-namespace quorvex {
+namespace quorvex::tests::EmbeddedCampaignTest {
+
 namespace {
 
 using platform::CancellationToken;
@@ -195,4 +196,5 @@ TEST(EmbeddedCampaign, TheCalendarAndTheQuestsEachHaveABadgeToOpenThem) {
 }
 
 }  // namespace
-}  // namespace quorvex
+
+}  // namespace quorvex::tests::EmbeddedCampaignTest

@@ -11,7 +11,8 @@
 #include "Shared/quorvex-templates-shared/Templates/Core/StateBag.h"
 #include "src/Hub/SellX/SellXStateWorld.h"
 
-namespace quorvex {
+namespace quorvex::tests::GameStateCalendarTest {
+
 namespace {
 
 constexpr const char* Calendar = "sellx_calendar";
@@ -169,4 +170,5 @@ TEST_F(GameStateCalendarTest, ResolutionErrorsReportEachAndNeitherOpenNorClose) 
 }
 
 }  // namespace
-}  // namespace quorvex
+
+}  // namespace quorvex::tests::GameStateCalendarTest

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "Resource/SimpleResourceGroup.h"
 #include "SellX/SellXSystem/SellXQuestsEvent.h"
 #include "Shared/quorvex-templates-shared/Templates/Components/Quests/QuestComponent.h"
@@ -12,7 +11,8 @@
 #include "Shared/quorvex-templates-shared/Templates/Core/DynamicTemplate.h"
 #include "src/Hub/SellX/SellXStateWorld.h"
 
-namespace quorvex {
+namespace quorvex::tests::GameStateQuestsTest {
+
 namespace {
 
 constexpr const char* Quests = "sellx_quests";
@@ -166,4 +166,5 @@ TEST_F(GameStateQuestsTest, TheCloseButtonAndTheEventsEndAreTheirOwnSources) {
 }
 
 }  // namespace
-}  // namespace quorvex
+
+}  // namespace quorvex::tests::GameStateQuestsTest

@@ -14,7 +14,8 @@
 #include "Shared/quorvex-templates-shared/Templates/Core/DynamicTemplate.h"
 #include "src/Hub/SellX/SellXStateWorld.h"
 
-namespace quorvex {
+namespace quorvex::tests::GameStateSellXPopupTest {
+
 namespace {
 
 constexpr const char* Offer = "sellx_offer_popup";
@@ -198,4 +199,5 @@ TEST_F(GameStateSellXPopupTest, ResolutionErrorsAreEachReportedAndEndTheState) {
 }
 
 }  // namespace
-}  // namespace quorvex
+
+}  // namespace quorvex::tests::GameStateSellXPopupTest

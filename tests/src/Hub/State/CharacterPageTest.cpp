@@ -25,7 +25,7 @@
 
 using namespace hubworld;
 
-namespace characterpage {
+namespace quorvex::tests::CharacterPageTest {
 
 using LocalizationHandler = fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>;
 using ResourcesHandler = fakes::Handler<PlayerStateGetResourcesRequest, PlayerStateGetResourcesResponse>;
@@ -307,10 +307,6 @@ struct CharacterPageWorld : HubStateWorld {
 
 struct CharacterPageTest : ::testing::Test, CharacterPageWorld {};
 
-}  // namespace characterpage
-
-using namespace characterpage;
-
 TEST_F(CharacterPageTest, EnteringPutsEachEquippedTileInItsSlotDrawsTheFigureAndBadgesAllButTheWeapon) {
     Own("h1", "helm", "Headwear", "rare", 3, true);
     Own("w1", "blaster", "Weapon", "common", 2, true);
@@ -417,8 +413,6 @@ TEST_F(CharacterPageTest, EquippingTheLastMissingRareGearPresentsTheSixthSecretO
     EXPECT_EQ(EquippedId(GearType::Weapon), "w2");
     EXPECT_EQ(secrets, (std::vector<int32_t>{CharacterSystem::ALL_RARE_SECRET}));
 }
-
-namespace characterpage {
 
 // One button of the page in a world arranged for it, and what it must have done. The page is
 // entered after the arrangement, unless the arrangement enters it itself.
@@ -677,8 +671,6 @@ const InputCase InputCases[] = {
      }},
 };
 
-}  // namespace characterpage
-
 TEST_P(CharacterInputTest, AButtonOfThePageDoesWhatItNames) {
     const InputCase& row = GetParam();
     CharacterPageWorld world;
@@ -690,3 +682,5 @@ TEST_P(CharacterInputTest, AButtonOfThePageDoesWhatItNames) {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, CharacterInputTest, ::testing::ValuesIn(InputCases),
                          [](const ::testing::TestParamInfo<InputCase>& info) { return std::string(info.param.name); });
+
+}  // namespace quorvex::tests::CharacterPageTest

@@ -35,7 +35,7 @@
 
 using namespace quorvex;
 
-namespace extraenergy {
+namespace quorvex::tests::GameStateExtraEnergyTest {
 
 using platform::CancellationToken;
 using platform::Task;
@@ -358,4 +358,4 @@ TEST_F(ExtraEnergyTest, ACancelledStateTakesItsPopupAway) {
     EXPECT_EQ(screens->GetScreen<ExtraEnergyScreen>(), nullptr);
 }
 
-}  // namespace extraenergy
+}  // namespace quorvex::tests::GameStateExtraEnergyTest

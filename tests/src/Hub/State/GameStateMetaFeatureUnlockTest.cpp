@@ -18,7 +18,7 @@
 
 using namespace quorvex;
 
-namespace featureunlock {
+namespace quorvex::tests::GameStateMetaFeatureUnlockTest {
 
 using ReportHandler = fakes::Handler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>;
 
@@ -59,9 +59,6 @@ struct FeatureUnlockTest : ::testing::Test {
     }
 };
 
-}  // namespace featureunlock
-
-using namespace featureunlock;
 using platform::Task;
 
 TEST_F(FeatureUnlockTest, ATapDuringTheShowClosesAtOnceAfterTheEventWasReported) {
@@ -121,3 +118,5 @@ TEST_F(FeatureUnlockTest, WithoutItsScreenTheStateEndsAtOnceUnreported) {
     EXPECT_TRUE(shown.IsCompleted());
     EXPECT_TRUE(reports->requests.empty());
 }
+
+}  // namespace quorvex::tests::GameStateMetaFeatureUnlockTest

@@ -25,7 +25,7 @@
 
 using namespace hubworld;
 
-namespace storepage {
+namespace quorvex::tests::GameStateMetagameStoreTest {
 
 using Haptic = HapticFeedbackData::ActionsUsingHaptic;
 using SoundHandler = fakes::Handler<PlaySoundRequest, PlaySoundResponse>;
@@ -237,10 +237,6 @@ struct StorePageTest : ::testing::Test, HubStateWorld {
     }
     int32_t StoredCharges() const { return storage->record ? storage->record->dailyCaseSpecialSlotChargesUsed : -1; }
 };
-
-}  // namespace storepage
-
-using namespace storepage;
 
 TEST_F(StorePageTest, EnteringFromAnotherPageShowsTheStoreFillsItAndTakesTheVanOutlineAwayAfterTheDelay) {
     store.localization->answer = [](const LocalizedStringRequest& r) {
@@ -634,3 +630,5 @@ TEST_F(StorePageTest, AStoreStepOnEntryScrollsToTheSilverCrateAndLocksScrolling)
     EXPECT_TRUE(LogHas("store tutorial target SilverCrateKeyButton"));
     EXPECT_FALSE(Screen()->_scrollRect->vertical);
 }
+
+}  // namespace quorvex::tests::GameStateMetagameStoreTest

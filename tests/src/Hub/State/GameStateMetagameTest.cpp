@@ -18,6 +18,8 @@
 
 using namespace hubworld;
 
+namespace quorvex::tests::GameStateMetagameTest {
+
 namespace {
 
 struct HubStateTest : ::testing::Test, HubStateWorld {
@@ -356,3 +358,5 @@ TEST_F(HubStateTest, ASwitchToAnotherRootStateEndsTheHubThroughItsExitSteps) {
     EXPECT_EQ(services->stopMusicCount, 1);
     EXPECT_EQ(HubScope(), nullptr);
 }
+
+}  // namespace quorvex::tests::GameStateMetagameTest

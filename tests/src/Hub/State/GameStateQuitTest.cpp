@@ -13,6 +13,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::GameStateQuitTest {
+
 namespace {
 
 using Reports = fakes::Handler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>;
@@ -95,3 +97,5 @@ TEST(GameStateQuit, TheQuitButtonEndsTheApplicationWithThePopupStillShown) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::GameStateQuitTest

@@ -19,6 +19,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::GameStateTermsAndPrivacyTest {
+
 namespace {
 
 using Reports = fakes::Handler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>;
@@ -131,3 +133,5 @@ TEST(GameStateTermsAndPrivacy, TheFirstLinkOpensTheTermsAndEveryOtherThePrivacyP
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::GameStateTermsAndPrivacyTest

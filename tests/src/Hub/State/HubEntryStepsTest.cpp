@@ -43,7 +43,7 @@
 
 using namespace quorvex;
 
-namespace hubentrysteps {
+namespace quorvex::tests::HubEntryStepsTest {
 
 using platform::CancellationToken;
 using platform::Task;
@@ -686,4 +686,4 @@ TEST_F(HubEntryStepsTest, AHubLeftDuringTheCountryLookupReportsNothingButOtherFa
     }
 }
 
-}  // namespace hubentrysteps
+}  // namespace quorvex::tests::HubEntryStepsTest

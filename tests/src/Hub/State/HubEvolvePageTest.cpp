@@ -24,7 +24,7 @@
 
 using namespace hubworld;
 
-namespace evolvepage {
+namespace quorvex::tests::HubEvolvePageTest {
 
 using TooltipHandler = fakes::Handler<ShowTooltipRequest, ShowTooltipResponse>;
 using FormatHandler = fakes::Handler<ResourceFormatRequest, ResourceFormatResponse>;
@@ -369,4 +369,4 @@ TEST_F(EvolvePageTest, EvolveStaysLockedOnMapOneChapterTwoUntilTheTapStepOrChapt
     EXPECT_FALSE(hub->IsEvolveLocked()) << "with the hub tutorial off nothing is locked";
 }
 
-}  // namespace evolvepage
+}  // namespace quorvex::tests::HubEvolvePageTest

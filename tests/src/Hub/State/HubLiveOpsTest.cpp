@@ -15,9 +15,9 @@
 #include "../../Game/GameAnalyticsSystem/GameAnalyticsTestDoubles.h"
 #include "HubStateWorld.h"
 
-namespace hubliveops {
-
 using namespace hubworld;
+namespace quorvex::tests::HubLiveOpsTest {
+
 using T = TutorialType;
 using Lines = std::vector<std::string>;
 
@@ -448,4 +448,4 @@ TEST_F(HubLiveOpsBeforeTheFirstChapterTest, NeitherTransitionOperationCallsTheEn
     EXPECT_EQ(*log, Lines{});
 }
 
-}  // namespace hubliveops
+}  // namespace quorvex::tests::HubLiveOpsTest

@@ -26,9 +26,9 @@
 
 #include "HubStateWorld.h"
 
-namespace hubpages {
-
 using namespace hubworld;
+
+namespace quorvex::tests::HubPagesTest {
 
 // The evolve lines' state, set by the test.
 class ReadyEvolve final : public IEvolveSystem {
@@ -791,10 +791,6 @@ TEST_F(HubPagesTest, ThePatrolPipNeedsAStartAndTheMinimumTimeWithThreeHundredSec
     }
 }
 
-}  // namespace hubpages
-
-namespace hubpages {
-
 // The store page's screen from the shipped template, standing for what the page's entry makes.
 struct HubStoreScrollTest : HubPagesTest {
     std::shared_ptr<GameScreenSystem> gameScreens;
@@ -847,4 +843,4 @@ TEST_F(HubStoreScrollTest, CoinsScrollAfterTheSwitchToTheStoreOrOneFrameLaterOnI
     EXPECT_TRUE(hub->pages.empty()) << "no switch on the store page";
 }
 
-}  // namespace hubpages
+}  // namespace quorvex::tests::HubPagesTest

@@ -12,9 +12,9 @@
 
 #include "HubStateWorld.h"
 
-namespace hubrateus {
-
 using namespace hubworld;
+namespace quorvex::tests::HubRateUsTest {
+
 using platform::DateTime;
 using platform::TimeSpan;
 using Lines = std::vector<std::string>;
@@ -193,4 +193,4 @@ TEST_F(HubRateUsTest, AWonLevelOffersThePopupOnlyWhenTheServiceAllowsItAndNoTuto
     }
 }
 
-}  // namespace hubrateus
+}  // namespace quorvex::tests::HubRateUsTest

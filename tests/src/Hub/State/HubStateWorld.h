@@ -284,13 +284,13 @@ public:
     // What the store page's entry makes its screen, when set.
     platform::ObjectRef<StoreScreen> storeForEntry;
 
-    void SetSwitchingScreen(bool switching) { _isSwitchingScreen = switching; }
-    void SetActiveScreen(ActiveScreen screen) { _activeScreen = screen; }
+    void SetSwitchingScreen(bool switching) { navigation().SetSwitchingScreen(switching); }
+    void SetActiveScreen(ActiveScreen screen) { navigation().SetActiveScreen(screen); }
     void SetEvolveUnlocked(bool unlocked) { _evolvePage->SetUnlocked(unlocked); }
     void SetUIVisible(bool visible) { _isUIVisible = visible; }
-    bool isSwipeSubscribed() const { return _isSwipeSubscribed; }
-    const std::optional<SwipeDirection>& lastSwipe() const { return _lastSwipeDirection; }
-    void SetSwipe(SwipeDirection direction) { _lastSwipeDirection = direction; }
+    bool isSwipeSubscribed() const { return navigation().isSwipeSubscribed(); }
+    const std::optional<SwipeDirection>& lastSwipe() const { return navigation().lastSwipe(); }
+    void SetSwipe(SwipeDirection direction) { navigation().SetSwipe(direction); }
     bool isLocalizationChanged() const { return _isLocalizationChanged; }
     bool isSellXProcessingBlocked() const { return _isSellXProcessingBlocked; }
     void SetSellXProcessingBlocked(bool blocked) { _isSellXProcessingBlocked = blocked; }
@@ -344,7 +344,7 @@ public:
 
     // The store page's entry points, as the page switch and the input dispatch call them.
     Task<> EnterStore(ActiveScreen prevScreen, CancellationToken token) {
-        _activeScreen = ActiveScreen::Store;
+        navigation().SetActiveScreen(ActiveScreen::Store);
         return VirtualOnRunStore(prevScreen, std::move(token));
     }
     Task<> LeaveStore(ActiveScreen nextScreen, CancellationToken token) { return PrepareStoreForOutroAnimation(nextScreen, std::move(token)); }
@@ -353,7 +353,7 @@ public:
 
     // The character page's entry points, as the page switch and the input dispatch call them.
     Task<> EnterCharacter(CancellationToken token) {
-        _activeScreen = ActiveScreen::Character;
+        navigation().SetActiveScreen(ActiveScreen::Character);
         return VirtualOnRunCharacter(std::move(token));
     }
     void LeaveCharacter() { static_cast<void>(PrepareCharacterForOutroAnimation()); }

@@ -20,7 +20,7 @@
 
 using namespace hubworld;
 
-namespace trialspage {
+namespace quorvex::tests::HubTrialsPageTest {
 
 using DispenseHandler = fakes::Handler<ResourceDispenseRequest, ResourceDispenseResponse>;
 using LocalizationHandler = fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>;
@@ -301,4 +301,4 @@ TEST_F(TrialsPageTest, ALanguageChangeRebuildsTheRowsAndLeavingThePageDisposesTh
     EXPECT_EQ(hub->trialsScreen(), nullptr);
 }
 
-}  // namespace trialspage
+}  // namespace quorvex::tests::HubTrialsPageTest

@@ -13,9 +13,9 @@
 
 #include "HubStateWorld.h"
 
-namespace hubtutorial {
-
 using namespace hubworld;
+namespace quorvex::tests::HubTutorialTest {
+
 using T = TutorialType;
 
 const std::set<TutorialType> kAllSteps{T::WelcomeToMeta,         T::EvolveComponentTap,      T::StoreScreen,     T::BuySilverCrate,
@@ -221,4 +221,4 @@ TEST_F(HubTutorialTest, TheFirstChapterWalksIntoTheStoreTapAndTheTapGoesOnToTheS
     EXPECT_EQ(StepEvents(), (std::vector<std::string>{"tutorial step start StoreScreen", "tutorial step completed StoreScreen"}));
 }
 
-}  // namespace hubtutorial
+}  // namespace quorvex::tests::HubTutorialTest

@@ -14,9 +14,9 @@
 
 #include "HubStateWorld.h"
 
-namespace hubweeklyreward {
-
 using namespace hubworld;
+
+namespace quorvex::tests::HubWeeklyRewardTest {
 
 constexpr int64_t kSunday20Utc = 1'710'100'800'000;  // 2024-03-10 20:00 UTC, the start of week 2827
 constexpr int64_t kHourMs = 3'600'000;
@@ -342,4 +342,4 @@ TEST_F(HubWeeklyRewardTest, NothingIsCheckedWhileTheLeaderboardOrItsWeeklyReward
     }
 }
 
-}  // namespace hubweeklyreward
+}  // namespace quorvex::tests::HubWeeklyRewardTest

@@ -23,7 +23,7 @@
 
 using namespace quorvex;
 
-namespace secretpopups {
+namespace quorvex::tests::SecretPopupsTest {
 
 using platform::ObjectRef;
 using platform::Task;
@@ -156,10 +156,6 @@ std::vector<std::string> Totems(SecretsScreen& screen) {
     }
     return rows;
 }
-
-}  // namespace secretpopups
-
-using namespace secretpopups;
 
 TEST_F(SecretPopupsTest, ANewSecretIsRecordedAnnouncedAndClosedByTheBackKey) {
     found = {9};
@@ -368,3 +364,5 @@ TEST_F(SecretPopupsTest, AQuestionsPanelWithoutItsPlayerCompletesAtOnceAndStaysH
     EXPECT_FALSE(list->_questionsPopup->activeSelf());
     EXPECT_TRUE(list->HideQuestionsPopup(token.Token()).IsCompleted());
 }
+
+}  // namespace quorvex::tests::SecretPopupsTest

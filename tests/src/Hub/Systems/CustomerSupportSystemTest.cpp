@@ -13,6 +13,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::CustomerSupportSystemTest {
+
 namespace {
 
 struct CustomerSupportSystemTest : ::testing::Test {
@@ -88,3 +90,5 @@ TEST(CustomerSupportSettingsTest, AMissingFileIsEmptyAndAMalformedOneIsRefused) 
         EXPECT_THROW(CustomerSupportSettings::Load(folder.Path()), platform::FormatException) << text;
     }
 }
+
+}  // namespace quorvex::tests::CustomerSupportSystemTest

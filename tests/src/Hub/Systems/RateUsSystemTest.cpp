@@ -17,6 +17,8 @@
 #include "support/TestProfile.h"
 
 using namespace quorvex;
+namespace quorvex::tests::RateUsSystemTest {
+
 using platform::DateTime;
 using platform::TimeSpan;
 
@@ -160,3 +162,5 @@ TEST_F(RateUsSystemTest, TheFeedbackMailHasNoSubjectAndAPercentEscapedBody) {
     EXPECT_EQ(support->mails[0].first, "");
     EXPECT_EQ(support->mails[0].second, "%5Byour_text_here%5D%0A%0APlayer%20id%3A%20player-7%0ADevice%3A%20Test%20Device%202");
 }
+
+}  // namespace quorvex::tests::RateUsSystemTest

@@ -25,6 +25,8 @@
 #include "support/FakeHandlers.h"
 
 using namespace quorvex;
+namespace quorvex::tests::MetagameTutorialSystemTest {
+
 using platform::CancellationToken;
 using platform::GameObject;
 using platform::Task;
@@ -680,3 +682,5 @@ TEST_F(MetaTutorialTest, GoodLuckEndsOnTheFirstTouchThatBeginsAfterTheBubbleAppe
     EXPECT_EQ(bubbleHides, 1);
     EXPECT_EQ(overlayHides, 1);
 }
+
+}  // namespace quorvex::tests::MetagameTutorialSystemTest

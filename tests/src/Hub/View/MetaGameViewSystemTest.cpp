@@ -25,6 +25,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::MetaGameViewSystemTest {
+
 namespace {
 
 class ViewFlyTexts final : public IFlyTextSystem {
@@ -221,3 +223,5 @@ TEST_F(MetaGameViewSystemTest, WithoutALocatorsTemplateTheServiceCannotBeMade) {
     runtime.Step();
     EXPECT_EQ(metaVisuals->transform()->childCount(), 1);
 }
+
+}  // namespace quorvex::tests::MetaGameViewSystemTest

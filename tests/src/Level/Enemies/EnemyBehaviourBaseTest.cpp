@@ -9,6 +9,8 @@
 
 using namespace enemy_test;
 
+namespace quorvex::tests::EnemyBehaviourBaseTest {
+
 namespace {
 
 class EnemyBehaviourBaseTest : public ::testing::Test {
@@ -208,3 +210,5 @@ TEST_F(EnemyBehaviourBaseTest, ReuseKeepsTheSourceAndStartsWithoutFlash) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::EnemyBehaviourBaseTest

@@ -20,6 +20,8 @@
 using namespace quorvex;
 using namespace quorvex::levelfakes;
 
+namespace quorvex::tests::EnemyIntroSystemTest {
+
 namespace {
 
 // The profile's introduced enemies and the analytics reports.
@@ -218,3 +220,5 @@ TEST(EnemyIntroContent, EveryEnemyOfTheChaptersHasAnIntroInEveryElement) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::EnemyIntroSystemTest

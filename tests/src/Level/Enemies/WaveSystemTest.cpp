@@ -11,6 +11,8 @@
 using namespace quorvex;
 using namespace quorvex::levelfakes;
 
+namespace quorvex::tests::WaveSystemTest {
+
 namespace {
 
 ChapterWaveData FifteenKillWave() {
@@ -150,3 +152,5 @@ TEST_F(WaveSystemTest, WaveQueriesOutsideTheChapterAreFalse) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::WaveSystemTest

@@ -17,6 +17,8 @@
 using namespace quorvex;
 using namespace quorvex::powerupfakes;
 
+namespace quorvex::tests::PowerupComponentBaseClassTest {
+
 namespace {
 
 class RecordingController : public PowerupComponentBaseClass {
@@ -132,3 +134,5 @@ TEST_F(PowerupFormulas, ADetectorNamesItsObjectBeforeForwardingTheContact) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::PowerupComponentBaseClassTest

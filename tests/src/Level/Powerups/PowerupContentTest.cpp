@@ -21,6 +21,8 @@
 using namespace quorvex;
 using namespace quorvex::powerupfakes;
 
+namespace quorvex::tests::PowerupContentTest {
+
 namespace {
 
 class PowerupContent : public ::testing::Test, public PowerupScene {};
@@ -173,3 +175,5 @@ TEST(PowerupConfigurationContent, EveryCardKindHasAWiredTemplateAndEveryLevelAnd
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::PowerupContentTest

@@ -18,6 +18,8 @@
 using namespace quorvex;
 using namespace quorvex::powerupfakes;
 
+namespace quorvex::tests::PowerupInitializerSystemTest {
+
 namespace {
 
 class PowerupInitializerTest : public ::testing::Test, public PowerupScene {
@@ -127,3 +129,5 @@ TEST_F(PowerupInitializerTest, AnIdOutsideTheMappingFailsAfterItsObjectWasMade) 
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::PowerupInitializerSystemTest

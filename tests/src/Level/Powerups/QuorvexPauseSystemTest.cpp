@@ -11,6 +11,8 @@
 #include "support/FakePlayerStatsSystem.h"
 
 using namespace quorvex;
+namespace quorvex::tests::QuorvexPauseSystemTest {
+
 using Id = PowerupId;
 
 namespace {
@@ -143,3 +145,5 @@ TEST_F(QuorvexPauseSystemTest, IconsShowTheWeaponAndTheEvolutionsTaken) {
         EXPECT_EQ(Slots(screen.slots), c.slots);
     }
 }
+
+}  // namespace quorvex::tests::QuorvexPauseSystemTest

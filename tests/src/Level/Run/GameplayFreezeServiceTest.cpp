@@ -6,6 +6,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::GameplayFreezeServiceTest {
+
 namespace {
 
 class GameplayFreezeServiceTest : public ::testing::Test {
@@ -47,3 +49,5 @@ TEST_F(GameplayFreezeServiceTest, PauseHoldsTheClockWithoutBookkeeping) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::GameplayFreezeServiceTest

@@ -12,6 +12,8 @@
 #include "LevelFakes.h"
 
 using namespace quorvex;
+namespace quorvex::tests::TimerSystemTest {
+
 using platform::TimeSpan;
 
 namespace {
@@ -127,3 +129,5 @@ TEST_F(TimerSystemTest, CancelledLevelEndsTheTickLoop) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::TimerSystemTest

@@ -10,6 +10,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::PlayerSweepComponentTest {
+
 namespace {
 
 // A one-second sweep timeline, stepped at 60 fps.
@@ -72,3 +74,5 @@ TEST_F(PlayerSweepComponentTest, DirectionTurnsThePivotAndContactsAreReported) {
     EXPECT_EQ(entered, 1);
     EXPECT_EQ(exited, 1);
 }
+
+}  // namespace quorvex::tests::PlayerSweepComponentTest

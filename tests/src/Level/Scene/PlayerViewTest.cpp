@@ -15,6 +15,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::PlayerViewTest {
+
 namespace {
 
 using Sprites = std::vector<platform::ObjectRef<platform::Sprite>>;
@@ -224,3 +226,5 @@ TEST_F(PlayerViewTest, MissingReferencesFailWithTheirMessages) {
         EXPECT_STREQ(error.what(), "[PlayerView]: You have forgotten to reference PlayerSweepComponent");
     }
 }
+
+}  // namespace quorvex::tests::PlayerViewTest

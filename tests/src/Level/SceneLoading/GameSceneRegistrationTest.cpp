@@ -31,6 +31,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::GameSceneRegistrationTest {
+
 namespace {
 
 class NineChapters final : public IDataCollectionSource<int32_t, ChapterData> {
@@ -128,3 +130,5 @@ TEST_F(GameSceneRegistrationTest, TheScopeServesOneSceneSystemWithTheRealRigAndB
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::GameSceneRegistrationTest

@@ -23,6 +23,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::GameSceneSystemTest {
+
 namespace {
 
 // The camera rig: its camera sits on its own object.
@@ -238,3 +240,5 @@ TEST_F(GameSceneSystemTest, AChapterMissingFromTheTableFailsTheEnablingWithTheLo
     auto system = Make();
     EXPECT_THROW(system->EnableQuorvexCamera(), platform::KeyNotFoundException);
 }
+
+}  // namespace quorvex::tests::GameSceneSystemTest

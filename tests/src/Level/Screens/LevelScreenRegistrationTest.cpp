@@ -21,6 +21,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::LevelScreenRegistrationTest {
+
 namespace {
 
 struct LevelScreenRegistrationTest : ::testing::Test {
@@ -74,3 +76,5 @@ TEST_F(LevelScreenRegistrationTest, TheGameScopeGetsOneSwipeDetectorAndNewOverla
     EXPECT_NE(game->Resolve<GameStateFtueMessage>(), nullptr);
     root->DisposeNamedChild("GameScope");
 }
+
+}  // namespace quorvex::tests::LevelScreenRegistrationTest

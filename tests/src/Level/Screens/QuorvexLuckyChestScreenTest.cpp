@@ -18,6 +18,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::QuorvexLuckyChestScreenTest {
+
 namespace {
 
 platform::GameObject* Child(platform::GameObject* parent, const std::string& name, bool active = false) {
@@ -261,3 +263,5 @@ TEST_F(LuckyChestScreenContent, TheLevelTemplateSpinsAThreeArrowWheelToItsSegmen
     EXPECT_TRUE(screen->_skipButton->activeSelf());
     for (int32_t k : {12, 1, 7}) EXPECT_TRUE(screen->_powerupOverlay[k]->activeSelf()) << k;
 }
+
+}  // namespace quorvex::tests::QuorvexLuckyChestScreenTest

@@ -15,23 +15,18 @@
 #include "support/FakeScreenSystem.h"
 #include "support/FakeHandlers.h"
 #include "support/IdleRootState.h"
+#include "support/SceneObjects.h"
 
 using namespace quorvex;
 
-namespace trials_info_test {
+namespace quorvex::tests::GameStateTrialsInfoTest {
 
 using InfoRootState = support::IdleRootState;
 
-platform::GameObject* Child(const char* name, platform::GameObject* parent) {
-    auto* object = platform::GameObject::Create(name);
-    object->transform()->SetParent(parent->transform(), false);
-    return object;
-}
-
 // A reward view that writes its amount into a label of its own.
 ResourceView* View(const char* name, platform::GameObject* parent) {
-    auto* view = Child(name, parent)->AddComponent<ResourceView>();
-    view->_amountText = Child("Amount", view->gameObject())->AddComponent<platform::TextLabel>();
+    auto* view = support::Child(name, parent)->AddComponent<ResourceView>();
+    view->_amountText = support::Child("Amount", view->gameObject())->AddComponent<platform::TextLabel>();
     return view;
 }
 
@@ -39,13 +34,13 @@ ResourceView* View(const char* name, platform::GameObject* parent) {
 MenuScreen* MakeInfoScreen(const ScreenClass&) {
     auto* root = platform::GameObject::Create("TrialsScreenInfo");
     auto* screen = root->AddComponent<TrialsScreenInfo>();
-    screen->_titleText = Child("Title", root)->AddComponent<platform::TextLabel>();
-    screen->_descriptionText = Child("Description", root)->AddComponent<platform::TextLabel>();
+    screen->_titleText = support::Child("Title", root)->AddComponent<platform::TextLabel>();
+    screen->_descriptionText = support::Child("Description", root)->AddComponent<platform::TextLabel>();
     screen->_gemsReward = View("Gems", root);
     screen->_remnantsReward = View("Remnants", root);
     screen->_silverKeysReward = View("Silver", root);
     screen->_goldKeysReward = View("Gold", root);
-    screen->_rewardsOverlay = Child("Overlay", root);
+    screen->_rewardsOverlay = support::Child("Overlay", root);
     screen->_rewardsOverlay->SetActive(false);
     return screen;
 }
@@ -170,4 +165,4 @@ TEST(GameStateTrialsInfo, StartAsksTheHubToEnterTheTrial) {
     EXPECT_EQ(context.trialData->trialDifficulty, TrialDifficulty::Hard);
 }
 
-}  // namespace trials_info_test
+}  // namespace quorvex::tests::GameStateTrialsInfoTest

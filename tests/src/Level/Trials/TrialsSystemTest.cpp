@@ -15,7 +15,7 @@
 
 using namespace quorvex;
 
-namespace trials_test {
+namespace quorvex::tests::TrialsSystemTest {
 
 using Dispenses = fakes::Handler<ResourceDispenseRequest, ResourceDispenseResponse>;
 using Texts = fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>;
@@ -188,4 +188,4 @@ TEST(TrialsSystem, GrantsARewardOnceHoweverOftenTheHubAsks) {
     EXPECT_FALSE(world.system->IsTrialRewardAvailable(0, TrialDifficulty::Medium));
 }
 
-}  // namespace trials_test
+}  // namespace quorvex::tests::TrialsSystemTest

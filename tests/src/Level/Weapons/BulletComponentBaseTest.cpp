@@ -8,6 +8,8 @@
 using namespace quorvex;
 using namespace weapons_test;
 
+namespace quorvex::tests::BulletComponentBaseTest {
+
 namespace {
 
 struct BulletRig : WeaponScene {
@@ -127,3 +129,5 @@ TEST(BulletComponentBase, ATimeScaleOfZeroHoldsTheBullet) {
     rig.Frames(10);
     EXPECT_FLOAT_EQ(rig.bullet->transform()->position().x, x);
 }
+
+}  // namespace quorvex::tests::BulletComponentBaseTest

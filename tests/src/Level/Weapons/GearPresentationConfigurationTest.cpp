@@ -14,6 +14,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::GearPresentationConfigurationTest {
+
 namespace {
 
 std::shared_ptr<GearPresentationConfiguration> Read(const std::string& fields) {
@@ -73,3 +75,5 @@ TEST(GearPresentationConfiguration, ABadEntryNamesWhereItIs) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::GearPresentationConfigurationTest

@@ -19,6 +19,8 @@
 using namespace quorvex;
 using namespace weapons_test;
 
+namespace quorvex::tests::MeleeWeaponsTest {
+
 namespace {
 
 MeleeWeaponConfigurationData MeleeEntry(PresentationWeaponLevel level, MeleeWeaponParameters parameters) {
@@ -334,3 +336,5 @@ TEST(Banana, WithNoEnemyInRangeThereIsNoFlightAndNoSound) {
     EXPECT_TRUE(rig.sounds.empty());
     EXPECT_EQ(rig.banana->transform()->parent(), rig.slot->transform());
 }
+
+}  // namespace quorvex::tests::MeleeWeaponsTest

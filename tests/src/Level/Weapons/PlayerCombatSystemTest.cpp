@@ -19,6 +19,8 @@
 using namespace quorvex;
 using namespace weapons_test;
 
+namespace quorvex::tests::PlayerCombatSystemTest {
+
 namespace {
 
 std::shared_ptr<LevelState> StateWith(std::vector<PowerupLevelStateData> list) {
@@ -247,3 +249,5 @@ TEST(PlayerCombatSystem, AMeleeAttackPlaysTheSwingOrTheBatHitAndAnAxeWithoutTarg
     EXPECT_TRUE(noTarget.IsCompleted());
     EXPECT_EQ(rig.sounds->ids.size(), 2u) << "no target, not even a sound";
 }
+
+}  // namespace quorvex::tests::PlayerCombatSystemTest

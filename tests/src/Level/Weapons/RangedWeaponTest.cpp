@@ -15,6 +15,8 @@
 using namespace quorvex;
 using namespace weapons_test;
 
+namespace quorvex::tests::RangedWeaponTest {
+
 namespace {
 
 // A ranged weapon made from a template whose bullets fly slowly for a long time.
@@ -204,3 +206,5 @@ TEST(RangedWeapons, AnEvolvedShotgunExplosionDamagesTheHitEnemyAndItsNeighbourOn
     EXPECT_EQ(b->damage, (std::vector<Damage>{{14, false, false}}));
     EXPECT_TRUE(c->damage.empty());
 }
+
+}  // namespace quorvex::tests::RangedWeaponTest

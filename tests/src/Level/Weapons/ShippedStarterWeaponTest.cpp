@@ -26,6 +26,8 @@
 using namespace quorvex;
 using namespace quorvex::playerfakes;
 
+namespace quorvex::tests::ShippedStarterWeaponTest {
+
 namespace {
 
 using weapons_test::LoadShippedScope;
@@ -141,3 +143,5 @@ TEST_F(ShippedStarterWeaponFight, AZombieOutOfTheAimingRangeIsNotThrownAt) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::ShippedStarterWeaponTest

@@ -19,6 +19,8 @@
 using namespace quorvex;
 using namespace weapons_test;
 
+namespace quorvex::tests::ShippedWeaponEffectsTest {
+
 namespace {
 
 // The shipped weapons' lasting effects on a shipped zombie that stands still (stunned) with a
@@ -195,3 +197,5 @@ TEST_F(ShippedWeaponEffects, AZombieOnABananaPeelSlowsToThePeelsShareAndSpeedsUp
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::ShippedWeaponEffectsTest

@@ -21,6 +21,8 @@
 using namespace quorvex;
 using namespace weapons_test;
 
+namespace quorvex::tests::ShippedWeaponsTest {
+
 namespace {
 
 struct ShippedWeapon {
@@ -182,3 +184,5 @@ TEST_P(ShippedWeaponsTest, AtEvolutionTheShippedWeaponAttacksAndHurtsAShippedZom
 INSTANTIATE_TEST_SUITE_P(EveryWeapon, ShippedWeaponsTest, ::testing::ValuesIn(kShippedWeapons), NameOf);
 
 }  // namespace
+
+}  // namespace quorvex::tests::ShippedWeaponsTest

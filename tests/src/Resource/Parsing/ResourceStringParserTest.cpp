@@ -19,6 +19,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::ResourceStringParserTest {
+
 namespace {
 
 // One line per tree: Class(type,key,amount,amountBeforeRounding), then [min..max,weightKey] when
@@ -222,3 +224,5 @@ TEST(ResourceStringParser, ConversionsNestAtMostThirtyTwoDeep) {
     // A failed text leaves the parser as new.
     EXPECT_NO_THROW(parser.Parse(nested(32)));
 }
+
+}  // namespace quorvex::tests::ResourceStringParserTest

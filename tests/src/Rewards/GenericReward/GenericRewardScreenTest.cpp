@@ -12,6 +12,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::GenericRewardScreenTest {
+
 namespace {
 
 using RsSounds = fakes::Handler<PlaySoundRequest, PlaySoundResponse>;
@@ -85,3 +87,5 @@ TEST_F(GenericRewardScreenTest, AnEmptyShowLeavesOutTheOverlayAndAFastForwardSho
     runtime.Step(0.05);
     EXPECT_TRUE(show.IsCompleted());
 }
+
+}  // namespace quorvex::tests::GenericRewardScreenTest

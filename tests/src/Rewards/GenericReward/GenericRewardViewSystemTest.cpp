@@ -14,6 +14,8 @@
 #include "Utils/Logging/GameLoggerCapture.h"
 
 using namespace quorvex;
+namespace quorvex::tests::GenericRewardViewSystemTest {
+
 using rewardfakes::RewardViewFixture;
 using Haptic = HapticFeedbackData::ActionsUsingHaptic;
 
@@ -352,3 +354,5 @@ TEST(GenericRewardViewSystem, TheHudsFollowTheFlagsAndEveryRewardFindsItsTarget)
         EXPECT_TRUE(t.AllHandlesCompleted());
     }
 }
+
+}  // namespace quorvex::tests::GenericRewardViewSystemTest

@@ -27,6 +27,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::ResourceDispenserSystemTest {
+
 namespace {
 
 class CountingHandle final : public ICompleteHandle {
@@ -326,3 +328,5 @@ TEST_F(DispenserTest, ConvertsAllowancesForTheSelectedChapterIntoOneRoundedTrans
     EXPECT_EQ(coins.details.amountBeforeRounding, 112);
     EXPECT_EQ(Keys(response.completeHandles), (std::vector<ResourceKey>{{ResourceType::Coins, ""}}));
 }
+
+}  // namespace quorvex::tests::ResourceDispenserSystemTest

@@ -10,6 +10,8 @@
 #include "support/FakeHandlers.h"
 
 using namespace quorvex;
+namespace quorvex::tests::ResourceFormattingSystemTest {
+
 using Style = ResourceFormatType;
 
 namespace {
@@ -113,3 +115,5 @@ TEST(ResourceFormattingSystem, EachCallReadsTheTextsAnewSoALanguageChangeShowsAt
     language->answer = [](const LocalizedBatchRequest&) { return LocalizedBatchResponse{}; };
     EXPECT_EQ(system.Format(ResourceType::Coins, 1'234'567, false, Style::NoContraction), "1234567");
 }
+
+}  // namespace quorvex::tests::ResourceFormattingSystemTest

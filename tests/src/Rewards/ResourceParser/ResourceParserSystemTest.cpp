@@ -16,6 +16,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::ResourceParserSystemTest {
+
 namespace {
 
 GearWeightsData Weights(RarityWeights rarity, ElementWeights element) { return GearWeightsData{rarity, element}; }
@@ -172,3 +174,5 @@ TEST(ResourceParserSystem, FailuresOfTheTextAndTheTablesReachTheCaller) {
     tables.allGears->gearAssetIds.clear();
     EXPECT_THROW(tables.System()->Parse("gearweight:epic_fire"), platform::ArgumentOutOfRangeException);
 }
+
+}  // namespace quorvex::tests::ResourceParserSystemTest

@@ -23,6 +23,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::ResourcePresenterSystemTest {
+
 namespace {
 
 using RpFormat = fakes::Handler<ResourceFormatRequest, ResourceFormatResponse>;
@@ -248,3 +250,5 @@ TEST_F(ResourcePresenterTest, GraphicsComeFromTheTypeOrTheDuplicatesRarity) {
     EXPECT_EQ(presenter->Invoke(ResourceGraphicRequest{ResourceType::GearDuplicates, "epic"}).icon.Get(), epic.get());
     EXPECT_THROW(presenter->Invoke(ResourceGraphicRequest{ResourceType::GearDuplicates, "rare"}), platform::KeyNotFoundException);
 }
+
+}  // namespace quorvex::tests::ResourcePresenterSystemTest

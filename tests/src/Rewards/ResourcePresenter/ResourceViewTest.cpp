@@ -14,21 +14,23 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::ResourceViewTest {
+
 namespace {
 
 // Counts completions the way a wallet handle is asked for them.
-struct RvCountingHandle final : ICompleteHandle {
+struct CountingHandle final : ICompleteHandle {
     int completions = 0;
     void Complete() override { ++completions; }
 };
 
 // Views flying along straight curves, in frames of 0.1 s.
-struct RvFixture {
+struct Fixture {
     platform::Runtime runtime;
     std::vector<std::shared_ptr<platform::GameObject>> templates;
     std::shared_ptr<ResourcePresentationAnimation> animation = std::make_shared<ResourcePresentationAnimation>();
 
-    RvFixture() {
+    Fixture() {
         animation->showTranslateX = platform::AnimationCurve::Linear(0, 0, 1, 1);
         animation->showTranslateY = platform::AnimationCurve::Linear(0, 0, 1, 1);
         animation->showContentScale = platform::AnimationCurve::Linear(0, 0.2f, 1, 1.5f);
@@ -53,15 +55,15 @@ struct RvFixture {
 
 float ContentScale(const ResourceView& view) { return view._contentTransform.Get()->localScale().x; }
 
-struct RvCase {
+struct Case {
     const char* name;
-    std::function<void(RvFixture&)> run;
+    std::function<void(Fixture&)> run;
 };
 
-const std::vector<RvCase>& RvCases() {
-    static const std::vector<RvCase> cases{
+const std::vector<Case>& Cases() {
+    static const std::vector<Case> cases{
         {"an amount hidden first stays hidden when the text is enabled",
-         [](RvFixture& f) {
+         [](Fixture& f) {
              auto* view = f.Make();
              view->SetHideAmount(true);
              view->EnableText(true);
@@ -71,7 +73,7 @@ const std::vector<RvCase>& RvCases() {
              EXPECT_TRUE(view->_amountText.Get()->gameObject()->activeSelf());
          }},
         {"a flight of no duration lands at once with the curve's end scale",
-         [](RvFixture& f) {
+         [](Fixture& f) {
              auto* view = f.Make();
              f.animation->showDuration = 0;
              view->SetAnimationToPos({100, 50, 4}, true);
@@ -81,11 +83,11 @@ const std::vector<RvCase>& RvCases() {
              EXPECT_FLOAT_EQ(ContentScale(*view), 1.5f);
          }},
         {"a curve flight follows the curves, and a cancelled one still lands and completes its handle",
-         [](RvFixture& f) {
+         [](Fixture& f) {
              auto* view = f.Make();
              view->transform()->SetLocalPosition({0, 0, 0});
              view->SetAnimationToPos({100, 40, 10}, true);
-             auto handle = std::make_shared<RvCountingHandle>();
+             auto handle = std::make_shared<CountingHandle>();
              int particleDied = 0;
              platform::CancellationTokenSource cancel;
              auto hide = view->HideAnimated(nullptr, 0, handle, [&] { ++particleDied; }, cancel.Token());
@@ -107,11 +109,11 @@ const std::vector<RvCase>& RvCases() {
              EXPECT_FLOAT_EQ(ContentScale(*view), 0.5f);
          }},
         {"a timeline hide cancelled in its start delay still completes its handle",
-         [](RvFixture& f) {
+         [](Fixture& f) {
              auto* view = f.Make();
              f.animation->hideResourceAnimationType = ResourceAnimationType::Timeline;
              f.animation->hideDelayBetweenRewards = 0.5f;
-             auto handle = std::make_shared<RvCountingHandle>();
+             auto handle = std::make_shared<CountingHandle>();
              int started = 0;
              int particleDied = 0;
              platform::CancellationTokenSource cancel;
@@ -126,7 +128,7 @@ const std::vector<RvCase>& RvCases() {
              EXPECT_EQ(particleDied, 0);
          }},
         {"flights numbered 0, 1 and 2 start 0.1 s apart",
-         [](RvFixture& f) {
+         [](Fixture& f) {
              f.animation->showDelayBetweenRewards = 0.1f;
              f.animation->showDuration = 0.05f;
              std::vector<float> starts;
@@ -142,7 +144,7 @@ const std::vector<RvCase>& RvCases() {
              EXPECT_NEAR(starts[2], 0.2f, 1e-4);
          }},
         {"a dynamic identifier matches only a dynamic view of that id",
-         [](RvFixture& f) {
+         [](Fixture& f) {
              auto* coins = f.Make(ResourceType::Coins, "Coins");
              auto* boost = f.Make(ResourceType::Dynamic, "boost");
              EXPECT_FALSE(coins->HasResourceData(ResourceType::Dynamic, "Coins"));
@@ -152,7 +154,7 @@ const std::vector<RvCase>& RvCases() {
              EXPECT_FALSE(boost->HasResourceData(ResourceType::Coins, "boost"));
          }},
         {"a rarity key is read ignoring case and an unknown one shows the common sprite",
-         [](RvFixture& f) {
+         [](Fixture& f) {
              auto* duplicates = f.Make<GearDuplicateResourceView>(ResourceType::GearDuplicates, "GearDuplicates");
              auto common = std::make_shared<platform::Sprite>();
              auto epic = std::make_shared<platform::Sprite>();
@@ -173,9 +175,11 @@ const std::vector<RvCase>& RvCases() {
 }  // namespace
 
 TEST(ResourceView, BehavesAsEachCaseSays) {
-    for (const RvCase& testCase : RvCases()) {
+    for (const Case& testCase : Cases()) {
         SCOPED_TRACE(testCase.name);
-        RvFixture fixture;
+        Fixture fixture;
         testCase.run(fixture);
     }
 }
+
+}  // namespace quorvex::tests::ResourceViewTest

@@ -14,7 +14,8 @@
 #include "support/FakeHandlers.h"
 #include "support/RepoContent.h"
 
-namespace quorvex {
+namespace quorvex::tests::BadgeSystemTest {
+
 namespace {
 
 using UIRootHandler = fakes::Handler<UIRootRequest, UIRootResponse>;
@@ -200,4 +201,5 @@ TEST_F(BadgeSystemTest, ACancelledAnimatedHideLeavesTheRootActiveButNeitherVisib
 }
 
 }  // namespace
-}  // namespace quorvex
+
+}  // namespace quorvex::tests::BadgeSystemTest

@@ -6,7 +6,8 @@
 #include "Shared/quorvex-templates-shared/Templates/Core/DynamicTemplate.h"
 #include "src/SellX/Popups/PopupWorld.h"
 
-namespace quorvex {
+namespace quorvex::tests::PopupSystemTest {
+
 namespace {
 
 using popupworld::OfferBag;
@@ -118,4 +119,5 @@ TEST_F(PopupSystemTest, ATapOnATemplateComponentIsReportedWithAHaptic) {
 }
 
 }  // namespace
-}  // namespace quorvex
+
+}  // namespace quorvex::tests::PopupSystemTest

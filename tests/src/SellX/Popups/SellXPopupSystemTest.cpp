@@ -10,7 +10,8 @@
 #include "Shared/quorvex-templates-shared/Templates/Core/DynamicTemplate.h"
 #include "src/SellX/Popups/PopupWorld.h"
 
-namespace quorvex {
+namespace quorvex::tests::SellXPopupSystemTest {
+
 namespace {
 
 using popupworld::Child;
@@ -205,4 +206,5 @@ TEST(SellXPopupLinks, OnlyWebAddressesAreOpened) {
 }
 
 }  // namespace
-}  // namespace quorvex
+
+}  // namespace quorvex::tests::SellXPopupSystemTest

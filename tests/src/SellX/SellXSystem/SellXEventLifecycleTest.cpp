@@ -2,7 +2,8 @@
 
 #include "src/SellX/SellXSystem/SellXWorld.h"
 
-namespace quorvex {
+namespace quorvex::tests::SellXEventLifecycleTest {
+
 namespace {
 
 using namespace sellxworld;
@@ -127,4 +128,5 @@ TEST(SellXEventLifecycle, StoredEventsNoLongerConfiguredAreSettledOnRestore) {
 }
 
 }  // namespace
-}  // namespace quorvex
+
+}  // namespace quorvex::tests::SellXEventLifecycleTest

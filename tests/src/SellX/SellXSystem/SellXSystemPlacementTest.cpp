@@ -3,7 +3,8 @@
 #include "SellX/SellXSystem/PopupPlacementEventModule.h"
 #include "src/SellX/SellXSystem/SellXWorld.h"
 
-namespace quorvex {
+namespace quorvex::tests::SellXSystemPlacementTest {
+
 namespace {
 
 using namespace sellxworld;
@@ -151,4 +152,5 @@ TEST(SellXSystemPlacement, OnlyStartedEventsWantTheirListedPlacementsAndACancell
 }
 
 }  // namespace
-}  // namespace quorvex
+
+}  // namespace quorvex::tests::SellXSystemPlacementTest

@@ -4,7 +4,8 @@
 
 #include "src/SellX/SellXSystem/SellXWorld.h"
 
-namespace quorvex {
+namespace quorvex::tests::SellXSystemSyncTest {
+
 namespace {
 
 using namespace sellxworld;
@@ -136,4 +137,5 @@ TEST(SellXSystemSync, TheLiveOpsSaveRunsBeforeTheEndOfFrameProfileWrite) {
 }
 
 }  // namespace
-}  // namespace quorvex
+
+}  // namespace quorvex::tests::SellXSystemSyncTest

@@ -3,7 +3,8 @@
 #include "SellX/SellXSystem/SellXCalendarEvent.h"
 #include "src/SellX/SellXSystem/SellXWorld.h"
 
-namespace quorvex {
+namespace quorvex::tests::SellXSystemTransitionsTest {
+
 namespace {
 
 using namespace sellxworld;
@@ -85,4 +86,5 @@ TEST(SellXSystemTransitions, CalendarBadgesAndDaysAsATable) {
 }
 
 }  // namespace
-}  // namespace quorvex
+
+}  // namespace quorvex::tests::SellXSystemTransitionsTest

@@ -5,7 +5,8 @@
 #include "SellX/SellXSystem/Trigger/SellXResourceTrigger.h"
 #include "src/SellX/SellXSystem/SellXWorld.h"
 
-namespace quorvex {
+namespace quorvex::tests::SellXTriggerTest {
+
 namespace {
 
 using namespace sellxworld;
@@ -109,4 +110,5 @@ TEST(SellXTriggers, AChapterWonTriggerRemembersTheChapterOfItsFirstStart) {
 }
 
 }  // namespace
-}  // namespace quorvex
+
+}  // namespace quorvex::tests::SellXTriggerTest

@@ -11,7 +11,8 @@
 #include "src/Shared/quorvex-templates-shared/Templates/TemplateTestSupport.h"
 #include "support/FakeHandlers.h"
 
-namespace quorvex {
+namespace quorvex::tests::SellXTemplateResolverTest {
+
 namespace {
 
 struct Parser final : IResourceParserSystem {
@@ -103,4 +104,5 @@ TEST(SellXTemplateResolver, AGearStillDownloadingIsLookedUpOnlyAfterThePendingLo
 }
 
 }  // namespace
-}  // namespace quorvex
+
+}  // namespace quorvex::tests::SellXTemplateResolverTest

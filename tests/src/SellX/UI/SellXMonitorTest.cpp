@@ -24,7 +24,8 @@ static_assert(quorvex::SellXMonitorIsBuilt == quorvex::Rules::shouldEnableDebugg
 #include "support/FakeUIRootService.h"
 #include "support/RepoContent.h"
 
-namespace quorvex {
+namespace quorvex::tests::SellXMonitorTest {
+
 namespace {
 
 using CampaignLifecycle = SellXCampaignState::LifecycleState;
@@ -230,6 +231,7 @@ TEST_F(SellXMonitorTest, TheDeveloperOptionOpensTheMonitorOverTheInterfaceAndClo
 }
 
 }  // namespace
-}  // namespace quorvex
 
 #endif
+
+}  // namespace quorvex::tests::SellXMonitorTest

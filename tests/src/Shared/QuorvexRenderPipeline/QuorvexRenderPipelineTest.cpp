@@ -22,6 +22,8 @@
 #include "Shared/QuorvexRenderPipeline/QuorvexRenderPipelineAsset.h"
 
 using namespace quorvex;
+namespace quorvex::tests::QuorvexRenderPipelineTest {
+
 using platform::Camera;
 using platform::ScriptableRenderContext;
 
@@ -238,3 +240,5 @@ TEST_F(Pipeline, OnePendingScreenshotIsServedPerFrame) {
     pipeline->Render(next, {MakeCamera("Main", "Default")});
     EXPECT_EQ(Lines(next, "Core Renderer: Blit").size(), 1u);
 }
+
+}  // namespace quorvex::tests::QuorvexRenderPipelineTest

@@ -7,6 +7,8 @@
 #include "Shared/quorvex-templates-shared/GraphicColorMultiplier.h"
 
 using namespace quorvex;
+namespace quorvex::tests::GraphicColorMultiplierTest {
+
 using platform::Color;
 
 namespace {
@@ -62,3 +64,5 @@ TEST_F(GraphicColorMultiplierTest, GraphicsLeavingTheListOrTheComponentGetTheirC
     platform::Object::DestroyNow(multiplier->gameObject());
     EXPECT_EQ(warm->color, Color(0.0f, 0.0f, 0.5f, 1.0f)) << "destruction always restores";
 }
+
+}  // namespace quorvex::tests::GraphicColorMultiplierTest

@@ -14,6 +14,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::ContentCheckTest {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -167,3 +169,5 @@ TEST(ContentCheck, EveryPlantedBrokenReferenceIsNamedByFileAndField) {
     }
     EXPECT_FALSE(Contains(shipped, expected[0]));
 }
+
+}  // namespace quorvex::tests::ContentCheckTest

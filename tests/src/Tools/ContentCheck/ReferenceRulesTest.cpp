@@ -10,6 +10,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::ReferenceRulesTest {
+
 namespace {
 
 using Found = std::vector<std::pair<std::string, std::string>>;
@@ -45,3 +47,5 @@ TEST(ReferenceRules, PathsNameEveryTextTheyReachWithItsField) {
     EXPECT_EQ(Walk(R"({"_key": "GENERIC.OK"})", "_key", "node \"Title\" LocalizedLabel"),
               (Found{{"node \"Title\" LocalizedLabel._key", "GENERIC.OK"}}));
 }
+
+}  // namespace quorvex::tests::ReferenceRulesTest

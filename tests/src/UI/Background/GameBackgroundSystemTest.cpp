@@ -15,6 +15,8 @@
 #include "support/FakeTimingService.h"
 
 using namespace quorvex;
+namespace quorvex::tests::GameBackgroundSystemTest {
+
 using platform::AssetBundle;
 using platform::ObjectRef;
 using platform::Task;
@@ -207,3 +209,5 @@ TEST_F(GameBackgroundTest, CancellationEndsTheLoadWithoutAnErrorACloneOrAHeldBun
     EXPECT_EQ(bundles->held["desert"], 0);
     EXPECT_FALSE(system->IsLoading());
 }
+
+}  // namespace quorvex::tests::GameBackgroundSystemTest

@@ -9,6 +9,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::BusySpinnerSystemTest {
+
 namespace {
 
 struct FakeRoots : BusySpinnerSystem::UIRootHandler {
@@ -84,3 +86,5 @@ TEST_F(BusySpinnerTest, TheWheelTurnsOnUnscaledTimeWhileTheGameIsPaused) {
     EXPECT_NEAR(copy->eulerAngles().x, 0, 0.01);
     EXPECT_NEAR(wheel->transform()->eulerAngles().z, 0, 0.01);
 }
+
+}  // namespace quorvex::tests::BusySpinnerSystemTest

@@ -9,6 +9,8 @@
 #include "platform/scene/GameObject.h"
 
 using namespace quorvex;
+namespace quorvex::tests::AnimatedResourceCounterComponentTest {
+
 using platform::TaskStatus;
 
 namespace {
@@ -142,3 +144,5 @@ TEST_F(CounterTest, MissingPartsFailAndADestroyedCounterIgnoresCounts) {
     EXPECT_EQ(counter->logicValue(), 3);
     EXPECT_TRUE(formatter->shown.empty());
 }
+
+}  // namespace quorvex::tests::AnimatedResourceCounterComponentTest

@@ -8,6 +8,8 @@
 #include "platform/tasks/CancellationToken.h"
 
 using namespace quorvex;
+namespace quorvex::tests::ScoreCountUpTest {
+
 using platform::TaskStatus;
 
 namespace {
@@ -77,3 +79,5 @@ TEST_F(ScoreCountUpTest, RunsOnTheUnscaledClockAndACancelledCountLandsOnItsTarge
     EXPECT_EQ(cut.Status(), TaskStatus::Succeeded);
     EXPECT_EQ(written, (std::vector<int32_t>{0, 14, 27, 100}));
 }
+
+}  // namespace quorvex::tests::ScoreCountUpTest

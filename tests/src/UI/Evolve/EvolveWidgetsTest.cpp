@@ -8,6 +8,8 @@
 #include "platform/scene/GameObject.h"
 
 using namespace quorvex;
+namespace quorvex::tests::EvolveWidgetsTest {
+
 using platform::TaskStatus;
 
 namespace {
@@ -127,3 +129,5 @@ TEST_F(EvolveWidgetsTest, TheButtonTurnsRedWhenShortAndShowsItsCurrencyIcon) {
     level->SetEvolveLevelReqText("Level 7");
     EXPECT_EQ(level->_evolveLevelReqText.Get()->text(), "Level 7");
 }
+
+}  // namespace quorvex::tests::EvolveWidgetsTest

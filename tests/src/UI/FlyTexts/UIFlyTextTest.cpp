@@ -10,6 +10,8 @@
 #include "platform/scene/GameObject.h"
 
 using namespace quorvex;
+namespace quorvex::tests::UIFlyTextTest {
+
 using platform::TaskStatus;
 
 namespace {
@@ -121,3 +123,5 @@ TEST_F(UIFlyTextTest, TheAnimatorVariantFiresItsTriggerOnRealTimeAndEndsWithTheS
     FramesUntilDone(cancelled);
     EXPECT_FALSE(host->activeSelf());
 }
+
+}  // namespace quorvex::tests::UIFlyTextTest

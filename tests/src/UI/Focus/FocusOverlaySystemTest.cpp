@@ -14,6 +14,8 @@
 #include "platform/ui/GraphicRaycaster.h"
 
 using namespace quorvex;
+namespace quorvex::tests::FocusOverlaySystemTest {
+
 using platform::TaskStatus;
 
 namespace {
@@ -133,3 +135,5 @@ TEST_F(FocusOverlayTest, DisposingWhileShownRemovesTheOverlayAndItsActionDoesNot
     EXPECT_EQ(root->screenSpace->childCount(), 0);
     response.hideFocusOverlayMethod();
 }
+
+}  // namespace quorvex::tests::FocusOverlaySystemTest

@@ -9,6 +9,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::OneEventSlotTest {
+
 namespace {
 
 enum class PopupInput { Close, Next };
@@ -55,3 +57,5 @@ TEST(OneEventSlot, ACancelledWaitAnswersNoInputAndLeavesALaterOne) {
     EXPECT_EQ(slot.Take(), PopupInput::Next);
     EXPECT_EQ(slot.Take(), std::nullopt);
 }
+
+}  // namespace quorvex::tests::OneEventSlotTest

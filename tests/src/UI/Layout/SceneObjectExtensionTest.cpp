@@ -7,6 +7,8 @@
 #include "UI/Layout/SceneObjectExtension.h"
 
 using namespace quorvex;
+namespace quorvex::tests::SceneObjectExtensionTest {
+
 using platform::GameObject;
 using platform::HideFlags;
 
@@ -49,3 +51,5 @@ TEST_F(SceneObjectExtensionTest, ComponentsLeaveTheInspectorButTheTransformStays
     EXPECT_EQ(platform::GetHideFlags(*badge), HideFlags::None) << "the object itself keeps its flags";
     EXPECT_EQ(platform::GetHideFlags(*childImage), HideFlags::None) << "only the object's own components";
 }
+
+}  // namespace quorvex::tests::SceneObjectExtensionTest

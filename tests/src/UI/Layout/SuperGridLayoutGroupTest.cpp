@@ -11,6 +11,8 @@
 #include "UI/Layout/SuperGridLayoutGroup.h"
 
 using namespace quorvex;
+namespace quorvex::tests::SuperGridLayoutGroupTest {
+
 using platform::GridLayoutGroup;
 using platform::Vector2;
 
@@ -116,3 +118,5 @@ TEST(SuperGridLayoutGroup, AFlexibleGridBreaksLinesByTheRoomItHas) {
         << "four cells fit in a row of 400";
     EXPECT_TRUE(Arrange<SuperGridLayoutGroup>(flexible, 0).empty());
 }
+
+}  // namespace quorvex::tests::SuperGridLayoutGroupTest

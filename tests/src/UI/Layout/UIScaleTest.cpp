@@ -8,6 +8,8 @@
 #include "UI/Layout/UIScaledComponent.h"
 
 using namespace quorvex;
+namespace quorvex::tests::UIScaleTest {
+
 using platform::Vector2;
 using platform::Vector3;
 
@@ -91,3 +93,5 @@ TEST_F(UIScale, AScaledElementTakesTheCurrentRatioWhenCreated) {
     const float r = 1920.0f / 2340.0f;
     EXPECT_EQ(element->transform()->localScale(), Vector3(r, r, r));
 }
+
+}  // namespace quorvex::tests::UIScaleTest

@@ -15,6 +15,8 @@
 #include "support/RepoContent.h"
 
 using namespace quorvex;
+namespace quorvex::tests::GamePointerHintRegistrationTest {
+
 using tooltip_test::FakeUIRoot;
 
 namespace {
@@ -110,3 +112,5 @@ TEST_F(GamePointerHintRegistrationTest, WithoutAConfigurationTheHandlerFailsToBu
         EXPECT_STREQ(error.what(), "The pointer hint configuration is missing");
     }
 }
+
+}  // namespace quorvex::tests::GamePointerHintRegistrationTest

@@ -14,6 +14,8 @@
 #include "src/UI/Tooltips/TooltipTestScene.h"
 
 using namespace quorvex;
+namespace quorvex::tests::GamePointerHintSystemTest {
+
 using tooltip_test::EnterExitController;
 using HintUIRoot = tooltip_test::FakeUIRoot;
 
@@ -204,3 +206,5 @@ TEST_F(PointerHintTest, AnUnconfiguredHintFailsAndDisposeRemovesEverything) {
     EXPECT_TRUE(response.showTask.IsCompleted());
     EXPECT_EQ(root->screenSpace->childCount(), 0);
 }
+
+}  // namespace quorvex::tests::GamePointerHintSystemTest

@@ -7,6 +7,8 @@
 #include "platform/scene/GameObject.h"
 
 using namespace quorvex;
+namespace quorvex::tests::TrialListPrefabComponentTest {
+
 using platform::TaskStatus;
 
 namespace {
@@ -119,3 +121,5 @@ TEST_F(TrialRowTest, ThePreviousLevelNoticeIsLocalisedPlacedAndPlayed) {
     runtime.Step(0.1);
     EXPECT_EQ(play.Status(), TaskStatus::Succeeded);
 }
+
+}  // namespace quorvex::tests::TrialListPrefabComponentTest

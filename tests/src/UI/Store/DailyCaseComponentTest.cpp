@@ -9,6 +9,8 @@
 #include "platform/scene/GameObject.h"
 
 using namespace quorvex;
+namespace quorvex::tests::DailyCaseComponentTest {
+
 using platform::TaskStatus;
 using platform::TimeSpan;
 
@@ -161,3 +163,5 @@ TEST_F(DailyCaseTest, ACaseGoesFromPointerIdleThroughOpeningToAcquiredAndBack) {
     EXPECT_EQ(director->playableAsset(), acquired.get());
     EXPECT_DOUBLE_EQ(director->time(), 0.5);
 }
+
+}  // namespace quorvex::tests::DailyCaseComponentTest

@@ -9,6 +9,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::TilesTest {
+
 namespace {
 
 using SpriteRef = std::shared_ptr<platform::Sprite>;
@@ -131,3 +133,5 @@ TEST_F(TilesTest, TheChapterRowIsNamedNumberedAndUnlocked) {
                  platform::InvalidOperationException);
     EXPECT_EQ(row->_titleText.Get()->text(), "The swamp") << "a refused row is left half set";
 }
+
+}  // namespace quorvex::tests::TilesTest

@@ -8,6 +8,8 @@
 #include "platform/scene/GameObject.h"
 
 using namespace quorvex;
+namespace quorvex::tests::TitleTextAnimationTest {
+
 using Style = TitleTextAnimation::AnimationStyle;
 using Mode = TitleTextAnimation::AnimationMode;
 
@@ -249,3 +251,5 @@ TEST_F(TitleTextAnimationTest, EachCharacterOfTheFirstTextReleasesItsParticleOnc
     EXPECT_EQ(sparks(), 5);
     EXPECT_EQ(title->showedEffects().size(), 5u);
 }
+
+}  // namespace quorvex::tests::TitleTextAnimationTest

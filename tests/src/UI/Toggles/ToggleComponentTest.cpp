@@ -6,6 +6,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::ToggleComponentTest {
+
 namespace {
 
 // A switch that starts on, with a listener counting the toolkit toggle's notifications.
@@ -76,3 +78,5 @@ TEST_F(ToggleComponentTest, WhenInteractableSettersAreSilentAndTapsFollowTheTool
     toggle->SetIsOn(true);
     EXPECT_FALSE(widget->isOn()) << "the listener is gone";
 }
+
+}  // namespace quorvex::tests::ToggleComponentTest

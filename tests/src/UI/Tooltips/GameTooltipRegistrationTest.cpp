@@ -17,6 +17,8 @@
 #include "support/RepoContent.h"
 
 using namespace quorvex;
+namespace quorvex::tests::GameTooltipRegistrationTest {
+
 using tooltip_test::FakeUIRoot;
 
 namespace {
@@ -108,3 +110,5 @@ TEST_F(GameTooltipRegistrationTest, WithoutAConfigurationTheHandlerFailsToBuild)
         EXPECT_STREQ(error.what(), "The tooltip configuration is missing");
     }
 }
+
+}  // namespace quorvex::tests::GameTooltipRegistrationTest

@@ -17,6 +17,8 @@
 #include "platform/tasks/CancellationToken.h"
 
 using namespace quorvex;
+namespace quorvex::tests::GameTooltipSystemTest {
+
 using tooltip_test::EnterExitController;
 using tooltip_test::FakeUIRoot;
 
@@ -331,3 +333,5 @@ TEST_F(TooltipSystemTest, TheScreenGridPicksTheFirstCellHoldingTheTargetAndTheTo
         EXPECT_FLOAT_EQ(view->_arrowEdge->sizeDelta.y, 20);
     }
 }
+
+}  // namespace quorvex::tests::GameTooltipSystemTest

@@ -14,6 +14,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::GameTooltipViewsTest {
+
 namespace {
 
 struct RecordingPresenter : ResourcePresentHandler {
@@ -126,3 +128,5 @@ TEST_F(TooltipViewsTest, AViewWhoseTargetIsGoneKeepsItsBubbleButSetsArrowAndTapH
     EXPECT_FLOAT_EQ(tap->anchorMin.x, 1);
     EXPECT_FLOAT_EQ(tap->anchoredPosition.y, 2);
 }
+
+}  // namespace quorvex::tests::GameTooltipViewsTest

@@ -14,6 +14,8 @@
 #include "support/RepoContent.h"
 
 using namespace quorvex;
+namespace quorvex::tests::ScopeTransitionRegistrationTest {
+
 using tooltip_test::FakeUIRoot;
 
 namespace {
@@ -92,3 +94,5 @@ TEST_F(ScopeTransitionRegistrationTest, WithoutAConfigurationTheHandlersFailToBu
         EXPECT_STREQ(error.what(), "The transition screen configuration is missing");
     }
 }
+
+}  // namespace quorvex::tests::ScopeTransitionRegistrationTest

@@ -13,6 +13,8 @@
 #include "src/UI/Tooltips/TooltipTestScene.h"
 
 using namespace quorvex;
+namespace quorvex::tests::ScopeTransitionServiceTest {
+
 using platform::TaskStatus;
 using tooltip_test::FakeUIRoot;
 
@@ -185,3 +187,5 @@ TEST_F(TransitionTest, TheTimerTellsWhetherFocusCameBackInBetween) {
     EXPECT_EQ(interrupted.elapsed, platform::TimeSpan::FromSeconds(3));
     EXPECT_FALSE(service->Invoke(TransitionTimerRequest{TransitionTimerAction::Stop}).valid);
 }
+
+}  // namespace quorvex::tests::ScopeTransitionServiceTest

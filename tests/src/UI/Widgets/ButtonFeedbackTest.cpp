@@ -14,6 +14,8 @@
 #include "UI/Widgets/HapticFeedbackComponent.h"
 
 using namespace quorvex;
+namespace quorvex::tests::ButtonFeedbackTest {
+
 using platform::GameObject;
 using platform::Vector2;
 
@@ -121,3 +123,5 @@ TEST_F(ButtonFeedback, WithoutAHandlerOrAButtonNothingIsSent) {
     EXPECT_TRUE(sounds->requests.empty());
     EXPECT_TRUE(haptics->requests.empty());
 }
+
+}  // namespace quorvex::tests::ButtonFeedbackTest

@@ -12,6 +12,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::LocalizedLabelTest {
+
 namespace {
 
 // A label keyed "GENERIC.OK" beside an English table that knows only that key.
@@ -73,3 +75,5 @@ TEST_F(LocalizedLabelTest, TheEditorShowsTheKeyAsAPlaceholder) {
     label->OnValidate();
     EXPECT_EQ(text->text(), "$GENERIC.OK$");
 }
+
+}  // namespace quorvex::tests::LocalizedLabelTest

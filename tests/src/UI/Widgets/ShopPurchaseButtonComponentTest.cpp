@@ -6,6 +6,8 @@
 #include "UI/Widgets/ShopPurchaseButtonComponent.h"
 
 using namespace quorvex;
+namespace quorvex::tests::ShopPurchaseButtonComponentTest {
+
 using platform::GameObject;
 
 namespace {
@@ -72,3 +74,5 @@ TEST_F(ShopPurchaseButton, MissingPartsAreSkipped) {
     EXPECT_EQ(cost->text(), "");
     EXPECT_EQ(amount->text(), "");
 }
+
+}  // namespace quorvex::tests::ShopPurchaseButtonComponentTest

@@ -13,6 +13,8 @@
 #include "UI/Widgets/TextLinkHandler.h"
 
 using namespace quorvex;
+namespace quorvex::tests::TextLinkHandlerTest {
+
 using platform::GameObject;
 using platform::Vector2;
 using platform::Vector3;
@@ -100,3 +102,5 @@ TEST_F(TextLinkHandlerTest, HandlersComeAndGoFromAnyThread) {
     EXPECT_EQ(clicked, (std::vector<int32_t>{0, 1}));
     EXPECT_EQ(other, (std::vector<int32_t>{0}));
 }
+
+}  // namespace quorvex::tests::TextLinkHandlerTest

@@ -10,6 +10,8 @@
 #include "Utils/Logging/GameLoggerCapture.h"
 
 using namespace quorvex;
+namespace quorvex::tests::GameLoggerTest {
+
 using platform::LogCapture;
 using platform::LogType;
 
@@ -124,3 +126,5 @@ TEST(GameLoggerCapture, AFilteredCaptureKeepsOnlyWhatItTakesUpToItsBound) {
     EXPECT_EQ(kept.Messages(LogLevel::Information), (std::vector<std::string>{"[K] one", "[K] three"}));
     EXPECT_EQ(kept.Lines().size(), 2u);
 }
+
+}  // namespace quorvex::tests::GameLoggerTest

@@ -10,6 +10,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::ConsoleAnalyticsReporterTest {
+
 namespace {
 
 struct CarCase {
@@ -62,3 +64,5 @@ TEST(ConsoleAnalyticsReporter, ShowsListsMapsAndFlagsByTheirTextForms) {
     EXPECT_EQ(ConsoleAnalyticsReporter::TextOf(std::any(std::vector<std::string>{"a", "b"})), "[a, b]");
     EXPECT_EQ(ConsoleAnalyticsReporter::TextOf(std::any(AnyMap{{"k", std::string("v")}})), "{k=v}");
 }
+
+}  // namespace quorvex::tests::ConsoleAnalyticsReporterTest

@@ -17,6 +17,8 @@
 #include "support/TempFolder.h"
 
 using namespace quorvex;
+namespace quorvex::tests::CacheSystemTest {
+
 using platform::File;
 
 namespace {
@@ -237,3 +239,5 @@ TEST_F(CacheFixture, ClearsForgetTheRecordAndTheFileAndEveryStepIsTimed) {
                                                          "Cache/Load LocX", "Cache/Clear LocX"}));
     EXPECT_EQ(timing->ended.size(), timing->started.size() + 4);
 }
+
+}  // namespace quorvex::tests::CacheSystemTest

@@ -21,6 +21,8 @@
 #include "support/RepoContent.h"
 
 using namespace quorvex;
+namespace quorvex::tests::DataXConfigSystemTest {
+
 using platform::Json;
 
 namespace {
@@ -269,3 +271,5 @@ TEST_F(ConfigFixture, SettingsReadsAndFetchNotifications) {
     EXPECT_THROW(system->GetData<double>("Ratio"), platform::ArgumentOutOfRangeException);
     EXPECT_TRUE(log.Contains("[DataXConfigSystem] : Could not find key Ratio."));
 }
+
+}  // namespace quorvex::tests::DataXConfigSystemTest

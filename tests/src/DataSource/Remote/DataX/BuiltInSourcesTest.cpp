@@ -16,6 +16,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::BuiltInSourcesTest {
+
 namespace {
 
 struct BuiltInFixture : ::testing::Test {
@@ -126,3 +128,5 @@ TEST(EnemyBaseValuesScriptableSource, ReadersGetCopiesAndSetDataNotifies) {
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(source.GetDataCollectionLength(), 0);
 }
+
+}  // namespace quorvex::tests::BuiltInSourcesTest

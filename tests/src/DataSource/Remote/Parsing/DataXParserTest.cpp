@@ -10,6 +10,8 @@
 #include "Utils/Logging/GameLoggerCapture.h"
 
 using namespace quorvex;
+namespace quorvex::tests::DataXParserTest {
+
 using platform::Json;
 using platform::JsonValue;
 
@@ -148,3 +150,5 @@ TEST(DataXParser, AnUnknownFormGivesNothingWithoutALog) {
     EXPECT_FALSE(document.has_value());
     EXPECT_TRUE(log.Lines().empty());
 }
+
+}  // namespace quorvex::tests::DataXParserTest

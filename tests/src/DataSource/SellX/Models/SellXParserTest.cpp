@@ -12,6 +12,8 @@
 #include "Utils/Logging/GameLoggerCapture.h"
 
 using namespace quorvex;
+namespace quorvex::tests::SellXParserTest {
+
 using platform::Json;
 using platform::JsonValue;
 
@@ -213,3 +215,5 @@ TEST(ClientTemplateUtils, DataToDictionaryKeysEveryAttributeAndRefusesARepeat) {
     const auto attributeOnly = [](const std::string&, const std::string& attribute) { return attribute; };
     EXPECT_THROW(ClientTemplateUtils::DataToDictionary(&data, attributeOnly), platform::ArgumentException);
 }
+
+}  // namespace quorvex::tests::SellXParserTest

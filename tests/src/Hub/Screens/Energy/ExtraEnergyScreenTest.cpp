@@ -18,7 +18,7 @@
 
 using namespace quorvex;
 
-namespace extraenergyscreen {
+namespace quorvex::tests::ExtraEnergyScreenTest {
 
 using SoundHandler = fakes::Handler<PlaySoundRequest, PlaySoundResponse>;
 
@@ -105,4 +105,4 @@ TEST_F(ExtraEnergyScreenTest, ShowOpensWithItsSoundAndHideClosesAndDeactivates) 
     EXPECT_FALSE(screen->gameObject()->activeSelf());
 }
 
-}  // namespace extraenergyscreen
+}  // namespace quorvex::tests::ExtraEnergyScreenTest

@@ -6,7 +6,7 @@
 
 using namespace quorvex;
 
-namespace powerupsreward {
+namespace quorvex::tests::PowerupsRewardFtueScreenTest {
 
 struct PowerupsRewardFtueScreenTest : metascreens::MetaScreenFixture {
     PowerupsRewardFtueScreen* screen = nullptr;
@@ -90,4 +90,4 @@ TEST_F(PowerupsRewardFtueScreenTest, CloseLastsItsTimelineAndCancellationsLeaveT
     EXPECT_TRUE(screen->gameObject()->activeSelf()) << "a cancelled close leaves the card on";
 }
 
-}  // namespace powerupsreward
+}  // namespace quorvex::tests::PowerupsRewardFtueScreenTest

@@ -5,6 +5,8 @@
 #include "../EnemyWorld.h"
 
 using namespace enemy_test;
+namespace quorvex::tests::EnemyBehaviourExploderTest {
+
 using RegularState = EnemyBehaviourRegular::State;
 
 namespace {
@@ -74,3 +76,5 @@ TEST_F(EnemyBehaviourExploderTest, AttacksAgainAfterReuseAndAWeaponKillExplodesA
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::EnemyBehaviourExploderTest

@@ -6,6 +6,8 @@
 
 using namespace enemy_test;
 
+namespace quorvex::tests::EnemyBehaviourPigManEliteTest {
+
 namespace {
 
 class EnemyBehaviourPigManEliteTest : public ::testing::Test {
@@ -62,3 +64,5 @@ TEST_F(EnemyBehaviourPigManEliteTest, ThrustFollowsAfterGameplaySecondsAndWaitsO
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::EnemyBehaviourPigManEliteTest

@@ -6,6 +6,8 @@
 
 using namespace enemy_test;
 
+namespace quorvex::tests::EnemyBehaviourRangeTest {
+
 namespace {
 
 class EnemyBehaviourRangeTest : public ::testing::Test {
@@ -90,3 +92,5 @@ TEST_F(EnemyBehaviourRangeTest, ReusedMidCooldownItFiresAgain) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::EnemyBehaviourRangeTest

@@ -14,6 +14,8 @@
 #include "../EnemyWorld.h"
 
 using namespace enemy_test;
+namespace quorvex::tests::EnemyBehaviourRegularTest {
+
 using RegularState = EnemyBehaviourRegular::State;
 
 namespace {
@@ -340,3 +342,5 @@ TEST_F(StatusEffectsTest, StunAndPushBackExcludeEachOther) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::EnemyBehaviourRegularTest

@@ -11,6 +11,8 @@
 
 using namespace enemy_test;
 
+namespace quorvex::tests::EnemyBehaviourSlimeTest {
+
 namespace {
 
 struct SplitRequest {
@@ -181,3 +183,5 @@ TEST_F(EnemyBehaviourSlimeTest, AnEliteSplitsIntoFourSlimesWhereItDiedAfterItsRe
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::EnemyBehaviourSlimeTest

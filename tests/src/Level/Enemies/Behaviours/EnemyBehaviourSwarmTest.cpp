@@ -8,6 +8,8 @@
 
 using namespace enemy_test;
 
+namespace quorvex::tests::EnemyBehaviourSwarmTest {
+
 namespace {
 
 class EnemyBehaviourSwarmTest : public ::testing::Test {
@@ -156,3 +158,5 @@ TEST_F(EnemyBehaviourSwarmTest, AReusedMemberHomesAgainFromItsNewAnchor) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::EnemyBehaviourSwarmTest

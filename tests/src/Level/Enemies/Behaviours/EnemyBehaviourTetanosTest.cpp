@@ -10,6 +10,8 @@
 
 using namespace enemy_test;
 
+namespace quorvex::tests::EnemyBehaviourTetanosTest {
+
 namespace {
 
 class EnemyBehaviourTetanosTest : public ::testing::Test {
@@ -210,3 +212,5 @@ TEST_F(EnemyBehaviourTetanosTest, AReusedTetanosLaysANewSpikeInItsNewLife) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::EnemyBehaviourTetanosTest

@@ -11,6 +11,8 @@
 
 using namespace enemy_test;
 
+namespace quorvex::tests::EnemyBehaviourTwoHeadTest {
+
 namespace {
 
 // A spawn request as the fake enemy system saw it.
@@ -145,3 +147,5 @@ TEST_F(EnemyBehaviourTwoHeadTest, AMissingSplitForItsElementFailsTheDeathAnimati
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::EnemyBehaviourTwoHeadTest

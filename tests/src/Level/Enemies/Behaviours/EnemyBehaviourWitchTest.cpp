@@ -11,6 +11,8 @@
 
 using namespace enemy_test;
 
+namespace quorvex::tests::EnemyBehaviourWitchTest {
+
 namespace {
 
 // One flight of the trail as seen frame by frame.
@@ -240,3 +242,5 @@ TEST_F(WitchTest, PointingEndsWithTheLastWitchAndTheNextHandOverStartsItAgain) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::EnemyBehaviourWitchTest

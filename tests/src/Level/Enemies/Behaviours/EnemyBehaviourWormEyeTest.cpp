@@ -5,6 +5,8 @@
 #include "../EnemyWorld.h"
 
 using namespace enemy_test;
+namespace quorvex::tests::EnemyBehaviourWormEyeTest {
+
 using WormEyeState = EnemyBehaviourWormEye::State;
 
 namespace {
@@ -105,3 +107,5 @@ TEST_F(EnemyBehaviourWormEyeTest, ReusedWormSurfacesAgain) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::EnemyBehaviourWormEyeTest

@@ -6,6 +6,8 @@
 
 using namespace boss_test;
 
+namespace quorvex::tests::BaseBossProjectileTest {
+
 namespace {
 
 RangeAttackData Shot(ProjectileBehaviour behaviour, float speed, float lifetime) {
@@ -302,3 +304,5 @@ TEST_F(BaseBossProjectileTest, AfterTheBossIsGoneIdleProjectilesGoAtOnceAndFlyin
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::BaseBossProjectileTest

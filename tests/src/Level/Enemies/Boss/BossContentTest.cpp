@@ -8,6 +8,8 @@
 
 using namespace boss_test;
 
+namespace quorvex::tests::BossContentTest {
+
 namespace {
 
 // The shipped tuning reads whole, and a shot under it grows from nothing to its template's size
@@ -41,3 +43,5 @@ TEST(BossContent, TheShippedTuningGrowsAndShrinksShots) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::BossContentTest

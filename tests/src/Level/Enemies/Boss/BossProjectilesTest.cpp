@@ -12,6 +12,8 @@
 
 using namespace boss_test;
 
+namespace quorvex::tests::BossProjectilesTest {
+
 namespace {
 
 class FakeTarget : public platform::Component, public IBossSkyTarget {
@@ -315,3 +317,5 @@ TEST(EnemyBossExplosionTest, WithoutAColliderInjectionFails) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::BossProjectilesTest

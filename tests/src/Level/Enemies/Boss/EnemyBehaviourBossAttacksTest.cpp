@@ -12,6 +12,8 @@
 #include "BossBehaviourWorld.h"
 
 using namespace boss_behaviour_test;
+namespace quorvex::tests::EnemyBehaviourBossAttacksTest {
+
 using State = BossBehaviourState;
 
 namespace {
@@ -388,3 +390,5 @@ TEST_F(EnemyBehaviourBossAttacksTest, TheDashTrailGrowsToTheLockedTargetInTheLas
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::EnemyBehaviourBossAttacksTest

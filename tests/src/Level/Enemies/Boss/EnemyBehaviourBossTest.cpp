@@ -7,6 +7,8 @@
 #include "BossBehaviourWorld.h"
 
 using namespace boss_behaviour_test;
+namespace quorvex::tests::EnemyBehaviourBossTest {
+
 using State = BossBehaviourState;
 
 namespace {
@@ -241,3 +243,5 @@ TEST_F(EnemyBehaviourBossTest, AnEmptyStepListFailsTheStartAndLeavesTheBossInPla
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::EnemyBehaviourBossTest

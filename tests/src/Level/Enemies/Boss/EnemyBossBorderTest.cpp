@@ -9,6 +9,8 @@
 
 using namespace boss_test;
 
+namespace quorvex::tests::EnemyBossBorderTest {
+
 namespace {
 
 class EnemyBossBorderTest : public ::testing::Test {
@@ -126,3 +128,5 @@ TEST_F(EnemyBossBorderTest, AnElementWithoutAnimationsFailsAndLeavesTheBorderSho
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::EnemyBossBorderTest

@@ -16,6 +16,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::SpriteHelpersTest {
+
 namespace {
 
 constexpr double Dt = 0.01;
@@ -144,3 +146,5 @@ TEST(SpriteHelpers, EdgeCases) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::SpriteHelpersTest

@@ -7,7 +7,8 @@
 
 #include "Utils/Logging/GameLoggerCapture.h"
 
-namespace quorvex {
+namespace quorvex::tests::BossPlacementTest {
+
 namespace {
 
 BossPlacement::EntryInput Input(float padding, EnemyBossSpawning spawning = EnemyBossSpawning::Random,
@@ -106,4 +107,5 @@ TEST(BossPlacementTest, ThePlayerIsHeldAnInsetInsideTheArenasLines) {
 }
 
 }  // namespace
-}  // namespace quorvex
+
+}  // namespace quorvex::tests::BossPlacementTest

@@ -4,7 +4,8 @@
 
 #include <vector>
 
-namespace quorvex {
+namespace quorvex::tests::SwarmFormationTest {
+
 namespace {
 
 using Cells = std::vector<SwarmFormation::Cell>;
@@ -76,4 +77,5 @@ TEST(SwarmFormationTest, PositionsAreSpacedCellsWithJitterDrawnXFirst) {
 }
 
 }  // namespace
-}  // namespace quorvex
+
+}  // namespace quorvex::tests::SwarmFormationTest

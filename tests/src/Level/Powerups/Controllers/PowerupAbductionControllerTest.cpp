@@ -12,6 +12,8 @@
 using namespace quorvex;
 using namespace quorvex::powerupfakes;
 
+namespace quorvex::tests::PowerupAbductionControllerTest {
+
 namespace {
 
 class AbductionTest : public ::testing::Test, public PowerupScene {
@@ -106,3 +108,5 @@ TEST_F(AbductionTest, ACancelledAbductionLeavesTheEnemyHittableAtItsOldScale) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::PowerupAbductionControllerTest

@@ -12,6 +12,8 @@
 using namespace quorvex;
 using namespace quorvex::powerupfakes;
 
+namespace quorvex::tests::PowerupBatteryPuddleControllerTest {
+
 namespace {
 
 class PuddleTest : public ::testing::Test, public PowerupScene {
@@ -96,3 +98,5 @@ TEST_F(PuddleTest, TheEvolutionBlinksItsCollidersFourTimesThenLeavesThemOff) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::PowerupBatteryPuddleControllerTest

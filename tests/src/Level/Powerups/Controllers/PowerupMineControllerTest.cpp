@@ -13,6 +13,8 @@
 using namespace quorvex;
 using namespace quorvex::powerupfakes;
 
+namespace quorvex::tests::PowerupMineControllerTest {
+
 namespace {
 
 class MinesTest : public ::testing::Test, public PowerupScene {
@@ -132,3 +134,5 @@ TEST_F(MinesTest, InABossFightTheTriggerBlastStillDamages) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::PowerupMineControllerTest

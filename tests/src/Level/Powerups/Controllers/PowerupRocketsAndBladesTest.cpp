@@ -16,6 +16,8 @@
 using namespace quorvex;
 using namespace quorvex::powerupfakes;
 
+namespace quorvex::tests::PowerupRocketsAndBladesTest {
+
 namespace {
 
 class RocketsTest : public ::testing::Test, public PowerupScene {
@@ -147,3 +149,5 @@ TEST_F(BladesTest, AtTheEvolutionThreeBladesSplitOffAfterTwoSeconds) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::PowerupRocketsAndBladesTest

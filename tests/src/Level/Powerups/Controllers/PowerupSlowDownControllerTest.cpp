@@ -12,6 +12,8 @@
 using namespace quorvex;
 using namespace quorvex::powerupfakes;
 
+namespace quorvex::tests::PowerupSlowDownControllerTest {
+
 namespace {
 
 class GlueTest : public ::testing::Test, public PowerupScene {
@@ -89,3 +91,5 @@ TEST_F(GlueTest, TheTrapLandsOneUnitLeftAndEnemiesOnItAreHeavyAndSlowUntilTheyLe
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::PowerupSlowDownControllerTest

@@ -13,6 +13,8 @@
 using namespace quorvex;
 using namespace quorvex::powerupfakes;
 
+namespace quorvex::tests::PowerupSpikesAndFieldsTest {
+
 namespace {
 
 PowerupParameters SpikeParameters() {
@@ -148,3 +150,5 @@ TEST_F(FieldsTest, MiniDronesHurtOnlyThroughTriggers) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::PowerupSpikesAndFieldsTest

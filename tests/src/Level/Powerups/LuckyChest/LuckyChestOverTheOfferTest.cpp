@@ -9,6 +9,8 @@
 #include "../Offer/OfferFixture.h"
 
 using namespace quorvex;
+namespace quorvex::tests::LuckyChestOverTheOfferTest {
+
 using Id = PowerupId;
 
 namespace {
@@ -68,3 +70,5 @@ TEST_F(LuckyChestOverTheOffer, AnActiveAtThreeBringsItsEvolutionWhichTheWheelThe
     const std::vector<Id> next = chest->GetAllPowerupsToChoose(2);
     EXPECT_EQ(std::count(next.begin(), next.end(), Id::WindWhirl) + std::count(next.begin(), next.end(), Id::MiniDrone), 0);
 }
+
+}  // namespace quorvex::tests::LuckyChestOverTheOfferTest

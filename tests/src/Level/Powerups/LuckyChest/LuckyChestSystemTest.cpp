@@ -15,6 +15,8 @@
 #include "../InventoryPowerupFake.h"
 
 using namespace quorvex;
+namespace quorvex::tests::LuckyChestSystemTest {
+
 using Id = PowerupId;
 
 namespace {
@@ -254,3 +256,5 @@ TEST_F(LuckyChestSystemTest, TheInventoryIsReadOnlyBetweenInitializeAndCleanUp) 
     system->Initialize();
     EXPECT_EQ(system->GetPowerupsData({Id::Coin}, {0}).ids, std::vector<Id>{Id::Coin});
 }
+
+}  // namespace quorvex::tests::LuckyChestSystemTest

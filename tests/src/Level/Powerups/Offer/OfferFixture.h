@@ -22,7 +22,7 @@
 
 #include "Data/Level/LevelRelatedData.h"
 #include "Data/Level/PlayerRelatedData.h"
-#include "Data/Player/PlayerStats.h"
+#include "Data/PlayerRecords/PlayerStats.h"
 #include "Data/Powerups/PowerupRelatedData.h"
 #include "Data/Chapter/ChapterConfiguration.h"
 #include "Data/Chapter/ChapterValueMultiplierConfiguration.h"

@@ -9,6 +9,8 @@
 
 using namespace quorvex;
 using namespace quorvex::offerfixtures;
+namespace quorvex::tests::PlayerPowerupSystemTest {
+
 using Quest = QuestTrackingMessage::QuestEventType;
 
 namespace {
@@ -388,3 +390,5 @@ TEST_F(PowerupOfferTest, TheDeveloperOperationsWaitForTheSelectionScreenToClose)
     EXPECT_TRUE(Presented().empty());
     EXPECT_EQ(system->GetInventoryEntry(PowerupId::Attack).powerupLevel, 0);
 }
+
+}  // namespace quorvex::tests::PlayerPowerupSystemTest

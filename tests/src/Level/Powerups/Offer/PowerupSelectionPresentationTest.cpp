@@ -6,6 +6,8 @@
 
 using namespace quorvex;
 using namespace quorvex::offerfixtures;
+namespace quorvex::tests::PowerupSelectionPresentationTest {
+
 using Properties = OrderedMap<std::string, std::vector<std::string>>;
 
 namespace {
@@ -242,3 +244,5 @@ TEST_F(PowerupSelectionTest, TheTopStripShowsHeldPowerupsWithTheirEvolvedIconsAn
     EXPECT_EQ(icon(screen->_passvieTopHudList[1]), "none");
     EXPECT_EQ(screen->_passvieTopHudList[1]->localScale().x, 0.0f);
 }
+
+}  // namespace quorvex::tests::PowerupSelectionPresentationTest

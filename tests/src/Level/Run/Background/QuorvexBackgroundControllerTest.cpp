@@ -12,6 +12,8 @@
 #include "BackgroundFixture.h"
 
 using namespace quorvex;
+namespace quorvex::tests::QuorvexBackgroundControllerTest {
+
 using platform::Vector3;
 
 namespace {
@@ -164,3 +166,5 @@ TEST_F(QuorvexBackgroundControllerTest, TheCallersTokenEndsTheLoop) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::QuorvexBackgroundControllerTest

@@ -13,6 +13,8 @@
 #include "support/FakeTimerSystem.h"
 
 using namespace quorvex;
+namespace quorvex::tests::PlayerCameraSystemTest {
+
 using platform::Vector3;
 
 namespace {
@@ -164,3 +166,5 @@ TEST_F(PlayerCameraSystemTest, TheSettingsLoopEndsWithTheCamera) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::PlayerCameraSystemTest

@@ -9,6 +9,8 @@
 #include "CameraFixture.h"
 
 using namespace quorvex;
+namespace quorvex::tests::QuorvexCameraControllerTest {
+
 using platform::Vector3;
 
 namespace {
@@ -143,3 +145,5 @@ TEST_F(QuorvexCameraControllerTest, StopCameraDoesNotEndTheRunningLoop) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::QuorvexCameraControllerTest

@@ -21,6 +21,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::ShippedChapterTest {
+
 namespace {
 
 // The first chapter is the one shipped to be played through: two waves, a swarm in the first and
@@ -105,3 +107,5 @@ TEST_F(ShippedChapterTest, EveryEnemyOfTheWavesHasAShippedBundleThatLoadsAsItsKi
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::ShippedChapterTest

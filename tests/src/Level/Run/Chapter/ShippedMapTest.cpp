@@ -33,6 +33,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::ShippedMapTest {
+
 namespace {
 
 // The shipped maps: the chapters of a map grow longer and harder, and each ends with a boss; the
@@ -234,3 +236,5 @@ TEST_F(ShippedMapTest, EveryOfferedPowerupAndEveryWeaponResolvesToShippedData) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::ShippedMapTest

@@ -15,6 +15,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::CollectingContentTest {
+
 namespace {
 
 struct CollectingContentTest : ::testing::Test {
@@ -93,3 +95,5 @@ TEST_F(CollectingContentTest, EveryMagnetLevelWidensBothShippedCollectors) {
         }
     }
 }
+
+}  // namespace quorvex::tests::CollectingContentTest

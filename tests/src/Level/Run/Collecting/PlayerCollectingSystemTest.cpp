@@ -27,6 +27,8 @@
 using namespace quorvex;
 using namespace quorvex::collectingfakes;
 
+namespace quorvex::tests::PlayerCollectingSystemTest {
+
 namespace {
 
 template <typename T>
@@ -622,3 +624,5 @@ TEST_F(PlayerCollectingSystemTest, DisposalDetachesTheCollectors) {
     EXPECT_TRUE(collected.heard.empty());
     EXPECT_TRUE(sounds->ids.empty());
 }
+
+}  // namespace quorvex::tests::PlayerCollectingSystemTest

@@ -11,6 +11,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::PlayerCollectingViewTest {
+
 namespace {
 
 // Linear curves over 0..1, a view, a drop at the origin and a player at (4, 2), stepped at 0.125 s.
@@ -119,3 +121,5 @@ TEST_F(PlayerCollectingViewTest, CollectAllFlightsLastLongerFromFarther) {
     EXPECT_FLOAT_EQ(config->CalculateDistanceBasedDuration(20.0f), 1.2f);
     EXPECT_FLOAT_EQ(config->CalculateDistanceBasedDuration(0.0f), 0.3f);
 }
+
+}  // namespace quorvex::tests::PlayerCollectingViewTest

@@ -9,6 +9,8 @@ using namespace quorvex;
 using namespace quorvex::levelfakes;
 using namespace quorvex::shippedlevel;
 
+namespace quorvex::tests::ShippedCollectingTest {
+
 namespace {
 
 // The shipped level scope with a player standing in it, and what it collects.
@@ -188,3 +190,5 @@ TEST_F(ShippedCollectingTest, AGlomiteFillsTheTierWhichHoldsUntilThePowerupPick)
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::ShippedCollectingTest

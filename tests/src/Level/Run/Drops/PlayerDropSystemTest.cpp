@@ -16,6 +16,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::PlayerDropSystemTest {
+
 namespace {
 
 // A drop system over a real scene root with one template per kind used below.
@@ -149,3 +151,5 @@ TEST_F(PlayerDropSystemTest, AutoSizedCollidersTakeTheSpriteSize) {
     EXPECT_FLOAT_EQ(coins->GetCollider()->size.y, expected.y);
     EXPECT_GT(expected.x, 0.0f);
 }
+
+}  // namespace quorvex::tests::PlayerDropSystemTest

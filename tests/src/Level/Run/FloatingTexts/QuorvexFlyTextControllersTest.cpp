@@ -12,6 +12,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::QuorvexFlyTextControllersTest {
+
 namespace {
 
 const platform::Color Red{1, 0, 0, 1};
@@ -207,3 +209,5 @@ TEST_F(DamageFlyTextTest, OnlyACriticalHitShowsItsImageAndItFadesWithTheText) {
     auto plain = controller->GetFlyText({5, 0, 0}, "9", false);
     EXPECT_FALSE(plain->GetComponent<FlyTextUIComponent>()->Image()->gameObject()->activeSelf());
 }
+
+}  // namespace quorvex::tests::QuorvexFlyTextControllersTest

@@ -21,6 +21,8 @@
 
 using namespace quorvex;
 using namespace quorvex::levelfakes;
+namespace quorvex::tests::QuorvexGameplaySystemTest {
+
 using platform::TimeSpan;
 using QuestEvent = QuestTrackingMessage::QuestEventType;
 
@@ -454,3 +456,5 @@ TEST_F(QuorvexGameplaySystemTest, ARunWithoutAWeaponEndsAbortedAndLoggedBeforeIt
     EXPECT_TRUE(failures.empty());
     EXPECT_EQ(log.Messages(LogLevel::Error), std::vector<std::string>{"[QuorvexGameplaySystem] : Couldn't find prefab for  weapon"});
 }
+
+}  // namespace quorvex::tests::QuorvexGameplaySystemTest

@@ -22,6 +22,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::PickupDropChestSystemTest {
+
 namespace {
 
 constexpr double Frame = 1.0 / 60.0;
@@ -352,3 +354,5 @@ TEST_F(PickupDropChestSystemTest, BorderedMapsPlaceWithinTheirBorders) {
     chests->SpawnChest();
     EXPECT_EQ(Placed(), 9u) << "the only free spot is taken";
 }
+
+}  // namespace quorvex::tests::PickupDropChestSystemTest

@@ -18,6 +18,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::GearSetupTest {
+
 namespace {
 
 class CombatStarts : public levelfakes::FakePlayerSystem {
@@ -180,3 +182,5 @@ TEST_F(GearSetupTest, AWeaponWithoutTemplateOrDataFailsTheRun) {
     }
     EXPECT_TRUE(player.starts.empty());
 }
+
+}  // namespace quorvex::tests::GearSetupTest

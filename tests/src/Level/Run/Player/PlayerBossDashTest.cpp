@@ -14,6 +14,8 @@
 
 using namespace quorvex;
 using namespace quorvex::playerfakes;
+namespace quorvex::tests::PlayerBossDashTest {
+
 using boss_behaviour_test::BossBehaviourWorld;
 using boss_behaviour_test::Step;
 
@@ -66,3 +68,5 @@ TEST_F(PlayerBossDashTest, RammingThePlayerEndsTheBossDashAndHurts) {
     EXPECT_EQ(boss->GetCurrentState(), State::Idle);
     EXPECT_FALSE(boss->IsDashing());
 }
+
+}  // namespace quorvex::tests::PlayerBossDashTest

@@ -29,6 +29,8 @@
 using namespace quorvex;
 using namespace quorvex::playerfakes;
 
+namespace quorvex::tests::PlayerCombatTest {
+
 namespace {
 
 constexpr double CombatFrame = 0.01;
@@ -465,3 +467,5 @@ TEST_F(PlayerCombatTest, TheBananaIsCommonAimsAtTheNearestAndIsNoPowerupWeapon) 
     Run(1);
     EXPECT_TRUE(combatTask.IsCompleted());
 }
+
+}  // namespace quorvex::tests::PlayerCombatTest

@@ -15,6 +15,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::PlayerMovementTest {
+
 namespace {
 
 // A player whose movement speed stat is 1 (what base speed 10 within limits 0.5-2 gives), and an
@@ -156,3 +158,5 @@ TEST_F(PlayerMovementTest, ASuspendedJoystickIgnoresTouchesUntilReactivated) {
 TEST_F(PlayerMovementTest, KeyboardDirectionIsNoneWithoutKeys) {
     EXPECT_EQ(PlayerController::GetKeyboardDirection(), PlayerDirection::None);
 }
+
+}  // namespace quorvex::tests::PlayerMovementTest

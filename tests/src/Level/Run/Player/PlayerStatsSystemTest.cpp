@@ -20,6 +20,8 @@
 using namespace quorvex;
 using namespace quorvex::levelfakes;
 
+namespace quorvex::tests::PlayerStatsSystemTest {
+
 namespace {
 
 class FakeBigSkills : public platform::IRequestHandler<PlayerStateGetCurrentEvolveUnlockedBigSkillRequest,
@@ -211,3 +213,5 @@ TEST_F(PlayerStatsSystemTest, CriticalBonusesAreFractionsInContentAndRefusedOthe
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::PlayerStatsSystemTest

@@ -45,6 +45,8 @@
 using namespace quorvex;
 using namespace quorvex::playerfakes;
 
+namespace quorvex::tests::PlayerSystemTest {
+
 namespace {
 
 using Haptics = fakes::Handler<HapticServiceActivateRequest, HapticServiceActivateResponse>;
@@ -923,3 +925,5 @@ TEST_F(PlayerSystemTest, DisposalLeavesBuffsAsTheyAreAndDestroysFreezeEffects) {
     EXPECT_TRUE(freeze->frozen) << "a cancelled freeze does not unfreeze";
     collected->Publish({BakedDropType::Armor});
 }
+
+}  // namespace quorvex::tests::PlayerSystemTest

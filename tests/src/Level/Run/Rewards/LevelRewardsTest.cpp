@@ -18,6 +18,8 @@
 using namespace quorvex;
 using namespace quorvex::levelfakes;
 
+namespace quorvex::tests::LevelRewardsTest {
+
 namespace {
 
 class FakePlayerLevel
@@ -137,3 +139,5 @@ TEST(LevelRewardContent, ScoreTrialAndIntroTablesCoverTheNineChapters) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::LevelRewardsTest

@@ -12,6 +12,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::QuorvexSceneSystemTest {
+
 namespace {
 
 struct QuorvexSceneSystemTest : ::testing::Test {
@@ -97,3 +99,5 @@ TEST_F(QuorvexSceneSystemTest, PlayerViewIsNoneUntilSet) {
     scene->SetPlayerView(view);
     EXPECT_EQ(scene->GetPlayerView().Get(), view);
 }
+
+}  // namespace quorvex::tests::QuorvexSceneSystemTest

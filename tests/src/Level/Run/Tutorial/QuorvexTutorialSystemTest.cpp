@@ -18,6 +18,8 @@
 #include "support/FakeHandlers.h"
 
 using namespace quorvex;
+namespace quorvex::tests::QuorvexTutorialSystemTest {
+
 using platform::TaskStatus;
 
 namespace {
@@ -210,3 +212,5 @@ TEST_F(QuorvexTutorialTest, BlockingBubblesRefuseInputOnlyWhileTheFeatureIsOn) {
     EXPECT_TRUE(on->IsInputValid("Dash", {}));
     EXPECT_FALSE(on->IsTutorialPlaying());
 }
+
+}  // namespace quorvex::tests::QuorvexTutorialSystemTest

@@ -13,6 +13,8 @@
 #include "support/FakeHandlers.h"
 
 using namespace quorvex;
+namespace quorvex::tests::WelcomeToQuorvexScreenTest {
+
 using platform::TaskStatus;
 
 namespace {
@@ -130,3 +132,5 @@ TEST_F(WelcomeScreenTest, TheOneShotHintsEndWithTheirTimelineTheKillHintTwoSecon
     StepFor(0.2);
     EXPECT_EQ(kill.Status(), TaskStatus::Succeeded);
 }
+
+}  // namespace quorvex::tests::WelcomeToQuorvexScreenTest

@@ -14,6 +14,8 @@
 #include "support/RepoContent.h"
 
 using namespace quorvex;
+namespace quorvex::tests::ComicSegmentPlayerTest {
+
 using comicfixtures::ComicFixture;
 using platform::TaskStatus;
 
@@ -186,3 +188,5 @@ TEST_F(ComicFixture, TheShippedWinComicPlaysThroughOverAPausedLevel) {
     }
     EXPECT_EQ(push.Status(), TaskStatus::Succeeded);
 }
+
+}  // namespace quorvex::tests::ComicSegmentPlayerTest

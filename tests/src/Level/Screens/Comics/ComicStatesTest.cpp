@@ -8,6 +8,8 @@
 #include "ComicFixture.h"
 
 using namespace quorvex;
+namespace quorvex::tests::ComicStatesTest {
+
 using comicfixtures::ComicFixture;
 using platform::TaskStatus;
 using Levels = std::vector<std::pair<float, float>>;
@@ -280,3 +282,5 @@ TEST_F(ComicFixture, WithoutAScreenOrSegmentsTheComicsEndAtOnceAndTouchNoMusic) 
         EXPECT_EQ(screens->spawnedCount() + gameScreens->spawnedCount(), 0u);
     }
 }
+
+}  // namespace quorvex::tests::ComicStatesTest

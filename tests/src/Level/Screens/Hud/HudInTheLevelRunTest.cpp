@@ -14,6 +14,8 @@
 using namespace quorvex;
 using namespace quorvex::levelfakes;
 
+namespace quorvex::tests::HudInTheLevelRunTest {
+
 namespace {
 
 // The level run with its display made by the screen system's factory, everything else faked.
@@ -117,3 +119,5 @@ TEST_F(HudInTheLevelRunTest, TheWaveSystemWritesTheWaveLabelsAndALockedTotalWins
     EXPECT_EQ(hud->_currentWaveText->text(), "<QUORVEX_WAVES.TEXT> 3");
     EXPECT_EQ(hud->_totalWavesText->text(), "/\u221E");
 }
+
+}  // namespace quorvex::tests::HudInTheLevelRunTest

@@ -9,6 +9,8 @@
 #include "platform/tasks/Tasks.h"
 
 using namespace quorvex;
+namespace quorvex::tests::QuorvexHudScreenTest {
+
 using hudfixtures::HudFixture;
 using platform::TaskStatus;
 
@@ -209,3 +211,5 @@ TEST_F(QuorvexHudScreenTest, TheWaveBarAnswersForTheGlomiteWidgetWithItsDrawnFil
     EXPECT_NEAR(bar->GetCurrentFill(), 0.0f, 1e-4f);
     EXPECT_FALSE(bar->IsProgressBarActive());
 }
+
+}  // namespace quorvex::tests::QuorvexHudScreenTest

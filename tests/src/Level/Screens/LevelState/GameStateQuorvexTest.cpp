@@ -10,6 +10,8 @@
 
 using namespace quorvex;
 using namespace levelstatefixtures;
+namespace quorvex::tests::GameStateQuorvexTest {
+
 using platform::TaskStatus;
 
 namespace {
@@ -625,3 +627,5 @@ TEST_F(FirstMatchTest, ThePauseOfTheFirstLiveChapterHasNoQuit) {
     ASSERT_NE(pause, nullptr);
     EXPECT_FALSE(pause->_quitButton->activeSelf());
 }
+
+}  // namespace quorvex::tests::GameStateQuorvexTest

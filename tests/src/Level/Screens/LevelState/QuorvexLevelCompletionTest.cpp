@@ -13,6 +13,8 @@
 
 using namespace quorvex;
 using namespace quorvex::completionfixtures;
+namespace quorvex::tests::QuorvexLevelCompletionTest {
+
 using QuestEvent = QuestTrackingMessage::QuestEventType;
 
 namespace {
@@ -500,3 +502,5 @@ TEST_F(QuorvexLevelCompletionTest, ChapterRewardsStopAtTheFirstMilestoneNotReach
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::QuorvexLevelCompletionTest

@@ -16,6 +16,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::GameStateChapterProgressTest {
+
 namespace {
 
 class EchoLocalization final : public GameStateChapterProgress::LocalizationHandler {
@@ -291,3 +293,5 @@ TEST_F(ChapterProgressTest, AFillWithoutAPositiveStepLandsOnItsTargetInOneFrame)
     EXPECT_FLOAT_EQ(screen->BarFill(), 0.5f);
     EXPECT_EQ(Played("chapter_progress_bar_fireworks"), 1);
 }
+
+}  // namespace quorvex::tests::GameStateChapterProgressTest

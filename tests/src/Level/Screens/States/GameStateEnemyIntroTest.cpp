@@ -10,6 +10,8 @@
 #include "platform/input/Input.h"
 
 using namespace quorvex;
+namespace quorvex::tests::GameStateEnemyIntroTest {
+
 using platform::TaskStatus;
 
 namespace {
@@ -134,3 +136,5 @@ TEST_F(EnemyIntroTest, CancellationLeavesTheCardAndTheIntroductionPending) {
     EXPECT_EQ(intro->readyCalls, 0);
     EXPECT_TRUE(intro->pending);
 }
+
+}  // namespace quorvex::tests::GameStateEnemyIntroTest

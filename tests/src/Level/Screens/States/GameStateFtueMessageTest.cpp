@@ -7,6 +7,8 @@
 #include "platform/input/Input.h"
 
 using namespace quorvex;
+namespace quorvex::tests::GameStateFtueMessageTest {
+
 using platform::TaskStatus;
 
 namespace {
@@ -74,3 +76,5 @@ TEST_F(FtueMessageTest, CancellationLeavesTheScreenToTheScreenSystem) {
     EXPECT_EQ(push.Status(), TaskStatus::Canceled);
     EXPECT_NE(Screen(), nullptr);
 }
+
+}  // namespace quorvex::tests::GameStateFtueMessageTest

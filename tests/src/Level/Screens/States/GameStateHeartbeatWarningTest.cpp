@@ -8,6 +8,8 @@
 #include "platform/input/Input.h"
 
 using namespace quorvex;
+namespace quorvex::tests::GameStateHeartbeatWarningTest {
+
 using platform::TaskStatus;
 using Haptic = HapticFeedbackData::ActionsUsingHaptic;
 
@@ -110,3 +112,5 @@ TEST_F(HeartbeatWarningTest, AStatePushedOverItPausesThePulseUntilItEnds) {
     EXPECT_EQ(director->state(), platform::PlayState::Playing);
     EXPECT_EQ(push.Status(), TaskStatus::Pending);
 }
+
+}  // namespace quorvex::tests::GameStateHeartbeatWarningTest

@@ -14,6 +14,8 @@
 #include "support/FakeHandlers.h"
 
 using namespace quorvex;
+namespace quorvex::tests::GameStateLevelDefeatTest {
+
 using platform::TaskStatus;
 
 namespace {
@@ -198,3 +200,5 @@ TEST_F(LevelDefeatTest, WithoutAWindowTheStateEndsAtOnceResettingAndReportingNot
     EXPECT_TRUE(sounds->played.empty());
     EXPECT_EQ(clicks->SubscriberCount(), 0u);
 }
+
+}  // namespace quorvex::tests::GameStateLevelDefeatTest

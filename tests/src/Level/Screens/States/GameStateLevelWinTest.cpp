@@ -10,6 +10,8 @@
 #include "Resource/SimpleResourceGroup.h"
 
 using namespace quorvex;
+namespace quorvex::tests::GameStateLevelWinTest {
+
 using platform::TaskStatus;
 
 namespace {
@@ -198,3 +200,5 @@ TEST_F(LevelWinTest, WithoutAWindowTheStateEndsAtOnceWithoutResettingTheRevives)
     EXPECT_TRUE(sounds->played.empty());
     EXPECT_EQ(clicks->SubscriberCount(), 0u);
 }
+
+}  // namespace quorvex::tests::GameStateLevelWinTest

@@ -23,6 +23,8 @@
 #include "support/ResourceSystems.h"
 
 using namespace quorvex;
+namespace quorvex::tests::GameStateLuckyChestTest {
+
 using QuestEvent = QuestTrackingMessage::QuestEventType;
 
 namespace {
@@ -588,3 +590,5 @@ TEST_F(LuckyChestResultsTest, CardsShowTheWonPowerupsByKindAndCoinsFillTheFreeSl
     // Every card is in use by then: the third coin result has no card.
     for (const auto& description : results->_powerupDescriptions) EXPECT_NE(description->text(), "50 coins");
 }
+
+}  // namespace quorvex::tests::GameStateLuckyChestTest

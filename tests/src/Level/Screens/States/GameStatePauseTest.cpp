@@ -20,6 +20,8 @@
 #include "support/FakeInventory.h"
 
 using namespace quorvex;
+namespace quorvex::tests::GameStatePauseTest {
+
 using platform::TaskStatus;
 
 namespace {
@@ -372,3 +374,5 @@ TEST_F(PauseTest, AWeaponWithoutASpriteIsLeftOutAndHiddenPipsStayAsTheyAre) {
                                 {PowerupId::Bomb, drone, PowerupType::Active, 2, false, 1}});
     EXPECT_EQ(PipsShown(pips), (std::vector<bool>{false, true, true, false, false}));
 }
+
+}  // namespace quorvex::tests::GameStatePauseTest

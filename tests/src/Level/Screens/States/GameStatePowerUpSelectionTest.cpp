@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Data/Player/PlayerState.h"
+#include "Data/PlayerRecords/PlayerState.h"
 #include "DataSource/Storage/IStateStorage.h"
 #include "Game/GameManager/GameManager.h"
 #include "Level/Run/Gameplay/QuorvexGameplaySystem.h"
@@ -28,6 +28,8 @@
 
 using namespace quorvex;
 using namespace quorvex::offerfixtures;
+namespace quorvex::tests::GameStatePowerUpSelectionTest {
+
 using platform::TaskStatus;
 
 namespace {
@@ -611,3 +613,5 @@ TEST_F(PanelPowerUpSelectionTest, AChoiceLeftOpenEndsWithThePage) {
 }
 
 }  // namespace
+
+}  // namespace quorvex::tests::GameStatePowerUpSelectionTest

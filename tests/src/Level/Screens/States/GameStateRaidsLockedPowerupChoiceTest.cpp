@@ -22,6 +22,8 @@
 #include "support/IdleRootState.h"
 
 using namespace quorvex;
+namespace quorvex::tests::GameStateRaidsLockedPowerupChoiceTest {
+
 using platform::TaskStatus;
 
 namespace {
@@ -125,3 +127,5 @@ TEST_F(LockedChoiceFixture, CancellationDuringTheNoticeLeavesTheScreenToTheScree
     runtime.Step();
     EXPECT_EQ(screens->GetScreen<RaidsLockedPowerupChoiceScreen>(), nullptr);
 }
+
+}  // namespace quorvex::tests::GameStateRaidsLockedPowerupChoiceTest

@@ -13,6 +13,8 @@
 #include "platform/tasks/TaskCompletionSource.h"
 
 using namespace quorvex;
+namespace quorvex::tests::GameStateReviveTest {
+
 using platform::TaskStatus;
 
 namespace {
@@ -201,3 +203,5 @@ TEST_F(ReviveTest, AFailingAdvertisementHidesTheSpinnerAndEndsTheStateWithItsErr
     EXPECT_EQ(push.Status(), TaskStatus::Faulted);
     EXPECT_EQ(clicks->SubscriberCount(), 0u);
 }
+
+}  // namespace quorvex::tests::GameStateReviveTest

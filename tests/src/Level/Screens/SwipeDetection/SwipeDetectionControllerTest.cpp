@@ -10,6 +10,8 @@
 #include "platform/runtime/Runtime.h"
 
 using namespace quorvex;
+namespace quorvex::tests::SwipeDetectionControllerTest {
+
 using platform::Vector2;
 
 namespace {
@@ -107,3 +109,5 @@ TEST_F(SwipeDetectionControllerTest, DisposeStopsTheLoopAndMouseNeverSwipes) {
     EXPECT_TRUE(swipes.empty());
     EXPECT_EQ(controller.state(), SwipeDetectionController::State::Idle);
 }
+
+}  // namespace quorvex::tests::SwipeDetectionControllerTest

@@ -14,11 +14,13 @@
 #include "Data/AnyMap.h"
 
 using namespace quorvex;
+namespace quorvex::tests::AnalyticsValueTest {
+
 using AvPtr = AnalyticsValue::Ptr;
 
 namespace {
 
-struct AvWriterCase {
+struct WriterCase {
     const char* name;
     std::function<AvPtr()> make;
     std::string written;
@@ -30,7 +32,7 @@ std::string AvWrite(const AvPtr& value) {
     return text;
 }
 
-std::vector<AvWriterCase> AvWriterCases() {
+std::vector<WriterCase> WriterCases() {
     return {
         {"members through the key set", [] {
              auto value = AnalyticsValue::Make();
@@ -86,14 +88,14 @@ std::vector<AvWriterCase> AvWriterCases() {
 }  // namespace
 
 TEST(AnalyticsValue, WritesEachKindAsTheIngestionServiceReadsIt) {
-    for (const auto& c : AvWriterCases()) {
+    for (const auto& c : WriterCases()) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(AvWrite(c.make()), c.written);
     }
 }
 
 TEST(AnalyticsValue, WritingReadingAndWritingAgainGivesTheSameText) {
-    for (const auto& c : AvWriterCases()) {
+    for (const auto& c : WriterCases()) {
         SCOPED_TRACE(c.name);
         const std::string first = AvWrite(c.make());
         const AvPtr read = AnalyticsValue::Deserialize(first);
@@ -181,7 +183,7 @@ TEST(AnalyticsValue, TypedKindsReadBackTheirPayload) {
 
 namespace {
 
-struct AvReaderCase {
+struct ReaderCase {
     const char* name;
     std::string text;
     // The reread value written again, or "absent".
@@ -191,7 +193,7 @@ struct AvReaderCase {
 }  // namespace
 
 TEST(AnalyticsValueReader, IsLenientAboutCommasAndStrictAboutUnknownWordsInContainers) {
-    const std::vector<AvReaderCase> cases = {
+    const std::vector<ReaderCase> cases = {
         {"a doubled comma is skipped", "[1, 2, , 3]", "[1, 2, 3]"},
         {"a missing comma is not required", "[1 2]", "[1, 2]"},
         {"an unknown word at the top is null", "tru", "null"},
@@ -242,3 +244,5 @@ TEST(AnalyticsValueReader, TheTypedFormGivesItsValueTheNamedKinds) {
     EXPECT_THROW(AnalyticsValue::Deserialize(R"({"JsonType": "OBJECT", "DataType": "VECTOR"})"), platform::KeyNotFoundException);
     EXPECT_THROW(AnalyticsValue::Deserialize(R"("\u00g1")"), platform::FormatException);
 }
+
+}  // namespace quorvex::tests::AnalyticsValueTest

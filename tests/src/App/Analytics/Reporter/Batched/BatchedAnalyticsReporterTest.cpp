@@ -24,6 +24,8 @@
 #include "support/TempFolder.h"
 
 using namespace quorvex;
+namespace quorvex::tests::BatchedAnalyticsReporterTest {
+
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -409,3 +411,5 @@ TEST(BatchedAnalyticsReporter, AnUnreadableKeepingFileIsDroppedWithAWarningAndTh
         reporter->Dispose();
     }
 }
+
+}  // namespace quorvex::tests::BatchedAnalyticsReporterTest

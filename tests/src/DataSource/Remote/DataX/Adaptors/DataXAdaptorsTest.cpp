@@ -26,6 +26,8 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::DataXAdaptorsTest {
+
 namespace {
 
 std::shared_ptr<const IClientData> Doc(const std::string& text) { return std::make_shared<const ClientDataX>(ClientDataX::FromJson(text)); }
@@ -483,3 +485,5 @@ TEST(RowAdaptors, ABadValueOfARowTakesItsBuiltInValueAndTheOtherRowsApply) {
     EXPECT_EQ(weights.GetData("crate").rarity.common, 1.0f);
     EXPECT_EQ(weights.GetDataCollectionLength(), 1) << "a weight below nothing drops its table";
 }
+
+}  // namespace quorvex::tests::DataXAdaptorsTest

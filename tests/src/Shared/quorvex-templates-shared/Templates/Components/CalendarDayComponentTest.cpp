@@ -6,7 +6,8 @@
 #include "platform/compat/FakeClock.h"
 #include "src/Shared/quorvex-templates-shared/Templates/TemplateTestSupport.h"
 
-namespace quorvex {
+namespace quorvex::tests::CalendarDayComponentTest {
+
 namespace {
 
 using platform::DateTime;
@@ -112,4 +113,5 @@ TEST_F(CalendarDayComponentTest, ExplicitStatesAndOddDays) {
 }
 
 }  // namespace
-}  // namespace quorvex
+
+}  // namespace quorvex::tests::CalendarDayComponentTest

@@ -8,7 +8,8 @@
 #include "Shared/quorvex-templates-shared/Templates/Components/TimerComponent.h"
 #include "src/Shared/quorvex-templates-shared/Templates/TemplateTestSupport.h"
 
-namespace quorvex {
+namespace quorvex::tests::SmallComponentsTest {
+
 namespace {
 
 using testing::ComponentAt;
@@ -203,4 +204,5 @@ TEST_F(SmallComponentsTest, ATimerWithABadRemoteUnitFormatShowsItUnfilledAndKeep
 }
 
 }  // namespace
-}  // namespace quorvex
+
+}  // namespace quorvex::tests::SmallComponentsTest

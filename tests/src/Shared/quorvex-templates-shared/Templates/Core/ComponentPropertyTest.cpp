@@ -4,7 +4,8 @@
 
 #include "platform/compat/Culture.h"
 
-namespace quorvex {
+namespace quorvex::tests::ComponentPropertyTest {
+
 namespace {
 
 template <typename P>
@@ -126,4 +127,5 @@ TEST(ComponentProperty, UnresolvedReadsFailAndAModeOutOfRangeFails) {
 }
 
 }  // namespace
-}  // namespace quorvex
+
+}  // namespace quorvex::tests::ComponentPropertyTest

@@ -10,7 +10,8 @@
 #include "Shared/quorvex-templates-shared/Templates/Utils/TemplateUtils.h"
 #include "src/Shared/quorvex-templates-shared/Templates/TemplateTestSupport.h"
 
-namespace quorvex {
+namespace quorvex::tests::DynamicTemplateTest {
+
 namespace {
 
 using testing::Child;
@@ -195,4 +196,5 @@ TEST(TemplatesFieldCache, OwnPropertiesComeFirstAndARedeclaredBindingNameHidesTh
 }
 
 }  // namespace
-}  // namespace quorvex
+
+}  // namespace quorvex::tests::DynamicTemplateTest

@@ -4,7 +4,8 @@
 
 #include "platform/compat/Culture.h"
 
-namespace quorvex {
+namespace quorvex::tests::StateBagTest {
+
 namespace {
 
 struct StateBagTest : ::testing::Test {
@@ -94,4 +95,5 @@ TEST(StateBagWithoutActions, AcceptsEveryWrite) {
 }
 
 }  // namespace
-}  // namespace quorvex
+
+}  // namespace quorvex::tests::StateBagTest

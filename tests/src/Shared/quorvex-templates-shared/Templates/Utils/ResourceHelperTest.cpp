@@ -6,7 +6,8 @@
 #include "Resource/SimpleResourceItem.h"
 #include "Resource/TriggerResourceItem.h"
 
-namespace quorvex {
+namespace quorvex::tests::ResourceHelperTest {
+
 namespace {
 
 TEST(ResourceHelper, CreateResourceMakesAFixedItemOfTheKindsType) {
@@ -69,4 +70,5 @@ TEST(ResourceExtensions, OnlyAPositiveMaximumIsStillToBeRolled) {
 }
 
 }  // namespace
-}  // namespace quorvex
+
+}  // namespace quorvex::tests::ResourceHelperTest

@@ -4,7 +4,8 @@
 
 #include "platform/Exceptions.h"
 
-namespace quorvex {
+namespace quorvex::tests::TemplateUtilsTest {
+
 namespace {
 
 TEST(TemplateUtils, KeyShapes) {
@@ -87,4 +88,5 @@ TEST(TemplateUtils, AppendDataToDictionaryReplacesEqualKeys) {
 }
 
 }  // namespace
-}  // namespace quorvex
+
+}  // namespace quorvex::tests::TemplateUtilsTest

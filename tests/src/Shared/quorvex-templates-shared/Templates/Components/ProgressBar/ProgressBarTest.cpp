@@ -8,7 +8,8 @@
 #include "platform/tasks/CancellationToken.h"
 #include "Shared/quorvex-templates-shared/Templates/Components/ProgressBar/ProgressBarComponent.h"
 
-namespace quorvex {
+namespace quorvex::tests::ProgressBarTest {
+
 namespace {
 
 struct ProgressBarTest : ::testing::Test {
@@ -193,4 +194,5 @@ TEST(ProgressBarComponentTest, ResolutionShowsCurrentOfMaximumAtOnce) {
 }
 
 }  // namespace
-}  // namespace quorvex
+
+}  // namespace quorvex::tests::ProgressBarTest

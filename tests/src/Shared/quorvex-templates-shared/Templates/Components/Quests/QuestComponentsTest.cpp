@@ -5,7 +5,8 @@
 #include "platform/tasks/CancellationToken.h"
 #include "src/Shared/quorvex-templates-shared/Templates/TemplateTestSupport.h"
 
-namespace quorvex {
+namespace quorvex::tests::QuestComponentsTest {
+
 namespace {
 
 using testing::Child;
@@ -194,4 +195,5 @@ TEST_F(QuestComponentsTest, AChestOpeningPlaysInTheBackground) {
 }
 
 }  // namespace
-}  // namespace quorvex
+
+}  // namespace quorvex::tests::QuestComponentsTest

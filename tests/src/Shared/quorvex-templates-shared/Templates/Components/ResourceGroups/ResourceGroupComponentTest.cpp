@@ -6,7 +6,8 @@
 #include "Shared/quorvex-templates-shared/Templates/Utils/ResourceHelper.h"
 #include "src/Shared/quorvex-templates-shared/Templates/TemplateTestSupport.h"
 
-namespace quorvex {
+namespace quorvex::tests::ResourceGroupComponentTest {
+
 namespace {
 
 using testing::Child;
@@ -162,4 +163,5 @@ TEST_F(ResourceGroupComponentTest, CodeBuiltGroupsShowTooAndDynamicItemsHaveNoAm
 }
 
 }  // namespace
-}  // namespace quorvex
+
+}  // namespace quorvex::tests::ResourceGroupComponentTest

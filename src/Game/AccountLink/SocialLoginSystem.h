@@ -16,7 +16,7 @@
 #include "Data/Login/SocialLoginResult.h"
 #include "Data/SaveProgressFlowType.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
-#include "Game/SocialLogin/ISocialLoginSystem.h"
+#include "Game/AccountLink/ISocialLoginSystem.h"
 #include "Messages/Analytics/GameAnalytics.h"
 #include "Messages/Analytics/Reporting.h"
 #include "Messages/App/Dialog.h"

@@ -1,11 +1,11 @@
-#include "App/SocialLogin/SocialLoginRegistration.h"
+#include "App/SignInProviders/SocialLoginRegistration.h"
 
 #include "platform/kits/signin/AbsentAppleSignIn.h"
 #include "platform/kits/signin/AbsentGameCenter.h"
 #include "platform/kits/signin/StandInGamesService.h"
 #include "platform/kits/signin/StandInPlayerAuthentication.h"
 
-#include "App/SocialLogin/SocialLoginManagementService.h"
+#include "App/SignInProviders/SocialLoginManagementService.h"
 
 namespace quorvex {
 

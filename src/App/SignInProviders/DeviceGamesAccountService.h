@@ -8,7 +8,7 @@
 #include "platform/messaging/IPublisher.h"
 #include "platform/messaging/IRequestHandler.h"
 
-#include "App/SocialLogin/ISocialLoginService.h"
+#include "App/SignInProviders/ISocialLoginService.h"
 #include "Messages/App/Dialog.h"
 #include "Messages/App/Localization.h"
 #include "Messages/Social/LoginManagement.h"

@@ -1,4 +1,4 @@
-#include "App/SocialLogin/GamesServiceProvider.h"
+#include "App/SignInProviders/GamesServiceProvider.h"
 
 #include <exception>
 #include <utility>

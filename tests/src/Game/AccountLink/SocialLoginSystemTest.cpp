@@ -1,4 +1,4 @@
-#include "Game/SocialLogin/SocialLoginSystem.h"
+#include "Game/AccountLink/SocialLoginSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include "platform/runtime/Runtime.h"
 
 #include "App/CloudSave/CloudSaveSystem.h"
-#include "App/SocialLogin/SocialLoginManagementService.h"
+#include "App/SignInProviders/SocialLoginManagementService.h"
 #include "Constants/Rules.h"
 #include "DataSource/Serialization/PlayerStateSerializer.h"
 #include "Utils/Logging/GameLoggerCapture.h"
@@ -26,6 +26,8 @@
 #include "support/TempFolder.h"
 
 using namespace quorvex;
+namespace quorvex::tests::SocialLoginSystemTest {
+
 using platform::SignInStatus;
 
 namespace {
@@ -407,3 +409,5 @@ TEST_F(SocialLogin, TheSaveTransfersWithoutTheirInputsOnlyWarn) {
     EXPECT_EQ(PlayerStateSerializer::AsPlayerState(object->bytes).coins, 321);
     EXPECT_EQ(object->metadata.customMetadata.at("app_secret"), "secret");
 }
+
+}  // namespace quorvex::tests::SocialLoginSystemTest

@@ -11,7 +11,7 @@
 #include "platform/messaging/IPublisher.h"
 #include "platform/messaging/IRequestHandler.h"
 
-#include "App/SocialLogin/ISocialLoginService.h"
+#include "App/SignInProviders/ISocialLoginService.h"
 #include "Contracts/ISocialLoginManagementService.h"
 #include "Contracts/ISocialLoginManagementServiceRequests.h"
 #include "Data/Login/SocialLoginType.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "Data/Player/PlayerState.h"
+#include "Data/PlayerRecords/PlayerState.h"
 
 namespace quorvex {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Data/Player/PlayerStateGearData.h"
-#include "Data/Player/SavedDailyCaseRewardData.h"
+#include "Data/PlayerRecords/PlayerStateGearData.h"
+#include "Data/PlayerRecords/SavedDailyCaseRewardData.h"
 
 namespace quorvex {
 

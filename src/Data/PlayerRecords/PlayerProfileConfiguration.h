@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Data/Player/CountryFlag.h"
-#include "Data/Player/ProfileFrame.h"
-#include "Data/Player/ProfilePicture.h"
+#include "Data/PlayerRecords/CountryFlag.h"
+#include "Data/PlayerRecords/ProfileFrame.h"
+#include "Data/PlayerRecords/ProfilePicture.h"
 #include "platform/assets/DataAsset.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/ObjectRef.h"

@@ -1,12 +1,12 @@
-#include "App/SocialLogin/SocialLoginManagementService.h"
+#include "App/SignInProviders/SocialLoginManagementService.h"
 
 #include "platform/Exceptions.h"
 #include "platform/compat/Format.h"
 
-#include "App/SocialLogin/AccountSignInService.h"
-#include "App/SocialLogin/SocialNetworkService.h"
-#include "App/SocialLogin/DeviceGamesAccountService.h"
-#include "App/SocialLogin/GamesServiceProvider.h"
+#include "App/SignInProviders/AccountSignInService.h"
+#include "App/SignInProviders/SocialNetworkService.h"
+#include "App/SignInProviders/DeviceGamesAccountService.h"
+#include "App/SignInProviders/GamesServiceProvider.h"
 #include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {

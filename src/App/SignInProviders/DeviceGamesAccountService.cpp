@@ -1,4 +1,4 @@
-#include "App/SocialLogin/DeviceGamesAccountService.h"
+#include "App/SignInProviders/DeviceGamesAccountService.h"
 
 #include "platform/kits/KitDelivery.h"
 #include "platform/tasks/SuppressCancellationThrow.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "Data/Player/PlayerStateGearData.h"
+#include "Data/PlayerRecords/PlayerStateGearData.h"
 
 namespace quorvex {
 

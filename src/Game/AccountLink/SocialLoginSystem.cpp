@@ -1,4 +1,4 @@
-#include "Game/SocialLogin/SocialLoginSystem.h"
+#include "Game/AccountLink/SocialLoginSystem.h"
 
 #include <exception>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "Data/Player/PlayerProfileConfiguration.h"
+#include "Data/PlayerRecords/PlayerProfileConfiguration.h"
 
 #include <algorithm>
 

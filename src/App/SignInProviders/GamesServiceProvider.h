@@ -6,7 +6,7 @@
 #include "platform/kits/signin/IGamesServiceKit.h"
 #include "platform/kits/signin/IPlayerAuthenticationKit.h"
 
-#include "App/SocialLogin/ISocialLoginService.h"
+#include "App/SignInProviders/ISocialLoginService.h"
 
 namespace quorvex {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/SocialLogin/ISocialLoginService.h"
+#include "App/SignInProviders/ISocialLoginService.h"
 
 namespace quorvex {
 

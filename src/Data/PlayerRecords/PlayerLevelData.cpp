@@ -1,4 +1,4 @@
-#include "Data/Player/PlayerLevelData.h"
+#include "Data/PlayerRecords/PlayerLevelData.h"
 
 #include "platform/scene/Fields.h"
 

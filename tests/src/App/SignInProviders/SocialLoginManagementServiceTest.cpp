@@ -1,4 +1,4 @@
-#include "App/SocialLogin/SocialLoginManagementService.h"
+#include "App/SignInProviders/SocialLoginManagementService.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,13 @@
 #include "platform/kits/signin/StandInPlayerAuthentication.h"
 #include "platform/runtime/Runtime.h"
 
-#include "App/SocialLogin/GamesServiceProvider.h"
+#include "App/SignInProviders/GamesServiceProvider.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "support/FakeHandlers.h"
 
 using namespace quorvex;
+namespace quorvex::tests::SocialLoginManagementServiceTest {
+
 using platform::AuthenticationMode;
 using platform::SignInStatus;
 
@@ -265,3 +267,5 @@ TEST(SocialLoginManagementService, ARefusedPlayerAuthenticationIsAnInternalError
     EXPECT_EQ(std::get<0>(login.GetResult()), SocialLoginResult::PluginInternalError);
     EXPECT_TRUE(log.Contains("refused"));
 }
+
+}  // namespace quorvex::tests::SocialLoginManagementServiceTest

@@ -1,4 +1,4 @@
-#include "App/SocialLogin/AccountSignInService.h"
+#include "App/SignInProviders/AccountSignInService.h"
 
 #include "platform/kits/KitDelivery.h"
 #include "platform/tasks/SuppressCancellationThrow.h"

@@ -6,7 +6,7 @@
 #include "platform/kits/signin/IAppleSignInKit.h"
 #include "platform/messaging/IPublisher.h"
 
-#include "App/SocialLogin/ISocialLoginService.h"
+#include "App/SignInProviders/ISocialLoginService.h"
 #include "Messages/Social/LoginManagement.h"
 
 namespace quorvex {
