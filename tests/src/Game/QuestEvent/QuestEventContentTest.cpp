@@ -113,6 +113,7 @@ struct QcDevice final : IDeviceStateRequests {
 };
 
 struct QcParser final : IResourceParserSystem {
+    std::string UnknownGearOf(const IResourceGroup&) override { return {}; }
     std::shared_ptr<IResourceGroup> Parse(const std::string& text) override { return ResourceStringParser().Parse(text); }
 };
 

@@ -68,6 +68,7 @@ struct QeDeviceStore final : IDeviceStateRequests {
 };
 
 struct QeParser final : IResourceParserSystem {
+    std::string UnknownGearOf(const IResourceGroup&) override { return {}; }
     std::shared_ptr<IResourceGroup> Parse(const std::string& resourceString) override { return ResourceStringParser().Parse(resourceString); }
 };
 

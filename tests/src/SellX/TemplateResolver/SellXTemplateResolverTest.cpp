@@ -15,6 +15,7 @@ namespace quorvex {
 namespace {
 
 struct Parser final : IResourceParserSystem {
+    std::string UnknownGearOf(const IResourceGroup&) override { return {}; }
     std::shared_ptr<IResourceGroup> Parse(const std::string& text) override { return ResourceStringParser().Parse(text); }
 };
 
