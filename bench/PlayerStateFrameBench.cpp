@@ -72,7 +72,7 @@ void ChangesThroughTheSystem(benchmark::State& state) {
     auto services = std::make_shared<Services>();
     PlayerStateSystem system(PlayerStateSystemDependencies{
         storage, services, services, services, std::make_shared<platform::Broker<PlayerStateChangedMessage>>(),
-        std::make_shared<platform::Broker<AppLifetimeEventMessage>>(), services, nullptr, folder});
+        std::make_shared<platform::Broker<AppLifetimeEventMessage>>(), services, nullptr, folder, nullptr});
     int64_t writes = 0;
     int64_t frames = 0;
     for (auto _ : state) {

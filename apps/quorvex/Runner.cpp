@@ -30,7 +30,9 @@
 #include "platform/files/PreferenceStore.h"
 #include "platform/io/FileWriter.h"
 #include "platform/kits/KitSettings.h"
+#include "platform/kits/cloudstorage/EmbeddedCloudStorage.h"
 #include "platform/kits/cloudstorage/HttpCloudStorage.h"
+#include "platform/kits/cloudstorage/StorageRules.h"
 #include "platform/kits/signin/StandInGamesService.h"
 #include "platform/kits/signin/StandInPlayerAuthentication.h"
 #include "platform/kits/ads/StandInAdMediation.h"
@@ -575,14 +577,20 @@ void ConfigureDevice(quorvex::AppScopeConfiguration& appConfig, const platform::
     appConfig.cloudSave = {kits.cloudStorage.saveFolder, kits.cloudStorage.downloadFileName, kits.cloudStorage.appSecret};
     auto gamesService = std::make_shared<platform::StandInGamesService>(kits.gamesService);
     appConfig.gamesService = gamesService;
-    // Storage over HTTP learns who is signed in from the games service's token, so that it can
-    // hold each player to their own folder.
-    if (auto http = std::dynamic_pointer_cast<platform::HttpCloudStorage>(appConfig.cloudStorage)) {
-        std::weak_ptr<platform::StandInGamesService> signIn = gamesService;
-        http->SetCredential([signIn] {
-            const auto service = signIn.lock();
-            return service && !service->GetUserId().empty() ? service->script().authCode : std::string();
-        });
+    // Storage learns who is signed in from the games service's token, so that it can hold each
+    // player to their own folder.
+    std::weak_ptr<platform::StandInGamesService> signIn = gamesService;
+    auto credential = [signIn] {
+        const auto service = signIn.lock();
+        return service && !service->GetUserId().empty() ? service->script().authCode : std::string();
+    };
+    if (auto http = std::dynamic_pointer_cast<platform::HttpCloudStorage>(appConfig.cloudStorage)) http->SetCredential(credential);
+    // The embedded storage keeps a deployment's rules too, with the stand-in's player as its one
+    // registered user: a normal run's cloud saves pass the checks the tests hold the server to.
+    if (auto embedded = std::dynamic_pointer_cast<platform::EmbeddedCloudStorage>(appConfig.cloudStorage)) {
+        auto rules = std::make_shared<platform::StorageRules>(kits.cloudStorage.appSecret);
+        rules->AddUser(kits.gamesService.authCode, kits.gamesService.playerId);
+        embedded->Enforce(std::move(rules), credential);
     }
     appConfig.playerAuthentication = std::make_shared<platform::StandInPlayerAuthentication>(kits.playerAuthentication);
     appConfig.onAppStateEntered = [&summary, verbose](quorvex::AppManager::AppState state) {

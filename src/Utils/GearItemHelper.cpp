@@ -84,6 +84,10 @@ std::string GearItemHelper::GetBakedAssetFromGearType(GearType gearType) {
     return std::string(index >= 0 && index <= 6 ? kBakedAssets[index] : std::string_view());
 }
 
+bool GearItemHelper::IsBakedAsset(std::string_view assetId) {
+    return std::find(std::begin(kBakedAssets), std::end(kBakedAssets), assetId) != std::end(kBakedAssets);
+}
+
 std::optional<std::string> GearItemHelper::GetGearDataFromButtonName(std::string_view buttonName) {
     const auto parts = Split(buttonName, '_');
     if (parts.size() != 3) return std::nullopt;

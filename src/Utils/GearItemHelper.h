@@ -35,6 +35,8 @@ public:
     static ElementType FromStringToEnumGearElementType(std::string_view element);
     static std::string GetAssetFolderNameFromGearType(std::string_view gearType);
     static std::string GetBakedAssetFromGearType(GearType gearType);
+    // The game's own gear (the generic wear and the starter weapon), which no gear table lists.
+    static bool IsBakedAsset(std::string_view assetId);
 
     // The third part of a name of exactly three "_"-separated parts.
     static std::optional<std::string> GetGearDataFromButtonName(std::string_view buttonName);

@@ -57,7 +57,7 @@ struct ChapterProfile {
         system = std::make_shared<quorvex::PlayerStateSystem>(quorvex::PlayerStateSystemDependencies{
             storage, services, services, services, std::make_shared<platform::Broker<quorvex::PlayerStateChangedMessage>>(),
             std::make_shared<platform::Broker<quorvex::AppLifetimeEventMessage>>(), services, records,
-            platform::Runtime::Current().persistentDataFolder()});
+            platform::Runtime::Current().persistentDataFolder(), nullptr});
     }
     ~ChapterProfile() { system->Dispose(); }
 

@@ -72,7 +72,7 @@ struct TestProfile {
         quorvex::PlayerStateSystemDependencies{storage, services, services, services,
                                                std::make_shared<platform::Broker<quorvex::PlayerStateChangedMessage>>(),
                                                std::make_shared<platform::Broker<quorvex::AppLifetimeEventMessage>>(), services,
-                                               nullptr, platform::Runtime::Current().persistentDataFolder()});
+                                               nullptr, platform::Runtime::Current().persistentDataFolder(), nullptr});
     CharacterTables tables;
 
     ~TestProfile() { system->Dispose(); }

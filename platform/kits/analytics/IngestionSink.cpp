@@ -47,12 +47,34 @@ Json Parsed(const std::string& body) {
 
 LoopbackResponse Refused() { return LoopbackResponse::Of(400, "0"); }
 
+std::string TextOr(const Json& object, const char* member) {
+    auto it = object.find(member);
+    return it == object.end() ? std::string() : it->is_string() ? it->get<std::string>() : it->dump();
+}
+
+// What makes a record the same record when it comes again: its path, whose it is, its id and its
+// time. A record without an id has no key and is always taken.
+std::string KeyOf(const std::string& path, const Json& record) {
+    auto id = record.find("id");
+    if (id == record.end() || !id->is_string()) return {};
+    const Json* properties = PropertiesOf(record);
+    const Json& owner = path == "track" && properties ? *properties : record;
+    const char* who = path == "track" ? "distinct_id" : "$distinct_id";
+    const char* when = path == "track" ? "time" : "$time";
+    return path + '\n' + TextOr(owner, who) + '\n' + id->get<std::string>() + '\n' + TextOr(owner, when);
+}
+
 }  // namespace
 
 void IngestionSink::AcceptOnly(std::set<std::string> projectTokens, std::string integrationToken) {
     std::lock_guard<std::mutex> lock(_mutex);
     _projectTokens = std::move(projectTokens);
     _integrationToken = std::move(integrationToken);
+}
+
+void IngestionSink::HoldAnswers(std::chrono::milliseconds hold) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _hold = hold;
 }
 
 IngestionSink::IngestionSink(std::filesystem::path file, std::chrono::seconds lifetime)
@@ -102,7 +124,15 @@ LoopbackResponse IngestionSink::Take(const std::string& path, const std::string&
         return Refused();
     }
     std::ofstream out(_file, std::ios::app | std::ios::binary);
-    for (auto& record : taken) {
+    for (size_t i = 0; i < taken.size(); ++i) {
+        auto& record = taken[i];
+        if (record.path != "integration") {
+            const std::string key = KeyOf(record.path, parsed[i]);
+            if (!key.empty() && !Remember(key)) {
+                ++_counts.repeated;
+                continue;
+            }
+        }
         if (record.path == "track") ++_counts.track;
         else if (record.path == "engage") ++_counts.engage;
         else ++_counts.integration;
@@ -110,7 +140,19 @@ LoopbackResponse IngestionSink::Take(const std::string& path, const std::string&
         _records.push_back(std::move(record));
         if (_records.size() > keptRecords) _records.pop_front();
     }
-    return LoopbackResponse::Of(200, "1");
+    LoopbackResponse accepted = LoopbackResponse::Of(200, "1");
+    accepted.stall = _hold;
+    return accepted;
+}
+
+bool IngestionSink::Remember(const std::string& key) {
+    if (!_keys.insert(key).second) return false;
+    _keyOrder.push_back(key);
+    if (_keyOrder.size() > rememberedKeys) {
+        _keys.erase(_keyOrder.front());
+        _keyOrder.pop_front();
+    }
+    return true;
 }
 
 IngestionSink::Counts IngestionSink::counts() const {

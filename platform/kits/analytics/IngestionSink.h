@@ -7,6 +7,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/web/LoopbackServer.h"
@@ -16,7 +17,8 @@ namespace platform {
 // The embedded analytics ingestion service: a loopback server that takes batches of event records
 // on "/track/" and of profile records on "/engage/" (both with "?ip=1"), and the one-time
 // integration object on "/track/", answers "1" for what it accepts and "0" with status 400 for
-// what it does not, and appends every accepted record to a file, one JSON line each. See
+// what it does not, and appends every accepted record to a file, one JSON line each; a record sent
+// again under its id is taken once. See
 // docs/web-services.md.
 class IngestionSink {
 public:
@@ -25,6 +27,8 @@ public:
         size_t engage = 0;
         size_t integration = 0;
         size_t refused = 0;
+        // Records of accepted batches dropped as already taken (same path, identity, id and time).
+        size_t repeated = 0;
     };
     struct Record {
         std::string path;  // "track", "engage" or "integration"
@@ -35,12 +39,19 @@ public:
     static constexpr size_t maxRequestBytes = 1u << 20;
     // Records() gives the newest this many; the file keeps them all.
     static constexpr size_t keptRecords = 2000;
+    // A client that could not hear the answer sends a batch again: a record whose key is among the
+    // newest this many taken is answered as accepted and not taken twice.
+    static constexpr size_t rememberedKeys = 20000;
 
     explicit IngestionSink(std::filesystem::path file, std::chrono::seconds lifetime = std::chrono::hours(6));
 
     // From now on a record counts only with one of these project tokens, and the integration
     // object only with the integration token naming one of them. Until set, any token counts.
     void AcceptOnly(std::set<std::string> projectTokens, std::string integrationToken);
+
+    // Takes the records at once but holds each answer back this long: a client that gives up
+    // meanwhile never hears that its batch arrived.
+    void HoldAnswers(std::chrono::milliseconds hold);
 
     // "http://127.0.0.1:<port>/": the root the endpoint paths follow.
     std::string root() const { return _server.address() + "/"; }
@@ -52,13 +63,18 @@ public:
 private:
     LoopbackResponse Take(const std::string& path, const std::string& body);
     bool IsProject(const std::string& token) const;
+    // False when the key was taken already; otherwise remembers it, forgetting the oldest.
+    bool Remember(const std::string& key);
 
     std::filesystem::path _file;
     mutable std::mutex _mutex;
     Counts _counts;
     std::deque<Record> _records;
+    std::unordered_set<std::string> _keys;
+    std::deque<std::string> _keyOrder;
     std::set<std::string> _projectTokens;
     std::string _integrationToken;
+    std::chrono::milliseconds _hold{0};
     LoopbackServer _server;
 };
 

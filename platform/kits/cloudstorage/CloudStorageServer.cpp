@@ -21,11 +21,9 @@ LoopbackResponse Failure(int status, const std::string& message) {
     return response;
 }
 
-constexpr const char* secretKey = "app_secret";
-
 void AddMetadata(LoopbackResponse& response, const StorageMetadata& metadata) {
     auto visible = metadata.customMetadata;
-    visible.erase(secretKey);
+    StorageRules::HideSecret(visible);
     response.WithHeader(HttpCloudStorage::metadataHeader, UrlEncoding::Encode(Json(visible).dump()));
     response.WithHeader("X-Object-Size", std::to_string(metadata.size));
 }
@@ -44,28 +42,16 @@ std::string ObjectName(const LoopbackRequest& request) {
 
 }  // namespace
 
-void CloudStorageServer::AddUser(std::string token, std::string uid) {
-    std::lock_guard lock(_mutex);
-    _users[std::move(token)] = std::move(uid);
-}
-
 std::optional<LoopbackResponse> CloudStorageServer::Refusal(const LoopbackRequest& request, const std::string& path) {
-    std::lock_guard lock(_mutex);
-    if (_users.empty()) return std::nullopt;
     const std::string authorization = request.Header("Authorization").value_or("");
     const std::string prefix = "Bearer ";
-    const auto user = authorization.starts_with(prefix) ? _users.find(authorization.substr(prefix.size())) : _users.end();
-    if (user == _users.end()) return Failure(401, "Sign-in required");
-    // The user's folder is the name's second part: "<folder>/<uid>" and everything below it.
-    const size_t folderEnd = path.find('/');
-    const size_t ownerEnd = folderEnd == std::string::npos ? std::string::npos : path.find('/', folderEnd + 1);
-    const std::string owner = folderEnd == std::string::npos ? std::string() : path.substr(folderEnd + 1, ownerEnd - folderEnd - 1);
-    if (owner != user->second) return Failure(403, "Permission denied");
+    const auto refused = _rules.Access(authorization.starts_with(prefix) ? authorization.substr(prefix.size()) : std::string(), path);
+    if (refused) return Failure(refused->status, refused->message);
     return std::nullopt;
 }
 
 CloudStorageServer::CloudStorageServer(std::filesystem::path folder, std::string appSecret, size_t maxObjectBytes)
-    : _appSecret(std::move(appSecret)), _store(std::move(folder)) {
+    : _rules(std::move(appSecret)), _store(std::move(folder)) {
     _server.SetLimits(maxObjectBytes, 64);
     _server.Route("PUT", "/o/*", [this](const LoopbackRequest& r) {
         std::string path;
@@ -86,8 +72,7 @@ CloudStorageServer::CloudStorageServer(std::filesystem::path folder, std::string
             return Failure(400, std::string("Malformed metadata: ") + e.what());
         }
         if (auto refused = Refusal(r, path)) return *refused;
-        if (!_appSecret.empty() && (!custom.contains(secretKey) || custom[secretKey] != _appSecret))
-            return Failure(403, "Permission denied");
+        if (auto refused = _rules.Upload(custom)) return Failure(refused->status, refused->message);
         try {
             auto metadata = _store.Put(path, std::vector<uint8_t>(r.body.begin(), r.body.end()), custom);
             auto response = LoopbackResponse::Of(200, Json{{"size", metadata.size}}.dump());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/kits/cloudstorage/ObjectStore.h"
+#include "platform/kits/cloudstorage/StorageRules.h"
 #include "platform/web/LoopbackServer.h"
 
 namespace platform {
@@ -15,10 +16,7 @@ namespace platform {
 // Object storage on a loopback port, over a folder, with the rules a deployment would set
 // (docs/web-services.md): an object's name is checked before it is decoded and after, so no
 // encoded "/", "\\" or "." part leaves the bucket's folder; an upload above maxObjectBytes is
-// refused; with an app secret set, an upload must carry it as its "app_secret" metadata; and the
-// secret is never handed back. Once users are known, every request must carry the token of one
-// ("Authorization: Bearer <token>") and names only objects in that user's folder: "<folder>/<uid>"
-// and below it.
+// refused; and StorageRules, the token coming as "Authorization: Bearer <token>".
 class CloudStorageServer {
 public:
     static constexpr size_t defaultMaxObjectBytes = 8u << 20;
@@ -30,15 +28,13 @@ public:
     LoopbackServer& server() { return _server; }
     ObjectStore& store() { return _store; }
     // The sign-in's part: the user a token stands for.
-    void AddUser(std::string token, std::string uid);
+    void AddUser(std::string token, std::string uid) { _rules.AddUser(std::move(token), std::move(uid)); }
 
 private:
     // Empty when the request may touch the object; the refusal's status otherwise.
     std::optional<LoopbackResponse> Refusal(const LoopbackRequest& request, const std::string& path);
 
-    std::string _appSecret;
-    std::mutex _mutex;
-    std::map<std::string, std::string> _users;  // token -> uid
+    StorageRules _rules;
     ObjectStore _store;
     LoopbackServer _server;
 };

@@ -31,15 +31,31 @@ std::optional<EmbeddedCloudStorage::Failure> EmbeddedCloudStorage::TakeFailure(O
     return std::nullopt;
 }
 
+void EmbeddedCloudStorage::Enforce(std::shared_ptr<const StorageRules> rules, std::function<std::string()> credential) {
+    _rules = std::move(rules);
+    _credential = std::move(credential);
+}
+
+std::optional<EmbeddedCloudStorage::Failure> EmbeddedCloudStorage::Check(Operation operation, const std::string& path,
+                                                                        const std::map<std::string, std::string>* upload) {
+    if (auto failure = TakeFailure(operation, path)) return failure;
+    if (!_rules) return std::nullopt;
+    auto refused = _rules->Access(_credential ? _credential() : std::string(), path);
+    if (!refused && upload) refused = _rules->Upload(*upload);
+    if (refused) return Failure{operation, StorageErrorCode::Unknown, refused->message};
+    return std::nullopt;
+}
+
 Task<StorageMetadata> EmbeddedCloudStorage::PutBytes(std::string path, std::vector<uint8_t> bytes,
                                                      std::map<std::string, std::string> customMetadata) {
     path = ObjectPath::Validate(path);
-    auto failure = TakeFailure(Operation::Put, path);
+    auto failure = Check(Operation::Put, path, &customMetadata);
     std::optional<StorageMetadata> stored;
     std::exception_ptr error;
     if (!failure) {
         try {
             stored = _store->Put(path, bytes, customMetadata);
+            if (_rules) StorageRules::HideSecret(stored->customMetadata);
         } catch (...) {
             error = std::current_exception();
         }
@@ -53,7 +69,7 @@ Task<StorageMetadata> EmbeddedCloudStorage::PutBytes(std::string path, std::vect
 
 Task<std::vector<uint8_t>> EmbeddedCloudStorage::GetBytes(std::string path, CancellationToken token) {
     path = ObjectPath::Validate(path);
-    auto failure = TakeFailure(Operation::Get, path);
+    auto failure = Check(Operation::Get, path, nullptr);
     auto store = _store;
     auto answer = KitDelivery::Later(_latencyFrames, [failure, store, path, token]() -> std::vector<uint8_t> {
         token.ThrowIfCancellationRequested();
@@ -67,12 +83,14 @@ Task<std::vector<uint8_t>> EmbeddedCloudStorage::GetBytes(std::string path, Canc
 
 Task<StorageMetadata> EmbeddedCloudStorage::GetMetadata(std::string path) {
     path = ObjectPath::Validate(path);
-    auto failure = TakeFailure(Operation::Metadata, path);
+    auto failure = Check(Operation::Metadata, path, nullptr);
     auto store = _store;
-    return KitDelivery::Later(_latencyFrames, [failure, store, path]() -> StorageMetadata {
+    const bool hidesSecret = _rules != nullptr;
+    return KitDelivery::Later(_latencyFrames, [failure, store, path, hidesSecret]() -> StorageMetadata {
         if (failure) throw StorageException(failure->code, failure->message);
         auto metadata = store->Metadata(path);
         if (!metadata) throw NotFound(path);
+        if (hidesSecret) StorageRules::HideSecret(metadata->customMetadata);
         return *metadata;
     });
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,11 +11,13 @@
 #include "platform/kits/cloudstorage/ICloudStorage.h"
 #include "platform/kits/cloudstorage/ObjectStore.h"
 #include "platform/kits/cloudstorage/StorageException.h"
+#include "platform/kits/cloudstorage/StorageRules.h"
 
 namespace platform {
 
 // Storage on the device, in a folder. Answers arrive a few frames after the call; tests script
-// failures and read back every call.
+// failures and read back every call. Given rules, it keeps them as the loopback server does, the
+// caller's token coming from the credential.
 class EmbeddedCloudStorage final : public ICloudStorage {
 public:
     enum class Operation : uint8_t { Put, Get, Metadata };
@@ -31,6 +34,8 @@ public:
     Task<std::vector<uint8_t>> GetBytes(std::string path, CancellationToken token) override;
     Task<StorageMetadata> GetMetadata(std::string path) override;
 
+    void Enforce(std::shared_ptr<const StorageRules> rules, std::function<std::string()> credential);
+
     // The next call of that operation fails with this code and text.
     void FailNext(Operation operation, StorageErrorCode code, std::string message);
     const std::vector<Call>& calls() const { return _calls; }
@@ -43,11 +48,15 @@ private:
         std::string message;
     };
     std::optional<Failure> TakeFailure(Operation operation, const std::string& path);
+    // A scripted failure first, then a refusal of the rules.
+    std::optional<Failure> Check(Operation operation, const std::string& path, const std::map<std::string, std::string>* upload);
 
     std::shared_ptr<ObjectStore> _store;
     int32_t _latencyFrames;
     std::deque<Failure> _failures;
     std::vector<Call> _calls;
+    std::shared_ptr<const StorageRules> _rules;
+    std::function<std::string()> _credential;
 };
 
 }  // namespace platform

@@ -362,9 +362,13 @@ void GearAssetsSystem::GetGearAndAddToPlayerState(const GearResourceItem& gearRe
     if (!IsAcceptedAssetId(assetId)) return;
     std::string gearType;
     try {
-        gearType = _gearDataSource->GetData(assetId).gearType;
+        if (!GearItemHelper::IsBakedAsset(assetId)) gearType = _gearDataSource->GetData(assetId).gearType;
     } catch (const platform::Exception& error) {
-        LogMissingGearData(assetId, error);
+        // Every reward's gear comes this way: one the gear data does not know could never be shown,
+        // worn or merged, so it is not granted at all.
+        GameLogger::LogError("[GearAssetsSystem] The reward's gear " + assetId + " (" + source +
+                             ") is not in the gear data: it is not granted. " + error.Message());
+        return;
     }
     // Read before the new record is stored: whether this model was owned already, and how often.
     const auto before = _playerStateSystem->GetGearData();

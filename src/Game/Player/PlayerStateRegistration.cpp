@@ -49,6 +49,7 @@ std::shared_ptr<PlayerStateSystem> MakePlayerStateSystem(IObjectResolver& resolv
         timeSystem,
         resolver.TryResolve<IDataCollectionSource<int32_t, ChapterData>>(),
         platform::Runtime::Current().persistentDataFolder(),
+        resolver.TryResolve<IDataCollectionSource<std::string, GearData>>(),
     };
     PlayerStateSystemPublishers publishers{
         resolver.Resolve<Publisher<TutorialStepCompleteMessage>>(),

@@ -14,6 +14,7 @@
 #include "Game/Player/Handlers/PlayerStateStoreHandlers.h"
 #include "Game/Player/Handlers/PlayerStateTrialHandlers.h"
 #include "Utils/DateTimeExtension.h"
+#include "Utils/GearItemHelper.h"
 #include "Utils/Logging/GameLogger.h"
 #include "Utils/TaskExtensions.h"
 #include "platform/Exceptions.h"
@@ -311,6 +312,20 @@ int32_t PlayerStateSystem::GetCurrentLiveChapter() { return _chapters->GetCurren
 void PlayerStateSystem::TryMoveToNextChapter(int32_t totalChapters) { _chapters->TryMoveToNextChapter(totalChapters); }
 
 std::vector<PlayerStateGearData> PlayerStateSystem::GetGearData() { return _gear->GetGearData(); }
+
+bool PlayerStateSystem::IsUnknownGear(const std::string& gearAssetId) {
+    auto& gearData = _deps.gearDataSource;
+    if (!gearData || !gearData->IsAvailable() || GearItemHelper::IsBakedAsset(gearAssetId)) return false;
+    try {
+        (void)gearData->GetData(gearAssetId);
+        return false;
+    } catch (const platform::Exception&) {
+    }
+    if (_toldUnknownGear.insert(gearAssetId).second)
+        GameLogger::LogError("[PlayerStateSystem] The profile's gear " + gearAssetId +
+                             " is not in the gear data: its records are kept, neither shown nor worn");
+    return true;
+}
 
 PlayerStateGearData PlayerStateSystem::GetSpecificGear(const std::string& id) { return _gear->GetSpecificGear(id); }
 

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <vector>
 #include <string>
 
 #include "Contracts/ISellXStorage.h"
 #include "Data/RemoteX/ChapterData.h"
+#include "Data/Gear/GearData.h"
 #include "DataSource/IDataCollectionSource.h"
 #include "Data/PlayerRecords/PlayerState.h"
 #include "DataSource/Storage/IStateStorage.h"
@@ -54,6 +56,8 @@ struct PlayerStateSystemDependencies {
     std::shared_ptr<IDataCollectionSource<int32_t, ChapterData>> chapterDataSource;
     // Where the saved profile is read back for the cloud upload.
     std::filesystem::path persistentDataFolder;
+    // May be absent, or not loaded yet: every gear model then counts as known.
+    std::shared_ptr<IDataCollectionSource<std::string, GearData>> gearDataSource;
 };
 
 // What the operations on the record's parts announce; an absent one publishes to nobody.
@@ -204,6 +208,7 @@ public:
 
     // The record for the request handlers of its parts, which mark it changed after editing.
     PlayerState& MutableState() override { return _state; }
+    bool IsUnknownGear(const std::string& gearAssetId) override;
     void MarkDirty() override;
     // Marks the record when it moves either index.
     void ClampChapterIndexesToPlayableRange() override;
@@ -227,6 +232,7 @@ private:
     platform::Task<> AutoFlushToBackend(platform::CancellationToken token);
 
     PlayerStateSystemDependencies _deps;
+    std::set<std::string> _toldUnknownGear;
     std::unique_ptr<PlayerStateChapterHandlers> _chapters;
     std::unique_ptr<PlayerStateGearHandlers> _gear;
     std::unique_ptr<PlayerStateProfileHandlers> _profile;

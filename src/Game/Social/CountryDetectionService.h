@@ -28,8 +28,9 @@ struct GeolocationSettings {
     uint64_t maxAnswerBytes = 64u << 10;
 };
 
-// Finds the player's country from the device's public address. Never throws and writes no log:
-// every outcome is a result, and every failure carries the fallback country.
+// Finds the player's country from the device's public address. Never throws: every outcome is a
+// result, and every failure carries the fallback country. Only an answer whose values it cannot
+// use is logged, once a run: a failed request is the caller's to report.
 class CountryDetectionService {
 public:
     static void Configure(GeolocationSettings settings);

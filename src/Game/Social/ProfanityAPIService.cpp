@@ -32,11 +32,26 @@ ProfanityCheckResult Unexpected(const std::string& message) {
     return {false, false, text};
 }
 
+std::atomic<bool>& UnreadableLogged() {
+    static std::atomic<bool> logged{false};
+    return logged;
+}
+
+// A good answer without a verdict is no verdict: the check fails as if the service were down. The
+// line says why once a run and repeats nothing of the answer, which may echo the player's text.
+ProfanityCheckResult Unreadable(const std::string& why) {
+    if (!UnreadableLogged().exchange(true))
+        Log::Warning("[ProfanityAPIService] The profanity answer was not read (" + why +
+                     "); the check fails, so a name waits for a readable answer");
+    return {false, false, "Unreadable answer: " + why};
+}
+
 }  // namespace
 
 void ProfanityAPIService::Configure(ProfanitySettings settings) {
     Stored() = std::move(settings);
     LocalOnlyLogged() = false;
+    UnreadableLogged() = false;
 }
 
 const ProfanitySettings& ProfanityAPIService::Settings() { return Stored(); }
@@ -66,13 +81,19 @@ Task<ProfanityCheckResult> ProfanityAPIService::CheckTextAsync(std::string text,
         // The answer is not logged: it is the service's to word, and may echo the player's text.
         Log::Info("[ProfanityAPIService] Profanity API answered " + std::to_string(request.bodyBytes().size()) + " bytes");
         bool isProfanity = false;
+        std::string why;
         try {
             const auto json = platform::Json::Parse(request.bodyText());
-            if (!json.is_object()) throw std::invalid_argument("the answer is not a JSON object");
-            if (auto it = json.find("isProfanity"); it != json.end() && !it->is_null()) isProfanity = it->get<bool>();
-        } catch (const std::exception& error) {
-            co_return Unexpected(error.what());
+            if (!json.is_object()) {
+                why = std::string("the answer is a JSON ") + json.type_name() + ", not an object";
+            } else if (auto it = json.find("isProfanity"); it != json.end() && !it->is_null()) {
+                if (it->is_boolean()) isProfanity = it->get<bool>();
+                else why = std::string("isProfanity is a ") + it->type_name() + ", not true or false";
+            }
+        } catch (const std::exception&) {
+            why = "the answer is not JSON";
         }
+        if (!why.empty()) co_return Unreadable(why);
         co_return ProfanityCheckResult{true, isProfanity, std::nullopt};
     } catch (const platform::OperationCanceledException&) {
         Log::Info("[ProfanityAPIService] Request was cancelled");

@@ -98,7 +98,7 @@ std::shared_ptr<IResourceGroup> StoreSystem::PrepareResources(const std::string&
         auto group = _deps.converter->ConvertAndSquash(_deps.parser->Parse(resourceString));
         if (group && !group->Items().empty()) {
             // A gear the gear data does not know could be granted but never shown or used.
-            const std::string unknown = UnknownGearOf(*group);
+            const std::string unknown = _deps.parser->UnknownGearOf(*group);
             if (unknown.empty()) return group;
             fault = "names the unknown gear " + unknown;
         } else {
@@ -109,20 +109,6 @@ std::shared_ptr<IResourceGroup> StoreSystem::PrepareResources(const std::string&
     }
     ReportTextOnce(purpose, resourceString, fault);
     return nullptr;
-}
-
-std::string StoreSystem::UnknownGearOf(const IResourceGroup& group) const {
-    if (!_deps.gearData) return {};
-    for (const auto& item : group.Items()) {
-        const auto gear = std::dynamic_pointer_cast<GearResourceItem>(item);
-        if (!gear) continue;
-        try {
-            (void)_deps.gearData->GetData(gear->AssetId);
-        } catch (const platform::KeyNotFoundException&) {
-            return gear->AssetId;
-        }
-    }
-    return {};
 }
 
 void StoreSystem::ReportTextOnce(const std::string& purpose, const std::string& resourceString, const std::string& fault) {

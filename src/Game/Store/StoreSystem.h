@@ -123,8 +123,6 @@ private:
     // The data case shown by a paid slot; the slot's own number when no order is stored.
     int32_t DataCaseOfSlot(int32_t caseIndex, bool logMissingOrder);
     std::shared_ptr<IResourceItem> FirstConvertedItem(const std::string& resourceString, const std::string& purpose);
-    // The asset id of the first gear of the group that the gear data does not know; empty when none.
-    std::string UnknownGearOf(const IResourceGroup& group) const;
     void ReportTextOnce(const std::string& purpose, const std::string& resourceString, const std::string& fault);
     // Null, logged, for a cost text that does not read or asks less than nothing.
     std::shared_ptr<IResourceItem> DailyCaseCost(const std::string& costText);

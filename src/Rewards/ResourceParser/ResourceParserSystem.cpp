@@ -31,6 +31,22 @@ std::shared_ptr<IResourceGroup> ResourceParserSystem::Parse(const std::string& r
     return group;
 }
 
+std::string ResourceParserSystem::UnknownGearOf(const IResourceGroup& group) {
+    for (const auto& item : group.Items()) {
+        const auto* gear = dynamic_cast<const GearResourceItem*>(item.get());
+        if (!gear || GearItemHelper::IsBakedAsset(gear->AssetId)) continue;
+        try {
+            (void)_gearDataSource->GetData(gear->AssetId);
+        } catch (const platform::Exception&) {
+            return gear->AssetId;
+        }
+    }
+    for (const auto& child : group.ChildGroups())
+        if (child)
+            if (std::string unknown = UnknownGearOf(*child); !unknown.empty()) return unknown;
+    return {};
+}
+
 std::shared_ptr<IResourceGroup> ResourceParserSystem::ProcessGearResource(const std::shared_ptr<IResourceGroup>& group) {
     if (!group) return group;
     if (dynamic_cast<GearResourceGroup*>(group.get()) && !group->Items().empty()) {

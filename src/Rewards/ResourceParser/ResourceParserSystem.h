@@ -41,6 +41,7 @@ public:
                          std::shared_ptr<RandomDistributionSource> randomDistributionData, std::shared_ptr<IRandomSource> random);
 
     std::shared_ptr<IResourceGroup> Parse(const std::string& resourceString) override;
+    std::string UnknownGearOf(const IResourceGroup& group) override;
 
     // An empty asset list raises ArgumentOutOfRangeException.
     WeightedGear GenerateWeightedGear(const GearWeightsData& weights);

@@ -10,6 +10,7 @@
 #include "Contracts/IResourceHudScreen.h"
 #include "Data/Presentation/ICompleteHandle.h"
 #include "Data/Presentation/RewardPresentationDataBase.h"
+#include "Utils/Logging/GameLogger.h"
 #include "Utils/TaskExtensions.h"
 
 namespace quorvex {
@@ -58,6 +59,24 @@ platform::Task<ISellXPurchaseService::PurchaseResult> SellXPurchaseService::Exec
     analytics["placement"] = placement;
     analytics["popup template name"] = templateId;
 
+    // The reward is built before the price is taken: an offer whose reward cannot be granted whole
+    // costs nothing.
+    std::shared_ptr<IResourceGroup> parsed;
+    std::string fault;
+    try {
+        parsed = Need(d.resourceParserSystem, "resource parser").Parse(resourceString);
+        const std::string unknown = parsed ? d.resourceParserSystem->UnknownGearOf(*parsed) : std::string();
+        if (!parsed) fault = "holds nothing";
+        else if (!unknown.empty()) fault = "names the unknown gear " + unknown;
+    } catch (const platform::Exception& error) {
+        fault = "does not read: " + error.Message();
+    }
+    if (!fault.empty()) {
+        GameLogger::LogError("[SellXPurchaseService] The offer " + templateId + " (" + sku + ") is not sold: its reward \"" + resourceString +
+                             "\" " + fault);
+        co_return PurchaseResult{false, false};
+    }
+
     PurchaseProductTaskRequest purchase{ProductData::FromResourceString(sku, resourceString), "sellx offer", cancellationToken, analytics};
     auto purchasing = Need(d.purchaseProductHandler, "store").Invoke(purchase).PurchaseTask;
     std::shared_ptr<PurchaseServicePurchaseResult> result = co_await purchasing;
@@ -70,7 +89,6 @@ platform::Task<ISellXPurchaseService::PurchaseResult> SellXPurchaseService::Exec
         co_return PurchaseResult{false, false};
     }
 
-    auto parsed = Need(d.resourceParserSystem, "resource parser").Parse(resourceString);
     auto converted = Need(d.squashConvertHandler, "resource conversion").Invoke(ResourceSquashConvertRequest{parsed}).resources;
     auto dispensed = Need(d.resourceDispenser, "resource dispenser")
                          .Invoke(ResourceDispenseRequest{parsed, true, sku == "FREE" ? "free purchase" : "purchase"});

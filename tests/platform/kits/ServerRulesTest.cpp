@@ -11,8 +11,10 @@
 #include "platform/kits/analytics/IngestionSink.h"
 #include "platform/kits/clouddb/CloudDatabaseServer.h"
 #include "platform/kits/cloudstorage/CloudStorageServer.h"
+#include "platform/kits/cloudstorage/EmbeddedCloudStorage.h"
 #include "platform/kits/cloudstorage/HttpCloudStorage.h"
 #include "platform/kits/cloudstorage/StorageException.h"
+#include "platform/kits/cloudstorage/StorageRules.h"
 #include "platform/log/LogCapture.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/web/WebRequest.h"
@@ -135,19 +137,29 @@ TEST_F(ServerRules, TheStorageChecksTheSecretNeverHandsItBackAndKeepsNamesInTheB
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "escape"));
 }
 
+// The loopback server and the embedded storage the runner plays on keep the same rules.
 TEST_F(ServerRules, TheStorageLetsASignedInUserReadAndWriteOnlyItsOwnFolder) {
     CloudStorageServer server(folder.Path() / "bucket", "s3cret", 1024);
     server.AddUser("token-a", "g-a");
     server.AddUser("token-b", "g-b");
+    auto rules = std::make_shared<StorageRules>("s3cret");
+    rules->AddUser("token-a", "g-a");
+    rules->AddUser("token-b", "g-b");
     // The game's own client, each with the credential it holds.
-    const auto client = [&](std::string token) {
+    const auto overHttp = [&](std::string token) -> std::shared_ptr<ICloudStorage> {
         auto storage = std::make_shared<HttpCloudStorage>(server.address());
         if (!token.empty()) storage->SetCredential([token] { return token; });
         return storage;
     };
+    const auto embedded = [&](std::string token) -> std::shared_ptr<ICloudStorage> {
+        auto storage = std::make_shared<EmbeddedCloudStorage>(folder.Path() / "device");
+        storage->Enforce(rules, [token] { return token; });
+        return storage;
+    };
     const std::map<std::string, std::string> secret{{"app_secret", "s3cret"}};
-    const auto put = [&](HttpCloudStorage& storage, const std::string& path, const std::string& text) {
-        auto task = storage.PutBytes(path, std::vector<uint8_t>(text.begin(), text.end()), secret);
+    const auto put = [&](ICloudStorage& storage, const std::string& path, const std::string& text,
+                         const std::map<std::string, std::string>& metadata) {
+        auto task = storage.PutBytes(path, std::vector<uint8_t>(text.begin(), text.end()), metadata);
         EXPECT_TRUE(testsupport::StepUntil(runtime, [&] { return task.IsCompleted(); }));
         try {
             task.GetResult();
@@ -156,7 +168,7 @@ TEST_F(ServerRules, TheStorageLetsASignedInUserReadAndWriteOnlyItsOwnFolder) {
             return e.Message();
         }
     };
-    const auto get = [&](HttpCloudStorage& storage, const std::string& path) {
+    const auto get = [&](ICloudStorage& storage, const std::string& path) {
         auto task = storage.GetBytes(path, CancellationToken::None());
         EXPECT_TRUE(testsupport::StepUntil(runtime, [&] { return task.IsCompleted(); }));
         try {
@@ -166,34 +178,46 @@ TEST_F(ServerRules, TheStorageLetsASignedInUserReadAndWriteOnlyItsOwnFolder) {
             return e.Message();
         }
     };
-    auto a = client("token-a");
-    auto b = client("token-b");
-    ASSERT_EQ(put(*a, "FileSavesV2/g-a", "save of a"), "stored");
-    ASSERT_EQ(put(*b, "FileSavesV2/g-b", "save of b"), "stored");
-    EXPECT_EQ(get(*a, "FileSavesV2/g-a"), "save of a");
+    for (const bool http : {true, false}) {
+        SCOPED_TRACE(http ? "the loopback server" : "the embedded storage");
+        const auto client = [&](std::string token) { return http ? overHttp(token) : embedded(token); };
+        auto a = client("token-a");
+        auto b = client("token-b");
+        ASSERT_EQ(put(*a, "FileSavesV2/g-a", "save of a", secret), "stored");
+        ASSERT_EQ(put(*b, "FileSavesV2/g-b", "save of b", secret), "stored");
+        EXPECT_EQ(get(*a, "FileSavesV2/g-a"), "save of a");
 
-    auto anonymous = client("");
-    auto forged = client("token-z");
-    struct Attempt {
-        const char* what;
-        std::string answer;
-        const char* expected;
-    };
-    const Attempt attempts[] = {
-        {"reading another's save", get(*a, "FileSavesV2/g-b"), "Permission denied"},
-        {"overwriting another's save", put(*a, "FileSavesV2/g-b", "forged"), "Permission denied"},
-        {"a folder whose name starts with one's own", put(*a, "FileSavesV2/g-a-2", "x"), "Permission denied"},
-        {"below another's folder", put(*a, "FileSavesV2/g-b/extra", "x"), "Permission denied"},
-        {"the save folder itself", put(*a, "FileSavesV2", "x"), "Permission denied"},
-        {"no credential", get(*anonymous, "FileSavesV2/g-a"), "Sign-in required"},
-        {"no credential writing", put(*anonymous, "FileSavesV2/g-a", "forged"), "Sign-in required"},
-        {"an unknown token", put(*forged, "FileSavesV2/g-a", "forged"), "Sign-in required"},
-    };
-    for (const Attempt& attempt : attempts) EXPECT_EQ(attempt.answer, attempt.expected) << attempt.what;
+        auto anonymous = client("");
+        auto forged = client("token-z");
+        struct Attempt {
+            const char* what;
+            std::string answer;
+            const char* expected;
+        };
+        const Attempt attempts[] = {
+            {"reading another's save", get(*a, "FileSavesV2/g-b"), "Permission denied"},
+            {"overwriting another's save", put(*a, "FileSavesV2/g-b", "forged", secret), "Permission denied"},
+            {"a folder whose name starts with one's own", put(*a, "FileSavesV2/g-a-2", "x", secret), "Permission denied"},
+            {"below another's folder", put(*a, "FileSavesV2/g-b/extra", "x", secret), "Permission denied"},
+            {"the save folder itself", put(*a, "FileSavesV2", "x", secret), "Permission denied"},
+            {"one's own save without the secret", put(*a, "FileSavesV2/g-a", "forged", {}), "Permission denied"},
+            {"one's own save with a wrong secret", put(*a, "FileSavesV2/g-a", "forged", {{"app_secret", "guess"}}), "Permission denied"},
+            {"no credential", get(*anonymous, "FileSavesV2/g-a"), "Sign-in required"},
+            {"no credential writing", put(*anonymous, "FileSavesV2/g-a", "forged", secret), "Sign-in required"},
+            {"an unknown token", put(*forged, "FileSavesV2/g-a", "forged", secret), "Sign-in required"},
+        };
+        for (const Attempt& attempt : attempts) EXPECT_EQ(attempt.answer, attempt.expected) << attempt.what;
+        EXPECT_EQ(get(*b, "FileSavesV2/g-b"), "save of b");
+        EXPECT_EQ(get(*a, "FileSavesV2/g-a"), "save of a");
+        if (!http) {
+            // The server's reads send no secret back (the test above); nor do the embedded storage's.
+            auto metadata = a->GetMetadata("FileSavesV2/g-a");
+            ASSERT_TRUE(testsupport::StepUntil(runtime, [&] { return metadata.IsCompleted(); }));
+            EXPECT_FALSE(metadata.GetResult().customMetadata.contains("app_secret"));
+        }
+    }
     // The raw header a client could forge instead of a token.
     EXPECT_EQ(Send(WebRequest::Get(server.address() + "/o/FileSavesV2/g-b"), {{"Authorization", "g-b"}}).first, 401);
-    EXPECT_EQ(get(*b, "FileSavesV2/g-b"), "save of b");
-    EXPECT_EQ(get(*a, "FileSavesV2/g-a"), "save of a");
 }
 
 TEST_F(ServerRules, TheAnalyticsSinkTakesOnlyTheProjectsRecordsAndBoundsWhatItHolds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Data/PlayerRecords/PlayerState.h"
 #include "platform/compat/DateTime.h"
@@ -20,6 +21,9 @@ public:
     virtual void ClampChapterIndexesToPlayableRange() = 0;
     // The time service's local wall-clock time, which the profile's own time stamps use.
     virtual platform::DateTime LocalNow() = 0;
+    // True for a gear model the gear data does not know (told once a model): its record is kept
+    // for a content update that names it again, and meanwhile neither shown nor worn.
+    virtual bool IsUnknownGear(const std::string& gearAssetId) = 0;
 };
 
 }  // namespace quorvex

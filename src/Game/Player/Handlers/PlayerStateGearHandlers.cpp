@@ -27,10 +27,17 @@ std::string* SlotOf(PlayerState& state, GearType type) {
 
 }  // namespace
 
+std::vector<PlayerStateGearData> PlayerStateGearHandlers::GetGearData() const {
+    std::vector<PlayerStateGearData> known;
+    for (const auto& gear : _system.MutableState().gearData)
+        if (!_system.IsUnknownGear(gear.gearAssetId)) known.push_back(gear);
+    return known;
+}
+
 PlayerStateGearData PlayerStateGearHandlers::GetSpecificGear(const std::string& id) const {
     const auto& gear = _system.MutableState().gearData;
     const auto found = std::find_if(gear.begin(), gear.end(), [&](const auto& g) { return g.id == id; });
-    return found == gear.end() ? PlayerStateGearData{} : *found;
+    return found == gear.end() || _system.IsUnknownGear(found->gearAssetId) ? PlayerStateGearData{} : *found;
 }
 
 PlayerStateGearData PlayerStateGearHandlers::AddGearData(PlayerStateGearData gearData) {
@@ -80,8 +87,13 @@ void PlayerStateGearHandlers::ResetGearLevel(const PlayerStateGearData& gearData
 }
 
 std::optional<std::string> PlayerStateGearHandlers::GetEquippedGearId(GearType gearType) const {
-    if (const auto* slot = SlotOf(_system.MutableState(), gearType)) return *slot;
-    return std::nullopt;
+    const auto* slot = SlotOf(_system.MutableState(), gearType);
+    if (!slot) return std::nullopt;
+    // A slot that holds a gear out of sight reads empty; the slot itself is left as stored.
+    const auto& gear = _system.MutableState().gearData;
+    const auto worn = std::find_if(gear.begin(), gear.end(), [&](const auto& g) { return g.id == *slot; });
+    if (worn != gear.end() && _system.IsUnknownGear(worn->gearAssetId)) return std::string("none");
+    return *slot;
 }
 
 void PlayerStateGearHandlers::UpdateEquippedGearId(GearType gearType, const std::string& newAssetId) {
@@ -91,7 +103,7 @@ void PlayerStateGearHandlers::UpdateEquippedGearId(GearType gearType, const std:
 
 PlayerStateGearData PlayerStateGearHandlers::GetRandomWeapon() {
     std::vector<PlayerStateGearData> weapons;
-    for (const auto& gear : _system.MutableState().gearData)
+    for (const auto& gear : GetGearData())
         if (GearItemHelper::FromStringToEnumGearType(gear.gearType) == GearType::Weapon) weapons.push_back(gear);
     if (!weapons.empty()) {
         SystemRandomSource random;

@@ -28,7 +28,8 @@ public:
                             std::shared_ptr<platform::IPublisher<QuestTrackingMessage>> questTrackingPublisher)
         : _system(system), _questTrackingPublisher(std::move(questTrackingPublisher)) {}
 
-    std::vector<PlayerStateGearData> GetGearData() const { return _system.MutableState().gearData; }
+    // The records of known models only; the others stay stored, out of sight.
+    std::vector<PlayerStateGearData> GetGearData() const;
     PlayerStateGearData GetSpecificGear(const std::string& id) const;
     PlayerStateGearData AddGearData(PlayerStateGearData gearData);
     void RemoveBananaGunData(const std::string& gearAssetId);

@@ -38,10 +38,11 @@ TEST(IngestionSink, TakesWellFormedBatchesAndTheIntegrationAndKeepsEachRecordOnA
     TempFolder data;
     IngestionSink sink(data.Path() / "analytics/ingestion.jsonl", std::chrono::seconds(60));
     const std::string event = R"({"event": "e", "properties": {"token": "t", "distinct_id": "p"}, "id": "Event0"})";
+    const std::string event1 = R"({"event": "e", "properties": {"token": "t", "distinct_id": "p"}, "id": "Event1"})";
     const std::string set = R"({"$set": {"a": 1}, "$token": "t", "$distinct_id": "p", "id": "People0"})";
     const std::string unset = R"({"$unset": "a", "$token": "t", "$distinct_id": "p", "id": "People1"})";
     const std::vector<IsPost> posts = {
-        {"track/?ip=1", "[" + event + ", " + event + "]", 200},
+        {"track/?ip=1", "[" + event + ", " + event1 + "]", 200},
         {"engage/?ip=1", "[" + set + ", " + unset + "]", 200},
         {"track/?ip=1", R"({"event":"Integration","properties":{"token":"x","DevX":true}})", 200},
         {"track/?ip=1", "not json", 400},
@@ -65,6 +66,55 @@ TEST(IngestionSink, TakesWellFormedBatchesAndTheIntegrationAndKeepsEachRecordOnA
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], R"({"path":"track","record":{"event":"e","properties":{"token":"t","distinct_id":"p"},"id":"Event0"}})");
     EXPECT_EQ(lines[4].rfind(R"({"path":"integration",)", 0), 0u);
+}
+
+// A batch sent again after its answer was lost is answered as taken; only records not taken yet
+// reach the file. Same id under another identity or time is another record.
+TEST(IngestionSink, ARecordSentAgainUnderItsIdIsTakenOnce) {
+    Runtime runtime;
+    TempFolder data;
+    IngestionSink sink(data.Path() / "ingestion.jsonl", std::chrono::seconds(60));
+    const auto event = [](const char* who, const char* id, int time) {
+        return std::string(R"({"event": "e", "properties": {"token": "t", "distinct_id": ")") + who + R"(", "time": )" +
+               std::to_string(time) + R"(}, "id": ")" + id + "\"}";
+    };
+    const std::string set = R"({"$set": {"a": 1}, "$token": "t", "$distinct_id": "p", "$time": 5, "id": "People0"})";
+    const std::string batch = "[" + event("p", "Event0", 1) + ", " + event("p", "Event1", 2) + "]";
+    EXPECT_EQ(IsSend(runtime, sink.root() + "track/?ip=1", batch), 200);
+    EXPECT_EQ(IsSend(runtime, sink.root() + "track/?ip=1", batch), 200);
+    EXPECT_EQ(IsSend(runtime, sink.root() + "track/?ip=1", "[" + event("p", "Event1", 2) + ", " + event("p", "Event2", 3) + "]"), 200);
+    EXPECT_EQ(IsSend(runtime, sink.root() + "track/?ip=1", "[" + event("q", "Event0", 1) + ", " + event("p", "Event0", 9) + "]"), 200);
+    EXPECT_EQ(IsSend(runtime, sink.root() + "engage/?ip=1", "[" + set + "]"), 200);
+    EXPECT_EQ(IsSend(runtime, sink.root() + "engage/?ip=1", "[" + set + "]"), 200);
+    const auto counts = sink.counts();
+    EXPECT_EQ(counts.track, 5u);
+    EXPECT_EQ(counts.engage, 1u);
+    EXPECT_EQ(counts.repeated, 4u);
+    EXPECT_EQ(counts.refused, 0u);
+    std::ifstream file(sink.file());
+    size_t lines = 0;
+    for (std::string line; std::getline(file, line);) ++lines;
+    EXPECT_EQ(lines, 6u);
+}
+
+TEST(IngestionSink, TheKeysItRemembersAreBounded) {
+    Runtime runtime;
+    TempFolder data;
+    IngestionSink sink(data.Path() / "ingestion.jsonl", std::chrono::seconds(60));
+    const auto batch = [](size_t first) {
+        std::string body = "[";
+        for (size_t i = first; i < first + 20; ++i)
+            body += std::string(i == first ? "" : ",") + R"({"event":"e","properties":{"token":"t","distinct_id":"p"},"id":"Event)" +
+                    std::to_string(i) + "\"}";
+        return body + "]";
+    };
+    for (size_t first = 0; first <= IngestionSink::rememberedKeys; first += 20)
+        ASSERT_EQ(IsSend(runtime, sink.root() + "track/?ip=1", batch(first)), 200);
+    // The oldest key is forgotten, so its record counts again; a recent one does not.
+    EXPECT_EQ(IsSend(runtime, sink.root() + "track/?ip=1", batch(0)), 200);
+    EXPECT_EQ(IsSend(runtime, sink.root() + "track/?ip=1", batch(IngestionSink::rememberedKeys)), 200);
+    EXPECT_EQ(sink.counts().track, IngestionSink::rememberedKeys + 20 + 20);
+    EXPECT_EQ(sink.counts().repeated, 20u);
 }
 
 }  // namespace quorvex::tests::IngestionSinkTest

@@ -96,11 +96,28 @@ TEST(GearAssetsSystem, GrantsStoreNewRecordsAndReportWhetherTheModelWasOwned) {
     EXPECT_EQ(world.profile->GetGearData()[1].gearLevel, 3);
     EXPECT_EQ(system->GetOwnedRewardGearBundles().Count(), 2u);
 
-    // A model the gear table does not know is still stored, without a slot.
+}
+
+// Every reward source grants its gear through this one request: a model the gear table does not
+// know is not granted, whichever source named it, and nothing else of the profile moves.
+TEST(GearAssetsSystem, AGearTheGearDataDoesNotKnowIsNotGrantedFromAnySource) {
+    GearAssetsWorld world;
+    world.gearData->data["sword1"] = GearData{"sword1", "Weapon", {}, {}};
+    auto system = world.Make();
+    system->Invoke(world.Grant("sword1", "epic", "plant"));
+    const auto before = world.profile->GetGearData();
+    const int rewarded = world.Count("gear rewarded");
     GameLoggerCapture log;
-    system->Invoke(world.Grant("mystery", "common", "acid"));
-    EXPECT_EQ(world.profile->GetGearData().back().gearType, "");
-    EXPECT_TRUE(log.Contains("[GearAssetsSystem] Could not find a gear with the key mystery in the config. Ignoring it... Full exception: "));
+    for (const char* source : {"crate", "chapter completed", "quest", "sellx offer", "trial", "patrol", "daily case", "leaderboard"}) {
+        SCOPED_TRACE(source);
+        auto grant = world.Grant("mystery", "common", "acid");
+        grant.source = source;
+        system->Invoke(grant);
+        EXPECT_EQ(world.profile->GetGearData(), before);
+        EXPECT_TRUE(log.Contains(std::string("[GearAssetsSystem] The reward's gear mystery (") + source + ") is not in the gear data: it is not granted."));
+    }
+    EXPECT_EQ(world.Count("gear rewarded"), rewarded) << "no grant is reported";
+    EXPECT_EQ(system->GetOwnedRewardGearBundles().Count(), 1u);
 }
 
 TEST(GearAssetsSystem, TheSameGearGrantedTwiceGetsTwoIdsAndTwoPicturesThroughTheProxy) {

@@ -89,6 +89,7 @@ private:
 // One plain item per "+"-separated part.
 class PartsParser final : public IResourceParserSystem {
 public:
+    std::string UnknownGearOf(const IResourceGroup&) override { return {}; }
     std::shared_ptr<IResourceGroup> Parse(const std::string& text) override {
         auto group = std::make_shared<SimpleResourceGroup>();
         ResourceItemList items;

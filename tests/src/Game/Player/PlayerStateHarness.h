@@ -97,7 +97,7 @@ struct PlayerStateHarness {
     std::unique_ptr<PlayerStateSystem> Make(int32_t chapterCount = 9) {
         return std::make_unique<PlayerStateSystem>(PlayerStateSystemDependencies{
             storage, services, services, services, changed, lifetime, services, std::make_shared<Chapters>(chapterCount),
-            folder.Path()});
+            folder.Path(), nullptr});
     }
 
     RemoteFlushMethod Recorder() {

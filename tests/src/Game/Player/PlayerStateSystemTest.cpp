@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,8 +13,11 @@
 #include "DataSource/Serialization/PlayerStateSerializer.h"
 #include "DataSource/Storage/PlayerStateStorage.h"
 #include "DataSource/Storage/SaveProfileException.h"
+#include "Game/Player/Handlers/PlayerStateGearHandlers.h"
 #include "src/Game/Player/PlayerStateHarness.h"
 #include "Utils/Logging/GameLoggerCapture.h"
+#include "Data/Gear/GearType.h"
+#include "platform/Exceptions.h"
 #include "platform/io/File.h"
 #include "platform/log/LogCapture.h"
 #include "platform/messaging/Broker.h"
@@ -24,11 +28,12 @@
 
 using namespace quorvex;
 
+namespace quorvex::tests::PlayerStateSystemTest {
+
 struct PlayerStateSystemTest : ::testing::Test, quorvex::test_support::PlayerStateHarness {};
 
 using quorvex::test_support::LOCAL_NOW_MS;
 using quorvex::test_support::UTC_NOW_MS;
-
 
 TEST_F(PlayerStateSystemTest, FirstStartWritesTheNewProfileDuringConstruction) {
     auto system = Make();
@@ -297,3 +302,63 @@ TEST_F(PlayerStateSystemTest, DisposeWritesAChangedRecordAndStopsTheLoops) {
     RunFor(120);
     EXPECT_TRUE(uploads.empty());
 }
+
+namespace {
+
+// The gear table as far as the profile asks it: a model is known or raises as the content's does.
+class GearTable final : public IDataCollectionSource<std::string, GearData> {
+public:
+    std::set<std::string> known;
+    platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
+    GearData GetData(const std::string& key) override {
+        if (!known.contains(key)) throw platform::KeyNotFoundException("Key " + key + " not found.");
+        return GearData{key, "Weapon", {}, {}};
+    }
+    int32_t GetDataCollectionLength() override { return static_cast<int32_t>(known.size()); }
+    bool IsAvailable() override { return true; }
+};
+
+}  // namespace
+
+// A stored profile names a gear model the content no longer has: the profile loads, that gear's
+// record stays stored (and worn in its slot as stored) for a content update that brings the model
+// back, and meanwhile nothing sees it; the rest of the profile stands. Told once.
+TEST_F(PlayerStateSystemTest, AStoredGearTheGearDataDoesNotKnowIsKeptOutOfSightAndTheRestStands) {
+    auto stored = DefaultPlayerState::GetDefault();
+    stored.coins = 120;
+    stored.gems = 33;
+    const PlayerStateGearData gun{"g-gun", "handgun", "rare", "Weapon", "fire", 2, false, 0};
+    const PlayerStateGearData hat{"g-hat", "retired_hat", "epic", "Headwear", "acid", 3, false, 1};
+    // The game's own starter weapon is in no gear table, and is no stranger.
+    const PlayerStateGearData starter{"g-starter", "bananagun", "common", "Weapon", "plant", 1, false, 0};
+    stored.gearData = {gun, hat, starter};
+    stored.equippedWeaponId = gun.id;
+    stored.equippedHeadwearId = hat.id;
+    StoreProfile(stored);
+    auto gear = std::make_shared<GearTable>();
+    gear->known = {"handgun"};
+    GameLoggerCapture log;
+    auto system = std::make_unique<PlayerStateSystem>(PlayerStateSystemDependencies{
+        storage, services, services, services, changed, lifetime, services, std::make_shared<test_support::Chapters>(9), folder.Path(), gear});
+
+    for (int pass = 0; pass < 3; ++pass) {
+        EXPECT_EQ(system->GetGearData(), (std::vector<PlayerStateGearData>{gun, starter}));
+        EXPECT_TRUE(system->GetSpecificGear(hat.id).id.empty());
+        EXPECT_EQ(system->Gear().GetEquippedGearId(GearType::Headwear), "none");
+        EXPECT_EQ(system->Gear().GetEquippedGearId(GearType::Weapon), gun.id);
+    }
+    EXPECT_EQ(system->State().coins, 120);
+    EXPECT_EQ(system->State().gems, 33);
+    EXPECT_EQ(system->State().gearData, stored.gearData) << "the record is kept as stored";
+    EXPECT_EQ(system->State().equippedHeadwearId, hat.id);
+    const auto errors = log.Messages(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "[PlayerStateSystem] The profile's gear retired_hat is not in the gear data: its records are kept, neither shown nor worn");
+
+    // The content names the model again: the gear is back, worn where it was.
+    gear->known.insert("retired_hat");
+    EXPECT_EQ(system->GetGearData(), (std::vector<PlayerStateGearData>{gun, hat, starter}));
+    EXPECT_EQ(system->Gear().GetEquippedGearId(GearType::Headwear), hat.id);
+}
+
+}  // namespace quorvex::tests::PlayerStateSystemTest

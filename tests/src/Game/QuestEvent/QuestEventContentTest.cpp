@@ -114,6 +114,7 @@ struct Device final : IDeviceStateRequests {
 };
 
 struct Parser final : IResourceParserSystem {
+    std::string UnknownGearOf(const IResourceGroup&) override { return {}; }
     std::shared_ptr<IResourceGroup> Parse(const std::string& text) override { return ResourceStringParser().Parse(text); }
 };
 

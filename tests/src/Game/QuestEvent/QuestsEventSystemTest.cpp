@@ -69,6 +69,7 @@ struct DeviceStore final : IDeviceStateRequests {
 };
 
 struct Parser final : IResourceParserSystem {
+    std::string UnknownGearOf(const IResourceGroup&) override { return {}; }
     std::shared_ptr<IResourceGroup> Parse(const std::string& resourceString) override { return ResourceStringParser().Parse(resourceString); }
 };
 

@@ -47,18 +47,32 @@ TEST_F(CountryDetection, AnswersTheCountryOrTheFallbackWithTheReason) {
         const char* name;
         const char* error;  // prefix
     };
+    const std::string deep = std::string(30000, '[') + std::string(30000, ']');
+    const std::string huge = R"({"countryCode": "de", "countryName": ")" + std::string(60000, 'G') + R"("})";
     const Case cases[] = {
         {200, R"({"countryCode": "de", "countryName": "Germany", "cityName": "Berlin"})", true, "DE", "Germany", nullptr},
+        // A code the flag table lacks is kept; the screens show the default flag for it.
+        {200, R"({"countryCode": "xx", "countryName": "Nowhere"})", true, "XX", "Nowhere", nullptr},
         {200, R"({"countryCode": "de", "countryName": ""})", false, "US", "United States", "Invalid country data received"},
+        {200, R"({"countryCode": "de", "countryName": null})", false, "US", "United States", "Invalid country data received"},
         {200, R"({"countryCode": "D1", "countryName": "Germany"})", false, "US", "United States", "Invalid country data received"},
         {200, R"({"countryCode": "DEU", "countryName": "Germany"})", false, "US", "United States", "Invalid country data received"},
         {200, R"({"countryName": "Germany"})", false, "US", "United States", "Invalid country data received"},
+        {200, R"({"countryCode": "de", "countryName": "<color=red>Germany</color>"})", false, "US", "United States",
+         "Invalid country data received"},
+        {200, "{\"countryCode\": \"de\", \"countryName\": \"Ger\\nmany\"}", false, "US", "United States", "Invalid country data received"},
+        {200, huge.c_str(), false, "US", "United States", "Invalid country data received"},
+        {200, R"({"countryCode": 49, "countryName": "Germany"})", false, "US", "United States", "Failed to parse API response: "},
+        {200, R"({"countryCode": "de", "countryName": {"en": "Germany"}})", false, "US", "United States", "Failed to parse API response: "},
+        {200, R"([{"countryCode": "de", "countryName": "Germany"}])", false, "US", "United States", "Failed to parse API response: "},
+        {200, "", false, "US", "United States", "Failed to parse API response: "},
+        {200, deep.c_str(), false, "US", "United States", "Failed to parse API response: "},
         {200, "<html>", false, "US", "United States", "Failed to parse API response: "},
         {503, "busy", false, "US", "United States", "API request failed: "},
     };
     platform::LogCapture log;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.body);
+        SCOPED_TRACE(std::string(c.body).substr(0, 80));
         server.Route("GET", "/json", LoopbackResponse::Of(c.status, c.body));
         const auto result = Detect();
         EXPECT_EQ(result.IsSuccess, c.success);
@@ -72,7 +86,13 @@ TEST_F(CountryDetection, AnswersTheCountryOrTheFallbackWithTheReason) {
         }
     }
     EXPECT_EQ(server.ReceivedCount(), std::size(cases));
-    EXPECT_TRUE(log.Lines().empty());
+    // One line a run names the fallback; it repeats no value of the answer.
+    const auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 1u) << lines.back().condition;
+    const std::string& line = lines[0].condition;
+    EXPECT_EQ(line.rfind("[CountryDetectionService] The geolocation answer was not used (countryName is empty", 0), 0u) << line;
+    EXPECT_NE(line.find("falls back to US (United States)"), std::string::npos) << line;
+    EXPECT_EQ(lines[0].type, platform::LogType::Warning);
 }
 
 TEST_F(CountryDetection, OfflineOrWithoutAnAddressNothingIsAsked) {

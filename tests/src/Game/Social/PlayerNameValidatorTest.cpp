@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -93,16 +94,26 @@ TEST_F(ProfanityService, TheServiceDecidesOnlyAValidLocalName) {
         const char* answer;  // null: not asked
         const char* message;
     };
+    const std::string deep = std::string(30000, '[') + std::string(30000, ']');
+    const std::string huge = R"({"isProfanity": "Robin)" + std::string(60000, 'x') + R"("})";
     const Case cases[] = {
         {"Bob!", true, nullptr, "Name can only contain letters, numbers, spaces, hyphens, underscores, and dots"},
         {"Robin", false, nullptr, "Name is valid"},
         {"Robin", true, R"({"isProfanity": true, "score": 0.9})", "Name contains inappropriate content (detected by content filter)"},
         {"Robin", true, R"({"isProfanity": false})", "Name is valid"},
         {"Robin", true, R"({"score": 0.1})", "Name is valid"},
+        {"Robin", true, R"({"isProfanity": null})", "Name is valid"},
         {"Robin", true, "not json", kOffline},
+        {"Robin", true, "", kOffline},
+        {"Robin", true, R"({"isProfanity": "false"})", kOffline},
+        {"Robin", true, R"({"isProfanity": 0})", kOffline},
+        {"Robin", true, R"({"isProfanity": [false]})", kOffline},
+        {"Robin", true, R"([{"isProfanity": false}])", kOffline},
+        {"Robin", true, deep.c_str(), kOffline},
+        {"Robin", true, huge.c_str(), kOffline},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + " " + (c.answer ? c.answer : "-"));
+        SCOPED_TRACE(std::string(c.name) + " " + std::string(c.answer ? c.answer : "-").substr(0, 80));
         const size_t before = server.ReceivedCount();
         if (c.answer) server.Route("POST", "/check", LoopbackResponse::Of(200, c.answer));
         const auto result = Await(PlayerNameValidator::ValidateNameWithAPI(c.name, c.useAPI, {}));
@@ -115,6 +126,13 @@ TEST_F(ProfanityService, TheServiceDecidesOnlyAValidLocalName) {
         }
     }
     EXPECT_TRUE(log.Contains("[PlayerNameValidator] API detected profanity in: 'Robin'"));
+    // An unreadable answer is told once, and nothing of an answer reaches the log.
+    const auto warnings = log.Conditions(platform::LogType::Warning);
+    EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                            [](const std::string& line) { return line.rfind("[ProfanityAPIService] The profanity answer was not read", 0) == 0; }),
+              1);
+    EXPECT_FALSE(log.Contains("xxxxxxxx"));
+    EXPECT_FALSE(log.Contains("[[[["));
 }
 
 TEST_F(ProfanityService, AFailingServiceNeverLetsANameThrough) {

@@ -234,7 +234,7 @@ struct StoreWorld {
     std::shared_ptr<PlayerStateSystem> profile = std::make_shared<PlayerStateSystem>(
         PlayerStateSystemDependencies{storage, clock, clock, clock, std::make_shared<platform::Broker<PlayerStateChangedMessage>>(),
                                       std::make_shared<platform::Broker<AppLifetimeEventMessage>>(), clock, nullptr,
-                                      platform::Runtime::Current().persistentDataFolder()});
+                                      platform::Runtime::Current().persistentDataFolder(), nullptr});
     support::ResourceTables tables;
     std::shared_ptr<support::ScriptedRandom> parserRandom = std::make_shared<support::ScriptedRandom>();
     std::shared_ptr<support::ScriptedRandom> shuffleRandom = std::make_shared<support::ScriptedRandom>();

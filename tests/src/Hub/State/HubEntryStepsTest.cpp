@@ -147,7 +147,8 @@ struct ChapteredProfile {
     std::shared_ptr<PlayerStateSystem> system = std::make_shared<PlayerStateSystem>(
         PlayerStateSystemDependencies{storage, services, services, services, std::make_shared<platform::Broker<PlayerStateChangedMessage>>(),
                                       std::make_shared<platform::Broker<AppLifetimeEventMessage>>(), services,
-                                      std::make_shared<test_support::Chapters>(6), platform::Runtime::Current().persistentDataFolder()});
+                                      std::make_shared<test_support::Chapters>(6), platform::Runtime::Current().persistentDataFolder(),
+                                      nullptr});
     ~ChapteredProfile() { system->Dispose(); }
     std::shared_ptr<PlayerStateGearHandlers> Gear() const { return {system, &system->Gear()}; }
     PlayerStateGearData Equip(PlayerStateGearData gear) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 
 #include "Data/Presentation/ICompleteHandle.h"
 #include "Data/Presentation/RewardPresentationDataBase.h"
+#include "Resource/GearResourceItem.h"
 #include "Resource/Parsing/ResourceStringParser.h"
 #include "SellX/Popups/PopupSystem.h"
 #include "SellX/Popups/SellXPopupSystem.h"
@@ -30,7 +32,16 @@
 namespace quorvex::popupworld {
 
 struct Parser final : IResourceParserSystem {
+    // The gear models the gear data lacks.
+    std::set<std::string> unknownGear;
     std::shared_ptr<IResourceGroup> Parse(const std::string& text) override { return ResourceStringParser().Parse(text); }
+    std::string UnknownGearOf(const IResourceGroup& group) override {
+        for (const auto& item : group.Items())
+            if (auto* gear = dynamic_cast<const GearResourceItem*>(item.get()); gear && unknownGear.contains(gear->AssetId)) return gear->AssetId;
+        for (const auto& child : group.ChildGroups())
+            if (std::string unknown = child ? UnknownGearOf(*child) : std::string(); !unknown.empty()) return unknown;
+        return {};
+    }
 };
 
 // Deferred grants land in the wallet only when their handle is completed.
@@ -144,6 +155,7 @@ struct World {
 
     std::shared_ptr<SellXTemplateResolver> resolver;
     std::shared_ptr<PopupSystem> popups;
+    std::shared_ptr<Parser> parser = std::make_shared<Parser>();
     std::shared_ptr<SellXPurchaseService> purchases;
     std::shared_ptr<SellXPopupSystem> buttons;
 
@@ -186,7 +198,7 @@ struct World {
         g.popupSystem = popups;
         g.consumeHandler = consumed;
         g.failedDialogHandler = failedDialogs;
-        g.resourceParserSystem = std::make_shared<Parser>();
+        g.resourceParserSystem = parser;
         g.squashConvertHandler = squash;
         g.localizationHandler = localization;
         g.resourceDispenser = wallet;

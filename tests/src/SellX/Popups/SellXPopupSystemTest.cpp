@@ -9,6 +9,7 @@
 #include "Shared/quorvex-templates-shared/Templates/Components/TextComponent.h"
 #include "Shared/quorvex-templates-shared/Templates/Core/DynamicTemplate.h"
 #include "src/SellX/Popups/PopupWorld.h"
+#include "Utils/Logging/GameLoggerCapture.h"
 
 namespace quorvex::tests::SellXPopupSystemTest {
 
@@ -100,6 +101,30 @@ TEST_F(SellXPopupSystemTest, TheBackKeyClaimsAFreeGiftWhenTheCloseButtonCannotBe
     EXPECT_EQ(world.rewards->presented[0]->titleText, "<OFFER.CLAIM>");
     EXPECT_EQ(world.popups->GetTemplate(Offer), nullptr) << "a grant from the back key closes the popup";
     EXPECT_EQ(world.assets->Held(), 0);
+}
+
+// The reward is built before the price is taken: an offer whose reward does not read, or names a
+// gear the gear data lacks, is not sold, and nothing is paid or granted.
+TEST_F(SellXPopupSystemTest, AnOfferWhoseRewardCannotBeBuiltIsNotSoldAndCostsNothing) {
+    world.parser->unknownGear = {"retired_hat"};
+    GameLoggerCapture log;
+    const std::pair<const char*, const char*> rewards[] = {
+        {"coins:500+gear:common(retired_hat, plant)", "names the unknown gear retired_hat"},
+        {"coins:lots", "does not read: "},
+    };
+    for (const auto& [reward, fault] : rewards) {
+        SCOPED_TRACE(reward);
+        const auto result = world.Run(world.purchases->ExecutePurchase("offer_pack_1", reward, "AutoMainScreen", Offer, false, false, "BuyButton",
+                                                                       "OFFER.CLAIM", true, false, true, nullptr, nullptr, nullptr, nullptr, {},
+                                                                       {}, {}, {}, {}));
+        EXPECT_FALSE(result.granted);
+        EXPECT_TRUE(log.Contains(std::string("[SellXPurchaseService] The offer ") + Offer + " (offer_pack_1) is not sold: its reward \"" +
+                                 reward + "\" " + fault));
+    }
+    EXPECT_TRUE(world.store->requests.empty()) << "no purchase started";
+    EXPECT_TRUE(world.wallet->requests.empty());
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_TRUE(world.rewards->presented.empty());
 }
 
 TEST_F(SellXPopupSystemTest, TheBackKeyDoesNothingWhenOnlyPaidOffersAreLeft) {

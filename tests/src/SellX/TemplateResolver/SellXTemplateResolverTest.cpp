@@ -16,6 +16,7 @@ namespace quorvex::tests::SellXTemplateResolverTest {
 namespace {
 
 struct Parser final : IResourceParserSystem {
+    std::string UnknownGearOf(const IResourceGroup&) override { return {}; }
     std::shared_ptr<IResourceGroup> Parse(const std::string& text) override { return ResourceStringParser().Parse(text); }
 };
 

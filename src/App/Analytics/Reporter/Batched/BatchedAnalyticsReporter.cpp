@@ -260,7 +260,8 @@ void BatchedAnalyticsReporter::Dispose() {
     _distinctId.reset();
     if (!_keeping.file.empty()) {
         // Whatever has not been answered yet goes to the next start rather than racing the end of
-        // the process; a record that was on the wire may so arrive twice, under its own id.
+        // the process; a record that was on the wire may so arrive twice, under its own id, and
+        // the ingestion service takes it once.
         WriteKept();
         _disposeCts.Cancel();
         return;

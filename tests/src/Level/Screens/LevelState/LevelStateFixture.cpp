@@ -44,7 +44,7 @@ void LevelStateWorld::RegisterServices(platform::ContainerBuilder& builder) {
 void LevelStateWorld::SetUp() {
     profile = std::make_shared<PlayerStateSystem>(PlayerStateSystemDependencies{
         profileStorage, profileServices, profileServices, profileServices, profileChanged, lifetime, profileServices,
-        std::make_shared<test_support::Chapters>(9), folder.Path()});
+        std::make_shared<test_support::Chapters>(9), folder.Path(), nullptr});
     OverlayWorld::SetUp();
     trials = platform::BuiltinAssets::Load<TrialsConfiguration>("Level/TrialsConfiguration");
     background->log = log;

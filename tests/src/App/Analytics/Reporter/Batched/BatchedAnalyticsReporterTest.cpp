@@ -339,6 +339,32 @@ TEST(BatchedAnalyticsReporter, RecordsUnsentAtDisposalAreKeptAndSentFirstByTheNe
     EXPECT_FALSE(platform::File::Exists(world.kept)) << "nothing left to keep";
 }
 
+// The sink has taken the batch but its answer is still on the way when the reporter closes: the
+// batch is kept and sent again by the next start, and the sink takes each record once.
+TEST(BatchedAnalyticsReporter, AClosingDuringASendDeliversEachRecordOnce) {
+    BarWorld world;
+    world.device->values["Mixpanel.HasIntegratedLibrary"] = "True";
+    world.sink.HoldAnswers(std::chrono::milliseconds(3000));
+    auto first = world.Keeping(false);
+    first->Identify("p", AnyMap{}, AnyMap{});
+    ASSERT_TRUE(world.Counts(2, 0));
+    ASSERT_GT(first->sendsInFlight(), 0) << "the answers are held back";
+    first->Dispose();
+    first.reset();
+    ASSERT_TRUE(platform::File::Exists(world.kept));
+
+    world.sink.HoldAnswers(std::chrono::milliseconds(0));
+    auto next = world.Keeping(false);
+    next->Identify("p", AnyMap{}, AnyMap{});
+    next->ReportEvent("level start", nullptr, nullptr, true);
+    ASSERT_TRUE(world.Until([&] { return world.sink.counts().repeated >= 2 && world.sink.counts().track >= 5; }));
+    ASSERT_TRUE(world.Until([&] { return next->sendsInFlight() == 0; }));
+    EXPECT_EQ(world.EventNames(),
+              (std::vector<std::string>{"$identify", "identify_as_event", "$identify", "identify_as_event", "level start"}));
+    EXPECT_EQ(world.sink.counts().repeated, 2u);
+    next->Dispose();
+}
+
 TEST(BatchedAnalyticsReporter, OfflineNothingIsSentAndEveryRecordWaitsForAStartWithAConnection) {
     BarWorld world;
     auto offline = world.Keeping(true);
@@ -378,7 +404,8 @@ TEST(BatchedAnalyticsReporter, OfflineOnlyTheNewestRecordsAreKept) {
 
     auto online = world.Keeping(false);
     ASSERT_TRUE(world.Counts(BatchedAnalyticsReporter::MAX_KEPT_RECORDS - 20, 0));
-    world.Seconds(2);
+    // Every kept batch answered: a loaded machine may take longer than a fixed span.
+    ASSERT_TRUE(world.Until([&] { return online->queuedBatchCount() == 0 && online->sendsInFlight() == 0; }));
     const auto names = world.EventNames();
     ASSERT_FALSE(names.empty());
     EXPECT_LE(names.size(), BatchedAnalyticsReporter::MAX_KEPT_RECORDS);
