@@ -477,7 +477,9 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseWeaponLevel(const HubView& hu
     if (!level) return std::nullopt;
     platform::Container* game = &hub.game;
     level->done = [this, stateSystem = hub.stateSystem, id = weapon->id, before = weapon->gearLevel, coins, game] {
-        const PlayerStateGearData* now = FindGear(stateSystem->State(), id);
+        // State() hands out a copy: keep it while its gear is read.
+        const PlayerState state = stateSystem->State();
+        const PlayerStateGearData* now = FindGear(state, id);
         const int32_t after = now ? now->gearLevel : before;
         if (after > before)
             Print("hub: weapon at level " + std::to_string(after) + " for " +
@@ -777,7 +779,8 @@ void Autoplay::NoteWeaponRun(const std::string& chapter, int32_t kills, int32_t 
     platform::Container* game = GameContainer();
     auto stateSystem = game ? game->TryResolve<PlayerStateSystem>() : nullptr;
     if (!_setup.plan || !stateSystem || seconds <= 0) return;
-    const PlayerStateGearData* weapon = FindGear(stateSystem->State(), stateSystem->State().equippedWeaponId);
+    const PlayerState state = stateSystem->State();
+    const PlayerStateGearData* weapon = FindGear(state, state.equippedWeaponId);
     if (!weapon) return;
     auto stats = game->TryResolve<ICharacterStatsSystem>();
     WeaponRuns& runs = _setup.plan->tally().weaponRuns[{weapon->gearAssetId, chapter}];
