@@ -6,6 +6,8 @@
 // credential is metadata that carries the app secret with the token of the user "u".
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,26 @@ bool OnlyTheStore(const World& world) {
     return !error;
 }
 
+bool Holds(const std::string& text) {
+    return text.find(secret) != std::string::npos;
+}
+
+// Whether the client itself gave the server the secret's text outside the fuzzer's credential:
+// in its path, a header or a body, as sent or percent-encoded, now or in an object stored
+// before. An answer may hand a client's own data back; only the server must not add it.
+bool ClientGave(const World& world, std::string text) {
+    for (size_t at; (at = text.find(world.credential)) != std::string::npos;) text.erase(at, world.credential.size());
+    if (Holds(text) || Holds(platform::UrlEncoding::Decode(text))) return true;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(world.store, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (!it->is_regular_file(error)) continue;
+        std::ifstream file(it->path(), std::ios::binary);
+        if (Holds(std::string(std::istreambuf_iterator<char>(file), {}))) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -57,8 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!OnlyTheStore(*world)) __builtin_trap();
     if (!request.raw && request.method == "PUT" && !request.credential && loopbackfuzz::Status(answer) == 200)
         __builtin_trap();  // stored without the secret
-    // The secret is never handed back.
-    if (answer.find(secret) != std::string::npos) __builtin_trap();
+    // The secret is never handed back, unless the client sent its text as data of its own.
+    if (Holds(answer) && !ClientGave(*world, request.text)) __builtin_trap();
     // The store lives in memory: it starts again now and then rather than filling it.
     static int inputs = 0;
     if (++inputs % 512 == 0) {

@@ -92,6 +92,9 @@ for name in one two three; do
 done
 has pass "three's own line"
 has pass "driver: went on"
+# The times again at the end, since a log cut to its tail loses the lines above.
+tail -n 1 "$dir/out" | grep -qE '^scripts/test: stage times \(s\), in the order they ended: one [0-9]+, (two|three) [0-9]+, (two|three) [0-9]+$' ||
+  fail "pass: no summary of the stage times at the end"
 
 # A failure beside a running stage is seen while another is waited on; so is one beside a stage
 # run in the foreground.
@@ -120,4 +123,4 @@ wait "$driver" || status=$?
 [ "$status" -eq 143 ] || fail "signal: status $status, not 143"
 has signal "scripts/test: stopped by SIGTERM"
 all_gone signal
-echo "stages: passing stages timed; a failed one named and the others stopped, beside, in the foreground and by a signal"
+echo "stages: passing stages timed and summed up; a failed one named and the others stopped, beside, in the foreground and by a signal"
