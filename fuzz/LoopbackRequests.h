@@ -11,6 +11,8 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,13 +94,19 @@ inline Request Build(const uint8_t* data, size_t size, const std::vector<std::st
     return request;
 }
 
+// Names what failed, with the system's reason, before the trap.
+[[noreturn]] inline void Fail(const char* what) {
+    std::fprintf(stderr, "%s: %s\n", what, std::strerror(errno));
+    __builtin_trap();
+}
+
 // Sends the bytes and reads until the server closes. A server may drop a request whose client
 // has ended its sending side, so that side stays open until the server is quiet for a moment (a
 // request cut short, waiting for more); then it ends, and the server must close. The answer as
 // read; traps when the server neither answers nor closes within the bound.
 inline std::string Exchange(int port, const std::string& bytes, int boundSeconds = 20) {
     const int socketFd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (socketFd < 0) __builtin_trap();
+    if (socketFd < 0) Fail("no socket");
     timeval bound{boundSeconds, 0};
     ::setsockopt(socketFd, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof(bound));
     ::setsockopt(socketFd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof(bound));
@@ -106,7 +114,7 @@ inline std::string Exchange(int port, const std::string& bytes, int boundSeconds
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) __builtin_trap();
+    if (::connect(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) Fail("the server refused the connection");
     size_t sent = 0;
     while (sent < bytes.size()) {
         const ssize_t n = ::send(socketFd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
@@ -136,7 +144,7 @@ inline std::string Exchange(int port, const std::string& bytes, int boundSeconds
                     ended = true;
                     continue;
                 }
-                __builtin_trap();  // neither answered nor closed
+                Fail("the server neither answered nor closed within the bound");
             }
             break;  // reset by the server
         }

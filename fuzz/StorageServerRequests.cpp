@@ -5,6 +5,7 @@
 // Input: as fuzz/LoopbackRequests.h reads it; the header is the object metadata, and the
 // credential is metadata that carries the app secret with the token of the user "u".
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -38,9 +39,19 @@ struct World {
 // Only the store's own folder, whatever the request named.
 bool OnlyTheStore(const World& world) {
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(world.scratch.folder, error))
-        if (entry.path() != world.store) return false;
+    for (const auto& entry : std::filesystem::directory_iterator(world.scratch.folder, error)) {
+        if (entry.path() != world.store) {
+            std::fprintf(stderr, "written outside the store: %s\n", entry.path().c_str());
+            return false;
+        }
+    }
     return !error;
+}
+
+// Names the broken promise before the trap, so that a finding says which one it is.
+[[noreturn]] void Broken(const char* promise, const std::string& answer) {
+    std::fprintf(stderr, "%s; the answer began: %.300s\n", promise, answer.c_str());
+    __builtin_trap();
 }
 
 bool Holds(const std::string& text) {
@@ -76,11 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                              world->credential);
     if (request.text.empty()) return 0;
     const std::string answer = loopbackfuzz::Exchange(world->server.server().port(), request.text);
-    if (!OnlyTheStore(*world)) __builtin_trap();
+    if (!OnlyTheStore(*world)) Broken("a file outside the store", answer);
     if (!request.raw && request.method == "PUT" && !request.credential && loopbackfuzz::Status(answer) == 200)
-        __builtin_trap();  // stored without the secret
+        Broken("stored without the secret", answer);
     // The secret is never handed back, unless the client sent its text as data of its own.
-    if (Holds(answer) && !ClientGave(*world, request.text)) __builtin_trap();
+    if (Holds(answer) && !ClientGave(*world, request.text)) Broken("the secret handed back", answer);
     // The store lives in memory: it starts again now and then rather than filling it.
     static int inputs = 0;
     if (++inputs % 512 == 0) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Constants/FileNames.h"
+#include "DataSource/KnownGear.h"
 #include "DataSource/Player/DefaultPlayerState.h"
 #include "Game/Player/Handlers/PlayerStateChapterHandlers.h"
 #include "Game/Player/Handlers/PlayerStateGearHandlers.h"
@@ -14,7 +15,6 @@
 #include "Game/Player/Handlers/PlayerStateStoreHandlers.h"
 #include "Game/Player/Handlers/PlayerStateTrialHandlers.h"
 #include "Utils/DateTimeExtension.h"
-#include "Utils/GearItemHelper.h"
 #include "Utils/Logging/GameLogger.h"
 #include "Utils/TaskExtensions.h"
 #include "platform/Exceptions.h"
@@ -315,12 +315,7 @@ std::vector<PlayerStateGearData> PlayerStateSystem::GetGearData() { return _gear
 
 bool PlayerStateSystem::IsUnknownGear(const std::string& gearAssetId) {
     auto& gearData = _deps.gearDataSource;
-    if (!gearData || !gearData->IsAvailable() || GearItemHelper::IsBakedAsset(gearAssetId)) return false;
-    try {
-        (void)gearData->GetData(gearAssetId);
-        return false;
-    } catch (const platform::Exception&) {
-    }
+    if (!gearData || !gearData->IsAvailable() || IsKnownGear(*gearData, gearAssetId)) return false;
     if (_toldUnknownGear.insert(gearAssetId).second)
         GameLogger::LogError("[PlayerStateSystem] The profile's gear " + gearAssetId +
                              " is not in the gear data: its records are kept, neither shown nor worn");

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "DataSource/KnownGear.h"
 #include "platform/Exceptions.h"
 #include "Resource/GearResourceGroup.h"
 #include "Resource/Parsing/ResourceStringParser.h"
@@ -34,12 +35,7 @@ std::shared_ptr<IResourceGroup> ResourceParserSystem::Parse(const std::string& r
 std::string ResourceParserSystem::UnknownGearOf(const IResourceGroup& group) {
     for (const auto& item : group.Items()) {
         const auto* gear = dynamic_cast<const GearResourceItem*>(item.get());
-        if (!gear || GearItemHelper::IsBakedAsset(gear->AssetId)) continue;
-        try {
-            (void)_gearDataSource->GetData(gear->AssetId);
-        } catch (const platform::Exception&) {
-            return gear->AssetId;
-        }
+        if (gear && !IsKnownGear(*_gearDataSource, gear->AssetId)) return gear->AssetId;
     }
     for (const auto& child : group.ChildGroups())
         if (child)

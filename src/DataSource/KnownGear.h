@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "Data/Gear/GearData.h"
+#include "DataSource/IDataCollectionSource.h"
+#include "Utils/GearItemHelper.h"
+#include "platform/Exceptions.h"
+
+namespace quorvex {
+
+// Whether gear of this asset can be shown and worn: the game's own gear, which no table lists, or
+// a row of the gear table. A profile or a reward may name gear that a later table dropped.
+inline bool IsKnownGear(IDataCollectionSource<std::string, GearData>& gearData, const std::string& assetId) {
+    if (GearItemHelper::IsBakedAsset(assetId)) return true;
+    try {
+        (void)gearData.GetData(assetId);
+        return true;
+    } catch (const platform::Exception&) {
+        return false;
+    }
+}
+
+}  // namespace quorvex
