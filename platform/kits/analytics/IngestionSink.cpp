@@ -81,6 +81,7 @@ IngestionSink::IngestionSink(std::filesystem::path file, std::chrono::seconds li
     : _file(std::move(file)), _server(lifetime) {
     std::error_code ignored;
     if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), ignored);
+    RememberKeysOfFile();
     _server.SetLimits(maxRequestBytes, 16);
     _server.Route("POST", "/track/", [this](const LoopbackRequest& r) { return Take("track", r.body); });
     _server.Route("POST", "/engage/", [this](const LoopbackRequest& r) { return Take("engage", r.body); });
@@ -143,6 +144,38 @@ LoopbackResponse IngestionSink::Take(const std::string& path, const std::string&
     LoopbackResponse accepted = LoopbackResponse::Of(200, "1");
     accepted.stall = _hold;
     return accepted;
+}
+
+void IngestionSink::RememberKeysOfFile() {
+    std::ifstream in(_file, std::ios::binary | std::ios::ate);
+    if (!in) return;
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return;
+    const std::streamoff from = size > static_cast<std::streamoff>(rememberedFileBytes) ? size - static_cast<std::streamoff>(rememberedFileBytes) : 0;
+    std::string tail(static_cast<size_t>(size - from), '\0');
+    in.seekg(from);
+    if (!in.read(tail.data(), static_cast<std::streamsize>(tail.size()))) return;
+    // A tail cut inside a line starts at the next one; a line that does not read (a write cut off
+    // by the end of the process) is passed over.
+    size_t at = 0;
+    if (from > 0) {
+        at = tail.find('\n');
+        at = at == std::string::npos ? tail.size() : at + 1;
+    }
+    while (at < tail.size()) {
+        size_t end = tail.find('\n', at);
+        if (end == std::string::npos) end = tail.size();
+        const Json line = Parsed(tail.substr(at, end - at));
+        at = end + 1;
+        if (!line.is_object()) continue;
+        auto path = line.find("path");
+        auto record = line.find("record");
+        if (path == line.end() || !path->is_string() || record == line.end()) continue;
+        const std::string& name = path->get_ref<const std::string&>();
+        if (name != "track" && name != "engage") continue;
+        const std::string key = KeyOf(name, *record);
+        if (!key.empty()) Remember(key);
+    }
 }
 
 bool IngestionSink::Remember(const std::string& key) {
