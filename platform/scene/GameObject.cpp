@@ -82,6 +82,8 @@ void GameObject::UseRectTransform() {
     if (rectTransform()) return;
     auto rect = std::make_shared<RectTransform>();
     rect->_gameObject = this;
+    // What lies below a rect transform keeps no world matrix: the children forget theirs.
+    _transform->InvalidateWorld();
     auto old = std::move(_transform);
     _transform = rect;
     rect->CopyPlacementFrom(*old);
