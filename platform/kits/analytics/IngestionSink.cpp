@@ -151,26 +151,20 @@ void IngestionSink::RememberKeysOfFile() {
     if (!in) return;
     const std::streamoff size = in.tellg();
     if (size <= 0) return;
-    const std::streamoff from = size > static_cast<std::streamoff>(rememberedFileBytes) ? size - static_cast<std::streamoff>(rememberedFileBytes) : 0;
-    std::string tail(static_cast<size_t>(size - from), '\0');
-    in.seekg(from);
-    if (!in.read(tail.data(), static_cast<std::streamsize>(tail.size()))) return;
-    // A tail cut inside a line starts at the next one; a line that does not read (a write cut off
-    // by the end of the process) is passed over.
-    size_t at = 0;
-    if (from > 0) {
-        at = tail.find('\n');
-        at = at == std::string::npos ? tail.size() : at + 1;
-    }
-    while (at < tail.size()) {
-        size_t end = tail.find('\n', at);
-        if (end == std::string::npos) end = tail.size();
-        const Json line = Parsed(tail.substr(at, end - at));
-        at = end + 1;
-        if (!line.is_object()) continue;
-        auto path = line.find("path");
-        auto record = line.find("record");
-        if (path == line.end() || !path->is_string() || record == line.end()) continue;
+    const auto window = static_cast<std::streamoff>(rememberedFileBytes);
+    in.seekg(size > window ? size - window : 0);
+    // Line by line, so that a start holds no copy of the file's end. A tail cut inside a line starts
+    // at the next one; a line that does not read (a write cut off by the end of the process) is
+    // passed over, as is one longer than any request the sink takes.
+    std::string line;
+    if (size > window) std::getline(in, line);
+    while (std::getline(in, line)) {
+        if (line.size() > maxRequestBytes) continue;
+        const Json entry = Parsed(line);
+        if (!entry.is_object()) continue;
+        auto path = entry.find("path");
+        auto record = entry.find("record");
+        if (path == entry.end() || !path->is_string() || record == entry.end()) continue;
         const std::string& name = path->get_ref<const std::string&>();
         if (name != "track" && name != "engage") continue;
         const std::string key = KeyOf(name, *record);
