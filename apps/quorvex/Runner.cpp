@@ -15,6 +15,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "Runner.h"
 
 #include "Autoplay.h"
@@ -783,6 +787,15 @@ struct StartResult {
     bool quit = false;
 };
 
+// A start stands for a launch of the app, on a phone a process of its own: the heap a start freed
+// goes back to the system before the next one, which would otherwise begin on the last one's high
+// water mark and the allocator's scattered free blocks, growing start by start.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 StartResult PlayStart(const RunSetup& setup, platform::DateTime startAt, int32_t seed, quorvex::DayPlan* plan,
                       ServiceTally& services) {
     const Options& options = setup.options;
@@ -927,6 +940,7 @@ int PlayDays(const RunSetup& setup, ServiceTally& services, quorvex::runner::Pla
                     setup.data.returningPlayer ? "returning start" : "first start", cutOff ? " after a cut-off one" : "",
                     setup.data.returningPlayer ? DescribeFolder(setup.data).c_str() : "");
         const StartResult result = PlayStart(setup, *at, StartSeed(options.seed, plan.StartsBegun()), &plan, services);
+        ReturnFreedMemory();
         frames += result.frames;
         wallSeconds += result.wallSeconds;
         frameRate = result.frameRate;

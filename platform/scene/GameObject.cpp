@@ -26,7 +26,10 @@ GameObject::~GameObject() {
         component->MarkDestroyed();
         component->_gameObject = nullptr;
     }
-    for (auto& child : _children) child->_parent = nullptr;
+    for (auto& child : _children) {
+        child->_parent = nullptr;
+        child->_transform->InvalidateWorld();
+    }
     _transform->MarkDestroyed();
     _transform->_gameObject = nullptr;
 }
@@ -79,6 +82,8 @@ void GameObject::UseRectTransform() {
     if (rectTransform()) return;
     auto rect = std::make_shared<RectTransform>();
     rect->_gameObject = this;
+    // What lies below a rect transform keeps no world matrix: the children forget theirs.
+    _transform->InvalidateWorld();
     auto old = std::move(_transform);
     _transform = rect;
     rect->CopyPlacementFrom(*old);
@@ -166,6 +171,7 @@ bool GameObject::MoveTo(GameObject* newParent, int index) {
     const bool persistent = isPersistent();
     if (auto* siblings = Siblings()) std::erase_if(*siblings, [this](auto& s) { return s.get() == this; });
     _parent = newParent;
+    _transform->InvalidateWorld();
     auto& siblings = *Siblings();
     size_t at = index < 0 ? siblings.size() : std::min(static_cast<size_t>(index), siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), self);
@@ -242,6 +248,7 @@ std::shared_ptr<GameObject> GameObject::CopyTree(const GameObject& original, Obj
     for (const auto& child : original._children) {
         auto childCopy = CopyTree(*child, remap, components);
         childCopy->_parent = copy.get();
+        childCopy->_transform->InvalidateWorld();
         copy->_children.push_back(childCopy);
     }
     return copy;
@@ -271,6 +278,7 @@ GameObject* GameObject::Instantiate(const GameObject* original, Transform* paren
     GameObject* parentObject = parent ? parent->gameObject() : nullptr;
     if (parentObject) {
         copy->_parent = parentObject;
+        copy->_transform->InvalidateWorld();
         parentObject->_children.push_back(copy);
     } else {
         scene.AddRoot(copy);

@@ -39,6 +39,9 @@ public:
     // The parent's rectangle in the parent's local space (a point when it has none).
     Rect parentRect() const;
 
+protected:
+    bool KeepsWorldMatrix() const override { return false; }
+
 private:
     Vector2 AnchorReference() const;
 };

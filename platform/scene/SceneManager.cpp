@@ -99,6 +99,7 @@ void SceneManager::AddRoots(const std::vector<std::shared_ptr<GameObject>>& root
 
 void SceneManager::AddRoot(const std::shared_ptr<GameObject>& object) {
     object->_parent = nullptr;
+    object->_transform->InvalidateWorld();
     _roots.push_back(object);
 }
 
@@ -294,6 +295,7 @@ void SceneManager::TeardownObject(GameObject* top) {
         object->_components.clear();
         object->_children.clear();
         object->_parent = nullptr;
+        object->_transform->InvalidateWorld();
         object->_transform->MarkDestroyed();
         object->_transform->_gameObject = nullptr;
         object->MarkDestroyed();

@@ -25,12 +25,26 @@ void Transform::CopyPlacementFrom(const Transform& other) {
     SetLocalPosition(other.localPosition());
     _localRotation = other._localRotation;
     _localScale = other._localScale;
+    InvalidateWorld();
+}
+
+void Transform::InvalidateWorld() {
+    if (!_worldKept) return;
+    _worldKept = false;
+    if (_gameObject)
+        for (const auto& child : _gameObject->_children) child->_transform->InvalidateWorld();
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
+    if (_worldKept) return _world;
     Matrix4x4 local = Matrix4x4::TRS(localPosition(), _localRotation, _localScale);
     Transform* up = parent();
-    return up ? up->localToWorldMatrix() * local : local;
+    Matrix4x4 world = up ? up->localToWorldMatrix() * local : local;
+    if (KeepsWorldMatrix() && (!up || up->_worldKept)) {
+        _world = world;
+        _worldKept = true;
+    }
+    return world;
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -45,7 +59,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(const Quaternion& world) {
     Transform* up = parent();
-    _localRotation = up ? Quaternion::Inverse(up->rotation()) * world : world;
+    SetLocalRotation(up ? Quaternion::Inverse(up->rotation()) * world : world);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -69,8 +83,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);
     Vector3 parentScale = newParent ? newParent->lossyScale() : Vector3::one();
-    _localScale = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
-                   SafeDivide(worldScale.z, parentScale.z)};
+    SetLocalScale({SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+                   SafeDivide(worldScale.z, parentScale.z)});
 }
 
 Transform* Transform::root() const {

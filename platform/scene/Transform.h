@@ -28,13 +28,22 @@ public:
     GameObject* gameObject() const;
 
     virtual Vector3 localPosition() const { return _localPosition; }
-    virtual void SetLocalPosition(Vector3 value) { _localPosition = value; }
+    virtual void SetLocalPosition(Vector3 value) {
+        _localPosition = value;
+        InvalidateWorld();
+    }
     Quaternion localRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quaternion& value) { _localRotation = value; }
+    void SetLocalRotation(const Quaternion& value) {
+        _localRotation = value;
+        InvalidateWorld();
+    }
     Vector3 localScale() const { return _localScale; }
-    void SetLocalScale(Vector3 value) { _localScale = value; }
+    void SetLocalScale(Vector3 value) {
+        _localScale = value;
+        InvalidateWorld();
+    }
     Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { _localRotation = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
     Vector3 position() const { return localToWorldMatrix().GetPosition(); }
     void SetPosition(Vector3 world);
@@ -82,16 +91,29 @@ public:
 
 protected:
     Vector3 storedLocalPosition() const { return _localPosition; }
-    void StoreLocalPosition(Vector3 value) { _localPosition = value; }
+    void StoreLocalPosition(Vector3 value) {
+        _localPosition = value;
+        InvalidateWorld();
+    }
+    // A rect transform's placement follows its parent's rectangle and its own public fields, which
+    // change without a call here: neither it nor anything below it keeps its world matrix.
+    virtual bool KeepsWorldMatrix() const { return true; }
 
 private:
     friend class GameObject;
     friend class SceneManager;
 
+    // The world matrix is kept from one read to the next until this transform's placement or its
+    // place in the hierarchy changes, or an ancestor's does. A kept matrix always has a kept one
+    // above it, so a subtree whose top is not kept has nothing kept below it.
+    void InvalidateWorld();
+
     GameObject* _gameObject = nullptr;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::one();
+    mutable Matrix4x4 _world;
+    mutable bool _worldKept = false;
 };
 
 }  // namespace platform

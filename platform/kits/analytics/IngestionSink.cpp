@@ -81,6 +81,7 @@ IngestionSink::IngestionSink(std::filesystem::path file, std::chrono::seconds li
     : _file(std::move(file)), _server(lifetime) {
     std::error_code ignored;
     if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), ignored);
+    RememberKeysOfFile();
     _server.SetLimits(maxRequestBytes, 16);
     _server.Route("POST", "/track/", [this](const LoopbackRequest& r) { return Take("track", r.body); });
     _server.Route("POST", "/engage/", [this](const LoopbackRequest& r) { return Take("engage", r.body); });
@@ -143,6 +144,32 @@ LoopbackResponse IngestionSink::Take(const std::string& path, const std::string&
     LoopbackResponse accepted = LoopbackResponse::Of(200, "1");
     accepted.stall = _hold;
     return accepted;
+}
+
+void IngestionSink::RememberKeysOfFile() {
+    std::ifstream in(_file, std::ios::binary | std::ios::ate);
+    if (!in) return;
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return;
+    const auto window = static_cast<std::streamoff>(rememberedFileBytes);
+    in.seekg(size > window ? size - window : 0);
+    // Line by line, so that a start holds no copy of the file's end. A tail cut inside a line starts
+    // at the next one; a line that does not read (a write cut off by the end of the process) is
+    // passed over, as is one longer than any request the sink takes.
+    std::string line;
+    if (size > window) std::getline(in, line);
+    while (std::getline(in, line)) {
+        if (line.size() > maxRequestBytes) continue;
+        const Json entry = Parsed(line);
+        if (!entry.is_object()) continue;
+        auto path = entry.find("path");
+        auto record = entry.find("record");
+        if (path == entry.end() || !path->is_string() || record == entry.end()) continue;
+        const std::string& name = path->get_ref<const std::string&>();
+        if (name != "track" && name != "engage") continue;
+        const std::string key = KeyOf(name, *record);
+        if (!key.empty()) Remember(key);
+    }
 }
 
 bool IngestionSink::Remember(const std::string& key) {

@@ -18,7 +18,7 @@ namespace platform {
 // on "/track/" and of profile records on "/engage/" (both with "?ip=1"), and the one-time
 // integration object on "/track/", answers "1" for what it accepts and "0" with status 400 for
 // what it does not, and appends every accepted record to a file, one JSON line each; a record sent
-// again under its id is taken once. See
+// again under its id is taken once, also by a sink started anew on the same file. See
 // docs/web-services.md.
 class IngestionSink {
 public:
@@ -42,6 +42,9 @@ public:
     // A client that could not hear the answer sends a batch again: a record whose key is among the
     // newest this many taken is answered as accepted and not taken twice.
     static constexpr size_t rememberedKeys = 20000;
+    // A sink started on a file that has records remembers the keys of the newest of them within
+    // this many bytes at its end: a client's unanswered batches come again at its next start.
+    static constexpr size_t rememberedFileBytes = 8u << 20;
 
     explicit IngestionSink(std::filesystem::path file, std::chrono::seconds lifetime = std::chrono::hours(6));
 
@@ -65,6 +68,7 @@ private:
     bool IsProject(const std::string& token) const;
     // False when the key was taken already; otherwise remembers it, forgetting the oldest.
     bool Remember(const std::string& key);
+    void RememberKeysOfFile();
 
     std::filesystem::path _file;
     mutable std::mutex _mutex;

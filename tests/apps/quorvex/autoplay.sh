@@ -75,10 +75,6 @@ if others=$(grep -vE '^(resident|speed): ' "$out/first.err"); then
   fail "standard error has more than the measured lines"
 fi
 
-# The game's own lines must match. The ingestion sink's tally is the outside service's: a batch
-# on the wire when the last start closes is kept for the next start whether or not the sink took
-# it first, so that count depends on the loopback's speed.
-for run in first again other; do grep -v '^analytics sink: ' "$out/$run.out" >"$out/$run.game" || true; done
-cmp -s "$out/first.game" "$out/again.game" || { diff "$out/first.game" "$out/again.game" >&2 || true; fail "one seed played two days"; }
-if cmp -s "$out/first.game" "$out/other.game"; then fail "another seed played the same day"; fi
+cmp -s "$out/first.out" "$out/again.out" || { diff "$out/first.out" "$out/again.out" >&2 || true; fail "one seed played two days"; }
+if cmp -s "$out/first.out" "$out/other.out"; then fail "another seed played the same day"; fi
 echo "autoplay: $(grep '^summary: ' "$out/first.out"); $summary"

@@ -44,13 +44,12 @@ std::string RunPrinting(std::vector<std::string> arguments, const TempFolder& sc
     return text.str();
 }
 
-// The lines one seed prints alike on every run: the folders' names differ between the two runs,
-// and the sink's count depends on how many sends the loopback answered before the close.
+// The lines one seed prints alike on every run: the folders' names differ between the two runs.
 std::string PlayedLines(const std::string& output) {
     std::istringstream in(output);
     std::string kept;
     for (std::string line; std::getline(in, line);) {
-        if (line.rfind("data: ", 0) == 0 || line.rfind("cache: ", 0) == 0 || line.rfind("analytics sink: ", 0) == 0) continue;
+        if (line.rfind("data: ", 0) == 0 || line.rfind("cache: ", 0) == 0) continue;
         kept += line + "\n";
     }
     return kept;

@@ -16,6 +16,12 @@ struct TransformTest : ::testing::Test {
     Runtime runtime;
 };
 
+// The world matrix as the parent chain gives it now, composed here without any kept matrix.
+Matrix4x4 ChainMatrix(const Transform* transform) {
+    Matrix4x4 local = Matrix4x4::TRS(transform->localPosition(), transform->localRotation(), transform->localScale());
+    return transform->parent() ? ChainMatrix(transform->parent()) * local : local;
+}
+
 }  // namespace
 
 TEST_F(TransformTest, SetParentKeepsTheWorldOrTheLocalPlacementUnderANegativeScale) {
@@ -81,6 +87,83 @@ TEST_F(TransformTest, ARectFollowsItsAnchorsInTheParentRect) {
     EXPECT_EQ(rect->offsetMin(), Vector2(10, 20));
     rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 100);
     EXPECT_EQ(rect->rect().width, 100.0f);
+}
+
+// A world matrix read once is kept; every change that moves the transform in the world must show
+// in the next read: its own placement, its parent, an ancestor's placement or parent, an ancestor
+// becoming a rect transform, and a rect ancestor's fields, which change without a call.
+TEST_F(TransformTest, AKeptWorldMatrixFollowsEveryChangeThatMovesIt) {
+    struct Chain {
+        GameObject* top;
+        GameObject* middle;
+        GameObject* leaf;
+        GameObject* other;
+    };
+    struct Case {
+        const char* change;
+        void (*apply)(Chain&);
+    };
+    const Case cases[] = {
+        {"own position", [](Chain& c) { c.leaf->transform()->SetLocalPosition({0, 9, 0}); }},
+        {"own parent", [](Chain& c) { c.leaf->transform()->SetParent(c.other->transform(), false); }},
+        {"own parent gone", [](Chain& c) { c.leaf->transform()->SetParent(nullptr, false); }},
+        {"ancestor position", [](Chain& c) { c.top->transform()->SetLocalPosition({-4, 0, 1}); }},
+        {"ancestor rotation", [](Chain& c) { c.top->transform()->SetLocalEulerAngles({0, 0, 45}); }},
+        {"ancestor scale", [](Chain& c) { c.middle->transform()->SetLocalScale({3, 3, 1}); }},
+        {"ancestor world rotation", [](Chain& c) { c.middle->transform()->SetRotation(Quaternion::Euler({0, 0, 10})); }},
+        {"ancestor parent", [](Chain& c) { c.middle->transform()->SetParent(c.other->transform(), false); }},
+        {"ancestor becomes a rect", [](Chain& c) {
+             c.middle->UseRectTransform();
+             c.middle->rectTransform()->anchoredPosition = {7, 7};
+         }},
+        {"rect ancestor field", [](Chain& c) {
+             c.top->UseRectTransform();
+             static_cast<void>(c.leaf->transform()->position());
+             c.top->rectTransform()->sizeDelta = {40, 40};
+             c.middle->UseRectTransform();
+             static_cast<void>(c.leaf->transform()->position());
+             c.middle->rectTransform()->anchorMin = {0, 0};
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        Chain chain{GameObject::Create("Top"), GameObject::Create("Middle"), GameObject::Create("Leaf"), GameObject::Create("Other")};
+        chain.top->transform()->SetLocalPosition({1, 2, 0});
+        chain.top->transform()->SetLocalScale({2, 2, 1});
+        chain.middle->transform()->SetParent(chain.top->transform(), false);
+        chain.middle->transform()->SetLocalPosition({3, 0, 0});
+        chain.middle->transform()->SetLocalEulerAngles({0, 0, 90});
+        chain.leaf->transform()->SetParent(chain.middle->transform(), false);
+        chain.leaf->transform()->SetLocalPosition({1, 1, 0});
+        chain.other->transform()->SetLocalPosition({-20, 5, 0});
+        chain.other->transform()->SetLocalEulerAngles({0, 0, 180});
+        // Read, so that every level keeps its matrix, then change.
+        const Vector3 before = chain.leaf->transform()->position();
+        c.apply(chain);
+        const Matrix4x4 expected = ChainMatrix(chain.leaf->transform());
+        const Matrix4x4 read = chain.leaf->transform()->localToWorldMatrix();
+        // Exactly: a kept matrix is the one the chain gives, to the bit.
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 4; ++column) EXPECT_EQ(read.m[row][column], expected.m[row][column]) << row << ", " << column;
+        EXPECT_NE(chain.leaf->transform()->position(), before);
+    }
+}
+
+// A copy placed under another parent is where that parent puts it, not where the original's
+// kept matrix was.
+TEST_F(TransformTest, ACopyOfATransformThatKeptItsMatrixFollowsItsOwnParent) {
+    GameObject* parent = GameObject::Create("Parent");
+    parent->transform()->SetLocalPosition({5, 0, 0});
+    GameObject* child = GameObject::Create("Child");
+    child->transform()->SetParent(parent->transform(), false);
+    child->transform()->SetLocalPosition({1, 0, 0});
+    GameObject* elsewhere = GameObject::Create("Elsewhere");
+    elsewhere->transform()->SetLocalPosition({0, 30, 0});
+    ASSERT_EQ(child->transform()->position(), Vector3(6, 0, 0));
+    GameObject* copy = Instantiate(parent, elsewhere->transform());
+    EXPECT_EQ(copy->GetChild(0)->transform()->position(), Vector3(6, 30, 0));
+    GameObject* root = Instantiate(child);
+    EXPECT_EQ(root->transform()->position(), Vector3(1, 0, 0));
 }
 
 }  // namespace quorvex::tests::TransformTest

@@ -97,6 +97,55 @@ TEST(IngestionSink, ARecordSentAgainUnderItsIdIsTakenOnce) {
     EXPECT_EQ(lines, 6u);
 }
 
+// A client keeps the batches it heard no answer for and sends them at its next start, to a sink
+// started anew on the same file: records the earlier sink took count once, others count. A line
+// cut off by the end of the process or not a record is passed over.
+TEST(IngestionSink, ASinkStartedAgainOnItsFileRemembersTheRecordsItTook) {
+    Runtime runtime;
+    TempFolder data;
+    const auto file = data.Path() / "ingestion.jsonl";
+    const auto event = [](int id) {
+        return R"({"event": "e", "properties": {"token": "t", "distinct_id": "p", "time": 7}, "id": "Event)" + std::to_string(id) + "\"}";
+    };
+    const std::string set = R"({"$set": {"a": 1}, "$token": "t", "$distinct_id": "p", "$time": 5, "id": "People0"})";
+    {
+        IngestionSink first(file, std::chrono::seconds(60));
+        ASSERT_EQ(IsSend(runtime, first.root() + "track/?ip=1", "[" + event(0) + ", " + event(1) + "]"), 200);
+        ASSERT_EQ(IsSend(runtime, first.root() + "engage/?ip=1", "[" + set + "]"), 200);
+    }
+    {
+        std::ofstream damaged(file, std::ios::app | std::ios::binary);
+        damaged << "[1, 2]\n{\"path\":\"track\",\"record\":7}\n{\"path\":\"track\",\"rec";
+    }
+    IngestionSink again(file, std::chrono::seconds(60));
+    EXPECT_EQ(IsSend(runtime, again.root() + "track/?ip=1", "[" + event(1) + ", " + event(2) + "]"), 200);
+    EXPECT_EQ(IsSend(runtime, again.root() + "engage/?ip=1", "[" + set + "]"), 200);
+    const auto counts = again.counts();
+    EXPECT_EQ(counts.track, 1u) << "only Event2 is new";
+    EXPECT_EQ(counts.engage, 0u);
+    EXPECT_EQ(counts.repeated, 2u);
+}
+
+// Only the end of a long file is read at a start: a record far back in it is forgotten.
+TEST(IngestionSink, ASinkStartedAgainReadsOnlyTheEndOfItsFile) {
+    Runtime runtime;
+    TempFolder data;
+    const auto file = data.Path() / "ingestion.jsonl";
+    const auto event = [](int id) {
+        return R"({"event":"e","properties":{"token":"t","distinct_id":"p","time":7},"id":"Event)" + std::to_string(id) + "\"}";
+    };
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << R"({"path":"track","record":)" << event(0) << "}\n";
+        out << std::string(IngestionSink::rememberedFileBytes, 'x') << "\n";
+        out << R"({"path":"track","record":)" << event(1) << "}\n";
+    }
+    IngestionSink again(file, std::chrono::seconds(60));
+    EXPECT_EQ(IsSend(runtime, again.root() + "track/?ip=1", "[" + event(0) + ", " + event(1) + "]"), 200);
+    EXPECT_EQ(again.counts().track, 1u);
+    EXPECT_EQ(again.counts().repeated, 1u);
+}
+
 TEST(IngestionSink, TheKeysItRemembersAreBounded) {
     Runtime runtime;
     TempFolder data;
