@@ -16,7 +16,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneTypeIndex.h"
 #include "platform/ui/Button.h"
-
 #include "platform/assets/BuiltinAssets.h"
 
 #include "Data/ResourceType.h"
@@ -66,7 +65,6 @@ struct Road {
     std::function<bool()> took = {};
 };
 
-// The roads in the order they are offered; a road whose first button does not show waits.
 // What the roads read of the game: the profile, the wallets, and a line to print.
 struct RoadView {
     const PlayerState& state;
@@ -94,6 +92,7 @@ std::optional<std::pair<int64_t, int64_t>> LevelsCost(const PlayerStateGearData&
     return sum;
 }
 
+// The roads in the order they are offered; a road whose first button does not show waits.
 std::vector<Road> Roads(const RoadView& view) {
     const PlayerState& state = view.state;
     const std::shared_ptr<PlayerStateSystem>& system = view.system;
@@ -146,7 +145,7 @@ std::vector<Road> Roads(const RoadView& view) {
             }
             if (gotCoins != cost.first || gotDuplicates != cost.second) {
                 say("hub: the downgrade from level " + std::to_string(level) + " refunded " + got + ", its levels cost " +
-                         Counted(cost.first, "coin", "coins") + " and " + Counted(cost.second, "duplicate", "duplicates"));
+                    Counted(cost.first, "coin", "coins") + " and " + Counted(cost.second, "duplicate", "duplicates"));
                 return false;
             }
             say("hub: the downgrade from level " + std::to_string(level) + " refunded " + got);
