@@ -115,6 +115,8 @@ private:
 
     // The hub's side (AutoplayHub.cpp).
     platform::Container* GameContainer() const;
+    // The hub's own scope, while the hub is up.
+    platform::Container* HubContainer() const;
     int64_t WalletAmount(ResourceType type) const;
     // Taps what the hub tutorial's step lets through; else, when `tapAnywhere`, taps the screen.
     bool FollowTutorial(bool tapAnywhere);

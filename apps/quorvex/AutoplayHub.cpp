@@ -160,6 +160,8 @@ std::string SaidButton(const std::string& button) {
 
 platform::Container* Autoplay::GameContainer() const { return ContainerOf<GameScope>(GameScope::ScopeName); }
 
+platform::Container* Autoplay::HubContainer() const { return ContainerOf<MetagameScope>(MetagameScope::ScopeName); }
+
 int64_t Autoplay::WalletAmount(ResourceType type) const {
     platform::Container* game = GameContainer();
     return game ? Amount(*game, type) : 0;
@@ -174,7 +176,7 @@ bool Autoplay::PressNamed(const std::string& name) {
 }
 
 bool Autoplay::FollowTutorial(bool tapAnywhere) {
-    platform::Container* hub = ContainerOf<MetagameScope>(MetagameScope::ScopeName);
+    platform::Container* hub = HubContainer();
     auto tutorial = hub ? hub->TryResolve<IMetagameTutorialSystem>() : nullptr;
     if (!tutorial || tutorial->currentTutorialType() == TutorialType::None) return false;
     const std::string step = ToString(tutorial->currentTutorialType());

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "Autoplay.h"
 #include "DayPlan.h"
@@ -15,13 +16,18 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneTypeIndex.h"
 #include "platform/ui/Button.h"
+#include "platform/assets/BuiltinAssets.h"
 
 #include "Data/ResourceType.h"
+#include "Data/GearConfigs/GearLevelsConfiguration.h"
 #include "Data/Gear/GearRarityType.h"
 #include "Data/Gear/GearType.h"
 #include "Data/PlayerRecords/PlayerState.h"
 #include "Game/GearMerge/GearMergeRules.h"
+#include "Game/Player/IPlayerInventorySystem.h"
+#include "Game/Player/IPlayerWallet.h"
 #include "Game/Player/PlayerStateSystem.h"
+#include "Hub/RateUs/IRateUsSystem.h"
 #include "Utils/GearItemHelper.h"
 
 namespace quorvex {
@@ -34,6 +40,7 @@ constexpr int32_t RoadRetryFrames = 5 * 60 * 60;
 constexpr const char* TapAnywhere = "";
 constexpr const char* EnergyFromGearRoad = "the energy button of a gear popup";
 constexpr const char* ManualMergeRoad = "a merge made by hand";
+constexpr const char* DowngradeRoad = "a weapon downgrade";
 constexpr const char* ExtraEnergyState = "GameStateExtraEnergy";
 
 // The gear popup's energy button was pressed; the energy window it opens is still to come.
@@ -58,9 +65,38 @@ struct Road {
     std::function<bool()> took = {};
 };
 
+// What the roads read of the game: the profile, the wallets, and a line to print.
+struct RoadView {
+    const PlayerState& state;
+    std::shared_ptr<PlayerStateSystem> system;
+    std::function<int64_t(ResourceType)> amount;
+    std::function<int64_t(GearRarityType)> duplicates;
+    std::function<void(const std::string&)> say;
+};
+
+// What levels 1 to `level` of the gear cost, coins and duplicates, as its level-ups charge them;
+// none when its design has no levels.
+std::optional<std::pair<int64_t, int64_t>> LevelsCost(const PlayerStateGearData& gear) {
+    static const auto levels = platform::BuiltinAssets::Load<GearLevelsConfiguration>("Gear/GearLevelsConfiguration").Lock();
+    GearLevelsData design;
+    BaseGearLevelsData costs;
+    if (!levels || !levels->gearLevelDatas.TryGetValue(gear.gearAssetId, design) ||
+        !design.gearLevels.TryGetValue(GearItemHelper::FromStringToEnumRarity(gear.gearRarity), costs))
+        return std::nullopt;
+    std::pair<int64_t, int64_t> sum{0, 0};
+    for (int32_t level = 1; level < gear.gearLevel; ++level) {
+        const auto [coins, duplicates] = GearItemHelper::GetCostsForLevel(level, costs);
+        sum.first += coins;
+        sum.second += duplicates;
+    }
+    return sum;
+}
+
 // The roads in the order they are offered; a road whose first button does not show waits.
-std::vector<Road> Roads(const PlayerState& state, const std::shared_ptr<PlayerStateSystem>& system,
-                        const std::function<int64_t(ResourceType)>& amount) {
+std::vector<Road> Roads(const RoadView& view) {
+    const PlayerState& state = view.state;
+    const std::shared_ptr<PlayerStateSystem>& system = view.system;
+    const auto& amount = view.amount;
     // A count that the road raises, as it stands when the road is chosen.
     const auto raises = [](std::function<int64_t()> count) {
         return [count, before = count()] { return count() > before; };
@@ -88,12 +124,36 @@ std::vector<Road> Roads(const PlayerState& state, const std::shared_ptr<PlayerSt
         {"a golden crate for an ad", {"StoreButton", "GoldenCrateAdButton"},
          raises([system] { return system->GetCrateAdsWatched(true); })},
     };
-    // A weapon above its first level can go down to it, for a refund shown over the gear info: a
-    // touch cuts its entrance short and the next one collects it.
+    // The worn weapon above its first level goes down to it, for a refund shown over the gear info
+    // (a touch cuts its entrance short and the next one collects it), and is levelled up again
+    // after (see ChooseRoad). The refund must be what its levels cost, to the coin and duplicate.
     for (const PlayerStateGearData& gear : state.gearData) {
         if (gear.id != state.equippedWeaponId || gear.gearLevel < 2) continue;
-        roads.push_back({"a weapon downgrade",
-                         {"CharacterButton", "equipped_gear_" + gear.id, "DowngradeButton", TapAnywhere, TapAnywhere, "CloseButton"}});
+        const auto cost = LevelsCost(gear);
+        if (!cost) continue;
+        const GearRarityType rarity = GearItemHelper::FromStringToEnumRarity(gear.gearRarity);
+        auto refunded = [system, amount, duplicatesOf = view.duplicates, say = view.say, rarity, id = gear.id, level = gear.gearLevel,
+                         cost = *cost, coins = amount(ResourceType::Coins), duplicates = view.duplicates(rarity)] {
+            const PlayerState now = system->State();
+            const auto it = std::find_if(now.gearData.begin(), now.gearData.end(), [&](const auto& g) { return g.id == id; });
+            const int64_t gotCoins = amount(ResourceType::Coins) - coins;
+            const int64_t gotDuplicates = duplicatesOf(rarity) - duplicates;
+            const std::string got = Counted(gotCoins, "coin", "coins") + " and " + Counted(gotDuplicates, "duplicate", "duplicates");
+            if (it == now.gearData.end() || it->gearLevel != 1) {
+                say("hub: the weapon at level " + std::to_string(level) + " was not downgraded");
+                return false;
+            }
+            if (gotCoins != cost.first || gotDuplicates != cost.second) {
+                say("hub: the downgrade from level " + std::to_string(level) + " refunded " + got + ", its levels cost " +
+                    Counted(cost.first, "coin", "coins") + " and " + Counted(cost.second, "duplicate", "duplicates"));
+                return false;
+            }
+            say("hub: the downgrade from level " + std::to_string(level) + " refunded " + got);
+            return true;
+        };
+        roads.push_back({DowngradeRoad,
+                         {"CharacterButton", "equipped_gear_" + gear.id, "DowngradeButton", TapAnywhere, TapAnywhere, "CloseButton"},
+                         std::move(refunded)});
     }
     // The energy counter over the gear info: the energy window it brings up takes the road (see
     // TickRoadWindow), and the gear info is closed like any window looked at.
@@ -123,23 +183,79 @@ std::vector<const PlayerStateGearData*> FirstManualMerge(const PlayerState& stat
     return {};
 }
 
-// The rate-us flow's windows, when its trigger brings them up: the first time a bad review, the
-// next a good one; the road of each is taken by the press that follows the rating.
+// The rate-us flow's follow-up windows: the good review's store button pays coins that fly to
+// the coin counter, the bad review's offers the support mail.
+constexpr const char* GoodReviewRoad = "rate us with a good review";
+constexpr const char* BadReviewRoad = "rate us with a bad review";
 struct RateUsStep {
     const char* state;
     const char* button;
     const char* road;
 };
 constexpr RateUsStep RateUsSteps[] = {
-    {"GameStateRateUsGoodReview", "RateUsStoreButton", "rate us with a good review"},
-    {"GameStateRateUsBadReview", "ContactUsButton", "rate us with a bad review"},
+    {"GameStateRateUsGoodReview", "RateUsStoreButton", GoodReviewRoad},
+    {"GameStateRateUsBadReview", "ContactUsButton", BadReviewRoad},
 };
+
+int32_t& RunSeed() {
+    static int32_t seed = 1;
+    return seed;
+}
 
 }  // namespace
 
 std::vector<AutoplayRoads::Taken>& AutoplayRoads::FirstTaken() {
     static std::vector<Taken> taken;
     return taken;
+}
+
+void AutoplayRoads::BeginRun(int32_t runSeed) {
+    FirstTaken().clear();
+    RunSeed() = runSeed;
+}
+
+bool AutoplayRoads::GivesGoodReview() { return RunSeed() % 2 != 0; }
+
+const char* AutoplayRoads::ReviewRoad() { return GivesGoodReview() ? GoodReviewRoad : BadReviewRoad; }
+
+std::vector<std::string> AutoplayRoads::OfRun() {
+    return {"the settings",
+            "the profile",
+            "the chapter map",
+            "the energy counter",
+            "the coin counter",
+            "the gem counter",
+            "the leaderboard",
+            "a quick patrol for energy",
+            "a quick patrol for an ad",
+            "the store's special slot",
+            "a daily case of the store",
+            "a coin pack",
+            "a gem pack",
+            "a silver crate for an ad",
+            "a golden crate for an ad",
+            DowngradeRoad,
+            EnergyFromGearRoad,
+            ManualMergeRoad,
+            ReviewRoad()};
+}
+
+std::vector<std::string> AutoplayRoads::Table() {
+    const std::vector<std::string> roads = OfRun();
+    const auto& taken = FirstTaken();
+    std::vector<std::string> rows;
+    size_t done = 0;
+    for (const std::string& road : roads) {
+        const auto it = std::find_if(taken.begin(), taken.end(), [&](const Taken& t) { return t.road == road; });
+        done += it != taken.end() ? 1 : 0;
+        rows.push_back("road: " + road + ", " + (it != taken.end() ? "first on " + it->when : std::string("never taken")));
+    }
+    // A road taken that the list does not know is a name that went astray.
+    for (const Taken& t : taken)
+        if (std::find(roads.begin(), roads.end(), t.road) == roads.end())
+            rows.push_back("road: " + t.road + ", first on " + t.when + ", not a road of the list");
+    rows.insert(rows.begin(), "roads: " + std::to_string(done) + " of " + std::to_string(roads.size()) + " taken");
+    return rows;
 }
 
 bool AutoplayRoads::WasTaken(const std::string& road) {
@@ -178,8 +294,16 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseRoad() {
     if (!stateSystem) return std::nullopt;
     const int32_t frame = _runtime.frameCount();
     EnergyFromGearPending() = false;
-    const auto amount = [this](ResourceType type) { return WalletAmount(type); };
-    for (Road& road : Roads(stateSystem->State(), stateSystem, amount)) {
+    // The profile is handed out as a copy: the roads read this one.
+    const PlayerState state = stateSystem->State();
+    const RoadView view{state, stateSystem, [this](ResourceType type) { return WalletAmount(type); },
+                        [game](GearRarityType rarity) {
+                            auto inventory = game->TryResolve<IPlayerInventorySystem>();
+                            auto wallet = inventory ? inventory->GetGearDuplicateWallet(rarity) : nullptr;
+                            return wallet ? wallet->GetTotalAmount() : int64_t{0};
+                        },
+                        [this](const std::string& line) { Print(line); }};
+    for (Road& road : Roads(view)) {
         const std::string name = "road: " + road.name;
         if (AutoplayRoads::WasTaken(road.name) || DoneThisVisit(name) || !Shows(road.buttons.front())) continue;
         const bool givenUp = std::any_of(_failed.begin(), _failed.end(), [&](const auto& failed) {
@@ -189,6 +313,8 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseRoad() {
         _doneThisVisit.push_back(name);
         HubAction action{name, std::move(road.buttons), 0, 0, {}};
         action.done = [this, name, taken = road.name, took = std::move(road.took)] {
+            // The downgraded weapon is levelled up again next, with its refund.
+            if (taken == DowngradeRoad) _weaponTried = false;
             if (taken == EnergyFromGearRoad) EnergyFromGearPending() = true;
             else if (!took) TakeRoad(taken);
             else _roadCheck = RoadCheck{name, taken, took};
@@ -225,15 +351,30 @@ bool Autoplay::TickRoadWindow() {
         return true;
     }
     if (_top == "GameStateRateUs") {
-        // A good rating is the last the game asks for; a bad one is asked again after a while.
-        const bool badTaken = AutoplayRoads::WasTaken(RateUsSteps[1].road);
-        const bool good = badTaken && !AutoplayRoads::WasTaken(RateUsSteps[0].road);
-        if (!good && badTaken) return false;
-        return PressNamed(good ? "Star5" : "Star1");
+        // Once the run's review is given, an ask is closed like any window.
+        if (AutoplayRoads::WasTaken(AutoplayRoads::ReviewRoad())) return false;
+        return PressNamed(AutoplayRoads::GivesGoodReview() ? "Star5" : "Star1");
     }
     for (const RateUsStep& step : RateUsSteps) {
-        if (_top != step.state || AutoplayRoads::WasTaken(step.road) || !PressNamed(step.button)) continue;
-        TakeRoad(step.road);
+        // The store button is pressed once: its reward is still on its way while the window stays.
+        if (_top != step.state || AutoplayRoads::WasTaken(step.road) || (_roadCheck && _roadCheck->road == step.road)) continue;
+        // The good review's coins are counted before the press: they land as the flight reaches
+        // the coin counter, and the road is told taken back at the hub by the coins having come.
+        std::function<bool()> paid;
+        if (step.road == std::string_view(GoodReviewRoad)) {
+            platform::Container* hub = HubContainer();
+            auto rateUs = hub ? hub->TryResolve<IRateUsSystem>() : nullptr;
+            const int64_t reward = rateUs ? rateUs->GetCoinRewardValue() : 0;
+            paid = [this, reward, before = WalletAmount(ResourceType::Coins)] {
+                const int64_t got = WalletAmount(ResourceType::Coins) - before;
+                if (got != reward)
+                    Print("hub: the good review paid " + Counted(got, "coin", "coins") + ", not " + std::to_string(reward));
+                return reward > 0 && got == reward;
+            };
+        }
+        if (!PressNamed(step.button)) continue;
+        if (paid) _roadCheck = RoadCheck{std::string("road: ") + step.road, step.road, std::move(paid)};
+        else TakeRoad(step.road);
         return true;
     }
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,16 @@ struct AutoplayRoads {
     // with none.
     static std::vector<Taken>& FirstTaken();
     static bool WasTaken(const std::string& road);
+    // A run begins with no road taken; its seed picks what a run can take only one way.
+    static void BeginRun(int32_t runSeed);
+    // A rating puts the game's next ask off for longer than a week, so a run gives one review:
+    // the good one on odd seeds, the bad one on even ones.
+    static bool GivesGoodReview();
+    static const char* ReviewRoad();
+    // Every road of this run, in the order the hub offers them.
+    static std::vector<std::string> OfRun();
+    // The run's closing table: a count, then each road with when it was first taken, or never.
+    static std::vector<std::string> Table();
 };
 
 }  // namespace quorvex

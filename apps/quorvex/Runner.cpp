@@ -953,6 +953,7 @@ int PlayDays(const RunSetup& setup, ServiceTally& services, quorvex::runner::Pla
         }
     }
     quorvex::Autoplay::PrintDays(plan);
+    for (const std::string& row : quorvex::AutoplayRoads::Table()) std::printf("%s\n", row.c_str());
     services.Print();
     PrintSpeed(frames, wallSeconds, frameRate);
     return 0;
@@ -970,7 +971,7 @@ int Run(Options& options, const RunExtras& extras) {
     if (!FindContentFolder(options)) return 2;
     if (options.printScene) return PrintScene(*options.printScene, *options.contentFolder);
     // What an earlier run in this process took is not this run's: each run takes every road once.
-    quorvex::AutoplayRoads::FirstTaken().clear();
+    quorvex::AutoplayRoads::BeginRun(options.seed);
 
     std::optional<ScratchFolder> scratch;
     if (options.autoplay && !options.dataFolder) {

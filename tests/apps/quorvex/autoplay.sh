@@ -4,7 +4,8 @@
 # standard error but the measured lines. One seed plays the same day twice, another seed plays
 # another. With --whole-day first the day is played out and must have won three chapters and lost
 # one, won a trial, claimed quests, have taken the hub tutorial to its end and the gear popup's
-# energy button at the first start, and no side road may have come to nothing; without it each
+# energy button at the first start, and no side road may have come to nothing or be left untaken
+# (seed 7 gives the good review, seed 8 the bad one); without it each
 # start is cut to 20000 frames (the dev build's sanitizers make a whole day long), which still
 # plays the tutorial level and the hub tutorial's first page.
 # Arguments: [--whole-day] and the runner's command (an emulator first when cross-built).
@@ -66,6 +67,17 @@ if [ "$whole" = 1 ]; then
   fi
   grep -qE '^hub: road taken: the energy button of a gear popup, first on day 1 08:' "$out/first.out" ||
     fail "the gear popup's energy button was not taken at the first start"
+  # Every road of the run is taken in its day, the review its seed gives among them; so are those
+  # of the other seed, which gives the other review.
+  for run in first other; do
+    if missed=$(grep -E '^road: .*(, never taken|, not a road of the list)$' "$out/$run.out"); then
+      sed -n '1,20p' <<<"$missed" >&2
+      fail "a road was never taken in the $run run's day"
+    fi
+    grep -qE '^roads: ([0-9]+) of \1 taken$' "$out/$run.out" || fail "the $run run's day has no table of its roads"
+  done
+  grep -q '^road: rate us with a good review, first on ' "$out/first.out" || fail "the odd seed gave no good review"
+  grep -q '^road: rate us with a bad review, first on ' "$out/other.out" || fail "the even seed gave no bad review"
 fi
 grep -qE '^speed: [0-9]+ simulated frames per second' "$out/first.err" || fail "no speed line on standard error"
 # Beside them standard error carries nothing: the engine log's plain lines (a store telling what
