@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "Autoplay.h"
+#include "ChaptersWon.h"
 #include "DayPlan.h"
 #include "WeaponChoice.h"
 
@@ -802,7 +803,7 @@ void Autoplay::NoteProfile() {
     tally.gems = Amount(*game, ResourceType::Gems);
     if (auto state = game->TryResolve<IPlayerStateSystem>()) {
         tally.playerLevel = state->GetPlayerLevel();
-        tally.chaptersWon = state->GetCurrentLiveChapter();
+        tally.chaptersWon = ChaptersWon(*state);
         const auto gear = state->GetGearData();
         tally.gearOwned = static_cast<int32_t>(gear.size());
     }
