@@ -81,6 +81,15 @@ function(quorvex_layer name folder)
     target_link_libraries(${name} PUBLIC ${deps})
     quorvex_warnings(${name})
     quorvex_precompile(${name})
+    if(QUORVEX_UNITY_LAYERS)
+      set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+        UNITY_BUILD_BATCH_SIZE ${QUORVEX_UNITY_LAYER_BATCH})
+      # g++ takes a coroutine frame holding a type of a batch neighbour's unnamed namespace for
+      # one that escapes its unit.
+      if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+      endif()
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/${folder})

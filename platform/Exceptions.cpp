@@ -56,6 +56,11 @@ std::shared_ptr<Exception> ToException(const std::exception_ptr& error) {
     }
 }
 
+std::string MessageOf(const std::exception& error) {
+    if (const auto* own = dynamic_cast<const Exception*>(&error)) return own->Message();
+    return error.what();
+}
+
 bool IsCancellation(const std::exception_ptr& error) {
     if (!error) return false;
     try {

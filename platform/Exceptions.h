@@ -61,6 +61,8 @@ PLATFORM_EXCEPTION_KIND(NullReferenceException, Exception, "Object reference not
 PLATFORM_EXCEPTION_KIND(InvalidCastException, Exception, "Specified cast is not valid.");
 PLATFORM_EXCEPTION_KIND(IndexOutOfRangeException, Exception, "Index was outside the bounds of the array.");
 PLATFORM_EXCEPTION_KIND(FormatException, Exception, "One of the identified items was in an invalid format.");
+// The runtime's message for text that does not read as the number, date or format asked for.
+inline constexpr const char* kBadInputFormat = "Input string was not in a correct format.";
 PLATFORM_EXCEPTION_KIND(OverflowException, Exception, "Arithmetic operation resulted in an overflow.");
 PLATFORM_EXCEPTION_KIND(DivideByZeroException, Exception, "Attempted to divide by zero.");
 PLATFORM_EXCEPTION_KIND(IOException, Exception, "I/O error occurred.");
@@ -154,6 +156,9 @@ std::string GetTypeName(const std::exception_ptr& error);
 std::shared_ptr<Exception> ToException(const std::exception_ptr& error);
 
 bool IsCancellation(const std::exception_ptr& error);
+
+// The text of a failure caught as std::exception: ours by its message, a foreign one by what().
+std::string MessageOf(const std::exception& error);
 
 // An exception_ptr that rethrows the exception as its own dynamic type.
 std::exception_ptr MakeExceptionPtr(const Exception& error);

@@ -4,7 +4,7 @@
 #include <set>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
+#include "platform/json/Json.h"
 
 #include "platform/Exceptions.h"
 #include "platform/assets/ContentAssets.h"
@@ -19,16 +19,15 @@
 namespace platform {
 namespace {
 
-using Json = nlohmann::ordered_json;
 
-const Json& Require(const Json& object, const char* key, const char* what) {
+const JsonValue& Require(const JsonValue& object, const char* key, const char* what) {
     auto it = object.find(key);
     if (it == object.end()) throw InvalidDataException(std::string("bundle: missing \"") + key + "\" in " + what);
     return *it;
 }
 
-std::string RequireText(const Json& object, const char* key, const char* what) {
-    const Json& value = Require(object, key, what);
+std::string RequireText(const JsonValue& object, const char* key, const char* what) {
+    const JsonValue& value = Require(object, key, what);
     if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
         throw InvalidDataException(std::string("bundle: \"") + key + "\" in " + what + " must be a non-empty text");
     }
@@ -44,10 +43,10 @@ Task<> AssetBundle::NextBegin() { co_await NextFrame(Phase::Begin); }
 
 std::shared_ptr<AssetBundle> AssetBundle::Read(std::span<const uint8_t> bytes) {
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    Json document = ContentJson::Parse(text, "bundle", maxBytes, maxDepth);
+    JsonValue document = ContentJson::Parse(text, "bundle", maxBytes, maxDepth);
     if (!document.is_object()) throw InvalidDataException("bundle: expected a JSON object");
     if (RequireText(document, "format", "the bundle") != "quorvex-bundle") throw InvalidDataException("bundle: unknown format");
-    const Json& version = Require(document, "version", "the bundle");
+    const JsonValue& version = Require(document, "version", "the bundle");
     if (!version.is_number_integer() || version.get<int64_t>() != 1) throw InvalidDataException("bundle: unsupported version");
     for (const auto& [key, value] : document.items()) {
         if (key != "format" && key != "version" && key != "name" && key != "assets") {
@@ -56,7 +55,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Read(std::span<const uint8_t> bytes) {
     }
     auto bundle = std::make_shared<AssetBundle>();
     bundle->_name = RequireText(document, "name", "the bundle");
-    const Json& assets = Require(document, "assets", "the bundle");
+    const JsonValue& assets = Require(document, "assets", "the bundle");
     if (!assets.is_array()) throw InvalidDataException("bundle: \"assets\" must be a list");
     if (assets.size() > maxAssets) throw InvalidDataException("bundle: too many assets");
 
@@ -175,9 +174,9 @@ std::shared_ptr<Object> AssetBundle::FindLoadedAsset(std::string_view bundle, st
 }
 
 std::string AssetBundle::Pack(const std::string& name, const std::vector<Entry>& entries) {
-    Json document = {{"format", "quorvex-bundle"}, {"version", 1}, {"name", name}, {"assets", Json::array()}};
+    JsonValue document = {{"format", "quorvex-bundle"}, {"version", 1}, {"name", name}, {"assets", JsonValue::array()}};
     for (const auto& entry : entries) {
-        Json asset = Json::object();
+        JsonValue asset = JsonValue::object();
         asset["path"] = entry.path;
         asset["type"] = entry.type;
         asset["data"] = entry.data;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "platform/json/Json.h"
 
 #include "platform/assets/AssetKinds.h"
 #include "platform/assets/DataAsset.h"
@@ -22,26 +22,25 @@ std::map<std::string, std::vector<FixtureReader::ConfigCheck>>& ConfigChecks() {
     return checks;
 }
 
-using Json = nlohmann::ordered_json;
 
-const Json& Member(const Json& object, const char* key, FixtureContext& context) {
+const JsonValue& Member(const JsonValue& object, const char* key, FixtureContext& context) {
     auto it = object.find(key);
     if (it == object.end()) context.Fail(std::string("missing \"") + key + "\"");
     return *it;
 }
 
-std::string Text(const Json& object, const char* key, FixtureContext& context) {
-    const Json& value = Member(object, key, context);
+std::string Text(const JsonValue& object, const char* key, FixtureContext& context) {
+    const JsonValue& value = Member(object, key, context);
     if (!value.is_string()) context.Fail(std::string("\"") + key + "\" must be a text");
     return value.get<std::string>();
 }
 
-void ExpectKind(const Json& document, const char* kind, FixtureContext& context) {
+void ExpectKind(const JsonValue& document, const char* kind, FixtureContext& context) {
     if (!document.is_object()) context.Fail("expected a JSON object");
     if (Text(document, "kind", context) != kind) context.Fail(std::string("expected the kind \"") + kind + "\"");
 }
 
-void OnlyKnownKeys(const Json& object, std::initializer_list<const char*> keys, FixtureContext& context) {
+void OnlyKnownKeys(const JsonValue& object, std::initializer_list<const char*> keys, FixtureContext& context) {
     for (const auto& [key, value] : object.items()) {
         bool known = false;
         for (const char* allowed : keys) known = known || key == allowed;
@@ -50,14 +49,14 @@ void OnlyKnownKeys(const Json& object, std::initializer_list<const char*> keys, 
 }
 
 template <typename V>
-void ReadIfPresent(const Json& object, const char* key, V& value, FixtureContext& context) {
+void ReadIfPresent(const JsonValue& object, const char* key, V& value, FixtureContext& context) {
     auto it = object.find(key);
     if (it == object.end()) return;
     FixtureContext::Scope scope(context, key);
     FieldCodec<V>::Read(*it, value, context);
 }
 
-void ReadTransform(const Json& json, Transform& transform, FixtureContext& context) {
+void ReadTransform(const JsonValue& json, Transform& transform, FixtureContext& context) {
     FixtureContext::Scope scope(context, "transform");
     OnlyKnownKeys(json, {"position", "rotation", "scale"}, context);
     Vector3 position = transform.localPosition(), scale = transform.localScale();
@@ -70,7 +69,7 @@ void ReadTransform(const Json& json, Transform& transform, FixtureContext& conte
     transform.SetLocalScale(scale);
 }
 
-void ReadRect(const Json& json, RectTransform& rect, FixtureContext& context) {
+void ReadRect(const JsonValue& json, RectTransform& rect, FixtureContext& context) {
     FixtureContext::Scope scope(context, "rect");
     OnlyKnownKeys(json, {"anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta", "z", "rotation", "scale"},
                   context);
@@ -91,7 +90,7 @@ void ReadRect(const Json& json, RectTransform& rect, FixtureContext& context) {
     rect.SetLocalScale(scale);
 }
 
-int ReadLayer(const Json& json, FixtureContext& context) {
+int ReadLayer(const JsonValue& json, FixtureContext& context) {
     FixtureContext::Scope scope(context, "layer");
     if (json.is_string()) {
         int layer = LayerMask::NameToLayer(json.get<std::string>());
@@ -104,7 +103,7 @@ int ReadLayer(const Json& json, FixtureContext& context) {
     return layer;
 }
 
-void ReadComponent(const Json& entry, GameObject& object, FixtureContext& context) {
+void ReadComponent(const JsonValue& entry, GameObject& object, FixtureContext& context) {
     if (!entry.is_object()) context.Fail("a component must be an object");
     std::string typeName = Text(entry, "type", context);
     FixtureContext::Scope scope(context, "component " + typeName);
@@ -126,7 +125,7 @@ void ReadComponent(const Json& entry, GameObject& object, FixtureContext& contex
 
 }  // namespace
 
-std::shared_ptr<GameObject> FixtureReader::ReadNode(const Json& node, FixtureContext& context) {
+std::shared_ptr<GameObject> FixtureReader::ReadNode(const JsonValue& node, FixtureContext& context) {
     if (!node.is_object()) context.Fail("a node must be an object");
     std::string name = Text(node, "name", context);
     FixtureContext::Scope scope(context, "node \"" + name + "\"");
@@ -161,7 +160,7 @@ std::shared_ptr<GameObject> FixtureReader::ReadNode(const Json& node, FixtureCon
     return object;
 }
 
-std::shared_ptr<GameObject> FixtureReader::ReadPrefab(const Json& document, FixtureContext& context) {
+std::shared_ptr<GameObject> FixtureReader::ReadPrefab(const JsonValue& document, FixtureContext& context) {
     ExpectKind(document, "prefab", context);
     OnlyKnownKeys(document, {"kind", "name", "root"}, context);
     std::string name = Text(document, "name", context);
@@ -171,10 +170,10 @@ std::shared_ptr<GameObject> FixtureReader::ReadPrefab(const Json& document, Fixt
     return root;
 }
 
-std::vector<std::shared_ptr<GameObject>> FixtureReader::ReadSceneRoots(const Json& document, FixtureContext& context) {
+std::vector<std::shared_ptr<GameObject>> FixtureReader::ReadSceneRoots(const JsonValue& document, FixtureContext& context) {
     ExpectKind(document, "scene", context);
     OnlyKnownKeys(document, {"kind", "name", "roots"}, context);
-    const Json& roots = Member(document, "roots", context);
+    const JsonValue& roots = Member(document, "roots", context);
     if (!roots.is_array()) context.Fail("\"roots\" must be a list");
     std::vector<std::shared_ptr<GameObject>> built;
     for (const auto& node : roots) built.push_back(ReadNode(node, context));
@@ -187,7 +186,7 @@ bool FixtureReader::AddConfigCheck(std::string typeName, ConfigCheck check) {
     return true;
 }
 
-std::shared_ptr<DataAsset> FixtureReader::ReadConfig(const Json& document, FixtureContext& context) {
+std::shared_ptr<DataAsset> FixtureReader::ReadConfig(const JsonValue& document, FixtureContext& context) {
     ExpectKind(document, "config", context);
     OnlyKnownKeys(document, {"kind", "type", "name", "fields"}, context);
     std::string typeName = Text(document, "type", context);
@@ -204,7 +203,7 @@ std::shared_ptr<DataAsset> FixtureReader::ReadConfig(const Json& document, Fixtu
     return asset;
 }
 
-std::shared_ptr<Object> FixtureReader::ReadAsset(const Json& document, FixtureContext& context) {
+std::shared_ptr<Object> FixtureReader::ReadAsset(const JsonValue& document, FixtureContext& context) {
     if (!document.is_object()) context.Fail("expected a JSON object");
     std::string kind = Text(document, "kind", context);
     if (kind == "prefab") return ReadPrefab(document, context);

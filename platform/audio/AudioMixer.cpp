@@ -63,7 +63,7 @@ bool AudioMixer::ClearFloat(const std::string& parameter) {
 namespace {
 
 // {"kind": "audioMixer", "name", "groups": ["Master", "Master/SFX"], "parameters": {"VolumeSFX": 0}}
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool audioMixerRegistered = [] {
     AssetKinds::Register("audioMixer", [](const FixtureJson& doc, FixtureContext& c) -> std::shared_ptr<Object> {
         std::string name;
         std::vector<std::string> groups;

@@ -13,7 +13,6 @@ namespace {
 constexpr const char* kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                        "July",    "August",   "September", "October", "November", "December"};
 constexpr const char* kDayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-constexpr const char* kBadPattern = "Input string was not in a correct format.";
 
 // One field ("yyyy" is field 'y' with count 4) or one literal character.
 struct Token {
@@ -43,7 +42,7 @@ std::string_view ExpandStandard(std::string_view pattern) {
         case 'G': return DateTimeFormat::General;
         case 'd': return "MM/dd/yyyy";
         case 'T': return "HH:mm:ss";
-        default: throw FormatException(kBadPattern);
+        default: throw FormatException(kBadInputFormat);
     }
 }
 
@@ -55,22 +54,22 @@ std::vector<Token> Tokenize(std::string_view pattern) {
             size_t j = i;
             while (j < pattern.size() && pattern[j] == c) ++j;
             const int count = static_cast<int>(j - i);
-            if ((c == 'f' || c == 'F') && count > 7) throw FormatException(kBadPattern);
+            if ((c == 'f' || c == 'F') && count > 7) throw FormatException(kBadInputFormat);
             tokens.push_back({c, count, 0});
             i = j;
         } else if (c == '\'' || c == '"') {
             const size_t end = pattern.find(c, i + 1);
-            if (end == std::string_view::npos) throw FormatException(kBadPattern);
+            if (end == std::string_view::npos) throw FormatException(kBadInputFormat);
             for (size_t k = i + 1; k < end; ++k) tokens.push_back({0, 0, pattern[k]});
             i = end + 1;
         } else if (c == '\\') {
-            if (i + 1 >= pattern.size()) throw FormatException(kBadPattern);
+            if (i + 1 >= pattern.size()) throw FormatException(kBadInputFormat);
             tokens.push_back({0, 0, pattern[i + 1]});
             i += 2;
         } else if (c == '%') {
             ++i;
         } else if (c == 'g') {
-            throw FormatException(kBadPattern);
+            throw FormatException(kBadInputFormat);
         } else {
             tokens.push_back({0, 0, c});
             ++i;

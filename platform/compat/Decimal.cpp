@@ -274,7 +274,7 @@ Decimal Decimal::Parse(std::string_view text) {
         case ParseResult::Overflow: throw OverflowException(kOverflow);
         case ParseResult::Format: break;
     }
-    throw FormatException("Input string was not in a correct format.");
+    throw FormatException(kBadInputFormat);
 }
 
 bool Decimal::TryParse(std::string_view text, Decimal& result) {

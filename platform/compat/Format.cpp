@@ -6,8 +6,6 @@ namespace platform {
 
 namespace {
 
-constexpr const char* kBadFormat = "Input string was not in a correct format.";
-
 size_t Utf16Length(std::string_view text) {
     size_t units = 0;
     for (unsigned char c : text) {
@@ -30,7 +28,7 @@ std::string FormatList(const Culture& culture, std::string_view pattern, std::sp
                 i += 2;
                 continue;
             }
-            throw FormatException(kBadFormat);
+            throw FormatException(kBadInputFormat);
         }
         if (c != '{') {
             out += c;
@@ -44,10 +42,10 @@ std::string FormatList(const Culture& culture, std::string_view pattern, std::sp
         }
         ++i;
         size_t index = 0;
-        if (i >= n || pattern[i] < '0' || pattern[i] > '9') throw FormatException(kBadFormat);
+        if (i >= n || pattern[i] < '0' || pattern[i] > '9') throw FormatException(kBadInputFormat);
         while (i < n && pattern[i] >= '0' && pattern[i] <= '9') {
             index = index * 10 + static_cast<size_t>(pattern[i] - '0');
-            if (index > 1'000'000) throw FormatException(kBadFormat);
+            if (index > 1'000'000) throw FormatException(kBadInputFormat);
             ++i;
         }
         while (i < n && pattern[i] == ' ') ++i;
@@ -57,10 +55,10 @@ std::string FormatList(const Culture& culture, std::string_view pattern, std::sp
             while (i < n && pattern[i] == ' ') ++i;
             const bool left = i < n && pattern[i] == '-';
             if (left) ++i;
-            if (i >= n || pattern[i] < '0' || pattern[i] > '9') throw FormatException(kBadFormat);
+            if (i >= n || pattern[i] < '0' || pattern[i] > '9') throw FormatException(kBadInputFormat);
             while (i < n && pattern[i] >= '0' && pattern[i] <= '9') {
                 alignment = alignment * 10 + (pattern[i] - '0');
-                if (alignment > 1'000'000) throw FormatException(kBadFormat);
+                if (alignment > 1'000'000) throw FormatException(kBadInputFormat);
                 ++i;
             }
             if (left) alignment = -alignment;
@@ -72,7 +70,7 @@ std::string FormatList(const Culture& culture, std::string_view pattern, std::sp
             while (i < n && pattern[i] != '}' && pattern[i] != '{') ++i;
             format = pattern.substr(start, i - start);
         }
-        if (i >= n || pattern[i] != '}') throw FormatException(kBadFormat);
+        if (i >= n || pattern[i] != '}') throw FormatException(kBadInputFormat);
         ++i;
         if (index >= args.size()) {
             throw FormatException("Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");

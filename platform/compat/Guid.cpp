@@ -13,12 +13,12 @@ namespace {
 // Positions of the text-order bytes in GUID byte order: the first three groups are swapped.
 constexpr int kGuidOrder[16] = {3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15};
 
-std::mutex& SourceMutex() {
+std::mutex& GuidSourceMutex() {
     static std::mutex mutex;
     return mutex;
 }
 
-Guid::RandomBytes& Source() {
+Guid::RandomBytes& GuidSource() {
     static Guid::RandomBytes source;
     return source;
 }
@@ -68,8 +68,8 @@ Guid::Guid(std::span<const uint8_t, 16> guidOrderBytes) {
 Guid Guid::NewGuid() {
     RandomBytes source;
     {
-        std::lock_guard lock(SourceMutex());
-        source = Source();
+        std::lock_guard lock(GuidSourceMutex());
+        source = GuidSource();
     }
     Guid g;
     if (source) source(g._bytes);
@@ -80,8 +80,8 @@ Guid Guid::NewGuid() {
 }
 
 void Guid::SetRandomSource(RandomBytes source) {
-    std::lock_guard lock(SourceMutex());
-    Source() = std::move(source);
+    std::lock_guard lock(GuidSourceMutex());
+    GuidSource() = std::move(source);
 }
 
 bool Guid::TryParse(std::string_view text, Guid& result) {

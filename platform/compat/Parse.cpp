@@ -13,7 +13,6 @@ namespace {
 
 enum class Status { Ok, Format, Overflow };
 
-constexpr const char* kBadFormat = "Input string was not in a correct format.";
 
 bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -59,7 +58,7 @@ T ReadIntegerOrThrow(std::string_view text, const Culture& culture, const char* 
             throw OverflowException(std::string("Value was either too large or too small for an ") + typeName + ".");
         case Status::Format: break;
     }
-    throw FormatException(kBadFormat);
+    throw FormatException(kBadInputFormat);
 }
 
 // The group separators a text may use for the culture's: a no-break space culture also takes
@@ -213,13 +212,13 @@ bool Parse::TryFloat(std::string_view text, float& result, const Culture& cultur
 
 double Parse::Double(std::string_view text, const Culture& culture) {
     double result = 0;
-    if (!ReadFloat(text, culture, result)) throw FormatException(kBadFormat);
+    if (!ReadFloat(text, culture, result)) throw FormatException(kBadInputFormat);
     return result;
 }
 
 float Parse::Float(std::string_view text, const Culture& culture) {
     float result = 0;
-    if (!ReadFloat(text, culture, result)) throw FormatException(kBadFormat);
+    if (!ReadFloat(text, culture, result)) throw FormatException(kBadInputFormat);
     return result;
 }
 

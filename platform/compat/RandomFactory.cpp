@@ -8,12 +8,12 @@ namespace platform {
 
 namespace {
 
-std::mutex& SourceMutex() {
+std::mutex& SeedSourceMutex() {
     static std::mutex mutex;
     return mutex;
 }
 
-RandomFactory::SeedSource& Source() {
+RandomFactory::SeedSource& SharedSeedSource() {
     static RandomFactory::SeedSource source;
     return source;
 }
@@ -30,15 +30,15 @@ int32_t ClockSeed() {
 SubtractiveRandom RandomFactory::NewDefault() {
     SeedSource source;
     {
-        std::lock_guard lock(SourceMutex());
-        source = Source();
+        std::lock_guard lock(SeedSourceMutex());
+        source = SharedSeedSource();
     }
     return SubtractiveRandom(source ? source() : ClockSeed());
 }
 
 void RandomFactory::SetSeedSource(SeedSource source) {
-    std::lock_guard lock(SourceMutex());
-    Source() = std::move(source);
+    std::lock_guard lock(SeedSourceMutex());
+    SharedSeedSource() = std::move(source);
 }
 
 }  // namespace platform

@@ -209,7 +209,7 @@ float Json::ToFloat(const JsonValue& value) {
     if (value.is_string()) {
         float result = 0;
         if (Parse::TryFloat(value.get_ref<const std::string&>(), result)) return result;
-        throw FormatException("Input string was not in a correct format.");
+        throw FormatException(kBadInputFormat);
     }
     throw FormatException(std::string("Can not convert ") + value.type_name() + " to Single.");
 }

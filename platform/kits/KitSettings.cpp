@@ -11,11 +11,11 @@
 #include "platform/kits/cloudstorage/HttpCloudStorage.h"
 #include "platform/kits/remoteconfig/EmbeddedRemoteConfigProvider.h"
 #include "platform/kits/remoteconfig/HttpRemoteConfigProvider.h"
+#include "platform/json/Json.h"
 
 namespace platform {
 namespace {
 
-using Json = nlohmann::ordered_json;
 
 std::string Address(KitScriptReader& reader) {
     std::string address = reader.Text("address", "");
@@ -24,14 +24,14 @@ std::string Address(KitScriptReader& reader) {
     return address;
 }
 
-const Json& Section(const Json& json, const char* name) {
-    static const Json none;
+const JsonValue& Section(const JsonValue& json, const char* name) {
+    static const JsonValue none;
     auto it = json.find(name);
     return it == json.end() ? none : *it;
 }
 
 template <typename F>
-void ReadSection(const Json& json, const char* name, F read) {
+void ReadSection(const JsonValue& json, const char* name, F read) {
     KitScriptReader reader(Section(json, name), name);
     read(reader);
     reader.Finish();
@@ -60,8 +60,8 @@ void ReadService(KitScriptReader& reader, S& service) {
 }
 
 // Takes the members out of a section that the stand-in's own script does not read.
-Json Extract(Json& section, std::initializer_list<const char*> members) {
-    Json taken = Json::object();
+JsonValue Extract(JsonValue& section, std::initializer_list<const char*> members) {
+    JsonValue taken = JsonValue::object();
     if (!section.is_object()) return taken;
     for (const char* member : members) {
         auto it = section.find(member);
@@ -74,7 +74,7 @@ Json Extract(Json& section, std::initializer_list<const char*> members) {
 
 template <typename F>
 void ReadNested(KitScriptReader& parent, const char* member, const std::string& path, F read) {
-    const Json* nested = parent.Raw(member);
+    const JsonValue* nested = parent.Raw(member);
     if (!nested) return;
     if (!nested->is_object()) parent.Fail(member, "expected an object.");
     KitScriptReader reader(*nested, path + "." + member);
@@ -82,7 +82,7 @@ void ReadNested(KitScriptReader& parent, const char* member, const std::string& 
     reader.Finish();
 }
 
-void ReadAdKeys(const Json& json, KitSettings::AdKeys& keys) {
+void ReadAdKeys(const JsonValue& json, KitSettings::AdKeys& keys) {
     KitScriptReader reader(json, "adMediation");
     const std::string path = "adMediation";
     auto mediation = [&](const char* name, KitSettings::AdKeys::Mediation& target) {
@@ -113,7 +113,7 @@ void ReadAdKeys(const Json& json, KitSettings::AdKeys& keys) {
     second("secondMediationDev", keys.secondMediationDev);
     keys.declareAndroidAdIdPermission = reader.Bool("declareAndroidAdIdPermission", keys.declareAndroidAdIdPermission);
     keys.trackingDescription = reader.Text("trackingDescription", keys.trackingDescription);
-    if (const Json* list = reader.Raw("devicesBlacklist")) {
+    if (const JsonValue* list = reader.Raw("devicesBlacklist")) {
         if (!list->is_array()) reader.Fail("devicesBlacklist", "expected a list of device models.");
         for (const auto& model : *list) {
             if (!model.is_string()) reader.Fail("devicesBlacklist", "expected a list of device models.");
@@ -125,7 +125,7 @@ void ReadAdKeys(const Json& json, KitSettings::AdKeys& keys) {
 
 }  // namespace
 
-KitSettings KitSettings::FromJson(const Json& json) {
+KitSettings KitSettings::FromJson(const JsonValue& json) {
     if (!json.is_object()) throw FormatException("Kit settings must be a JSON object.");
     KitSettings settings;
     ReadSection(json, "internetProbe", [&](KitScriptReader& reader) {
@@ -172,16 +172,16 @@ KitSettings KitSettings::FromJson(const Json& json) {
     });
     settings.gamesService = StandInGamesService::Script::FromJson(Section(json, "gamesService"));
     settings.playerAuthentication = StandInPlayerAuthentication::Script::FromJson(Section(json, "playerAuthentication"));
-    Json adMediation = Section(json, "adMediation");
+    JsonValue adMediation = Section(json, "adMediation");
     ReadAdKeys(Extract(adMediation, {"mediationProd", "mediationDev", "adAttributionProd", "adAttributionDev", "secondMediationProd",
                                      "secondMediationDev", "declareAndroidAdIdPermission", "trackingDescription", "devicesBlacklist"}),
                settings.adKeys);
     settings.adMediation = StandInAdMediation::Script::FromJson(adMediation);
     settings.consent = StandInConsent::Script::FromJson(Section(json, "consent"));
     settings.advertisingId = StandInAdvertisingId::Script::FromJson(Section(json, "advertisingId"));
-    Json attribution = Section(json, "attribution");
+    JsonValue attribution = Section(json, "attribution");
     {
-        const Json keys = Extract(attribution, {"sdkKey"});
+        const JsonValue keys = Extract(attribution, {"sdkKey"});
         KitScriptReader reader(keys, "attribution");
         settings.attributionSdkKey = reader.Text("sdkKey", settings.attributionSdkKey);
         reader.Finish();
@@ -209,8 +209,8 @@ KitSettings KitSettings::Load(const std::filesystem::path& file) {
     std::stringstream text;
     text << in.rdbuf();
     try {
-        return FromJson(Json::parse(text.str()));
-    } catch (const Json::exception& e) {
+        return FromJson(JsonValue::parse(text.str()));
+    } catch (const JsonValue::exception& e) {
         throw FormatException("Kit settings '" + file.string() + "' are not valid JSON: " + e.what());
     }
 }

@@ -46,7 +46,7 @@ bool Material::HasProperty(int32_t id) const { return Find(id) != nullptr; }
 namespace {
 
 // {"kind": "material", "name", "shader"?, "floats"?: {name: number}, "colors"?: {name: colour}}
-[[maybe_unused]] const bool registered = AssetDocument::RegisterKind<Material>("material", [](Material& m, const FixtureJson& doc, FixtureContext& c) {
+[[maybe_unused]] const bool materialRegistered = AssetDocument::RegisterKind<Material>("material", [](Material& m, const FixtureJson& doc, FixtureContext& c) {
     AssetDocument::Read(doc, c,
                         {AssetDocument::Field("name", m.name, c), AssetDocument::Field("shader", m.shader, c),
                          {"floats", [&](const FixtureJson& values) {

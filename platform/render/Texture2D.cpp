@@ -9,7 +9,7 @@ Texture2D::~Texture2D() = default;
 namespace {
 
 // {"kind": "texture", "name", "width", "height"}
-[[maybe_unused]] const bool registered = AssetDocument::RegisterKind<Texture2D>("texture", [](Texture2D& t, const FixtureJson& doc, FixtureContext& c) {
+[[maybe_unused]] const bool texture2DRegistered = AssetDocument::RegisterKind<Texture2D>("texture", [](Texture2D& t, const FixtureJson& doc, FixtureContext& c) {
     AssetDocument::Read(doc, c, {AssetDocument::Field("name", t.name, c), AssetDocument::Field("width", t.width, c),
                                  AssetDocument::Field("height", t.height, c)});
 });

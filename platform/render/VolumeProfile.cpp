@@ -9,7 +9,7 @@ VolumeProfile::~VolumeProfile() = default;
 namespace {
 
 // {"kind": "volumeProfile", "name"}
-[[maybe_unused]] const bool registered =
+[[maybe_unused]] const bool volumeProfileRegistered =
     AssetDocument::RegisterKind<VolumeProfile>("volumeProfile", [](VolumeProfile& v, const FixtureJson& doc, FixtureContext& c) {
         AssetDocument::Read(doc, c, {AssetDocument::Field("name", v.name, c)});
     });

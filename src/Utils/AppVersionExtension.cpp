@@ -1,4 +1,5 @@
 #include "Utils/AppVersionExtension.h"
+#include "Utils/StringExtension.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,17 +7,13 @@
 namespace quorvex {
 namespace {
 
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
 }  // namespace
 
 std::string AppVersionExtension::GetFullVersion(const AppVersion& v) { return v.version + "." + v.build; }
 
 std::string AppVersionExtension::GetFullVersionWithAppendix(const AppVersion& v) {
     auto full = GetFullVersion(v);
-    if (!IsBlank(v.appendix)) full += v.appendix;
+    if (!StringExtension::IsBlank(v.appendix)) full += v.appendix;
     return full;
 }
 

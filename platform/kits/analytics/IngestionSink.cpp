@@ -1,6 +1,6 @@
 #include "platform/kits/analytics/IngestionSink.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/json/Json.h"
 
 #include <fstream>
 #include <stdexcept>
@@ -9,16 +9,15 @@
 namespace platform {
 namespace {
 
-using Json = nlohmann::ordered_json;
 
-bool HasText(const Json& record, const char* member) {
+bool HasText(const JsonValue& record, const char* member) {
     auto it = record.find(member);
     return it != record.end() && it->is_string();
 }
 
-const std::string& TextOf(const Json& record, const char* member) { return record.find(member)->get_ref<const std::string&>(); }
+const std::string& TextOf(const JsonValue& record, const char* member) { return record.find(member)->get_ref<const std::string&>(); }
 
-const Json* PropertiesOf(const Json& record) {
+const JsonValue* PropertiesOf(const JsonValue& record) {
     auto properties = record.find("properties");
     return properties != record.end() && properties->is_object() ? &*properties : nullptr;
 }
@@ -32,33 +31,33 @@ bool IngestionSink::IsProject(const std::string& token) const {
 namespace {
 
 // The JSON of a body, or null for one that is no JSON or nests deeper than a record can.
-Json Parsed(const std::string& body) {
+JsonValue Parsed(const std::string& body) {
     constexpr int maxDepth = 16;
-    auto shallow = [](int depth, Json::parse_event_t, Json&) {
+    auto shallow = [](int depth, JsonValue::parse_event_t, JsonValue&) {
         if (depth > maxDepth) throw std::length_error("too deep");
         return true;
     };
     try {
-        return Json::parse(body, shallow);
+        return JsonValue::parse(body, shallow);
     } catch (const std::exception&) {
-        return Json();
+        return JsonValue();
     }
 }
 
 LoopbackResponse Refused() { return LoopbackResponse::Of(400, "0"); }
 
-std::string TextOr(const Json& object, const char* member) {
+std::string TextOr(const JsonValue& object, const char* member) {
     auto it = object.find(member);
     return it == object.end() ? std::string() : it->is_string() ? it->get<std::string>() : it->dump();
 }
 
 // What makes a record the same record when it comes again: its path, whose it is, its id and its
 // time. A record without an id has no key and is always taken.
-std::string KeyOf(const std::string& path, const Json& record) {
+std::string KeyOf(const std::string& path, const JsonValue& record) {
     auto id = record.find("id");
     if (id == record.end() || !id->is_string()) return {};
-    const Json* properties = PropertiesOf(record);
-    const Json& owner = path == "track" && properties ? *properties : record;
+    const JsonValue* properties = PropertiesOf(record);
+    const JsonValue& owner = path == "track" && properties ? *properties : record;
     const char* who = path == "track" ? "distinct_id" : "$distinct_id";
     const char* when = path == "track" ? "time" : "$time";
     return path + '\n' + TextOr(owner, who) + '\n' + id->get<std::string>() + '\n' + TextOr(owner, when);
@@ -88,21 +87,21 @@ IngestionSink::IngestionSink(std::filesystem::path file, std::chrono::seconds li
 }
 
 LoopbackResponse IngestionSink::Take(const std::string& path, const std::string& body) {
-    const Json parsed = Parsed(body);
+    const JsonValue parsed = Parsed(body);
     std::lock_guard<std::mutex> lock(_mutex);
-    const auto isEvent = [this](const Json& record) {
-        const Json* properties = record.is_object() && HasText(record, "event") ? PropertiesOf(record) : nullptr;
+    const auto isEvent = [this](const JsonValue& record) {
+        const JsonValue* properties = record.is_object() && HasText(record, "event") ? PropertiesOf(record) : nullptr;
         return properties && HasText(*properties, "token") && HasText(*properties, "distinct_id") &&
                IsProject(TextOf(*properties, "token"));
     };
-    const auto isProfile = [this](const Json& record) {
+    const auto isProfile = [this](const JsonValue& record) {
         if (!record.is_object() || !HasText(record, "$token") || !HasText(record, "$distinct_id") || !IsProject(TextOf(record, "$token")))
             return false;
         auto set = record.find("$set");
         return (set != record.end() && set->is_object()) || HasText(record, "$unset");
     };
-    const auto isIntegration = [this](const Json& record) {
-        const Json* properties = record.is_object() && HasText(record, "event") && record["event"] == "Integration" ? PropertiesOf(record) : nullptr;
+    const auto isIntegration = [this](const JsonValue& record) {
+        const JsonValue* properties = record.is_object() && HasText(record, "event") && record["event"] == "Integration" ? PropertiesOf(record) : nullptr;
         if (!properties || !HasText(*properties, "token")) return false;
         if (_integrationToken.empty()) return true;
         return TextOf(*properties, "token") == _integrationToken && HasText(*properties, "Project Token") &&
@@ -160,7 +159,7 @@ void IngestionSink::RememberKeysOfFile() {
     if (size > window) std::getline(in, line);
     while (std::getline(in, line)) {
         if (line.size() > maxRequestBytes) continue;
-        const Json entry = Parsed(line);
+        const JsonValue entry = Parsed(line);
         if (!entry.is_object()) continue;
         auto path = entry.find("path");
         auto record = entry.find("record");

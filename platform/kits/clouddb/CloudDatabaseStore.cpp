@@ -8,11 +8,11 @@
 #include "platform/kits/clouddb/CloudDatabaseException.h"
 #include "platform/kits/clouddb/DatabasePath.h"
 #include "platform/kits/clouddb/DatabaseValueOrder.h"
+#include "platform/json/Json.h"
 
 namespace platform {
 namespace {
 
-using Json = nlohmann::ordered_json;
 
 // Children ordered by key rather than by a child: '$' is never part of a key.
 constexpr const char* KeyOrder = "$key";
@@ -85,7 +85,7 @@ Subtree Below(const std::string& path) {
 
 std::string ChildPath(const std::string& parent, std::string_view key) { return DatabasePath::Join(parent, key); }
 
-void Flatten(const Json& value, const std::string& path, std::vector<std::pair<std::string, std::string>>& leaves) {
+void Flatten(const JsonValue& value, const std::string& path, std::vector<std::pair<std::string, std::string>>& leaves) {
     if (value.is_null()) return;
     if (value.is_object()) {
         for (const auto& [key, child] : value.items()) Flatten(child, DatabasePath::Join(path, key), leaves);
@@ -99,22 +99,22 @@ bool AllDigits(std::string_view text) {
 }
 
 // A stored leaf; the common shapes skip the parser (and give the same kinds it would).
-Json ParseLeaf(std::string_view text) {
+JsonValue ParseLeaf(std::string_view text) {
     if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
         const auto inner = text.substr(1, text.size() - 2);
-        if (inner.find_first_of("\"\\") == std::string_view::npos) return Json(std::string(inner));
+        if (inner.find_first_of("\"\\") == std::string_view::npos) return JsonValue(std::string(inner));
     } else if (text.size() <= 19 && AllDigits(text) && (text.size() == 1 || text.front() != '0')) {
         uint64_t value = 0;
         for (char c : text) value = value * 10 + static_cast<uint64_t>(c - '0');
-        return Json(value);
+        return JsonValue(value);
     } else if (text.size() >= 2 && text.size() <= 19 && text.front() == '-' && text[1] != '0' && AllDigits(text.substr(1))) {
         int64_t value = 0;
         for (char c : text.substr(1)) value = value * 10 - (c - '0');
-        return Json(value);
+        return JsonValue(value);
     } else if (text == "true" || text == "false") {
-        return Json(text == "true");
+        return JsonValue(text == "true");
     }
-    return Json::parse(text);
+    return JsonValue::parse(text);
 }
 
 // Path order with "/" below every other byte, which is the order of keys level by level.
@@ -130,20 +130,20 @@ bool KeyWiseLess(const std::string& a, const std::string& b) {
 }
 
 // The tree of leaves given by paths relative to its node, each object's keys in byte order.
-Json Assemble(std::vector<std::pair<std::string, Json>>& leaves) {
+JsonValue Assemble(std::vector<std::pair<std::string, JsonValue>>& leaves) {
     auto less = [](const auto& a, const auto& b) { return KeyWiseLess(a.first, b.first); };
     if (!std::is_sorted(leaves.begin(), leaves.end(), less)) std::sort(leaves.begin(), leaves.end(), less);
-    Json root;
+    JsonValue root;
     for (auto& [relative, value] : leaves) {
-        Json* node = &root;
+        JsonValue* node = &root;
         size_t start = 0;
         while (true) {
             const auto slash = relative.find('/', start);
             std::string_view key(relative.data() + start, (slash == std::string::npos ? relative.size() : slash) - start);
-            if (!node->is_object()) *node = Json::object();
-            auto& members = node->get_ref<Json::object_t&>();
+            if (!node->is_object()) *node = JsonValue::object();
+            auto& members = node->get_ref<JsonValue::object_t&>();
             // Leaves come key-wise sorted, so a node's members arrive one after another.
-            if (members.empty() || members.back().first != key) members.emplace_back(std::string(key), Json());
+            if (members.empty() || members.back().first != key) members.emplace_back(std::string(key), JsonValue());
             node = &members.back().second;
             if (slash == std::string::npos) break;
             start = slash + 1;
@@ -230,7 +230,7 @@ auto CloudDatabaseStore::InTransaction(const char* begin, F&& work) {
     }
 }
 
-Json CloudDatabaseStore::GetLocked(const std::string& path) {
+JsonValue CloudDatabaseStore::GetLocked(const std::string& path) {
     if (path.empty()) {
         Statement leaf(Prepared("SELECT value FROM nodes WHERE path = ''"));
         if (leaf.Step()) return ParseLeaf(leaf.Text(0));
@@ -240,7 +240,7 @@ Json CloudDatabaseStore::GetLocked(const std::string& path) {
     const Subtree below = Below(path);
     Statement select(Prepared("SELECT path, value FROM nodes WHERE path >= ?1 AND path < ?2"));
     select.Bind(1, path.empty() ? below.low : path).Bind(2, below.high);
-    std::vector<std::pair<std::string, Json>> leaves;
+    std::vector<std::pair<std::string, JsonValue>> leaves;
     while (select.Step()) {
         const std::string_view rowPath = select.Text(0);
         if (rowPath.size() == path.size() && !path.empty()) return ParseLeaf(select.Text(1));
@@ -250,7 +250,7 @@ Json CloudDatabaseStore::GetLocked(const std::string& path) {
     return Assemble(leaves);
 }
 
-Json CloudDatabaseStore::Get(const std::string& path) {
+JsonValue CloudDatabaseStore::Get(const std::string& path) {
     std::lock_guard lock(_mutex);
     return InTransaction("BEGIN", [&] { return GetLocked(path); });
 }
@@ -300,7 +300,7 @@ DataSnapshot CloudDatabaseStore::Read(const DatabaseQueryParameters& query) {
         const Selection selection = Select(query);
         std::vector<DataSnapshot> found;
         for (auto& childKey : SelectedKeys(selection, query)) {
-            Json value = GetLocked(ChildPath(path, childKey));
+            JsonValue value = GetLocked(ChildPath(path, childKey));
             found.emplace_back(std::move(childKey), std::move(value));
         }
         return found;
@@ -311,7 +311,7 @@ DataSnapshot CloudDatabaseStore::Read(const DatabaseQueryParameters& query) {
 int64_t CloudDatabaseStore::Count(const DatabaseQueryParameters& query) {
     std::lock_guard lock(_mutex);
     if (!query.IsQuery()) {
-        const Json value = InTransaction("BEGIN", [&] { return GetLocked(DatabasePath::Normalize(query.path)); });
+        const JsonValue value = InTransaction("BEGIN", [&] { return GetLocked(DatabasePath::Normalize(query.path)); });
         return value.is_object() ? static_cast<int64_t>(value.size()) : 0;
     }
     return InTransaction("BEGIN", [&] {
@@ -348,7 +348,7 @@ void CloudDatabaseStore::BuildOrdering(const Ordering& ordering) {
     Statement select(Prepared("SELECT path, value FROM nodes WHERE path > ?1 AND path < ?2"));
     select.Bind(1, below.low).Bind(2, below.high);
     static const std::string nullKey = DatabaseValueOrder::SortKey(nullptr);
-    static const Json object = Json::object();
+    static const JsonValue object = JsonValue::object();
     static const std::string objectKey = DatabaseValueOrder::SortKey(&object);
     while (select.Step()) {
         const std::string_view relative = select.Text(0).substr(below.low.size());
@@ -358,11 +358,11 @@ void CloudDatabaseStore::BuildOrdering(const Ordering& ordering) {
         auto [entry, added] = sortKeys.try_emplace(child, nullKey);
         if (byKey) {
             if (added) {
-                const Json text(child);
+                const JsonValue text(child);
                 entry->second = DatabaseValueOrder::SortKey(&text);
             }
         } else if (rest == ordering.order) {
-            const Json value = ParseLeaf(select.Text(1));
+            const JsonValue value = ParseLeaf(select.Text(1));
             entry->second = DatabaseValueOrder::SortKey(&value);
         } else if (rest.size() > ordering.order.size() && rest.starts_with(ordering.order) &&
                    (ordering.order.empty() || rest[ordering.order.size()] == '/')) {
@@ -387,16 +387,16 @@ std::optional<std::string> CloudDatabaseStore::SortKeyOfChild(const Ordering& or
     leaf.Reset();
     if (!isLeaf && !hasBelow(path)) return std::nullopt;
     if (ordering.order == KeyOrder) {
-        const Json text(child);
+        const JsonValue text(child);
         return DatabaseValueOrder::SortKey(&text);
     }
     const std::string ordered = ordering.order.empty() ? path : path + "/" + ordering.order;
     if (leaf.Bind(1, ordered).Step()) {
-        const Json value = ParseLeaf(leaf.Text(0));
+        const JsonValue value = ParseLeaf(leaf.Text(0));
         return DatabaseValueOrder::SortKey(&value);
     }
     if (hasBelow(ordered)) {
-        const Json object = Json::object();
+        const JsonValue object = JsonValue::object();
         return DatabaseValueOrder::SortKey(&object);
     }
     return DatabaseValueOrder::SortKey(nullptr);
@@ -433,7 +433,7 @@ void CloudDatabaseStore::Reindex(const std::string& path) {
     }
 }
 
-void CloudDatabaseStore::SetLocked(const std::string& path, const Json& value) {
+void CloudDatabaseStore::SetLocked(const std::string& path, const JsonValue& value) {
     if (path.empty()) {
         Statement(Prepared("DELETE FROM nodes")).Run();
     } else {
@@ -454,12 +454,12 @@ void CloudDatabaseStore::SetLocked(const std::string& path, const Json& value) {
     Reindex(path);
 }
 
-void CloudDatabaseStore::Set(const std::string& path, const Json& value) {
+void CloudDatabaseStore::Set(const std::string& path, const JsonValue& value) {
     std::lock_guard lock(_mutex);
     InTransaction("BEGIN IMMEDIATE", [&] { SetLocked(path, value); });
 }
 
-void CloudDatabaseStore::Update(const std::string& path, const Json& children) {
+void CloudDatabaseStore::Update(const std::string& path, const JsonValue& children) {
     if (!children.is_object()) throw CloudDatabaseException("An update needs an object of children.", CloudDatabaseError::InvalidData);
     std::lock_guard lock(_mutex);
     InTransaction("BEGIN IMMEDIATE", [&] {

@@ -1,6 +1,6 @@
 #include "platform/kits/cloudstorage/CloudStorageServer.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/json/Json.h"
 
 #include <cctype>
 
@@ -13,10 +13,9 @@
 namespace platform {
 namespace {
 
-using Json = nlohmann::ordered_json;
 
 LoopbackResponse Failure(int status, const std::string& message) {
-    auto response = LoopbackResponse::Of(status, Json{{"error", message}}.dump());
+    auto response = LoopbackResponse::Of(status, JsonValue{{"error", message}}.dump());
     response.contentType = "application/json";
     return response;
 }
@@ -24,7 +23,7 @@ LoopbackResponse Failure(int status, const std::string& message) {
 void AddMetadata(LoopbackResponse& response, const StorageMetadata& metadata) {
     auto visible = metadata.customMetadata;
     StorageRules::HideSecret(visible);
-    response.WithHeader(HttpCloudStorage::metadataHeader, UrlEncoding::Encode(Json(visible).dump()));
+    response.WithHeader(HttpCloudStorage::metadataHeader, UrlEncoding::Encode(JsonValue(visible).dump()));
     response.WithHeader("X-Object-Size", std::to_string(metadata.size));
 }
 
@@ -59,7 +58,7 @@ CloudStorageServer::CloudStorageServer(std::filesystem::path folder, std::string
         try {
             path = ObjectName(r);
             if (auto header = r.Header(HttpCloudStorage::metadataHeader)) {
-                auto json = Json::parse(UrlEncoding::Decode(*header));
+                auto json = JsonValue::parse(UrlEncoding::Decode(*header));
                 if (!json.is_object()) return Failure(400, "Metadata must be an object of texts.");
                 for (const auto& [key, value] : json.items()) {
                     if (!value.is_string()) return Failure(400, "Metadata must be an object of texts.");
@@ -75,7 +74,7 @@ CloudStorageServer::CloudStorageServer(std::filesystem::path folder, std::string
         if (auto refused = _rules.Upload(custom)) return Failure(refused->status, refused->message);
         try {
             auto metadata = _store.Put(path, std::vector<uint8_t>(r.body.begin(), r.body.end()), custom);
-            auto response = LoopbackResponse::Of(200, Json{{"size", metadata.size}}.dump());
+            auto response = LoopbackResponse::Of(200, JsonValue{{"size", metadata.size}}.dump());
             AddMetadata(response, metadata);
             return response;
         } catch (const Exception& e) {

@@ -1,6 +1,6 @@
 #include "platform/kits/cloudstorage/ObjectStore.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/json/Json.h"
 
 #include <fstream>
 #include <iterator>
@@ -10,7 +10,6 @@
 namespace platform {
 namespace {
 
-using Json = nlohmann::ordered_json;
 
 std::vector<uint8_t> ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -49,7 +48,7 @@ StorageMetadata ObjectStore::Put(const std::string& path, const std::vector<uint
                                  const std::map<std::string, std::string>& customMetadata) {
     std::lock_guard lock(_mutex);
     StorageMetadata metadata{path, static_cast<int64_t>(bytes.size()), customMetadata};
-    const std::string text = Json{{"size", metadata.size}, {"customMetadata", customMetadata}}.dump();
+    const std::string text = JsonValue{{"size", metadata.size}, {"customMetadata", customMetadata}}.dump();
     WriteAtomically(_folder / "metadata" / (path + ".json"), text.data(), text.size());
     WriteAtomically(_folder / "objects" / path, bytes.data(), bytes.size());
     return metadata;
@@ -62,9 +61,9 @@ std::optional<StorageMetadata> ObjectStore::MetadataLocked(const std::string& pa
     std::ifstream in(_folder / "metadata" / (path + ".json"), std::ios::binary);
     if (in) {
         try {
-            auto json = Json::parse(in);
+            auto json = JsonValue::parse(in);
             for (const auto& [key, value] : json.at("customMetadata").items()) metadata.customMetadata[key] = value.get<std::string>();
-        } catch (const Json::exception&) {
+        } catch (const JsonValue::exception&) {
             // Damaged metadata leaves the object readable without it.
         }
     }

@@ -8,11 +8,11 @@
 #include "platform/Exceptions.h"
 #include "platform/assets/ContentJson.h"
 #include "platform/kits/remoteconfig/RemoteConfigException.h"
+#include "platform/json/Json.h"
 
 namespace platform {
 namespace {
 
-using Json = nlohmann::ordered_json;
 
 // Environment ids come from settings and requests; only plain names may become a file name.
 bool IsPlainName(const std::string& name) {
@@ -22,7 +22,7 @@ bool IsPlainName(const std::string& name) {
     });
 }
 
-bool Admits(const std::optional<std::vector<std::string>>& filter, const Json& entry, const char* member) {
+bool Admits(const std::optional<std::vector<std::string>>& filter, const JsonValue& entry, const char* member) {
     if (!filter) return true;
     auto it = entry.find(member);
     if (it == entry.end() || !it->is_string()) return false;
@@ -52,7 +52,7 @@ RuntimeConfig RemoteConfigDocuments::Answer(const RemoteConfigRequest& request) 
     text << file.rdbuf();
 
     const std::string malformed = "The remote configuration of environment '" + environment + "' is malformed: ";
-    Json document;
+    JsonValue document;
     try {
         // Bounded in size and depth: an operator's runaway nesting must not take the stack down.
         document = ContentJson::Parse(text.str(), "remoteconfig/" + environment + ".json");
@@ -64,7 +64,7 @@ RuntimeConfig RemoteConfigDocuments::Answer(const RemoteConfigRequest& request) 
     if (entries == document.end() || !entries->is_array()) throw RemoteConfigException(malformed + "\"entries\" must be a list.");
 
     RuntimeConfig answer;
-    Json config = Json::object();
+    JsonValue config = JsonValue::object();
     for (const auto& entry : *entries) {
         auto key = entry.is_object() ? entry.find("key") : entry.end();
         if (!entry.is_object() || key == entry.end() || !key->is_string())
@@ -73,7 +73,7 @@ RuntimeConfig RemoteConfigDocuments::Answer(const RemoteConfigRequest& request) 
             !Admits(request.filter.schemaId, entry, "schemaId"))
             continue;
         auto value = entry.find("value");
-        config[key->get<std::string>()] = value == entry.end() ? Json(nullptr) : *value;
+        config[key->get<std::string>()] = value == entry.end() ? JsonValue(nullptr) : *value;
     }
     if (!config.empty()) answer.config = std::move(config);
     if (auto id = document.find("assignmentId"); id != document.end() && id->is_string()) answer.assignmentId = *id;

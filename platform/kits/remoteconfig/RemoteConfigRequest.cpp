@@ -1,18 +1,18 @@
 #include "platform/kits/remoteconfig/RemoteConfigRequest.h"
 
 #include "platform/kits/remoteconfig/RemoteConfigException.h"
+#include "platform/json/Json.h"
 
 namespace platform {
 namespace {
 
-using Json = nlohmann::ordered_json;
 
-Json ListToJson(const std::optional<std::vector<std::string>>& list) {
+JsonValue ListToJson(const std::optional<std::vector<std::string>>& list) {
     if (!list) return nullptr;
-    return Json(*list);
+    return JsonValue(*list);
 }
 
-std::optional<std::vector<std::string>> ListFromJson(const Json& parent, const char* name) {
+std::optional<std::vector<std::string>> ListFromJson(const JsonValue& parent, const char* name) {
     auto it = parent.find(name);
     if (it == parent.end() || it->is_null()) return std::nullopt;
     if (!it->is_array()) throw RemoteConfigException(std::string("Filter member \"") + name + "\" must be a list of texts.");
@@ -24,7 +24,7 @@ std::optional<std::vector<std::string>> ListFromJson(const Json& parent, const c
     return out;
 }
 
-std::string TextMember(const Json& parent, const char* name, const char* what) {
+std::string TextMember(const JsonValue& parent, const char* name, const char* what) {
     auto it = parent.find(name);
     if (it == parent.end() || it->is_null()) return {};
     if (!it->is_string()) throw RemoteConfigException(std::string(what) + " member \"" + name + "\" must be a text.");
@@ -33,17 +33,17 @@ std::string TextMember(const Json& parent, const char* name, const char* what) {
 
 }  // namespace
 
-Json RemoteConfigRequest::ToJson() const {
-    Json json = Json::object();
+JsonValue RemoteConfigRequest::ToJson() const {
+    JsonValue json = JsonValue::object();
     json["customUserId"] = customUserId;
-    json["environmentId"] = environmentId ? Json(*environmentId) : Json(nullptr);
+    json["environmentId"] = environmentId ? JsonValue(*environmentId) : JsonValue(nullptr);
     json["user"] = user;
     json["app"] = app;
     json["filter"] = {{"key", ListToJson(filter.key)}, {"type", ListToJson(filter.type)}, {"schemaId", ListToJson(filter.schemaId)}};
     return json;
 }
 
-RemoteConfigRequest RemoteConfigRequest::FromJson(const Json& json) {
+RemoteConfigRequest RemoteConfigRequest::FromJson(const JsonValue& json) {
     if (!json.is_object()) throw RemoteConfigException("A fetch request must be a JSON object.");
     RemoteConfigRequest request;
     request.customUserId = TextMember(json, "customUserId", "Request");

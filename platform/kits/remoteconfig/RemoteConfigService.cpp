@@ -3,23 +3,23 @@
 #include <limits>
 
 #include "platform/Exceptions.h"
+#include "platform/json/Json.h"
 
 namespace platform {
 
-using Json = nlohmann::ordered_json;
 
 std::shared_ptr<RemoteConfigService> RemoteConfigService::Create(std::shared_ptr<IRemoteConfigProvider> provider) {
     if (!provider) throw ArgumentNullException("provider");
     return std::shared_ptr<RemoteConfigService>(new RemoteConfigService(std::move(provider)));
 }
 
-Task<RuntimeConfig> RemoteConfigService::Fetch(Json user, Json app, RemoteConfigFilter filter) {
+Task<RuntimeConfig> RemoteConfigService::Fetch(JsonValue user, JsonValue app, RemoteConfigFilter filter) {
     auto self = shared_from_this();
     RemoteConfigRequest request;
     request.customUserId = _customUserId;
     request.environmentId = _environmentId;
-    request.user = user.is_null() ? Json::object() : std::move(user);
-    request.app = app.is_null() ? Json::object() : std::move(app);
+    request.user = user.is_null() ? JsonValue::object() : std::move(user);
+    request.app = app.is_null() ? JsonValue::object() : std::move(app);
     request.filter = std::move(filter);
 
     std::exception_ptr failure;
@@ -42,7 +42,7 @@ Task<RuntimeConfig> RemoteConfigService::Fetch(Json user, Json app, RemoteConfig
     co_return answer;
 }
 
-const Json* RemoteConfigService::Find(const std::string& key) const {
+const JsonValue* RemoteConfigService::Find(const std::string& key) const {
     auto it = _settings.find(key);
     return it == _settings.end() ? nullptr : &*it;
 }
@@ -50,12 +50,12 @@ const Json* RemoteConfigService::Find(const std::string& key) const {
 bool RemoteConfigService::HasKey(const std::string& key) const { return Find(key) != nullptr; }
 
 bool RemoteConfigService::GetBool(const std::string& key, bool defaultValue) const {
-    const Json* value = Find(key);
+    const JsonValue* value = Find(key);
     return value && value->is_boolean() ? value->get<bool>() : defaultValue;
 }
 
 int32_t RemoteConfigService::GetInt(const std::string& key, int32_t defaultValue) const {
-    const Json* value = Find(key);
+    const JsonValue* value = Find(key);
     if (!value) return defaultValue;
     if (value->is_number_unsigned()) {
         auto v = value->get<uint64_t>();
@@ -70,7 +70,7 @@ int32_t RemoteConfigService::GetInt(const std::string& key, int32_t defaultValue
 }
 
 int64_t RemoteConfigService::GetLong(const std::string& key, int64_t defaultValue) const {
-    const Json* value = Find(key);
+    const JsonValue* value = Find(key);
     if (!value) return defaultValue;
     if (value->is_number_unsigned()) {
         auto v = value->get<uint64_t>();
@@ -80,17 +80,17 @@ int64_t RemoteConfigService::GetLong(const std::string& key, int64_t defaultValu
 }
 
 float RemoteConfigService::GetFloat(const std::string& key, float defaultValue) const {
-    const Json* value = Find(key);
+    const JsonValue* value = Find(key);
     return value && value->is_number() ? static_cast<float>(value->get<double>()) : defaultValue;
 }
 
 std::string RemoteConfigService::GetString(const std::string& key, std::string defaultValue) const {
-    const Json* value = Find(key);
+    const JsonValue* value = Find(key);
     return value && value->is_string() ? value->get<std::string>() : defaultValue;
 }
 
-std::optional<Json> RemoteConfigService::GetJson(const std::string& key) const {
-    const Json* value = Find(key);
+std::optional<JsonValue> RemoteConfigService::GetJson(const std::string& key) const {
+    const JsonValue* value = Find(key);
     if (!value) return std::nullopt;
     return *value;
 }

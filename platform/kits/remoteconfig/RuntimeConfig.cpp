@@ -1,13 +1,13 @@
 #include "platform/kits/remoteconfig/RuntimeConfig.h"
 
 #include "platform/kits/remoteconfig/RemoteConfigException.h"
+#include "platform/json/Json.h"
 
 namespace platform {
 namespace {
 
-using Json = nlohmann::ordered_json;
 
-std::string TextMember(const Json& parent, const char* name) {
+std::string TextMember(const JsonValue& parent, const char* name) {
     auto it = parent.find(name);
     if (it == parent.end() || it->is_null()) return {};
     if (!it->is_string()) throw RemoteConfigException(std::string("Answer member \"") + name + "\" must be a text.");
@@ -16,15 +16,15 @@ std::string TextMember(const Json& parent, const char* name) {
 
 }  // namespace
 
-Json RuntimeConfig::ToJson() const {
-    Json json = Json::object();
-    json["config"] = config ? *config : Json(nullptr);
+JsonValue RuntimeConfig::ToJson() const {
+    JsonValue json = JsonValue::object();
+    json["config"] = config ? *config : JsonValue(nullptr);
     json["assignmentId"] = assignmentId;
     json["configAssignmentHash"] = configAssignmentHash;
     return json;
 }
 
-RuntimeConfig RuntimeConfig::FromJson(const Json& json) {
+RuntimeConfig RuntimeConfig::FromJson(const JsonValue& json) {
     if (!json.is_object()) throw RemoteConfigException("The service's answer must be a JSON object.");
     RuntimeConfig answer;
     if (auto it = json.find("config"); it != json.end() && !it->is_null()) {

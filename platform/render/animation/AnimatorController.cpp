@@ -49,7 +49,7 @@ namespace {
 // {"kind": "animatorController", "name", "parameters": [{"name", "type": "Trigger", ...}],
 //  "layers": [{"name", "defaultState", "states": [{"name", "length", "loop"}],
 //              "transitions": [{"from", "to", "conditions": [{"mode": "If", "parameter"}], "duration", "exitTime"}]}]}
-[[maybe_unused]] const bool registered = AssetDocument::RegisterKind<AnimatorController>(
+[[maybe_unused]] const bool animatorControllerRegistered = AssetDocument::RegisterKind<AnimatorController>(
     "animatorController", [](AnimatorController& a, const FixtureJson& doc, FixtureContext& c) {
         AssetDocument::Read(doc, c, {AssetDocument::Field("name", a.name, c), AssetDocument::Field("parameters", a.parameters, c),
                                      AssetDocument::Field("layers", a.layers, c)});

@@ -7,6 +7,7 @@
 #include "platform/messaging/AddBroker.h"
 #include "platform/scene/GameObject.h"
 #include "platform/messaging/HandlerOf.h"
+#include "platform/messaging/ResolveHandler.h"
 
 #include "Contracts/IDeviceIdentificationService.h"
 #include "AssetManagement/IAssetBundleService.h"
@@ -197,11 +198,6 @@ void RegisterDataXSources(platform::ContainerBuilder& builder) {
     RegisterDataXSource(builder, &IDataXConfigSystem::BaseValuesDataSource);
 }
 
-template <typename Req, typename Resp>
-std::shared_ptr<platform::IRequestHandler<Req, Resp>> OptionalHandlerOf(IObjectResolver& r) {
-    return r.TryResolve<platform::IRequestHandler<Req, Resp>>();
-}
-
 // The content the level state is configured with, loaded once when the scope is configured.
 struct LevelStateAssets {
     platform::ObjectRef<ScoreConfiguration> score;
@@ -223,31 +219,31 @@ LevelStateAssets LoadLevelStateAssets() {
 
 // The level state's request handlers, each empty where no subsystem answers it.
 void ResolveLevelStateHandlers(IObjectResolver& r, GameStateQuorvex::Dependencies& d) {
-    d.createScope = OptionalHandlerOf<CreateScopeRequest, CreateScopeResponse>(r);
-    d.disposeScope = OptionalHandlerOf<DisposeScopeRequest, DisposeScopeResponse>(r);
-    d.loadingScreen = OptionalHandlerOf<LoadingScreenRequest, LoadingScreenResponse>(r);
-    d.transitionScreen = OptionalHandlerOf<TransitionScreenRequest, TransitionScreenResponse>(r);
-    d.localizedString = OptionalHandlerOf<LocalizedStringRequest, LocalizedStringResponse>(r);
-    d.removeOverrider = OptionalHandlerOf<RemoveOverriderRequest, RemoveOverriderResponse>(r);
-    d.setHeartbeatMode = OptionalHandlerOf<SetHeartbeatModeRequest, SetHeartbeatModeResponse>(r);
-    d.analyticsSetProperty = OptionalHandlerOf<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>(r);
-    d.analyticsReportEvent = OptionalHandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r);
-    d.resourceDispense = OptionalHandlerOf<ResourceDispenseRequest, ResourceDispenseResponse>(r);
-    d.getEquippedGearId = OptionalHandlerOf<PlayerStateGetEquippedGearIdRequest, PlayerStateGetEquippedGearIdResponse>(r);
-    d.getRandomGear = OptionalHandlerOf<PlayerStateGetRandomGearRequest, PlayerStateGetRandomGearResponse>(r);
-    d.updateEquippedGear = OptionalHandlerOf<PlayerStateUpdateEquippedGearRequest, PlayerStateUpdateEquippedGearResponse>(r);
-    d.getEvolveUnlockedBigSkill = OptionalHandlerOf<PlayerStateGetCurrentEvolveUnlockedBigSkillRequest,
+    d.createScope = platform::TryResolveHandler<CreateScopeRequest, CreateScopeResponse>(r);
+    d.disposeScope = platform::TryResolveHandler<DisposeScopeRequest, DisposeScopeResponse>(r);
+    d.loadingScreen = platform::TryResolveHandler<LoadingScreenRequest, LoadingScreenResponse>(r);
+    d.transitionScreen = platform::TryResolveHandler<TransitionScreenRequest, TransitionScreenResponse>(r);
+    d.localizedString = platform::TryResolveHandler<LocalizedStringRequest, LocalizedStringResponse>(r);
+    d.removeOverrider = platform::TryResolveHandler<RemoveOverriderRequest, RemoveOverriderResponse>(r);
+    d.setHeartbeatMode = platform::TryResolveHandler<SetHeartbeatModeRequest, SetHeartbeatModeResponse>(r);
+    d.analyticsSetProperty = platform::TryResolveHandler<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>(r);
+    d.analyticsReportEvent = platform::TryResolveHandler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r);
+    d.resourceDispense = platform::TryResolveHandler<ResourceDispenseRequest, ResourceDispenseResponse>(r);
+    d.getEquippedGearId = platform::TryResolveHandler<PlayerStateGetEquippedGearIdRequest, PlayerStateGetEquippedGearIdResponse>(r);
+    d.getRandomGear = platform::TryResolveHandler<PlayerStateGetRandomGearRequest, PlayerStateGetRandomGearResponse>(r);
+    d.updateEquippedGear = platform::TryResolveHandler<PlayerStateUpdateEquippedGearRequest, PlayerStateUpdateEquippedGearResponse>(r);
+    d.getEvolveUnlockedBigSkill = platform::TryResolveHandler<PlayerStateGetCurrentEvolveUnlockedBigSkillRequest,
                                                     PlayerStateGetCurrentEvolveUnlockedBigSkillResponse>(r);
-    d.getBestTime = OptionalHandlerOf<PlayerStateGetBestTimeRequest, PlayerStateGetBestTimeResponse>(r);
-    d.setBestTime = OptionalHandlerOf<PlayerStateSetBestTimeRequest, PlayerStateSetBestTimeResponse>(r);
-    d.getChapterRewardState = OptionalHandlerOf<PlayerStateGetChapterRewardStateRequest, PlayerStateGetChapterRewardStateResponse>(r);
-    d.setChapterRewardState = OptionalHandlerOf<PlayerStateSetChapterRewardStateRequest, PlayerStateSetChapterRewardStateResponse>(r);
-    d.getReviveTimes = OptionalHandlerOf<PlayerStateGetReviveTimesRequest, PlayerStateGetReviveTimesResponse>(r);
-    d.updateReviveTimes = OptionalHandlerOf<PlayerStateUpdateReviveTimesRequest, PlayerStateUpdateReviveTimesResponse>(r);
-    d.getSecrets = OptionalHandlerOf<PlayerStateGetSecretsRequest, PlayerStateGetSecretsResponse>(r);
-    d.getCurrentLevel = OptionalHandlerOf<PlayerStateGetCurrentLevelRequest, PlayerStateGetCurrentLevelResponse>(r);
-    d.getChapterScore = OptionalHandlerOf<PlayerStateGetChapterScoreRequest, PlayerStateGetChapterScoreResponse>(r);
-    d.setChapterScore = OptionalHandlerOf<PlayerStateSetChapterScoreRequest, PlayerStateSetChapterScoreResponse>(r);
+    d.getBestTime = platform::TryResolveHandler<PlayerStateGetBestTimeRequest, PlayerStateGetBestTimeResponse>(r);
+    d.setBestTime = platform::TryResolveHandler<PlayerStateSetBestTimeRequest, PlayerStateSetBestTimeResponse>(r);
+    d.getChapterRewardState = platform::TryResolveHandler<PlayerStateGetChapterRewardStateRequest, PlayerStateGetChapterRewardStateResponse>(r);
+    d.setChapterRewardState = platform::TryResolveHandler<PlayerStateSetChapterRewardStateRequest, PlayerStateSetChapterRewardStateResponse>(r);
+    d.getReviveTimes = platform::TryResolveHandler<PlayerStateGetReviveTimesRequest, PlayerStateGetReviveTimesResponse>(r);
+    d.updateReviveTimes = platform::TryResolveHandler<PlayerStateUpdateReviveTimesRequest, PlayerStateUpdateReviveTimesResponse>(r);
+    d.getSecrets = platform::TryResolveHandler<PlayerStateGetSecretsRequest, PlayerStateGetSecretsResponse>(r);
+    d.getCurrentLevel = platform::TryResolveHandler<PlayerStateGetCurrentLevelRequest, PlayerStateGetCurrentLevelResponse>(r);
+    d.getChapterScore = platform::TryResolveHandler<PlayerStateGetChapterScoreRequest, PlayerStateGetChapterScoreResponse>(r);
+    d.setChapterScore = platform::TryResolveHandler<PlayerStateSetChapterScoreRequest, PlayerStateSetChapterScoreResponse>(r);
 }
 
 // The level state's messages, systems and data; resolved after its handlers, in this order.
@@ -288,7 +284,7 @@ std::shared_ptr<QuorvexLevelCompletion::Services> MakeLevelCompletion(IObjectRes
         completion->resendIdentify = [analytics](bool withStateUpdate) { analytics->ResendIdentify(withStateUpdate); };
     completion->adMediationKit = d.adMediationKit;
     completion->resourceParser = r.TryResolve<IResourceParserSystem>();
-    completion->squashConvertHandler = OptionalHandlerOf<ResourceSquashConvertRequest, ResourceSquashConvertResponse>(r);
+    completion->squashConvertHandler = platform::TryResolveHandler<ResourceSquashConvertRequest, ResourceSquashConvertResponse>(r);
     completion->dispenseHandler = d.resourceDispense;
     completion->chapterDataSource = r.TryResolve<IDataCollectionSource<int32_t, ChapterData>>();
     completion->currentLevelHandler = d.getCurrentLevel;
@@ -337,8 +333,8 @@ void RegisterLevelState(platform::ContainerBuilder& builder, platform::ObjectRef
                d.clicks = r.Resolve<platform::ISubscriber<ButtonClickedMessage>>();
                d.screenSystem = r.Resolve<IScreenSystem>();
                d.playerStateSystem = r.Resolve<IPlayerStateSystem>();
-               d.report = OptionalHandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r);
-               d.uiRoot = OptionalHandlerOf<UIRootRequest, UIRootResponse>(r);
+               d.report = platform::TryResolveHandler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r);
+               d.uiRoot = platform::TryResolveHandler<UIRootRequest, UIRootResponse>(r);
                d.customerSupport = r.TryResolve<ICustomerSupportSystem>();
                return std::make_shared<GameStateTermsAndPrivacy>(std::move(d));
            })
@@ -547,8 +543,8 @@ void RegisterSettings(platform::ContainerBuilder& builder, const GameScopeConfig
     RegisterNamedGameState<GameStateSettings, GameStateSettings::Context>(builder);
     builder.Register<GameStateQuit>(Lifetime::Transient, [](IObjectResolver& r) {
                return std::make_shared<GameStateQuit>(r.Resolve<IScreenSystem>(), r.Resolve<platform::ISubscriber<ButtonClickedMessage>>(),
-                                                      OptionalHandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r),
-                                                      OptionalHandlerOf<HapticServiceActivateRequest, HapticServiceActivateResponse>(r));
+                                                      platform::TryResolveHandler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r),
+                                                      platform::TryResolveHandler<HapticServiceActivateRequest, HapticServiceActivateResponse>(r));
            })
         .AsSelf();
     RegisterNamedGameState<GameStateQuit, GameStateQuit::Context>(builder);

@@ -23,6 +23,7 @@
 #ifndef NDEBUG
 #include "App/Scopes/MetagameScopeDebugOptions.h"
 #include "platform/devpanel/DeveloperPanel.h"
+#include "platform/messaging/ResolveHandler.h"
 #endif
 
 namespace quorvex {
@@ -56,12 +57,6 @@ public:
 private:
     std::vector<std::function<void()>> _disposals;
 };
-
-// Empty where the scope's parents answer no such request: the step that sends it then fails.
-template <typename Req, typename Resp>
-std::shared_ptr<platform::IRequestHandler<Req, Resp>> HandlerOf(IObjectResolver& r) {
-    return r.TryResolve<platform::IRequestHandler<Req, Resp>>();
-}
 
 std::shared_ptr<IDataSource<ChapterData>> ChapterDataOf(IObjectResolver& r) {
     if (auto source = r.TryResolve<IDataSource<ChapterData>>()) return source;
@@ -126,10 +121,10 @@ void MetagameScope::Configure(platform::ContainerBuilder& builder) {
                                     RateUsSystem::Dependencies d;
                                     d.customerSupportSystem = r.Resolve<ICustomerSupportSystem>();
                                     d.rateUsData = r.TryResolve<IDataSource<RateUsData>>();
-                                    d.timeRequest = HandlerOf<GetTimeRequest, GetTimeResponse>(r);
-                                    d.allowanceConvertHandler = HandlerOf<AllowanceConvertRequest, AllowanceConvertResponse>(r);
-                                    d.rateUsRequest = HandlerOf<RateUsRequest, RateUsResponse>(r);
-                                    d.playerStateGetPlayerIdRequest = HandlerOf<PlayerStateGetPlayerIdRequest, PlayerStateGetPlayerIdResponse>(r);
+                                    d.timeRequest = platform::TryResolveHandler<GetTimeRequest, GetTimeResponse>(r);
+                                    d.allowanceConvertHandler = platform::TryResolveHandler<AllowanceConvertRequest, AllowanceConvertResponse>(r);
+                                    d.rateUsRequest = platform::TryResolveHandler<RateUsRequest, RateUsResponse>(r);
+                                    d.playerStateGetPlayerIdRequest = platform::TryResolveHandler<PlayerStateGetPlayerIdRequest, PlayerStateGetPlayerIdResponse>(r);
                                     d.playerStateRateUsSystemMessages = r.TryResolve<IPlayerStateRateUsMessages>();
                                     return std::make_shared<RateUsSystem>(std::move(d));
                                 })
@@ -139,13 +134,13 @@ void MetagameScope::Configure(platform::ContainerBuilder& builder) {
                                      [](IObjectResolver& r) {
                                          MetaChapterSystem::Dependencies d;
                                          d.chapterData = ChapterDataOf(r);
-                                         d.loadingScreenHandler = HandlerOf<LoadingScreenRequest, LoadingScreenResponse>(r);
-                                         d.genericMessageRequestHandler = HandlerOf<ShowDialogRequest, ShowDialogResponse>(r);
-                                         d.appResetHandler = HandlerOf<AppResetRequest, AppResetResponse>(r);
-                                         d.analyticsHandler = HandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r);
-                                         d.localizationBatchHandler = HandlerOf<LocalizedBatchRequest, LocalizedBatchResponse>(r);
-                                         d.localizationHandler = HandlerOf<LocalizedStringRequest, LocalizedStringResponse>(r);
-                                         d.uiRootHandler = HandlerOf<UIRootRequest, UIRootResponse>(r);
+                                         d.loadingScreenHandler = platform::TryResolveHandler<LoadingScreenRequest, LoadingScreenResponse>(r);
+                                         d.genericMessageRequestHandler = platform::TryResolveHandler<ShowDialogRequest, ShowDialogResponse>(r);
+                                         d.appResetHandler = platform::TryResolveHandler<AppResetRequest, AppResetResponse>(r);
+                                         d.analyticsHandler = platform::TryResolveHandler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r);
+                                         d.localizationBatchHandler = platform::TryResolveHandler<LocalizedBatchRequest, LocalizedBatchResponse>(r);
+                                         d.localizationHandler = platform::TryResolveHandler<LocalizedStringRequest, LocalizedStringResponse>(r);
+                                         d.uiRootHandler = platform::TryResolveHandler<UIRootRequest, UIRootResponse>(r);
                                          d.assetBundleService = r.TryResolve<IAssetBundleService>();
                                          if (!d.chapterData || !d.assetBundleService)
                                              throw platform::InvalidOperationException("The chapter scenes need the chapter data and the bundles");

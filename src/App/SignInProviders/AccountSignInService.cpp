@@ -5,6 +5,7 @@
 #include "platform/tasks/Waits.h"
 
 #include "Utils/Logging/GameLogger.h"
+#include "Utils/StringExtension.h"
 
 namespace quorvex {
 
@@ -13,18 +14,16 @@ using platform::Task;
 
 namespace {
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
-
 }  // namespace
 
-bool AccountSignInService::IsLoggedIn() { return !IsBlank(_userID); }
+bool AccountSignInService::IsLoggedIn() { return !StringExtension::IsBlank(_userID); }
 
 Task<SocialLoginAnswer> AccountSignInService::LogIn(SocialLoginData logInData, CancellationToken token) {
     if (_isAuthenticating) {
         GameLogger::LogInformation("[AccountSignInService] LogIn already in progress, skipping...");
         co_return SocialLoginAnswer{SocialLoginResult::AuthenticationAlreadyInProgress, {}, {}};
     }
-    if (!IsBlank(_userID)) co_return SocialLoginAnswer{SocialLoginResult::Success, _userID, {}};
+    if (!StringExtension::IsBlank(_userID)) co_return SocialLoginAnswer{SocialLoginResult::Success, _userID, {}};
     const auto* data = std::get_if<AppleLogInData>(&logInData);
     if (!data) co_return SocialLoginAnswer{SocialLoginResult::UnhandledError, {}, {}};
     auto keepAlive = shared_from_this();
@@ -50,13 +49,13 @@ Task<SocialLoginAnswer> AccountSignInService::LogIn(SocialLoginData logInData, C
         GameLogger::LogInformation("[AccountSignInService] Log in task cancelled through external cancellation token...");
         co_return SocialLoginAnswer{SocialLoginResult::TaskCancelled, {}, {}};
     }
-    if (_loginResult == SocialLoginResult::Success && !IsBlank(_userID)) co_return SocialLoginAnswer{SocialLoginResult::Success, _userID, {}};
+    if (_loginResult == SocialLoginResult::Success && !StringExtension::IsBlank(_userID)) co_return SocialLoginAnswer{SocialLoginResult::Success, _userID, {}};
     co_return SocialLoginAnswer{_loginResult, {}, {}};
 }
 
 void AccountSignInService::OnAuthSuccess(std::string userId) {
     _userID = std::move(userId);
-    _loginResult = IsBlank(_userID) ? SocialLoginResult::UserCancelled : SocialLoginResult::Success;
+    _loginResult = StringExtension::IsBlank(_userID) ? SocialLoginResult::UserCancelled : SocialLoginResult::Success;
     _isAuthenticating = false;
 }
 

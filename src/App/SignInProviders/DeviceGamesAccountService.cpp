@@ -5,6 +5,7 @@
 #include "platform/tasks/Waits.h"
 
 #include "Utils/Logging/GameLogger.h"
+#include "Utils/StringExtension.h"
 
 namespace quorvex {
 
@@ -12,8 +13,6 @@ using platform::CancellationToken;
 using platform::Task;
 
 namespace {
-
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
 struct SampleScope {
     std::shared_ptr<ITimingSample> sample;
@@ -25,7 +24,7 @@ struct SampleScope {
 }  // namespace
 
 LocalGamesPlayer::LocalGamesPlayer(std::string playerId, bool persistent)
-    : IsAuthenticated(!IsBlank(playerId)), GamePlayerID(std::move(playerId)), IsPersistent(persistent) {}
+    : IsAuthenticated(!StringExtension::IsBlank(playerId)), GamePlayerID(std::move(playerId)), IsPersistent(persistent) {}
 
 void DeviceGamesAccountService::Trace(const std::string& name) {
     if (!_deps.timing) return;

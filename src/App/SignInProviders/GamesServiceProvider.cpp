@@ -10,6 +10,7 @@
 #include "platform/tasks/Waits.h"
 
 #include "Utils/Logging/GameLogger.h"
+#include "Utils/StringExtension.h"
 
 namespace quorvex {
 
@@ -20,8 +21,6 @@ using platform::SignInStatus;
 using platform::Task;
 
 namespace {
-
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
 std::string MessageOf(const std::exception& error) {
     if (const auto* exception = dynamic_cast<const platform::Exception*>(&error)) return exception->Message();
@@ -55,9 +54,9 @@ Task<> GamesServiceProvider::Initialize() {
     co_return;
 }
 
-bool GamesServiceProvider::IsLoggedIn() { return !IsBlank(_googleId); }
+bool GamesServiceProvider::IsLoggedIn() { return !StringExtension::IsBlank(_googleId); }
 
-bool GamesServiceProvider::HasPendingSocialId() const { return _hasPendingSocialId && !IsBlank(_pendingSocialId); }
+bool GamesServiceProvider::HasPendingSocialId() const { return _hasPendingSocialId && !StringExtension::IsBlank(_pendingSocialId); }
 
 std::string GamesServiceProvider::GetAuthToken() const {
     GameLogger::LogInformation(std::string("[GamesServiceProvider] GetAuthToken() called. Token available: ") +
@@ -141,7 +140,7 @@ Task<SocialLoginAnswer> GamesServiceProvider::LogIn(SocialLoginData logInData, C
     while (!token.IsCancellationRequested() && _isAuthenticating) {
         co_await platform::SuppressCancellationThrow(platform::WaitUntil([this] { return !_isAuthenticating; }, token));
         if (token.IsCancellationRequested()) co_return Cancelled();
-        if (_loginResult == SocialLoginResult::Success && !IsBlank(_googleId)) break;
+        if (_loginResult == SocialLoginResult::Success && !StringExtension::IsBlank(_googleId)) break;
         if (method == SocialLoginMethod::MANUAL_LOGIN && !manualStarted) {
             _isAuthenticating = true;
             GameLogger::LogInformation("[GamesServiceProvider] Can not automatically authenticate, triggering manual authentication...");
@@ -155,7 +154,7 @@ Task<SocialLoginAnswer> GamesServiceProvider::LogIn(SocialLoginData logInData, C
         _isAuthenticating = true;
         StartAuthentication(AuthenticationMode::Interactive);
     }
-    if (_loginResult == SocialLoginResult::Success && !IsBlank(_googleId)) co_return co_await FinishSignIn(token);
+    if (_loginResult == SocialLoginResult::Success && !StringExtension::IsBlank(_googleId)) co_return co_await FinishSignIn(token);
     _isAuthenticating = false;
     GameLogger::LogWarning(platform::Format("[{0}] Log in failed with result: {1}", "GamesServiceProvider", ResultName(_loginResult)));
     co_return SocialLoginAnswer{_loginResult, {}, {}};

@@ -9,6 +9,7 @@
 #include "DataSource/Storage/SaveProfileException.h"
 #include "Utils/AnalyticString.h"
 #include "Utils/ForgotTaskException.h"
+#include "Utils/StringExtension.h"
 
 namespace quorvex {
 
@@ -16,8 +17,6 @@ using platform::CancellationToken;
 using platform::Task;
 
 namespace {
-
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
 }  // namespace
 
@@ -40,10 +39,10 @@ AppStateError::DialogTexts AppStateError::Compose(const std::shared_ptr<const pl
     const bool saveFailure = dynamic_cast<const SaveProfileException*>(shown.get()) != nullptr;
     dialog.header = text(saveFailure ? "SYSTEM.SAVE_EXCEPTION_TITLE" : "SYSTEM.EXCEPTION");
     dialog.text = text(saveFailure ? "SYSTEM.SAVE_EXCEPTION_MESSAGE" : "SYSTEM.GENERIC_ERROR");
-    if (registeredId && !IsBlank(*registeredId)) dialog.footer = text("GAME.POPUP.SETTINGS.PLAYERID") + " " + *registeredId;
+    if (registeredId && !StringExtension::IsBlank(*registeredId)) dialog.footer = text("GAME.POPUP.SETTINGS.PLAYERID") + " " + *registeredId;
     if (detailedErrors && shown) {
         const std::string head = std::string(shown->TypeName()) + ": " + shown->Message();
-        dialog.text = IsBlank(context) ? head + "\n\n" + shown->StackTrace()
+        dialog.text = StringExtension::IsBlank(context) ? head + "\n\n" + shown->StackTrace()
                                        : head + "\n\nContext:" + context + "\n\nStack Trace:\n" + shown->StackTrace();
     }
     return dialog;

@@ -14,4 +14,8 @@ enum class GearType : int32_t {
     Weapon = 6,
 };
 
+// Every slot of the character, in the order above.
+inline constexpr GearType AllGearTypes[] = {GearType::Headwear, GearType::Eyewear,  GearType::Chestwear, GearType::Handwear,
+                                            GearType::Legwear,  GearType::Footwear, GearType::Weapon};
+
 }  // namespace quorvex

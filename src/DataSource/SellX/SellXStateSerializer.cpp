@@ -163,11 +163,6 @@ void ReadMap(const JsonValue& object, const char* name, OrderedMap<std::string, 
     }
 }
 
-std::string MessageOf(const std::exception& error) {
-    if (const auto* own = dynamic_cast<const platform::Exception*>(&error)) return own->Message();
-    return error.what();
-}
-
 std::shared_ptr<SellXEventState> ReadEvent(const std::string& name, const JsonValue& value) {
     if (!value.is_object()) Unreadable("the event \"" + name + "\" is not an object");
     auto event = std::make_shared<SellXEventState>();
@@ -198,7 +193,7 @@ std::shared_ptr<SellXCampaignState> ReadCampaign(const JsonValue& item, std::vec
                 campaign->events[name] = ReadEvent(name, value);
             } catch (const std::exception& error) {
                 if (!leftOut) throw;
-                leftOut->push_back("the event record " + name + " of campaign " + campaign->name + ": " + MessageOf(error));
+                leftOut->push_back("the event record " + name + " of campaign " + campaign->name + ": " + platform::MessageOf(error));
             }
         }
     }
@@ -254,7 +249,7 @@ ISellXStateSystem::CampaignStates SellXStateSerializer::Read(std::string_view te
             const JsonValue& item = document[index];
             const auto name = item.is_object() ? item.find("name") : item.end();
             const std::string named = name != item.end() && name->is_string() ? " " + name->get<std::string>() : "";
-            leftOut->push_back("the campaign record " + std::to_string(index) + named + ": " + MessageOf(error));
+            leftOut->push_back("the campaign record " + std::to_string(index) + named + ": " + platform::MessageOf(error));
         }
     }
     return campaigns;

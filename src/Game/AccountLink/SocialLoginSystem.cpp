@@ -13,6 +13,7 @@
 #include "DataSource/Serialization/PlayerStateSerializer.h"
 #include "Utils/Logging/GameLogger.h"
 #include "Utils/TaskExtensions.h"
+#include "Utils/StringExtension.h"
 
 namespace quorvex {
 
@@ -26,8 +27,6 @@ namespace {
 
 constexpr SocialLoginType kLoginTypes[] = {SocialLoginType::Facebook, SocialLoginType::Google, SocialLoginType::GameCenter,
                                            SocialLoginType::Apple};
-
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
 // Counts one while it lives; nothing without a counter.
 class CountedWhileAlive {
@@ -45,17 +44,12 @@ private:
     int* _counter;
 };
 
-std::string MessageOf(const std::exception& error) {
-    if (const auto* exception = dynamic_cast<const platform::Exception*>(&error)) return exception->Message();
-    return error.what();
-}
-
-std::optional<std::string> MessageOf(const std::exception_ptr& error) {
+std::optional<std::string> FailureText(const std::exception_ptr& error) {
     if (!error) return std::nullopt;
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        return MessageOf(e);
+        return platform::MessageOf(e);
     } catch (...) {
     }
     return std::nullopt;
@@ -201,7 +195,7 @@ Task<> SocialLoginSystem::CheckForSignOuts(CancellationToken token) {
     for (SocialLoginType type : kLoginTypes) {
         if (!_deps.signOutSupport->Invoke(DoesServiceSupportSignOutRequest{type}).isSupported) continue;
         const std::string id = GetSocialId(type);
-        const bool linked = !IsBlank(id);
+        const bool linked = !StringExtension::IsBlank(id);
         GameLogger::LogInformation(platform::Format("[{0}] {1}() -> socialType:{2} isLoggedIn:{3}", "SocialLoginSystem",
                                                     "CheckForSignOuts", ToString(type), linked ? "True" : "False"));
         if (!linked) continue;
@@ -320,7 +314,7 @@ Task<bool> SocialLoginSystem::OnSuccessfulSocialLogin(SocialLoginType type, Soci
     }
     // A save that could not be read must not let the account link: the next upload would put
     // this device's profile over it.
-    ReportSaveProgressResult(type, SocialLoginResult::ServerError, std::nullopt, MessageOf(download.exception).value_or("Unknown"),
+    ReportSaveProgressResult(type, SocialLoginResult::ServerError, std::nullopt, FailureText(download.exception).value_or("Unknown"),
                              std::nullopt, false);
     if (method == SocialLoginMethod::MANUAL_LOGIN) co_await ShowFailToConnectToSocialPopup(type, token);
     co_return false;
@@ -445,7 +439,7 @@ Task<> SocialLoginSystem::OverwriteLocalSaveWithRemoteAsync() {
         co_await platform::Delay(OVERWRITE_PAUSE_SECONDS);
         GameLogger::LogInformation("[SocialLoginSystem] Successfully overwritten local save with remote");
     } catch (const std::exception& error) {
-        GameLogger::LogError("[SocialLoginSystem] Error overwriting local save with remote: " + MessageOf(error));
+        GameLogger::LogError("[SocialLoginSystem] Error overwriting local save with remote: " + platform::MessageOf(error));
         throw;
     }
 }
@@ -475,7 +469,7 @@ Task<> SocialLoginSystem::UploadLocalSaveToServerAsync() {
         co_await platform::Delay(UPLOAD_PAUSE_SECONDS);
         GameLogger::LogInformation("[SocialLoginSystem] Successfully uploaded local save to server");
     } catch (const std::exception& error) {
-        GameLogger::LogError("[SocialLoginSystem] Error uploading local save to server: " + MessageOf(error));
+        GameLogger::LogError("[SocialLoginSystem] Error uploading local save to server: " + platform::MessageOf(error));
         throw;
     }
 }

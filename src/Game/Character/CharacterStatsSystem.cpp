@@ -11,9 +11,6 @@ namespace quorvex {
 
 namespace {
 
-constexpr GearType SLOTS[] = {GearType::Headwear, GearType::Eyewear,  GearType::Chestwear, GearType::Handwear,
-                              GearType::Legwear,  GearType::Footwear, GearType::Weapon};
-
 int32_t Truncate(float value) { return platform::Math::TruncateTo<int32_t>(value); }
 
 }  // namespace
@@ -62,7 +59,7 @@ std::optional<PlayerStateGearData> CharacterStatsSystem::EquippedGear(GearType s
 std::pair<int32_t, int32_t> CharacterStatsSystem::GetTotalBaseValues() {
     float attack = _playerStatsConfiguration.basePlayerAtk;
     float health = _playerStatsConfiguration.basePlayerHealth;
-    for (GearType slot : SLOTS) {
+    for (GearType slot : AllGearTypes) {
         const auto gear = EquippedGear(slot);
         if (!gear) continue;
         const auto [value, isAttack] = GetBaseValueForGear(*gear);
@@ -74,7 +71,7 @@ std::pair<int32_t, int32_t> CharacterStatsSystem::GetTotalBaseValues() {
 float CharacterStatsSystem::GetTotalBuffValueFromAbility(GearAbilitiesOption option) {
     float sum = 0;
     const auto& abilities = _gearAbilityConfiguration->gearAbilities;
-    for (GearType slot : SLOTS) {
+    for (GearType slot : AllGearTypes) {
         const auto gear = EquippedGear(slot);
         if (!gear) continue;
         if (!abilities.ContainsKey(gear->gearAssetId)) {

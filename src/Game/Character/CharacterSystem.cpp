@@ -10,8 +10,6 @@ namespace quorvex {
 
 namespace {
 
-constexpr GearType SLOTS[] = {GearType::Headwear, GearType::Eyewear,  GearType::Chestwear, GearType::Handwear,
-                              GearType::Legwear,  GearType::Footwear, GearType::Weapon};
 constexpr const char* EMPTY_SLOT = "none";
 constexpr const char* STARTER_WEAPON_ID = "bananagun";
 
@@ -126,7 +124,7 @@ void CharacterSystem::InstantiateEquippedGear(const std::string& uniqueGearId) {
 
 std::vector<InstantiatedGearData> CharacterSystem::InitializeAllEquippedGear() {
     std::vector<InstantiatedGearData> equipped;
-    for (GearType slot : SLOTS) {
+    for (GearType slot : AllGearTypes) {
         const std::string id = GetEquippedGearIdForType(slot);
         if (id.empty() || id == EMPTY_SLOT) continue;
         // The record by its unique id: an id the profile lost shows nothing.
@@ -195,13 +193,13 @@ platform::Task<> CharacterSystem::CheckSixthSecret(platform::CancellationToken t
     const auto found = _deps.getSecrets->Invoke(PlayerStateGetSecretsRequest{}).secrets;
     if (std::find(found.begin(), found.end(), ALL_RARE_SECRET) != found.end()) co_return;
     size_t rare = 0;
-    for (GearType slot : SLOTS) {
+    for (GearType slot : AllGearTypes) {
         const auto item = _equippedGears.find(slot);
         if (item != _equippedGears.end() &&
             GearItemHelper::FromStringToEnumRarity(item->second.playerStateGearData.gearRarity) == GearRarityType::Rare)
             ++rare;
     }
-    if (rare == std::size(SLOTS)) co_await _deps.pushSecretFound(ALL_RARE_SECRET, std::move(token));
+    if (rare == std::size(AllGearTypes)) co_await _deps.pushSecretFound(ALL_RARE_SECRET, std::move(token));
 }
 
 }  // namespace quorvex

@@ -2,22 +2,19 @@
 
 #include "platform/scene/Fields.h"
 #include "Constants/AudioNames.h"
+#include "UI/ScreenReferences.h"
 
 namespace quorvex {
 
 namespace {
 
-void SetActive(const platform::ObjectRef<platform::GameObject>& object, bool active) {
-    if (auto* target = object.Get()) target->SetActive(active);
-}
-
 }  // namespace
 
 void EvolveOutOfResource::SetupCorrectResource(bool isMissingCoins) {
-    SetActive(_goToShopButton, isMissingCoins);
-    SetActive(_coinsBackground, isMissingCoins);
-    SetActive(_goToTrialsButton, !isMissingCoins);
-    SetActive(_remnantBackground, !isMissingCoins);
+    SetActiveIfPresent(_goToShopButton, isMissingCoins);
+    SetActiveIfPresent(_coinsBackground, isMissingCoins);
+    SetActiveIfPresent(_goToTrialsButton, !isMissingCoins);
+    SetActiveIfPresent(_remnantBackground, !isMissingCoins);
 }
 
 void EvolveOutOfResource::UpdateTitleText(const std::string& text) {

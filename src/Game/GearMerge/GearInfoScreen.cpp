@@ -7,18 +7,11 @@
 #include "platform/scene/Transform.h"
 #include "platform/tasks/Waits.h"
 #include "Constants/AudioNames.h"
+#include "UI/ScreenReferences.h"
 
 namespace quorvex {
 
 namespace {
-
-void SetActive(const platform::ObjectRef<platform::GameObject>& object, bool active) {
-    if (auto* target = object.Get()) target->SetActive(active);
-}
-
-void SetText(const platform::ObjectRef<platform::TextLabel>& label, std::string text) {
-    if (auto* target = label.Get()) target->SetText(std::move(text));
-}
 
 const platform::Color White{1, 1, 1, 1};
 const platform::Color Red{1, 0, 0, 1};
@@ -50,7 +43,7 @@ platform::Task<> GearInfoScreen::PlayGearUpgradeAnimation(platform::Cancellation
         std::move(token));
 }
 
-void GearInfoScreen::SetTitle(const std::string& text) { SetText(_headerTitle, text); }
+void GearInfoScreen::SetTitle(const std::string& text) { SetTextIfPresent(_headerTitle, text); }
 
 void GearInfoScreen::SetGearImage(platform::Sprite* sprite) {
     if (auto* image = _gearImage.Get()) image->sprite = platform::ObjectRef<platform::Sprite>(sprite);
@@ -72,10 +65,10 @@ void GearInfoScreen::SetRarityBgImage(GearRarityType rarity) {
 }
 
 void GearInfoScreen::SetLevelText(int32_t level, GearRarityType rarity) {
-    SetText(_levelText, std::to_string(level) + "/" + std::to_string(GearItemHelper::GetMaxLevelForRarity(rarity)));
+    SetTextIfPresent(_levelText, std::to_string(level) + "/" + std::to_string(GearItemHelper::GetMaxLevelForRarity(rarity)));
 }
 
-void GearInfoScreen::SetDescriptionTypeText(const std::string& text) { SetText(_descriptionTypeText, text); }
+void GearInfoScreen::SetDescriptionTypeText(const std::string& text) { SetTextIfPresent(_descriptionTypeText, text); }
 
 void GearInfoScreen::SetGearTier(int32_t tier, platform::Sprite* sprite) {
     auto* image = _gearTierImage.Get();
@@ -102,31 +95,31 @@ void GearInfoScreen::SetAbilityLine(GearRarityType rarity, const std::string& te
 }
 
 void GearInfoScreen::UpdateStat(bool isAttack, int32_t value) {
-    SetText(_mainStatText, std::to_string(value));
+    SetTextIfPresent(_mainStatText, std::to_string(value));
     const size_t icon = isAttack ? 1 : 0;
-    if (icon < _statIcons.size()) SetActive(_statIcons[icon], true);
+    if (icon < _statIcons.size()) SetActiveIfPresent(_statIcons[icon], true);
 }
 
 void GearInfoScreen::HandleEquipButtons(bool isEquipped) {
-    SetActive(_equipButton, !isEquipped);
-    SetActive(_unEquipButton, isEquipped);
+    SetActiveIfPresent(_equipButton, !isEquipped);
+    SetActiveIfPresent(_unEquipButton, isEquipped);
 }
 
-void GearInfoScreen::HandleDowngradeButton(bool canDowngrade) { SetActive(_downgradeButton, canDowngrade); }
+void GearInfoScreen::HandleDowngradeButton(bool canDowngrade) { SetActiveIfPresent(_downgradeButton, canDowngrade); }
 
 void GearInfoScreen::DisableLevelButtons() {
-    SetActive(_levelCapReachedText, true);
-    SetActive(_resourceBalanceParent, false);
-    SetActive(_levelUpButton, false);
-    SetActive(_maxLevelButton, false);
-    SetActive(_downgradeButton, false);
+    SetActiveIfPresent(_levelCapReachedText, true);
+    SetActiveIfPresent(_resourceBalanceParent, false);
+    SetActiveIfPresent(_levelUpButton, false);
+    SetActiveIfPresent(_maxLevelButton, false);
+    SetActiveIfPresent(_downgradeButton, false);
 }
 
 void GearInfoScreen::EnableLevelButtons() {
-    SetActive(_levelCapReachedText, false);
-    SetActive(_resourceBalanceParent, true);
-    SetActive(_levelUpButton, true);
-    SetActive(_maxLevelButton, true);
+    SetActiveIfPresent(_levelCapReachedText, false);
+    SetActiveIfPresent(_resourceBalanceParent, true);
+    SetActiveIfPresent(_levelUpButton, true);
+    SetActiveIfPresent(_maxLevelButton, true);
 }
 
 void GearInfoScreen::SetCoinsText(const std::string& text, bool hasEnough) {
@@ -150,9 +143,9 @@ void GearInfoScreen::SetGearDuplicateIcon(GearRarityType rarity) {
     if (image && index < _duplicateSprites.size() && _duplicateSprites[index].Get()) image->sprite = _duplicateSprites[index];
 }
 
-void GearInfoScreen::SetRewardTitle(const std::string& text) { SetText(_rewardTitleText, text); }
+void GearInfoScreen::SetRewardTitle(const std::string& text) { SetTextIfPresent(_rewardTitleText, text); }
 
-void GearInfoScreen::SetUpgradeArrowVisible(bool visible) { SetActive(_upgradeAvailableArrow, visible); }
+void GearInfoScreen::SetUpgradeArrowVisible(bool visible) { SetActiveIfPresent(_upgradeAvailableArrow, visible); }
 
 bool GearInfoScreen::IsMaxLevel(int32_t level, GearRarityType rarity) {
     return level >= GearItemHelper::GetMaxLevelForRarity(rarity);

@@ -7,18 +7,11 @@
 #include "platform/scene/Fields.h"
 #include "platform/tasks/Waits.h"
 #include "Constants/AudioNames.h"
+#include "UI/ScreenReferences.h"
 
 namespace quorvex {
 
 namespace {
-
-void SetActive(const platform::ObjectRef<platform::GameObject>& object, bool active) {
-    if (auto* target = object.Get()) target->SetActive(active);
-}
-
-void SetText(const platform::ObjectRef<platform::TextLabel>& label, const std::string& text) {
-    if (auto* target = label.Get()) target->SetText(text);
-}
 
 }  // namespace
 
@@ -44,7 +37,7 @@ bool MergeGearScreen::IsInteractable() const {
     return !group || group->interactable;
 }
 
-void MergeGearScreen::SetSlot3Active(bool active) { SetActive(_slot3, active); }
+void MergeGearScreen::SetSlot3Active(bool active) { SetActiveIfPresent(_slot3, active); }
 
 void MergeGearScreen::SetOpacity(GearType category, float alpha) {
     const auto index = static_cast<size_t>(category);
@@ -52,36 +45,36 @@ void MergeGearScreen::SetOpacity(GearType category, float alpha) {
         if (auto* icon = _categoryIcons[index].Get()) icon->alpha = alpha;
 }
 
-void MergeGearScreen::SetGearSortText(const std::string& text) { SetText(_sortText, text); }
+void MergeGearScreen::SetGearSortText(const std::string& text) { SetTextIfPresent(_sortText, text); }
 
 void MergeGearScreen::SetGearPreviewData(const std::string& oldStat, const std::string& newStat, const std::string& oldMaxLevel,
                                          const std::string& newMaxLevel, const std::string& name, bool isWeapon) {
-    SetText(_previewOldStatText, oldStat);
-    SetText(_previewNewStatText, newStat);
-    SetText(_previewOldMaxLevelText, oldMaxLevel);
-    SetText(_previewNewMaxLevelText, newMaxLevel);
-    SetText(_previewNameText, name);
-    SetText(_gearStatTitle, isWeapon ? "ATK" : "HP");
+    SetTextIfPresent(_previewOldStatText, oldStat);
+    SetTextIfPresent(_previewNewStatText, newStat);
+    SetTextIfPresent(_previewOldMaxLevelText, oldMaxLevel);
+    SetTextIfPresent(_previewNewMaxLevelText, newMaxLevel);
+    SetTextIfPresent(_previewNameText, name);
+    SetTextIfPresent(_gearStatTitle, isWeapon ? "ATK" : "HP");
 }
 
 void MergeGearScreen::SetMergeGearInfo(const std::string& oldGearMaxLevel, const std::string& newGearMaxLevel,
                                        const std::string& oldGearStat, const std::string& newGearStat, const std::string& newGearText,
                                        bool isAttack) {
-    SetText(_oldGearMaxLevelText, oldGearMaxLevel);
-    SetText(_newGearMaxLevelText, newGearMaxLevel);
-    SetText(_oldGearStat, oldGearStat);
-    SetText(_newGearStat, newGearStat);
-    SetText(_newGearStatValue, newGearStat);
-    SetText(_newGearText, newGearText);
-    SetText(_statTitle, isAttack ? "ATK" : "HP");
+    SetTextIfPresent(_oldGearMaxLevelText, oldGearMaxLevel);
+    SetTextIfPresent(_newGearMaxLevelText, newGearMaxLevel);
+    SetTextIfPresent(_oldGearStat, oldGearStat);
+    SetTextIfPresent(_newGearStat, newGearStat);
+    SetTextIfPresent(_newGearStatValue, newGearStat);
+    SetTextIfPresent(_newGearText, newGearText);
+    SetTextIfPresent(_statTitle, isAttack ? "ATK" : "HP");
 }
 
-void MergeGearScreen::ShowGearPreview(bool shown) { SetActive(_gearPreview, shown); }
+void MergeGearScreen::ShowGearPreview(bool shown) { SetActiveIfPresent(_gearPreview, shown); }
 void MergeGearScreen::ShowMergeAllWindow(bool shown) {
-    SetActive(_mergeAllWindow, shown);
+    SetActiveIfPresent(_mergeAllWindow, shown);
     if (auto* window = _mergeAllWindow.Get(); window && shown) window->transform()->SetAsLastSibling();
 }
-void MergeGearScreen::ShowMergeAllResultWindow(bool shown) { SetActive(_mergeAllResultWindow, shown); }
+void MergeGearScreen::ShowMergeAllResultWindow(bool shown) { SetActiveIfPresent(_mergeAllResultWindow, shown); }
 
 platform::Task<> MergeGearScreen::PlayTimeline(platform::TimelineAsset* timeline, platform::GameObject* shownMeanwhile,
                                               platform::CancellationToken token) {

@@ -29,11 +29,6 @@ constexpr const char* FrameId = "frameId";
 constexpr const char* Country = "country";
 constexpr const char* LastUpdated = "lastUpdated";
 
-std::string MessageOf(const std::exception& error) {
-    if (const auto* own = dynamic_cast<const platform::Exception*>(&error)) return own->Message();
-    return error.what();
-}
-
 // A stored score that does not fit its width: the record cannot be ranked, so it is not shown.
 struct OutOfRange {
     std::string key;
@@ -185,7 +180,7 @@ CloudLeaderboardService::CloudLeaderboardService(std::shared_ptr<platform::IClou
         if (!_database->Auth().CurrentUser()) _signIn = SignInInBackground();
         GameLogger::LogInformation("[CloudLeaderboardService] Cloud database initialised");
     } catch (const std::exception& error) {
-        GameLogger::LogError("[CloudLeaderboardService] Cloud database initialisation failed: " + MessageOf(error));
+        GameLogger::LogError("[CloudLeaderboardService] Cloud database initialisation failed: " + platform::MessageOf(error));
         _players.reset();
     }
 }
@@ -197,7 +192,7 @@ Task<> CloudLeaderboardService::SignInInBackground() {
         co_await database->Auth().SignInAnonymouslyAsync();
         GameLogger::LogInformation("[CloudLeaderboardService] Anonymous sign-in successful");
     } catch (const std::exception& error) {
-        GameLogger::LogError("[CloudLeaderboardService] Anonymous sign-in failed: " + MessageOf(error));
+        GameLogger::LogError("[CloudLeaderboardService] Anonymous sign-in failed: " + platform::MessageOf(error));
     }
 }
 
@@ -225,7 +220,7 @@ Task<bool> CloudLeaderboardService::UpdatePlayerScore(std::string userId, std::s
         try {
             co_await database->Auth().SignInAnonymouslyAsync();
         } catch (const std::exception& error) {
-            GameLogger::LogError("[CloudLeaderboardService] Failed to sign in anonymously: " + MessageOf(error));
+            GameLogger::LogError("[CloudLeaderboardService] Failed to sign in anonymously: " + platform::MessageOf(error));
             co_return false;
         }
     }
@@ -252,7 +247,7 @@ Task<std::vector<LeaderboardEntry>> CloudLeaderboardService::GetGlobalTopPlayers
         entries = Numbered(rows);
         if (!entries.empty()) _globalLeaderboardCache[key] = {_utcNowMs(), entries};
     } catch (const std::exception& error) {
-        GameLogger::LogError("[CloudLeaderboardService] Error fetching global leaderboard: " + MessageOf(error));
+        GameLogger::LogError("[CloudLeaderboardService] Error fetching global leaderboard: " + platform::MessageOf(error));
     }
     co_return entries;
 }
@@ -292,7 +287,7 @@ Task<std::vector<LeaderboardEntry>> CloudLeaderboardService::GetLocalTopPlayers(
         }
         if (!entries.empty()) _localLeaderboardCache[key] = {_utcNowMs(), entries};
     } catch (const std::exception& error) {
-        GameLogger::LogError("[CloudLeaderboardService] Error fetching local leaderboard for " + country + ": " + MessageOf(error));
+        GameLogger::LogError("[CloudLeaderboardService] Error fetching local leaderboard for " + country + ": " + platform::MessageOf(error));
     }
     co_return entries;
 }
@@ -333,7 +328,7 @@ Task<LeaderboardRanks> CloudLeaderboardService::GetPlayerRanks(std::string userI
         }
         if (ranks.first > 0) _playerRanksCache[key] = {_utcNowMs(), ranks};
     } catch (const std::exception& error) {
-        GameLogger::LogError("[CloudLeaderboardService] Error calculating player ranks: " + MessageOf(error));
+        GameLogger::LogError("[CloudLeaderboardService] Error calculating player ranks: " + platform::MessageOf(error));
     }
     co_return ranks;
 }
@@ -352,7 +347,7 @@ Task<LeaderboardPlayerProfile> CloudLeaderboardService::GetPlayerProfile(std::st
             profile.country = row->entry.country;
         }
     } catch (const std::exception& error) {
-        GameLogger::LogError("[CloudLeaderboardService] Error fetching player profile: " + MessageOf(error));
+        GameLogger::LogError("[CloudLeaderboardService] Error fetching player profile: " + platform::MessageOf(error));
         profile = {};
     }
     co_return profile;

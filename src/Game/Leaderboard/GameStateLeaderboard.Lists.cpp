@@ -42,11 +42,6 @@ const LeaderboardEntry* FindByRank(const std::vector<LeaderboardEntry>& entries,
     return found == entries.end() ? nullptr : &*found;
 }
 
-std::string MessageOf(const std::exception& error) {
-    if (const auto* own = dynamic_cast<const platform::Exception*>(&error)) return own->Message();
-    return error.what();
-}
-
 }  // namespace
 
 std::string GameStateLeaderboard::GetRewardStringForRank(int32_t rank, const LeaderboardData& data) {
@@ -126,7 +121,7 @@ Task<std::vector<LeaderboardDisplayEntry>> GameStateLeaderboard::BuildLines(Lead
     } catch (const platform::OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {
-        GameLogger::LogError("[GameStateLeaderboard] Error reading the players around the player: " + MessageOf(error));
+        GameLogger::LogError("[GameStateLeaderboard] Error reading the players around the player: " + platform::MessageOf(error));
     }
     co_return lines;
 }

@@ -25,11 +25,6 @@ using platform::Task;
 
 namespace {
 
-std::string MessageOf(const std::exception& error) {
-    if (const auto* own = dynamic_cast<const platform::Exception*>(&error)) return own->Message();
-    return error.what();
-}
-
 int32_t MaxRewardedPlayers(const LeaderboardData& data) {
     return data.weeklyRewardTier1Count + data.weeklyRewardTier2Count + data.weeklyRewardTier3Count;
 }
@@ -59,7 +54,7 @@ Task<> GameStateLeaderboard::OnRun(CancellationToken token) {
         co_await RunPopup(token);
     } catch (const platform::OperationCanceledException&) {
     } catch (const std::exception& error) {
-        GameLogger::LogError("[GameStateLeaderboard] The leaderboard popup failed: " + MessageOf(error));
+        GameLogger::LogError("[GameStateLeaderboard] The leaderboard popup failed: " + platform::MessageOf(error));
     }
     co_await Cleanup(token);
 }
@@ -105,7 +100,7 @@ Task<> GameStateLeaderboard::PushPlayerScore(CancellationToken token) {
     } catch (const platform::OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {
-        GameLogger::LogError("[GameStateLeaderboard] The score push failed: " + MessageOf(error));
+        GameLogger::LogError("[GameStateLeaderboard] The score push failed: " + platform::MessageOf(error));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Constants/ForgetContexts.h"
 #include "Utils/StringExtension.h"
 #include "Utils/TaskExtensions.h"
+#include "UI/ScreenReferences.h"
 
 namespace quorvex {
 
@@ -14,10 +15,6 @@ using platform::ObjectRef;
 using platform::Sprite;
 
 namespace {
-
-void SetTextIfPresent(const ObjectRef<platform::TextLabel>& label, std::string text) {
-    if (auto* present = label.Get()) present->SetText(std::move(text));
-}
 
 void Play(const ObjectRef<platform::PlayableDirector>& director) {
     if (auto* present = director.Get()) present->Play();

@@ -7,6 +7,7 @@
 
 #include "Utils/TimerHelper.h"
 #include "Constants/AudioNames.h"
+#include "UI/ScreenReferences.h"
 
 namespace quorvex {
 
@@ -14,10 +15,6 @@ using platform::GameObject;
 using platform::ObjectRef;
 
 namespace {
-
-void SetActive(const ObjectRef<GameObject>& object, bool active) {
-    if (auto* present = object.Get()) present->SetActive(active);
-}
 
 }  // namespace
 
@@ -63,18 +60,18 @@ void LeaderboardScreen::HideImmediate() { gameObject()->SetActive(false); }
 
 void LeaderboardScreen::ShowGlobalTab() {
     _currentTab = LeaderboardType::Global;
-    SetActive(_backgroundGlobalList, true);
-    SetActive(_componentGlobalList, true);
-    SetActive(_backgroundLocalList, false);
-    SetActive(_componentLocalList, false);
+    SetActiveIfPresent(_backgroundGlobalList, true);
+    SetActiveIfPresent(_componentGlobalList, true);
+    SetActiveIfPresent(_backgroundLocalList, false);
+    SetActiveIfPresent(_componentLocalList, false);
 }
 
 void LeaderboardScreen::ShowLocalTab() {
     _currentTab = LeaderboardType::Local;
-    SetActive(_backgroundLocalList, true);
-    SetActive(_componentLocalList, true);
-    SetActive(_backgroundGlobalList, false);
-    SetActive(_componentGlobalList, false);
+    SetActiveIfPresent(_backgroundLocalList, true);
+    SetActiveIfPresent(_componentLocalList, true);
+    SetActiveIfPresent(_backgroundGlobalList, false);
+    SetActiveIfPresent(_componentGlobalList, false);
 }
 
 std::vector<LeaderboardComponent*> LeaderboardScreen::CreateLeaderboardComponents(int32_t count) {
@@ -135,8 +132,8 @@ void LeaderboardScreen::ScrollToPlayer(LeaderboardType type, const LeaderboardCo
     scroll->SetVerticalNormalizedPosition(std::clamp(position, 0.0f, 1.0f));
 }
 
-void LeaderboardScreen::ShowInfoWindow() { SetActive(_infoWindow, true); }
-void LeaderboardScreen::HideInfoWindow() { SetActive(_infoWindow, false); }
+void LeaderboardScreen::ShowInfoWindow() { SetActiveIfPresent(_infoWindow, true); }
+void LeaderboardScreen::HideInfoWindow() { SetActiveIfPresent(_infoWindow, false); }
 
 void LeaderboardScreen::UpdateTimerText(const std::string& text) {
     if (auto* label = _timerText.Get()) label->SetText(text);

@@ -11,6 +11,7 @@
 #include "Utils/StringExtension.h"
 #include "Utils/TaskExtensions.h"
 #include "Constants/AudioNames.h"
+#include "UI/ScreenReferences.h"
 
 namespace quorvex {
 
@@ -18,14 +19,6 @@ using platform::ObjectRef;
 using platform::Sprite;
 
 namespace {
-
-void SetActive(const ObjectRef<platform::GameObject>& object, bool active) {
-    if (auto* present = object.Get()) present->SetActive(active);
-}
-
-void SetText(const ObjectRef<platform::TextLabel>& label, std::string text) {
-    if (auto* present = label.Get()) present->SetText(std::move(text));
-}
 
 void SetSprite(const ObjectRef<platform::Image>& image, ObjectRef<Sprite> sprite) {
     if (auto* present = image.Get()) present->sprite = std::move(sprite);
@@ -87,19 +80,19 @@ char32_t ProfileScreen::ValidateInputCharacter(const std::string&, int32_t, char
 
 void ProfileScreen::ShowAvatarSelection(const PlayerProfileConfiguration* config) {
     _isAvatarSelectionMode = true;
-    SetActive(_avatarsScrollArea, true);
-    SetActive(_framesScrollArea, false);
-    SetActive(_frameListBackground, false);
-    SetActive(_frameListParent, false);
+    SetActiveIfPresent(_avatarsScrollArea, true);
+    SetActiveIfPresent(_framesScrollArea, false);
+    SetActiveIfPresent(_frameListBackground, false);
+    SetActiveIfPresent(_frameListParent, false);
     if (_spawnedAvatarItems.empty()) Populate(_spawnedAvatarItems, _avatarsScrollArea, PlayerInfoItemType::Avatar, config);
 }
 
 void ProfileScreen::ShowFrameSelection(const PlayerProfileConfiguration* config) {
     _isAvatarSelectionMode = false;
-    SetActive(_avatarsScrollArea, false);
-    SetActive(_framesScrollArea, true);
-    SetActive(_frameListBackground, true);
-    SetActive(_frameListParent, true);
+    SetActiveIfPresent(_avatarsScrollArea, false);
+    SetActiveIfPresent(_framesScrollArea, true);
+    SetActiveIfPresent(_frameListBackground, true);
+    SetActiveIfPresent(_frameListParent, true);
     if (_spawnedFrameItems.empty()) Populate(_spawnedFrameItems, _framesScrollArea, PlayerInfoItemType::Frame, config);
 }
 
@@ -176,19 +169,19 @@ void ProfileScreen::LoadProfile(const std::string& username, ObjectRef<Sprite> a
     _currentUsername = username;
     _currentCountryName = countryName;
     if (platform::InputField* field = _playerNameInput.Get()) field->SetText(username);
-    SetText(_globalRanking, GlobalLine(globalRank));
-    SetText(_localRanking, LocalLine(localRank, countryName));
+    SetTextIfPresent(_globalRanking, GlobalLine(globalRank));
+    SetTextIfPresent(_localRanking, LocalLine(localRank, countryName));
     const std::string levelFormat = LocalizedOr("PLAYER.INFO_LVL", "Lv. {0}");
-    SetText(_levelCounter, LocXFormatter::Format("PLAYER.INFO_LVL", levelFormat, level));
-    SetText(_scoreCounter, LocalizedOr("LEADERBOARD.INFO_SCORE", "") + " " + std::to_string(totalScore));
+    SetTextIfPresent(_levelCounter, LocXFormatter::Format("PLAYER.INFO_LVL", levelFormat, level));
+    SetTextIfPresent(_scoreCounter, LocalizedOr("LEADERBOARD.INFO_SCORE", "") + " " + std::to_string(totalScore));
     SetSprite(_playerIcon, std::move(avatar));
     SetSprite(_playerFrameIcon, std::move(frame));
     if (!_countryFlag.IsNull()) SetSprite(_countryFlag, std::move(countryFlag));
 }
 
 void ProfileScreen::UpdateRanks(int32_t globalRank, int32_t localRank) {
-    SetText(_globalRanking, GlobalLine(globalRank));
-    SetText(_localRanking, LocalLine(localRank, _currentCountryName.empty() ? "Local" : _currentCountryName));
+    SetTextIfPresent(_globalRanking, GlobalLine(globalRank));
+    SetTextIfPresent(_localRanking, LocalLine(localRank, _currentCountryName.empty() ? "Local" : _currentCountryName));
 }
 
 void ProfileScreen::UpdateCountryInfo(ObjectRef<Sprite> flagSprite, const std::string& countryName) {

@@ -38,11 +38,6 @@ namespace {
 // Indexed by GameStateSettings::Language.
 constexpr std::array<int32_t, GameStateSettings::LanguageCount> LanguageCodes{10, 14, 15, 21, 34, 28, 29, 20};
 
-std::string MessageOf(const std::exception& error) {
-    if (const auto* own = dynamic_cast<const platform::Exception*>(&error)) return own->Message();
-    return error.what();
-}
-
 // The switch message's input for state 0 (off) and 1 (on); none for any other state.
 std::optional<Input> SwitchInput(int32_t state, Input off, Input on) {
     if (state == 0) return off;
@@ -266,7 +261,7 @@ Task<> GameStateSettings::CheckForFileSaveConflictAfterConnection(CancellationTo
             } catch (const platform::OperationCanceledException&) {
                 throw;
             } catch (const std::exception& error) {
-                GameLogger::LogWarning("[GameStateSettings] Error validating local remote save file: " + MessageOf(error));
+                GameLogger::LogWarning("[GameStateSettings] Error validating local remote save file: " + platform::MessageOf(error));
             }
         }
         if (!conflict) {
@@ -290,7 +285,7 @@ Task<> GameStateSettings::CheckForFileSaveConflictAfterConnection(CancellationTo
         if (token.IsCancellationRequested()) throw;
         GameLogger::LogError("[GameStateSettings] Error checking for file save conflict: " + error.Message());
     } catch (const std::exception& error) {
-        GameLogger::LogError("[GameStateSettings] Error checking for file save conflict: " + MessageOf(error));
+        GameLogger::LogError("[GameStateSettings] Error checking for file save conflict: " + platform::MessageOf(error));
     }
 }
 
@@ -303,7 +298,7 @@ Task<std::optional<GameStateChooseFileSaveContext>> GameStateSettings::CreateRem
         const std::vector<uint8_t> bytes = co_await platform::AsyncFile::ReadAllBytesAsync(path);
         remote = PlayerStateSerializer::AsPlayerState(bytes);
     } catch (const std::exception& error) {
-        GameLogger::LogError("[GameStateSettings] Error reading remote save file: " + MessageOf(error));
+        GameLogger::LogError("[GameStateSettings] Error reading remote save file: " + platform::MessageOf(error));
         co_return std::nullopt;
     }
     co_return GameStateChooseFileSaveContext::Between(local, remote, /*fromStartUp=*/false);

@@ -4,21 +4,14 @@
 
 #include "platform/scene/Fields.h"
 #include "Constants/AudioNames.h"
+#include "UI/ScreenReferences.h"
 
 namespace quorvex {
 
 namespace {
 
-void SetActiveIfPresent(const platform::ObjectRef<platform::GameObject>& object, bool active) {
-    if (auto* present = object.Get()) present->SetActive(active);
-}
-
 void SetSwitch(const platform::ObjectRef<ToggleComponent>& toggle, bool state) {
     if (auto* present = toggle.Get()) present->SetIsOn(state);
-}
-
-void SetTextIfPresent(const platform::ObjectRef<platform::TextLabel>& label, const std::string& text) {
-    if (auto* present = label.Get()) present->SetText(text);
 }
 
 }  // namespace

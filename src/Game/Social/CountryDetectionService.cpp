@@ -16,13 +16,13 @@ using platform::Task;
 
 namespace {
 
-GeolocationSettings& Stored() {
+GeolocationSettings& StoredGeolocation() {
     static GeolocationSettings settings;
     return settings;
 }
 
 CountryDetectionResult Failure(std::string message) {
-    const auto& settings = Stored();
+    const auto& settings = StoredGeolocation();
     return {false, settings.fallbackCountryCode, settings.fallbackCountryName, std::move(message)};
 }
 
@@ -81,16 +81,16 @@ std::string ToUpperAscii(std::string text) {
 }  // namespace
 
 void CountryDetectionService::Configure(GeolocationSettings settings) {
-    Stored() = std::move(settings);
+    StoredGeolocation() = std::move(settings);
     RejectionLogged() = false;
 }
 
-const GeolocationSettings& CountryDetectionService::Settings() { return Stored(); }
+const GeolocationSettings& CountryDetectionService::Settings() { return StoredGeolocation(); }
 
 Task<CountryDetectionResult> CountryDetectionService::DetectPlayerCountryAsync(CancellationToken cancellationToken) {
     if (platform::Runtime::Current().device().reachability == platform::NetworkReachability::NotReachable)
         co_return Failure("No internet connection");
-    const GeolocationSettings settings = Stored();
+    const GeolocationSettings settings = StoredGeolocation();
     if (settings.address.empty()) co_return Failure("No geolocation service is configured");
     try {
         auto request = platform::WebRequest::Get(settings.address);

@@ -16,7 +16,7 @@ using platform::Task;
 
 namespace {
 
-ProfanitySettings& Stored() {
+ProfanitySettings& StoredProfanity() {
     static ProfanitySettings settings;
     return settings;
 }
@@ -49,17 +49,17 @@ ProfanityCheckResult Unreadable(const std::string& why) {
 }  // namespace
 
 void ProfanityAPIService::Configure(ProfanitySettings settings) {
-    Stored() = std::move(settings);
+    StoredProfanity() = std::move(settings);
     LocalOnlyLogged() = false;
     UnreadableLogged() = false;
 }
 
-const ProfanitySettings& ProfanityAPIService::Settings() { return Stored(); }
+const ProfanitySettings& ProfanityAPIService::Settings() { return StoredProfanity(); }
 
 Task<ProfanityCheckResult> ProfanityAPIService::CheckTextAsync(std::string text, const std::vector<std::string>*,
                                                                CancellationToken cancellationToken) {
     if (text.empty()) co_return ProfanityCheckResult{true, false, std::nullopt};
-    const ProfanitySettings settings = Stored();
+    const ProfanitySettings settings = StoredProfanity();
     if (settings.address.empty()) {
         if (!LocalOnlyLogged().exchange(true))
             Log::Info("[ProfanityAPIService] No profanity service is configured; names are checked by the local rules only");

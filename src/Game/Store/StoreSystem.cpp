@@ -21,6 +21,7 @@
 #include "Utils/LongExtension.h"
 #include "Utils/TaskExtensions.h"
 #include "Utils/TransactionDetailsHelper.h"
+#include "Utils/StringExtension.h"
 
 namespace quorvex {
 
@@ -43,10 +44,6 @@ constexpr auto kAdStatusNames = platform::MakeEnumNames<AdStatusCode>({
     {AdStatusCode::NoAds, "NoAds"},
     {AdStatusCode::UndefinedError, "UndefinedError"},
 });
-
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
-}
 
 void SpendAtOnce(IPlayerWallet& wallet, int64_t amount, int64_t amountBeforeRounding, const std::string& source) {
     if (auto handle = wallet.BeginTransaction(TransactionDetailsHelper::Spend(amount, amountBeforeRounding, source))) handle->Complete();
@@ -206,7 +203,7 @@ void StoreSystem::GenerateAndSaveDailyCaseRewards() {
 std::optional<SavedDailyCaseRewardData> StoreSystem::DrawDailyCaseRecord(int32_t slot, int32_t dataCase,
                                                                          std::vector<std::string>& usedAssetIds) {
     const std::string rewardText = GetDailyCaseData(dataCase).first;
-    if (IsBlank(rewardText)) {
+    if (StringExtension::IsBlank(rewardText)) {
         GameLogger::LogError(platform::Format("[{0}] No daily case data found for dataIndex: {1}", STORE, dataCase));
         return std::nullopt;
     }

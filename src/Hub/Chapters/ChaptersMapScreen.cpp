@@ -5,18 +5,11 @@
 #include "platform/Exceptions.h"
 #include "platform/scene/Fields.h"
 #include "Constants/AudioNames.h"
+#include "UI/ScreenReferences.h"
 
 namespace quorvex {
 
 namespace {
-
-void SetActive(const platform::ObjectRef<platform::GameObject>& object, bool active) {
-    if (auto* target = object.Get()) target->SetActive(active);
-}
-
-void SetText(const platform::ObjectRef<platform::TextLabel>& label, const std::string& text) {
-    if (auto* target = label.Get()) target->SetText(text);
-}
 
 void PlayFlyText(const platform::ObjectRef<UIFlyText>& flyText, platform::CancellationToken token) {
     if (auto* text = flyText.Get()) TaskExtensions::ForgetQuietly(text->Play(std::move(token)), ForgetContexts::CharacterMapScreen1);
@@ -52,38 +45,38 @@ void ChaptersMapScreen::SetupTypes(ElementType elementType, LevelType levelType)
 }
 
 void ChaptersMapScreen::HandleArrowButtons(bool enableLeft, bool enableRight) {
-    SetActive(_leftArrowButton, enableLeft);
-    SetActive(_rightArrowButton, enableRight);
+    SetActiveIfPresent(_leftArrowButton, enableLeft);
+    SetActiveIfPresent(_rightArrowButton, enableRight);
     if (enableRight) {
-        SetActive(_rightArrowLockedButton, false);
-        SetActive(_noMoreChaptersButton, false);
+        SetActiveIfPresent(_rightArrowLockedButton, false);
+        SetActiveIfPresent(_noMoreChaptersButton, false);
     }
 }
 
 void ChaptersMapScreen::SetRightArrowUI(bool isEnabled, bool showLocked, bool showNoMore) {
-    SetActive(_rightArrowButton, isEnabled);
-    SetActive(_rightArrowLockedButton, showLocked);
-    SetActive(_noMoreChaptersButton, showNoMore);
+    SetActiveIfPresent(_rightArrowButton, isEnabled);
+    SetActiveIfPresent(_rightArrowLockedButton, showLocked);
+    SetActiveIfPresent(_noMoreChaptersButton, showNoMore);
 }
 
 void ChaptersMapScreen::MarkChapterAsLast(bool isLastAvailableChapter) {
-    SetActive(_rightArrowButton, false);
-    if (isLastAvailableChapter) SetActive(_noMoreChaptersButton, true);
-    else SetActive(_rightArrowLockedButton, true);
+    SetActiveIfPresent(_rightArrowButton, false);
+    if (isLastAvailableChapter) SetActiveIfPresent(_noMoreChaptersButton, true);
+    else SetActiveIfPresent(_rightArrowLockedButton, true);
 }
 
 void ChaptersMapScreen::SetChapterLabels(int32_t mapNumberOneBased) {
     const std::string map = std::to_string(mapNumberOneBased) + "-";
-    SetText(_chapter1Label, map + "1");
-    SetText(_chapter2Label, map + "2");
-    SetText(_chapter3Label, map + "3");
+    SetTextIfPresent(_chapter1Label, map + "1");
+    SetTextIfPresent(_chapter2Label, map + "2");
+    SetTextIfPresent(_chapter3Label, map + "3");
 }
 
 void ChaptersMapScreen::UpdateChaptersMapScreen(const std::string& mapTitle, const std::string& chapterDescription,
                                                 int32_t zeroBasedChapterIndex) {
-    SetText(_titleText, mapTitle);
-    SetText(_descText, chapterDescription);
-    SetText(_chapterNumberText, "Map " + std::to_string(zeroBasedChapterIndex / 3 + 1));
+    SetTextIfPresent(_titleText, mapTitle);
+    SetTextIfPresent(_descText, chapterDescription);
+    SetTextIfPresent(_chapterNumberText, "Map " + std::to_string(zeroBasedChapterIndex / 3 + 1));
 }
 
 platform::Transform* ChaptersMapScreen::GetRewardsParent(int32_t chapterIndexOneBased) {

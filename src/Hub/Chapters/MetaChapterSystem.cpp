@@ -7,6 +7,7 @@
 #include "Utils/LongExtension.h"
 #include "Utils/Logging/GameLogger.h"
 #include "Utils/LocXFormatter.h"
+#include "Utils/StringExtension.h"
 #include "platform/Exceptions.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/compat/Format.h"
@@ -25,8 +26,6 @@ namespace {
 
 constexpr const char* DownloadStarted = "chapter foreground download started";
 constexpr const char* DownloadCompleted = "chapter foreground downloaded completed";
-
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
 bool IsCachingFailure(const std::exception_ptr& error) {
     if (!error) return false;
@@ -68,7 +67,7 @@ std::string MetaChapterSystem::AddressForAnalytics(const std::string& url) {
 
 Task<bool> MetaChapterSystem::InitializeChapter(int32_t chapterIndex, CancellationToken cancellationToken) {
     auto self = shared_from_this();
-    if (!IsBlank(_loadedMetaBgName)) {
+    if (!StringExtension::IsBlank(_loadedMetaBgName)) {
         GameLogger::LogInformation("[MetaChapterSystem] : Initialize chapter called with chapter already loading, unloading previous...");
         UnloadChapter();
     }
@@ -219,7 +218,7 @@ void MetaChapterSystem::ReleaseShownScene() {
 }
 
 void MetaChapterSystem::UnloadChapter() {
-    if (IsBlank(_loadedMetaBgName)) return;
+    if (StringExtension::IsBlank(_loadedMetaBgName)) return;
     ReleaseShownScene();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/tasks/WhenAll.h"
 #include "platform/tasks/Waits.h"
 #include "Constants/AudioNames.h"
+#include "UI/ScreenReferences.h"
 
 namespace quorvex {
 
@@ -20,10 +21,6 @@ constexpr const char* kLockedFlyTextKey = "TRIALS.FLYTEXT";
 constexpr const char* kTrialsLockedName = "locked_button_trials";
 constexpr const char* kEvolveLockedName = "locked_button_evolve";
 constexpr int kTrialsLockedSiblingIndex = 4;
-
-void SetActiveIfPresent(const platform::ObjectRef<platform::GameObject>& object, bool active) {
-    if (auto* present = object.Get()) present->SetActive(active);
-}
 
 }  // namespace
 

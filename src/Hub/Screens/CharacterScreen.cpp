@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Constants/MagicNumbers.h"
+#include "UI/ScreenReferences.h"
 #include "platform/Exceptions.h"
 #include "platform/render/animation/AnimationCurveCodec.h"
 #include "platform/runtime/Runtime.h"
@@ -44,10 +45,6 @@ const TypeObjects* ObjectsOf(GearType gearType) {
 
 void SetActive(platform::GameObject* object, bool active) {
     if (object) object->SetActive(active);
-}
-
-void SetText(const platform::ObjectRef<platform::TextLabel>& label, const std::string& text) {
-    if (auto* target = label.Get()) target->SetText(text);
 }
 
 void SetAlpha(platform::Image* image, float alpha) {
@@ -122,13 +119,13 @@ void CharacterScreen::DisableHair() { SetActive(_hairObject.Get(), false); }
 void CharacterScreen::UpdateScreenStatsText(int32_t hp, int32_t atk) {
     const std::string health = std::to_string(hp);
     const std::string attack = std::to_string(atk);
-    SetText(_eqpScreenHpText, health);
-    SetText(_invScreenHpText, health);
-    SetText(_eqpScreenAtkText, attack);
-    SetText(_invScreenAtkText, attack);
+    SetTextIfPresent(_eqpScreenHpText, health);
+    SetTextIfPresent(_invScreenHpText, health);
+    SetTextIfPresent(_eqpScreenAtkText, attack);
+    SetTextIfPresent(_invScreenAtkText, attack);
 }
 
-void CharacterScreen::SetGearSortText(const std::string& text) { SetText(_gearSortText, text); }
+void CharacterScreen::SetGearSortText(const std::string& text) { SetTextIfPresent(_gearSortText, text); }
 
 RewardGearComponent* CharacterScreen::GetEquippedGearComponent() const {
     platform::Transform* holder = _equippedIconSlot.Get();

@@ -9,6 +9,7 @@
 #include "Constants/ForgetContexts.h"
 #include "Utils/TaskExtensions.h"
 #include "Utils/TimerHelper.h"
+#include "UI/ScreenReferences.h"
 #include "platform/Exceptions.h"
 #include "platform/compat/Format.h"
 #include "platform/compat/TimeSpan.h"
@@ -39,10 +40,6 @@ const char* CountUpContext(ResourceType wallet) {
         case ResourceType::Experience: return ForgetContexts::MetagameResourceHudScreen4;
         default: return ForgetContexts::MetagameResourceHudScreen5;
     }
-}
-
-void SetActiveIfPresent(const platform::ObjectRef<platform::GameObject>& object, bool active) {
-    if (auto* present = object.Get()) present->SetActive(active);
 }
 
 template <typename T>

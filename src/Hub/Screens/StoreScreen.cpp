@@ -12,6 +12,7 @@
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
 #include "Constants/AudioNames.h"
+#include "UI/ScreenReferences.h"
 
 namespace quorvex {
 
@@ -26,14 +27,6 @@ constexpr float kJumpDistance = 0.1f;
 
 bool ContainsAny(const std::string& name, std::initializer_list<const char*> parts) {
     return std::any_of(parts.begin(), parts.end(), [&name](const char* part) { return name.find(part) != std::string::npos; });
-}
-
-void SetActiveIfPresent(const platform::ObjectRef<platform::GameObject>& object, bool active) {
-    if (auto* found = object.Get()) found->SetActive(active);
-}
-
-void SetTextIfPresent(const platform::ObjectRef<platform::TextLabel>& label, std::string text) {
-    if (auto* found = label.Get()) found->SetText(std::move(text));
 }
 
 }  // namespace

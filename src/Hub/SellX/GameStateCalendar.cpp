@@ -21,7 +21,7 @@ namespace quorvex {
 
 namespace {
 
-constexpr const char* Tag = "GameStateCalendar";
+constexpr const char* CalendarTag = "GameStateCalendar";
 constexpr std::string_view DatePattern = "yyyy-MM-dd HH:mm:ss";
 // The days are fed again this often while the calendar stays open.
 constexpr int64_t CalendarTickMilliseconds = 30000;
@@ -96,7 +96,7 @@ platform::Task<> GameStateCalendar::RunCalendar(platform::CancellationToken toke
                                                [evt] { return evt->GetGroupAnalyticsProperties(); }, ctx.resourceHudScreen,
                                                ctx.resourceLocatorsController, &evt->SellXEventProvider(), location, nullptr, token);
         auto errors = co_await showing;
-        if (SellXPopupStateFlow::ValidateErrors(errors, *evt, ctx.placement, Tag, _analyticsSystem.get())) {
+        if (SellXPopupStateFlow::ValidateErrors(errors, *evt, ctx.placement, CalendarTag, _analyticsSystem.get())) {
             // The show step.
             _baseTemplate = _popupSystem->GetTemplate(templateId);
             ReportScreenOpened();
@@ -220,7 +220,7 @@ void GameStateCalendar::OnDayRewardClaimed(int32_t day) {
     Bag().Set("ClaimedDays", SerializeDays(_claimedDays));
     UpdateAllCalendarDays();
     UpdateMissedDaysFromComponents();
-    GameLogger::LogTrace(std::string("[") + Tag + "] Day " + std::to_string(day) + " reward claimed. Next day will show unlock timer.");
+    GameLogger::LogTrace(std::string("[") + CalendarTag + "] Day " + std::to_string(day) + " reward claimed. Next day will show unlock timer.");
 }
 
 CalendarDayComponent* GameStateCalendar::GetCalendarDayFromComponent(DynamicComponent* clicked) const {
@@ -245,16 +245,16 @@ platform::Task<> GameStateCalendar::AutoClaimAvailableReward(platform::Cancellat
     const int32_t day = open->dayNumber();
     const std::string dayText = std::to_string(day);
     PurchaseButtonComponent* claimButton = open->GetClaimButton();
-    GameLogger::LogTrace(std::string("[") + Tag + "] Auto-claiming reward for day " + dayText + " on popup close.");
+    GameLogger::LogTrace(std::string("[") + CalendarTag + "] Auto-claiming reward for day " + dayText + " on popup close.");
     OnDayRewardClaimed(day);
     if (!claimButton) {
-        GameLogger::LogTrace(std::string("[") + Tag + "] Auto-claimed reward for day " + dayText + " (logical only - no claim button found).");
+        GameLogger::LogTrace(std::string("[") + CalendarTag + "] Auto-claimed reward for day " + dayText + " (logical only - no claim button found).");
         co_return;
     }
     auto handling = SellXPopupStateFlow::HandleClick(_sellxPopupSystem, claimButton,
                                                      SellXPopupStateFlow::ClickContextOf(context(), BaseTemplateId()), token);
     co_await handling;
-    GameLogger::LogTrace(std::string("[") + Tag + "] Auto-claim visual processing completed for day " + dayText + ".");
+    GameLogger::LogTrace(std::string("[") + CalendarTag + "] Auto-claim visual processing completed for day " + dayText + ".");
 }
 
 }  // namespace quorvex

@@ -19,7 +19,7 @@ namespace quorvex {
 
 namespace {
 
-constexpr const char* Tag = "GameStateQuests";
+constexpr const char* QuestsTag = "GameStateQuests";
 // The source the wallet records for quest rewards.
 constexpr const char* QuestsSource = "quests";
 
@@ -75,7 +75,7 @@ platform::Task<> GameStateQuests::RunQuests(platform::CancellationToken token) {
                                                  [evt] { return evt->GetGroupAnalyticsProperties(); }, ctx.resourceHudScreen,
                                                  ctx.resourceLocatorsController, &evt->SellXEventProvider(), location, nullptr, token);
         auto errors = co_await showing;
-        if (SellXPopupStateFlow::ValidateErrors(errors, *evt, ctx.placement, Tag, _d.analyticsSystem.get())) {
+        if (SellXPopupStateFlow::ValidateErrors(errors, *evt, ctx.placement, QuestsTag, _d.analyticsSystem.get())) {
             _baseTemplate = _d.popupSystem->GetTemplate(templateId);
             InitializeQuestSystem();
             if (_d.analyticsSystem) _d.analyticsSystem->Report("sellx_quests_opened", evt->GetGroupAnalyticsProperties());

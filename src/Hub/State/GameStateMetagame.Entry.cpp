@@ -59,7 +59,6 @@ private:
     std::shared_ptr<ITimingSample> _sample;
 };
 
-constexpr const char* TutorialWeaponAssetId = "bananagun";
 
 }  // namespace
 

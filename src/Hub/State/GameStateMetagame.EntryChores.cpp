@@ -12,7 +12,6 @@ using platform::Task;
 
 namespace {
 
-constexpr const char* TutorialWeaponAssetId = "bananagun";
 constexpr const char* FallbackCountryCode = "US";
 constexpr const char* FallbackCountryName = "United States";
 

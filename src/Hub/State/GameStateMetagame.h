@@ -99,6 +99,8 @@ public:
     using Context = GameStateMetagameContext;
     static constexpr const char* HubScopeName = "MetagameScope";
     static constexpr const char* TraceCategory = "GameStateMetagame";
+    // The tutorial level's weapon, taken back once the hub is reached.
+    static constexpr const char* TutorialWeaponAssetId = "bananagun";
 
     explicit GameStateMetagame(GameStateMetagameServices services);
     ~GameStateMetagame() override;

@@ -31,9 +31,6 @@ using platform::Task;
 
 namespace {
 
-constexpr GearType AllGearTypes[] = {GearType::Headwear, GearType::Eyewear,  GearType::Chestwear, GearType::Handwear,
-                                     GearType::Legwear,  GearType::Footwear, GearType::Weapon};
-
 // Gone, or disposed and waiting for the end of the frame.
 CharacterScreen* Live(const ObjectRef<CharacterScreen>& screen) {
     CharacterScreen* live = screen.Get();

@@ -29,8 +29,6 @@ using P = PointerHintType;
 
 namespace {
 
-constexpr const char* kStepStart = "tutorial step start";
-constexpr const char* kStepCompleted = "tutorial step completed";
 
 }  // namespace
 

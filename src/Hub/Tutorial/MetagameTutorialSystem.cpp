@@ -21,7 +21,6 @@ using T = TutorialType;
 
 namespace {
 
-constexpr const char* kStepCompleted = "tutorial step completed";
 constexpr std::string_view kSmallSkillPrefix = "SmallSkill_";
 constexpr std::string_view kBigSkillPrefix = "BigSkill_";
 

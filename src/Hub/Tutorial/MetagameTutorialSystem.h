@@ -110,6 +110,9 @@ private:
     void OnTutorialStepComplete(const TutorialStepCompleteMessage& message);
     // The completion of the step the pressed button ends, as the completion table says.
     void CompleteStepFor(const std::string& buttonName);
+    // The analytics events of a step.
+    static constexpr const char* kStepStart = "tutorial step start";
+    static constexpr const char* kStepCompleted = "tutorial step completed";
     void SendStep(const char* eventName, TutorialType step);
     void HideStepVisuals();
 

@@ -16,13 +16,13 @@
 
 #include "Constants/ForgetContexts.h"
 #include "Level/Weapons/WeaponErrors.h"
+#include "Level/Weapons/WeaponGeometry.h"
 #include "Shared/quorvex-templates-shared/WallReferencesProvider.h"
 #include "Utils/TaskExtensions.h"
 
 namespace quorvex {
 
 namespace {
-constexpr float kRadToDeg = 57.29578f;
 
 float ZAngleOf(float x, float y) { return platform::FloatMath::Atan2(y, x) * kRadToDeg; }
 }  // namespace

@@ -29,6 +29,7 @@
 #include "Level/Weapons/WeaponHammerController.h"
 #include "Level/Weapons/WeaponShotgunController.h"
 #include "Level/Weapons/WeaponSounds.h"
+#include "Level/Weapons/WeaponGeometry.h"
 #include "Utils/IRandomSource.h"
 #include "Utils/Scene/Vector2Extension.h"
 #include "Utils/TaskExtensions.h"
@@ -36,7 +37,6 @@
 namespace quorvex {
 
 namespace {
-constexpr float kRadToDeg = 57.29578f;
 constexpr float kCriticalFactor = 1.75f;
 
 int32_t SavedLevel(const std::vector<PowerupLevelStateData>& list, PowerupId id) {

@@ -18,19 +18,16 @@
 #include "Level/Weapons/WeaponParameterLookup.h"
 #include "Level/Weapons/ThrownWeaponReturn.h"
 #include "Level/Weapons/WeaponPools.h"
+#include "Level/Weapons/WeaponGeometry.h"
 #include "Utils/IRandomSource.h"
 #include "Utils/TaskExtensions.h"
 
 namespace quorvex {
 
 namespace {
-constexpr float kRadToDeg = 57.29578f;
-constexpr const char* kOwner = "WeaponAxeController";
+constexpr const char* kAxeOwner = "WeaponAxeController";
 constexpr const char* kWeapon = "axe";
 
-float PlanarDistance(platform::Vector3 a, platform::Vector3 b) {
-    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
-}
 platform::Vector2 PlanarDirection(platform::Vector3 from, platform::Vector3 to) {
     return platform::Vector2{to.x - from.x, to.y - from.y}.normalized();
 }
@@ -98,13 +95,13 @@ void WeaponAxeController::OnWeaponLevelChanged() {
 
 void WeaponAxeController::UpdateWeaponDamageAndCritic() {
     const MeleeWeaponParameters& parameters =
-        WeaponParameterLookup::Melee(_weaponConfig.Get(), kOwner, kWeapon, _currentRarityType, _currentWeaponLevel);
+        WeaponParameterLookup::Melee(_weaponConfig.Get(), kAxeOwner, kWeapon, _currentRarityType, _currentWeaponLevel);
     float miniSlashFactor = 0;
     if (_currentWeaponLevel == PresentationWeaponLevel::Evolution &&
         !parameters.specialWeaponParameters.TryGetValue(SpecialWeaponParameters::AxeMiniSlashPercentOfBaseDamage,
                                                         miniSlashFactor)) {
         throw platform::KeyNotFoundException(
-            WeaponErrors::NoSpecialParameter(kOwner, _currentWeaponLevel, _currentRarityType));
+            WeaponErrors::NoSpecialParameter(kAxeOwner, _currentWeaponLevel, _currentRarityType));
     }
     // Every check passes before anything is written, so a failed level change keeps the old values.
     const float base = _playerStatsSystem->GetStat(PlayerStats::PlayerDamage);

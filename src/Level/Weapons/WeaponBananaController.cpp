@@ -19,19 +19,17 @@
 #include "Level/Weapons/GenericObjectCollider.h"
 #include "Level/Weapons/WeaponParameterLookup.h"
 #include "Level/Weapons/WeaponSounds.h"
+#include "Level/Weapons/WeaponGeometry.h"
 #include "Utils/IRandomSource.h"
 #include "Utils/TaskExtensions.h"
 
 namespace quorvex {
 
 namespace {
-constexpr const char* kOwner = "WeaponBananaController";
+constexpr const char* kBananaOwner = "WeaponBananaController";
 constexpr const char* kWeaponId = "bananagun";
 constexpr const char* kWeaponName = "banana";
 
-float PlanarDistance(platform::Vector3 a, platform::Vector3 b) {
-    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
-}
 }  // namespace
 
 BananaPeelController::BananaPeelController(const BananaPeelController& other)
@@ -148,7 +146,7 @@ void WeaponBananaController::EnsureFirstFrame() {
 }
 
 void WeaponBananaController::UpdateWeaponDamageAndCritic() {
-    _rangedWeaponParameters = WeaponParameterLookup::Ranged(_weaponConfig.Get(), kOwner, kWeaponId, kWeaponName,
+    _rangedWeaponParameters = WeaponParameterLookup::Ranged(_weaponConfig.Get(), kBananaOwner, kWeaponId, kWeaponName,
                                                             _currentRarityType, _currentWeaponLevel);
 }
 

@@ -19,19 +19,16 @@
 #include "Level/Weapons/WeaponParameterLookup.h"
 #include "Level/Weapons/ThrownWeaponReturn.h"
 #include "Level/Weapons/WeaponPools.h"
+#include "Level/Weapons/WeaponGeometry.h"
 #include "Utils/IRandomSource.h"
 #include "Utils/TaskExtensions.h"
 
 namespace quorvex {
 
 namespace {
-constexpr float kRadToDeg = 57.29578f;
-constexpr const char* kOwner = "WeaponHammerController";
+constexpr const char* kHammerOwner = "WeaponHammerController";
 constexpr const char* kWeapon = "hammer";
 
-float PlanarDistance(platform::Vector3 a, platform::Vector3 b) {
-    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
-}
 float Dt() { return platform::Runtime::Current().deltaTime(); }
 
 // Moves one straight step toward the goal and faces it; returns the distance left.
@@ -103,7 +100,7 @@ void WeaponHammerController::OnWeaponLevelChanged() {
 
 void WeaponHammerController::UpdateWeaponDamageAndCritic() {
     const MeleeWeaponParameters& parameters =
-        WeaponParameterLookup::Melee(_weaponConfig.Get(), kOwner, kWeapon, _currentRarityType, _currentWeaponLevel);
+        WeaponParameterLookup::Melee(_weaponConfig.Get(), kHammerOwner, kWeapon, _currentRarityType, _currentWeaponLevel);
     const auto& special = parameters.specialWeaponParameters;
     float lightning = 0;
     float evoLightning = 0;
@@ -111,7 +108,7 @@ void WeaponHammerController::UpdateWeaponDamageAndCritic() {
     if (!special.TryGetValue(SpecialWeaponParameters::HammerLightningPercentOfBaseDamage, lightning) ||
         (isEvo && !special.TryGetValue(SpecialWeaponParameters::HammerEvoLightningPercentOfBaseDamage, evoLightning))) {
         throw platform::KeyNotFoundException(
-            WeaponErrors::NoSpecialParameter(kOwner, _currentWeaponLevel, _currentRarityType));
+            WeaponErrors::NoSpecialParameter(kHammerOwner, _currentWeaponLevel, _currentRarityType));
     }
     const float base = _playerStatsSystem->GetStat(PlayerStats::PlayerDamage);
     _hammerDamage = base * parameters.percentOfBaseDamage;

@@ -11,17 +11,12 @@
 #include "platform/tasks/Waits.h"
 
 #include "Level/Enemies/EnemyBehaviourBase.h"
+#include "Level/Weapons/WeaponGeometry.h"
 
 namespace quorvex {
 
 namespace {
-constexpr float kRadToDeg = 57.29578f;
 
-float PlanarDistance(platform::Vector3 a, platform::Vector3 b) {
-    const float dx = a.x - b.x;
-    const float dy = a.y - b.y;
-    return std::sqrt(dx * dx + dy * dy);
-}
 }  // namespace
 
 ShotgunExplosionController::ShotgunExplosionController(const ShotgunExplosionController& other)

@@ -17,6 +17,7 @@
 #include "SellX/SellXSystem/SellXEvent.h"
 #include "SellX/UI/SellXMonitorText.h"
 #include "Utils/Logging/GameLogger.h"
+#include "UI/ScreenReferences.h"
 
 namespace quorvex {
 
@@ -30,11 +31,7 @@ std::string Upper(std::string text) {
     return text;
 }
 
-void SetActive(const platform::ObjectRef<platform::GameObject>& object, bool active) {
-    if (auto* found = object.Get()) found->SetActive(active);
-}
-
-void SetActive(const platform::ObjectRef<platform::Button>& button, bool active) {
+void SetButtonActive(const platform::ObjectRef<platform::Button>& button, bool active) {
     if (auto* found = button.Get()) found->gameObject()->SetActive(active);
 }
 
@@ -84,23 +81,23 @@ void SellXExpandableComponent::OnCreate() {
 }
 
 void SellXExpandableComponent::Expand() {
-    SetActive(_contentArea, true);
-    SetActive(_collapseButton, true);
-    SetActive(_expandButton, false);
+    SetActiveIfPresent(_contentArea, true);
+    SetButtonActive(_collapseButton, true);
+    SetButtonActive(_expandButton, false);
     AskForLayout();
 }
 
 void SellXExpandableComponent::Collapse() {
-    SetActive(_contentArea, false);
-    SetActive(_collapseButton, false);
-    SetActive(_expandButton, true);
+    SetActiveIfPresent(_contentArea, false);
+    SetButtonActive(_collapseButton, false);
+    SetButtonActive(_expandButton, true);
     AskForLayout();
 }
 
 void SellXExpandableComponent::SetHasContent(bool hasContent) {
     _hasContent = hasContent;
-    SetActive(_buttonsOn, hasContent);
-    SetActive(_buttonsOff, !hasContent);
+    SetActiveIfPresent(_buttonsOn, hasContent);
+    SetActiveIfPresent(_buttonsOff, !hasContent);
 }
 
 void SellXExpandableComponent::AskForLayout() const {
@@ -116,7 +113,7 @@ void SellXEventPropertyMonitor::DescribeFields(platform::Fields<SellXEventProper
 PLATFORM_REGISTER_TYPE(SellXEventPropertyMonitor)
 
 // The monitor only reads: the edit button stays hidden.
-void SellXEventPropertyMonitor::OnCreate() { SetActive(_editButton, false); }
+void SellXEventPropertyMonitor::OnCreate() { SetButtonActive(_editButton, false); }
 
 void SellXEventPropertyMonitor::Setup(std::shared_ptr<SellXEvent> event, std::string property) {
     _event = std::move(event);

@@ -73,11 +73,6 @@ std::pair<std::string, std::string> FieldAndMessage(const std::string& message, 
     return {message.substr(lead.size(), colon - lead.size()), message.substr(colon + 2)};
 }
 
-std::string MessageOf(const std::exception& error) {
-    if (const auto* failure = dynamic_cast<const platform::Exception*>(&error)) return failure->Message();
-    return error.what();
-}
-
 bool IsMode(const Json& property, std::string_view name, int number) {
     auto mode = property.find("_mode");
     if (mode == property.end()) return number == 0;
@@ -181,7 +176,7 @@ void ContentCheck::Add(std::string file, std::string field, std::string message)
 }
 
 void ContentCheck::AddReadFailure(std::string file, const std::string& document, const std::exception& error) {
-    auto [field, message] = FieldAndMessage(MessageOf(error), document);
+    auto [field, message] = FieldAndMessage(platform::MessageOf(error), document);
     Add(std::move(file), std::move(field), std::move(message));
 }
 
@@ -387,7 +382,7 @@ void ContentCheck::ReadRemoteConfiguration() {
             if (schema == "sellx_popup_event") WalkSellXEvent(value, file, prefix);
         }
     } catch (const std::exception& error) {
-        Add(file, "", MessageOf(error));
+        Add(file, "", platform::MessageOf(error));
     }
 }
 

@@ -4,27 +4,24 @@
 
 #include "platform/scene/Fields.h"
 #include "platform/tasks/Waits.h"
+#include "UI/ScreenReferences.h"
 
 namespace quorvex {
 
 namespace {
-
-void SetActive(const platform::ObjectRef<platform::GameObject>& object, bool active) {
-    if (auto* target = object.Get()) target->SetActive(active);
-}
 
 }  // namespace
 
 void PowerupsRewardFtueScreen::OnAwake() { gameObject()->SetActive(false); }
 
 void PowerupsRewardFtueScreen::ResetAll() {
-    SetActive(_firstPowerupObject, false);
-    SetActive(_secondPowerupObject, false);
+    SetActiveIfPresent(_firstPowerupObject, false);
+    SetActiveIfPresent(_secondPowerupObject, false);
 }
 
 void PowerupsRewardFtueScreen::SetPowerupStates(bool showFirst, bool showSecond) {
-    SetActive(_firstPowerupObject, showFirst);
-    SetActive(_secondPowerupObject, showSecond);
+    SetActiveIfPresent(_firstPowerupObject, showFirst);
+    SetActiveIfPresent(_secondPowerupObject, showSecond);
 }
 
 double PowerupsRewardFtueScreen::PlayTimeline(const platform::ObjectRef<platform::TimelineAsset>& timeline) {
@@ -46,9 +43,9 @@ platform::Task<> PowerupsRewardFtueScreen::ShowImmediate(platform::CancellationT
     gameObject()->SetActive(true);
     const double duration = PlayTimeline(_openScreenTimeline);
     co_await platform::Delay(duration, platform::DelayType::Scaled, cancellationToken);
-    SetActive(_animatedTitle, true);
-    SetActive(_darkBackground, true);
-    SetActive(_tapToContinueText, true);
+    SetActiveIfPresent(_animatedTitle, true);
+    SetActiveIfPresent(_darkBackground, true);
+    SetActiveIfPresent(_tapToContinueText, true);
 }
 
 platform::Task<> PowerupsRewardFtueScreen::HideScreen(platform::CancellationToken cancellationToken) {
@@ -60,9 +57,9 @@ platform::Task<> PowerupsRewardFtueScreen::HideScreen(platform::CancellationToke
 
 platform::Task<> PowerupsRewardFtueScreen::EnableFirstText(bool shouldEnable, bool isFirstText) {
     auto self = KeepAlive<PowerupsRewardFtueScreen>();
-    SetActive(isFirstText ? _firstText : _secondText, shouldEnable);
-    SetActive(_animatedTitle, !shouldEnable);
-    SetActive(isFirstText ? _firstPowerupObject : _secondPowerupObject, !shouldEnable);
+    SetActiveIfPresent(isFirstText ? _firstText : _secondText, shouldEnable);
+    SetActiveIfPresent(_animatedTitle, !shouldEnable);
+    SetActiveIfPresent(isFirstText ? _firstPowerupObject : _secondPowerupObject, !shouldEnable);
     const double duration = PlayTimeline(shouldEnable ? _textIntroTimeline : _textOutroTimeline);
     co_await platform::Delay(duration, platform::DelayType::Scaled);
 }

@@ -24,7 +24,6 @@
 namespace quorvex {
 
 using boss_projectile::Degrees;
-using boss_projectile::ForgetQuietly;
 using boss_projectile::Share;
 
 void BaseBossProjectile::Inject(IBossProjectileOwner* enemyBehaviourBoss, GetPlayerTransform playerTransform,
@@ -44,7 +43,7 @@ void BaseBossProjectile::SetupProjectile() {
     const int layer = platform::LayerMask::NameToLayer(LayerNames::LAYER_ENEMY_PROJECTILES);
     if (layer >= 0) gameObject()->SetLayer(layer);
     _initialScale = transform()->localScale();
-    ForgetQuietly(WatchForDestroy(_projectileCts->Token()), TemplatesForgetContexts::BOSS_PROJECTILE1);
+    TaskExtensions::ForgetQuietly(WatchForDestroy(_projectileCts->Token()), TemplatesForgetContexts::BOSS_PROJECTILE1);
 }
 
 platform::CancellationToken BaseBossProjectile::GetProjectileToken() const {
@@ -105,13 +104,13 @@ void BaseBossProjectile::StartProjectileUpdate(const RangeAttackData& rangeAttac
     FaceDirection(_bulletDirection);
 
     const platform::CancellationToken token = GetFlightToken();
-    ForgetQuietly(DoScaleIn(token), TemplatesForgetContexts::BOSS_PROJECTILE3);
-    ForgetQuietly(DoProjectileUpdate(rangeAttackData.projectileLifeTime, rangeAttackData.projectileSpeedCurve, token),
+    TaskExtensions::ForgetQuietly(DoScaleIn(token), TemplatesForgetContexts::BOSS_PROJECTILE3);
+    TaskExtensions::ForgetQuietly(DoProjectileUpdate(rangeAttackData.projectileLifeTime, rangeAttackData.projectileSpeedCurve, token),
                   TemplatesForgetContexts::BOSS_PROJECTILE2);
     const bool isCluster = rangeAttackData.projectileBehaviour == ProjectileBehaviour::CircledClusterShots ||
                            rangeAttackData.projectileBehaviour == ProjectileBehaviour::BurstClusterShots;
     if (isCluster && ShouldSpreadByTime()) {
-        ForgetQuietly(SpreadAfterLifetime(rangeAttackData.projectileLifeTime, token), TemplatesForgetContexts::BOSS_PROJECTILE4);
+        TaskExtensions::ForgetQuietly(SpreadAfterLifetime(rangeAttackData.projectileLifeTime, token), TemplatesForgetContexts::BOSS_PROJECTILE4);
     }
 }
 
@@ -200,7 +199,7 @@ void BaseBossProjectile::Despawn() {
 }
 
 void BaseBossProjectile::DespawnWithScaleOut() {
-    ForgetQuietly(ScaleOutAndDespawn(GetFlightToken()), "BossProjectile5");
+    TaskExtensions::ForgetQuietly(ScaleOutAndDespawn(GetFlightToken()), "BossProjectile5");
 }
 
 platform::Task<> BaseBossProjectile::ScaleOutAndDespawn(platform::CancellationToken cancellationToken) {

@@ -13,11 +13,6 @@
 
 namespace quorvex::boss_projectile {
 
-// Every labelled task of a boss projectile swallows its own cancellation.
-inline void ForgetQuietly(platform::Task<> task, const char* context) {
-    TaskExtensions::Forget(platform::SuppressCancellationThrow(std::move(task)), context);
-}
-
 // The elapsed share of a duration, clamped to 0-1; a duration of 0 or less is already over.
 inline float Share(float elapsed, float duration) {
     return duration > 0.0f ? std::clamp(elapsed / duration, 0.0f, 1.0f) : 1.0f;

@@ -19,7 +19,6 @@
 namespace quorvex {
 
 using boss_projectile::Degrees;
-using boss_projectile::ForgetQuietly;
 using boss_projectile::Share;
 
 namespace {
@@ -35,8 +34,8 @@ void CircleLaserProjectile::StartProjectileUpdate(const RangeAttackData& rangeAt
     PlayBossSound(LaserBeamSound);
     if (auto* particles = _particleSystem.Get()) particles->Play();
     const platform::CancellationToken token = GetFlightToken();
-    ForgetQuietly(DoYScaleIn(token), TemplatesForgetContexts::BOSS_LASER_PROJECTILE1);
-    ForgetQuietly(DoLaserLifetime(rangeAttackData.projectileLifeTime, token), TemplatesForgetContexts::BOSS_LASER_PROJECTILE2);
+    TaskExtensions::ForgetQuietly(DoYScaleIn(token), TemplatesForgetContexts::BOSS_LASER_PROJECTILE1);
+    TaskExtensions::ForgetQuietly(DoLaserLifetime(rangeAttackData.projectileLifeTime, token), TemplatesForgetContexts::BOSS_LASER_PROJECTILE2);
 }
 
 void CircleLaserProjectile::ResetProjectile(platform::Vector2 spawnPos) {
@@ -48,7 +47,7 @@ void CircleLaserProjectile::ResetProjectile(platform::Vector2 spawnPos) {
 
 void CircleLaserProjectile::DespawnWithScaleOut() {
     StopBossSound(LaserBeamSound);
-    ForgetQuietly(ScaleOutAndDespawn(GetFlightToken()), "CircleProjectile3");
+    TaskExtensions::ForgetQuietly(ScaleOutAndDespawn(GetFlightToken()), "CircleProjectile3");
 }
 
 platform::Task<> CircleLaserProjectile::ScaleOutAndDespawn(platform::CancellationToken cancellationToken) {
@@ -177,9 +176,9 @@ void SkyBossProjectile::StartProjectile(const RangeAttackData& rangeAttackData, 
     if (!particle) throw platform::InvalidOperationException("[SkyBossProjectile]: you should assign a particle to it.");
     particle->Play();
     const platform::CancellationToken token = GetFlightToken();
-    ForgetQuietly(DoScaleIn(token), TemplatesForgetContexts::SKY_BOSS_PROJECTILE1);
-    ForgetQuietly(DoUpPhase(rangeAttackData.projectileSpeedCurve, token), TemplatesForgetContexts::SKY_BOSS_PROJECTILE4);
-    ForgetQuietly(DoThrowToTarget(token, followingDuration), TemplatesForgetContexts::SKY_BOSS_PROJECTILE2);
+    TaskExtensions::ForgetQuietly(DoScaleIn(token), TemplatesForgetContexts::SKY_BOSS_PROJECTILE1);
+    TaskExtensions::ForgetQuietly(DoUpPhase(rangeAttackData.projectileSpeedCurve, token), TemplatesForgetContexts::SKY_BOSS_PROJECTILE4);
+    TaskExtensions::ForgetQuietly(DoThrowToTarget(token, followingDuration), TemplatesForgetContexts::SKY_BOSS_PROJECTILE2);
 }
 
 void SkyBossProjectile::StartProjectileUpdate(const RangeAttackData& rangeAttackData, platform::Vector2 middleRadius) {
@@ -241,7 +240,7 @@ platform::Task<> SkyBossProjectile::DoThrowToTarget(platform::CancellationToken 
                 PlayBossSound(TemplatesAudioNames::BOSS_GRENADE_EXPLOSION);
                 if (auto* explosion = _enemyBoss->SpawnExplosion(target, _explosionType)) {
                     // The blast belongs to the boss: it plays out even when this shot is reused.
-                    ForgetQuietly(explosion->Explode(_enemyBossHandle.Get()->GetDestroyToken()), TemplatesForgetContexts::SKY_BOSS_PROJECTILE3);
+                    TaskExtensions::ForgetQuietly(explosion->Explode(_enemyBossHandle.Get()->GetDestroyToken()), TemplatesForgetContexts::SKY_BOSS_PROJECTILE3);
                     if (_targetHandle) _instantiatedTarget->Despawn();
                 }
             }

@@ -35,10 +35,6 @@ namespace {
 
 constexpr const char* SlashLayerName = "BossSlash";
 
-void ForgetQuietly(platform::Task<> task, const char* context) {
-    TaskExtensions::Forget(platform::SuppressCancellationThrow(std::move(task)), context);
-}
-
 }  // namespace
 
 EnemyBehaviourBoss::EnemyBehaviourBoss() = default;
@@ -152,7 +148,7 @@ platform::Task<> EnemyBehaviourBoss::StartBossBehaviour(platform::CancellationTo
     co_await platform::SuppressCancellationThrow(DoIntro(linkedToken));
     if (linkedToken.IsCancellationRequested()) co_return;
     _hadIntro = true;
-    ForgetQuietly(StartLoopableBehaviour(linkedToken, BossContext{}), "EnemyBehaviourBoss2");
+    TaskExtensions::ForgetQuietly(StartLoopableBehaviour(linkedToken, BossContext{}), "EnemyBehaviourBoss2");
 }
 
 platform::Task<> EnemyBehaviourBoss::DoIntro(platform::CancellationToken token) {
@@ -206,7 +202,7 @@ platform::Task<> EnemyBehaviourBoss::StartLoopableBehaviour(platform::Cancellati
         if (token.IsCancellationRequested()) co_return;
     }
     working->RangedAttackIndex = 0;
-    ForgetQuietly(StartLoopableBehaviour(token, *working), "EnemyBehaviourBoss3");
+    TaskExtensions::ForgetQuietly(StartLoopableBehaviour(token, *working), "EnemyBehaviourBoss3");
 }
 
 // Gameplay time as the delays count it: the first delta is added after one frame.
@@ -234,33 +230,33 @@ void EnemyBehaviourBoss::StartStepAction(const BossBehaviourData& step, const st
             break;
         case BossBehaviourState::WalkTowardPlayer:
             _shouldChangeBossDirection = false;
-            ForgetQuietly(DoBossWalking(token), "EnemyBehaviourBoss5");
+            TaskExtensions::ForgetQuietly(DoBossWalking(token), "EnemyBehaviourBoss5");
             break;
         case BossBehaviourState::WalkFurtherFromPlayer:
             _shouldChangeBossDirection = true;
-            ForgetQuietly(DoBossWalking(token), "EnemyBehaviourBoss15");
+            TaskExtensions::ForgetQuietly(DoBossWalking(token), "EnemyBehaviourBoss15");
             break;
         case BossBehaviourState::WalkRandom:
             _shouldChangeBossDirection = (_randomValue ? _randomValue() : platform::Random::value()) > 0.5f;
-            ForgetQuietly(DoBossWalking(token), "EnemyBehaviourBoss16");
+            TaskExtensions::ForgetQuietly(DoBossWalking(token), "EnemyBehaviourBoss16");
             break;
         case BossBehaviourState::WalkToCenter:
             _walkToCenterComplete = false;
-            ForgetQuietly(DoWalkToCenter(token), "EnemyBehaviourBoss17");
+            TaskExtensions::ForgetQuietly(DoWalkToCenter(token), "EnemyBehaviourBoss17");
             break;
         case BossBehaviourState::PrepareToRangedAttack:
             PlaySound(TemplatesAudioNames::BOSS_PREPARE_TO_RANGED_ATTACK, 0.0f, token);
             StartAnimation(&BossAnimationData::prepareRangedAttackAnimation, platform::DirectorWrapMode::None);
             break;
         case BossBehaviourState::RangedAttack:
-            ForgetQuietly(RunRangedAttackStep(working, *working, token), "EnemyBehaviourBoss6");
+            TaskExtensions::ForgetQuietly(RunRangedAttackStep(working, *working, token), "EnemyBehaviourBoss6");
             working->RangedAttackIndex += 1;
             break;
         case BossBehaviourState::PrepareToDash:
-            ForgetQuietly(PrepareToDash(step.behaviourTimeSpan, token), "EnemyBehaviourBoss20");
+            TaskExtensions::ForgetQuietly(PrepareToDash(step.behaviourTimeSpan, token), "EnemyBehaviourBoss20");
             break;
         case BossBehaviourState::Dash:
-            ForgetQuietly(DoDash(token, step.behaviourTimeSpan), "EnemyBehaviourBoss22");
+            TaskExtensions::ForgetQuietly(DoDash(token, step.behaviourTimeSpan), "EnemyBehaviourBoss22");
             break;
         case BossBehaviourState::EnemySpawning:
             DoEnemySpawning();
@@ -373,7 +369,7 @@ void EnemyBehaviourBoss::OnPlayerNearby() {
     _isMeleeAttacking = true;
     const platform::CancellationToken token = GetDestroyToken();
     PlaySound(TemplatesAudioNames::BOSS_MELEE_HIT, 0.0f, token);
-    ForgetQuietly(DoMeleeAttackAnimation(token), "EnemyBehaviourBoss4");
+    TaskExtensions::ForgetQuietly(DoMeleeAttackAnimation(token), "EnemyBehaviourBoss4");
 }
 
 platform::Task<> EnemyBehaviourBoss::DoMeleeAttackAnimation(platform::CancellationToken token) {
@@ -382,7 +378,7 @@ platform::Task<> EnemyBehaviourBoss::DoMeleeAttackAnimation(platform::Cancellati
     }
     co_await PlayAndWait(&BossAnimationData::meleeAttackAnimation, token);
     _isMeleeAttacking = false;
-    if (IsWalkingState()) ForgetQuietly(DoBossWalking(token), "EnemyBehaviourBoss7");
+    if (IsWalkingState()) TaskExtensions::ForgetQuietly(DoBossWalking(token), "EnemyBehaviourBoss7");
     else if (_currentState == BossBehaviourState::Idle)
         StartAnimation(&BossAnimationData::idleAnimation, platform::DirectorWrapMode::Loop);
 }
@@ -434,7 +430,7 @@ platform::Task<> EnemyBehaviourBoss::DoDamageOverTime(int32_t damageValue, float
     if (_calculatedEnemyHealth <= 0.0f) co_return;
     co_await DelayGameplaySeconds(dotDelay, linkedToken);
     if (!token.IsCancellationRequested() && timeSpan - dotDelay > 0.0f) {
-        ForgetQuietly(DealDamageOverTime(damageValue, dotDelay, timeSpan - dotDelay, isElectricalHit, token),
+        TaskExtensions::ForgetQuietly(DealDamageOverTime(damageValue, dotDelay, timeSpan - dotDelay, isElectricalHit, token),
                       "EnemyBehaviourBoss8");
     }
 }

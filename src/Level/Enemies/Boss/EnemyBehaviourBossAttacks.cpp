@@ -26,12 +26,8 @@ namespace quorvex {
 
 namespace {
 
-constexpr float Degrees = std::numbers::pi_v<float> / 180.0f;
+constexpr float DegreesToRadians = std::numbers::pi_v<float> / 180.0f;
 constexpr float ClusterChildInset = 0.01f;
-
-void ForgetQuietly(platform::Task<> task, const char* context) {
-    TaskExtensions::Forget(platform::SuppressCancellationThrow(std::move(task)), context);
-}
 
 platform::Vector3 Direction(platform::Vector3 from, platform::Vector3 to) {
     const platform::Vector3 d = to - from;
@@ -147,7 +143,7 @@ platform::Task<> EnemyBehaviourBoss::RunSkyPattern(RangeAttackData data, platfor
         auto* sky = dynamic_cast<SkyBossProjectile*>(DoProjectileSetup(SpawnPointOf(_projectileSlot), data));
         if (sky) {
             if (EnemyBossTarget* target = SpawnTarget()) {
-                ForgetQuietly(target->FollowThePlayer(data.skyTargetFollowDuration, data.skyTargetSpeedCurve, token),
+                TaskExtensions::ForgetQuietly(target->FollowThePlayer(data.skyTargetFollowDuration, data.skyTargetSpeedCurve, token),
                               "EnemyBehaviourBoss18");
                 sky->SetTarget(target);
             }
@@ -171,7 +167,7 @@ std::vector<BaseBossProjectile*> EnemyBehaviourBoss::SpawnProjectiles(const Rang
     auto ring = [&](float radius) {
         const platform::Vector2 center = SpawnPointOf(_centerOfProjectiles);
         for (int32_t i = 0; i < count; ++i) {
-            const float angle = 360.0f / static_cast<float>(count) * static_cast<float>(i) * Degrees;
+            const float angle = 360.0f / static_cast<float>(count) * static_cast<float>(i) * DegreesToRadians;
             shot.push_back(DoProjectileSetup({center.x + radius * platform::FloatMath::Cos(angle),
                                               center.y + radius * platform::FloatMath::Sin(angle)},
                                              data));
@@ -290,7 +286,7 @@ void EnemyBehaviourBoss::SpawnClusterRing(platform::Vector2 origin, int32_t coun
     child.projectileSpeedCurve = platform::AnimationCurve::Linear(0.0f, childSpeed, 1.0f, childSpeed);
     child.projectileLifeTime = projectileLifeTime;
     for (int32_t i = 0; i < count; ++i) {
-        const float angle = 360.0f / static_cast<float>(std::max(count, 1)) * static_cast<float>(i) * Degrees;
+        const float angle = 360.0f / static_cast<float>(std::max(count, 1)) * static_cast<float>(i) * DegreesToRadians;
         BaseBossProjectile* projectile =
             DoSmallProjectileSetup({origin.x + ClusterChildInset * platform::FloatMath::Cos(angle),
                                     origin.y + ClusterChildInset * platform::FloatMath::Sin(angle)});
@@ -365,7 +361,7 @@ platform::Task<> EnemyBehaviourBoss::PrepareToDash(float behaviourLifeTime, plat
     trail->Clear();
     trail->transform()->SetLocalPosition(platform::Vector3::zero());
     trail->gameObject()->SetActive(true);
-    ForgetQuietly(MoveDashTrail(direction, target, DashTrailDuration, GetDestroyToken()), "EnemyBehaviourBoss19");
+    TaskExtensions::ForgetQuietly(MoveDashTrail(direction, target, DashTrailDuration, GetDestroyToken()), "EnemyBehaviourBoss19");
 }
 
 platform::Task<> EnemyBehaviourBoss::MoveDashTrail(platform::Vector3 direction, platform::Vector3 target,

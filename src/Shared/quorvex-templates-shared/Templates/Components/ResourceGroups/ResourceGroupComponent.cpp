@@ -15,14 +15,11 @@
 #include "Shared/quorvex-templates-shared/Templates/Contracts/TemplateConstants.h"
 #include "Utils/RemoteGearHelper.h"
 #include "Utils/TaskExtensions.h"
+#include "Utils/StringExtension.h"
 
 namespace quorvex {
 
 namespace {
-
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
 
 platform::Sprite* RaritySprite(const GearSpritesConfiguration& sprites, const std::string& key) {
     if (key == TemplatesTexts::GEAR_ITEM_COMMON_NAME) return sprites.commonSprite.Get();
@@ -158,7 +155,7 @@ platform::Task<> ResourceGroupComponent::PrepareGearSlot(std::shared_ptr<platfor
 }
 
 std::string ResourceGroupComponent::GetCurrentString() const {
-    if (IsBlank(_activeResourceString)) return _resource.Get();
+    if (StringExtension::IsBlank(_activeResourceString)) return _resource.Get();
     return _activeResourceString;
 }
 
