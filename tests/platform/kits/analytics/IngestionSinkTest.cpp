@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ int IsSend(Runtime& runtime, const std::string& url, const std::string& body) {
     auto sent = request.SendWebRequest();
     if (!testsupport::StepUntil(runtime, [&] { return sent.IsCompleted(); })) return -1;
     return static_cast<int>(request.responseCode());
+}
+
+// A tracked record of the project's token; the sink tells records apart by identity, id and time.
+std::string EventRecord(const std::string& who, const std::string& id, std::optional<int> time = std::nullopt) {
+    const std::string stamp = time ? R"(, "time": )" + std::to_string(*time) : "";
+    return R"({"event": "e", "properties": {"token": "t", "distinct_id": ")" + who + "\"" + stamp + R"(}, "id": ")" + id + "\"}";
 }
 
 }  // namespace
@@ -74,16 +81,12 @@ TEST(IngestionSink, ARecordSentAgainUnderItsIdIsTakenOnce) {
     Runtime runtime;
     TempFolder data;
     IngestionSink sink(data.Path() / "ingestion.jsonl", std::chrono::seconds(60));
-    const auto event = [](const char* who, const char* id, int time) {
-        return std::string(R"({"event": "e", "properties": {"token": "t", "distinct_id": ")") + who + R"(", "time": )" +
-               std::to_string(time) + R"(}, "id": ")" + id + "\"}";
-    };
     const std::string set = R"({"$set": {"a": 1}, "$token": "t", "$distinct_id": "p", "$time": 5, "id": "People0"})";
-    const std::string batch = "[" + event("p", "Event0", 1) + ", " + event("p", "Event1", 2) + "]";
+    const std::string batch = "[" + EventRecord("p", "Event0", 1) + ", " + EventRecord("p", "Event1", 2) + "]";
     EXPECT_EQ(IsSend(runtime, sink.root() + "track/?ip=1", batch), 200);
     EXPECT_EQ(IsSend(runtime, sink.root() + "track/?ip=1", batch), 200);
-    EXPECT_EQ(IsSend(runtime, sink.root() + "track/?ip=1", "[" + event("p", "Event1", 2) + ", " + event("p", "Event2", 3) + "]"), 200);
-    EXPECT_EQ(IsSend(runtime, sink.root() + "track/?ip=1", "[" + event("q", "Event0", 1) + ", " + event("p", "Event0", 9) + "]"), 200);
+    EXPECT_EQ(IsSend(runtime, sink.root() + "track/?ip=1", "[" + EventRecord("p", "Event1", 2) + ", " + EventRecord("p", "Event2", 3) + "]"), 200);
+    EXPECT_EQ(IsSend(runtime, sink.root() + "track/?ip=1", "[" + EventRecord("q", "Event0", 1) + ", " + EventRecord("p", "Event0", 9) + "]"), 200);
     EXPECT_EQ(IsSend(runtime, sink.root() + "engage/?ip=1", "[" + set + "]"), 200);
     EXPECT_EQ(IsSend(runtime, sink.root() + "engage/?ip=1", "[" + set + "]"), 200);
     const auto counts = sink.counts();
@@ -104,9 +107,7 @@ TEST(IngestionSink, ASinkStartedAgainOnItsFileRemembersTheRecordsItTook) {
     Runtime runtime;
     TempFolder data;
     const auto file = data.Path() / "ingestion.jsonl";
-    const auto event = [](int id) {
-        return R"({"event": "e", "properties": {"token": "t", "distinct_id": "p", "time": 7}, "id": "Event)" + std::to_string(id) + "\"}";
-    };
+    const auto event = [](int id) { return EventRecord("p", "Event" + std::to_string(id), 7); };
     const std::string set = R"({"$set": {"a": 1}, "$token": "t", "$distinct_id": "p", "$time": 5, "id": "People0"})";
     {
         IngestionSink first(file, std::chrono::seconds(60));
@@ -131,9 +132,7 @@ TEST(IngestionSink, ASinkStartedAgainReadsOnlyTheEndOfItsFile) {
     Runtime runtime;
     TempFolder data;
     const auto file = data.Path() / "ingestion.jsonl";
-    const auto event = [](int id) {
-        return R"({"event":"e","properties":{"token":"t","distinct_id":"p","time":7},"id":"Event)" + std::to_string(id) + "\"}";
-    };
+    const auto event = [](int id) { return EventRecord("p", "Event" + std::to_string(id), 7); };
     {
         std::ofstream out(file, std::ios::binary);
         out << R"({"path":"track","record":)" << event(0) << "}\n";
@@ -153,8 +152,7 @@ TEST(IngestionSink, TheKeysItRemembersAreBounded) {
     const auto batch = [](size_t first) {
         std::string body = "[";
         for (size_t i = first; i < first + 20; ++i)
-            body += std::string(i == first ? "" : ",") + R"({"event":"e","properties":{"token":"t","distinct_id":"p"},"id":"Event)" +
-                    std::to_string(i) + "\"}";
+            body += (i == first ? "" : ",") + EventRecord("p", "Event" + std::to_string(i));
         return body + "]";
     };
     for (size_t first = 0; first <= IngestionSink::rememberedKeys; first += 20)
