@@ -28,7 +28,7 @@ SellXSystem::SellXSystem(Dependencies d)
       _badgeSystem(d.badgeSystem),
       _sellXConfigAppliedSubscriber(d.sellXConfigAppliedSubscriber),
       _analyticsHandler(d.analyticsHandler),
-      _triggerFactory(this, d.liveChapterHandler, d.resourceTriggerConsumedSubscriber, d.appVersion),
+      _triggerFactory(d.liveChapterHandler, d.resourceTriggerConsumedSubscriber, d.appVersion),
       _eventFactory(SellXEventFactory::Dependencies{d.assetService, this, &_triggerFactory, d.timeHandler, d.analyticsHandler,
                                                     d.lifetimePublisher, d.badgeSystem, d.proxyService}),
       _campaignFactory(&_eventFactory, d.timeHandler, this) {

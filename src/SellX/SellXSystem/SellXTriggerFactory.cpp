@@ -8,11 +8,9 @@
 
 namespace quorvex {
 
-SellXTriggerFactory::SellXTriggerFactory(ISellXStateDirtyReceiver* stateDirtyReceiver,
-                                         std::shared_ptr<SellXChapterWonTrigger::LiveChapterHandler> liveChapterHandler,
+SellXTriggerFactory::SellXTriggerFactory(std::shared_ptr<SellXChapterWonTrigger::LiveChapterHandler> liveChapterHandler,
                                          platform::ISubscriber<ResourceTriggerConsumedMessage>* resourceSubscriber, std::string appVersion)
-    : _stateDirtyReceiver(stateDirtyReceiver),
-      _liveChapterHandler(std::move(liveChapterHandler)),
+    : _liveChapterHandler(std::move(liveChapterHandler)),
       _resourceSubscriber(resourceSubscriber),
       _appVersion(std::move(appVersion)) {}
 

@@ -12,13 +12,11 @@
 
 namespace quorvex {
 
-class ISellXStateDirtyReceiver;
 class SellXEvent;
 
 class SellXTriggerFactory {
 public:
-    SellXTriggerFactory(ISellXStateDirtyReceiver* stateDirtyReceiver,
-                        std::shared_ptr<SellXChapterWonTrigger::LiveChapterHandler> liveChapterHandler,
+    SellXTriggerFactory(std::shared_ptr<SellXChapterWonTrigger::LiveChapterHandler> liveChapterHandler,
                         platform::ISubscriber<ResourceTriggerConsumedMessage>* resourceSubscriber, std::string appVersion);
 
     // ArgumentOutOfRangeException "Could not get trigger with name " + key.
@@ -27,7 +25,6 @@ public:
                                          TriggerType triggerType) const;
 
 private:
-    ISellXStateDirtyReceiver* _stateDirtyReceiver;
     std::shared_ptr<SellXChapterWonTrigger::LiveChapterHandler> _liveChapterHandler;
     platform::ISubscriber<ResourceTriggerConsumedMessage>* _resourceSubscriber;
     std::string _appVersion;
