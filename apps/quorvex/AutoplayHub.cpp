@@ -504,21 +504,20 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseWeaponLevel(const HubView& hu
     return level;
 }
 
-// The worn gear besides the weapon levelled as far as coins and duplicates go, piece by piece; the
-// coins pile up otherwise, and so do the duplicates of rarities the weapon does not have.
+// The worn gear besides the weapon, a level at a time, with the coins and the duplicates the
+// weapons leave: the coins pile up otherwise, and so do the duplicates of rarities no weapon has.
 std::optional<Autoplay::HubAction> Autoplay::ChooseGearLevel(const HubView& hub) {
     auto inventory = hub.game.TryResolve<IPlayerInventorySystem>();
     if (!inventory) return std::nullopt;
-    const auto duplicatesOf = [&](GearRarityType rarity) {
-        auto wallet = inventory->GetGearDuplicateWallet(rarity);
-        return wallet ? wallet->GetTotalAmount() : 0;
-    };
-    std::optional<int32_t> weaponRarity;
-    if (const PlayerStateGearData* weapon = FindGear(hub.state, hub.state.equippedWeaponId)) {
-        const GearRarityType rarity = GearItemHelper::FromStringToEnumRarity(weapon->gearRarity);
-        if (weapon->gearAssetId != CharacterStatsSystem::STARTER_WEAPON_ID && LevelCosts(*weapon) &&
-            weapon->gearLevel < GearItemHelper::GetMaxLevelForRarity(rarity))
-            weaponRarity = static_cast<int32_t>(rarity);
+    // By rarity, the next level's duplicates of the dearest weapon owned that can still level.
+    std::map<GearRarityType, int64_t> keptForWeapons;
+    for (const auto& gear : hub.state.gearData) {
+        if (GearItemHelper::FromStringToEnumGearType(gear.gearType) != GearType::Weapon) continue;
+        const GearRarityType rarity = GearItemHelper::FromStringToEnumRarity(gear.gearRarity);
+        const auto costs = LevelCosts(gear);
+        if (!costs || gear.gearLevel >= GearItemHelper::GetMaxLevelForRarity(rarity)) continue;
+        int64_t& kept = keptForWeapons[rarity];
+        kept = std::max<int64_t>(kept, GearItemHelper::GetCostsForLevel(gear.gearLevel, *costs).second);
     }
     const int64_t coins = Amount(hub.game, ResourceType::Coins);
     for (int32_t t = 0; t < static_cast<int32_t>(GearType::Weapon); ++t) {
@@ -528,11 +527,12 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseGearLevel(const HubView& hub)
         if (!costs) continue;
         const GearRarityType rarity = GearItemHelper::FromStringToEnumRarity(gear->gearRarity);
         const auto [coinsCost, duplicatesCost] = GearItemHelper::GetCostsForLevel(gear->gearLevel, *costs);
-        const GearLevelCheck check{static_cast<int32_t>(rarity), gear->gearLevel, GearItemHelper::GetMaxLevelForRarity(rarity),
-                                   coinsCost, duplicatesCost, coins, duplicatesOf(rarity), weaponRarity};
+        auto wallet = inventory->GetGearDuplicateWallet(rarity);
+        const GearLevelCheck check{gear->gearLevel, GearItemHelper::GetMaxLevelForRarity(rarity), coinsCost, duplicatesCost, coins,
+                                   wallet ? wallet->GetTotalAmount() : 0, keptForWeapons[rarity]};
         if (!LevelsGear(check)) continue;
         const std::string typeName = GearItemHelper::FromEnumToStringGearType(type);
-        auto level = Offer("level up the " + typeName, {"CharacterButton", "equipped_gear_" + gear->id, "MaxLevelButton", "CloseButton"});
+        auto level = Offer("level up the " + typeName, {"CharacterButton", "equipped_gear_" + gear->id, "LevelUpButton", "CloseButton"});
         if (!level) continue;
         level->done = [this, stateSystem = hub.stateSystem, id = gear->id, before = gear->gearLevel, typeName] {
             const PlayerState state = stateSystem->State();
