@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <utility>
 
+#include "ChapterChoice.h"
 #include "DayPlan.h"
 
 #include "platform/compat/RandomFactory.h"
@@ -25,6 +26,7 @@
 #include "Data/Resources/IResourceItem.h"
 #include "Data/Level/LevelRelatedData.h"
 #include "Data/Level/LevelState.h"
+#include "Game/Player/IPlayerStateSystem.h"
 #include "Data/Powerups/PowerupId.h"
 #include "Data/ResourceType.h"
 #include "Data/Enemies/EnemyType.h"
@@ -219,6 +221,10 @@ void Autoplay::OnHubEntered(const GameStateMetagameContext& context) {
         if (level.trial) tally.trialsPlayed += level.counted ? 0 : 1;
         else if (won) ++tally.levelsWon;
         else ++tally.levelsLost;
+        platform::Container* game = GameContainer();
+        auto state = game ? game->TryResolve<IPlayerStateSystem>() : nullptr;
+        if (!level.trial && state)
+            tally.lossesInARow = ChapterChoice::LossesAfter(tally.lossesInARow, level.chapterIndex, state->GetCurrentLiveChapter(), won);
         if (level.revived) ++tally.revives;
         plan->Save();
     }
@@ -310,6 +316,7 @@ void Autoplay::TrackLevel() {
             Print("resume: chapter " + ChapterName(data.currentChapter) + " at wave " + std::to_string(data.currentWave));
     }
     _level->chapter = ChapterName(data.currentChapter);
+    _level->chapterIndex = data.currentChapter;
     _level->trial = data.isTrial;
     _level->trialDifficulty = data.currentTrialDifficulty;
     const int32_t kills = data.GetTotalEnemyKillCount();

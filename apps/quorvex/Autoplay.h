@@ -151,11 +151,13 @@ private:
     std::optional<HubAction> ChooseMerge(const HubView& hub);
     std::optional<HubAction> ChooseEquip(const HubView& hub);
     std::optional<HubAction> ChooseWeaponLevel(const HubView& hub);
+    std::optional<HubAction> ChooseGearLevel(const HubView& hub);
     std::optional<HubAction> ChooseEvolve(const HubView& hub);
     std::optional<HubAction> ChoosePatrol(const HubView& hub);
     std::optional<HubAction> ChooseTrial(const HubView& hub);
     std::optional<HubAction> ChooseDailyCase(const HubView& hub);
     std::optional<HubAction> ChooseEnergy(const HubView& hub);
+    std::optional<HubAction> ChooseChapter(const HubView& hub);
     std::optional<HubAction> ChoosePlayOrQuests(const HubView& hub);
     std::optional<HubAction> LookAtQuests();
     void StartAction(HubAction action, int32_t frame);
@@ -205,6 +207,7 @@ private:
     // The level under way, as last seen.
     struct Level {
         std::string chapter;
+        int32_t chapterIndex = 0;
         bool trial = false;
         int32_t trialDifficulty = 0;
         int32_t wave = 0;

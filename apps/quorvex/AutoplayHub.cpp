@@ -9,8 +9,10 @@
 #include <tuple>
 
 #include "Autoplay.h"
+#include "ChapterChoice.h"
 #include "ChaptersWon.h"
 #include "DayPlan.h"
+#include "GearLevel.h"
 #include "WeaponChoice.h"
 
 #include "platform/assets/BuiltinAssets.h"
@@ -319,6 +321,17 @@ int64_t PriceIn(const std::string& price, std::string_view kind) {
     return std::stoll(digits);
 }
 
+// The level costs of the gear's design at its rarity; none when the design has no levels.
+std::optional<BaseGearLevelsData> LevelCosts(const PlayerStateGearData& gear) {
+    static const auto levels = platform::BuiltinAssets::Load<GearLevelsConfiguration>("Gear/GearLevelsConfiguration").Lock();
+    GearLevelsData design;
+    BaseGearLevelsData costs;
+    if (!levels || !levels->gearLevelDatas.TryGetValue(gear.gearAssetId, design) ||
+        !design.gearLevels.TryGetValue(GearItemHelper::FromStringToEnumRarity(gear.gearRarity), costs))
+        return std::nullopt;
+    return costs;
+}
+
 // Gems kept back for energy when a crate or case is bought with gems.
 constexpr int64_t GemsKeptForEnergy = 30;
 // The silver crate's price in gems, as the store ships it.
@@ -351,7 +364,7 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseAction() {
     using Chooser = std::optional<HubAction> (Autoplay::*)(const HubView&);
     static constexpr Chooser choosers[] = {
         &Autoplay::ChooseCrate,  &Autoplay::ChooseMerge,  &Autoplay::ChooseEquip,     &Autoplay::ChooseWeaponLevel,
-        &Autoplay::ChooseEvolve, &Autoplay::ChoosePatrol, &Autoplay::ChooseDailyCase, &Autoplay::ChooseTrial,
+        &Autoplay::ChooseGearLevel, &Autoplay::ChooseEvolve, &Autoplay::ChoosePatrol, &Autoplay::ChooseDailyCase, &Autoplay::ChooseTrial,
     };
     for (Chooser choose : choosers) {
         if (auto action = (this->*choose)(hub)) return action;
@@ -359,6 +372,7 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseAction() {
     // Further hub roads are tried here, after the hub's own and before energy and the next level.
     if (auto road = ChooseRoad()) return road;
     if (auto energy = ChooseEnergy(hub)) return energy;
+    if (auto chapter = ChooseChapter(hub)) return chapter;
     return ChoosePlayOrQuests(hub);
 }
 
@@ -457,13 +471,10 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseWeaponLevel(const HubView& hu
     if (!weapon || weapon->gearAssetId == CharacterStatsSystem::STARTER_WEAPON_ID) return std::nullopt;
     const GearRarityType rarity = GearItemHelper::FromStringToEnumRarity(weapon->gearRarity);
     if (weapon->gearLevel >= GearItemHelper::GetMaxLevelForRarity(rarity)) return std::nullopt;
-    static const auto levels = platform::BuiltinAssets::Load<GearLevelsConfiguration>("Gear/GearLevelsConfiguration").Lock();
-    GearLevelsData design;
-    BaseGearLevelsData costs;
-    if (!levels || !levels->gearLevelDatas.TryGetValue(weapon->gearAssetId, design) || !design.gearLevels.TryGetValue(rarity, costs))
-        return std::nullopt;
+    const auto costs = LevelCosts(*weapon);
+    if (!costs) return std::nullopt;
     _weaponTried = true;
-    const auto [coinsCost, duplicatesCost] = GearItemHelper::GetCostsForLevel(weapon->gearLevel, costs);
+    const auto [coinsCost, duplicatesCost] = GearItemHelper::GetCostsForLevel(weapon->gearLevel, *costs);
     auto inventory = hub.game.TryResolve<IPlayerInventorySystem>();
     auto duplicateWallet = inventory ? inventory->GetGearDuplicateWallet(rarity) : nullptr;
     const int64_t duplicates = duplicateWallet ? duplicateWallet->GetTotalAmount() : 0;
@@ -491,6 +502,48 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseWeaponLevel(const HubView& hu
             Print("hub: the weapon's level-up did not take");
     };
     return level;
+}
+
+// The worn gear besides the weapon, a level at a time, with the coins and the duplicates the
+// weapons leave: the coins pile up otherwise, and so do the duplicates of rarities no weapon has.
+std::optional<Autoplay::HubAction> Autoplay::ChooseGearLevel(const HubView& hub) {
+    auto inventory = hub.game.TryResolve<IPlayerInventorySystem>();
+    if (!inventory) return std::nullopt;
+    // By rarity, the next level's duplicates of the dearest weapon owned that can still level.
+    std::map<GearRarityType, int64_t> keptForWeapons;
+    for (const auto& gear : hub.state.gearData) {
+        if (GearItemHelper::FromStringToEnumGearType(gear.gearType) != GearType::Weapon) continue;
+        const GearRarityType rarity = GearItemHelper::FromStringToEnumRarity(gear.gearRarity);
+        const auto costs = LevelCosts(gear);
+        if (!costs || gear.gearLevel >= GearItemHelper::GetMaxLevelForRarity(rarity)) continue;
+        int64_t& kept = keptForWeapons[rarity];
+        kept = std::max<int64_t>(kept, GearItemHelper::GetCostsForLevel(gear.gearLevel, *costs).second);
+    }
+    const int64_t coins = Amount(hub.game, ResourceType::Coins);
+    for (int32_t t = 0; t < static_cast<int32_t>(GearType::Weapon); ++t) {
+        const GearType type = static_cast<GearType>(t);
+        const PlayerStateGearData* gear = FindGear(hub.state, EquippedId(hub.state, type));
+        const auto costs = gear ? LevelCosts(*gear) : std::nullopt;
+        if (!costs) continue;
+        const GearRarityType rarity = GearItemHelper::FromStringToEnumRarity(gear->gearRarity);
+        const auto [coinsCost, duplicatesCost] = GearItemHelper::GetCostsForLevel(gear->gearLevel, *costs);
+        auto wallet = inventory->GetGearDuplicateWallet(rarity);
+        const GearLevelCheck check{gear->gearLevel, GearItemHelper::GetMaxLevelForRarity(rarity), coinsCost, duplicatesCost, coins,
+                                   wallet ? wallet->GetTotalAmount() : 0, keptForWeapons[rarity]};
+        if (!LevelsGear(check)) continue;
+        const std::string typeName = GearItemHelper::FromEnumToStringGearType(type);
+        auto level = Offer("level up the " + typeName, {"CharacterButton", "equipped_gear_" + gear->id, "LevelUpButton", "CloseButton"});
+        if (!level) continue;
+        level->done = [this, stateSystem = hub.stateSystem, id = gear->id, before = gear->gearLevel, typeName] {
+            const PlayerState state = stateSystem->State();
+            const PlayerStateGearData* now = FindGear(state, id);
+            const int32_t after = now ? now->gearLevel : before;
+            if (after > before) Print("hub: " + typeName + " at level " + std::to_string(after));
+            else Print("hub: the " + typeName + "'s level-up did not take");
+        };
+        return level;
+    }
+    return std::nullopt;
 }
 
 // The next evolve skill when it can be paid.
@@ -606,6 +659,27 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseEnergy(const HubView& hub) {
         };
     }
     return buy;
+}
+
+// The chapter map's button of the chapter to play next when another of the map is selected (see
+// ChapterChoice): the one before a live chapter lost again and again, and the live one after it.
+std::optional<Autoplay::HubAction> Autoplay::ChooseChapter(const HubView& hub) {
+    if (!_setup.plan || Amount(hub.game, ResourceType::Energy) < LevelEnergyCost(hub.game)) return std::nullopt;
+    const int32_t live = hub.stateSystem->GetCurrentLiveChapter();
+    const bool liveWon = ChaptersWon(*hub.stateSystem) > live;
+    const int32_t target = ChapterChoice::ToPlay(live, liveWon, _setup.plan->tally().lossesInARow);
+    const int32_t selected = hub.stateSystem->GetCurrentSelectedChapter();
+    // The map opens on the selected chapter's map: a chapter of another map is not reached from it.
+    if (selected == target || selected / 3 != target / 3) return std::nullopt;
+    std::vector<std::string> buttons{"ChaptersButton", "Chapter" + std::to_string(target % 3 + 1) + "_Button", "CloseButton"};
+    if (!FindNamed("ChaptersButton")) buttons.insert(buttons.begin(), "MetaButton");
+    auto select = Offer("select chapter " + ChapterName(target), std::move(buttons));
+    if (select) {
+        select->done = [this, stateSystem = hub.stateSystem, target] {
+            if (stateSystem->GetCurrentSelectedChapter() != target) Print("hub: chapter " + ChapterName(target) + " was not selected");
+        };
+    }
+    return select;
 }
 
 std::optional<Autoplay::HubAction> Autoplay::ChoosePlayOrQuests(const HubView& hub) {

@@ -79,8 +79,9 @@ DayPlan DayPlan::LoadOrBegin(const fs::path& dataFolder, int days, DateTime firs
         t.trialsPlayed = static_cast<int32_t>(number("trials-played"));
         t.revives = static_cast<int32_t>(number("revives"));
         t.hubActions = static_cast<int32_t>(number("hub-actions"));
-        // Absent from the plans of runners before it was counted.
+        // Absent from the plans of runners before they were counted.
         t.questsDone = values.contains("quests-done") ? static_cast<int32_t>(number("quests-done")) : 0;
+        t.lossesInARow = values.contains("losses-in-a-row") ? static_cast<int32_t>(number("losses-in-a-row")) : 0;
         t.chaptersWon = static_cast<int32_t>(number("chapters-won"));
         t.playerLevel = static_cast<int32_t>(number("player-level"));
         t.gearOwned = static_cast<int32_t>(number("gear-owned"));
@@ -146,8 +147,8 @@ void DayPlan::Save() const {
         out << "origin " << _origin << "\nfirst " << _first << "\nuntil " << _until << "\nnow " << _now << "\nstarts " << _starts << "\nin-start "
             << (_inStart ? 1 : 0) << "\nlevels-won " << t.levelsWon << "\nlevels-lost " << t.levelsLost << "\ntrials-played "
             << t.trialsPlayed << "\nrevives " << t.revives << "\nhub-actions " << t.hubActions << "\nquests-done " << t.questsDone
-            << "\nchapters-won " << t.chaptersWon << "\nplayer-level " << t.playerLevel << "\ngear-owned " << t.gearOwned
-            << "\ncoins " << t.coins << "\ngems " << t.gems << "\n";
+            << "\nlosses-in-a-row " << t.lossesInARow << "\nchapters-won " << t.chaptersWon << "\nplayer-level " << t.playerLevel
+            << "\ngear-owned " << t.gearOwned << "\ncoins " << t.coins << "\ngems " << t.gems << "\n";
         for (const auto& [at, runs] : t.weaponRuns)
             out << "weapon-run " << at.first << " " << at.second << " " << runs.kills << " " << runs.seconds << " " << runs.attack
                 << " " << runs.levels << " " << runs.wins << "\n";

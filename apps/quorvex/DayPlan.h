@@ -32,6 +32,8 @@ struct PlayTally {
     int32_t revives = 0;
     int32_t hubActions = 0;
     int32_t questsDone = 0;
+    // The live chapter's losses since it was last won or another chapter was played.
+    int32_t lossesInARow = 0;
     // What the profile held when a start last ended.
     int32_t chaptersWon = 0;
     int32_t playerLevel = 0;

@@ -60,8 +60,8 @@ TEST(WeaponChoice, AKindIsStuckAfterLosingSeveralLevelsOfAChapter) {
     EXPECT_FALSE(OnItsTry(runs, "bat", "axe", "2-2")) << "the axe is not stuck on 2-2";
 }
 
-// The record is carried from start to start in the plan's file; a line of it that does not read
-// is dropped, not the plan.
+// The record is carried from start to start in the plan's file, and so are the live chapter's
+// losses in a row; a line of the record that does not read is dropped, not the plan.
 TEST(WeaponChoice, ThePlanKeepsTheRecordAcrossStarts) {
     const auto folder = std::filesystem::temp_directory_path() / ("weapon-choice-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
@@ -71,6 +71,7 @@ TEST(WeaponChoice, ThePlanKeepsTheRecordAcrossStarts) {
         DayPlan plan = DayPlan::LoadOrBegin(folder, 2, first);
         plan.tally().weaponRuns[{"axe", "2-1"}] = {1011, 771, 20, 2, 1};
         plan.tally().weaponRuns[{"hammer", "3-3"}] = {2051, 1122, 14, 1, 1};
+        plan.tally().lossesInARow = 4;
         plan.BeginStart(first.AddHours(8));
     }
     std::ofstream(folder / DayPlan::FileName, std::ios::app) << "weapon-run bat 1-2 many 60 10 1 0\nweapon-run bat 1-3 5 0 10 1 0\n"
@@ -86,6 +87,7 @@ TEST(WeaponChoice, ThePlanKeepsTheRecordAcrossStarts) {
     EXPECT_EQ(axe.levels, 2);
     EXPECT_EQ(axe.wins, 1);
     EXPECT_EQ(runs.at({"hammer", "3-3"}).kills, 2051);
+    EXPECT_EQ(again.tally().lossesInARow, 4) << "the live chapter's losses in a row go on from start to start";
     std::filesystem::remove_all(folder);
 }
 
