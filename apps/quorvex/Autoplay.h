@@ -37,6 +37,11 @@ inline std::string Counted(int64_t count, const std::string& one, const std::str
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
+struct BaseGearLevelsData;
+struct PlayerStateGearData;
+// The level costs of the gear's design at its rarity; none when the design has no levels.
+std::optional<BaseGearLevelsData> GearLevelCosts(const PlayerStateGearData& gear);
+
 class IEnemySystem;
 class IPlayerSystem;
 class PlayerStateSystem;

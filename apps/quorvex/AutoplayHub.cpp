@@ -52,6 +52,17 @@
 #include "UI/PointerHints/GamePointerHintView.h"
 
 namespace quorvex {
+
+std::optional<BaseGearLevelsData> GearLevelCosts(const PlayerStateGearData& gear) {
+    static const auto levels = platform::BuiltinAssets::Load<GearLevelsConfiguration>("Gear/GearLevelsConfiguration").Lock();
+    GearLevelsData design;
+    BaseGearLevelsData costs;
+    if (!levels || !levels->gearLevelDatas.TryGetValue(gear.gearAssetId, design) ||
+        !design.gearLevels.TryGetValue(GearItemHelper::FromStringToEnumRarity(gear.gearRarity), costs))
+        return std::nullopt;
+    return costs;
+}
+
 namespace {
 
 // Frames at the runner's 60 a second.
@@ -321,17 +332,6 @@ int64_t PriceIn(const std::string& price, std::string_view kind) {
     return std::stoll(digits);
 }
 
-// The level costs of the gear's design at its rarity; none when the design has no levels.
-std::optional<BaseGearLevelsData> LevelCosts(const PlayerStateGearData& gear) {
-    static const auto levels = platform::BuiltinAssets::Load<GearLevelsConfiguration>("Gear/GearLevelsConfiguration").Lock();
-    GearLevelsData design;
-    BaseGearLevelsData costs;
-    if (!levels || !levels->gearLevelDatas.TryGetValue(gear.gearAssetId, design) ||
-        !design.gearLevels.TryGetValue(GearItemHelper::FromStringToEnumRarity(gear.gearRarity), costs))
-        return std::nullopt;
-    return costs;
-}
-
 // Gems kept back for energy when a crate or case is bought with gems.
 constexpr int64_t GemsKeptForEnergy = 30;
 // The silver crate's price in gems, as the store ships it.
@@ -471,7 +471,7 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseWeaponLevel(const HubView& hu
     if (!weapon || weapon->gearAssetId == CharacterStatsSystem::STARTER_WEAPON_ID) return std::nullopt;
     const GearRarityType rarity = GearItemHelper::FromStringToEnumRarity(weapon->gearRarity);
     if (weapon->gearLevel >= GearItemHelper::GetMaxLevelForRarity(rarity)) return std::nullopt;
-    const auto costs = LevelCosts(*weapon);
+    const auto costs = GearLevelCosts(*weapon);
     if (!costs) return std::nullopt;
     _weaponTried = true;
     const auto [coinsCost, duplicatesCost] = GearItemHelper::GetCostsForLevel(weapon->gearLevel, *costs);
@@ -514,7 +514,7 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseGearLevel(const HubView& hub)
     for (const auto& gear : hub.state.gearData) {
         if (GearItemHelper::FromStringToEnumGearType(gear.gearType) != GearType::Weapon) continue;
         const GearRarityType rarity = GearItemHelper::FromStringToEnumRarity(gear.gearRarity);
-        const auto costs = LevelCosts(gear);
+        const auto costs = GearLevelCosts(gear);
         if (!costs || gear.gearLevel >= GearItemHelper::GetMaxLevelForRarity(rarity)) continue;
         int64_t& kept = keptForWeapons[rarity];
         kept = std::max<int64_t>(kept, GearItemHelper::GetCostsForLevel(gear.gearLevel, *costs).second);
@@ -523,7 +523,7 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseGearLevel(const HubView& hub)
     for (int32_t t = 0; t < static_cast<int32_t>(GearType::Weapon); ++t) {
         const GearType type = static_cast<GearType>(t);
         const PlayerStateGearData* gear = FindGear(hub.state, EquippedId(hub.state, type));
-        const auto costs = gear ? LevelCosts(*gear) : std::nullopt;
+        const auto costs = gear ? GearLevelCosts(*gear) : std::nullopt;
         if (!costs) continue;
         const GearRarityType rarity = GearItemHelper::FromStringToEnumRarity(gear->gearRarity);
         const auto [coinsCost, duplicatesCost] = GearItemHelper::GetCostsForLevel(gear->gearLevel, *costs);

@@ -77,15 +77,11 @@ struct RoadView {
 // What levels 1 to `level` of the gear cost, coins and duplicates, as its level-ups charge them;
 // none when its design has no levels.
 std::optional<std::pair<int64_t, int64_t>> LevelsCost(const PlayerStateGearData& gear) {
-    static const auto levels = platform::BuiltinAssets::Load<GearLevelsConfiguration>("Gear/GearLevelsConfiguration").Lock();
-    GearLevelsData design;
-    BaseGearLevelsData costs;
-    if (!levels || !levels->gearLevelDatas.TryGetValue(gear.gearAssetId, design) ||
-        !design.gearLevels.TryGetValue(GearItemHelper::FromStringToEnumRarity(gear.gearRarity), costs))
-        return std::nullopt;
+    const auto costs = GearLevelCosts(gear);
+    if (!costs) return std::nullopt;
     std::pair<int64_t, int64_t> sum{0, 0};
     for (int32_t level = 1; level < gear.gearLevel; ++level) {
-        const auto [coins, duplicates] = GearItemHelper::GetCostsForLevel(level, costs);
+        const auto [coins, duplicates] = GearItemHelper::GetCostsForLevel(level, *costs);
         sum.first += coins;
         sum.second += duplicates;
     }

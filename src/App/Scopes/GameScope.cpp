@@ -7,7 +7,6 @@
 #include "platform/messaging/AddBroker.h"
 #include "platform/scene/GameObject.h"
 #include "platform/messaging/HandlerOf.h"
-#include "platform/messaging/ResolveHandler.h"
 
 #include "Contracts/IDeviceIdentificationService.h"
 #include "AssetManagement/IAssetBundleService.h"
@@ -219,31 +218,31 @@ LevelStateAssets LoadLevelStateAssets() {
 
 // The level state's request handlers, each empty where no subsystem answers it.
 void ResolveLevelStateHandlers(IObjectResolver& r, GameStateQuorvex::Dependencies& d) {
-    d.createScope = platform::TryResolveHandler<CreateScopeRequest, CreateScopeResponse>(r);
-    d.disposeScope = platform::TryResolveHandler<DisposeScopeRequest, DisposeScopeResponse>(r);
-    d.loadingScreen = platform::TryResolveHandler<LoadingScreenRequest, LoadingScreenResponse>(r);
-    d.transitionScreen = platform::TryResolveHandler<TransitionScreenRequest, TransitionScreenResponse>(r);
-    d.localizedString = platform::TryResolveHandler<LocalizedStringRequest, LocalizedStringResponse>(r);
-    d.removeOverrider = platform::TryResolveHandler<RemoveOverriderRequest, RemoveOverriderResponse>(r);
-    d.setHeartbeatMode = platform::TryResolveHandler<SetHeartbeatModeRequest, SetHeartbeatModeResponse>(r);
-    d.analyticsSetProperty = platform::TryResolveHandler<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>(r);
-    d.analyticsReportEvent = platform::TryResolveHandler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r);
-    d.resourceDispense = platform::TryResolveHandler<ResourceDispenseRequest, ResourceDispenseResponse>(r);
-    d.getEquippedGearId = platform::TryResolveHandler<PlayerStateGetEquippedGearIdRequest, PlayerStateGetEquippedGearIdResponse>(r);
-    d.getRandomGear = platform::TryResolveHandler<PlayerStateGetRandomGearRequest, PlayerStateGetRandomGearResponse>(r);
-    d.updateEquippedGear = platform::TryResolveHandler<PlayerStateUpdateEquippedGearRequest, PlayerStateUpdateEquippedGearResponse>(r);
-    d.getEvolveUnlockedBigSkill = platform::TryResolveHandler<PlayerStateGetCurrentEvolveUnlockedBigSkillRequest,
+    d.createScope = platform::TryHandlerOf<CreateScopeRequest, CreateScopeResponse>(r);
+    d.disposeScope = platform::TryHandlerOf<DisposeScopeRequest, DisposeScopeResponse>(r);
+    d.loadingScreen = platform::TryHandlerOf<LoadingScreenRequest, LoadingScreenResponse>(r);
+    d.transitionScreen = platform::TryHandlerOf<TransitionScreenRequest, TransitionScreenResponse>(r);
+    d.localizedString = platform::TryHandlerOf<LocalizedStringRequest, LocalizedStringResponse>(r);
+    d.removeOverrider = platform::TryHandlerOf<RemoveOverriderRequest, RemoveOverriderResponse>(r);
+    d.setHeartbeatMode = platform::TryHandlerOf<SetHeartbeatModeRequest, SetHeartbeatModeResponse>(r);
+    d.analyticsSetProperty = platform::TryHandlerOf<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>(r);
+    d.analyticsReportEvent = platform::TryHandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r);
+    d.resourceDispense = platform::TryHandlerOf<ResourceDispenseRequest, ResourceDispenseResponse>(r);
+    d.getEquippedGearId = platform::TryHandlerOf<PlayerStateGetEquippedGearIdRequest, PlayerStateGetEquippedGearIdResponse>(r);
+    d.getRandomGear = platform::TryHandlerOf<PlayerStateGetRandomGearRequest, PlayerStateGetRandomGearResponse>(r);
+    d.updateEquippedGear = platform::TryHandlerOf<PlayerStateUpdateEquippedGearRequest, PlayerStateUpdateEquippedGearResponse>(r);
+    d.getEvolveUnlockedBigSkill = platform::TryHandlerOf<PlayerStateGetCurrentEvolveUnlockedBigSkillRequest,
                                                     PlayerStateGetCurrentEvolveUnlockedBigSkillResponse>(r);
-    d.getBestTime = platform::TryResolveHandler<PlayerStateGetBestTimeRequest, PlayerStateGetBestTimeResponse>(r);
-    d.setBestTime = platform::TryResolveHandler<PlayerStateSetBestTimeRequest, PlayerStateSetBestTimeResponse>(r);
-    d.getChapterRewardState = platform::TryResolveHandler<PlayerStateGetChapterRewardStateRequest, PlayerStateGetChapterRewardStateResponse>(r);
-    d.setChapterRewardState = platform::TryResolveHandler<PlayerStateSetChapterRewardStateRequest, PlayerStateSetChapterRewardStateResponse>(r);
-    d.getReviveTimes = platform::TryResolveHandler<PlayerStateGetReviveTimesRequest, PlayerStateGetReviveTimesResponse>(r);
-    d.updateReviveTimes = platform::TryResolveHandler<PlayerStateUpdateReviveTimesRequest, PlayerStateUpdateReviveTimesResponse>(r);
-    d.getSecrets = platform::TryResolveHandler<PlayerStateGetSecretsRequest, PlayerStateGetSecretsResponse>(r);
-    d.getCurrentLevel = platform::TryResolveHandler<PlayerStateGetCurrentLevelRequest, PlayerStateGetCurrentLevelResponse>(r);
-    d.getChapterScore = platform::TryResolveHandler<PlayerStateGetChapterScoreRequest, PlayerStateGetChapterScoreResponse>(r);
-    d.setChapterScore = platform::TryResolveHandler<PlayerStateSetChapterScoreRequest, PlayerStateSetChapterScoreResponse>(r);
+    d.getBestTime = platform::TryHandlerOf<PlayerStateGetBestTimeRequest, PlayerStateGetBestTimeResponse>(r);
+    d.setBestTime = platform::TryHandlerOf<PlayerStateSetBestTimeRequest, PlayerStateSetBestTimeResponse>(r);
+    d.getChapterRewardState = platform::TryHandlerOf<PlayerStateGetChapterRewardStateRequest, PlayerStateGetChapterRewardStateResponse>(r);
+    d.setChapterRewardState = platform::TryHandlerOf<PlayerStateSetChapterRewardStateRequest, PlayerStateSetChapterRewardStateResponse>(r);
+    d.getReviveTimes = platform::TryHandlerOf<PlayerStateGetReviveTimesRequest, PlayerStateGetReviveTimesResponse>(r);
+    d.updateReviveTimes = platform::TryHandlerOf<PlayerStateUpdateReviveTimesRequest, PlayerStateUpdateReviveTimesResponse>(r);
+    d.getSecrets = platform::TryHandlerOf<PlayerStateGetSecretsRequest, PlayerStateGetSecretsResponse>(r);
+    d.getCurrentLevel = platform::TryHandlerOf<PlayerStateGetCurrentLevelRequest, PlayerStateGetCurrentLevelResponse>(r);
+    d.getChapterScore = platform::TryHandlerOf<PlayerStateGetChapterScoreRequest, PlayerStateGetChapterScoreResponse>(r);
+    d.setChapterScore = platform::TryHandlerOf<PlayerStateSetChapterScoreRequest, PlayerStateSetChapterScoreResponse>(r);
 }
 
 // The level state's messages, systems and data; resolved after its handlers, in this order.
@@ -284,7 +283,7 @@ std::shared_ptr<QuorvexLevelCompletion::Services> MakeLevelCompletion(IObjectRes
         completion->resendIdentify = [analytics](bool withStateUpdate) { analytics->ResendIdentify(withStateUpdate); };
     completion->adMediationKit = d.adMediationKit;
     completion->resourceParser = r.TryResolve<IResourceParserSystem>();
-    completion->squashConvertHandler = platform::TryResolveHandler<ResourceSquashConvertRequest, ResourceSquashConvertResponse>(r);
+    completion->squashConvertHandler = platform::TryHandlerOf<ResourceSquashConvertRequest, ResourceSquashConvertResponse>(r);
     completion->dispenseHandler = d.resourceDispense;
     completion->chapterDataSource = r.TryResolve<IDataCollectionSource<int32_t, ChapterData>>();
     completion->currentLevelHandler = d.getCurrentLevel;
@@ -333,8 +332,8 @@ void RegisterLevelState(platform::ContainerBuilder& builder, platform::ObjectRef
                d.clicks = r.Resolve<platform::ISubscriber<ButtonClickedMessage>>();
                d.screenSystem = r.Resolve<IScreenSystem>();
                d.playerStateSystem = r.Resolve<IPlayerStateSystem>();
-               d.report = platform::TryResolveHandler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r);
-               d.uiRoot = platform::TryResolveHandler<UIRootRequest, UIRootResponse>(r);
+               d.report = platform::TryHandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r);
+               d.uiRoot = platform::TryHandlerOf<UIRootRequest, UIRootResponse>(r);
                d.customerSupport = r.TryResolve<ICustomerSupportSystem>();
                return std::make_shared<GameStateTermsAndPrivacy>(std::move(d));
            })
@@ -543,8 +542,8 @@ void RegisterSettings(platform::ContainerBuilder& builder, const GameScopeConfig
     RegisterNamedGameState<GameStateSettings, GameStateSettings::Context>(builder);
     builder.Register<GameStateQuit>(Lifetime::Transient, [](IObjectResolver& r) {
                return std::make_shared<GameStateQuit>(r.Resolve<IScreenSystem>(), r.Resolve<platform::ISubscriber<ButtonClickedMessage>>(),
-                                                      platform::TryResolveHandler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r),
-                                                      platform::TryResolveHandler<HapticServiceActivateRequest, HapticServiceActivateResponse>(r));
+                                                      platform::TryHandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r),
+                                                      platform::TryHandlerOf<HapticServiceActivateRequest, HapticServiceActivateResponse>(r));
            })
         .AsSelf();
     RegisterNamedGameState<GameStateQuit, GameStateQuit::Context>(builder);

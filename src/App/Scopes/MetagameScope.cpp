@@ -23,7 +23,7 @@
 #ifndef NDEBUG
 #include "App/Scopes/MetagameScopeDebugOptions.h"
 #include "platform/devpanel/DeveloperPanel.h"
-#include "platform/messaging/ResolveHandler.h"
+#include "platform/messaging/HandlerOf.h"
 #endif
 
 namespace quorvex {
@@ -121,10 +121,10 @@ void MetagameScope::Configure(platform::ContainerBuilder& builder) {
                                     RateUsSystem::Dependencies d;
                                     d.customerSupportSystem = r.Resolve<ICustomerSupportSystem>();
                                     d.rateUsData = r.TryResolve<IDataSource<RateUsData>>();
-                                    d.timeRequest = platform::TryResolveHandler<GetTimeRequest, GetTimeResponse>(r);
-                                    d.allowanceConvertHandler = platform::TryResolveHandler<AllowanceConvertRequest, AllowanceConvertResponse>(r);
-                                    d.rateUsRequest = platform::TryResolveHandler<RateUsRequest, RateUsResponse>(r);
-                                    d.playerStateGetPlayerIdRequest = platform::TryResolveHandler<PlayerStateGetPlayerIdRequest, PlayerStateGetPlayerIdResponse>(r);
+                                    d.timeRequest = platform::TryHandlerOf<GetTimeRequest, GetTimeResponse>(r);
+                                    d.allowanceConvertHandler = platform::TryHandlerOf<AllowanceConvertRequest, AllowanceConvertResponse>(r);
+                                    d.rateUsRequest = platform::TryHandlerOf<RateUsRequest, RateUsResponse>(r);
+                                    d.playerStateGetPlayerIdRequest = platform::TryHandlerOf<PlayerStateGetPlayerIdRequest, PlayerStateGetPlayerIdResponse>(r);
                                     d.playerStateRateUsSystemMessages = r.TryResolve<IPlayerStateRateUsMessages>();
                                     return std::make_shared<RateUsSystem>(std::move(d));
                                 })
@@ -134,13 +134,13 @@ void MetagameScope::Configure(platform::ContainerBuilder& builder) {
                                      [](IObjectResolver& r) {
                                          MetaChapterSystem::Dependencies d;
                                          d.chapterData = ChapterDataOf(r);
-                                         d.loadingScreenHandler = platform::TryResolveHandler<LoadingScreenRequest, LoadingScreenResponse>(r);
-                                         d.genericMessageRequestHandler = platform::TryResolveHandler<ShowDialogRequest, ShowDialogResponse>(r);
-                                         d.appResetHandler = platform::TryResolveHandler<AppResetRequest, AppResetResponse>(r);
-                                         d.analyticsHandler = platform::TryResolveHandler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r);
-                                         d.localizationBatchHandler = platform::TryResolveHandler<LocalizedBatchRequest, LocalizedBatchResponse>(r);
-                                         d.localizationHandler = platform::TryResolveHandler<LocalizedStringRequest, LocalizedStringResponse>(r);
-                                         d.uiRootHandler = platform::TryResolveHandler<UIRootRequest, UIRootResponse>(r);
+                                         d.loadingScreenHandler = platform::TryHandlerOf<LoadingScreenRequest, LoadingScreenResponse>(r);
+                                         d.genericMessageRequestHandler = platform::TryHandlerOf<ShowDialogRequest, ShowDialogResponse>(r);
+                                         d.appResetHandler = platform::TryHandlerOf<AppResetRequest, AppResetResponse>(r);
+                                         d.analyticsHandler = platform::TryHandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r);
+                                         d.localizationBatchHandler = platform::TryHandlerOf<LocalizedBatchRequest, LocalizedBatchResponse>(r);
+                                         d.localizationHandler = platform::TryHandlerOf<LocalizedStringRequest, LocalizedStringResponse>(r);
+                                         d.uiRootHandler = platform::TryHandlerOf<UIRootRequest, UIRootResponse>(r);
                                          d.assetBundleService = r.TryResolve<IAssetBundleService>();
                                          if (!d.chapterData || !d.assetBundleService)
                                              throw platform::InvalidOperationException("The chapter scenes need the chapter data and the bundles");

@@ -8,7 +8,7 @@
 
 #include "AssetManagement/AssetService.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/messaging/ResolveHandler.h"
+#include "platform/messaging/HandlerOf.h"
 
 #include "Contracts/IRewardViewSystem.h"
 #include "SellX/BadgeSystem/BadgeSystem.h"
@@ -33,13 +33,13 @@ void RegisterSellXPresentation(platform::ContainerBuilder& builder) {
                d.sellXProxyService = r.TryResolve<ISellXProxyService>();
                d.gearProxyService = r.TryResolve<IGearProxyService>();
                d.buttonClickedPublisher = r.TryResolve<platform::IPublisher<ButtonClickedMessage>>();
-               d.timeHandler = platform::TryResolveHandler<GetTimeRequest, GetTimeResponse>(r);
-               d.bindAudioSourceHandler = platform::TryResolveHandler<BindAudioSourceRequest, BindAudioSourceResponse>(r);
-               d.localizationHandler = platform::TryResolveHandler<LocalizedStringRequest, LocalizedStringResponse>(r);
-               d.squashConvertHandler = platform::TryResolveHandler<ResourceSquashConvertRequest, ResourceSquashConvertResponse>(r);
-               d.formatHandler = platform::TryResolveHandler<ResourceFormatRequest, ResourceFormatResponse>(r);
-               d.graphicHandler = platform::TryResolveHandler<ResourceGraphicRequest, ResourceGraphicResponse>(r);
-               d.storePriceHandler = platform::TryResolveHandler<StorePriceRequest, StorePriceResponse>(r);
+               d.timeHandler = platform::TryHandlerOf<GetTimeRequest, GetTimeResponse>(r);
+               d.bindAudioSourceHandler = platform::TryHandlerOf<BindAudioSourceRequest, BindAudioSourceResponse>(r);
+               d.localizationHandler = platform::TryHandlerOf<LocalizedStringRequest, LocalizedStringResponse>(r);
+               d.squashConvertHandler = platform::TryHandlerOf<ResourceSquashConvertRequest, ResourceSquashConvertResponse>(r);
+               d.formatHandler = platform::TryHandlerOf<ResourceFormatRequest, ResourceFormatResponse>(r);
+               d.graphicHandler = platform::TryHandlerOf<ResourceGraphicRequest, ResourceGraphicResponse>(r);
+               d.storePriceHandler = platform::TryHandlerOf<StorePriceRequest, StorePriceResponse>(r);
                return std::make_shared<SellXTemplateResolver>(std::move(d));
            })
         .As<ISellXTemplateResolver>();
@@ -49,10 +49,10 @@ void RegisterSellXPresentation(platform::ContainerBuilder& builder) {
                d.config = platform::BuiltinAssets::Load<BadgeSystemConfiguration>("SellX/BadgeSystemConfiguration");
                d.assetService = r.TryResolve<IAssetService>();
                d.templateResolver = r.Resolve<ISellXTemplateResolver>();
-               d.soundHandler = platform::TryResolveHandler<PlaySoundRequest, PlaySoundResponse>(r);
-               d.hapticFeedbackHandler = platform::TryResolveHandler<HapticServiceActivateRequest, HapticServiceActivateResponse>(r);
-               d.isStateInHierarchyHandler = platform::TryResolveHandler<IsStateInHierarchyRequest, IsStateInHierarchyResponse>(r);
-               d.uiRootHandler = platform::TryResolveHandler<UIRootRequest, UIRootResponse>(r);
+               d.soundHandler = platform::TryHandlerOf<PlaySoundRequest, PlaySoundResponse>(r);
+               d.hapticFeedbackHandler = platform::TryHandlerOf<HapticServiceActivateRequest, HapticServiceActivateResponse>(r);
+               d.isStateInHierarchyHandler = platform::TryHandlerOf<IsStateInHierarchyRequest, IsStateInHierarchyResponse>(r);
+               d.uiRootHandler = platform::TryHandlerOf<UIRootRequest, UIRootResponse>(r);
                auto subscriber = r.TryResolve<platform::ISubscriber<GameStateChangedMessage>>();
                d.gameStateChangedSubscriber = subscriber.get();
                return std::make_shared<BadgeSystem>(std::move(d));
@@ -64,9 +64,9 @@ void RegisterSellXPresentation(platform::ContainerBuilder& builder) {
                d.config = platform::BuiltinAssets::Load<PopupSystemConfiguration>("SellX/PopupSystemConfiguration");
                d.assetService = r.TryResolve<IAssetService>();
                d.sellXTemplateResolver = r.Resolve<ISellXTemplateResolver>();
-               d.soundHandler = platform::TryResolveHandler<PlaySoundRequest, PlaySoundResponse>(r);
-               d.hapticHandler = platform::TryResolveHandler<HapticServiceActivateRequest, HapticServiceActivateResponse>(r);
-               d.uiRootHandler = platform::TryResolveHandler<UIRootRequest, UIRootResponse>(r);
+               d.soundHandler = platform::TryHandlerOf<PlaySoundRequest, PlaySoundResponse>(r);
+               d.hapticHandler = platform::TryHandlerOf<HapticServiceActivateRequest, HapticServiceActivateResponse>(r);
+               d.uiRootHandler = platform::TryHandlerOf<UIRootRequest, UIRootResponse>(r);
                return std::make_shared<PopupSystem>(std::move(d));
            })
         .As<IPopupSystem>();
@@ -75,14 +75,14 @@ void RegisterSellXPresentation(platform::ContainerBuilder& builder) {
                SellXPurchaseService::Dependencies d;
                d.rewardViewSystem = r.TryResolve<IRewardViewSystem>();
                d.popupSystem = r.Resolve<IPopupSystem>();
-               d.consumeHandler = platform::TryResolveHandler<IAPConsumeRequest, IAPConsumeResponse>(r);
-               d.failedDialogHandler = platform::TryResolveHandler<IAPShowFailedDialogRequest, IAPShowFailedDialogResponse>(r);
+               d.consumeHandler = platform::TryHandlerOf<IAPConsumeRequest, IAPConsumeResponse>(r);
+               d.failedDialogHandler = platform::TryHandlerOf<IAPShowFailedDialogRequest, IAPShowFailedDialogResponse>(r);
                d.resourceParserSystem = r.TryResolve<IResourceParserSystem>();
-               d.squashConvertHandler = platform::TryResolveHandler<ResourceSquashConvertRequest, ResourceSquashConvertResponse>(r);
-               d.localizationHandler = platform::TryResolveHandler<LocalizedStringRequest, LocalizedStringResponse>(r);
-               d.resourceDispenser = platform::TryResolveHandler<ResourceDispenseRequest, ResourceDispenseResponse>(r);
-               d.purchaseProductHandler = platform::TryResolveHandler<PurchaseProductTaskRequest, PurchaseProductTaskResponse>(r);
-               d.hapticFeedbackHandler = platform::TryResolveHandler<HapticServiceActivateRequest, HapticServiceActivateResponse>(r);
+               d.squashConvertHandler = platform::TryHandlerOf<ResourceSquashConvertRequest, ResourceSquashConvertResponse>(r);
+               d.localizationHandler = platform::TryHandlerOf<LocalizedStringRequest, LocalizedStringResponse>(r);
+               d.resourceDispenser = platform::TryHandlerOf<ResourceDispenseRequest, ResourceDispenseResponse>(r);
+               d.purchaseProductHandler = platform::TryHandlerOf<PurchaseProductTaskRequest, PurchaseProductTaskResponse>(r);
+               d.hapticFeedbackHandler = platform::TryHandlerOf<HapticServiceActivateRequest, HapticServiceActivateResponse>(r);
                return std::make_shared<SellXPurchaseService>(std::move(d));
            })
         .As<ISellXPurchaseService>();
@@ -91,8 +91,8 @@ void RegisterSellXPresentation(platform::ContainerBuilder& builder) {
                SellXPopupSystem::Dependencies d;
                d.sellXPurchaseService = r.Resolve<ISellXPurchaseService>();
                d.popupSystem = r.Resolve<IPopupSystem>();
-               d.playSoundHandler = platform::TryResolveHandler<PlaySoundRequest, PlaySoundResponse>(r);
-               d.analyticsHandler = platform::TryResolveHandler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r);
+               d.playSoundHandler = platform::TryHandlerOf<PlaySoundRequest, PlaySoundResponse>(r);
+               d.analyticsHandler = platform::TryHandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r);
                d.openUrl = [](const std::string& url) { return platform::Runtime::Current().OpenURL(url); };
                return std::make_shared<SellXPopupSystem>(std::move(d));
            })
@@ -108,7 +108,7 @@ void RegisterSellXPresentation(platform::ContainerBuilder& builder) {
     builder.Register<GameStateCalendar>(Lifetime::Transient, [](IObjectResolver& r) {
                return std::make_shared<GameStateCalendar>(r.TryResolve<platform::ISubscriber<ButtonClickedMessage>>(), r.Resolve<IPopupSystem>(),
                                                           r.TryResolve<IGameAnalyticsSystem>(), r.Resolve<ISellXPopupSystem>(),
-                                                          platform::TryResolveHandler<PlaySoundRequest, PlaySoundResponse>(r));
+                                                          platform::TryHandlerOf<PlaySoundRequest, PlaySoundResponse>(r));
            })
         .AsSelf();
 
@@ -123,9 +123,9 @@ void RegisterSellXPresentation(platform::ContainerBuilder& builder) {
                d.rewardViewSystem = r.TryResolve<IRewardViewSystem>();
                d.resourceParserSystem = r.Resolve<IResourceParserSystem>();
                d.resourceConverterSystem = r.Resolve<IResourceConverterSystem>();
-               d.localizationHandler = platform::TryResolveHandler<LocalizedStringRequest, LocalizedStringResponse>(r);
-               d.playSoundHandler = platform::TryResolveHandler<PlaySoundRequest, PlaySoundResponse>(r);
-               d.resourceDispenser = platform::TryResolveHandler<ResourceDispenseRequest, ResourceDispenseResponse>(r);
+               d.localizationHandler = platform::TryHandlerOf<LocalizedStringRequest, LocalizedStringResponse>(r);
+               d.playSoundHandler = platform::TryHandlerOf<PlaySoundRequest, PlaySoundResponse>(r);
+               d.resourceDispenser = platform::TryHandlerOf<ResourceDispenseRequest, ResourceDispenseResponse>(r);
                return std::make_shared<GameStateQuests>(std::move(d));
            })
         .AsSelf();
