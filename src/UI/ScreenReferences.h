@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
