@@ -131,6 +131,10 @@ if(quorvex_test_jobs LESS 1)
 endif()
 set_property(GLOBAL APPEND PROPERTY JOB_POOLS quorvex_test_units=${quorvex_test_jobs})
 
+# Extra switches for the test programs' own units, after the build type's: the arm64 preset
+# compiles them at -O1, a third less compile time, while the layers under test keep -O2.
+set(QUORVEX_TEST_COMPILE_OPTIONS "" CACHE STRING "Compile options of the test programs' own sources")
+
 # One test executable per folder directly below tests/<layer>/, holding every .cpp under it.
 function(quorvex_test_dirs layer)
   file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${layer}/*)
@@ -149,6 +153,7 @@ function(quorvex_test_dirs layer)
     target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     quorvex_warnings(${target})
+    target_compile_options(${target} PRIVATE ${QUORVEX_TEST_COMPILE_OPTIONS})
     quorvex_precompile_test(${target})
     set_property(TARGET ${target} PROPERTY JOB_POOL_COMPILE quorvex_test_units)
     if(QUORVEX_UNITY_TESTS)
