@@ -33,6 +33,7 @@
 #include "Data/Chapter/BaseValuesConfiguration.h"
 #include "Data/GearConfigs/GearLevelsConfiguration.h"
 #include "Level/Weapons/WeaponSounds.h"
+#include "Resource/Parsing/ResourceStringParser.h"
 #include "Shared/quorvex-templates-shared/GearReferencesProvider.h"
 #include "GameParticles/ParticleClip.h"
 #include "Shared/quorvex-templates-shared/TemplatesAudioNames.h"
@@ -142,6 +143,10 @@ std::vector<std::string> MissingGearPictures(const platform::GameObject& gear, c
         }
     }
     return missing;
+}
+
+bool IsDailyCaseReward(std::string_view name) {
+    return (name.starts_with("Daily Case ") || name.starts_with("_case")) && name.ends_with("Reward");
 }
 
 void AddDistinct(std::vector<std::string>& ids, const std::string& id) {
@@ -326,6 +331,11 @@ void ContentCheck::ReadResources() {
             // The built-in DataX document: sheets by name, as the remote configuration sends them.
             if (document.is_object()) {
                 for (const auto& [sheet, value] : document.items()) WalkOwner(sheet, value, file, sheet);
+                if (auto globals = document.find("Globals"); globals != document.end() && globals->is_object()) {
+                    for (const auto& [name, value] : globals->items()) {
+                        if (IsDailyCaseReward(name) && value.is_string()) CheckDailyCaseReward(file, "Globals." + name, value);
+                    }
+                }
             }
             continue;
         }
@@ -338,6 +348,12 @@ void ContentCheck::ReadResources() {
         }
         WalkDocument(file, document, "");
         if (file.starts_with(ChaptersFolder)) CheckChapterBaseValues(file, asset);
+        if (document.value("type", "") == "GlobalParametersScriptableSource" && document.contains("fields") &&
+            document["fields"].is_object()) {
+            for (const auto& [name, value] : document["fields"].items()) {
+                if (IsDailyCaseReward(name) && value.is_string()) CheckDailyCaseReward(file, name, value);
+            }
+        }
     }
 }
 
@@ -380,9 +396,36 @@ void ContentCheck::ReadRemoteConfiguration() {
             WalkOwner(key, value, file, prefix);
             if (schema != key) WalkOwner(schema, value, file, prefix);
             if (schema == "sellx_popup_event") WalkSellXEvent(value, file, prefix);
+            if (key == "Globals" && value.is_array()) {
+                for (const Json& row : value) {
+                    if (!row.is_object()) continue;
+                    const std::string name = row.value("Parameter", "");
+                    if (IsDailyCaseReward(name) && row.contains("Value") && row["Value"].is_string()) {
+                        CheckDailyCaseReward(file, prefix + "." + name, row["Value"]);
+                    }
+                }
+            }
         }
     } catch (const std::exception& error) {
         Add(file, "", platform::MessageOf(error));
+    }
+}
+
+// A daily case keeps one reward record and gives the first part of its text only: a text of more
+// parts shows and promises what the player never gets.
+void ContentCheck::CheckDailyCaseReward(const std::string& file, const std::string& field, const std::string& text) {
+    std::shared_ptr<IResourceGroup> reward;
+    try {
+        reward = ResourceStringParser().Parse(text);
+    } catch (const std::exception& error) {
+        Add(file, field, "does not read as a reward: " + platform::MessageOf(error));
+        return;
+    }
+    const size_t parts = reward ? reward->Items().size() + reward->ChildGroups().size() : 0;
+    if (parts > 1) {
+        const std::string rest =
+            parts == 2 ? "the other part never reaches" : platform::Format("the other {0} never reach", parts - 1);
+        Add(file, field, "a daily case gives the first part of its reward only; " + rest + " the player");
     }
 }
 

@@ -44,6 +44,7 @@ private:
     void ReadRemoteConfiguration();
     void ReadCodeSounds();
     void CheckChapterBaseValues(const std::string& file, const std::string& asset);
+    void CheckDailyCaseReward(const std::string& file, const std::string& field, const std::string& text);
     void CheckChapterMapBorders();
     void Resolve();
 

@@ -44,6 +44,20 @@ public:
             std::move(value));
     }
 
+    // The value of a row of the remote "Globals" sheet.
+    void SetRemoteGlobal(const std::string& parameter, Json value) {
+        const Json document = Read("remoteconfig/default.json");
+        for (const Json& entry : document.at("entries")) {
+            if (entry.at("key") != "Globals") continue;
+            const Json& rows = entry.at("value");
+            auto row = std::find_if(rows.begin(), rows.end(), [&](const Json& r) { return r.at("Parameter") == parameter; });
+            ASSERT_NE(row, rows.end()) << parameter;
+            SetRemote("Globals", "/" + std::to_string(row - rows.begin()) + "/Value", std::move(value));
+            return;
+        }
+        FAIL() << "no Globals entry";
+    }
+
     // Renames a clip of a sound bank, wherever it is in the bank's list.
     void RenameClip(const std::string& bank, const std::string& from, const std::string& to) {
         const std::string file = "Bundles/Android/ClientAssets/" + bank;
@@ -111,6 +125,12 @@ TEST(ContentCheck, EveryPlantedBrokenReferenceIsNamedByFileAndField) {
     // The gems' flight gets a clip that nothing emits in place of its own.
     copy.Set("Resources/GameParticles/GameParticleConfiguration.json", "/fields/controllerPrefabs/keys/2", "CollectToCoins");
 
+    // A daily case gives the first part of its reward only, wherever the reward is set.
+    copy.SetRemoteGlobal("Daily Case Six Reward", "gems:5+gearduplicates(rare,2)");
+    copy.Set("Resources/DataX/GameConfiguration.json", "/Globals/Daily Case Five Reward",
+             "gearweight:daily_case+gearduplicates(uncommon,2)+coins:10");
+    copy.Set("Resources/DataX/GlobalParametersScriptableSource.json", "/fields/_caseTwoReward", "coins:1200+(");
+
     const std::vector<ContentFinding> planted = ContentCheck(copy.Root()).Run();
     const ContentFinding expected[] = {
         {"Bundles/Android/ChapterAssets/tetanos", "", "listed as built in, but there is no such file"},
@@ -161,8 +181,17 @@ TEST(ContentCheck, EveryPlantedBrokenReferenceIsNamedByFileAndField) {
         {"code", "ParticleClip", "no particle controller of the clip \"ResourceToGems\""},
         {"remoteconfig/default.json", "\"spring_offer_popup\".EventsData[0].ComponentAttributes[0].AttributeValue",
          "no localisation key \"SELLX.SPRING.TITEL\""},
+        {"remoteconfig/default.json", "\"Globals\".Daily Case Six Reward",
+         "a daily case gives the first part of its reward only; the other part never reaches the player"},
+        {"Resources/DataX/GameConfiguration.json", "Globals.Daily Case Five Reward",
+         "a daily case gives the first part of its reward only; the other 2 never reach the player"},
     };
     for (const ContentFinding& finding : expected) EXPECT_TRUE(Contains(planted, finding)) << finding.ToString();
+    const bool unreadCaseNamed = std::any_of(planted.begin(), planted.end(), [](const ContentFinding& finding) {
+        return finding.file == "Resources/DataX/GlobalParametersScriptableSource.json" && finding.field == "_caseTwoReward" &&
+               finding.message.starts_with("does not read as a reward: ");
+    });
+    EXPECT_TRUE(unreadCaseNamed);
     // Breaking some references hides none of those found before.
     for (const ContentFinding& finding : shipped) {
         EXPECT_TRUE(Contains(planted, finding)) << finding.ToString();
