@@ -331,10 +331,8 @@ void ContentCheck::ReadResources() {
             // The built-in DataX document: sheets by name, as the remote configuration sends them.
             if (document.is_object()) {
                 for (const auto& [sheet, value] : document.items()) WalkOwner(sheet, value, file, sheet);
-                if (auto globals = document.find("Globals"); globals != document.end() && globals->is_object()) {
-                    for (const auto& [name, value] : globals->items()) {
-                        if (IsDailyCaseReward(name) && value.is_string()) CheckDailyCaseReward(file, "Globals." + name, value);
-                    }
+                if (auto globals = document.find("Globals"); globals != document.end()) {
+                    CheckDailyCaseRewards(file, "Globals.", *globals);
                 }
             }
             continue;
@@ -348,11 +346,8 @@ void ContentCheck::ReadResources() {
         }
         WalkDocument(file, document, "");
         if (file.starts_with(ChaptersFolder)) CheckChapterBaseValues(file, asset);
-        if (document.value("type", "") == "GlobalParametersScriptableSource" && document.contains("fields") &&
-            document["fields"].is_object()) {
-            for (const auto& [name, value] : document["fields"].items()) {
-                if (IsDailyCaseReward(name) && value.is_string()) CheckDailyCaseReward(file, name, value);
-            }
+        if (document.value("type", "") == "GlobalParametersScriptableSource" && document.contains("fields")) {
+            CheckDailyCaseRewards(file, "", document["fields"]);
         }
     }
 }
@@ -408,6 +403,14 @@ void ContentCheck::ReadRemoteConfiguration() {
         }
     } catch (const std::exception& error) {
         Add(file, "", platform::MessageOf(error));
+    }
+}
+
+// The daily-case rewards among an object's members (a sheet of parameters, a source's fields).
+void ContentCheck::CheckDailyCaseRewards(const std::string& file, const std::string& prefix, const Json& members) {
+    if (!members.is_object()) return;
+    for (const auto& [name, value] : members.items()) {
+        if (IsDailyCaseReward(name) && value.is_string()) CheckDailyCaseReward(file, prefix + name, value);
     }
 }
 

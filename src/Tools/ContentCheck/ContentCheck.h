@@ -45,6 +45,7 @@ private:
     void ReadCodeSounds();
     void CheckChapterBaseValues(const std::string& file, const std::string& asset);
     void CheckDailyCaseReward(const std::string& file, const std::string& field, const std::string& text);
+    void CheckDailyCaseRewards(const std::string& file, const std::string& prefix, const Json& members);
     void CheckChapterMapBorders();
     void Resolve();
 
