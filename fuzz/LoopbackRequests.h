@@ -19,6 +19,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -100,6 +101,24 @@ inline Request Build(const uint8_t* data, size_t size, const std::vector<std::st
     __builtin_trap();
 }
 
+// libFuzzer's timeout alarm interrupts blocking calls; an interrupted connect goes on by itself,
+// so it is waited for rather than started again.
+inline bool Connect(int socketFd, const sockaddr_in& address, int boundSeconds) {
+    if (::connect(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) return true;
+    if (errno != EINTR) return false;
+    pollfd watched{socketFd, POLLOUT, 0};
+    int ready = 0;
+    do {
+        ready = ::poll(&watched, 1, boundSeconds * 1000);
+    } while (ready < 0 && errno == EINTR);
+    if (ready <= 0) return false;
+    int error = 0;
+    socklen_t length = sizeof(error);
+    if (::getsockopt(socketFd, SOL_SOCKET, SO_ERROR, &error, &length) != 0) return false;
+    errno = error;
+    return error == 0;
+}
+
 // Sends the bytes and reads until the server closes. A server may drop a request whose client
 // has ended its sending side, so that side stays open until the server is quiet for a moment (a
 // request cut short, waiting for more); then it ends, and the server must close. The answer as
@@ -114,10 +133,11 @@ inline std::string Exchange(int port, const std::string& bytes, int boundSeconds
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) Fail("the server refused the connection");
+    if (!Connect(socketFd, address, boundSeconds)) Fail("the server refused the connection");
     size_t sent = 0;
     while (sent < bytes.size()) {
         const ssize_t n = ::send(socketFd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
         // The server may close early on a request it refuses; what it answered is still read.
         if (n <= 0) break;
         sent += static_cast<size_t>(n);
@@ -130,6 +150,7 @@ inline std::string Exchange(int port, const std::string& bytes, int boundSeconds
     while (true) {
         const ssize_t n = ::recv(socketFd, buffer, sizeof(buffer), 0);
         if (n == 0) break;
+        if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             if ((errno == EAGAIN || errno == EWOULDBLOCK) && !ended && answer.empty()) {
                 ::shutdown(socketFd, SHUT_WR);
