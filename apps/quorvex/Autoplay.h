@@ -96,7 +96,11 @@ private:
         std::vector<std::string> buttons;
         size_t next = 0;
         int32_t since = 0;
+        // Run at the last press.
         std::function<void()> done;
+        // Checks what the action did once the hub has settled after it: a purchase can finish
+        // well after its last press (a connection check first, a window after).
+        std::function<void()> settled = nullptr;
         // When the press before was last given again.
         int32_t repressedAt = 0;
     };
@@ -240,6 +244,8 @@ private:
     // Between the hub's entry and the next level: its windows are the hub's.
     bool _inHub = false;
     std::optional<HubAction> _action;
+    // The check of the last action, waiting for the hub to settle.
+    std::function<void()> _actionSettled;
     std::string _tutorialStep;
     int32_t _hubIdleSince = 0;
     // Actions that came to nothing, by name, and when: not tried again for a while.

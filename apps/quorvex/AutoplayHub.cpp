@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "Autoplay.h"
 #include "ChapterChoice.h"
@@ -239,6 +240,7 @@ bool Autoplay::ContinueAction() {
     HubAction& action = *_action;
     if (action.next >= action.buttons.size()) {
         if (action.done) action.done();
+        _actionSettled = std::move(action.settled);
         _action.reset();
         return false;
     }
@@ -262,6 +264,7 @@ bool Autoplay::ContinueAction() {
         _lastProgress = action.since;
         if (action.next == action.buttons.size()) {
             if (action.done) action.done();
+            _actionSettled = std::move(action.settled);
             _action.reset();
         }
         return true;
@@ -389,7 +392,7 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseCrate(const HubView& hub) {
     auto buy = Offer("buy a silver crate for gems", {"StoreButton", "SilverCrateKeyButton"});
     if (buy) {
         platform::Container* game = &hub.game;
-        buy->done = [this, game, gems] {
+        buy->settled = [this, game, gems] {
             const int64_t spent = gems - Amount(*game, ResourceType::Gems);
             if (spent <= 0) Print("hub: the silver crate took no gems");
         };
@@ -654,7 +657,7 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseEnergy(const HubView& hub) {
     auto buy = Offer("buy energy for " + Counted(data.FirstPanelFirstTierCost, "gem", "gems"), std::move(buttons));
     if (buy) {
         platform::Container* game = &hub.game;
-        buy->done = [this, game, gems] {
+        buy->settled = [this, game, gems] {
             if (Amount(*game, ResourceType::Gems) >= gems) Print("hub: the energy was not sold");
         };
     }
@@ -747,6 +750,7 @@ void Autoplay::TickHub() {
     }
     // What comes next is chosen once the hub has taken in the last press.
     if (HubBusy()) return;
+    if (auto settled = std::exchange(_actionSettled, nullptr)) settled();
     SettleRoad();
     if (auto action = ChooseAction()) {
         StartAction(std::move(*action), frame);

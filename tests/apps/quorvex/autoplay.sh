@@ -4,8 +4,9 @@
 # standard error but the measured lines. One seed plays the same day twice, another seed plays
 # another. With --whole-day first the day is played out and must have won three chapters and lost
 # one, won a trial, claimed quests, have taken the hub tutorial to its end and the gear popup's
-# energy button at the first start, and no side road may have come to nothing or be left untaken
-# (seed 7 gives the good review, seed 8 the bad one); without it each
+# energy button at the first start, no purchase it could pay for may have failed, and no side road
+# may have come to nothing or be left untaken
+# (seed 7 gives the good review, seed 10 the bad one); without it each
 # start is cut to 20000 frames (the dev build's sanitizers make a whole day long), which still
 # plays the tutorial level and the hub tutorial's first page.
 # Arguments: [--whole-day] and the runner's command (an emulator first when cross-built).
@@ -31,7 +32,7 @@ fail() {
 first=$!
 "${runner[@]}" "${cap[@]}" --seed 7 >"$out/again.out" 2>/dev/null &
 again=$!
-"${runner[@]}" "${cap[@]}" --seed 8 >"$out/other.out" 2>/dev/null &
+"${runner[@]}" "${cap[@]}" --seed 10 >"$out/other.out" 2>/dev/null &
 other=$!
 wait "$first" || fail "the runner failed with status $?"
 wait "$again" || fail "the second run failed"
@@ -64,6 +65,12 @@ if [ "$whole" = 1 ]; then
   if lost=$(grep -E '^hub: road: .* came to nothing' "$out/first.out"); then
     sed -n '1,5p' <<<"$lost" >&2
     fail "a hub road came to nothing"
+  fi
+  # What the hub sells is checked once the hub has settled after the purchase: one the player can
+  # pay for takes.
+  if bad=$(grep -E '^hub: (the silver crate took no gems|the energy was not sold|the .* did not take)$' "$out/first.out"); then
+    sed -n '1,5p' <<<"$bad" >&2
+    fail "a purchase the player could pay for did not take"
   fi
   grep -qE '^hub: road taken: the energy button of a gear popup, first on day 1 08:' "$out/first.out" ||
     fail "the gear popup's energy button was not taken at the first start"
