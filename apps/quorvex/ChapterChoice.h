@@ -8,7 +8,7 @@ namespace quorvex {
 // level that ends early gives next to nothing, while a won one brings experience, duplicates and
 // coins to grow on. The first chapter of a map is played on: the one before it is another map's.
 struct ChapterChoice {
-    static constexpr int32_t LossesBeforeAnEasierOne = 3;
+    static constexpr int32_t LossesBeforeAnEasierOne = 2;
 
     // The chapter to play (by index): the live one, or the one before it once the live one, never
     // won, has been lost that many times in a row.
