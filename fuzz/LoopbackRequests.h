@@ -111,6 +111,7 @@ inline bool Connect(int socketFd, const sockaddr_in& address, int boundSeconds) 
     do {
         ready = ::poll(&watched, 1, boundSeconds * 1000);
     } while (ready < 0 && errno == EINTR);
+    if (ready == 0) errno = ETIMEDOUT;
     if (ready <= 0) return false;
     int error = 0;
     socklen_t length = sizeof(error);
