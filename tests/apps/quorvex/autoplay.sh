@@ -5,10 +5,9 @@
 # another. With --whole-day first the day is played out and must have won three chapters and lost
 # one, won a trial, claimed quests, have taken the hub tutorial to its end and the gear popup's
 # energy button at the first start, no purchase it could pay for may have failed, and no side road
-# may have come to nothing or be left untaken
-# (seed 7 gives the good review, seed 10 the bad one); without it each
-# start is cut to 20000 frames (the dev build's sanitizers make a whole day long), which still
-# plays the tutorial level and the hub tutorial's first page.
+# may have come to nothing or be left untaken (seed 7 gives the good review, seed 10 the bad one);
+# without it each start is cut to 20000 frames (the dev build's sanitizers make a whole day long),
+# which still plays the tutorial level and the hub tutorial's first page.
 # Arguments: [--whole-day] and the runner's command (an emulator first when cross-built).
 set -euo pipefail
 whole=0
@@ -66,8 +65,8 @@ if [ "$whole" = 1 ]; then
     sed -n '1,5p' <<<"$lost" >&2
     fail "a hub road came to nothing"
   fi
-  # What the hub sells is checked once the hub has settled after the purchase: one the player can
-  # pay for takes.
+  # A purchase the player can pay for takes: a crate or energy for gems (checked once the hub has
+  # settled), a merge, a level-up.
   if bad=$(grep -E '^hub: (the silver crate took no gems|the energy was not sold|the .* did not take)$' "$out/first.out"); then
     sed -n '1,5p' <<<"$bad" >&2
     fail "a purchase the player could pay for did not take"
