@@ -197,6 +197,35 @@ function(quorvex_test_includes target)
   add_dependencies(test_includes ${target}_includes)
 endfunction()
 
+# header_includes: each header of a layer parsed alone on the layer's include folders, so a header
+# that leans on what its includers happened to include first fails here. Only a header whose text
+# or includes changed is parsed again.
+function(quorvex_header_includes layer folder)
+  if(NOT TARGET header_includes)
+    add_custom_target(header_includes)
+  endif()
+  set(includes "$<FILTER:$<TARGET_PROPERTY:${layer},INCLUDE_DIRECTORIES>,EXCLUDE,^/usr(/local)?/include(/[^/]*-linux-gnu)?/?$>")
+  set(defines "$<TARGET_PROPERTY:${layer},COMPILE_DEFINITIONS>")
+  set(options "$<TARGET_PROPERTY:${layer},COMPILE_OPTIONS>")
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+  set(stamps)
+  foreach(header ${headers})
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${header})
+    set(stamp ${CMAKE_BINARY_DIR}/header_includes/${relative}.ok)
+    # Included into an empty unit rather than parsed as the main file, where #pragma once warns.
+    add_custom_command(OUTPUT ${stamp}
+      COMMAND ${CMAKE_CXX_COMPILER} ${CMAKE_CXX20_STANDARD_COMPILE_OPTION} -fsyntax-only -Werror ${options}
+              "$<$<BOOL:${defines}>:-D$<JOIN:${defines},;-D>>" "$<$<BOOL:${includes}>:-I$<JOIN:${includes},;-I>>"
+              -MD -MF ${stamp}.d -MT ${stamp} -x c++ -include ${header} /dev/null
+      COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+      DEPENDS ${header} DEPFILE ${stamp}.d COMMAND_EXPAND_LISTS VERBATIM
+      COMMENT "Parsing ${relative} on its own includes")
+    list(APPEND stamps ${stamp})
+  endforeach()
+  add_custom_target(${layer}_header_includes DEPENDS ${stamps})
+  add_dependencies(header_includes ${layer}_header_includes)
+endfunction()
+
 # A test program runs as a few GoogleTest shards rather than one process per test: each process
 # loads the sanitized libraries for about two seconds (far longer under qemu), which for
 # two thousand tests outweighed the tests themselves. A shard holds about forty tests, dealt out

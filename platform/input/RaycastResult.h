@@ -4,6 +4,7 @@
 
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
 
 namespace platform {

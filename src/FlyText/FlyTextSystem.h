@@ -6,6 +6,7 @@
 
 #include "FlyText/FlyTextConfiguration.h"
 #include "FlyText/FlyTextController.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "GameParticles/IParticleController.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/tasks/CancellationToken.h"
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/Subscription.h"
 #include "platform/messaging/IPublisher.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectRef.h"
 
 #include "App/Lifetime/ILifetimeService.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/ObjectRef.h"
+#include "platform/render/animation/PlayableDirector.h"
 
 namespace platform {
 class PlayableDirector;

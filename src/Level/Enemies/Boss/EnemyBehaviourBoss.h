@@ -11,6 +11,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/animation/TimelineAsset.h"
+#include "platform/scene/Transform.h"
 
 #include "Data/Enemies/BossBorderData.h"
 #include "Data/Enemies/BossData.h"

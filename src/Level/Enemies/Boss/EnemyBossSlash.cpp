@@ -6,6 +6,8 @@
 
 namespace quorvex {
 
+EnemyBehaviourBase* EnemyBossSlash::GetEnemyBehaviorBase() const { return _enemyBehaviourBase.Get(); }
+
 void EnemyBossSlash::DescribeFields(platform::Fields<EnemyBossSlash>& fields) {
     fields.Add("_enemyBehaviourBase", &EnemyBossSlash::_enemyBehaviourBase);
 }

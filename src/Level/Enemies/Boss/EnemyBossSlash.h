@@ -17,7 +17,7 @@ class EnemyBossSlash : public platform::Component {
 public:
     platform::ObjectRef<EnemyBehaviourBase> _enemyBehaviourBase;
 
-    EnemyBehaviourBase* GetEnemyBehaviorBase() const { return _enemyBehaviourBase.Get(); }
+    EnemyBehaviourBase* GetEnemyBehaviorBase() const;
 
     static void DescribeFields(platform::Fields<EnemyBossSlash>& fields);
 };
