@@ -15,6 +15,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/render/animation/AnimationCurveCodec.h"
 #include "platform/scene/Fields.h"
@@ -353,7 +354,7 @@ platform::Task<> EnemyBehaviourBase::PlayAnimation(platform::ObjectRef<platform:
     director->Play();
     // The enemy may be freed while its timeline plays (the level torn down around it).
     const platform::ObjectRef<EnemyBehaviourBase> self(this);
-    while (self.Get() && platform::PlayableDirector::IsPlaying(_playableDirector)) co_await platform::NextFrame(token);
+    while (self.Get() && platform::IsAdvancing(_playableDirector)) co_await platform::NextFrame(token);
 }
 
 void EnemyBehaviourBase::CancelAnimation() {

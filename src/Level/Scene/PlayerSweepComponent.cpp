@@ -2,6 +2,7 @@
 
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/Waits.h"
 
@@ -43,7 +44,7 @@ platform::Task<> PlayerSweepComponent::PlaySweepMelee(platform::CancellationToke
     player->SetSpeed(sweepSpeed);
     while (true) {
         auto* current = director.Get();
-        if (!current || !current->IsGraphValid() || !current->IsPlaying()) co_return;
+        if (!current || !current->IsGraphValid() || !platform::IsAdvancing(current)) co_return;
         co_await platform::NextFrame(cancellationToken);
     }
 }

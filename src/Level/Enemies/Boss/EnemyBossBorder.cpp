@@ -2,6 +2,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -43,7 +44,7 @@ platform::Task<> EnemyBossBorder::SetupEnemyBorder(ElementType elementType, bool
     const platform::CancellationToken ownToken = DestroyToken();
     try {
         // The own token first: a border destroyed during its intro must not be read again.
-        while (!ownToken.IsCancellationRequested() && platform::PlayableDirector::IsPlaying(_playableDirector))
+        while (!ownToken.IsCancellationRequested() && platform::IsAdvancing(_playableDirector))
             co_await platform::NextFrame(cancellationToken);
     } catch (const platform::OperationCanceledException&) {
     }
