@@ -33,4 +33,17 @@ detail::PredicateWait WaitWhilePlaying(ObjectRef<PlayableDirector> director, det
     return WaitWhilePlaying(std::move(director), Phase::Update, std::move(token));
 }
 
+Task<> WaitWhilePlayingEachFrame(ObjectRef<Component> player, std::function<bool()> playing, CancellationToken token) {
+    if (!playing()) co_return;
+    do co_await NextFrame(Phase::Update, token);
+    while (CanAdvance(player) && playing());
+}
+
+Task<> WaitWhilePlayingEachFrame(ObjectRef<PlayableDirector> director, CancellationToken token) {
+    ObjectRef<Component> player = director;
+    return WaitWhilePlayingEachFrame(
+        std::move(player), [director = std::move(director)] { return PlayableDirector::IsPlaying(director); },
+        std::move(token));
+}
+
 }  // namespace platform

@@ -6,6 +6,8 @@
 #include "platform/runtime/Phase.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
+#include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/Task.h"
 #include "platform/tasks/Waits.h"
 
 namespace platform {
@@ -35,5 +37,12 @@ detail::PredicateWait WaitWhilePlaying(ObjectRef<Component> player, std::functio
 // Waits while the director is advancing (IsAdvancing).
 detail::PredicateWait WaitWhilePlaying(ObjectRef<PlayableDirector> director, Phase phase, detail::WaitToken token = {});
 detail::PredicateWait WaitWhilePlaying(ObjectRef<PlayableDirector> director, detail::WaitToken token);
+
+// The same as a loop that tests at the call and then after each NextFrame (Update): `playing` at
+// the call, `playing` and CanAdvance after each frame. A player hidden or switched off at the call
+// may still be switched on before the next frame (a pooled object reset while inactive), so the
+// call does not end the wait for that. Without `playing`, the director's own IsPlaying.
+Task<> WaitWhilePlayingEachFrame(ObjectRef<Component> player, std::function<bool()> playing, CancellationToken token);
+Task<> WaitWhilePlayingEachFrame(ObjectRef<PlayableDirector> director, CancellationToken token);
 
 }  // namespace platform

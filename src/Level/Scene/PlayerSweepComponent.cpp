@@ -42,11 +42,7 @@ platform::Task<> PlayerSweepComponent::PlaySweepMelee(platform::CancellationToke
     player->Play(_meleeSweepAsset.Get());
     if (!player->IsGraphValid()) co_return;
     player->SetSpeed(sweepSpeed);
-    while (true) {
-        auto* current = director.Get();
-        if (!current || !current->IsGraphValid() || !platform::IsAdvancing(current)) co_return;
-        co_await platform::NextFrame(cancellationToken);
-    }
+    co_await platform::WaitWhilePlayingEachFrame(director, cancellationToken);
 }
 
 void PlayerSweepComponent::DescribeFields(platform::Fields<PlayerSweepComponent>& fields) {

@@ -30,7 +30,7 @@ platform::Task<> PigManSpike::PlayAttackAnimation(platform::CancellationToken to
     director->SetPlayableAsset(_attackAnimation.Get());
     director->extrapolationMode = platform::DirectorWrapMode::None;
     director->Play();
-    while (platform::IsAdvancing(_playableDirector)) co_await platform::NextFrame(token);
+    co_await platform::WaitWhilePlayingEachFrame(_playableDirector, token);
 }
 
 void PigManSpike::CancelAttackAnimation() {

@@ -158,7 +158,7 @@ platform::Task<> EnemyProjectile::Fly(RangedEnemyData data, std::function<void(b
         director->SetPlayableAsset(fire.Get());
         director->extrapolationMode = platform::DirectorWrapMode::None;
         director->Play();
-        while (platform::IsAdvancing(_playableDirector)) co_await platform::NextFrame(token);
+        co_await platform::WaitWhilePlayingEachFrame(_playableDirector, token);
     }
     if (isFireAnimationDone) isFireAnimationDone(false);
     UpdateDirectionToCurrentTarget();

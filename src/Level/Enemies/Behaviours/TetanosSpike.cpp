@@ -78,7 +78,7 @@ platform::Task<> TetanosSpike::DoTriggerOutAnimation(platform::CancellationToken
         director->extrapolationMode = platform::DirectorWrapMode::None;
         director->Play();
     }
-    while (platform::IsAdvancing(_playableDirector)) co_await platform::NextFrame(cancellationToken);
+    co_await platform::WaitWhilePlayingEachFrame(_playableDirector, cancellationToken);
     co_await DelayGameplaySeconds(RemoveDelaySeconds, cancellationToken);
     cancellationToken.ThrowIfCancellationRequested();
     if (!IsDestroyed()) platform::Object::Destroy(gameObject());

@@ -68,7 +68,7 @@ platform::Task<> PickupDropChestController::OpenChest(platform::CancellationToke
         director->extrapolationMode = platform::DirectorWrapMode::None;
         director->Play();
     }
-    while (platform::IsAdvancing(_playableDirector)) co_await platform::NextFrame(token);
+    co_await platform::WaitWhilePlayingEachFrame(_playableDirector, token);
     platform::Object::Destroy(gameObject());
 }
 
