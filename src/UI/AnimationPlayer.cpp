@@ -4,6 +4,7 @@
 
 #include "Constants/ForgetContexts.h"
 #include "Utils/TaskExtensions.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/Waits.h"
 
@@ -29,11 +30,8 @@ platform::Task<> AnimationPlayer::PlayAnimation(std::shared_ptr<AnimationPlayer>
         player->Play();
     }
     if (self->_playInterval == 0.0f) {
-        auto ended = platform::WaitWhile(
-            [director] {
-                const auto* player = director.Get();
-                return player && player->state() == platform::PlayState::Playing;
-            },
+        auto ended = platform::WaitWhilePlaying(
+            director, [director] { return director.Get()->state() == platform::PlayState::Playing; },
             platform::Phase::Update, token);
         co_await ended;
     } else {

@@ -6,6 +6,7 @@
 #include "platform/Exceptions.h"
 #include "platform/compat/Format.h"
 #include "platform/compat/Math.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/render/animation/AnimationCurveCodec.h"
 #include "platform/runtime/Runtime.h"
@@ -229,8 +230,7 @@ platform::Task<> GlomitesProgressBarWidget::DoLevelUpAnimation(platform::Cancell
     director->extrapolationMode = platform::DirectorWrapMode::Loop;
     director->Play();
     platform::ObjectRef<platform::PlayableDirector> player(director);
-    auto playing = platform::WaitWhile([player] { return platform::PlayableDirector::IsPlaying(player); },
-                                       cancellationToken);
+    auto playing = platform::WaitWhilePlaying(player, cancellationToken);
     co_await playing;
     if (auto* fill = _fillImage.Get()) fill->sprite = _progressBarSprite;
 }

@@ -1,5 +1,6 @@
 #include "UI/WindowAnimator.h"
 
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/Waits.h"
 
@@ -24,8 +25,7 @@ platform::Task<> WindowAnimator::PlayTimeline(platform::TimelineAsset* timeline,
     director->Play(timeline);
     platform::ObjectRef<platform::PlayableDirector> player = director.get();
     // Named: g++ 12 destroys owning lambda captures twice when the wait is built inside co_await.
-    auto whilePlaying = platform::WaitWhile([player] { return platform::PlayableDirector::IsPlaying(player); },
-                                            platform::Phase::Update, cancellationToken);
+    auto whilePlaying = platform::WaitWhilePlaying(player, platform::Phase::Update, cancellationToken);
     co_await whilePlaying;
 }
 

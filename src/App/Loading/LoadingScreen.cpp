@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/compat/Text.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Waits.h"
@@ -68,12 +69,9 @@ platform::Task<> LoadingScreen::PlayFade(platform::ObjectRef<platform::Animation
         animation->Play();
         if (auto* playing = clip.Get()) name = playing->name;
     }
-    auto whilePlaying = platform::WaitWhile(
-        [player, name] {
-            auto* animation = player.Get();
-            return animation && !name.empty() && animation->IsPlaying(name);
-        },
-        platform::Phase::Update, cancellationToken);
+    auto whilePlaying = platform::WaitWhilePlaying(
+        player, [player, name] { return !name.empty() && player.Get()->IsPlaying(name); }, platform::Phase::Update,
+        cancellationToken);
     co_await whilePlaying;
 }
 

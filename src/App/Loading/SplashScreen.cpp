@@ -1,5 +1,6 @@
 #include "App/Loading/SplashScreen.h"
 
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Waits.h"
@@ -15,12 +16,8 @@ platform::Task<> SplashScreen::FadeOutAndDestroy(platform::CancellationToken can
 platform::Task<> SplashScreen::FadeOut(std::shared_ptr<SplashScreen> self, platform::CancellationToken cancellationToken) {
     platform::ObjectRef<platform::Animation> animation = self->_fadeOutAnimation;
     if (auto player = animation.Lock(); player && !player->isPlaying()) player->Play();
-    auto whilePlaying = platform::WaitWhile(
-        [animation] {
-            auto player = animation.Get();
-            return player && player->isPlaying();
-        },
-        platform::Phase::Update, cancellationToken);
+    auto whilePlaying = platform::WaitWhilePlaying(
+        animation, [animation] { return animation.Get()->isPlaying(); }, platform::Phase::Update, cancellationToken);
     co_await whilePlaying;
     if (!self->IsDestroyed()) platform::Object::Destroy(self->gameObject());
 }

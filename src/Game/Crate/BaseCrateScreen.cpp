@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Rewards/GenericReward/ResourcePresentationAnimationCodec.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/Waits.h"
 #include "Constants/AudioNames.h"
@@ -49,7 +50,7 @@ platform::Task<> BaseCrateScreen::Play(platform::TimelineAsset* timeline, platfo
         player->Play();
     }
     // Built outside the await: a temporary lambda inside a co_await expression is not safe with every compiler.
-    auto playing = platform::WaitWhile([director] { return platform::PlayableDirector::IsPlaying(director); }, cancellationToken);
+    auto playing = platform::WaitWhilePlaying(director, cancellationToken);
     co_await std::move(playing);
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Utils/GearItemHelper.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Transform.h"
 #include "platform/tasks/Waits.h"
@@ -35,12 +36,7 @@ platform::Task<> GearInfoScreen::PlayGearUpgradeAnimation(platform::Cancellation
     auto self = KeepAlive<GearInfoScreen>();
     platform::ObjectRef<platform::PlayableDirector> director = _timelineDirector;
     if (auto* player = director.Get()) player->Play(_upgradeGearTimeline.Get());
-    co_await platform::WaitWhile(
-        [director] {
-            auto* player = director.Get();
-            return player && player->IsPlaying();
-        },
-        std::move(token));
+    co_await platform::WaitWhilePlaying(director, std::move(token));
 }
 
 void GearInfoScreen::SetTitle(const std::string& text) { SetTextIfPresent(_headerTitle, text); }

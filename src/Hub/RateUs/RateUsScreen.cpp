@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
@@ -48,7 +49,7 @@ platform::Task<> RateUsScreen::PlayTimeline(platform::TimelineAsset* timeline, p
         player->SetPlayableAsset(timeline);
         player->Play();
     }
-    auto playing = platform::WaitWhile([director] { return platform::PlayableDirector::IsPlaying(director); }, std::move(token));
+    auto playing = platform::WaitWhilePlaying(director, std::move(token));
     co_await std::move(playing);
 }
 

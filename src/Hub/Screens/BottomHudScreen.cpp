@@ -6,6 +6,7 @@
 #include "Constants/ForgetContexts.h"
 #include "Utils/TaskExtensions.h"
 #include "platform/Exceptions.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/WhenAll.h"
 #include "platform/tasks/Waits.h"
@@ -162,8 +163,7 @@ platform::Task<> BottomHudScreen::PlayAnimation(platform::ObjectRef<platform::Pl
         director->SetPlayableAsset(timelineAsset.Get());
         director->Play();
     }
-    auto playing = platform::WaitWhile(
-        [playableDirector] { return platform::PlayableDirector::IsPlaying(playableDirector); }, cancellationToken);
+    auto playing = platform::WaitWhilePlaying(playableDirector, cancellationToken);
     co_await playing;
 }
 

@@ -8,6 +8,7 @@
 #include "UI/ScreenReferences.h"
 #include "platform/Exceptions.h"
 #include "platform/render/animation/AnimationCurveCodec.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/Waits.h"
@@ -203,7 +204,7 @@ platform::Task<> CharacterScreen::PlayAnimation(platform::TimelineAsset* timelin
         co_return;
     }
     player->Play();
-    auto playing = platform::WaitWhile([director] { return platform::PlayableDirector::IsPlaying(director); }, std::move(token));
+    auto playing = platform::WaitWhilePlaying(director, std::move(token));
     co_await std::move(playing);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
@@ -52,7 +53,7 @@ platform::Task<> MetaFeatureUnlockScreen::ShowScreen(SelectedBottomHudComponent 
         player->SetPlayableAsset(_showScreenAnimation.Get());
         player->Play();
     }
-    auto playing = platform::WaitWhile([director] { return platform::PlayableDirector::IsPlaying(director); }, cancellationToken);
+    auto playing = platform::WaitWhilePlaying(director, cancellationToken);
     co_await platform::SuppressCancellationThrow(std::move(playing));
 
     auto* player = director.Get();

@@ -14,6 +14,7 @@
 #include "platform/compat/Format.h"
 #include "platform/compat/TimeSpan.h"
 #include "platform/render/animation/AnimationCurveCodec.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/Waits.h"
@@ -357,7 +358,7 @@ platform::Task<> MetagameResourceHudScreen::PlayRefillTimeline(platform::ObjectR
         player->SetPlayableAsset(timeline.Get());
         player->Play();
     }
-    auto playing = platform::WaitWhile([director] { return platform::PlayableDirector::IsPlaying(director); }, cancellationToken);
+    auto playing = platform::WaitWhilePlaying(director, cancellationToken);
     co_await playing;
 }
 
@@ -379,7 +380,7 @@ platform::Task<> MetagameResourceHudScreen::PlayScoreDisplayAnimation(platform::
     if (director.IsNull() || _scoreDisplayTimeline.IsNull()) co_return;
     director->SetPlayableAsset(_scoreDisplayTimeline.Get());
     director->Play();
-    auto playing = platform::WaitWhile([director] { return platform::PlayableDirector::IsPlaying(director); }, cancellationToken);
+    auto playing = platform::WaitWhilePlaying(director, cancellationToken);
     co_await playing;
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Waits.h"
@@ -74,7 +75,7 @@ platform::Task<> TrialsScreen::PlayAnimation(platform::ObjectRef<platform::Timel
     player->extrapolationMode = extrapolationMode;
     player->Play(timeline.Get());
     // Built before it is awaited: g++ 12 mishandles temporaries that live across a co_await.
-    auto playing = platform::WaitWhile([director] { return platform::PlayableDirector::IsPlaying(director); }, token);
+    auto playing = platform::WaitWhilePlaying(director, token);
     co_await playing;
 }
 

@@ -6,6 +6,7 @@
 #include "Constants/ForgetContexts.h"
 #include "Utils/TaskExtensions.h"
 #include "platform/Exceptions.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/Waits.h"
 
@@ -47,7 +48,7 @@ platform::Task<> VanScreen::PlayCurtainAsync(platform::ObjectRef<platform::Timel
     director->Stop();
     director->SetPlayableAsset(timeline.Get());
     director->Play();
-    auto playing = platform::WaitWhile([director] { return platform::PlayableDirector::IsPlaying(director); }, cancellationToken);
+    auto playing = platform::WaitWhilePlaying(director, cancellationToken);
     co_await playing;
 }
 
@@ -75,7 +76,7 @@ platform::Task<> VanScreen::PlayScreenTransitionAnimation(MetaMainScreenTransiti
     const platform::ObjectRef<platform::PlayableDirector> director = _playableDirector;
     director->SetPlayableAsset(TransitionTimeline(transitionType).Get());
     director->Play();
-    auto playing = platform::WaitWhile([director] { return platform::PlayableDirector::IsPlaying(director); }, cancellationToken);
+    auto playing = platform::WaitWhilePlaying(director, cancellationToken);
     co_await playing;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/render/animation/AnimationCurveCodec.h"
 #include "platform/scene/Fields.h"
@@ -351,9 +352,9 @@ platform::Task<> EnemyBehaviourBase::PlayAnimation(platform::ObjectRef<platform:
     director->SetPlayableAsset(asset.Get());
     director->extrapolationMode = wrapMode;
     director->Play();
-    // The enemy may be freed while its timeline plays (the level torn down around it).
-    const platform::ObjectRef<EnemyBehaviourBase> self(this);
-    while (self.Get() && platform::PlayableDirector::IsPlaying(_playableDirector)) co_await platform::NextFrame(token);
+    // The enemy may be freed while its timeline plays (the level torn down around it): the wait
+    // holds its own handle of the director and reads nothing of the enemy.
+    co_await platform::WaitWhilePlayingEachFrame(_playableDirector, token);
 }
 
 void EnemyBehaviourBase::CancelAnimation() {

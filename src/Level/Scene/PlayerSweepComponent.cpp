@@ -2,6 +2,7 @@
 
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/Waits.h"
 
@@ -41,11 +42,7 @@ platform::Task<> PlayerSweepComponent::PlaySweepMelee(platform::CancellationToke
     player->Play(_meleeSweepAsset.Get());
     if (!player->IsGraphValid()) co_return;
     player->SetSpeed(sweepSpeed);
-    while (true) {
-        auto* current = director.Get();
-        if (!current || !current->IsGraphValid() || !current->IsPlaying()) co_return;
-        co_await platform::NextFrame(cancellationToken);
-    }
+    co_await platform::WaitWhilePlayingEachFrame(director, cancellationToken);
 }
 
 void PlayerSweepComponent::DescribeFields(platform::Fields<PlayerSweepComponent>& fields) {

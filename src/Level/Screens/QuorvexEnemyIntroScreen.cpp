@@ -1,6 +1,7 @@
 #include "Level/Screens/QuorvexEnemyIntroScreen.h"
 
 #include "Constants/AudioNames.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/Waits.h"
 
@@ -50,8 +51,7 @@ void QuorvexEnemyIntroScreen::HideAllElementTypes() {
 
 platform::Task<> QuorvexEnemyIntroScreen::WhilePlaying(platform::CancellationToken cancellationToken) {
     const platform::ObjectRef<platform::PlayableDirector> director = _playableDirector;
-    auto playing = platform::WaitWhile([director] { return platform::PlayableDirector::IsPlaying(director); },
-                                       cancellationToken);
+    auto playing = platform::WaitWhilePlaying(director, cancellationToken);
     co_await playing;
 }
 

@@ -1,5 +1,6 @@
 #include "Level/Screens/QuorvexHeartbeatWarningScreen.h"
 
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
@@ -23,10 +24,11 @@ platform::Task<> QuorvexHeartbeatWarningScreen::HideScreen(platform::Cancellatio
         director->Play();
         // A player without wrap stops (and rewinds) on reaching the end, so a stopped player also
         // counts as done.
-        auto reachedEnd = platform::WaitUntil(
+        auto reachedEnd = platform::WaitWhilePlaying(
+            _playableDirector,
             [this, duration] {
                 auto* player = _playableDirector.Get();
-                return !player || player->time() >= duration || player->state() != platform::PlayState::Playing;
+                return player->time() < duration && player->state() == platform::PlayState::Playing;
             },
             platform::Phase::Update, cancellationToken);
         co_await platform::SuppressCancellationThrow(std::move(reachedEnd));

@@ -1,5 +1,6 @@
 #include "Level/Screens/RaidsLockedPowerupChoiceScreen.h"
 
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/Waits.h"
 
@@ -12,7 +13,7 @@ platform::Task<> RaidsLockedPowerupChoiceScreen::DoShowAnimation(platform::Cance
 platform::Task<> RaidsLockedPowerupChoiceScreen::WaitForDirector(platform::CancellationToken token) {
     if (_playableDirector.IsNull()) co_return;
     const platform::ObjectRef<platform::PlayableDirector> director = _playableDirector;
-    auto stopped = platform::WaitUntil([director] { return !platform::PlayableDirector::IsPlaying(director); }, token);
+    auto stopped = platform::WaitWhilePlaying(director, token);
     co_await stopped;
 }
 

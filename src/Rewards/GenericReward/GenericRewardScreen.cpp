@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/Waits.h"
 
@@ -44,9 +45,7 @@ platform::Task<> GenericRewardScreen::PlayAndWait(platform::ObjectRef<platform::
         player->SetPlayableAsset(timeline.Get());
         player->Play();
     }
-    return platform::WaitWhile([director] { return platform::PlayableDirector::IsPlaying(director); },
-                               platform::Phase::Update, std::move(cancellationToken))
-        .ToTask();
+    return platform::WaitWhilePlaying(director, platform::Phase::Update, std::move(cancellationToken)).ToTask();
 }
 
 platform::Task<> GenericRewardScreen::ShowAnimated(std::string titleText, platform::CancellationToken cancellationToken) {

@@ -4,6 +4,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/compat/Format.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
@@ -23,9 +24,7 @@ platform::Task<> SequenceDelay(float seconds, platform::CancellationToken token)
 // Made apart from the await: a capturing lambda inside the awaited expression is destroyed twice by
 // the compiler in use.
 platform::Task<> WhilePlaying(platform::ObjectRef<platform::PlayableDirector> director, platform::CancellationToken token) {
-    return platform::WaitWhile([director] { return platform::PlayableDirector::IsPlaying(director); }, platform::Phase::Update,
-                               std::move(token))
-        .ToTask();
+    return platform::WaitWhilePlaying(director, platform::Phase::Update, std::move(token)).ToTask();
 }
 
 platform::IndexOutOfRangeException NoPresentationFor(ResourceAnimationType type) {

@@ -1,5 +1,6 @@
 #include "SellX/BadgeSystem/BadgePlacementView.h"
 
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
@@ -98,8 +99,7 @@ platform::Task<bool> BadgePlacementView::WaitWhilePlaying(platform::Cancellation
     _switchVisibilityCancellation = switchCts;
     auto linked = platform::CancellationTokenSource::CreateLinkedTokenSource({switchCts.Token(), token});
     platform::ObjectRef<platform::PlayableDirector> player = _playableDirector;
-    auto whilePlaying = platform::WaitWhile([player] { return platform::PlayableDirector::IsPlaying(player); }, platform::Phase::Update,
-                                            linked.Token());
+    auto whilePlaying = platform::WaitWhilePlaying(player, platform::Phase::Update, linked.Token());
     const bool cancelled = co_await platform::SuppressCancellationThrow(std::move(whilePlaying));
     co_return !cancelled && !linked.IsCancellationRequested();
 }

@@ -1,9 +1,9 @@
 #include "UI/Evolve/EvolveWidgets.h"
 
 #include "Constants/MagicNumbers.h"
-#include "Utils/Scene/TimelineDirectorExtension.h"
 #include "platform/Exceptions.h"
 #include "platform/compat/Format.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/Waits.h"
 
@@ -15,8 +15,7 @@ constexpr float RedPipShift = 26.0f;
 
 platform::Task<> WhilePlaying(platform::ObjectRef<platform::PlayableDirector> director,
                               platform::CancellationToken cancellationToken) {
-    auto wait = platform::WaitWhile([director] { return TimelineDirectorExtension::IsPlaying(director); },
-                                    cancellationToken);
+    auto wait = platform::WaitWhilePlaying(director, cancellationToken);
     co_await wait;
 }
 

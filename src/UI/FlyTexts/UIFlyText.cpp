@@ -1,5 +1,6 @@
 #include "UI/FlyTexts/UIFlyText.h"
 
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
@@ -48,12 +49,8 @@ platform::Task<> UIFlyText::Run(platform::CancellationToken cancellationToken, b
         if (auto* clip = animation.Get()) clip->Play();
         auto linked = platform::CancellationTokenSource::CreateLinkedTokenSource({cancellationToken, destroyed});
         auto token = linked.Token();
-        auto wait = platform::SuppressCancellationThrow(platform::WaitWhile(
-            [animation] {
-                auto* clip = animation.Get();
-                return clip && clip->isPlaying();
-            },
-            token));
+        auto wait = platform::SuppressCancellationThrow(
+            platform::WaitWhilePlaying(animation, [animation] { return animation.Get()->isPlaying(); }, token));
         co_await wait;
     } catch (...) {
         if (raised) runtime.SetTimeScale(readScale);
@@ -92,12 +89,13 @@ platform::Task<> UIFlyTextAnimator::Play(platform::CancellationToken cancellatio
     }
     auto linked = platform::CancellationTokenSource::CreateLinkedTokenSource({cancellationToken, destroyed});
     auto token = linked.Token();
-    auto wait = platform::SuppressCancellationThrow(platform::WaitUntil(
+    auto wait = platform::SuppressCancellationThrow(platform::WaitWhilePlaying(
+        animator,
         [animator] {
             auto* machine = animator.Get();
-            if (!machine || machine->layerCount() == 0) return true;
+            if (machine->layerCount() == 0) return false;
             const auto state = machine->CurrentState(0);
-            return state.normalizedTime >= 1.0f && !state.loop;
+            return state.normalizedTime < 1.0f || state.loop;
         },
         token));
     co_await wait;

@@ -2,6 +2,7 @@
 
 #include "UI/Layout/UIScaleProxy.h"
 #include "Utils/Scene/UiRectExtension.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Waits.h"
@@ -83,9 +84,7 @@ platform::Task<> GamePointerHintTooltipView::PlayTimeline(platform::TimelineAsse
     player->SetPlayableAsset(timelineAsset);
     player->Play();
     platform::ObjectRef<platform::PlayableDirector> playerRef = player;
-    return platform::WaitWhile([playerRef] { return platform::PlayableDirector::IsPlaying(playerRef); },
-                               std::move(cancellationToken))
-        .ToTask();
+    return platform::WaitWhilePlaying(playerRef, std::move(cancellationToken)).ToTask();
 }
 
 platform::Task<> GamePointerHintTooltipView::Hide(platform::TimelineAsset* disappearTimeline,

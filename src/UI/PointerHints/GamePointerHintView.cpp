@@ -9,6 +9,7 @@
 #include "Utils/Scene/AnimatorExtension.h"
 #include "Utils/Scene/UiRectExtension.h"
 #include "platform/math/Quaternion.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
@@ -94,7 +95,8 @@ platform::Task<> GamePointerHintView::Show(platform::CancellationToken cancellat
     gameObject()->SetActive(true);
     if (platform::Animator* animator = _animator.Get()) animator->SetTrigger(AnimationNames::POINTER_HINT_SHOW);
     platform::ObjectRef<GamePointerHintView> self = this;
-    auto wait = platform::WaitWhile(
+    auto wait = platform::WaitWhilePlaying(
+        _animator,
         [self] {
             const GamePointerHintView* view = self.Get();
             return view && view->IsPlayingEnter();
@@ -120,8 +122,8 @@ platform::Task<> GamePointerHintView::HideAsync(std::shared_ptr<GamePointerHintV
     auto linked = platform::CancellationTokenSource::CreateLinkedTokenSource({token, hideCts.Token()});
     const platform::CancellationToken linkedToken = linked.Token();
     GamePointerHintView* view = self.get();
-    auto wait = platform::WaitWhile([view] { return !view->IsDestroyed() && view->IsPlayingExit(); },
-                                    kAnimatorPhase, linkedToken);
+    auto wait = platform::WaitWhilePlaying(
+        view->_animator, [view] { return !view->IsDestroyed() && view->IsPlayingExit(); }, kAnimatorPhase, linkedToken);
     co_await platform::SuppressCancellationThrow(std::move(wait));
     if (hideCts.IsCancellationRequested() || view->IsDestroyed()) co_return;
     view->gameObject()->SetActive(false);

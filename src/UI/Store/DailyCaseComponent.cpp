@@ -3,6 +3,7 @@
 #include "Utils/TaskExtensions.h"
 #include "platform/Exceptions.h"
 #include "platform/compat/Format.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
@@ -146,12 +147,7 @@ platform::Task<> DailyCaseComponent::PlayAnimation(platform::TimelineAsset* time
     auto self = KeepAlive<DailyCaseComponent>();
     platform::ObjectRef<platform::PlayableDirector> director = _director;
     if (auto* player = director.Get()) player->Play(timeline);
-    auto wait = platform::WaitWhile(
-        [director] {
-            auto* player = director.Get();
-            return player && player->IsPlaying();
-        },
-        cancellationToken);
+    auto wait = platform::WaitWhilePlaying(director, cancellationToken);
     co_await wait;
 }
 

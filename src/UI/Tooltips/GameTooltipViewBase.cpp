@@ -8,6 +8,7 @@
 #include "Utils/Scene/AnimatorExtension.h"
 #include "Utils/Scene/UiRectExtension.h"
 #include "platform/math/Quaternion.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
@@ -102,7 +103,8 @@ platform::Task<> GameTooltipViewBase::WaitWhilePlaying(std::shared_ptr<GameToolt
     auto linked = platform::CancellationTokenSource::CreateLinkedTokenSource({token, self->_viewCts->Token()});
     platform::CancellationToken linkedToken = linked.Token();
     GameTooltipViewBase* view = self.get();
-    auto wait = platform::WaitWhile(
+    auto wait = platform::WaitWhilePlaying(
+        view->_animator,
         [view, exit] { return !view->IsDestroyed() && (exit ? view->IsPlayingExit() : view->IsPlayingEnter()); },
         kAnimatorPhase, linkedToken);
     co_await platform::SuppressCancellationThrow(std::move(wait));

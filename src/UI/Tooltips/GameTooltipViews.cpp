@@ -5,6 +5,7 @@
 #include "Data/Tooltips/TooltipTextAndResourcesRequestData.h"
 #include "Data/Tooltips/TooltipTextOnlyRequestData.h"
 #include "platform/Exceptions.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/Waits.h"
 
@@ -63,9 +64,7 @@ platform::Task<> GameTooltipViewTextOnlyWithAnimation::PlayAnimation(platform::C
     if (!player) return platform::Task<>::Completed();
     player->Play(_animation.Get());
     platform::ObjectRef<platform::PlayableDirector> playerRef = player;
-    return platform::WaitWhile([playerRef] { return platform::PlayableDirector::IsPlaying(playerRef); },
-                               std::move(cancellationToken))
-        .ToTask();
+    return platform::WaitWhilePlaying(playerRef, std::move(cancellationToken)).ToTask();
 }
 
 void GameTooltipViewTextAndResources::ResolveRequestData(const std::shared_ptr<ITooltipRequestData>& requestData) {

@@ -1,7 +1,7 @@
 #include "UI/Transitions/TransitionScreens.h"
 
-#include "Utils/Scene/TimelineDirectorExtension.h"
 #include "Utils/TaskExtensions.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
@@ -32,9 +32,7 @@ platform::Task<> TransitionScreenBase::PlayTimeline(platform::TimelineAsset* tim
         player->Play();
     }
     platform::ObjectRef<platform::PlayableDirector> playerRef = player;
-    return platform::WaitUntil([playerRef] { return !TimelineDirectorExtension::IsPlaying(playerRef); },
-                               std::move(cancellationToken))
-        .ToTask();
+    return platform::WaitWhilePlaying(playerRef, std::move(cancellationToken)).ToTask();
 }
 
 platform::Task<> BlackTransitionScreen::ShowAnimated(platform::CancellationToken cancellationToken) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Utils/TaskExtensions.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/Waits.h"
 #include "Constants/AudioNames.h"
@@ -18,7 +19,7 @@ platform::Task<> RunTimeline(platform::ObjectRef<platform::PlayableDirector> dir
         player->SetPlayableAsset(timeline);
         player->Play();
     }
-    auto playing = platform::WaitWhile([director] { return platform::PlayableDirector::IsPlaying(director); }, token);
+    auto playing = platform::WaitWhilePlaying(director, token);
     co_await std::move(playing);
 }
 

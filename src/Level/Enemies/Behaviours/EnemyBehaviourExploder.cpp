@@ -1,6 +1,7 @@
 #include "Level/Enemies/Behaviours/EnemyBehaviourExploder.h"
 
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -60,7 +61,7 @@ void EnemyBehaviourExploder::DoEnemyCombat(platform::PlayableDirector* director,
 }
 
 platform::Task<> EnemyBehaviourExploder::WaitForExplosionAndDespawn(platform::CancellationToken token) {
-    while (IfAnimationIsPlaying()) co_await platform::NextFrame(token);
+    co_await platform::WaitWhilePlayingEachFrame(_playableDirector, [this] { return IfAnimationIsPlaying(); }, token);
     RestoreBody();
     if (_calculatedEnemyHealth <= 0.0f) co_return;
     _calculatedEnemyHealth = 0.0f;
@@ -74,7 +75,7 @@ platform::Task<> EnemyBehaviourExploder::DoEnemyDyingAnimation(platform::Cancell
     director->SetPlayableAsset(_explosionTimelineAsset.At(_elementType).Get());
     director->extrapolationMode = platform::DirectorWrapMode::None;
     director->Play();
-    while (platform::PlayableDirector::IsPlaying(_playableDirector)) co_await platform::NextFrame(token);
+    co_await platform::WaitWhilePlayingEachFrame(_playableDirector, token);
     if (auto* visuals = _baseTransform.Get()) visuals->gameObject()->SetActive(false);
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/compat/FloatMath.h"
 #include "platform/math/Quaternion.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -29,7 +30,7 @@ platform::Task<> PigManSpike::PlayAttackAnimation(platform::CancellationToken to
     director->SetPlayableAsset(_attackAnimation.Get());
     director->extrapolationMode = platform::DirectorWrapMode::None;
     director->Play();
-    while (platform::PlayableDirector::IsPlaying(_playableDirector)) co_await platform::NextFrame(token);
+    co_await platform::WaitWhilePlayingEachFrame(_playableDirector, token);
 }
 
 void PigManSpike::CancelAttackAnimation() {

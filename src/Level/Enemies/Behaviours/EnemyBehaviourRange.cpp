@@ -6,6 +6,7 @@
 
 #include "platform/compat/FloatMath.h"
 #include "platform/math/Quaternion.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
@@ -157,7 +158,7 @@ platform::Task<> EnemyProjectile::Fly(RangedEnemyData data, std::function<void(b
         director->SetPlayableAsset(fire.Get());
         director->extrapolationMode = platform::DirectorWrapMode::None;
         director->Play();
-        while (platform::PlayableDirector::IsPlaying(_playableDirector)) co_await platform::NextFrame(token);
+        co_await platform::WaitWhilePlayingEachFrame(_playableDirector, token);
     }
     if (isFireAnimationDone) isFireAnimationDone(false);
     UpdateDirectionToCurrentTarget();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/render/animation/AnimationCurve.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
@@ -77,7 +78,7 @@ platform::Task<> TetanosSpike::DoTriggerOutAnimation(platform::CancellationToken
         director->extrapolationMode = platform::DirectorWrapMode::None;
         director->Play();
     }
-    while (platform::PlayableDirector::IsPlaying(_playableDirector)) co_await platform::NextFrame(cancellationToken);
+    co_await platform::WaitWhilePlayingEachFrame(_playableDirector, cancellationToken);
     co_await DelayGameplaySeconds(RemoveDelaySeconds, cancellationToken);
     cancellationToken.ThrowIfCancellationRequested();
     if (!IsDestroyed()) platform::Object::Destroy(gameObject());

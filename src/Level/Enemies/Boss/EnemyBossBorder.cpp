@@ -2,6 +2,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -42,9 +43,10 @@ platform::Task<> EnemyBossBorder::SetupEnemyBorder(ElementType elementType, bool
     }
     const platform::CancellationToken ownToken = DestroyToken();
     try {
-        // The own token first: a border destroyed during its intro must not be read again.
-        while (!ownToken.IsCancellationRequested() && platform::PlayableDirector::IsPlaying(_playableDirector))
-            co_await platform::NextFrame(cancellationToken);
+        // The own token first: a border destroyed during its intro must not be read again (the
+        // wait holds its own handle of the director).
+        if (!ownToken.IsCancellationRequested())
+            co_await platform::WaitWhilePlayingEachFrame(_playableDirector, cancellationToken);
     } catch (const platform::OperationCanceledException&) {
     }
     // Destroyed while the intro played: nothing of the border is left to touch.

@@ -2,6 +2,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/compat/Format.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
@@ -31,7 +32,7 @@ platform::ObjectRef<platform::Sprite> SlotSprite(const PowerupSprites& sprites, 
 
 platform::Task<> WaitWhilePlaying(platform::ObjectRef<platform::PlayableDirector> director,
                                   platform::CancellationToken token) {
-    auto playing = platform::WaitWhile([director] { return platform::PlayableDirector::IsPlaying(director); }, token);
+    auto playing = platform::WaitWhilePlaying(director, token);
     co_await playing;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Constants/AudioNames.h"
 #include "platform/math/Vector3.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Waits.h"
@@ -42,8 +43,7 @@ platform::Task<> QuorvexPowerupSelectionScreen::DoShowAnimation(platform::Cancel
         player->SetPlayableAsset(_powerupChoiceShowAnimation.Get());
         player->Play();
     }
-    auto playing = platform::WaitWhile([director] { return platform::PlayableDirector::IsPlaying(director); },
-                                       cancellationToken);
+    auto playing = platform::WaitWhilePlaying(director, cancellationToken);
     co_await playing;
 }
 

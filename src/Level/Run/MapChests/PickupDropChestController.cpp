@@ -1,5 +1,6 @@
 #include "Level/Run/MapChests/PickupDropChestController.h"
 
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
@@ -67,7 +68,7 @@ platform::Task<> PickupDropChestController::OpenChest(platform::CancellationToke
         director->extrapolationMode = platform::DirectorWrapMode::None;
         director->Play();
     }
-    while (platform::PlayableDirector::IsPlaying(_playableDirector)) co_await platform::NextFrame(token);
+    co_await platform::WaitWhilePlayingEachFrame(_playableDirector, token);
     platform::Object::Destroy(gameObject());
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Waits.h"
@@ -19,8 +20,7 @@ platform::Task<> HideThenDeactivate(std::shared_ptr<WelcomeToQuorvexScreen> self
 platform::Task<> WaitWhileDirectorPlays(std::shared_ptr<WelcomeToQuorvexScreen> self, double holdAfter,
                                         platform::CancellationToken cancellationToken) {
     // Named waits: a capturing temporary inside a co_await expression is not safe with our compiler.
-    auto playing = platform::WaitWhile(
-        [self] { return platform::PlayableDirector::IsPlaying(self->_playableDirector); }, cancellationToken);
+    auto playing = platform::WaitWhile([self] { return platform::IsAdvancing(self->_playableDirector); }, cancellationToken);
     co_await playing;
     if (holdAfter > 0) {
         auto hold = platform::Delay(holdAfter, platform::DelayType::Scaled, cancellationToken);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/Waits.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 platform::Task<> WaitWhileDirectorPlays(std::shared_ptr<ComicSegmentPlayer> self,
                                         platform::CancellationToken cancellationToken) {
-    auto wait = platform::WaitWhile([self] { return self->IsSegmentPlaying(); }, cancellationToken);
+    auto wait = platform::WaitWhilePlaying(self->_playableDirector, cancellationToken);
     co_await wait;
 }
 

@@ -3,8 +3,8 @@
 #include "Level/Run/Collecting/PlayerCollectingView.h"
 
 #include "Level/Screens/Hud/HudGlomitesProgressBar.h"
-#include "Utils/Scene/TimelineDirectorExtension.h"
 #include "platform/compat/Math.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
@@ -47,8 +47,7 @@ platform::Task<> QuorvexHudScreen::ShowAllAnimated(platform::CancellationToken c
         player->SetPlayableAsset(_showHudTimeline.Get());
         player->Play();
     }
-    auto playing = platform::WaitWhile([director] { return TimelineDirectorExtension::IsPlaying(director); },
-                                       cancellationToken);
+    auto playing = platform::WaitWhilePlaying(director, cancellationToken);
     const bool cancelled = co_await platform::SuppressCancellationThrow(std::move(playing));
     if (!cancelled) _isShowing = true;
 }
@@ -150,8 +149,7 @@ platform::Task<> QuorvexHudScreen::PlayTimeline(platform::ObjectRef<platform::Ti
     const platform::ObjectRef<platform::PlayableDirector> director = _playableDirector;
     director->SetPlayableAsset(asset.Get());
     director->Play();
-    auto playing = platform::WaitWhile([director] { return platform::PlayableDirector::IsPlaying(director); },
-                                       cancellationToken);
+    auto playing = platform::WaitWhilePlaying(director, cancellationToken);
     co_await playing;
 }
 

@@ -158,4 +158,27 @@ TEST_F(BottomBarTest, AMoveUnpressesTheButtonLeftAndPressesTheOneEntered) {
     EXPECT_TRUE(bar->_reactAnimator->IsTriggerSet("OnStore"));
 }
 
+TEST_F(BottomBarTest, AnUnlockOnAButtonReplacedByItsLockAndAPressOnAHiddenBarEndAtTheNextFrame) {
+    // Trials locked: the Trials button, whose player holds the unlock timeline, is inactive.
+    bar->SetupBottomHudButtons(true, true, false, false, true);
+    auto unlock = bar->PlayUnlockAnimation(SelectedBottomHudComponent::Trials);
+    EXPECT_TRUE(platform::PlayableDirector::IsPlaying(bar->_trialsButtonPlayableDirector)) << "started, it cannot advance";
+    EXPECT_EQ(FramesUntilDone(unlock), 1);
+    EXPECT_EQ(unlock.Status(), platform::TaskStatus::Succeeded);
+
+    auto moved = bar->PlayButtonAnimation(MainScreenFrom::FromMeta, MainScreenTo::ToStore);
+    runtime.Step(0.01);
+    ASSERT_FALSE(moved.IsCompleted());
+    bar->HideImmediate();
+    EXPECT_EQ(FramesUntilDone(moved), 1);
+    EXPECT_EQ(moved.Status(), platform::TaskStatus::Succeeded);
+
+    bar->ShowImmediate();
+    platform::CancellationTokenSource cancel;
+    auto cancelled = bar->PlayUnlockAnimation(SelectedBottomHudComponent::Store, cancel.Token());
+    cancel.Cancel();
+    EXPECT_EQ(FramesUntilDone(cancelled), 1);
+    EXPECT_EQ(cancelled.Status(), platform::TaskStatus::Canceled);
+}
+
 }  // namespace quorvex::tests::BottomHudScreenTest

@@ -127,6 +127,22 @@ TEST_F(ResourceHudTest, ShowingTheCountdownTwicePlaysTheTurnOnTimelineOnce) {
     EXPECT_EQ(plays, 2);
 }
 
+TEST_F(ResourceHudTest, TheCountdownsTimelineOnAHiddenBarEndsItsWaitAtTheNextFrame) {
+    platform::GameObject* countdown = hud->_energyRefillCounter->gameObject();
+    auto shown = hud->TryShowEnergyRefillCounter(true);
+    runtime.Step(0.01);
+    ASSERT_FALSE(shown.IsCompleted());
+    // Hidden as the chapter map hides it: its timeline player stands still.
+    hud->HideAllImmediate();
+    EXPECT_EQ(FramesUntilDone(shown), 1);
+    EXPECT_EQ(shown.Status(), platform::TaskStatus::Succeeded);
+    EXPECT_TRUE(countdown->activeSelf());
+
+    auto hidden = hud->TryShowEnergyRefillCounter(false);
+    EXPECT_FALSE(countdown->activeSelf());
+    EXPECT_EQ(FramesUntilDone(hidden), 1) << "started on the hidden bar";
+}
+
 TEST_F(ResourceHudTest, AnUnknownAvatarShowsTheDefaultPictureWithTheFoundFrame) {
     auto defaultPicture = std::make_shared<platform::Sprite>();
     auto defaultFrame = std::make_shared<platform::Sprite>();

@@ -627,6 +627,27 @@ TEST_F(HubPagesTest, ARefillAfterALongAbsenceCompletesOneGainAndRestartsTheCount
     EXPECT_EQ(Changes("energy refill source", PlayerWalletUpdate::Logic).size(), 1u);
 }
 
+TEST_F(HubPagesTest, TheRefillGoesOnWhileTheResourceBarIsHidden) {
+    SetEnergy(40);
+    auto hub = Start();
+    MetagameResourceHudScreen* bar = hub->resourceHudScreen();
+    const platform::ObjectRef<platform::GameObject> countdown(bar->_energyRefillCounter->gameObject());
+    for (int i = 0; i < 300 && !Active(countdown); ++i) Frames();
+    ASSERT_TRUE(Active(countdown));
+    // Hidden as the chapter map hides it; a full wallet then turns the countdown off with a timeline
+    // on the hidden bar, and the refill pass waits for that timeline.
+    bar->HideAllImmediate();
+    SetEnergy(MagicNumbers::ENERGY_RESOURCE_MAX_REFILL);
+    Frames(3);
+    EXPECT_FALSE(Active(countdown));
+    SetEnergy(40);
+    lastRefillMs = clock->nowMs;
+    clock->nowMs += 15 * 60 * 1000;
+    Frames(3);
+    EXPECT_EQ(energy->GetTotalAmount(), 41) << "a refill is due and the bar's timeline cannot hold it up";
+    EXPECT_TRUE(Active(countdown));
+}
+
 TEST_F(HubPagesTest, ARefillThatReachesTheCapCompletesItsHandleSoTheShownEnergyFollows) {
     SetEnergy(90);
     lastRefillMs = clock->nowMs - 10LL * 3600 * 1000;

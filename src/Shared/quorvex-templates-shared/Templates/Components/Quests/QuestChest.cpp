@@ -1,5 +1,6 @@
 #include "Shared/quorvex-templates-shared/Templates/Components/Quests/QuestChest.h"
 
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/Waits.h"
 
@@ -23,7 +24,7 @@ platform::Task<> QuestChest::PlayChestOpenAnimation(platform::CancellationToken 
     player.SetPlayableAsset(_chestOpenTimeline.Get());
     player.Play();
     platform::ObjectRef<platform::PlayableDirector> watched = _timelinePlayer;
-    auto wait = platform::WaitUntil([watched] { return !platform::PlayableDirector::IsPlaying(watched); }, cancellationToken);
+    auto wait = platform::WaitWhilePlaying(watched, cancellationToken);
     co_await wait;
 }
 
