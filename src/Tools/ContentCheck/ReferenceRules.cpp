@@ -9,6 +9,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Kind = ReferenceKind;
 constexpr auto Define = ReferenceRule::Role::Define;
+constexpr auto Require = ReferenceRule::Role::Require;
 
 std::string Member(const std::string& prefix, const std::string& key) { return prefix.empty() ? key : prefix + "." + key; }
 
@@ -37,6 +38,29 @@ void Walk(const Json& json, std::string_view path, const std::string& at, const 
     }
 }
 
+// Walks the path's steps but the last, then reports the last member where it is absent or null.
+void WalkMissing(const Json& json, std::string_view path, const std::string& at, const ReferenceRules::Missing& missing) {
+    const size_t dot = path.find('.');
+    if (dot == std::string_view::npos) {
+        if (!json.is_object()) return;
+        const auto it = json.find(path);
+        if (it == json.end() || it->is_null()) missing(Member(at, std::string(path)));
+        return;
+    }
+    const std::string_view step = path.substr(0, dot);
+    const std::string_view rest = path.substr(dot + 1);
+    if (json.is_array()) {
+        if (step != "*") return;
+        for (size_t i = 0; i < json.size(); ++i) WalkMissing(json[i], rest, at + "[" + std::to_string(i) + "]", missing);
+    } else if (json.is_object()) {
+        if (step == "*") {
+            for (const auto& [key, value] : json.items()) WalkMissing(value, rest, Member(at, key), missing);
+        } else if (auto it = json.find(step); it != json.end()) {
+            WalkMissing(*it, rest, Member(at, std::string(step)), missing);
+        }
+    }
+}
+
 }  // namespace
 
 std::string Describe(ReferenceKind kind) {
@@ -53,6 +77,8 @@ std::string Describe(ReferenceKind kind) {
         case Kind::WeaponStats: return "weapon stats";
         case Kind::GearAsset: return "gear asset";
         case Kind::ParticleClip: return "particle controller of the clip";
+        case Kind::Scene: return "scene";
+        case Kind::Sprite: return "sprite";
     }
     return "name";
 }
@@ -84,6 +110,13 @@ const std::vector<ReferenceRule>& ReferenceRules::All() {
         {"GearData", "*.TitleKeys.*", Kind::LocalizationKey},
         {"GearData", "*.MythicalTitleKeys.*", Kind::LocalizationKey},
         {"GearAbilityConfiguration", "locXConfigurations.values.*", Kind::LocalizationKey},
+        // A weapon's power-up card: a description per level and one for its evolution.
+        {"WeaponAxeController", "_weaponPowerupData.descriptionLocalizationKeys.values.*", Kind::LocalizationKey},
+        {"WeaponBatController", "_weaponPowerupData.descriptionLocalizationKeys.values.*", Kind::LocalizationKey},
+        {"WeaponHammerController", "_weaponPowerupData.descriptionLocalizationKeys.values.*", Kind::LocalizationKey},
+        {"WeaponPistolController", "_weaponPowerupData.descriptionLocalizationKeys.values.*", Kind::LocalizationKey},
+        {"WeaponRevolverController", "_weaponPowerupData.descriptionLocalizationKeys.values.*", Kind::LocalizationKey},
+        {"WeaponShotgunController", "_weaponPowerupData.descriptionLocalizationKeys.values.*", Kind::LocalizationKey},
 
         // Enemies: each id is a bundle of the chapter group holding the enemy's template.
         {"EnemySpawnConfiguration", "chapterWaves.*.enemyGroups.*.enemyIds.keys.*", Kind::Enemy},
@@ -132,6 +165,14 @@ const std::vector<ReferenceRule>& ReferenceRules::All() {
         // Fly-to particles: a clip flies through the controller template registered for it.
         {"GameParticleConfiguration", "controllerPrefabs.keys.*", Kind::ParticleClip, Define},
 
+        // Pictures a screen shows: a power-up's icon on its card, in the pause list and on the lucky
+        // chest; an enemy's portrait on its intro.
+        {"PowerupConfiguration", "powerupDefinitionsDict.values.*.powerupSprite", Kind::Sprite, Require},
+        {"EnemyIntroConfiguration", "enemyIntroDic.values.*.enemyDataByElement.values.*.enemySprite", Kind::Sprite, Require},
+
+        // Scenes: the boot scene names the main one.
+        {"BootScreen", "_mainSceneName", Kind::Scene},
+
         // Gear that rewards may draw: a bundle of the gear group holding the gear's prefab.
         {"AllGearsConfiguration", "gearAssetIds.*", Kind::GearAsset},
     };
@@ -140,6 +181,11 @@ const std::vector<ReferenceRule>& ReferenceRules::All() {
 
 void ReferenceRules::ForEachText(const Json& json, std::string_view path, const std::string& prefix, const Found& found) {
     Walk(json, path, prefix, found);
+}
+
+void ReferenceRules::ForEachMissing(const Json& json, std::string_view path, const std::string& prefix,
+                                    const Missing& missing) {
+    WalkMissing(json, path, prefix, missing);
 }
 
 }  // namespace quorvex
