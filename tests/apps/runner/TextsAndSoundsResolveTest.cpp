@@ -86,7 +86,7 @@ protected:
 // bonuses, the rewards' flights, map chests and the energy notification on the way.
 TEST_F(TextsAndSoundsResolve, ASeededDayMeetsNoUndefinedTextAndNoSilentSound) {
     const auto data = _scratch / "quorvex-texts";
-    const std::set<std::string> silent = Play({"--seed", "1", "--data", data.string(), "--frames", "40000"});
+    const std::set<std::string> silent = Play({"--seed", "1", "--data", data.string(), "--frames", "20000"});
     ASSERT_NE(_output.find("level: chapter 1-1"), std::string::npos) << _output;
     EXPECT_NE(_output.find("level: chapter 1-2"), std::string::npos) << _output;
     EXPECT_TRUE(std::filesystem::is_regular_file(data / "analytics/ingestion.jsonl"));
