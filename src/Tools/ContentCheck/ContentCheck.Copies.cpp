@@ -28,62 +28,62 @@ namespace quorvex {
 
 namespace {
 
-constexpr const char* SourceFolder = "Resources/DataX/";
-constexpr const char* BakedFile = "Resources/DataX/GameConfiguration.json";
-constexpr const char* RemoteFile = "remoteconfig/default.json";
+constexpr const char* DataXSourceFolder = "Resources/DataX/";
+constexpr const char* BakedDataXFile = "Resources/DataX/GameConfiguration.json";
+constexpr const char* RemoteDataXFile = "remoteconfig/default.json";
 constexpr const char* ChapterTablesFolder = "Resources/Level/Chapters";
 
-std::string Text(float value) {
+std::string CopyText(float value) {
     std::ostringstream text;
     text << value;
     return text.str();
 }
-std::string Text(int32_t value) { return std::to_string(value); }
-std::string Text(bool value) { return value ? "true" : "false"; }
-std::string Text(const std::string& value) { return "\"" + value + "\""; }
+std::string CopyText(int32_t value) { return std::to_string(value); }
+std::string CopyText(bool value) { return value ? "true" : "false"; }
+std::string CopyText(const std::string& value) { return "\"" + value + "\""; }
 
 // A global parameter: its row in a DataX sheet, its field in the built-in source, its value as text.
-struct GlobalValue {
+struct CopiedGlobal {
     const char* parameter;
     const char* sourceField;
     std::function<std::string(const GameGlobalData&)> text;
 };
 
 template <class T>
-GlobalValue Global(const char* parameter, const char* sourceField, T GameGlobalData::*member) {
-    return {parameter, sourceField, [member](const GameGlobalData& data) { return Text(data.*member); }};
+CopiedGlobal GlobalRow(const char* parameter, const char* sourceField, T GameGlobalData::*member) {
+    return {parameter, sourceField, [member](const GameGlobalData& data) { return CopyText(data.*member); }};
 }
 
-const std::vector<GlobalValue>& GlobalValues() {
+const std::vector<CopiedGlobal>& CopiedGlobals() {
     using G = GameGlobalData;
-    static const std::vector<GlobalValue> values = {
-        Global("Is Haptic Function Enabled", "_isHapticFunctionEnabled", &G::isHapticFunctionEnabled),
-        Global("Is Camera Shake Function Enabled", "_isCameraShakeFunctionEnabled", &G::isCameraShakeFunctionEnabled),
-        Global("Is Lucky Chest Wheel Automatic Swipe On", "_isLuckyChestWheelAutomaticSwipeOn",
+    static const std::vector<CopiedGlobal> values = {
+        GlobalRow("Is Haptic Function Enabled", "_isHapticFunctionEnabled", &G::isHapticFunctionEnabled),
+        GlobalRow("Is Camera Shake Function Enabled", "_isCameraShakeFunctionEnabled", &G::isCameraShakeFunctionEnabled),
+        GlobalRow("Is Lucky Chest Wheel Automatic Swipe On", "_isLuckyChestWheelAutomaticSwipeOn",
                &G::isLuckyChestWheelAutomaticSwipeOn),
-        Global("Is Post Processing Enabled", "_isPostProcessingEnabled", &G::isPostProcessingEnabled),
-        Global("Is Damage Fly Text Enabled", "_isDamageFlyTextEnabled", &G::isDamageFlyTextEnabled),
-        Global("Should Pull Economy From Remote", "_shouldPullEconomyFromRemote", &G::shouldPullEconomyFromRemote),
-        Global("Android Ads Enabled", "_adsEnabledAndroid", &G::adsEnabledAndroid),
-        Global("iOS Ads Enabled", "_adsEnablediOS", &G::adsEnablediOS),
-        Global("No Ad Timeout Seconds", "_noAdTimeoutSeconds", &G::noAdTimeoutSeconds),
-        Global("Is Revive Feature Enabled", "_isReviveFeatureEnabled", &G::isReviveFeatureEnabled),
-        Global("Revive Tokens Required", "_reviveTokensRequired", &G::reviveTokensRequired),
-        Global("Silver Crate Ads Per Day", "_silverCrateAdsPerDay", &G::silverCrateAdsPerDay),
-        Global("Golden Crate Ads Per Day", "_goldenCrateAdsPerDay", &G::goldenCrateAdsPerDay),
-        Global("Silver Crate Reward", "_silverCrateReward", &G::silverCrateReward),
-        Global("Golden Crate Reward", "_goldenCrateReward", &G::goldenCrateReward),
-        Global("Daily Case One Reward", "_caseOneReward", &G::caseOneReward),
-        Global("Daily Case Two Reward", "_caseTwoReward", &G::caseTwoReward),
-        Global("Daily Case Two Cost", "_caseTwoCost", &G::caseTwoCost),
-        Global("Daily Case Three Reward", "_caseThreeReward", &G::caseThreeReward),
-        Global("Daily Case Three Cost", "_caseThreeCost", &G::caseThreeCost),
-        Global("Daily Case Four Reward", "_caseFourReward", &G::caseFourReward),
-        Global("Daily Case Four Cost", "_caseFourCost", &G::caseFourCost),
-        Global("Daily Case Five Reward", "_caseFiveReward", &G::caseFiveReward),
-        Global("Daily Case Five Cost", "_caseFiveCost", &G::caseFiveCost),
-        Global("Daily Case Six Reward", "_caseSixReward", &G::caseSixReward),
-        Global("Daily Case Six Cost", "_caseSixCost", &G::caseSixCost),
+        GlobalRow("Is Post Processing Enabled", "_isPostProcessingEnabled", &G::isPostProcessingEnabled),
+        GlobalRow("Is Damage Fly Text Enabled", "_isDamageFlyTextEnabled", &G::isDamageFlyTextEnabled),
+        GlobalRow("Should Pull Economy From Remote", "_shouldPullEconomyFromRemote", &G::shouldPullEconomyFromRemote),
+        GlobalRow("Android Ads Enabled", "_adsEnabledAndroid", &G::adsEnabledAndroid),
+        GlobalRow("iOS Ads Enabled", "_adsEnablediOS", &G::adsEnablediOS),
+        GlobalRow("No Ad Timeout Seconds", "_noAdTimeoutSeconds", &G::noAdTimeoutSeconds),
+        GlobalRow("Is Revive Feature Enabled", "_isReviveFeatureEnabled", &G::isReviveFeatureEnabled),
+        GlobalRow("Revive Tokens Required", "_reviveTokensRequired", &G::reviveTokensRequired),
+        GlobalRow("Silver Crate Ads Per Day", "_silverCrateAdsPerDay", &G::silverCrateAdsPerDay),
+        GlobalRow("Golden Crate Ads Per Day", "_goldenCrateAdsPerDay", &G::goldenCrateAdsPerDay),
+        GlobalRow("Silver Crate Reward", "_silverCrateReward", &G::silverCrateReward),
+        GlobalRow("Golden Crate Reward", "_goldenCrateReward", &G::goldenCrateReward),
+        GlobalRow("Daily Case One Reward", "_caseOneReward", &G::caseOneReward),
+        GlobalRow("Daily Case Two Reward", "_caseTwoReward", &G::caseTwoReward),
+        GlobalRow("Daily Case Two Cost", "_caseTwoCost", &G::caseTwoCost),
+        GlobalRow("Daily Case Three Reward", "_caseThreeReward", &G::caseThreeReward),
+        GlobalRow("Daily Case Three Cost", "_caseThreeCost", &G::caseThreeCost),
+        GlobalRow("Daily Case Four Reward", "_caseFourReward", &G::caseFourReward),
+        GlobalRow("Daily Case Four Cost", "_caseFourCost", &G::caseFourCost),
+        GlobalRow("Daily Case Five Reward", "_caseFiveReward", &G::caseFiveReward),
+        GlobalRow("Daily Case Five Cost", "_caseFiveCost", &G::caseFiveCost),
+        GlobalRow("Daily Case Six Reward", "_caseSixReward", &G::caseSixReward),
+        GlobalRow("Daily Case Six Cost", "_caseSixCost", &G::caseSixCost),
     };
     return values;
 }
@@ -97,27 +97,27 @@ struct BaseValuesCopy {
     std::map<std::string, Chapter> chapters;
 };
 
-BaseValuesCopy::Chapter ChapterOf(const BaseValuesData& data) {
+BaseValuesCopy::Chapter CopyChapterOf(const BaseValuesData& data) {
     return {data.BaseEnemyHealthValues.value_or(std::map<std::string, float>{}),
             data.BaseEnemyAttackValues.value_or(std::map<std::string, float>{})};
 }
 
-BaseValuesCopy CopyOf(const std::optional<std::vector<std::pair<std::string, BaseValuesData>>>& document) {
+BaseValuesCopy CopyOfDocument(const std::optional<std::vector<std::pair<std::string, BaseValuesData>>>& document) {
     BaseValuesCopy copy;
     if (document) {
-        for (const auto& [chapter, data] : *document) copy.chapters[chapter] = ChapterOf(data);
+        for (const auto& [chapter, data] : *document) copy.chapters[chapter] = CopyChapterOf(data);
     }
     return copy;
 }
 
-std::map<std::string, float> MapOf(const platform::SerializableDictionary<std::string, float>& values) {
+std::map<std::string, float> CopyMapOf(const platform::SerializableDictionary<std::string, float>& values) {
     std::map<std::string, float> map;
     for (size_t i = 0; i < values.Keys().size() && i < values.Values().size(); ++i) map[values.Keys()[i]] = values.Values()[i];
     return map;
 }
 
 // How a copy names one of its values, or with no enemy the chapter itself.
-using FieldOf = std::function<std::string(const std::string& chapter, bool health, const std::string& enemy)>;
+using CopyFieldOf = std::function<std::string(const std::string& chapter, bool health, const std::string& enemy)>;
 
 }  // namespace
 
@@ -132,20 +132,20 @@ void ContentCheck::CheckCopies() {
             if (parsed.first) remote = ClientDataX::FromJson(*parsed.first);
         }
     } catch (const std::exception& error) {
-        Add(RemoteFile, "", "does not read as a DataX document: " + platform::MessageOf(error));
+        Add(RemoteDataXFile, "", "does not read as a DataX document: " + platform::MessageOf(error));
     }
     std::optional<ClientDataX> baked;
     try {
-        baked = ClientDataX::FromJson(platform::File::ReadAllText(_root / BakedFile));
+        baked = ClientDataX::FromJson(platform::File::ReadAllText(_root / BakedDataXFile));
     } catch (const std::exception&) {
         // Reported with the other resources.
     }
 
     // Global parameters.
-    const std::string sourceFile = std::string(SourceFolder) + "GlobalParametersScriptableSource.json";
+    const std::string sourceFile = std::string(DataXSourceFolder) + "GlobalParametersScriptableSource.json";
     std::shared_ptr<GlobalParametersScriptableSource> globals;
     try {
-        globals = assets.Load<GlobalParametersScriptableSource>(std::string(SourceFolder) + "GlobalParametersScriptableSource").Lock();
+        globals = assets.Load<GlobalParametersScriptableSource>(std::string(DataXSourceFolder) + "GlobalParametersScriptableSource").Lock();
     } catch (const std::exception&) {
         // Reported with the other resources.
     }
@@ -165,7 +165,7 @@ void ContentCheck::CheckCopies() {
                 return;
             }
             const GameGlobalData copy = adaptor.GetData(0);
-            for (const GlobalValue& value : GlobalValues()) {
+            for (const CopiedGlobal& value : CopiedGlobals()) {
                 const std::string here = value.text(copy);
                 const std::string there = value.text(source);
                 if (here == there) continue;
@@ -173,27 +173,27 @@ void ContentCheck::CheckCopies() {
                     here + ", but " + sourceFile + " has " + there + " (" + value.sourceField + ")");
             }
         };
-        compare(baked, BakedFile, "Globals");
-        compare(remote, RemoteFile, "\"Globals\"");
+        compare(baked, BakedDataXFile, "Globals");
+        compare(remote, RemoteDataXFile, "\"Globals\"");
     }
 
     // Enemy base values.
-    const std::string enemySourceFile = std::string(SourceFolder) + "EnemyBaseValuesScriptableSource.json";
+    const std::string enemySourceFile = std::string(DataXSourceFolder) + "EnemyBaseValuesScriptableSource.json";
     std::shared_ptr<EnemyBaseValuesScriptableSource> enemySource;
     try {
-        enemySource = assets.Load<EnemyBaseValuesScriptableSource>(std::string(SourceFolder) + "EnemyBaseValuesScriptableSource").Lock();
+        enemySource = assets.Load<EnemyBaseValuesScriptableSource>(std::string(DataXSourceFolder) + "EnemyBaseValuesScriptableSource").Lock();
     } catch (const std::exception&) {
         // Reported with the other resources.
     }
     if (!enemySource || !enemySource->chapterValues) return;
     BaseValuesCopy source;
-    for (const std::string& chapter : enemySource->chapterValues->Keys()) source.chapters[chapter] = ChapterOf(enemySource->GetData(chapter));
-    const FieldOf sourceField = [](const std::string& chapter, bool health, const std::string& enemy) {
+    for (const std::string& chapter : enemySource->chapterValues->Keys()) source.chapters[chapter] = CopyChapterOf(enemySource->GetData(chapter));
+    const CopyFieldOf sourceField = [](const std::string& chapter, bool health, const std::string& enemy) {
         return "chapterValues > " + chapter + " > " + (health ? "healthValues" : "attackValues") + " > " + enemy;
     };
     // A whole copy holds every chapter and enemy of the source and nothing else; a chapter's own
     // table holds the enemies it spawns, which the source must hold alike.
-    const auto compare = [&](const BaseValuesCopy& copy, const std::string& file, const FieldOf& field, bool whole) {
+    const auto compare = [&](const BaseValuesCopy& copy, const std::string& file, const CopyFieldOf& field, bool whole) {
         for (const auto& [chapter, values] : copy.chapters) {
             const auto found = source.chapters.find(chapter);
             if (found == source.chapters.end()) {
@@ -208,10 +208,10 @@ void ContentCheck::CheckCopies() {
                     const auto other = there.find(enemy);
                     if (other == there.end()) {
                         Add(file, field(chapter, health, enemy),
-                            Text(value) + ", but " + enemySourceFile + " has none (" + sourceField(chapter, health, enemy) + ")");
+                            CopyText(value) + ", but " + enemySourceFile + " has none (" + sourceField(chapter, health, enemy) + ")");
                     } else if (other->second != value) {
                         Add(file, field(chapter, health, enemy),
-                            Text(value) + ", but " + enemySourceFile + " has " + Text(other->second) + " (" +
+                            CopyText(value) + ", but " + enemySourceFile + " has " + CopyText(other->second) + " (" +
                                 sourceField(chapter, health, enemy) + ")");
                     }
                 }
@@ -219,7 +219,7 @@ void ContentCheck::CheckCopies() {
                 for (const auto& [enemy, value] : there) {
                     if (!here.contains(enemy)) {
                         Add(file, field(chapter, health, enemy),
-                            "none, but " + enemySourceFile + " has " + Text(value) + " (" + sourceField(chapter, health, enemy) + ")");
+                            "none, but " + enemySourceFile + " has " + CopyText(value) + " (" + sourceField(chapter, health, enemy) + ")");
                     }
                 }
             }
@@ -232,13 +232,13 @@ void ContentCheck::CheckCopies() {
             }
         }
     };
-    const auto documentField = [](const std::string& prefix) -> FieldOf {
+    const auto documentField = [](const std::string& prefix) -> CopyFieldOf {
         return [prefix](const std::string& chapter, bool health, const std::string& enemy) {
             return prefix + "." + chapter + (enemy.empty() ? "" : std::string(health ? ".BaseEnemyHealthValues." : ".BaseEnemyAttackValues.") + enemy);
         };
     };
-    if (baked) compare(CopyOf(baked->BaseValues), BakedFile, documentField("BaseValues"), true);
-    if (remote) compare(CopyOf(remote->BaseValues), RemoteFile, documentField("\"BaseValues\""), true);
+    if (baked) compare(CopyOfDocument(baked->BaseValues), BakedDataXFile, documentField("BaseValues"), true);
+    if (remote) compare(CopyOfDocument(remote->BaseValues), RemoteDataXFile, documentField("\"BaseValues\""), true);
 
     // Each chapter's own table, "BaseValues_{chapter}".
     const auto folder = _root / ChapterTablesFolder;
@@ -260,7 +260,7 @@ void ContentCheck::CheckCopies() {
         }
         if (!table) continue;
         BaseValuesCopy copy;
-        copy.chapters[chapter] = {MapOf(table->baseEnemyHealthValues), MapOf(table->baseEnemyAttackValues)};
+        copy.chapters[chapter] = {CopyMapOf(table->baseEnemyHealthValues), CopyMapOf(table->baseEnemyAttackValues)};
         compare(copy, file,
                 [](const std::string&, bool health, const std::string& enemy) {
                     return enemy.empty() ? std::string() : std::string(health ? "baseEnemyHealthValues" : "baseEnemyAttackValues") + " > " + enemy;
