@@ -41,6 +41,13 @@ void Walk(const Json& json, std::string_view path, const std::string& at, const 
 // Walks the path's steps but the last, then reports the last member where it is absent or null.
 void WalkMissing(const Json& json, std::string_view path, const std::string& at, const ReferenceRules::Missing& missing) {
     const size_t dot = path.find('.');
+    if (path == "*") {
+        if (!json.is_array()) return;
+        for (size_t i = 0; i < json.size(); ++i) {
+            if (json[i].is_null()) missing(at + "[" + std::to_string(i) + "]");
+        }
+        return;
+    }
     if (dot == std::string_view::npos) {
         if (!json.is_object()) return;
         const auto it = json.find(path);
@@ -83,8 +90,29 @@ std::string Describe(ReferenceKind kind) {
     return "name";
 }
 
+namespace {
+
+// The weapons a player equips: each offers its own power-up card in a level.
+constexpr std::string_view EquippedWeapons[] = {"WeaponAxeController",      "WeaponBatController",
+                                                "WeaponHammerController",   "WeaponPistolController",
+                                                "WeaponRevolverController", "WeaponShotgunController"};
+
+std::vector<ReferenceRule> WithWeaponRules(std::vector<ReferenceRule> rules) {
+    for (std::string_view weapon : EquippedWeapons) {
+        // A description per level and one for the evolution; an icon per rarity, plain and evolved.
+        rules.push_back({weapon, "_weaponPowerupData.descriptionLocalizationKeys.values.*", Kind::LocalizationKey});
+        rules.push_back({weapon, "_weaponPowerupSprites", Kind::Sprite, Require});
+        rules.push_back({weapon, "_weaponPowerupSprites.weaponPowerupSprites.values.*", Kind::Sprite, Require});
+        rules.push_back({weapon, "_weaponEvoPowerupSprites", Kind::Sprite, Require});
+        rules.push_back({weapon, "_weaponEvoPowerupSprites.weaponPowerupSprites.values.*", Kind::Sprite, Require});
+    }
+    return rules;
+}
+
+}  // namespace
+
 const std::vector<ReferenceRule>& ReferenceRules::All() {
-    static const std::vector<ReferenceRule> rules = {
+    static const std::vector<ReferenceRule> rules = WithWeaponRules({
         // Texts shown through the localisation table.
         {"LocalizedLabel", "_key", Kind::LocalizationKey},
         {"PurchaseButtonComponent", "_claimText._value", Kind::LocalizationKey},
@@ -110,13 +138,6 @@ const std::vector<ReferenceRule>& ReferenceRules::All() {
         {"GearData", "*.TitleKeys.*", Kind::LocalizationKey},
         {"GearData", "*.MythicalTitleKeys.*", Kind::LocalizationKey},
         {"GearAbilityConfiguration", "locXConfigurations.values.*", Kind::LocalizationKey},
-        // A weapon's power-up card: a description per level and one for its evolution.
-        {"WeaponAxeController", "_weaponPowerupData.descriptionLocalizationKeys.values.*", Kind::LocalizationKey},
-        {"WeaponBatController", "_weaponPowerupData.descriptionLocalizationKeys.values.*", Kind::LocalizationKey},
-        {"WeaponHammerController", "_weaponPowerupData.descriptionLocalizationKeys.values.*", Kind::LocalizationKey},
-        {"WeaponPistolController", "_weaponPowerupData.descriptionLocalizationKeys.values.*", Kind::LocalizationKey},
-        {"WeaponRevolverController", "_weaponPowerupData.descriptionLocalizationKeys.values.*", Kind::LocalizationKey},
-        {"WeaponShotgunController", "_weaponPowerupData.descriptionLocalizationKeys.values.*", Kind::LocalizationKey},
 
         // Enemies: each id is a bundle of the chapter group holding the enemy's template.
         {"EnemySpawnConfiguration", "chapterWaves.*.enemyGroups.*.enemyIds.keys.*", Kind::Enemy},
@@ -175,7 +196,7 @@ const std::vector<ReferenceRule>& ReferenceRules::All() {
 
         // Gear that rewards may draw: a bundle of the gear group holding the gear's prefab.
         {"AllGearsConfiguration", "gearAssetIds.*", Kind::GearAsset},
-    };
+    });
     return rules;
 }
 

@@ -243,9 +243,11 @@ TEST(ContentCheck, EveryMissingTextClipSpriteOrSceneAndEveryDisagreeingCopyIsNam
     copy.SetRemoteText("SCORE_EVO_ACQUIRED", "Romanian", "");
     copy.RemoveText("NOTIFICATION_TITLE_ENERGY.FULL");
     copy.RemoveText("QUORVEX.ENEMY_HYBRID_STYLE");
-    // A clip a reward plays, a power-up's icon.
+    // A clip a reward plays, a power-up's icon, a weapon's evolved icon.
     copy.RenameClip("soundbank_common", "general_gem_land", "general_gems_land");
     copy.Set("Resources/Powerups/PowerupConfiguration.json", "/fields/powerupDefinitionsDict/values/0/powerupSprite", nullptr);
+    copy.Set("Resources/Weapons/Axe/Axe.json", "/root/components/0/_weaponEvoPowerupSprites/weaponPowerupSprites/values/2",
+             nullptr);
     // Copies: a chapter's own base values, the baked and the remote document's, global parameters.
     copy.Set("Resources/Level/Chapters/BaseValues_1-1.json", "/fields/baseEnemyHealthValues/values/1", 9.0);
     copy.Set("Resources/DataX/GameConfiguration.json", "/BaseValues/1-2/BaseEnemyHealthValues/dog", 11.0);
@@ -268,6 +270,9 @@ TEST(ContentCheck, EveryMissingTextClipSpriteOrSceneAndEveryDisagreeingCopyIsNam
         {"code", "EnemyIntroSystem", "no localisation key \"QUORVEX.ENEMY_HYBRID_STYLE\""},
         {"code", "AudioNames", "no audio clip \"general_gem_land\""},
         {"Resources/Powerups/PowerupConfiguration.json", "powerupDefinitionsDict.values[0].powerupSprite",
+         "no sprite, which its reader shows"},
+        {"Resources/Weapons/Axe/Axe.json",
+         "node \"Axe\" WeaponAxeController._weaponEvoPowerupSprites.weaponPowerupSprites.values[2]",
          "no sprite, which its reader shows"},
         {"Resources/Level/Chapters/BaseValues_1-1.json", "baseEnemyHealthValues > dog",
          "9, but " + source + " has 8 (chapterValues > 1-1 > healthValues > dog)"},
