@@ -16,6 +16,16 @@ struct AudioNames {
     static constexpr const char* UI_POPUP_CLOSE = "ui_popup_close";
     static constexpr const char* GENERAL_COIN_APPEAR = "general_coin_appear";
     static constexpr const char* GENERAL_COIN_LAND = "general_coin_land";
+    static constexpr const char* GENERAL_ENERGY_APPEAR = "general_energy_appear";
+    static constexpr const char* GENERAL_ENERGY_LAND = "general_energy_land";
+    static constexpr const char* GENERAL_GEM_APPEAR = "general_gem_appear";
+    static constexpr const char* GENERAL_GEM_LAND = "general_gem_land";
+    static constexpr const char* GENERAL_XP_APPEAR = "general_XP_appear";
+    static constexpr const char* GENERAL_XP_LAND = "general_XP_land";
+    // Any other resource a reward shows.
+    static constexpr const char* GENERAL_RESOURCES_FLY = "general_resources_fly";
+    static constexpr const char* GENERAL_RESOURCE_LAND = "general_resource_land";
+    static constexpr const char* DROPCHEST_EXPLODE = "dropchest_explode";
     static constexpr const char* PLAYER_HIT = "player_hit";
     static constexpr const char* WAVE_BOSS_INCOMING = "wave_boss_incoming";
     static constexpr const char* GLOMITE_COLLECT = "glomite_collect";
@@ -89,7 +99,9 @@ struct AudioNames {
     // Every clip the code plays by one of these names; the content check looks each up in the banks.
     static constexpr const char* PLAYED[] = {
         BGM_METAGAME, BGM_QUORVEX, UI_BUTTON_TAP, UI_POPUP_OPEN, UI_POPUP_CLOSE, GENERAL_COIN_APPEAR,
-        GENERAL_COIN_LAND, PLAYER_HIT, WAVE_BOSS_INCOMING, GLOMITE_COLLECT, PLAYER_HEARTBEAT, POWERUP_SELECTED,
+        GENERAL_COIN_LAND, GENERAL_ENERGY_APPEAR, GENERAL_ENERGY_LAND, GENERAL_GEM_APPEAR, GENERAL_GEM_LAND,
+        GENERAL_XP_APPEAR, GENERAL_XP_LAND, GENERAL_RESOURCES_FLY, GENERAL_RESOURCE_LAND, DROPCHEST_EXPLODE,
+        PLAYER_HIT, WAVE_BOSS_INCOMING, GLOMITE_COLLECT, PLAYER_HEARTBEAT, POWERUP_SELECTED,
         ABDUCTION_EVO, ABDUCTION_LEVELS1_5, BATTERYPUDDLE_EVO_SPAWN, BATTERYPUDDLE_LEVEL5_SPAWN,
         BATTERYPUDDLE_LEVELS_1_4_SPAWN, CALENDAR_CURRENT_DAY_REWARD, CHAPTER_PROGRESS_BAR_FIREWORKS,
         CHAPTER_PROGRESS_BAR_MAXIMUM, CHAPTER_PROGRESS_BAR_PROGRESS, CLOSE_STORE, CRATE_GOLD, CRATE_SILVER,

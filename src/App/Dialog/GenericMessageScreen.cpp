@@ -106,16 +106,16 @@ void GenericMessageScreen::Play(platform::AudioSource& player, platform::AudioCl
 
 PlaySoundResponse GenericMessageScreen::Invoke(const PlaySoundRequest& request) {
     auto player = _buttonClickPlayer.Lock();
-    if (request.id == "ui_popup_close") {
+    if (request.id == AudioNames::UI_POPUP_CLOSE) {
         platform::AudioMixerGroup* group = player ? player->outputGroup.Get() : nullptr;
         platform::AudioMixer* mixer = group ? group->mixer() : nullptr;
         float volume = 0.0f;
-        if (mixer && mixer->GetFloat("VolumeSFX", volume) && platform::FloatMath::Approximately(volume, 0.0f)) {
+        if (mixer && mixer->GetFloat(AudioNames::SFX_VOLUME_PARAMETER, volume) && platform::FloatMath::Approximately(volume, 0.0f)) {
             platform::AudioSource::PlayAtPosition(_audioClipPopupClose.Get(), platform::Vector3::zero());
         }
-    } else if (request.id == "ui_popup_open") {
+    } else if (request.id == AudioNames::UI_POPUP_OPEN) {
         if (player && player->isActiveAndEnabled()) Play(*player, _audioClipPopupOpen.Get());
-    } else if (request.id == "ui_button_tap") {
+    } else if (request.id == AudioNames::UI_BUTTON_TAP) {
         if (player && player->isActiveAndEnabled()) Play(*player, _audioClipButtonClick.Get());
     }
     return PlaySoundResponse{};

@@ -12,6 +12,7 @@
 #include "Contracts/IDebuggableScope.h"
 #include "App/Haptics/ICameraShakeService.h"
 #include "App/Haptics/IHapticService.h"
+#include "Constants/AudioNames.h"
 #include "Constants/BundleNames.h"
 #include "Constants/ForgetContexts.h"
 #include "Constants/Rules.h"
@@ -174,7 +175,7 @@ Task<> AppStateLoading::Execute(CancellationToken token) {
     co_await platform::NextFrame(token);
 
     auto audio = scope->Resolve<IAudioSystem>();
-    auto soundbank = audio->LoadSoundbank("soundbank_common", token);
+    auto soundbank = audio->LoadSoundbank(AudioNames::SOUNDBANK_COMMON, token);
     co_await soundbank;
     co_await sellXBundle;
 

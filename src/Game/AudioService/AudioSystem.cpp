@@ -6,11 +6,13 @@
 #include <utility>
 
 #include "platform/compat/Random.h"
+#include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 #include "platform/tasks/Waits.h"
 
+#include "Constants/AudioNames.h"
 #include "Profiling/TimingSampleScope.h"
 #include "Utils/Logging/GameLogger.h"
 
@@ -181,7 +183,10 @@ AudioSource* AudioSystem::TakeVoice() {
 Task<> AudioSystem::PlayEffect(const std::string& id, float randomPitchVariation, CancellationToken token) {
     auto* clip = FindClip(id);
     if (!clip) {
-        GameLogger::LogWarning("[AudioSystem] Could not play effect because clip was not found - " + id);
+        // Written past the game log's threshold: a silent sound is a content fault to mend.
+        if (_reportedMissingClips.insert(id).second) {
+            platform::Log::Warning("[AudioSystem] Could not play effect because clip was not found - " + id);
+        }
         co_return;
     }
     auto* voice = TakeVoice();
@@ -305,8 +310,8 @@ void AudioSystem::SetHeartbeatMode(bool enabled, float heartbeatVolumeMultiplier
     _isHeartbeatModeActive = enabled;
     _heartbeatExemptSounds.clear();
     if (enabled) {
-        _heartbeatExemptSounds = {"player_heartbeat", "player_death", "lose_chapter_notebookslam", "ui_button_tap",
-                                  "ui_popup_close"};
+        _heartbeatExemptSounds = {AudioNames::PLAYER_HEARTBEAT, AudioNames::PLAYER_DEATH, AudioNames::LOSE_CHAPTER_NOTEBOOKSLAM,
+                                  AudioNames::UI_BUTTON_TAP, AudioNames::UI_POPUP_CLOSE};
         _heartbeatVolumeMultiplier = heartbeatVolumeMultiplier;
     }
     for (const auto& track : _bgmTracks)

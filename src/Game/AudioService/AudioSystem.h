@@ -106,6 +106,9 @@ private:
     bool _isHeartbeatModeActive = false;
     float _heartbeatVolumeMultiplier = 0.15f;
     std::set<std::string> _heartbeatExemptSounds;
+    // The effects already named in the log as having no clip: a sound a screen plays every frame
+    // is named once.
+    std::set<std::string> _reportedMissingClips;
     platform::CancellationTokenSource _systemCts;
 };
 

@@ -10,6 +10,7 @@
 
 #include "AssetManagement/AssetNames.h"
 #include "Constants/ForgetContexts.h"
+#include "Constants/LocXKeys.h"
 #include "Data/Presentation/ResourceFormatType.h"
 #include "Resource/GearResourceGroup.h"
 #include "Resource/GearResourceItem.h"
@@ -371,8 +372,8 @@ void StoreSystem::ScheduleGoldChestNotification() {
     const int64_t delay = (_deps.playerState->GetLastCrateAdsResetTime() - StoreNow() + PERIOD_MS) / 1000;
     if (delay < MIN_NOTIFICATION_DELAY_SECONDS) return;
     _deps.notifications->Invoke(LocalNotificationOSRequest{NotificationAction::Schedule, GOLD_CHEST_NOTIFICATION_ID,
-                                                           Localize("NOTIFICATION_TITLE_GCHEST.READY"),
-                                                           Localize("NOTIFICATION_DESC_GCHEST.READY"), static_cast<int32_t>(delay)});
+                                                           Localize(LocXKeys::NOTIFICATION_TITLE_GCHEST_READY),
+                                                           Localize(LocXKeys::NOTIFICATION_DESC_GCHEST_READY), static_cast<int32_t>(delay)});
 }
 
 Task<std::optional<AdResponse>> StoreSystem::ShowRewardedAd(CancellationToken cancellationToken) {

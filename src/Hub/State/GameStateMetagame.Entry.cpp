@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Constants/AudioNames.h"
 #include "Constants/ForgetContexts.h"
 #include "Data/Gear/GearType.h"
 #include "Data/PlayerRecords/PlayerProfileConfiguration.h"
@@ -77,7 +78,7 @@ Task<bool> GameStateMetagame::RunEntry(CancellationToken token) {
     if (_onEntered) _onEntered(context());
     token.ThrowIfCancellationRequested();
 
-    if (_audioSystem) _audioSystem->PlayMusicTrack("BGM_Metagame");
+    if (_audioSystem) _audioSystem->PlayMusicTrack(AudioNames::BGM_METAGAME);
     if (_gameSceneSystem) _gameSceneSystem->DisableQuorvexCamera();
     RepairCharacterEquipTutorial();
     if (_gameBackgroundSystem)

@@ -7,6 +7,7 @@
 #include "Constants/AnalyticsSources.h"
 #include "Constants/ForgetContexts.h"
 #include "Constants/GameStateNames.h"
+#include "Constants/LocXKeys.h"
 #include "Constants/MagicNumbers.h"
 #include "Constants/Texts.h"
 #include "Contracts/IGameSceneSystem.h"
@@ -33,8 +34,8 @@ using platform::Task;
 namespace {
 
 constexpr const char* EnergyRefillSource = "energy refill source";
-constexpr const char* EnergyFullTitleKey = "NOTIFICATION_TITLE_ENERGY.FULL";
-constexpr const char* EnergyFullMessageKey = "NOTIFICATION_DESC_ENERGY.FULL";
+constexpr const char* EnergyFullTitleKey = LocXKeys::NOTIFICATION_TITLE_ENERGY_FULL;
+constexpr const char* EnergyFullMessageKey = LocXKeys::NOTIFICATION_DESC_ENERGY_FULL;
 constexpr int64_t MillisecondsPerMinute = 60000;
 
 // Minutes per refill period and energy per period; a value of 0 or below is taken as unset.

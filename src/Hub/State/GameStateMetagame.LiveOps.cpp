@@ -1,5 +1,6 @@
 #include "Hub/State/GameStateMetagame.h"
 
+#include "Constants/AudioNames.h"
 #include "Constants/ForgetContexts.h"
 #include "Constants/GameStateNames.h"
 #include "Game/GameAnalyticsSystem/Funnel/GameAnalyticsExtension.h"
@@ -34,7 +35,7 @@ using platform::Task;
 
 namespace {
 
-constexpr const char* HubMusic = "BGM_Metagame";
+constexpr const char* HubMusic = AudioNames::BGM_METAGAME;
 // Popups of this template play a video over the hub's music.
 constexpr const char* QuietTemplateMarker = "discord";
 

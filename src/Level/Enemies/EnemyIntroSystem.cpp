@@ -9,6 +9,7 @@
 #include "platform/tasks/Waits.h"
 
 #include "Constants/ForgetContexts.h"
+#include "Constants/LocXKeys.h"
 #include "Data/Enemies/EnemyNames.h"
 #include "Utils/Logging/GameLogger.h"
 #include "Utils/TaskExtensions.h"
@@ -24,6 +25,12 @@ std::string UpperCase(std::string text) {
 }
 
 }  // namespace
+
+std::string EnemyIntroSystem::TypeKey(EnemyType type) { return UpperCase(platform::Format(LocXKeys::ENEMY_TYPE_FORMAT, ToString(type))); }
+
+std::string EnemyIntroSystem::StyleKey(EnemyStyle style) {
+    return UpperCase(platform::Format(LocXKeys::ENEMY_STYLE_FORMAT, ToString(style)));
+}
 
 EnemyIntroSystem::EnemyIntroSystem(
     Handler<LocalizedStringRequest, LocalizedStringResponse> localizationHandler,
@@ -91,9 +98,10 @@ void EnemyIntroSystem::InitializeEnemyIntroduction(std::shared_ptr<IQuorvexEnemy
     const auto& data = _config->enemyIntroDic.At(_enemyId).enemyDataByElement.At(_elementType);
     const std::string name = Localize(data.enemyNameLocX);
     const std::string description = Localize(data.enemyDescriptionLocX);
-    const std::string kind = Localize(UpperCase(platform::Format("QUORVEX.ENEMY_{0}_TYPE", ToString(_enemyType))));
-    const std::string style = Localize(UpperCase(platform::Format("QUORVEX.ENEMY_{0}_STYLE", ToString(_enemyStyle))));
-    const std::string introLine = LocXFormatter::Format("QUORVEX.INTRO_ENEMY_TYPE", Localize("QUORVEX.INTRO_ENEMY_TYPE"), kind, style);
+    const std::string kind = Localize(TypeKey(_enemyType));
+    const std::string style = Localize(StyleKey(_enemyStyle));
+    const std::string introLine =
+        LocXFormatter::Format(LocXKeys::INTRO_ENEMY_TYPE, Localize(LocXKeys::INTRO_ENEMY_TYPE), kind, style);
     introScreen->SetEnemyIntro(name, description, _enemyType, _elementType, data.enemySprite, introLine);
 }
 

@@ -32,6 +32,10 @@ public:
                      Handler<PlayerStateGetAllIntroducedEnemiesRequest, PlayerStateGetAllIntroducedEnemiesResponse>
                          getAllIntroducedEnemiesHandler);
 
+    // The keys of the intro line's kind and style texts.
+    static std::string TypeKey(EnemyType type);
+    static std::string StyleKey(EnemyStyle style);
+
     void IntroduceEnemy(const std::string& enemyId, EnemyStyle enemyStyle, EnemyType enemyType,
                         ElementType elementType) override;
     bool IsReadyForIntroNewEnemy() override { return _isIntroWIP; }

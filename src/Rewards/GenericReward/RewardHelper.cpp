@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "Constants/AudioNames.h"
+
 namespace quorvex {
 
 namespace {
@@ -14,14 +16,14 @@ struct SoundRow {
 };
 
 constexpr std::array<SoundRow, 4> kTypeRows{{
-    {ResourceType::Coins, "general_coin_appear", "general_coin_land", 0.9f},
-    {ResourceType::Energy, "general_energy_appear", "general_energy_land", 0.8f},
-    {ResourceType::Gems, "general_gem_appear", "general_gem_land", 0.8f},
-    {ResourceType::Experience, "general_XP_appear", "general_XP_land", 0.8f},
+    {ResourceType::Coins, AudioNames::GENERAL_COIN_APPEAR, AudioNames::GENERAL_COIN_LAND, 0.9f},
+    {ResourceType::Energy, AudioNames::GENERAL_ENERGY_APPEAR, AudioNames::GENERAL_ENERGY_LAND, 0.8f},
+    {ResourceType::Gems, AudioNames::GENERAL_GEM_APPEAR, AudioNames::GENERAL_GEM_LAND, 0.8f},
+    {ResourceType::Experience, AudioNames::GENERAL_XP_APPEAR, AudioNames::GENERAL_XP_LAND, 0.8f},
 }};
 
-constexpr const char* kGeneralAppear = "general_resources_fly";
-constexpr const char* kGeneralLand = "general_resource_land";
+constexpr const char* kGeneralAppear = AudioNames::GENERAL_RESOURCES_FLY;
+constexpr const char* kGeneralLand = AudioNames::GENERAL_RESOURCE_LAND;
 constexpr float kGeneralDelay = 1.0f;
 
 }  // namespace

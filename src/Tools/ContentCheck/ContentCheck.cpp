@@ -13,11 +13,13 @@
 #include "platform/assets/ContentJson.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/compat/Format.h"
+#include "platform/kits/KitSettings.h"
 #include "platform/kits/remoteconfig/RemoteConfigDocuments.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 
+#include "App/Boot/BootScreen.h"
 #include "App/Localization/ExtendedLocalizationScriptableSource.h"
 #include "AssetManagement/AssetLocationResolver.h"
 #include "AssetManagement/BundleProviders.h"
@@ -172,6 +174,9 @@ std::vector<ContentFinding> ContentCheck::Run() {
     ReadScenes();
     ReadRemoteConfiguration();
     ReadCodeSounds();
+    ReadCodeTexts();
+    CheckKitSettings();
+    CheckCopies();
     Resolve();
     return {_findings.begin(), _findings.end()};
 }
@@ -296,8 +301,9 @@ void ContentCheck::ReadLocalizationTables() {
     try {
         auto table = platform::ContentAssets::Current().Load<ExtendedLocalizationScriptableSource>(LocalizationAsset);
         if (table) {
-            for (const auto& [key, language] : table->GetDictionary())
-                _names[ReferenceKind::LocalizationKey].insert(key);
+            const auto rows = table->GetDictionary();
+            for (const auto& [key, language] : rows) _names[ReferenceKind::LocalizationKey].insert(key);
+            CheckTextRows(std::string(LocalizationAsset) + ".json", "_entries", rows);
         }
     } catch (const std::exception&) {
         // Reported with the other resources.
@@ -353,14 +359,20 @@ void ContentCheck::ReadResources() {
 }
 
 void ContentCheck::ReadScenes() {
+    // The app boots from its boot scene, which names the main one.
+    AddUse(ReferenceKind::Scene, "code", "BootScreen", BootScreen::SceneName);
     const auto folder = _root / "Scenes";
-    if (!std::filesystem::is_directory(folder)) return;
+    if (!std::filesystem::is_directory(folder)) {
+        Add("Scenes", "", "no such folder, so the game has no scene to boot from");
+        return;
+    }
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
         const std::string file = Relative(entry.path());
         const std::string name = entry.path().stem().string();
         try {
             platform::ContentAssets::Current().ReadScene(name);
+            _names[ReferenceKind::Scene].insert(name);
             WalkDocument(file, platform::ContentJson::Parse(ReadText(entry.path()), file), "");
         } catch (const std::exception& error) {
             AddReadFailure(file, "Scenes/" + name, error);
@@ -376,9 +388,11 @@ void ContentCheck::ReadRemoteConfiguration() {
     try {
         const platform::RuntimeConfig answer = platform::RemoteConfigDocuments(folder).Answer({});
         if (answer.config && answer.config->contains("LocX Keys")) {
-            for (const auto& [key, language] : RemoteXSystem::ParseLocX(*answer.config, "").locXData) {
-                _names[ReferenceKind::LocalizationKey].insert(key);
-            }
+            std::vector<std::string> faults;
+            const auto rows = RemoteXSystem::ParseLocX(*answer.config, "", &faults).locXData;
+            for (const auto& [key, language] : rows) _names[ReferenceKind::LocalizationKey].insert(key);
+            for (const std::string& fault : faults) Add(file, "\"LocX Keys\"", fault);
+            CheckTextRows(file, "\"LocX Keys\"", rows);
         }
         const Json document = platform::ContentJson::Parse(ReadText(path), file);
         const Json& entries = document.at("entries");
@@ -566,6 +580,12 @@ void ContentCheck::WalkOwner(std::string_view owner, const Json& json, const std
                              const std::string& prefix) {
     for (const ReferenceRule& rule : ReferenceRules::All()) {
         if (rule.owner != owner) continue;
+        if (rule.role == ReferenceRule::Role::Require) {
+            ReferenceRules::ForEachMissing(json, rule.path, prefix, [&](const std::string& field) {
+                Add(file, field, "no " + Describe(rule.kind) + ", which its reader shows");
+            });
+            continue;
+        }
         ReferenceRules::ForEachText(json, rule.path, prefix, [&](const std::string& field, const std::string& text) {
             if (rule.role == ReferenceRule::Role::Define) {
                 _names[rule.kind].insert(text);
@@ -607,6 +627,25 @@ void ContentCheck::ReadCodeSounds() {
     use("TemplatesAudioNames", TemplatesAudioNames::PLAYED);
     use("WeaponSounds", WeaponSounds::PLAYED);
     for (ParticleClip clip : EMITTED) AddUse(ReferenceKind::ParticleClip, "code", "ParticleClip", ToString(clip));
+}
+
+// The outside services' settings: the runner refuses a file that does not read, so must the check.
+void ContentCheck::CheckKitSettings() {
+    const char* file = "Settings/kits.json";
+    if (!std::filesystem::is_regular_file(_root / file)) {
+        Add(file, "", "no such file, so the runner does not start");
+        return;
+    }
+    try {
+        (void)platform::KitSettings::Load(_root / file);
+    } catch (const std::exception& error) {
+        // The loader names the file by its whole path; the finding names it already.
+        std::string message = platform::MessageOf(error);
+        const std::string path = "'" + (_root / file).string() + "'";
+        if (const size_t at = message.find(path); at != std::string::npos) message.replace(at, path.size(), "");
+        if (const size_t at = message.find("  "); at != std::string::npos) message.erase(at, 1);
+        Add(file, "", message);
+    }
 }
 
 void ContentCheck::Resolve() {

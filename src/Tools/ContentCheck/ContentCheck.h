@@ -8,6 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "Data/Language.h"
 #include "Tools/ContentCheck/ContentFinding.h"
 #include "Tools/ContentCheck/ReferenceRules.h"
 
@@ -15,8 +16,9 @@ namespace quorvex {
 
 // Reads a whole content folder with the game's own readers and reports every document that does
 // not read and every name that does not resolve: bundles and the templates inside them, enemy ids,
-// chapter backgrounds, localisation keys, sound clips, tooltip templates, template variables and
-// weapons. Test fixtures ("Resources/Fixtures", read only by tests that register their types) are
+// chapter backgrounds, localisation keys (a text in every offered language), sound clips, sprites,
+// scenes, tooltip templates, template variables and weapons; settings that do not read; and values
+// kept in several copies that disagree. Test fixtures ("Resources/Fixtures", read only by tests that register their types) are
 // left out.
 class ContentCheck {
 public:
@@ -43,6 +45,12 @@ private:
     void ReadScenes();
     void ReadRemoteConfiguration();
     void ReadCodeSounds();
+    void ReadCodeTexts();
+    void CheckKitSettings();
+    // Every text of a localisation table's rows, in each offered language.
+    void CheckTextRows(const std::string& file, const std::string& table, const std::map<std::string, Language>& rows);
+    // The values kept in several copies: the enemies' base values and the global parameters.
+    void CheckCopies();
     void CheckChapterBaseValues(const std::string& file, const std::string& asset);
     void CheckDailyCaseReward(const std::string& file, const std::string& field, const std::string& text);
     void CheckDailyCaseRewards(const std::string& file, const std::string& prefix, const Json& members);

@@ -9,6 +9,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Kind = ReferenceKind;
 constexpr auto Define = ReferenceRule::Role::Define;
+constexpr auto Require = ReferenceRule::Role::Require;
 
 std::string Member(const std::string& prefix, const std::string& key) { return prefix.empty() ? key : prefix + "." + key; }
 
@@ -37,6 +38,36 @@ void Walk(const Json& json, std::string_view path, const std::string& at, const 
     }
 }
 
+// Walks the path's steps but the last, then reports the last member where it is absent or null.
+void WalkMissing(const Json& json, std::string_view path, const std::string& at, const ReferenceRules::Missing& missing) {
+    const size_t dot = path.find('.');
+    if (path == "*") {
+        if (!json.is_array()) return;
+        for (size_t i = 0; i < json.size(); ++i) {
+            if (json[i].is_null()) missing(at + "[" + std::to_string(i) + "]");
+        }
+        return;
+    }
+    if (dot == std::string_view::npos) {
+        if (!json.is_object()) return;
+        const auto it = json.find(path);
+        if (it == json.end() || it->is_null()) missing(Member(at, std::string(path)));
+        return;
+    }
+    const std::string_view step = path.substr(0, dot);
+    const std::string_view rest = path.substr(dot + 1);
+    if (json.is_array()) {
+        if (step != "*") return;
+        for (size_t i = 0; i < json.size(); ++i) WalkMissing(json[i], rest, at + "[" + std::to_string(i) + "]", missing);
+    } else if (json.is_object()) {
+        if (step == "*") {
+            for (const auto& [key, value] : json.items()) WalkMissing(value, rest, Member(at, key), missing);
+        } else if (auto it = json.find(step); it != json.end()) {
+            WalkMissing(*it, rest, Member(at, std::string(step)), missing);
+        }
+    }
+}
+
 }  // namespace
 
 std::string Describe(ReferenceKind kind) {
@@ -53,12 +84,35 @@ std::string Describe(ReferenceKind kind) {
         case Kind::WeaponStats: return "weapon stats";
         case Kind::GearAsset: return "gear asset";
         case Kind::ParticleClip: return "particle controller of the clip";
+        case Kind::Scene: return "scene";
+        case Kind::Sprite: return "sprite";
     }
     return "name";
 }
 
+namespace {
+
+// The weapons a player equips: each offers its own power-up card in a level.
+constexpr std::string_view EquippedWeapons[] = {"WeaponAxeController",      "WeaponBatController",
+                                                "WeaponHammerController",   "WeaponPistolController",
+                                                "WeaponRevolverController", "WeaponShotgunController"};
+
+std::vector<ReferenceRule> WithWeaponRules(std::vector<ReferenceRule> rules) {
+    for (std::string_view weapon : EquippedWeapons) {
+        // A description per level and one for the evolution; an icon per rarity, plain and evolved.
+        rules.push_back({weapon, "_weaponPowerupData.descriptionLocalizationKeys.values.*", Kind::LocalizationKey});
+        rules.push_back({weapon, "_weaponPowerupSprites", Kind::Sprite, Require});
+        rules.push_back({weapon, "_weaponPowerupSprites.weaponPowerupSprites.values.*", Kind::Sprite, Require});
+        rules.push_back({weapon, "_weaponEvoPowerupSprites", Kind::Sprite, Require});
+        rules.push_back({weapon, "_weaponEvoPowerupSprites.weaponPowerupSprites.values.*", Kind::Sprite, Require});
+    }
+    return rules;
+}
+
+}  // namespace
+
 const std::vector<ReferenceRule>& ReferenceRules::All() {
-    static const std::vector<ReferenceRule> rules = {
+    static const std::vector<ReferenceRule> rules = WithWeaponRules({
         // Texts shown through the localisation table.
         {"LocalizedLabel", "_key", Kind::LocalizationKey},
         {"PurchaseButtonComponent", "_claimText._value", Kind::LocalizationKey},
@@ -132,14 +186,27 @@ const std::vector<ReferenceRule>& ReferenceRules::All() {
         // Fly-to particles: a clip flies through the controller template registered for it.
         {"GameParticleConfiguration", "controllerPrefabs.keys.*", Kind::ParticleClip, Define},
 
+        // Pictures a screen shows: a power-up's icon on its card, in the pause list and on the lucky
+        // chest; an enemy's portrait on its intro.
+        {"PowerupConfiguration", "powerupDefinitionsDict.values.*.powerupSprite", Kind::Sprite, Require},
+        {"EnemyIntroConfiguration", "enemyIntroDic.values.*.enemyDataByElement.values.*.enemySprite", Kind::Sprite, Require},
+
+        // Scenes: the boot scene names the main one.
+        {"BootScreen", "_mainSceneName", Kind::Scene},
+
         // Gear that rewards may draw: a bundle of the gear group holding the gear's prefab.
         {"AllGearsConfiguration", "gearAssetIds.*", Kind::GearAsset},
-    };
+    });
     return rules;
 }
 
 void ReferenceRules::ForEachText(const Json& json, std::string_view path, const std::string& prefix, const Found& found) {
     Walk(json, path, prefix, found);
+}
+
+void ReferenceRules::ForEachMissing(const Json& json, std::string_view path, const std::string& prefix,
+                                    const Missing& missing) {
+    WalkMissing(json, path, prefix, missing);
 }
 
 }  // namespace quorvex

@@ -23,15 +23,18 @@ enum class ReferenceKind {
     WeaponStats,
     GearAsset,
     ParticleClip,
+    Scene,
+    Sprite,
 };
 
 // What a missing name of the kind is called in a finding ("localisation key").
 std::string Describe(ReferenceKind kind);
 
 // A field of one document or component type that holds names: either it uses them (they must
-// resolve) or it defines them (a name others may use).
+// resolve) or it defines them (a name others may use). A required field must hold a value (an
+// asset reference, not null) wherever its parent object stands.
 struct ReferenceRule {
-    enum class Role { Use, Define };
+    enum class Role { Use, Define, Require };
 
     // A config type, a component type, a remote-configuration entry key or schema id, or a sheet of
     // the built-in DataX document.
@@ -52,6 +55,11 @@ public:
     using Found = std::function<void(const std::string& field, const std::string& text)>;
     static void ForEachText(const nlohmann::ordered_json& json, std::string_view path, const std::string& prefix,
                             const Found& found);
+    // Calls missing(field path) for every object the path's parent steps reach whose last member
+    // is absent or null.
+    using Missing = std::function<void(const std::string& field)>;
+    static void ForEachMissing(const nlohmann::ordered_json& json, std::string_view path, const std::string& prefix,
+                               const Missing& missing);
 };
 
 }  // namespace quorvex

@@ -6,6 +6,7 @@
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
 
+#include "Constants/AudioNames.h"
 #include "Level/Run/Drops/BakedDropComponent.h"
 #include "Utils/TaskExtensions.h"
 
@@ -53,7 +54,7 @@ void PickupDropChestController::Explode() {
     auto token = Token();
     if (_playSoundRequestHandler) {
         PlaySoundRequest request;
-        request.id = DROPCHEST_EXPLODE;
+        request.id = AudioNames::DROPCHEST_EXPLODE;
         request.cancellationToken = token;
         _playSoundRequestHandler->Invoke(request);
     }

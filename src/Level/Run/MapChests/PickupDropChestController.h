@@ -30,7 +30,6 @@ namespace quorvex {
 class PickupDropChestController : public platform::Component, public platform::ITriggerHandler {
 public:
     using PlaySoundHandler = platform::IRequestHandler<PlaySoundRequest, PlaySoundResponse>;
-    static constexpr const char* DROPCHEST_EXPLODE = "dropchest_explode";
     static constexpr float RELEASE_DELAY = 0.3f;
 
     platform::ObjectRef<platform::Collider2D> _collider;

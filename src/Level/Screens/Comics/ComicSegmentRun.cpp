@@ -1,5 +1,6 @@
 #include "Level/Screens/Comics/ComicSegmentRun.h"
 
+#include "Constants/AudioNames.h"
 #include "Level/Screens/States/TapAnywhere.h"
 #include "Utils/TaskExtensions.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
@@ -8,7 +9,7 @@ namespace quorvex {
 
 namespace {
 
-constexpr const char* MusicId = "BGM_Quorvex";
+constexpr const char* MusicId = AudioNames::BGM_QUORVEX;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "platform/scene/ObjectRef.h"
 #include "platform/tasks/CancellationToken.h"
 
+#include "Constants/AudioNames.h"
 #include "Level/Run/Gameplay/QuorvexGameplayResult.h"
 
 namespace quorvex {
@@ -28,8 +29,8 @@ class IPlayerStatsSystem;
 // The names the level's scope and sounds go by.
 struct QuorvexLevelNames {
     static constexpr const char* ScopeName = "QuorvexScope";
-    static constexpr const char* SoundbankName = "soundbank_quorvex";
-    static constexpr const char* MusicTrack = "BGM_Quorvex";
+    static constexpr const char* SoundbankName = AudioNames::SOUNDBANK_QUORVEX;
+    static constexpr const char* MusicTrack = AudioNames::BGM_QUORVEX;
 };
 
 // The systems of the level scope, resolved at entry.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Constants/LocXKeys.h"
 #include "Contracts/IResourceView.h"
 #include "Data/Presentation/ResourcePresentationType.h"
 #include "Data/Presentation/ResourceStyle.h"
@@ -44,8 +45,8 @@ void PresentLevelEndRewards(LevelEndResourcePresentHandler* handler, const Level
 
 platform::Task<> AnimateLevelEndBonuses(LevelEndScreen& screen, LevelEndLocalizationHandler& localizationHandler,
                                         const LevelEndContext& context, platform::CancellationToken token) {
-    std::string noReviveText = BonusText(localizationHandler, "SCORE_NO_REVIVE_USED", context.noReviveBonus);
-    std::string evolutionText = BonusText(localizationHandler, "SCORE_EVO_ACQUIRED", context.evolutionBonus);
+    std::string noReviveText = BonusText(localizationHandler, LocXKeys::SCORE_NO_REVIVE_USED, context.noReviveBonus);
+    std::string evolutionText = BonusText(localizationHandler, LocXKeys::SCORE_EVO_ACQUIRED, context.evolutionBonus);
     if (context.noReviveBonus <= 0 && context.evolutionBonus <= 0) return platform::Task<>::Completed();
     return screen.AnimateScoreWithBonuses(context.baseScore, context.noReviveBonus, context.evolutionBonus,
                                           std::move(noReviveText), std::move(evolutionText), std::move(token));

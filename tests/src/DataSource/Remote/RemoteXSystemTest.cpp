@@ -233,8 +233,8 @@ TEST_F(RemoteXFixture, AFirstStartWithoutCacheFallsBackToBuiltInAndAppliesTheEmb
     EXPECT_EQ(reports->lines, (std::vector<std::string>{"DataX loaded Live embedded-default", "LocX loaded Live", "SellX loaded Live"}));
     EXPECT_EQ(dataX->activeConfigData().data, Json::Write(Json::Parse(DataXBuiltInSources::Load().gameConfiguration)));
     ASSERT_EQ(patch->requests.size(), 1u);
-    EXPECT_EQ(patch->requests[0].locXData.at("CHAPTER.4.TITLE").German, "Wüste 1");
-    EXPECT_EQ(patch->requests[0].locXData.at("SELLX.SPRING.TITLE").Indonesian, "");
+    EXPECT_EQ(patch->requests[0].locXData.at("CHAPTER.4.TITLE").German, "Ruinen 1");
+    EXPECT_EQ(patch->requests[0].locXData.at("SELLX.SPRING.TITLE").Indonesian, "Obral Musim Semi");
     ASSERT_EQ(sellXApplied->published.size(), 1u);
     const auto& applied = sellXApplied->published[0];
     EXPECT_FALSE(applied.isCacheData);

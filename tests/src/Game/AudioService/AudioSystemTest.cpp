@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/assets/AssetBundle.h"
+#include "platform/log/LogCapture.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/tasks/TaskCompletionSource.h"
 
@@ -133,9 +134,22 @@ TEST_F(AudioSystemTest, EffectsShareAGrowingVoicePoolAndLastTheirClipInGameTime)
     EXPECT_EQ(audio.sfxSources().size(), 3u);
     EXPECT_EQ(audio.sfxSources()[0]->clip()->name, "ui_button_tap");
 
-    Task<> unknown = audio.PlayEffect("missing", 0.0f, {});
-    EXPECT_TRUE(unknown.IsCompleted());
-    EXPECT_TRUE(log.Contains("[AudioSystem] Could not play effect because clip was not found - missing"));
+}
+
+// A sound without a clip is silent: the log names it as a warning, once however often it is played.
+TEST_F(AudioSystemTest, AnEffectWithoutAClipIsNamedOnceAsAWarning) {
+    auto& audio = Build();
+    audio.LoadSoundbank("soundbank_common", {}).GetResult();
+    platform::LogCapture engineLog;
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(audio.PlayEffect("missing", 0.0f, {}).IsCompleted());
+    Task<> delayed = audio.PlayEffectWithDelay("other_missing", 0.0f, 0.05f, {});
+    Seconds(0.1);
+    EXPECT_TRUE(delayed.IsCompleted());
+    EXPECT_EQ(engineLog.Conditions(platform::LogType::Warning),
+              (std::vector<std::string>{"[AudioSystem] Could not play effect because clip was not found - missing",
+                                        "[AudioSystem] Could not play effect because clip was not found - other_missing"}));
+    (void)audio.PlayEffect("coin", 0.0f, {});
+    EXPECT_EQ(engineLog.Count(platform::LogType::Warning), 2u);
 }
 
 TEST_F(AudioSystemTest, DelayedRequestPlaysAfterItsDelayOrNotAtAllWhenCancelled) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,41 @@ public:
         auto clip = std::find_if(assets.begin(), assets.end(), [&](const Json& a) { return a.at("data").at("name") == from; });
         ASSERT_NE(clip, assets.end()) << from;
         Set(file, "/assets/" + std::to_string(clip - assets.begin()) + "/data/name", to);
+    }
+
+    // The text of a row of the remote localisation table.
+    void SetRemoteText(const std::string& id, const std::string& language, const std::string& text) {
+        const Json document = Read("remoteconfig/default.json");
+        for (const Json& entry : document.at("entries")) {
+            if (entry.at("key") != "LocX Keys") continue;
+            const Json& rows = entry.at("value");
+            auto row = std::find_if(rows.begin(), rows.end(), [&](const Json& r) { return r.at("String ID") == id; });
+            ASSERT_NE(row, rows.end()) << id;
+            SetRemote("LocX Keys", "/" + std::to_string(row - rows.begin()) + "/" + language, text);
+            return;
+        }
+        FAIL() << "no LocX Keys entry";
+    }
+
+    // Takes a key out of both localisation tables.
+    void RemoveText(const std::string& id) {
+        Json remote = Read("remoteconfig/default.json");
+        for (Json& entry : remote.at("entries")) {
+            if (entry.at("key") != "LocX Keys") continue;
+            Json& rows = entry.at("value");
+            rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const Json& r) { return r.at("String ID") == id; }), rows.end());
+        }
+        std::ofstream(Root() / "remoteconfig/default.json", std::ios::binary) << remote.dump(1);
+        const std::string builtinFile = "Resources/App/ExtendedLocalizationScriptableSource.json";
+        Json builtin = Read(builtinFile);
+        Json& entries = builtin.at("fields").at("_entries");
+        entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const Json& e) { return e.at("key") == id; }),
+                      entries.end());
+        std::ofstream(Root() / builtinFile, std::ios::binary) << builtin.dump(1);
+    }
+
+    void Write(const std::string& file, const std::string& text) {
+        std::ofstream(Root() / file, std::ios::binary | std::ios::trunc) << text;
     }
 
 private:
@@ -197,6 +233,80 @@ TEST(ContentCheck, EveryPlantedBrokenReferenceIsNamedByFileAndField) {
         EXPECT_TRUE(Contains(planted, finding)) << finding.ToString();
     }
     EXPECT_FALSE(Contains(shipped, expected[0]));
+}
+
+// Every kind of name the game looks up and every kind of copy that must agree, each broken once.
+TEST(ContentCheck, EveryMissingTextClipSpriteOrSceneAndEveryDisagreeingCopyIsNamed) {
+    ContentCopy copy;
+    // Texts: a weapon's power-up card, a text left empty, keys the code names whole or builds.
+    copy.Set("Resources/Weapons/Axe/Axe.json", "/root/components/0/_weaponPowerupData/descriptionLocalizationKeys/values/3",
+             "POWERUP.AXE_EVOLUTION_TEXT");
+    copy.SetRemoteText("SCORE_EVO_ACQUIRED", "Romanian", "");
+    copy.RemoveText("NOTIFICATION_TITLE_ENERGY.FULL");
+    copy.RemoveText("QUORVEX.ENEMY_HYBRID_STYLE");
+    // A clip a reward plays, a power-up's icon, a weapon's evolved icon.
+    copy.RenameClip("soundbank_common", "general_gem_land", "general_gems_land");
+    copy.Set("Resources/Powerups/PowerupConfiguration.json", "/fields/powerupDefinitionsDict/values/0/powerupSprite", nullptr);
+    copy.Set("Resources/Weapons/Axe/Axe.json", "/root/components/0/_weaponEvoPowerupSprites/weaponPowerupSprites/values/2",
+             nullptr);
+    // Copies: a chapter's own base values, the baked and the remote document's, global parameters.
+    copy.Set("Resources/Level/Chapters/BaseValues_1-1.json", "/fields/baseEnemyHealthValues/values/1", 9.0);
+    copy.Set("Resources/DataX/GameConfiguration.json", "/BaseValues/1-2/BaseEnemyHealthValues/dog", 11.0);
+    copy.SetRemote("BaseValues", "/1-3/BaseEnemyAttackValues/dog", 3.5);
+    copy.Set("Resources/DataX/GameConfiguration.json", "/Globals/Daily Case Two Cost", "gems:12");
+    copy.SetRemoteGlobal("Golden Crate Ads Per Day", "2");
+    // Settings cut short, no scenes.
+    copy.Write("Settings/kits.json", R"({"internetProbe": {"address": )");
+    std::filesystem::remove_all(copy.Root() / "Scenes");
+
+    const std::vector<ContentFinding> planted = ContentCheck(copy.Root()).Run();
+    const std::string source = "Resources/DataX/EnemyBaseValuesScriptableSource.json";
+    const std::string globals = "Resources/DataX/GlobalParametersScriptableSource.json";
+    const ContentFinding expected[] = {
+        {"Resources/Weapons/Axe/Axe.json",
+         "node \"Axe\" WeaponAxeController._weaponPowerupData.descriptionLocalizationKeys.values[3]",
+         "no localisation key \"POWERUP.AXE_EVOLUTION_TEXT\""},
+        {"remoteconfig/default.json", "\"LocX Keys\" > \"SCORE_EVO_ACQUIRED\"", "no Romanian text"},
+        {"code", "LocXKeys", "no localisation key \"NOTIFICATION_TITLE_ENERGY.FULL\""},
+        {"code", "EnemyIntroSystem", "no localisation key \"QUORVEX.ENEMY_HYBRID_STYLE\""},
+        {"code", "AudioNames", "no audio clip \"general_gem_land\""},
+        {"Resources/Powerups/PowerupConfiguration.json", "powerupDefinitionsDict.values[0].powerupSprite",
+         "no sprite, which its reader shows"},
+        {"Resources/Weapons/Axe/Axe.json",
+         "node \"Axe\" WeaponAxeController._weaponEvoPowerupSprites.weaponPowerupSprites.values[2]",
+         "no sprite, which its reader shows"},
+        {"Resources/Level/Chapters/BaseValues_1-1.json", "baseEnemyHealthValues > dog",
+         "9, but " + source + " has 8 (chapterValues > 1-1 > healthValues > dog)"},
+        {"Resources/DataX/GameConfiguration.json", "BaseValues.1-2.BaseEnemyHealthValues.dog",
+         "11, but " + source + " has 10 (chapterValues > 1-2 > healthValues > dog)"},
+        {"remoteconfig/default.json", "\"BaseValues\".1-3.BaseEnemyAttackValues.dog",
+         "3.5, but " + source + " has 3.4 (chapterValues > 1-3 > attackValues > dog)"},
+        {"Resources/DataX/GameConfiguration.json", "Globals.Daily Case Two Cost",
+         "\"gems:12\", but " + globals + " has \"gems:10\" (_caseTwoCost)"},
+        {"remoteconfig/default.json", "\"Globals\".Golden Crate Ads Per Day",
+         "2, but " + globals + " has 1 (_goldenCrateAdsPerDay)"},
+        {"Scenes", "", "no such folder, so the game has no scene to boot from"},
+        {"code", "BootScreen", "no scene \"Boot\""},
+    };
+    for (const ContentFinding& finding : expected) EXPECT_TRUE(Contains(planted, finding)) << finding.ToString();
+    const auto kitsFinding = [](const std::vector<ContentFinding>& findings) {
+        auto found = std::find_if(findings.begin(), findings.end(),
+                                  [](const ContentFinding& finding) { return finding.file == "Settings/kits.json"; });
+        return found == findings.end() ? std::string() : found->message;
+    };
+    EXPECT_TRUE(kitsFinding(planted).starts_with("Kit settings are not valid JSON: ")) << kitsFinding(planted);
+    // Nothing else: every finding is one of those planted.
+    EXPECT_EQ(planted.size(), std::size(expected) + 1);
+    for (const ContentFinding& finding : planted) {
+        EXPECT_TRUE(Contains({std::begin(expected), std::end(expected)}, finding) || finding.file == "Settings/kits.json")
+            << finding.ToString();
+    }
+
+    // A settings file that reads as JSON but holds a value of the wrong kind.
+    std::filesystem::copy(support::RepoContentFolder() / "Settings/kits.json", copy.Root() / "Settings/kits.json",
+                          std::filesystem::copy_options::overwrite_existing);
+    copy.Set("Settings/kits.json", "/geolocation/timeoutSeconds", "ten");
+    EXPECT_NE(kitsFinding(ContentCheck(copy.Root()).Run()), "");
 }
 
 }  // namespace quorvex::tests::ContentCheckTest

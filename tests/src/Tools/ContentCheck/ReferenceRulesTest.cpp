@@ -48,4 +48,23 @@ TEST(ReferenceRules, PathsNameEveryTextTheyReachWithItsField) {
               (Found{{"node \"Title\" LocalizedLabel._key", "GENERIC.OK"}}));
 }
 
+// A required field is named where its parent stands without it: absent, null, or a null item of a list.
+TEST(ReferenceRules, ARequiredFieldIsNamedWhereItIsAbsentOrNull) {
+    using Missing = std::vector<std::string>;
+    const auto walk = [](const char* json, const char* path) {
+        Missing missing;
+        ReferenceRules::ForEachMissing(nlohmann::ordered_json::parse(json), path, "at",
+                                       [&missing](const std::string& field) { missing.push_back(field); });
+        return missing;
+    };
+    const char* cards = R"({"values": [{"icon": {"$resource": "A"}}, {"icon": null}, {}, 7]})";
+    EXPECT_EQ(walk(cards, "values.*.icon"), (Missing{"at.values[1].icon", "at.values[2].icon"}));
+    const char* sprites = R"({"list": {"values": [{"$resource": "A"}, null, {"$resource": "B"}, null]}})";
+    EXPECT_EQ(walk(sprites, "list.values.*"), (Missing{"at.list.values[1]", "at.list.values[3]"}));
+    // The parent itself absent, or of another shape, asks for nothing.
+    EXPECT_EQ(walk(R"({"other": {}})", "list.values.*"), Missing{});
+    EXPECT_EQ(walk(R"({"list": 3})", "list.icon"), Missing{});
+    EXPECT_EQ(walk(R"({})", "icon"), Missing{"at.icon"});
+}
+
 }  // namespace quorvex::tests::ReferenceRulesTest

@@ -49,7 +49,7 @@ TEST_F(BuiltInFixture, CollectionsReadByPositionAndKey) {
     EXPECT_THROW(sources.storeData->GetData(sources.storeData->GetDataCollectionLength()), platform::IndexOutOfRangeException);
     EXPECT_EQ(sources.skuData->GetData(0).UsdPrice, 0.99f);
     EXPECT_EQ(sources.chapterData->GetDataCollectionLength(), 9);
-    EXPECT_EQ(sources.chapterData->GetData(3).chapterName, "Desert 1");
+    EXPECT_EQ(sources.chapterData->GetData(3).chapterName, "Ruins 1");
     EXPECT_EQ(sources.gearData->GetData("axe").titleKeys.size(), 6u);
     EXPECT_EQ(sources.gearWeightsData->GetData("golden_crate").rarity.legendary, 1.0f);
     try {
