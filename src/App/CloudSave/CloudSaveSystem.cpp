@@ -8,6 +8,7 @@
 #include "platform/kits/cloudstorage/StorageException.h"
 #include "platform/tasks/Waits.h"
 
+#include "Game/AccountLink/CloudSaveRecord.h"
 #include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {
@@ -59,6 +60,8 @@ Task<bool> CloudSaveSystem::SaveFileToServer(std::string socialId, std::vector<u
         // An initializer list inside the await trips g++ 12, so the metadata is built first.
         std::map<std::string, std::string> metadata;
         metadata["app_secret"] = _settings.appSecret;
+        // Lets a device tell the copy it last knew from a newer one without downloading it.
+        metadata[CloudSaveRecord::DIGEST_METADATA_KEY] = CloudSaveRecord::Digest(fileData);
         co_await _folder.Child(socialId).PutBytesAsync(std::move(fileData), std::move(metadata));
         co_await platform::Delay(TRANSFER_PAUSE_SECONDS);
         GameLogger::LogInformation("[CloudSaveSystem] Upload completed successfully for: " + socialId);
@@ -67,6 +70,30 @@ Task<bool> CloudSaveSystem::SaveFileToServer(std::string socialId, std::vector<u
         GameLogger::LogError("[CloudSaveSystem] Upload failed for: " + socialId + ", Error: " + MessageOf(error));
     }
     co_return false;
+}
+
+Task<TimedResult<std::optional<std::string>>> CloudSaveSystem::GetSaveDigest(std::string socialId, CancellationToken) {
+    using Answer = TimedResult<std::optional<std::string>>;
+    if (!IsValidObjectName(socialId)) {
+        co_return Answer::FromException(std::make_exception_ptr(platform::ArgumentException("The file id cannot name a cloud object.")),
+                                        {}, TimedResultErrorCodes::ERROR_CODE_CLIENT_ISSUE);
+    }
+    std::exception_ptr failure;
+    uint32_t errorCode = TimedResultErrorCodes::ERROR_CODE_UNKNOWN;
+    try {
+        const platform::StorageMetadata metadata = co_await _folder.Child(socialId).GetMetadataAsync();
+        const auto digest = metadata.customMetadata.find(CloudSaveRecord::DIGEST_METADATA_KEY);
+        co_return Answer::FromValue(digest == metadata.customMetadata.end() ? std::string() : digest->second, {});
+    } catch (const StorageException& error) {
+        if (error.ErrorCode() == StorageErrorCode::ObjectNotFound) co_return Answer::FromValue(std::nullopt, {});
+        GameLogger::LogError("[CloudSaveSystem] Could not ask for the cloud save of: " + socialId + ", Error: " + error.Message());
+        if (error.ErrorCode() == StorageErrorCode::Unavailable) errorCode = TimedResultErrorCodes::ERROR_CODE_SERVER_ISSUE;
+        failure = std::current_exception();
+    } catch (const std::exception& error) {
+        GameLogger::LogError("[CloudSaveSystem] Could not ask for the cloud save of: " + socialId + ", Error: " + MessageOf(error));
+        failure = std::current_exception();
+    }
+    co_return Answer::FromException(failure, {}, errorCode);
 }
 
 // The object lands in a file beside the download file and replaces it only once every byte is

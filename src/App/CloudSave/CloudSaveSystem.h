@@ -33,6 +33,7 @@ public:
     platform::Task<bool> SaveFileToServer(std::string socialId, std::vector<uint8_t> fileData, platform::CancellationToken token) override;
     platform::Task<TimedResult<bool>> DownloadFileSaveFromServer(std::string fileId, platform::CancellationToken token) override;
     std::filesystem::path DownloadFilePath() const override { return _downloadFile; }
+    platform::Task<TimedResult<std::optional<std::string>>> GetSaveDigest(std::string socialId, platform::CancellationToken token) override;
 
     // An id names an object of its own only when it is one plain name: not empty, no "/", no
     // "." or "..", no control character.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,12 @@ public:
     // error and leaves no download file; every other failure is an error.
     virtual platform::Task<TimedResult<bool>> DownloadFileSaveFromServer(std::string fileId, platform::CancellationToken token) = 0;
     virtual std::filesystem::path DownloadFilePath() const = 0;
+    // The digest the object's writer named in its metadata: none for a missing object, the empty
+    // text when it names none (the copy must then be downloaded to be known); an error when the
+    // storage could not be asked.
+    virtual platform::Task<TimedResult<std::optional<std::string>>> GetSaveDigest(std::string, platform::CancellationToken) {
+        co_return TimedResult<std::optional<std::string>>::FromValue(std::string(), {});
+    }
 };
 
 }  // namespace quorvex

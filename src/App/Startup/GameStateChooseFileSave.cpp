@@ -82,8 +82,6 @@ Task<bool> GameStateChooseFileSave::ProcessUserInput(ButtonClickedMessage click)
         if (auto* screen = _chooseFileSaveScreen.Get()) screen->Hide();
         ReportChoice("1", c.levels.first, c.coins.first, c.gems.first, c.chapters.first);
         RecordChoice();
-        // The device's profile is the one to keep: the regular uploads may replace the cloud's now.
-        _deps.socialLogin->SetProfileUploadHold(ProfileUploadHold::SaveConflictOpen, false);
         if (c.shouldRestartOnLocalChoice) co_await RestartGameWithoutConflictScreen();
         else co_await UploadLocalSaveWithoutRestart();
         co_return true;

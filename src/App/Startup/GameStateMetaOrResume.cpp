@@ -6,17 +6,21 @@
 
 #include "platform/Exceptions.h"
 #include "platform/compat/Guid.h"
+#include "platform/files/AsyncFile.h"
 #include "platform/io/File.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
 
+#include "Constants/ForgetContexts.h"
 #include "Constants/Rules.h"
+#include "DataSource/Storage/PlayerStateStorage.h"
 #include "DataSource/Serialization/PlayerStateSerializer.h"
 #include "App/Startup/GameStateChooseFileSave.h"
 #include "App/Startup/GameStateNoInternet.h"
 #include "Level/Screens/LevelState/GameStateQuorvex.h"
 #include "Hub/State/GameStateMetagame.h"
 #include "Utils/AnalyticString.h"
+#include "Utils/TaskExtensions.h"
 #include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {
@@ -42,24 +46,30 @@ Task<> GameStateMetaOrResume::Decide(CancellationToken token) {
     if (context().isFirstBoot) SendAnalyticsOnBoot();
     co_await _deps.initialAssetsDownload->TryDownloadInitialAssets(token);
 
-    if (_deps.levelStateStorage->Has() && TryResumeStoredLevel()) co_return;
+    // A stored level beside a profile that is gone (unreadable and moved aside) belonged to that
+    // profile: resumed, it would hand its chapter and wave to a new player.
+    if (_deps.profile->GetIsNewProfile() && _deps.levelStateStorage->Has()) {
+        GameLogger::LogWarning("[GameStateMetaOrResume] The stored level belongs to a profile that is gone and is dropped");
+        _deps.levelStateStorage->Clear();
+    }
+
+    if (_deps.levelStateStorage->Has() && TryResumeStoredLevel()) {
+        // The level comes first; the save check runs behind it, and until it has settled the cloud
+        // copy no upload replaces it. A choice it finds is offered at the next start.
+        TaskExtensions::ForgetQuietly(CheckBehindLevel(_deps.socialLogin), ForgetContexts::GameStateMetaOrResume1);
+        co_return;
+    }
 
     co_await WaitForAutomaticSignIn(token);
     const bool hasRemoteSaveConflict = co_await CheckForRemoteSaveConflict(CancellationToken::None());
-    if (hasRemoteSaveConflict && !_deps.profile->HasPlayerChosenFileSave()) {
-        if (auto choice = CreateRemoteSaveContext()) {
+    // Every conflict the check answers is one the player has not settled: a copy the player kept
+    // this device's save over, or took, is no conflict any more.
+    if (hasRemoteSaveConflict) {
+        if (auto choice = co_await CreateRemoteSaveContext()) {
             choice->spawnInMain = true;
-            // The choice is recorded once made: a start ended on the screen offers it again.
-            _deps.socialLogin->SetProfileUploadHold(ProfileUploadHold::SaveConflictOpen, true);
             _deps.gameManager->EnqueueSwitchState<GameStateChooseFileSave>(*choice);
             co_return;
         }
-    }
-    // A sign-in still running may yet link an account with a save: that choice is then offered at
-    // the next start. Otherwise nothing is left to choose.
-    if (!_deps.socialLogin->IsAutomaticLogInRunning()) {
-        _deps.socialLogin->SetProfileUploadHold(ProfileUploadHold::SaveConflictOpen, false);
-        if (!hasRemoteSaveConflict && context().isFirstBoot) _deps.profile->SetPlayerChosenFileSave(true);
     }
 
     if (_deps.profile->GetTotalChapterAttempts() != 0 || !_isTutorialFeatureEnabled) {
@@ -88,6 +98,15 @@ Task<> GameStateMetaOrResume::Decide(CancellationToken token) {
     tutorial.cameFromQuorvex = false;
     tutorial.isTutorialFlow = true;
     _deps.gameManager->EnqueueSwitchState<GameStateQuorvex>(std::move(tutorial));
+}
+
+Task<> GameStateMetaOrResume::CheckBehindLevel(std::shared_ptr<ISocialLoginSystem> socialLogin) {
+    auto timeout = platform::CancellationTokenSource();
+    timeout.CancelAfter(SIGN_IN_WAIT_SECONDS);
+    co_await platform::SuppressCancellationThrow(
+        platform::WaitWhile([socialLogin] { return socialLogin->IsAutomaticLogInRunning(); }, timeout.Token()));
+    if (co_await socialLogin->CheckCloudSave(CancellationToken::None()) == CloudSaveStatus::Conflict)
+        GameLogger::LogInformation("[GameStateMetaOrResume] The cloud save differs from this device's: the choice waits for the next start");
 }
 
 // On a new device the loading state's sign-in may still be downloading the account's save; decided
@@ -133,54 +152,61 @@ bool GameStateMetaOrResume::TryResumeStoredLevel() {
 
 Task<bool> GameStateMetaOrResume::CheckForRemoteSaveConflict(CancellationToken token) {
     try {
-        bool conflict = false;
-        const auto path = DownloadedSavePath();
-        if (File::Exists(path)) {
-            GameLogger::LogInformation("[GameStateMetaOrResume] Remote save file found locally at: " + path.string());
-            try {
-                if (std::filesystem::file_size(path) >= 1) {
-                    token.ThrowIfCancellationRequested();
-                    PlayerStateSerializer::Deserialize(File::ReadAllBytes(path));
-                    conflict = true;
-                    GameLogger::LogInformation("[GameStateMetaOrResume] Valid remote save file found, conflict detected");
-                }
-            } catch (const platform::Exception& error) {
-                GameLogger::LogWarning("[GameStateMetaOrResume] Error validating local remote save file: " + error.Message());
-            } catch (const std::exception& error) {
-                GameLogger::LogWarning(std::string("[GameStateMetaOrResume] Error validating local remote save file: ") + error.what());
-            }
+        const CloudSaveStatus status = co_await _deps.socialLogin->CheckCloudSave(token);
+        if (status == CloudSaveStatus::Conflict) {
+            GameLogger::LogInformation("[GameStateMetaOrResume] Valid remote save file found, conflict detected");
+            co_return true;
         }
-        if (conflict) co_return true;
-        GameLogger::LogInformation("[GameStateMetaOrResume] No local remote save file found, checking via download...");
-        co_return co_await _deps.socialLogin->CheckForRemoteSaveConflict(token);
+        if (status != CloudSaveStatus::NoAccount) co_return false;
+        // With no account linked, a download an earlier sign-in left is what there is to offer.
+        const auto path = DownloadedSavePath();
+        if (!File::Exists(path)) co_return false;
+        GameLogger::LogInformation("[GameStateMetaOrResume] Remote save file found locally at: " + path.string());
+        std::optional<std::string> invalid;
+        try {
+            const auto bytes = co_await platform::AsyncFile::ReadAllBytesAsync(path, token, PlayerStateStorage::MAX_FILE_BYTES);
+            if (!bytes.empty()) {
+                PlayerStateSerializer::Deserialize(bytes);
+                GameLogger::LogInformation("[GameStateMetaOrResume] Valid remote save file found, conflict detected");
+                co_return true;
+            }
+        } catch (const platform::OperationCanceledException&) {
+            throw;
+        } catch (const std::exception& error) {
+            invalid = platform::MessageOf(error);
+        }
+        if (invalid) GameLogger::LogWarning("[GameStateMetaOrResume] Error validating local remote save file: " + *invalid);
     } catch (const platform::Exception& error) {
         GameLogger::LogError("[GameStateMetaOrResume] Error checking for remote save conflict: " + error.Message());
     }
     co_return false;
 }
 
-std::optional<GameStateChooseFileSaveContext> GameStateMetaOrResume::CreateRemoteSaveContext() {
+Task<std::optional<GameStateChooseFileSaveContext>> GameStateMetaOrResume::CreateRemoteSaveContext() {
     const PlayerState local = _deps.getState->Invoke({}).playerState;
     const auto path = DownloadedSavePath();
-    if (!File::Exists(path)) return std::nullopt;
+    if (!File::Exists(path)) co_return std::nullopt;
     PlayerState remote;
+    std::optional<std::string> invalid;
     try {
-        remote = PlayerStateSerializer::Deserialize(File::ReadAllBytes(path));
-    } catch (const platform::Exception& error) {
-        // A file that does not decode would offer the player a save that cannot be taken.
-        GameLogger::LogWarning("[GameStateMetaOrResume] Downloaded save does not decode and is deleted: " + error.Message());
-        File::Delete(path);
-        _deps.socialLogin->SetProfileUploadHold(ProfileUploadHold::CloudCopyUnread, true);
-        return std::nullopt;
+        remote = PlayerStateSerializer::Deserialize(
+            co_await platform::AsyncFile::ReadAllBytesAsync(path, CancellationToken::None(), PlayerStateStorage::MAX_FILE_BYTES));
+    } catch (const std::exception& error) {
+        invalid = platform::MessageOf(error);
     }
-    // Once the account is linked the cloud may hold this very profile, uploaded before the check:
-    // a profile is no conflict with itself.
+    if (invalid) {
+        // A file that does not decode would offer the player a save that cannot be taken.
+        GameLogger::LogWarning("[GameStateMetaOrResume] Downloaded save does not decode and is deleted: " + *invalid);
+        File::Delete(path);
+        co_return std::nullopt;
+    }
+    // A profile is no conflict with itself.
     if (!remote.userId.empty() && remote.userId == local.userId) {
         GameLogger::LogInformation("[GameStateMetaOrResume] The cloud save is this device's own profile");
         File::Delete(path);
-        return std::nullopt;
+        co_return std::nullopt;
     }
-    return GameStateChooseFileSaveContext::Between(local, remote, /*fromStartUp=*/true);
+    co_return GameStateChooseFileSaveContext::Between(local, remote, /*fromStartUp=*/true);
 }
 
 void GameStateMetaOrResume::SetUserProperty(const std::string& key, const std::string& value, PropertyMode mode) {

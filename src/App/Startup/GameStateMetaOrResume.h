@@ -66,7 +66,7 @@ public:
     platform::Task<bool> CheckForRemoteSaveConflict(platform::CancellationToken token);
     // None when there is no downloaded save, or when it does not decode or is this profile itself:
     // that file is then deleted.
-    std::optional<GameStateChooseFileSaveContext> CreateRemoteSaveContext();
+    platform::Task<std::optional<GameStateChooseFileSaveContext>> CreateRemoteSaveContext();
     void SendAnalyticsOnBoot();
 
 protected:
@@ -77,6 +77,8 @@ protected:
 private:
     platform::Task<> Decide(platform::CancellationToken token);
     platform::Task<> WaitForAutomaticSignIn(platform::CancellationToken token);
+    // The save check of a start that resumes a level; it outlives the state.
+    static platform::Task<> CheckBehindLevel(std::shared_ptr<ISocialLoginSystem> socialLogin);
     const std::filesystem::path& DownloadedSavePath() const { return _deps.downloadedSaveFile; }
     // True when the run switched to the stored level.
     bool TryResumeStoredLevel();

@@ -24,6 +24,7 @@
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Contracts/IAdSystem.h"
 #include "App/CloudSave/ICloudSaveSystem.h"
+#include "Game/AccountLink/SocialLoginSystem.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Game/GearSystems/IGearAssetsSystem.h"
 #include "Game/AccountLink/ISocialLoginSystem.h"
@@ -81,11 +82,24 @@ void WireCloudSave(platform::Container& scope, IPlayerStateSystem& playerState, 
     socialLogin->InjectDownloadSaveTask([cloudSave](std::string id, CancellationToken t) {
         return cloudSave->DownloadFileSaveFromServer(std::move(id), std::move(t));
     });
+    socialLogin->InjectCloudCopyDigest(
+        [cloudSave](std::string id, CancellationToken t) { return cloudSave->GetSaveDigest(std::move(id), std::move(t)); });
     UploadSaveMethod upload = [cloudSave](std::string id, std::vector<uint8_t> bytes, CancellationToken t) {
         return cloudSave->SaveFileToServer(std::move(id), std::move(bytes), std::move(t));
     };
     socialLogin->InjectUploadSaveTask(upload);
-    playerState.SetRemoteFlushEndpoint(upload);
+    // The profile's regular upload goes through the social login, which lets it replace only a
+    // cloud copy this start has settled and records what it put there.
+    if (auto system = std::dynamic_pointer_cast<SocialLoginSystem>(socialLogin)) {
+        std::weak_ptr<SocialLoginSystem> weakSystem = system;
+        playerState.SetRemoteFlushEndpoint([weakSystem](std::string id, std::vector<uint8_t> bytes, CancellationToken t) {
+            auto login = weakSystem.lock();
+            if (!login) return platform::Task<bool>::FromResult(false);
+            return login->UploadProfile(std::move(id), std::move(bytes), std::move(t));
+        });
+    } else {
+        playerState.SetRemoteFlushEndpoint(upload);
+    }
     std::weak_ptr<ISocialLoginSystem> weakLogin = socialLogin;
     playerState.SetRemoteFlushHold([weakLogin] {
         auto login = weakLogin.lock();

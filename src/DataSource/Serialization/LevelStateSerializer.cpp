@@ -206,6 +206,8 @@ LevelState LevelStateSerializer::Deserialize(std::span<const uint8_t> bytes) {
             ReadData(reader, state);
             return state;
         }
+        // Any other byte (a zero-filled file, a newer writer) is no image this reader knows.
+        if (version != 1) throw platform::InvalidDataException("Unknown level save version " + std::to_string(version));
         LevelState state = ReadVersion1(reader);
         ReadDefaultData(state);
         return state;

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/tasks/CancellationToken.h"
@@ -20,8 +22,24 @@ using DownloadSaveMethod = std::function<platform::Task<TimedResult<bool>>(std::
 using UploadSaveMethod =
     std::function<platform::Task<bool>(std::string socialId, std::vector<uint8_t> bytes, platform::CancellationToken)>;
 
-// What keeps the profile's upload under the linked id back until it is answered.
-enum class ProfileUploadHold : uint8_t { SaveConflictOpen, CloudCopyUnread };
+// The digest the cloud copy's writer put in its metadata: none when the account has no copy, the
+// empty text when the copy carries none; an error when the storage could not be asked.
+using CloudCopyDigestMethod =
+    std::function<platform::Task<TimedResult<std::optional<std::string>>>(std::string socialId, platform::CancellationToken)>;
+
+// What the save check found of the linked accounts' cloud copies.
+enum class CloudSaveStatus : uint8_t {
+    // No linked account to check.
+    NoAccount,
+    // No copy, this device's own lineage, or the copy the player kept this device's save over:
+    // this device's uploads may replace it.
+    Settled,
+    // A readable copy of another lineage, in the download file: the player chooses.
+    Conflict,
+    // Not read (the storage failed) or not readable (cut, zeroed, written by a newer version):
+    // never replaced.
+    Unread,
+};
 
 // The game side of sign-in and cloud saves.
 class ISocialLoginSystem {
@@ -39,12 +57,19 @@ public:
     virtual void UpdateAnalyticsProperties() = 0;
     virtual void InjectDownloadSaveTask(DownloadSaveMethod download) = 0;
     virtual void InjectUploadSaveTask(UploadSaveMethod upload) = 0;
+    virtual void InjectCloudCopyDigest(CloudCopyDigestMethod) {}
+    // True when a linked account's cloud copy waits for the player's choice.
     virtual platform::Task<bool> CheckForRemoteSaveConflict(platform::CancellationToken token) = 0;
+    // The save check of this start. Until it has settled the linked account's copy, no upload
+    // replaces it.
+    virtual platform::Task<CloudSaveStatus> CheckCloudSave(platform::CancellationToken token) {
+        co_return co_await CheckForRemoteSaveConflict(std::move(token)) ? CloudSaveStatus::Conflict : CloudSaveStatus::NoAccount;
+    }
     virtual platform::Task<> OverwriteLocalSaveWithRemoteAsync() = 0;
+    // The player keeps this device's save over the downloaded one.
     virtual platform::Task<> UploadLocalSaveToServerAsync() = 0;
-    virtual void SetProfileUploadHold(ProfileUploadHold, bool) {}
-    // False while a sign-in has not answered, a save conflict waits for the player's choice or the
-    // cloud copy could not be read: an upload then could replace a save the player still wants.
+    // False until this start has settled the cloud copy under the connected id, and while a
+    // sign-in has not answered: an upload then could replace a save the player still wants.
     virtual bool MayUploadProfile() const { return true; }
 };
 

@@ -5,7 +5,9 @@
 
 #include "platform/Exceptions.h"
 #include "platform/compat/Format.h"
+#include "platform/files/AsyncFile.h"
 #include "platform/io/File.h"
+#include "platform/io/FileWriter.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
 
@@ -163,7 +165,9 @@ void SocialLoginSystem::Register(platform::ContainerBuilder& builder, std::files
         .As<SocialLoginSystem, ISocialLoginSystem, platform::IRequestHandler<SocialLoginFlowRequest, SocialLoginFlowResponse>>();
 }
 
-SocialLoginSystem::SocialLoginSystem(Dependencies dependencies) : _deps(std::move(dependencies)) {}
+SocialLoginSystem::SocialLoginSystem(Dependencies dependencies) : _deps(std::move(dependencies)) {
+    if (_deps.recordFile.empty()) _deps.recordFile = _deps.downloadFile.parent_path() / CloudSaveRecord::FILE_NAME;
+}
 
 void SocialLoginSystem::Start() {
     TaskExtensions::ForgetQuietly(CheckForSignOuts(_systemCancellation.Token()), "SocialLoginSystem1");
@@ -305,8 +309,9 @@ Task<bool> SocialLoginSystem::OnSuccessfulSocialLogin(SocialLoginType type, Soci
     const TimedResult<bool> download = co_await _downloadSaveTask(newSocialId, token);
     if (download.IsSuccess()) {
         _deps.busySpinner->Hide();
-        // The account brought a save of its own: it stays the cloud's until the player chooses.
-        if (download.value) _saveConflictOpen = true;
+        // An account without a save has nothing to lose to this device's uploads. A save it
+        // brought stays the cloud's until the save check has read it.
+        if (!download.value) Settle(newSocialId, _deps.getState->Invoke({}).playerState.userId, "");
         OnSuccessfulIdentityAddition(type, newSocialId);
         _deps.stateChanged->Publish(SocialLoginStateChangedMessage{type, true});
         ReportSaveProgressResult(type, SocialLoginResult::Success, previous, std::nullopt, newSocialId, true);
@@ -401,25 +406,159 @@ void SocialLoginSystem::UpdateAnalyticsProperties() {
 }
 
 Task<bool> SocialLoginSystem::CheckForRemoteSaveConflict(CancellationToken token) {
-    auto keepAlive = shared_from_this();
-    _cloudCopyUnread = false;
-    for (SocialLoginType type : kLoginTypes) {
-        if (!IsLoggedInToSocial(type)) continue;
-        const std::string id = GetSocialId(type);
-        if (id.empty() || !_downloadSaveTask) continue;
-        const TimedResult<bool> download = co_await _downloadSaveTask(id, token);
-        if (!download.IsSuccess()) _cloudCopyUnread = true;
-        if (download.IsSuccess() && download.value) co_return true;
-    }
-    co_return false;
+    co_return co_await CheckCloudSave(std::move(token)) == CloudSaveStatus::Conflict;
 }
 
-void SocialLoginSystem::SetProfileUploadHold(ProfileUploadHold hold, bool held) {
-    (hold == ProfileUploadHold::SaveConflictOpen ? _saveConflictOpen : _cloudCopyUnread) = held;
+std::string SocialLoginSystem::ConnectedSocialId() {
+    for (SocialLoginType type : kLoginTypes) {
+        std::string id = GetSocialId(type);
+        if (!id.empty()) return id;
+    }
+    return {};
+}
+
+Task<CloudSaveStatus> SocialLoginSystem::CheckCloudSave(CancellationToken token) {
+    auto keepAlive = shared_from_this();
+    auto linked = CancellationTokenSource::CreateLinkedTokenSource({token, _systemCancellation.Token()});
+    if (!_downloadSaveTask) co_return CloudSaveStatus::NoAccount;
+    const std::string userId = _deps.getState->Invoke({}).playerState.userId;
+    CloudSaveStatus answer = CloudSaveStatus::NoAccount;
+    for (SocialLoginType type : kLoginTypes) {
+        const std::string id = GetSocialId(type);
+        if (id.empty()) continue;
+        const CloudSaveStatus status = co_await CheckCopy(id, userId, linked.Token());
+        // The first account with a save to choose is the one offered.
+        if (status == CloudSaveStatus::Conflict) co_return status;
+        if (status == CloudSaveStatus::Unread || answer == CloudSaveStatus::NoAccount) answer = status;
+    }
+    co_return answer;
+}
+
+// Reads the cloud copy as little as it can: a copy whose metadata names the digest this device
+// settled is not downloaded again, nor one whose digest the download file already holds.
+Task<CloudSaveStatus> SocialLoginSystem::CheckCopy(std::string socialId, std::string userId, CancellationToken token) {
+    const std::optional<CloudSaveRecord> record = co_await ReadRecord();
+    std::string cloudDigest;
+    if (_cloudCopyDigest) {
+        const TimedResult<std::optional<std::string>> asked = co_await _cloudCopyDigest(socialId, token);
+        if (!asked.IsSuccess()) {
+            TellUnread(socialId, FailureText(asked.exception).value_or("the storage could not be asked"));
+            co_return CloudSaveStatus::Unread;
+        }
+        if (!asked.value) {
+            // Nothing there: no save to lose, and no earlier download to offer.
+            platform::File::Delete(_deps.downloadFile);
+            Settle(socialId, userId, "");
+            co_return CloudSaveStatus::Settled;
+        }
+        cloudDigest = *asked.value;
+        if (!cloudDigest.empty() && record && record->Covers(socialId, userId) && record->digest == cloudDigest) {
+            GameLogger::LogInformation("[SocialLoginSystem] The cloud save is as this device last settled it");
+            _settledIds.insert(socialId);
+            co_return CloudSaveStatus::Settled;
+        }
+    }
+
+    std::vector<uint8_t> bytes;
+    bool held = false;
+    if (!cloudDigest.empty() && platform::File::Exists(_deps.downloadFile)) {
+        try {
+            bytes = co_await platform::AsyncFile::ReadAllBytesAsync(_deps.downloadFile, token, MAX_SAVE_BYTES);
+            held = CloudSaveRecord::Digest(bytes) == cloudDigest;
+        } catch (const platform::IOException&) {
+        }
+    }
+    if (!held) {
+        const TimedResult<bool> download = co_await _downloadSaveTask(socialId, token);
+        if (!download.IsSuccess()) {
+            TellUnread(socialId, FailureText(download.exception).value_or("the download failed"));
+            co_return CloudSaveStatus::Unread;
+        }
+        if (!download.value) {
+            Settle(socialId, userId, "");
+            co_return CloudSaveStatus::Settled;
+        }
+        try {
+            bytes = co_await platform::AsyncFile::ReadAllBytesAsync(_deps.downloadFile, token, MAX_SAVE_BYTES);
+        } catch (const platform::OperationCanceledException&) {
+            throw;
+        } catch (const std::exception& error) {
+            TellUnread(socialId, platform::MessageOf(error));
+            co_return CloudSaveStatus::Unread;
+        }
+    }
+
+    if (auto reason = Unreadable(bytes)) {
+        TellUnread(socialId, *reason);
+        co_return CloudSaveStatus::Unread;
+    }
+    const std::string digest = CloudSaveRecord::Digest(bytes);
+    const PlayerState remote = PlayerStateSerializer::Deserialize(bytes);
+    const bool ownLineage = !userId.empty() && remote.userId == userId;
+    const bool keptOver = record && record->Covers(socialId, userId) && record->digest == digest;
+    if (!ownLineage && !keptOver) co_return CloudSaveStatus::Conflict;
+    GameLogger::LogInformation(ownLineage ? "[SocialLoginSystem] The cloud save is this device's own profile"
+                                          : "[SocialLoginSystem] The cloud save is the one the player kept this device's save over");
+    // Left in place it would be offered as a choice.
+    platform::File::Delete(_deps.downloadFile);
+    Settle(socialId, userId, digest);
+    co_return CloudSaveStatus::Settled;
+}
+
+std::optional<std::string> SocialLoginSystem::Unreadable(std::span<const uint8_t> bytes) {
+    if (bytes.empty()) return "the cloud save is empty";
+    // A newer writer's fields would be lost to this version's upload.
+    if (bytes[0] > PlayerStateSerializer::SERIALIZED_VERSION)
+        return "the cloud save was written by a newer version (" + std::to_string(bytes[0]) + ")";
+    try {
+        static_cast<void>(PlayerStateSerializer::Deserialize(bytes));
+    } catch (const platform::Exception& error) {
+        return "the cloud save does not decode: " + error.Message();
+    }
+    return std::nullopt;
+}
+
+Task<std::optional<CloudSaveRecord>> SocialLoginSystem::ReadRecord() {
+    try {
+        // The read waits for this process's pending writes, the record's among them.
+        const auto bytes = co_await platform::AsyncFile::ReadAllBytesAsync(_deps.recordFile, {}, CloudSaveRecord::MAX_FILE_BYTES);
+        co_return CloudSaveRecord::Decode(bytes);
+    } catch (const platform::FileNotFoundException&) {
+    } catch (const platform::IOException& error) {
+        GameLogger::LogWarning("[SocialLoginSystem] The record of the cloud save is unreadable: " + error.Message());
+    }
+    co_return std::nullopt;
+}
+
+void SocialLoginSystem::Settle(const std::string& socialId, const std::string& userId, const std::string& digest) {
+    _settledIds.insert(socialId);
+    const CloudSaveRecord record{socialId, userId, digest};
+    const auto swap = std::filesystem::path(_deps.recordFile).concat(".swp");
+    platform::FileWriter::Shared().Write(_deps.recordFile, swap, record.Encode());
+}
+
+void SocialLoginSystem::TellUnread(const std::string& socialId, const std::string& reason) {
+    _settledIds.erase(socialId);
+    if (!_toldUnread.insert(socialId).second) return;
+    GameLogger::LogWarning("[SocialLoginSystem] The cloud save could not be read (" + reason +
+                           "): this device keeps playing on its own save and leaves the cloud's as it is");
 }
 
 bool SocialLoginSystem::MayUploadProfile() const {
-    return !_isBusy && _automaticLogIns == 0 && !_saveConflictOpen && !_cloudCopyUnread;
+    if (_isBusy || _automaticLogIns != 0) return false;
+    // Without a linked account there is nothing to upload over.
+    const std::string id = const_cast<SocialLoginSystem*>(this)->ConnectedSocialId();
+    return id.empty() || _settledIds.contains(id);
+}
+
+Task<bool> SocialLoginSystem::UploadProfile(std::string socialId, std::vector<uint8_t> bytes, CancellationToken token) {
+    auto keepAlive = shared_from_this();
+    if (!_uploadSaveTask || !_settledIds.contains(socialId)) co_return false;
+    const std::string digest = CloudSaveRecord::Digest(bytes);
+    const std::string userId = _deps.getState->Invoke({}).playerState.userId;
+    if (!co_await _uploadSaveTask(socialId, std::move(bytes), std::move(token))) co_return false;
+    Settle(socialId, userId, digest);
+    co_return true;
 }
 
 Task<> SocialLoginSystem::OverwriteLocalSaveWithRemoteAsync() {
@@ -431,11 +570,16 @@ Task<> SocialLoginSystem::OverwriteLocalSaveWithRemoteAsync() {
         co_return;
     }
     try {
-        const PlayerState remote = PlayerStateSerializer::AsPlayerState(platform::File::ReadAllBytes(path));
+        const std::string socialId = ConnectedSocialId();
+        const std::vector<uint8_t> bytes = co_await platform::AsyncFile::ReadAllBytesAsync(path, {}, MAX_SAVE_BYTES);
+        PlayerState remote = PlayerStateSerializer::AsPlayerState(bytes);
+        // The profile taken keeps the record that the player chose it.
+        remote.hasPlayerChosenFileToSave = true;
         _deps.overwrite->Invoke(PlayerStateOverwriteRequest{remote});
         // The cloud save is the local profile now; left in place it would be offered again at the
         // next start as a conflict with itself.
         platform::File::Delete(path);
+        if (!socialId.empty()) Settle(socialId, remote.userId, CloudSaveRecord::Digest(bytes));
         co_await platform::Delay(OVERWRITE_PAUSE_SECONDS);
         GameLogger::LogInformation("[SocialLoginSystem] Successfully overwritten local save with remote");
     } catch (const std::exception& error) {
@@ -447,22 +591,27 @@ Task<> SocialLoginSystem::OverwriteLocalSaveWithRemoteAsync() {
 Task<> SocialLoginSystem::UploadLocalSaveToServerAsync() {
     auto keepAlive = shared_from_this();
     GameLogger::LogInformation("[SocialLoginSystem] Starting upload local save to server...");
-    std::string id;
-    for (SocialLoginType type : kLoginTypes) {
-        id = GetSocialId(type);
-        if (!id.empty()) break;
+    const std::string id = ConnectedSocialId();
+    // The player kept this device's save over the downloaded one: that copy may be replaced, now
+    // or by a later upload when this one fails, and is not offered again.
+    std::string keptOver;
+    try {
+        keptOver = CloudSaveRecord::Digest(co_await platform::AsyncFile::ReadAllBytesAsync(_deps.downloadFile, {}, MAX_SAVE_BYTES));
+    } catch (const platform::IOException&) {
     }
+    platform::File::Delete(_deps.downloadFile);
     if (id.empty()) {
         GameLogger::LogWarning("[SocialLoginSystem] No social ID found for upload");
         co_return;
     }
+    const PlayerState local = _deps.getState->Invoke({}).playerState;
+    if (!keptOver.empty()) Settle(id, local.userId, keptOver);
     if (!_uploadSaveTask) {
         GameLogger::LogError("[SocialLoginSystem] Upload save delegate not injected");
         co_return;
     }
     try {
-        auto bytes = PlayerStateSerializer::AsBytes(_deps.getState->Invoke({}).playerState);
-        if (!co_await _uploadSaveTask(id, std::move(bytes), CancellationToken::None())) {
+        if (!co_await UploadProfile(id, PlayerStateSerializer::AsBytes(local), CancellationToken::None())) {
             GameLogger::LogError("[SocialLoginSystem] Failed to upload local save to server");
             co_return;
         }

@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/core/Subscription.h"
 #include "platform/di/ContainerBuilder.h"
@@ -16,6 +19,7 @@
 #include "Data/Login/SocialLoginResult.h"
 #include "Data/SaveProgressFlowType.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
+#include "Game/AccountLink/CloudSaveRecord.h"
 #include "Game/AccountLink/ISocialLoginSystem.h"
 #include "Messages/Analytics/GameAnalytics.h"
 #include "Messages/Analytics/Reporting.h"
@@ -64,6 +68,8 @@ public:
         std::shared_ptr<platform::IPublisher<SocialLoginStateChangedMessage>> stateChanged;
         // Where the cloud-save download lands.
         std::filesystem::path downloadFile;
+        // Where the record of the settled cloud copy is kept; beside the download file when empty.
+        std::filesystem::path recordFile;
     };
 
     // Registers the system for the game scope and starts its sign-out check.
@@ -83,11 +89,17 @@ public:
     void InjectDownloadSaveTask(DownloadSaveMethod download) override { _downloadSaveTask = std::move(download); }
     void InjectUploadSaveTask(UploadSaveMethod upload) override { _uploadSaveTask = std::move(upload); }
     void InjectDisposeAction(std::function<void()> action) { _disposeAction = std::move(action); }
+    void InjectCloudCopyDigest(CloudCopyDigestMethod digest) override { _cloudCopyDigest = std::move(digest); }
     platform::Task<bool> CheckForRemoteSaveConflict(platform::CancellationToken token) override;
+    platform::Task<CloudSaveStatus> CheckCloudSave(platform::CancellationToken token) override;
     platform::Task<> OverwriteLocalSaveWithRemoteAsync() override;
     platform::Task<> UploadLocalSaveToServerAsync() override;
-    void SetProfileUploadHold(ProfileUploadHold hold, bool held) override;
     bool MayUploadProfile() const override;
+    // The profile's upload under the id, through the injected upload: false without uploading
+    // unless this start settled that id's cloud copy. A success is recorded as the copy settled.
+    platform::Task<bool> UploadProfile(std::string socialId, std::vector<uint8_t> bytes, platform::CancellationToken token);
+    // A save image is at most this large; a download beyond it is damaged.
+    static constexpr size_t MAX_SAVE_BYTES = 8u << 20;
     SocialLoginFlowResponse Invoke(const SocialLoginFlowRequest& request) override;
 
     bool isBusy() const { return _isBusy; }
@@ -107,6 +119,16 @@ private:
                                   std::optional<std::string> errorMessage, std::optional<std::string> socialId, bool immediate);
     std::string GetSignupTypeForAnalytics();
     std::string GetSocialIdForAnalytics(SocialLoginType type);
+    // The id uploads go under: the first linked one in type order.
+    std::string ConnectedSocialId();
+    platform::Task<CloudSaveStatus> CheckCopy(std::string socialId, std::string userId, platform::CancellationToken token);
+    // Why the downloaded image may not be replaced, or none when it decodes as a save of this
+    // version or an older one.
+    static std::optional<std::string> Unreadable(std::span<const uint8_t> bytes);
+    platform::Task<std::optional<CloudSaveRecord>> ReadRecord();
+    // Uploads under the id may replace its copy of that digest from now on, in this start and later.
+    void Settle(const std::string& socialId, const std::string& userId, const std::string& digest);
+    void TellUnread(const std::string& socialId, const std::string& reason);
 
     Dependencies _deps;
     platform::CancellationTokenSource _systemCancellation;
@@ -116,8 +138,10 @@ private:
     std::optional<platform::CancellationTokenSource> _timeoutCts;
     bool _isBusy = false;
     int _automaticLogIns = 0;
-    bool _saveConflictOpen = false;
-    bool _cloudCopyUnread = false;
+    CloudCopyDigestMethod _cloudCopyDigest;
+    // The ids whose cloud copy this start has settled.
+    std::set<std::string> _settledIds;
+    std::set<std::string> _toldUnread;
     std::string _debugSocialId;
     bool _isImplicitFlowRecoveryLocked = false;
     std::function<void()> _disposeAction;

@@ -11,6 +11,8 @@ namespace quorvex {
 class IStartupProfile {
 public:
     virtual ~IStartupProfile() = default;
+    // This start created the profile: nothing stored before belongs to it.
+    virtual bool GetIsNewProfile() { return false; }
     virtual bool HasPlayerChosenFileSave() = 0;
     virtual void SetPlayerChosenFileSave(bool chosen) = 0;
     virtual int32_t GetTotalChapterAttempts() = 0;

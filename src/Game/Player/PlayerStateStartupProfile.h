@@ -20,6 +20,7 @@ public:
     static void Register(platform::ContainerBuilder& builder);
 
     explicit PlayerStateStartupProfile(std::shared_ptr<PlayerStateSystem> system) : _system(std::move(system)) {}
+    bool GetIsNewProfile() override { return _system->GetIsNewProfile(); }
     bool HasPlayerChosenFileSave() override { return _system->HasPlayerChosenFileSave(); }
     void SetPlayerChosenFileSave(bool chosen) override { _system->SetPlayerChosenFileSave(chosen); }
     int32_t GetTotalChapterAttempts() override { return _system->GetTotalChapterAttempts(); }

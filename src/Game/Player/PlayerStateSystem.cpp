@@ -220,7 +220,9 @@ platform::Task<> PlayerStateSystem::FlushToBackend(platform::CancellationToken t
     const auto socialId = GetConnectedSocialId();
     if (socialId.empty()) co_return;
     if (_remoteFlushHeld && _remoteFlushHeld()) {
-        GameLogger::LogInformation("[PlayerStateSystem] Upload held until the cloud save is settled");
+        // Said once a start: the hold can last the whole start.
+        if (!_toldHeld) GameLogger::LogInformation("[PlayerStateSystem] Upload held until the cloud save is settled");
+        _toldHeld = true;
         co_return;
     }
     // What the file holds is the record as of the last write, so that is the revision uploaded.

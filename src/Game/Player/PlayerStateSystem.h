@@ -248,6 +248,7 @@ private:
     bool _disposed = false;
     RemoteFlushMethod _remoteFlushMethod;
     std::function<bool()> _remoteFlushHeld;
+    bool _toldHeld = false;
     platform::CancellationTokenSource _disposeCancellation;
     platform::Subscription _appStateChangeSubscription;
 };

@@ -83,6 +83,8 @@
 #include "Utils/Logging/GameLogger.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "support/RepoContent.h"
+#include "platform/kits/cloudstorage/ObjectStore.h"
+#include "platform/kits/signin/StandInGamesService.h"
 
 #include "support/TempFolder.h"
 
@@ -105,6 +107,8 @@ public:
         std::function<void()> duringInitial;
         // The remote configuration's documents; the shipped ones when empty.
         fs::path remoteConfig;
+        // The games service's signed-in player; nobody when empty.
+        std::string signedInAs;
     };
 
     HeadlessApp(const fs::path& data, const fs::path& cache, Options options)
@@ -124,6 +128,11 @@ public:
         _boot = std::make_unique<GameBoot>(data, cache, remoteConfig, probe);
         _boot->game().onGameStateEntered = [this](const std::string& state) { journal.push_back("game " + state); };
         AppScopeConfiguration& device = _boot->device();
+        if (!options.signedInAs.empty()) {
+            platform::StandInGamesService::Script script;
+            script.playerId = options.signedInAs;
+            device.gamesService = std::make_shared<platform::StandInGamesService>(script);
+        }
         device.quit = [this](int code) { quitCodes.push_back(code); };
         device.onAppStateEntered = [this, options](AppManager::AppState state) {
             journal.push_back(std::string("app ") + AppManager::AppStateName(state));
@@ -428,7 +437,8 @@ TEST_F(StartUp, ANewPlayerGetsTheStarterWeaponAndTheTutorialLevelAndTheNextRunIs
         EXPECT_EQ(saved.gearData[0].gearAssetId, "bananagun");
         EXPECT_EQ(saved.gearData[0].gearLevel, 1);
         EXPECT_EQ(saved.equippedWeaponId, saved.gearData[0].id);
-        EXPECT_TRUE(saved.hasPlayerChosenFileToSave);
+        // No choice was made: a cloud save found at a later start is still offered.
+        EXPECT_FALSE(saved.hasPlayerChosenFileToSave);
         EXPECT_TRUE(app.Saw("app Initial"));
     }
     platform::FileWriter::Shared().Wait(cache / "_halvo.datax");
@@ -554,14 +564,65 @@ TEST_F(StartUp, AStoredLevelResumesOnlyWhenItsAppVersionIsTheRunningOne) {
 }
 
 TEST_F(StartUp, ACorruptLevelFileIsReportedKeptAndTheStartUpGoesOn) {
-    StoreProfile(Profile(2, 0));
-    platform::File::WriteAllText(data / LevelStateStorage::FILE_NAME, "not a level");
+    // A zero-filled file is no level at chapter 1-1, wave 0.
+    const std::string zeroed(LevelStateSerializer::Serialize(LevelState(std::make_shared<PlayerRelatedData>(),
+                                                                        std::make_shared<LevelRelatedData>(),
+                                                                        std::make_shared<PowerupRelatedData>()))
+                                 .size(),
+                             '\0');
+    for (const std::string& image : {std::string("not a level"), zeroed}) {
+        SCOPED_TRACE(image.size());
+        StoreProfile(Profile(2, 0));
+        platform::File::WriteAllText(data / LevelStateStorage::FILE_NAME, image);
+        HeadlessApp app(data, cache, {});
+        ASSERT_TRUE(app.RunUntilSeen("game GameStateMetagame"));
+        EXPECT_FALSE(app.Saw("game GameStateQuorvex"));
+        EXPECT_TRUE(fs::exists(data / LevelStateStorage::FILE_NAME));
+        bool reported = false;
+        for (const auto& record : app.AnalyticsRecords()) reported |= record.rfind("event loading chapter state error", 0) == 0;
+        EXPECT_TRUE(reported);
+    }
+}
+
+// A profile cut short is moved aside and a new one starts: the level it left is not handed to the
+// new player, and the cloud copy downloaded earlier is offered instead.
+TEST_F(StartUp, ALevelWhoseProfileIsGoneIsDroppedAndTheDownloadedSaveIsOffered) {
+    const auto whole = PlayerStateSerializer::Serialize(Profile(3, 120));
+    platform::FileWriter::Shared().Flush();
+    platform::File::WriteAllBytes(data / PlayerStateStorage::FILE_NAME,
+                                  std::vector<uint8_t>(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 3)));
+    StoreLevel(AppVersionText, 5);
+    StoreDownloadedSave(Profile(9, 999));
     HeadlessApp app(data, cache, {});
-    ASSERT_TRUE(app.RunUntilSeen("game GameStateMetagame"));
-    EXPECT_TRUE(fs::exists(data / LevelStateStorage::FILE_NAME));
-    bool reported = false;
-    for (const auto& record : app.AnalyticsRecords()) reported |= record.rfind("event loading chapter state error", 0) == 0;
-    EXPECT_TRUE(reported);
+    ASSERT_TRUE(app.RunUntilSeen("game GameStateChooseFileSave"));
+    EXPECT_EQ(app.GameStates(), (std::vector<std::string>{"GameStateMetaOrResume", "GameStateChooseFileSave"}));
+    EXPECT_TRUE(fs::exists(data / "_player.unreadable.psv"));
+    platform::FileWriter::Shared().Flush();
+    EXPECT_FALSE(fs::exists(data / LevelStateStorage::FILE_NAME));
+}
+
+// The level resumes first, but the save check still runs: the other device's cloud save stays as
+// it is through the level's uploads, and waits for the player's choice.
+TEST_F(StartUp, AStartThatResumesALevelStillChecksTheCloudSaveBeforeAnyUpload) {
+    PlayerState linked = Profile(3, 120);
+    linked.googleId = "g-1";
+    StoreProfile(linked);
+    StoreLevel(AppVersionText, 1);
+    PlayerState elsewhere = Profile(9, 999);
+    elsewhere.userId = "player-on-another-device";
+    const auto cloudBytes = PlayerStateSerializer::Serialize(elsewhere);
+    platform::ObjectStore(data / "cloud").Put("FileSavesV2/g-1", cloudBytes, {});
+    HeadlessApp::Options signedIn;
+    signedIn.signedInAs = "g-1";
+    HeadlessApp app(data, cache, signedIn);
+    ASSERT_TRUE(app.RunUntilSeen("game GameStateQuorvex"));
+    auto profile = app.GameContainer()->Resolve<PlayerStateSystem>();
+    profile->SetPlayerName("ChangedInTheLevel");
+    app.Frames(3 * 60 * 60);
+    EXPECT_EQ(platform::ObjectStore(data / "cloud").Get("FileSavesV2/g-1")->bytes, cloudBytes);
+    EXPECT_EQ(PlayerStateSerializer::Deserialize(platform::File::ReadAllBytes(data / "_playerServerDownloaded.psv")).userId,
+              "player-on-another-device");
+    EXPECT_TRUE(app._analyticsLog.Contains("the choice waits for the next start"));
 }
 
 TEST_F(StartUp, AConflictingCloudSaveOffersTheChoiceAndEachChoiceRestarts) {

@@ -50,8 +50,6 @@ public:
     bool IsLoggedInToSocial(SocialLoginType) override { return false; }
     void SetDebugSocialId(std::string) override {}
     platform::Task<bool> LogInFlow(SocialLoginType, SocialLoginMethod, platform::CancellationToken) override { co_return false; }
-    std::vector<std::pair<ProfileUploadHold, bool>> holds;
-    void SetProfileUploadHold(ProfileUploadHold hold, bool held) override { holds.emplace_back(hold, held); }
 };
 
 struct ChoiceProfile final : IStartupProfile {
@@ -192,7 +190,6 @@ TEST_F(StartupScreensFixture, TheSaveChoiceShowsBothSavesAndEachButtonKeepsItsSa
         SCOPED_TRACE(std::string(c.button) + (c.shouldRestartOnLocalChoice ? " restart" : " no restart"));
         appReset->requests.clear();
         socialLogin->calls.clear();
-        socialLogin->holds.clear();
         profile->chosen = false;
         reportEvent->requests.clear();
         setProperty->requests.clear();
@@ -221,11 +218,6 @@ TEST_F(StartupScreensFixture, TheSaveChoiceShowsBothSavesAndEachButtonKeepsItsSa
         ASSERT_TRUE(platform::EventSystem::Click(c.button));
         Frames(2);
         EXPECT_TRUE(profile->chosen);
-        // Keeping the device's save lets the uploads replace the cloud's; taking the cloud's keeps
-        // them held until the restart.
-        using Holds = std::vector<std::pair<ProfileUploadHold, bool>>;
-        const Holds released = c.chosen == 1 ? Holds{{ProfileUploadHold::SaveConflictOpen, false}} : Holds{};
-        EXPECT_EQ(socialLogin->holds, released);
         // Hidden at once, while the transfer and its pause run.
         EXPECT_EQ(Shown("ChooseFileSaveScreen"), nullptr);
         EXPECT_EQ(state->fileSaveChosen(), c.chosen);

@@ -209,8 +209,6 @@ TEST(LevelStateSerializer, ReadsOlderVersions) {
         {3, with(Rows({{1, 21}, {28, 31}}), tail), WithRows(with(Rows({{1, 21}, {28, 31}}), tail))},
         {2, with(Rows({{1, 13}, {17, 21}, {28, 31}}), tail), WithRows(with(Rows({{1, 13}, {17, 21}, {28, 31}}), tail))},
         {1, v1Rows, v1Expected},
-        {0, v1Rows, v1Expected},
-        {7, v1Rows, v1Expected},
     };
     for (const auto& c : cases) {
         ExpectSame(LevelStateSerializer::Deserialize(Image(c.version, c.rows)), c.expected,
@@ -225,6 +223,10 @@ TEST(LevelStateSerializer, ReadsOlderVersions) {
 TEST(LevelStateSerializer, BadImagesFailWithTheVersionThatWasRead) {
     auto forgedCount = Image(5, Rows({{1, 27}}));
     forgedCount.insert(forgedCount.end(), {0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0});
+    // Whole images whose version byte no reader knows: read as version 1 they would decode.
+    auto newer = LevelStateSerializer::Serialize(WithRows(kAllRows));
+    newer[0] = 6;
+    const std::vector<uint8_t> zeroed(LevelStateSerializer::Serialize(WithRows(kAllRows)).size(), 0);
 
     struct Case {
         const char* name;
@@ -233,11 +235,14 @@ TEST(LevelStateSerializer, BadImagesFailWithTheVersionThatWasRead) {
     };
     const Case cases[] = {
         {"empty", {}, 0},
-        {"unknown version read as version 1, cut short", {7, 0, 0, 0x80, 0x3F}, 7},
+        {"unknown version, cut short", {7, 0, 0, 0x80, 0x3F}, 7},
         {"version 5 without its tail", Image(5, Rows({{1, 31}})), 5},
         {"forged power-up count", forgedCount, 5},
+        {"a zero-filled file", zeroed, 0},
+        {"a newer version", newer, 6},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const auto e = ReadFailure(c.bytes);
         EXPECT_EQ(e.SerializedVersion(), c.version) << c.name;
         ASSERT_TRUE(e.InnerException()) << c.name;

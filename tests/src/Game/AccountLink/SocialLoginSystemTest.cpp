@@ -4,9 +4,11 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "platform/io/File.h"
+#include "platform/io/FileWriter.h"
 #include "platform/kits/cloudstorage/CloudStorageServer.h"
 #include "platform/kits/cloudstorage/EmbeddedCloudStorage.h"
 #include "platform/kits/cloudstorage/HttpCloudStorage.h"
@@ -154,6 +156,9 @@ struct SocialLogin : ::testing::Test {
         system->InjectDownloadSaveTask([saves = saves](std::string id, platform::CancellationToken token) {
             return saves->DownloadFileSaveFromServer(std::move(id), std::move(token));
         });
+        system->InjectCloudCopyDigest([saves = saves](std::string id, platform::CancellationToken token) {
+            return saves->GetSaveDigest(std::move(id), std::move(token));
+        });
         system->InjectUploadSaveTask([saves = saves](std::string id, std::vector<uint8_t> bytes, platform::CancellationToken token) {
             return saves->SaveFileToServer(std::move(id), std::move(bytes), std::move(token));
         });
@@ -161,6 +166,8 @@ struct SocialLogin : ::testing::Test {
     }
     ~SocialLogin() override {
         if (system) system->Dispose();
+        // The record of the settled copy is written behind; it lands before the folder goes.
+        platform::FileWriter::Shared().Flush();
     }
 
     template <typename T>
@@ -335,10 +342,18 @@ TEST_F(SocialLogin, TheProfileUploadWaitsForTheSignInAndForTheChoiceOverALinkedA
     EXPECT_FALSE(system->MayUploadProfile());
     EXPECT_TRUE(Run(std::move(flow)));
     EXPECT_EQ(profile->state.googleId, "g-1");
-    // Linked, but the account's own save is not answered yet.
+    // Linked, but the account's own save is not answered yet: the check finds it another
+    // profile's, and only the player's choice of this device's save frees the upload.
     EXPECT_FALSE(system->MayUploadProfile());
-    system->SetProfileUploadHold(ProfileUploadHold::SaveConflictOpen, false);
+    profile->state.userId = "this-device";
+    auto check = system->CheckCloudSave({});
+    ASSERT_TRUE(Finish(check));
+    EXPECT_EQ(check.GetResult(), CloudSaveStatus::Conflict);
+    EXPECT_FALSE(system->MayUploadProfile());
+    auto keep = system->UploadLocalSaveToServerAsync();
+    ASSERT_TRUE(Finish(keep, 200));
     EXPECT_TRUE(system->MayUploadProfile());
+    EXPECT_EQ(PlayerStateSerializer::AsPlayerState(embedded->store().Get("FileSavesV2/g-1")->bytes).userId, "this-device");
 }
 
 TEST_F(SocialLogin, ALinkedAccountWithoutASaveLinksFreeToUploadButAnUnreadableCloudCopyHoldsTheUpload) {
@@ -368,7 +383,10 @@ TEST_F(SocialLogin, TheConflictCheckTriesTheLinkedAccountsInTypeOrder) {
     games->script().playerId = "g1";
     Start();
     ASSERT_TRUE(runtime.RunUntil([&] { return !system->isBusy(); }, 60));
-    embedded->store().Put("FileSavesV2/a1", {1}, {});
+    profile->state.userId = "this-device";
+    PlayerState elsewhere;
+    elsewhere.userId = "another-device";
+    embedded->store().Put("FileSavesV2/a1", PlayerStateSerializer::AsBytes(elsewhere), {});
     auto onlyApple = system->CheckForRemoteSaveConflict({});
     ASSERT_TRUE(Finish(onlyApple));
     EXPECT_TRUE(onlyApple.GetResult());
@@ -376,11 +394,131 @@ TEST_F(SocialLogin, TheConflictCheckTriesTheLinkedAccountsInTypeOrder) {
     auto both = system->CheckForRemoteSaveConflict({});
     ASSERT_TRUE(Finish(both));
     EXPECT_TRUE(both.GetResult());
-    std::vector<std::string> gets;
+    // A missing copy is known from its metadata alone; a copy whose metadata names no digest is
+    // downloaded to be known.
+    using Op = platform::EmbeddedCloudStorage::Operation;
+    std::vector<platform::EmbeddedCloudStorage::Call> calls;
     for (const auto& call : embedded->calls())
-        if (call.operation == platform::EmbeddedCloudStorage::Operation::Get) gets.push_back(call.path);
-    EXPECT_EQ(gets, (std::vector<std::string>{"FileSavesV2/g1", "FileSavesV2/a1", "FileSavesV2/g1"}));
+        if (call.operation != Op::Put) calls.push_back(call);
+    EXPECT_EQ(calls, (std::vector<platform::EmbeddedCloudStorage::Call>{{Op::Metadata, "FileSavesV2/g1"},
+                                                                         {Op::Metadata, "FileSavesV2/a1"},
+                                                                         {Op::Get, "FileSavesV2/a1"},
+                                                                         {Op::Metadata, "FileSavesV2/g1"},
+                                                                         {Op::Get, "FileSavesV2/g1"}}));
     EXPECT_EQ(platform::File::ReadAllBytes(saves->DownloadFilePath()), PlayerStateSerializer::AsBytes(PlayerState{}));
+}
+
+// Every cloud copy the save check can meet, and whether this device's uploads may replace it then:
+// only a copy it has read and found its own, or none at all.
+TEST_F(SocialLogin, TheSaveCheckLetsUploadsReplaceOnlyACopyItHasReadAndFoundItsOwn) {
+    PlayerState own;
+    own.userId = "this-device";
+    own.coins = 10;
+    PlayerState other = own;
+    other.userId = "another-device";
+    const std::vector<uint8_t> ownBytes = PlayerStateSerializer::AsBytes(own);
+    std::vector<uint8_t> cut(ownBytes.begin(), ownBytes.begin() + static_cast<std::ptrdiff_t>(ownBytes.size() / 2));
+    std::vector<uint8_t> newer = ownBytes;
+    newer[0] = PlayerStateSerializer::SERIALIZED_VERSION + 1;
+    std::vector<uint8_t> oversized = ownBytes;
+    oversized.resize(SocialLoginSystem::MAX_SAVE_BYTES + 1);
+
+    struct Case {
+        const char* name;
+        std::optional<std::vector<uint8_t>> object;
+        bool storageDown;
+        CloudSaveStatus status;
+    };
+    const Case cases[] = {
+        {"no copy", std::nullopt, false, CloudSaveStatus::Settled},
+        {"this device's own", ownBytes, false, CloudSaveStatus::Settled},
+        {"another device's", PlayerStateSerializer::AsBytes(other), false, CloudSaveStatus::Conflict},
+        {"cut short", cut, false, CloudSaveStatus::Unread},
+        {"zero-filled", std::vector<uint8_t>(ownBytes.size(), 0), false, CloudSaveStatus::Unread},
+        {"written by a newer version", newer, false, CloudSaveStatus::Unread},
+        {"past the profile's bound", oversized, false, CloudSaveStatus::Unread},
+        {"behind a storage that fails", ownBytes, true, CloudSaveStatus::Unread},
+    };
+    PlayerState later = own;
+    later.coins = 99;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (system) system->Dispose();
+        std::filesystem::remove_all(folder / "storage");
+        std::filesystem::remove(folder / CloudSaveRecord::FILE_NAME);
+        storage = std::make_shared<platform::EmbeddedCloudStorage>(folder / "storage");
+        auto* embedded = static_cast<platform::EmbeddedCloudStorage*>(storage.get());
+        if (c.object) embedded->store().Put("FileSavesV2/g-1", *c.object, {});
+        for (int pass = 0; pass < (c.storageDown ? 2 : 0); ++pass)
+            embedded->FailNext(platform::EmbeddedCloudStorage::Operation::Metadata, platform::StorageErrorCode::Unavailable, "down");
+        profile->state = own;
+        profile->state.googleId = "g-1";
+        log.Clear();
+        Start();
+        ASSERT_TRUE(runtime.RunUntil([&] { return !system->isBusy(); }, 60));
+        EXPECT_FALSE(system->MayUploadProfile()) << "before the check";
+        for (int pass = 0; pass < 2; ++pass) {
+            auto check = system->CheckCloudSave({});
+            ASSERT_TRUE(Finish(check, 1200));
+            EXPECT_EQ(check.GetResult(), c.status);
+        }
+        const bool replaceable = c.status == CloudSaveStatus::Settled;
+        EXPECT_EQ(system->MayUploadProfile(), replaceable);
+        size_t told = 0;
+        for (const auto& line : log.Messages(LogLevel::Warning)) told += line.find("The cloud save could not be read") != std::string::npos;
+        EXPECT_EQ(told, c.status == CloudSaveStatus::Unread ? 1u : 0u) << "said once";
+        EXPECT_EQ(Run(system->UploadProfile("g-1", PlayerStateSerializer::AsBytes(later), {})), replaceable);
+        const auto stored = embedded->store().Get("FileSavesV2/g-1");
+        if (replaceable) {
+            ASSERT_TRUE(stored);
+            EXPECT_EQ(stored->bytes, PlayerStateSerializer::AsBytes(later));
+        } else {
+            EXPECT_EQ(stored->bytes, *c.object);
+        }
+    }
+}
+
+// What this device uploaded, or kept its save over, is not downloaded again at the next start; a
+// copy another device put there since is.
+TEST_F(SocialLogin, TheNextStartDownloadsTheCloudCopyOnlyWhenItChanged) {
+    auto* embedded = static_cast<platform::EmbeddedCloudStorage*>(storage.get());
+    profile->state.userId = "this-device";
+    profile->state.googleId = "g-1";
+    const auto downloads = [&] {
+        size_t count = 0;
+        for (const auto& call : embedded->calls()) count += call.operation == platform::EmbeddedCloudStorage::Operation::Get;
+        return count;
+    };
+    const auto start = [&] {
+        if (system) system->Dispose();
+        Start();
+        EXPECT_TRUE(runtime.RunUntil([&] { return !system->isBusy(); }, 60));
+        auto check = system->CheckCloudSave({});
+        EXPECT_TRUE(Finish(check, 1200));
+        return check.GetResult();
+    };
+    EXPECT_EQ(start(), CloudSaveStatus::Settled);
+    EXPECT_TRUE(Run(system->UploadProfile("g-1", PlayerStateSerializer::AsBytes(profile->state), {})));
+    EXPECT_EQ(start(), CloudSaveStatus::Settled);
+    EXPECT_EQ(start(), CloudSaveStatus::Settled);
+    EXPECT_EQ(downloads(), 0u);
+    EXPECT_TRUE(system->MayUploadProfile());
+
+    PlayerState other;
+    other.userId = "another-device";
+    const auto otherBytes = PlayerStateSerializer::AsBytes(other);
+    embedded->store().Put("FileSavesV2/g-1", otherBytes, {{CloudSaveRecord::DIGEST_METADATA_KEY, CloudSaveRecord::Digest(otherBytes)}});
+    EXPECT_EQ(start(), CloudSaveStatus::Conflict);
+    EXPECT_EQ(downloads(), 1u);
+    // The download file already holds that copy: the next start offers it without a download.
+    EXPECT_EQ(start(), CloudSaveStatus::Conflict);
+    EXPECT_EQ(downloads(), 1u);
+    // Kept over, the copy may be replaced from then on, at this start and the next.
+    auto keep = system->UploadLocalSaveToServerAsync();
+    EXPECT_TRUE(Finish(keep, 200));
+    EXPECT_EQ(PlayerStateSerializer::AsPlayerState(embedded->store().Get("FileSavesV2/g-1")->bytes).userId, "this-device");
+    EXPECT_EQ(start(), CloudSaveStatus::Settled);
+    EXPECT_EQ(downloads(), 1u);
 }
 
 TEST_F(SocialLogin, TheSaveTransfersWithoutTheirInputsOnlyWarn) {
@@ -402,6 +540,8 @@ TEST_F(SocialLogin, TheSaveTransfersWithoutTheirInputsOnlyWarn) {
 
     profile->state.googleId = "g1";
     profile->state.coins = 321;
+    // The player keeps this device's save over the one downloaded.
+    platform::File::WriteAllBytes(saves->DownloadFilePath(), PlayerStateSerializer::AsBytes(remote));
     auto linkedUpload = system->UploadLocalSaveToServerAsync();
     ASSERT_TRUE(Finish(linkedUpload, 200));
     auto object = static_cast<platform::EmbeddedCloudStorage*>(storage.get())->store().Get("FileSavesV2/g1");
