@@ -18,8 +18,8 @@ namespace quorvex {
 // not read and every name that does not resolve: bundles and the templates inside them, enemy ids,
 // chapter backgrounds, localisation keys (a text in every offered language), sound clips, sprites,
 // scenes, tooltip templates, template variables and weapons; settings that do not read; and values
-// kept in several copies that disagree. Test fixtures ("Resources/Fixtures", read only by tests that register their types) are
-// left out.
+// kept in several copies that disagree. Test fixtures ("Resources/Fixtures", read only by tests
+// that register their types) are left out.
 class ContentCheck {
 public:
     explicit ContentCheck(std::filesystem::path contentFolder) : _root(std::move(contentFolder)) {}

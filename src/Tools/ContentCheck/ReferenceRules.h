@@ -56,7 +56,7 @@ public:
     static void ForEachText(const nlohmann::ordered_json& json, std::string_view path, const std::string& prefix,
                             const Found& found);
     // Calls missing(field path) for every object the path's parent steps reach whose last member
-    // is absent or null.
+    // is absent or null; a last step "*" names the null items of a list.
     using Missing = std::function<void(const std::string& field)>;
     static void ForEachMissing(const nlohmann::ordered_json& json, std::string_view path, const std::string& prefix,
                                const Missing& missing);
