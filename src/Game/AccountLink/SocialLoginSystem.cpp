@@ -437,7 +437,7 @@ Task<CloudSaveStatus> SocialLoginSystem::CheckCloudSave(CancellationToken token)
 // Reads the cloud copy as little as it can: a copy whose metadata names the digest this device
 // settled is not downloaded again, nor one whose digest the download file already holds.
 Task<CloudSaveStatus> SocialLoginSystem::CheckCopy(std::string socialId, std::string userId, CancellationToken token) {
-    const std::optional<CloudSaveRecord> record = co_await ReadRecord();
+    std::optional<CloudSaveRecord> record;
     std::string cloudDigest;
     if (_cloudCopyDigest) {
         const TimedResult<std::optional<std::string>> asked = co_await _cloudCopyDigest(socialId, token);
@@ -452,6 +452,8 @@ Task<CloudSaveStatus> SocialLoginSystem::CheckCopy(std::string socialId, std::st
             co_return CloudSaveStatus::Settled;
         }
         cloudDigest = *asked.value;
+        // Read only once there is a copy: an account without one is settled at once.
+        record = co_await ReadRecord();
         if (!cloudDigest.empty() && record && record->Covers(socialId, userId) && record->digest == cloudDigest) {
             GameLogger::LogInformation("[SocialLoginSystem] The cloud save is as this device last settled it");
             _settledIds.insert(socialId);
@@ -459,6 +461,7 @@ Task<CloudSaveStatus> SocialLoginSystem::CheckCopy(std::string socialId, std::st
         }
     }
 
+    if (!_cloudCopyDigest) record = co_await ReadRecord();
     std::vector<uint8_t> bytes;
     bool held = false;
     if (!cloudDigest.empty() && platform::File::Exists(_deps.downloadFile)) {

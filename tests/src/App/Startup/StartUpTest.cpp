@@ -83,6 +83,7 @@
 #include "Utils/Logging/GameLogger.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "support/RepoContent.h"
+#include "Game/AccountLink/ISocialLoginSystem.h"
 #include "platform/kits/cloudstorage/ObjectStore.h"
 #include "platform/kits/signin/StandInGamesService.h"
 
@@ -622,7 +623,7 @@ TEST_F(StartUp, AStartThatResumesALevelStillChecksTheCloudSaveBeforeAnyUpload) {
     EXPECT_EQ(platform::ObjectStore(data / "cloud").Get("FileSavesV2/g-1")->bytes, cloudBytes);
     EXPECT_EQ(PlayerStateSerializer::Deserialize(platform::File::ReadAllBytes(data / "_playerServerDownloaded.psv")).userId,
               "player-on-another-device");
-    EXPECT_TRUE(app._analyticsLog.Contains("the choice waits for the next start"));
+    EXPECT_FALSE(app.GameContainer()->Resolve<ISocialLoginSystem>()->MayUploadProfile());
 }
 
 TEST_F(StartUp, AConflictingCloudSaveOffersTheChoiceAndEachChoiceRestarts) {
@@ -667,12 +668,21 @@ TEST_F(StartUp, AStartEndedOnTheSaveChoiceOffersItAgain) {
     EXPECT_TRUE(again.RunUntilSeen("game GameStateChooseFileSave"));
 }
 
+// A download that does not decode, or one past the profile's 8 MiB bound (a save with more after
+// it would decode), is damaged: no conflict.
 TEST_F(StartUp, ADownloadedSaveThatDoesNotDecodeIsNoConflict) {
-    StoreProfile(Profile(3, 120));
-    platform::File::WriteAllText(data / "_playerServerDownloaded.psv", "garbage");
-    HeadlessApp app(data, cache, {});
-    ASSERT_TRUE(app.RunUntilSeen("game GameStateMetagame"));
-    EXPECT_FALSE(app.Saw("game GameStateChooseFileSave"));
+    PlayerState elsewhere = Profile(9, 999);
+    elsewhere.userId = "player-on-another-device";
+    std::vector<uint8_t> oversized = PlayerStateSerializer::Serialize(elsewhere);
+    oversized.resize(PlayerStateStorage::MAX_FILE_BYTES + 1);
+    for (const auto& bytes : {std::vector<uint8_t>{'g', 'a', 'r', 'b', 'a', 'g', 'e'}, oversized}) {
+        SCOPED_TRACE(bytes.size());
+        StoreProfile(Profile(3, 120));
+        platform::File::WriteAllBytes(data / "_playerServerDownloaded.psv", bytes);
+        HeadlessApp app(data, cache, {});
+        ASSERT_TRUE(app.RunUntilSeen("game GameStateMetagame"));
+        EXPECT_FALSE(app.Saw("game GameStateChooseFileSave"));
+    }
 }
 
 // What the new profile uploaded once its account linked comes back from the cloud as itself.
