@@ -1,8 +1,10 @@
 // A simulated day of play in-process, as `quorvex --days 1 --seed S` plays it from a fresh
 // profile: the boots, the hub, the saves and the levels. Its floor, in the same case: the levels
-// the day played (their chapters and seeds), each started straight from the last one's end with
-// the same autoplay in the level, counting the levels' own frames alone. The gap between the two
-// is what the hub, the boots and the saves between levels cost.
+// the day played, each started straight from the last one's end with no hub between them, from
+// the profile and the game's and the autoplay's draws the day had as that level began, counting
+// the levels' own frames alone. So the floor plays the day's chapters with the day's gear, and
+// their waves and kills come out as the day's; the bench reports how many levels ended alike.
+// The gap between the two is what the hub, the boots and the saves between levels cost.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -93,7 +95,23 @@ void BM_DayAgainstLevelFloor(benchmark::State& state) {
                 return;
             }
         }
+        // Like for like: the waves reached and the enemies killed, over the day and over the floor.
+        double dayWaves = 0, floorWaves = 0, dayKills = 0, floorKills = 0, alike = 0;
+        for (size_t i = 0; i < day.levels.size(); ++i) {
+            const auto& a = day.levels[i];
+            const auto& b = floorRun.levels[i];
+            dayWaves += a.wave;
+            floorWaves += b.wave;
+            dayKills += a.kills;
+            floorKills += b.kills;
+            if (a.wave == b.wave && a.kills == b.kills) ++alike;
+        }
         state.counters["levels"] = static_cast<double>(day.levels.size());
+        state.counters["levels_alike"] = alike;
+        state.counters["day_waves"] = dayWaves;
+        state.counters["floor_waves"] = floorWaves;
+        state.counters["day_kills"] = dayKills;
+        state.counters["floor_kills"] = floorKills;
         Report(state, "day", day.frames, daySeconds, day.frameRate);
         Report(state, "floor", floorRun.frames, floorRun.wallSeconds, floorRun.frameRate);
         const double dayRate = static_cast<double>(day.frames) / daySeconds;

@@ -1,5 +1,5 @@
-// The leaderboard store over the embedded database holding 10,000 records: the global top 100 and
-// a player's ranks, cold (caches cleared) and cached. The floor is a plain SQLite table of the same
+// The leaderboard store over the embedded database holding 1,000 to 1,000,000 records (the /size
+// argument): the global top 100 and a player's ranks, cold (caches cleared) and cached. The floor is a plain SQLite table of the same
 // records with an index on the score, answering the same top 100 and ranks the same way (the
 // ranks' country lists cut from the same global samples); the first run checks that the answers
 // match. BareTop100Query is the ordered query straight to the embedded database.
@@ -24,7 +24,9 @@ using namespace quorvex;
 
 namespace {
 
-constexpr int kRecords = 10000;
+constexpr int kSizes[] = {1000, 10000, 100000, 1000000};
+// The player whose ranks are asked for: one in the middle of every size's scores.
+std::string RankedPlayer(int records) { return "player" + std::to_string(records * 4321 / 10000); }
 const char* const kCountries[] = {"US", "DE", "FR", "RO", "ID", "IT", "ES", "BR"};
 
 struct Board {
@@ -37,14 +39,17 @@ struct Board {
     }());
     CloudLeaderboardService service{database, [] { return int64_t{0}; }};
 
-    Board() {
+    explicit Board(int records) {
         platform::Log::SetStandardErrorEnabled(false);
-        for (int i = 0; i < kRecords; ++i) {
+        for (int i = 0; i < records; ++i) {
             const std::string id = "player" + std::to_string(i);
             database->store().Set(std::string(CloudLeaderboardService::PlayersPath) + "/" + id,
                                   {{"username", id}, {"totalScore", (i * 7919) % 50000}, {"avatarId", i % 12}, {"frameId", i % 5},
                                    {"country", kCountries[i % 8]}, {"lastUpdated", i}});
         }
+        // The store indexes the scores at their first ordered query; the plain table's index is
+        // made with it, so that is made before any case is timed too.
+        Await(platform::DatabaseReference(database, CloudLeaderboardService::PlayersPath).OrderByChild("totalScore").LimitToLast(1).GetValueAsync());
     }
     template <typename T>
     T Await(platform::Task<T> task) {
@@ -53,22 +58,29 @@ struct Board {
     }
 };
 
-Board& TheBoard() {
-    static Board board;
-    return board;
+// One size's board at a time: each holds a runtime, and the largest most of the memory.
+std::unique_ptr<Board> board;
+int boardRecords = 0;
+Board& TheBoard(int records) {
+    if (!board || boardRecords != records) {
+        board.reset();
+        board = std::make_unique<Board>(records);
+        boardRecords = records;
+    }
+    return *board;
 }
 
 // The same records as one row each, with an index on the score.
 class PlainTable {
 public:
-    PlainTable() {
+    explicit PlainTable(int records) {
         sqlite3_open(":memory:", &_db);
         Exec("CREATE TABLE players (id TEXT PRIMARY KEY, username TEXT, totalScore INTEGER, avatarId INTEGER, frameId INTEGER, "
              "country TEXT, lastUpdated INTEGER)");
         Exec("CREATE INDEX players_by_score ON players (totalScore, id)");
         Exec("BEGIN");
         sqlite3_stmt* insert = Prepare("INSERT INTO players VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
-        for (int i = 0; i < kRecords; ++i) {
+        for (int i = 0; i < records; ++i) {
             const std::string id = "player" + std::to_string(i);
             sqlite3_bind_text(insert, 1, id.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(insert, 2, id.c_str(), -1, SQLITE_TRANSIENT);
@@ -188,28 +200,35 @@ private:
     sqlite3_stmt* _earlier = nullptr;
 };
 
-// The plain table, once it has given the service's answers.
-PlainTable& TheTable() {
-    static PlainTable table = [] {
-        PlainTable plain;
-        Board& board = TheBoard();
+// The plain table of a size, once it has given the service's answers.
+std::unique_ptr<PlainTable> table;
+int tableRecords = 0;
+PlainTable& TheTable(int records) {
+    if (!table || tableRecords != records) {
+        table.reset();
+        auto plain = std::make_unique<PlainTable>(records);
+        Board& board = TheBoard(records);
         board.service.ClearCache();
+        const std::string player = RankedPlayer(records);
         const auto top = board.Await(board.service.GetGlobalTopPlayers(100, {}));
-        const auto ranks = board.Await(board.service.GetPlayerRanks("player4321", {}));
-        const auto floorRanks = plain.Ranks("player4321");
-        if (top != plain.Top(100) || ranks.first != floorRanks.first || ranks.second != floorRanks.second) {
-            std::fprintf(stderr, "the plain table answers otherwise: ranks %d/%d against %d/%d\n", ranks.first, ranks.second,
-                         floorRanks.first, floorRanks.second);
+        const auto ranks = board.Await(board.service.GetPlayerRanks(player, {}));
+        const auto floorRanks = plain->Ranks(player);
+        if (top != plain->Top(100) || ranks.first != floorRanks.first || ranks.second != floorRanks.second) {
+            std::fprintf(stderr, "the plain table of %d answers otherwise: ranks %d/%d against %d/%d\n", records, ranks.first,
+                         ranks.second, floorRanks.first, floorRanks.second);
             std::abort();
         }
-        return plain;
-    }();
-    return table;
+        table = std::move(plain);
+        tableRecords = records;
+    }
+    return *table;
 }
 
+int Records(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+
 void GlobalTop100(benchmark::State& state) {
-    Board& board = TheBoard();
-    const bool cached = state.range(0) == 1;
+    Board& board = TheBoard(Records(state));
+    const bool cached = state.range(1) == 1;
     for (auto _ : state) {
         if (!cached) board.service.ClearCache();
         benchmark::DoNotOptimize(board.Await(board.service.GetGlobalTopPlayers(100, {})));
@@ -218,35 +237,44 @@ void GlobalTop100(benchmark::State& state) {
 }
 
 void PlayerRanks(benchmark::State& state) {
-    Board& board = TheBoard();
-    const bool cached = state.range(0) == 1;
+    Board& board = TheBoard(Records(state));
+    const bool cached = state.range(1) == 1;
+    const std::string player = RankedPlayer(Records(state));
     for (auto _ : state) {
         if (!cached) board.service.ClearCache();
-        benchmark::DoNotOptimize(board.Await(board.service.GetPlayerRanks("player4321", {})));
+        benchmark::DoNotOptimize(board.Await(board.service.GetPlayerRanks(player, {})));
     }
     state.SetLabel(cached ? "cached" : "cold");
 }
 
 void BareTop100Query(benchmark::State& state) {
-    Board& board = TheBoard();
+    Board& board = TheBoard(Records(state));
     const platform::DatabaseReference players(board.database, CloudLeaderboardService::PlayersPath);
     for (auto _ : state) benchmark::DoNotOptimize(board.Await(players.OrderByChild("totalScore").LimitToLast(100).GetValueAsync()));
 }
 
 void PlainTableTop100(benchmark::State& state) {
-    PlainTable& table = TheTable();
-    for (auto _ : state) benchmark::DoNotOptimize(table.Top(100));
+    PlainTable& plain = TheTable(Records(state));
+    for (auto _ : state) benchmark::DoNotOptimize(plain.Top(100));
 }
 
 void PlainTableRanks(benchmark::State& state) {
-    PlainTable& table = TheTable();
-    for (auto _ : state) benchmark::DoNotOptimize(table.Ranks("player4321"));
+    PlainTable& plain = TheTable(Records(state));
+    const std::string player = RankedPlayer(Records(state));
+    for (auto _ : state) benchmark::DoNotOptimize(plain.Ranks(player));
 }
 
-}  // namespace
+// Size by size, each size's cases together, so that each board and table is made once.
+const bool registered = [] {
+    for (const int size : kSizes) {
+        const int64_t records = size;
+        benchmark::RegisterBenchmark("GlobalTop100", GlobalTop100)->ArgNames({"size", "cached"})->Args({records, 0})->Args({records, 1})->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("PlayerRanks", PlayerRanks)->ArgNames({"size", "cached"})->Args({records, 0})->Args({records, 1})->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BareTop100Query", BareTop100Query)->ArgName("size")->Arg(records)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("PlainTableTop100", PlainTableTop100)->ArgName("size")->Arg(records)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("PlainTableRanks", PlainTableRanks)->ArgName("size")->Arg(records)->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
 
-BENCHMARK(GlobalTop100)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PlayerRanks)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BareTop100Query)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PlainTableTop100)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PlainTableRanks)->Unit(benchmark::kMicrosecond);
+}  // namespace

@@ -1,6 +1,7 @@
 #include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
 #include <cmath>
 #include <cstdio>
@@ -24,6 +25,7 @@
 #include "platform/render/animation/Animator.h"
 #include "platform/render/animation/AnimatorController.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/scene/Transform.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/LayerMask.h"
 #include "platform/text/TextLabel.h"
@@ -42,6 +44,10 @@
 // the view and hitting them, 200 pickups lying about, the camera and the shipped HUD with the level
 // clock writing its timer every frame. No one spawns or dies, so a frame should allocate next to
 // nothing. The floor is the same frame with every renderer switched off.
+//
+// Its floor is what no level can do without: the same bodies stepped by bare Box2D (150 boxes
+// walking in, 300 small sensors flying out, 200 still sensors, moved as the platform moves them)
+// beside the same count of sprites culled by the platform's renderer alone.
 //
 // The engine's share is the same scene made of platform parts alone (sprites, animators, bodies
 // and colliders moved by position writes, a canvas with images and labels): it should allocate
@@ -193,6 +199,136 @@ BENCHMARK(BM_LevelFrame)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 // Floor: the same level with every renderer off.
 void BM_FloorLevelFrameRenderingOff(benchmark::State& state) { RunGameLevel(state, false); }
 BENCHMARK(BM_FloorLevelFrameRenderingOff)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+
+// The floor's half in bare Box2D: the level's bodies, moved by position as the platform moves
+// them, then stepped with the platform's iterations; the contacts begun are counted.
+class BareBodies final : public b2ContactListener {
+public:
+    BareBodies() {
+        _world.SetContactListener(this);
+        _world.SetAllowSleeping(false);
+        b2PolygonShape box;
+        box.SetAsBox(0.25f, 0.25f);
+        b2CircleShape bullet;
+        bullet.m_radius = 0.05f;
+        b2CircleShape pickup;
+        pickup.m_radius = 0.2f;
+        for (int i = 0; i < kEnemies; ++i) _enemies.push_back(Make(b2_dynamicBody, box, false, 0x1, 0x1 | 0x2, {0, 0}));
+        for (int i = 0; i < kProjectiles; ++i) _bullets.push_back(Make(b2_dynamicBody, bullet, true, 0x2, 0x1, {0, 0}));
+        for (int i = 0; i < kPickups; ++i) {
+            const platform::Vector3 at = PickupAt(i);
+            Make(b2_staticBody, pickup, true, 0x4, 0x8, {at.x, at.y});
+        }
+    }
+    void Frame() {
+        ++_frame;
+        const float t = static_cast<float>(_frame);
+        for (size_t i = 0; i < _enemies.size(); ++i) {
+            const float fi = static_cast<float>(i);
+            const float angle = fi * 0.0419f + t * 0.01f;
+            const float radius = 1.0f + 6.0f * (0.5f + 0.5f * std::sin(t * 0.02f + fi));
+            _enemies[i]->SetTransform({radius * std::cos(angle), radius * std::sin(angle)}, 0.0f);
+        }
+        for (size_t i = 0; i < _bullets.size(); ++i) {
+            const float fi = static_cast<float>(i);
+            const float angle = fi * 0.7137f;
+            const float along = std::fmod(t * 0.1f + fi * 0.05f, 6.0f);
+            _bullets[i]->SetTransform({along * std::cos(angle), along * std::sin(angle)}, 0.0f);
+        }
+        _world.Step(1.0f / 60.0f, 8, 3);
+    }
+    void BeginContact(b2Contact*) override { ++hits; }
+    int64_t hits = 0;
+
+private:
+    b2Body* Make(b2BodyType type, const b2Shape& shape, bool sensor, uint16 category, uint16 mask, b2Vec2 at) {
+        b2BodyDef def;
+        def.type = type;
+        def.position = at;
+        def.gravityScale = 0.0f;
+        def.fixedRotation = true;
+        def.allowSleep = false;
+        b2Body* body = _world.CreateBody(&def);
+        b2FixtureDef fixture;
+        fixture.shape = &shape;
+        fixture.isSensor = sensor;
+        fixture.density = 1.0f;
+        fixture.filter.categoryBits = category;
+        fixture.filter.maskBits = mask;
+        body->CreateFixture(&fixture);
+        return body;
+    }
+
+    b2World _world{b2Vec2(0.0f, -9.81f)};
+    std::vector<b2Body*> _enemies, _bullets;
+    int _frame = 0;
+};
+
+// The floor's other half: the level's sprites and a camera, moved as the bodies move, with
+// nothing else in the scene; each frame's cost is the renderer's own.
+class BareSprites {
+public:
+    BareSprites() {
+        platform::Log::SetStandardErrorEnabled(false);
+        auto* cameraObject = platform::GameObject::Create("Camera");
+        cameraObject->tag = "MainCamera";
+        cameraObject->transform()->SetPosition({0, 0, -10});
+        auto* camera = cameraObject->AddComponent<platform::Camera>();
+        camera->orthographicSize = 5;
+        camera->SetAspect(0.5f);
+        auto add = [](const std::shared_ptr<platform::Sprite>& sprite, platform::Vector3 at) {
+            auto* object = platform::GameObject::Create("Sprite");
+            object->transform()->SetPosition(at);
+            object->AddComponent<platform::SpriteRenderer>()->sprite = sprite;
+            return object->transform();
+        };
+        for (int i = 0; i < kEnemies; ++i) _enemies.push_back(add(_enemySprite, {0, 0, 0}));
+        for (int i = 0; i < kProjectiles; ++i) _bullets.push_back(add(_bulletSprite, {0, 0, 0}));
+        for (int i = 0; i < kPickups; ++i) add(_pickupSprite, PickupAt(i));
+    }
+    void Frame() {
+        ++_frame;
+        const float t = static_cast<float>(_frame);
+        for (size_t i = 0; i < _enemies.size(); ++i) {
+            const float fi = static_cast<float>(i);
+            const float angle = fi * 0.0419f + t * 0.01f;
+            const float radius = 1.0f + 6.0f * (0.5f + 0.5f * std::sin(t * 0.02f + fi));
+            _enemies[i]->SetPosition({radius * std::cos(angle), radius * std::sin(angle), 0.0f});
+        }
+        for (size_t i = 0; i < _bullets.size(); ++i) {
+            const float fi = static_cast<float>(i);
+            const float angle = fi * 0.7137f;
+            const float along = std::fmod(t * 0.1f + fi * 0.05f, 6.0f);
+            _bullets[i]->SetPosition({along * std::cos(angle), along * std::sin(angle), 0.0f});
+        }
+        _runtime.Step();
+    }
+
+private:
+    platform::Runtime _runtime;
+    std::shared_ptr<platform::Sprite> _enemySprite = MakeSprite("enemy", 64);
+    std::shared_ptr<platform::Sprite> _bulletSprite = MakeSprite("bullet", 16);
+    std::shared_ptr<platform::Sprite> _pickupSprite = MakeSprite("pickup", 32);
+    std::vector<platform::Transform*> _enemies, _bullets;
+    int _frame = 0;
+};
+
+// Floor of BM_LevelFrame: the bare bodies and the bare sprites, one frame of each.
+void BM_FloorBareBox2DAndRenderer(benchmark::State& state) {
+    BareSprites sprites;
+    BareBodies bodies;
+    for (int frame = 0; frame < kSettle; ++frame) {
+        sprites.Frame();
+        bodies.Frame();
+    }
+    const int64_t hitsBefore = bodies.hits;
+    for (auto _ : state) {
+        sprites.Frame();
+        bodies.Frame();
+    }
+    state.counters["contacts/frame"] = static_cast<double>(bodies.hits - hitsBefore) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FloorBareBox2DAndRenderer)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
 // A bullet's hits, heard as the game's bullets hear them.
 class HitCounter final : public platform::Component, public platform::ITriggerHandler {

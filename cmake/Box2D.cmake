@@ -8,6 +8,9 @@ if(NOT EXISTS "${QUORVEX_BOX2D_SOURCE}/src/dynamics/b2_world.cpp")
   message(FATAL_ERROR "No Box2D source at ${QUORVEX_BOX2D_SOURCE}: run scripts/setup, which fetches it")
 endif()
 file(GLOB_RECURSE QUORVEX_BOX2D_SOURCES CONFIGURE_DEPENDS ${QUORVEX_BOX2D_SOURCE}/src/*.cpp)
+# Its timer reads the system clock for a step profile nothing reads: platform/physics/Box2DTimer.cpp
+# stands in for it without a clock.
+list(FILTER QUORVEX_BOX2D_SOURCES EXCLUDE REGEX "/src/common/b2_timer\\.cpp$")
 add_library(quorvex_box2d OBJECT ${QUORVEX_BOX2D_SOURCES})
 target_include_directories(quorvex_box2d SYSTEM PUBLIC ${QUORVEX_BOX2D_SOURCE}/include)
 target_include_directories(quorvex_box2d PRIVATE ${QUORVEX_BOX2D_SOURCE}/src ${CMAKE_SOURCE_DIR})

@@ -140,7 +140,7 @@ long ResidentMegabytes() {
 }  // namespace
 
 Autoplay::Autoplay(platform::Runtime& runtime, Setup setup)
-    : _runtime(runtime), _setup(std::move(setup)), _state(0x9E3779B97F4A7C15ull ^ _setup.seed) {
+    : _runtime(runtime), _setup(std::move(setup)), _state(_setup.generator.value_or(0x9E3779B97F4A7C15ull ^ _setup.seed)) {
     _tick = runtime.AddFrameHook(platform::FrameHook::Tick, [this] { Tick(); });
     if (_setup.now) _startedAt = _setup.now();
     // The game's one-off generators (the quests' picks among them) are seeded from the clock; here
@@ -215,6 +215,7 @@ void Autoplay::OnHubEntered(const GameStateMetagameContext& context) {
     if (coins > 0) line += ", " + std::to_string(coins) + " coins";
     if (level.revived) line += ", revived with a token";
     Print(line);
+    if (_setup.levelEnded) _setup.levelEnded(level.wave, level.kills);
     if (!level.trial) NoteWeaponRun(level.chapter, level.kills, level.seconds, won);
     if (auto* plan = _setup.plan) {
         auto& tally = plan->tally();

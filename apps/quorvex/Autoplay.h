@@ -64,6 +64,11 @@ public:
         DayPlan* plan = nullptr;
         // The phone's clock.
         std::function<platform::DateTime()> now;
+        // Where its own generator stands at first, in place of where the seed puts it: a run that
+        // begins a level another run played goes on with that run's draws.
+        std::optional<uint64_t> generator;
+        // Told of each level's end, as its line is printed: the wave it reached and its kills.
+        std::function<void(int32_t wave, int32_t kills)> levelEnded;
     };
 
     Autoplay(platform::Runtime& runtime, Setup setup);
@@ -78,6 +83,8 @@ public:
     // Done with this start: the app is closed, or it is stuck on a screen that nothing it does
     // moves on.
     bool IsFinished() const { return _finished; }
+    // Where its own generator stands now.
+    uint64_t generator() const { return _state; }
     // Stops playing; what the game still reports is taken in but no longer acted on.
     void Stop() { _tick = {}; }
     // The start's closing lines, and the profile's figures into the tally; `stopped` tells that

@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <system_error>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -75,9 +77,21 @@
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Game/Social/CountryDetectionService.h"
 #include "Game/Social/ProfanityAPIService.h"
+#include "Game/Player/PlayerStateSystem.h"
+#include "Messages/PlayerState/State.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 
 int PrintScene(const std::string& name, const std::filesystem::path& content);
+
+namespace quorvex::runner {
+
+struct LevelStart {
+    PlayerState profile;
+    platform::Random::State random;
+    uint64_t autoplay = 0;
+};
+
+}  // namespace quorvex::runner
 
 namespace {
 
@@ -420,6 +434,38 @@ private:
     platform::Subscription _hook;
 };
 
+platform::Container* GameContainer() {
+    platform::GameObject* object = platform::GameObject::FindByName(quorvex::GameScope::ScopeName);
+    auto* scope = object ? object->GetComponent<quorvex::GameScope>() : nullptr;
+    return scope ? scope->container().get() : nullptr;
+}
+
+// What a start notes of its levels for a run that plays them again: each one's beginning, taken
+// as the level first comes up, and each one's end as the autoplay tells it.
+struct LevelNotes {
+    std::vector<std::shared_ptr<const quorvex::runner::LevelStart>> starts;
+    std::vector<std::pair<int32_t, int32_t>> ends;
+    bool inLevel = false;
+
+    void OnGameStateEntered(const std::string& state, const quorvex::Autoplay* player) {
+        if (state != "GameStateQuorvex" || inLevel) return;
+        inLevel = true;
+        auto start = std::make_shared<quorvex::runner::LevelStart>();
+        platform::Container* game = GameContainer();
+        auto system = game ? game->TryResolve<quorvex::PlayerStateSystem>() : nullptr;
+        // Without its profile a level's beginning is not known: it plays from a fresh one.
+        if (!system || !player) {
+            starts.push_back(nullptr);
+            return;
+        }
+        start->profile = system->State();
+        start->random = platform::Random::GetState();
+        start->autoplay = player->generator();
+        starts.push_back(std::move(start));
+    }
+    void OnHubEntered() { inLevel = false; }
+};
+
 // Plays a list of levels in one start with no hub between them: at each entry of the hub the
 // next level is asked for at once (the hub is left at its entry), under a new autoplay with the
 // level's seed; only the frames from each level's start to its end count.
@@ -430,9 +476,11 @@ public:
         for (const auto& level : levels)
             if (!level.tutorial) _queue.push_back(level);
     }
-    void Attach(platform::Runtime& runtime, std::unique_ptr<quorvex::Autoplay>& player) {
+    void Attach(platform::Runtime& runtime, std::unique_ptr<quorvex::Autoplay>& player,
+                std::function<void(int32_t, int32_t)> levelEnded) {
         _runtime = &runtime;
         _player = &player;
+        _levelEnded = std::move(levelEnded);
     }
 
     void OnGameStateEntered(const std::string& state) {
@@ -449,6 +497,8 @@ public:
         ++_levelsStarted;
         _levelFrame = _runtime->frameCount();
         _levelStarted = std::chrono::steady_clock::now();
+        // The game's draws go on from where the day's stood as its level began.
+        if (_hopped && _next > 0 && _queue[_next - 1].start) platform::Random::SetState(_queue[_next - 1].start->random);
         // The hub's entry hid the gameplay camera; the hub's own start of a level shows it again.
         if (_hopped)
             if (auto* game = GameContainer())
@@ -475,12 +525,6 @@ public:
     double wallSeconds = 0.0;
 
 private:
-    static platform::Container* GameContainer() {
-        platform::GameObject* object = platform::GameObject::FindByName(quorvex::GameScope::ScopeName);
-        auto* scope = object ? object->GetComponent<quorvex::GameScope>() : nullptr;
-        return scope ? scope->container().get() : nullptr;
-    }
-
     // What the hub's own start of a level does to the profile and the state stack, without the
     // energy, the transition screen and the hub's visuals.
     void StartLevel(const quorvex::runner::PlayedLevel& level) {
@@ -490,6 +534,9 @@ private:
             _done = true;
             return;
         }
+        // The day's own profile as the level began: the same gear, talents and player level.
+        if (level.start)
+            if (auto system = game->TryResolve<quorvex::PlayerStateSystem>()) system->Invoke(quorvex::PlayerStateOverwriteRequest{level.start->profile});
         if (auto profile = game->TryResolve<quorvex::IPlayerStateSystem>()) {
             if (!level.trial) profile->SetCurrentSelectedChapter(level.chapter);
             const bool first = profile->GetFirstMatchTutorialCompleted();
@@ -501,7 +548,11 @@ private:
         platform::Random::InitState(level.seed);
         // The old player goes first: its end gives the game's one-off generators back to the clock.
         _player->reset();
-        *_player = std::make_unique<quorvex::Autoplay>(*_runtime, quorvex::Autoplay::Setup{static_cast<uint32_t>(level.seed), nullptr, {}});
+        quorvex::Autoplay::Setup setup;
+        setup.seed = static_cast<uint32_t>(level.seed);
+        if (level.start) setup.generator = level.start->autoplay;
+        setup.levelEnded = _levelEnded;
+        *_player = std::make_unique<quorvex::Autoplay>(*_runtime, std::move(setup));
         // The new player starts where the game is, so it does not take the hub for a start-up that never ended.
         (*_player)->OnGameStateEntered("GameStateMetagame");
         quorvex::GameStateQuorvexContext context;
@@ -518,6 +569,7 @@ private:
     size_t _next = 0;
     platform::Runtime* _runtime = nullptr;
     std::unique_ptr<quorvex::Autoplay>* _player = nullptr;
+    std::function<void(int32_t, int32_t)> _levelEnded;
     bool _inLevel = false;
     bool _hopped = false;
     bool _pending = false;
@@ -533,6 +585,7 @@ struct RunState {
     std::unique_ptr<quorvex::Autoplay>& player;
     platform::Runtime& runtime;
     LevelFloor* floor = nullptr;
+    LevelNotes* notes = nullptr;
 
     // An error state ends the run at once: headless, nobody closes its dialog.
     bool InError() const { return summary.lastAppState == "Error"; }
@@ -548,16 +601,19 @@ void ConfigureGame(quorvex::GameScopeConfiguration& gameConfig, const platform::
     gameConfig.cloudDatabase = kits.CreateCloudDatabase(folders.persistentData);
     // The online time is the device's own service here: the run's clock (simulated when unpaced).
     gameConfig.timeSettings.deviceNetworkTime = [] { return std::optional<platform::DateTime>(platform::DateTime::UtcNow()); };
-    gameConfig.onGameStateEntered = [&summary = run.summary, &player = run.player, levelFloor = run.floor,
+    gameConfig.onGameStateEntered = [&summary = run.summary, &player = run.player, levelFloor = run.floor, notes = run.notes,
                                      verbose](const std::string& state) {
         ++summary.gameStates;
         summary.lastGameState = state;
         if (verbose) std::printf("game state: %s\n", state.c_str());
+        if (notes) notes->OnGameStateEntered(state, player.get());
         if (player) player->OnGameStateEntered(state);
         if (levelFloor) levelFloor->OnGameStateEntered(state);
     };
-    gameConfig.onHubEntered = [&player = run.player, levelFloor = run.floor, verbose](const quorvex::GameStateMetagameContext& context) {
+    gameConfig.onHubEntered = [&player = run.player, levelFloor = run.floor, notes = run.notes,
+                               verbose](const quorvex::GameStateMetagameContext& context) {
         if (verbose) std::printf("hub: entered%s\n", context.isFromQuorvex ? " after a level" : " from start-up");
+        if (notes) notes->OnHubEntered();
         if (player) player->OnHubEntered(context);
         if (levelFloor) levelFloor->OnHubEntered();
     };
@@ -814,18 +870,26 @@ StartResult PlayStart(const RunSetup& setup, platform::DateTime startAt, int32_t
     const DeviceKits deviceKits = DeviceKits::FromSettings(kits);
 
     Summary summary;
+    // The levels' beginnings and ends, for a caller that notes the levels played.
+    LevelNotes notes;
+    std::function<void(int32_t, int32_t)> levelEnded;
+    if (setup.levels) levelEnded = [&notes](int32_t wave, int32_t kills) { notes.ends.emplace_back(wave, kills); };
     // Outlives the runtime: states entered while it tears down still report to it.
     std::unique_ptr<quorvex::Autoplay> player;
     // Declared after the summary: the shutdown state, run when the runtime tears down, still reports into it.
     platform::Runtime runtime(MakeRuntimeOptions(folders, options.paced));
     SimulatedClock simulatedClock(runtime, options.paced, startAt);
     if (options.autoplay) {
-        quorvex::Autoplay::Setup autoplay{static_cast<uint32_t>(seed), plan, {}};
+        quorvex::Autoplay::Setup autoplay;
+        autoplay.seed = static_cast<uint32_t>(seed);
+        autoplay.plan = plan;
         if (plan) autoplay.now = [&simulatedClock] { return simulatedClock.Now(); };
+        autoplay.levelEnded = levelEnded;
         player = std::make_unique<quorvex::Autoplay>(runtime, std::move(autoplay));
     }
-    const RunState run{summary, player, runtime, setup.floor};
-    if (setup.floor) setup.floor->Attach(runtime, player);
+    // A floor plays levels from beginnings noted before; the day notes them.
+    const RunState run{summary, player, runtime, setup.floor, setup.levels && !setup.floor ? &notes : nullptr};
+    if (setup.floor) setup.floor->Attach(runtime, player, levelEnded);
 
     auto probe = std::make_shared<platform::InternetProbe>(
         platform::InternetProbeSettings{kits.internetProbe.address, kits.internetProbe.forceOffline || options.offline});
@@ -854,7 +918,17 @@ StartResult PlayStart(const RunSetup& setup, platform::DateTime startAt, int32_t
     result.frames = runtime.frameCount() - firstFrame;
     result.allFrames = runtime.frameCount();
     result.frameRate = runtime.targetFrameRate;
-    if (setup.levels) NoteLevels(liveOpsLog, seed, *setup.levels);
+    if (setup.levels) {
+        const size_t before = setup.levels->size();
+        NoteLevels(liveOpsLog, seed, *setup.levels);
+        const size_t noted = setup.levels->size() - before;
+        for (size_t i = 0; i < noted; ++i) {
+            auto& level = (*setup.levels)[before + i];
+            // Only when every level of the start came up as noted is each beginning its own.
+            if (notes.starts.size() == noted) level.start = notes.starts[i];
+            if (i < notes.ends.size()) std::tie(level.wave, level.kills) = notes.ends[i];
+        }
+    }
     if (verbose) {
         PrintLiveOps(liveOpsLog);
         services.Add(sink.get(), *deviceKits.attribution);

@@ -2,10 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace quorvex::runner {
+
+// What the game held as a level began: the profile and where the generators stood.
+struct LevelStart;
 
 // A level as a day's start asked the game for it.
 struct PlayedLevel {
@@ -17,6 +21,12 @@ struct PlayedLevel {
     bool tutorial = false;
     // The seed of the start that played it.
     int32_t seed = 0;
+    // How it ended: the wave it reached and its kills (none noted: -1).
+    int32_t wave = -1;
+    int32_t kills = -1;
+    // Its beginning, so that a run can play it again from the same profile and draws; none for the
+    // levels of a run that did not note them.
+    std::shared_ptr<const LevelStart> start;
 };
 
 // What a headless run played: its status, its frames, and the levels the game was asked for.
@@ -38,8 +48,9 @@ int Main(int argc, char** argv);
 PlayResult PlayDays(int days, int32_t seed, const std::optional<std::filesystem::path>& content = std::nullopt);
 
 // The given levels in one start of a fresh profile, with no hub between them: each level's end
-// goes straight into the next level, with the seed its start had. Only the levels' own frames
-// count, from each one's start to the end of its closing windows.
+// goes straight into the next level, with the seed its start had, or from its noted beginning (the
+// profile, the game's and the autoplay's generators as the day had them) where it has one. Only
+// the levels' own frames count, from each one's start to the end of its closing windows.
 PlayResult PlayLevels(const std::vector<PlayedLevel>& levels, const std::optional<std::filesystem::path>& content = std::nullopt);
 
 }  // namespace quorvex::runner

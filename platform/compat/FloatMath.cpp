@@ -100,13 +100,17 @@ double SinInQuadrant(double r, int quadrant) {
 
 }  // namespace
 
+// Most angles a frame turns through are zero (Box2D rotates every unturned body by one each step):
+// those skip the reduction, with the bits it gives for either zero.
 float FloatMath::Sin(float radians) {
+    if (radians == 0.0f) return 0.0f;
     if (!std::isfinite(radians)) return std::numeric_limits<float>::quiet_NaN();
     const Reduced x = Reduce(radians);
     return static_cast<float>(SinInQuadrant(x.r, x.quadrant));
 }
 
 float FloatMath::Cos(float radians) {
+    if (radians == 0.0f) return 1.0f;
     if (!std::isfinite(radians)) return std::numeric_limits<float>::quiet_NaN();
     const Reduced x = Reduce(radians);
     return static_cast<float>(SinInQuadrant(x.r, x.quadrant + 1));

@@ -6,10 +6,7 @@ namespace platform {
 
 namespace {
 
-struct State {
-    uint32_t x, y, z, w;
-    bool seeded = false;
-};
+using State = Random::State;
 
 State& Global() {
     static State state{};
@@ -28,6 +25,10 @@ void Seed(State& s, uint32_t seed) {
 }  // namespace
 
 void Random::InitState(int32_t seed) { Seed(Global(), static_cast<uint32_t>(seed)); }
+
+Random::State Random::GetState() { return Global(); }
+
+void Random::SetState(const State& state) { Global() = state; }
 
 uint32_t Random::NextBits() {
     State& s = Global();

@@ -19,6 +19,14 @@ public:
 
     // The next raw 32 bits; the draws above are built on it.
     static uint32_t NextBits();
+
+    // The generator's whole state, so that a run can go on later from where another stood.
+    struct State {
+        uint32_t x = 0, y = 0, z = 0, w = 0;
+        bool seeded = false;
+    };
+    static State GetState();
+    static void SetState(const State& state);
 };
 
 }  // namespace platform

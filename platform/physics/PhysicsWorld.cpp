@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/compat/FloatMath.h"
@@ -41,11 +42,10 @@ float AngleOf(const Quaternion& rotation) {
     return FloatMath::Atan2(right.y, right.x);
 }
 
-Affine2D LocalAffine(const Transform& transform) {
+Affine2D LocalAffine(const Transform& transform, AngleMemo& memo) {
     const Vector3 p = transform.localPosition();
     const Vector3 s = transform.localScale();
-    const float angle = AngleOf(transform.localRotation());
-    const float cos = FloatMath::Cos(angle), sin = FloatMath::Sin(angle);
+    const auto [cos, sin] = memo.Turn(transform.localRotation());
     return {cos * s.x, sin * s.x, -sin * s.y, cos * s.y, p.x, p.y};
 }
 
@@ -105,13 +105,43 @@ Affine2D Affine2D::operator*(const Affine2D& o) const {
             a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
+bool AngleMemo::Same(const Quaternion& rotation) const {
+    return _known && std::bit_cast<uint32_t>(rotation.x) == std::bit_cast<uint32_t>(_x) &&
+           std::bit_cast<uint32_t>(rotation.y) == std::bit_cast<uint32_t>(_y) &&
+           std::bit_cast<uint32_t>(rotation.z) == std::bit_cast<uint32_t>(_z) && std::bit_cast<uint32_t>(rotation.w) == std::bit_cast<uint32_t>(_w);
+}
+
+float AngleMemo::Angle(const Quaternion& rotation) {
+    if (Same(rotation)) return _angle;
+    _x = rotation.x, _y = rotation.y, _z = rotation.z, _w = rotation.w;
+    _angle = AngleOf(rotation);
+    _known = true;
+    _turnKnown = false;
+    return _angle;
+}
+
+std::pair<float, float> AngleMemo::Turn(const Quaternion& rotation) {
+    const float angle = Angle(rotation);
+    if (!_turnKnown) {
+        _cos = FloatMath::Cos(angle);
+        _sin = FloatMath::Sin(angle);
+        _turnKnown = true;
+    }
+    return {_cos, _sin};
+}
+
 Placement2D PlacementOf(const Transform& transform) {
+    AngleMemo once;
+    return PlacementOf(transform, once);
+}
+
+Placement2D PlacementOf(const Transform& transform, AngleMemo& memo) {
     if (!transform.parent()) {
         const Vector3 p = transform.localPosition();
-        return {p.x, p.y, AngleOf(transform.localRotation())};
+        return {p.x, p.y, memo.Angle(transform.localRotation())};
     }
     const Vector3 p = transform.position();
-    return {p.x, p.y, AngleOf(transform.rotation())};
+    return {p.x, p.y, memo.Angle(transform.rotation())};
 }
 
 PhysicsWorld::PhysicsWorld() : _world(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))), _matrix(CollisionMatrix::FromContent()) {
@@ -166,7 +196,7 @@ BodyLink& PhysicsWorld::LinkOf(Body2D& body) {
     link->world = this;
     link->component = &body;
     link->object = body.gameObject();
-    link->placement = PlacementOf(*link->object->transform());
+    link->placement = PlacementOf(*link->object->transform(), link->angle);
     link->type = body.bodyType;
     link->mass = body.mass;
     link->gravityScale = body.gravityScale;
@@ -194,7 +224,7 @@ BodyLink& PhysicsWorld::LinkOf(Body2D& body) {
 void PhysicsWorld::SetBodyEnabled(Body2D& body, bool enabled) {
     BodyLink& link = LinkOf(body);
     if (enabled) {
-        link.placement = PlacementOf(*link.object->transform());
+        link.placement = PlacementOf(*link.object->transform(), link.angle);
         link.body->SetTransform(b2Vec2(link.placement.x, link.placement.y), link.placement.angle);
     }
     if (link.body->IsEnabled() != enabled) link.body->SetEnabled(enabled);
@@ -251,7 +281,7 @@ void PhysicsWorld::Attach(ColliderLink& collider) {
     }
     collider.body = target;
     if (!target) {
-        collider.placement = PlacementOf(*collider.object->transform());
+        collider.placement = PlacementOf(*collider.object->transform(), collider.angle);
         collider.ownBody = MakeOwnBody(collider.placement);
     }
     collider.layer = collider.object->layer();
@@ -275,7 +305,8 @@ Affine2D PhysicsWorld::ShapePlacementOf(const ColliderLink& collider) const {
     const size_t top = collider.body ? collider.chain.size() - 1 : 0;
     const Vector3 scale = collider.chain[top]->transform()->lossyScale();
     Affine2D placement{scale.x, 0.0f, 0.0f, scale.y, 0.0f, 0.0f};
-    for (size_t i = top; i-- > 0;) placement = placement * LocalAffine(*collider.chain[i]->transform());
+    if (collider.chainAngles.size() != collider.chain.size()) collider.chainAngles.assign(collider.chain.size(), AngleMemo());
+    for (size_t i = top; i-- > 0;) placement = placement * LocalAffine(*collider.chain[i]->transform(), collider.chainAngles[i]);
     return placement;
 }
 
@@ -478,7 +509,7 @@ void PhysicsWorld::SyncBody(BodyLink& link) {
         link.mass = body.mass;
         link.massStale = true;
     }
-    const Placement2D placement = PlacementOf(*link.object->transform());
+    const Placement2D placement = PlacementOf(*link.object->transform(), link.angle);
     if (placement != link.placement) {
         link.body->SetTransform(b2Vec2(placement.x, placement.y), placement.angle);
         link.placement = placement;
@@ -502,7 +533,7 @@ void PhysicsWorld::SyncCollider(ColliderLink& collider) {
         if (placement != collider.shapePlacement || collider.component->ShapeChanged()) Reshape(collider, placement);
     }
     if (collider.ownBody) {
-        const Placement2D placement = PlacementOf(*collider.object->transform());
+        const Placement2D placement = PlacementOf(*collider.object->transform(), collider.angle);
         if (placement != collider.placement) {
             collider.ownBody->SetTransform(b2Vec2(placement.x, placement.y), placement.angle);
             collider.placement = placement;
@@ -523,7 +554,7 @@ void PhysicsWorld::WriteBack() {
         if (moved) transform->SetPosition(Vector3(position.x, position.y, transform->position().z));
         if (turned) transform->SetRotation(Quaternion::Euler(0.0f, 0.0f, angle * 57.29578f));
         // What the transform holds now, rounding included, so the next step does not move the body.
-        link->placement = PlacementOf(*transform);
+        link->placement = PlacementOf(*transform, link->angle);
     }
 }
 
@@ -607,12 +638,16 @@ void PhysicsWorld::SendTo(GameObject* receiver, const ContactEvent& event, const
     if (!receiver || receiver->IsDestroyed()) return;
     auto targets = std::move(_targetBuffer);
     targets.clear();
+    // A component's class decides which handlers it has: found once, not at every contact.
+    constexpr uint8_t known = 1, trigger = 2, collisionHandler = 4;
     for (int i = 0; i < receiver->componentCount(); ++i) {
         Component* component = receiver->GetComponentAt(i);
         if (component->IsDestroyed()) continue;
-        const bool listens = event.trigger ? dynamic_cast<ITriggerHandler*>(component) != nullptr
-                                           : dynamic_cast<ICollisionHandler*>(component) != nullptr;
-        if (listens) targets.push_back(component->KeepAlive());
+        if (!(component->_contactHandlers & known)) {
+            component->_contactHandlers = known | (dynamic_cast<ITriggerHandler*>(component) ? trigger : 0) |
+                                          (dynamic_cast<ICollisionHandler*>(component) ? collisionHandler : 0);
+        }
+        if (component->_contactHandlers & (event.trigger ? trigger : collisionHandler)) targets.push_back(component->KeepAlive());
     }
     for (const auto& target : targets) {
         if (!target->isActiveAndEnabled()) continue;

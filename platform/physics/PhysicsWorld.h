@@ -14,6 +14,7 @@
 #include <box2d/box2d.h>
 
 #include "platform/core/Subscription.h"
+#include "platform/math/Quaternion.h"
 #include "platform/physics/Body2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/CollisionMatrix.h"
@@ -44,6 +45,20 @@ struct Affine2D {
 
 class PhysicsWorld;
 
+// The last rotation whose plane angle (and its cosine and sine) was found, bit for bit, with
+// those: a transform mostly keeps its rotation from step to step, and the trigonometry is dear.
+struct AngleMemo {
+    float Angle(const Quaternion& rotation);
+    // The angle's cosine and sine.
+    std::pair<float, float> Turn(const Quaternion& rotation);
+
+private:
+    bool Same(const Quaternion& rotation) const;
+    float _x = 0.0f, _y = 0.0f, _z = 0.0f, _w = 1.0f;
+    float _angle = 0.0f, _cos = 1.0f, _sin = 0.0f;
+    bool _known = false, _turnKnown = false;
+};
+
 struct BodyLink {
     PhysicsWorld* world = nullptr;
     Body2D* component = nullptr;
@@ -57,6 +72,7 @@ struct BodyLink {
     bool massStale = true;
     b2Vec2 positionBeforeStep{0.0f, 0.0f};
     float angleBeforeStep = 0.0f;
+    AngleMemo angle;
 };
 
 struct ColliderLink {
@@ -69,6 +85,9 @@ struct ColliderLink {
     // The collider's object and its ancestors up to the body's object, or up to the root without
     // a body: a change of parent anywhere along it may change the body.
     std::vector<GameObject*> chain;
+    // One per object of the chain, for the local turns between the collider and its body.
+    mutable std::vector<AngleMemo> chainAngles;
+    AngleMemo angle;  // of ownBody's placement
     Affine2D shapePlacement;  // from the collider's own space into its body's
     Placement2D placement;    // of ownBody
     int layer = 0;
@@ -171,6 +190,8 @@ private:
 };
 
 Placement2D PlacementOf(const Transform& transform);
+// The same, with the angle found through the memo.
+Placement2D PlacementOf(const Transform& transform, AngleMemo& memo);
 
 }  // namespace detail
 }  // namespace platform

@@ -77,6 +77,7 @@ Camera::View Camera::view() const {
     View view;
     view.position = t->position();
     view.inverseRotation = Quaternion::Inverse(t->rotation());
+    view.unrotated = view.inverseRotation.x == 0.0f && view.inverseRotation.y == 0.0f && view.inverseRotation.z == 0.0f;
     view.orthographic = orthographic;
     view.orthographicSize = orthographicSize;
     view.tanHalfFieldOfView = FloatMath::Tan(fieldOfView * 0.5f * 0.0174532924f);
@@ -90,15 +91,25 @@ Camera::View Camera::view() const {
 bool Camera::View::Sees(const Bounds& box) const {
     const Vector3 lo = box.min(), hi = box.max();
     float minX = INFINITY, minY = INFINITY, minZ = INFINITY, maxX = -INFINITY, maxY = -INFINITY, maxZ = -INFINITY;
-    for (int i = 0; i < 8; ++i) {
-        const Vector3 corner((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
-        const Vector3 local = inverseRotation * (corner - position);
-        minX = std::min(minX, local.x);
-        maxX = std::max(maxX, local.x);
-        minY = std::min(minY, local.y);
-        maxY = std::max(maxY, local.y);
-        minZ = std::min(minZ, local.z);
-        maxZ = std::max(maxZ, local.z);
+    // Unturned, the rotation gives each corner back as it is, and each axis's extent is that of
+    // the box's two faces: the same extent as the loop over the corners finds, in two subtractions.
+    const Vector3 a = lo - position, b = hi - position;
+    if (unrotated && std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(a.z) && std::isfinite(b.x) && std::isfinite(b.y) &&
+        std::isfinite(b.z)) {
+        minX = std::min(a.x, b.x), maxX = std::max(a.x, b.x);
+        minY = std::min(a.y, b.y), maxY = std::max(a.y, b.y);
+        minZ = std::min(a.z, b.z), maxZ = std::max(a.z, b.z);
+    } else {
+        for (int i = 0; i < 8; ++i) {
+            const Vector3 corner((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
+            const Vector3 local = inverseRotation * (corner - position);
+            minX = std::min(minX, local.x);
+            maxX = std::max(maxX, local.x);
+            minY = std::min(minY, local.y);
+            maxY = std::max(maxY, local.y);
+            minZ = std::min(minZ, local.z);
+            maxZ = std::max(maxZ, local.z);
+        }
     }
     if (maxZ < nearClipPlane || minZ > farClipPlane) return false;
     const float distance = std::min(std::max(maxZ, nearClipPlane), farClipPlane);

@@ -60,6 +60,8 @@ public:
         float farClipPlane = 0.0f;
         float aspect = 1.0f;
         int32_t cullingMask = -1;
+        // The camera does not turn (the common case of a 2D game): a box's corners need no rotation.
+        bool unrotated = false;
 
         // Whether any part of the box lies in the view volume.
         bool Sees(const Bounds& box) const;

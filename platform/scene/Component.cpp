@@ -91,6 +91,7 @@ void Component::DestroyImmediately() {
         return;
     }
     if (_gameObject) std::erase_if(_gameObject->_components, [this](auto& c) { return c.get() == this; });
+    SceneManager::StructureChanged();
     MarkDestroyed();
     _gameObject = nullptr;
 }

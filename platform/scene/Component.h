@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -16,6 +17,9 @@ class ObjectRemap;
 class ObjectType;
 class SceneManager;
 class Transform;
+namespace detail {
+class PhysicsWorld;
+}
 template <typename Owner>
 class Fields;
 
@@ -108,8 +112,9 @@ protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    virtual void OnUpdate() {}
-    virtual void OnLateUpdate() {}
+    // The frame's passes skip a component once its class is seen to have no update of its own.
+    virtual void OnUpdate() { _hasUpdate = false; }
+    virtual void OnLateUpdate() { _hasLateUpdate = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnAppFocus(bool /*hasFocus*/) {}
@@ -126,6 +131,7 @@ protected:
 private:
     friend class GameObject;
     friend class SceneManager;
+    friend class detail::PhysicsWorld;
 
     GameObject* _gameObject = nullptr;
     const ObjectType* _type = nullptr;
@@ -136,6 +142,11 @@ private:
     bool _startQueued = false;
     bool _destroyMarked = false;
     bool _tearingDown = false;
+    // Cleared when the base's empty OnUpdate / OnLateUpdate runs: the class does not override it.
+    bool _hasUpdate = true;
+    bool _hasLateUpdate = true;
+    // Which contact handlers the class implements, found once by the physics world (0: not yet).
+    uint8_t _contactHandlers = 0;
     std::unique_ptr<CancellationTokenSource> _destroySource;
     std::vector<std::function<void()>> _teardownActions;
     std::vector<std::shared_ptr<detail::RoutineState>> _routines;

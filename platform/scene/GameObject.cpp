@@ -21,6 +21,7 @@ GameObject::GameObject(std::string name_, TransformKind transform) : name(std::m
 }
 
 GameObject::~GameObject() {
+    SceneManager::StructureChanged();
     // Whoever still holds a part of this object holds a destroyed part, never a dangling one.
     for (auto& component : _components) {
         component->MarkDestroyed();
@@ -116,6 +117,7 @@ void GameObject::Attach(const std::shared_ptr<Component>& component, const Objec
     component->_type = &type;
     component->_gameObject = this;
     _components.push_back(component);
+    SceneManager::StructureChanged();
     if (!_inScene) return;
     auto& scene = SceneManager::Current();
     // Listed before its callbacks run, so that components they add come after it, as on the object.
@@ -144,6 +146,7 @@ void GameObject::SetSiblingIndex(int index) {
     auto it = std::find_if(siblings->begin(), siblings->end(), [this](auto& s) { return s.get() == this; });
     if (it == siblings->end()) return;
     auto self = *it;
+    SceneManager::StructureChanged();
     siblings->erase(it);
     size_t at = index < 0 ? 0 : std::min(static_cast<size_t>(index), siblings->size());
     siblings->insert(siblings->begin() + static_cast<std::ptrdiff_t>(at), self);
@@ -168,6 +171,7 @@ bool GameObject::MoveTo(GameObject* newParent, int index) {
     if (!newParent && !_inScene) throw InvalidOperationException("A template's object cannot become a root.");
 
     auto self = KeepAlive();
+    SceneManager::StructureChanged();
     const bool persistent = isPersistent();
     if (auto* siblings = Siblings()) std::erase_if(*siblings, [this](auto& s) { return s.get() == this; });
     _parent = newParent;
@@ -280,6 +284,7 @@ GameObject* GameObject::Instantiate(const GameObject* original, Transform* paren
         copy->_parent = parentObject;
         copy->_transform->InvalidateWorld();
         parentObject->_children.push_back(copy);
+        SceneManager::StructureChanged();
     } else {
         scene.AddRoot(copy);
     }

@@ -98,12 +98,14 @@ void SceneManager::AddRoots(const std::vector<std::shared_ptr<GameObject>>& root
 }
 
 void SceneManager::AddRoot(const std::shared_ptr<GameObject>& object) {
+    StructureChanged();
     object->_parent = nullptr;
     object->_transform->InvalidateWorld();
     _roots.push_back(object);
 }
 
 void SceneManager::Register(GameObject* object) {
+    StructureChanged();
     if (_created.size() > 2 * _liveAtLastCompaction + 64) {
         std::erase_if(_created, [](const std::weak_ptr<GameObject>& weak) {
             auto object = weak.lock();
@@ -141,6 +143,7 @@ std::vector<std::shared_ptr<GameObject>> SceneManager::UpdateActiveFlags(GameObj
     const bool nowActive = object->_activeSelf && parentActive;
     std::vector<std::shared_ptr<GameObject>> changed;
     if (nowActive == object->_activeInHierarchy) return changed;
+    StructureChanged();
     // Every flag of the subtree turns first, so a callback sees the whole new state.
     std::vector<GameObject*> stack{object};
     while (!stack.empty()) {
@@ -156,6 +159,7 @@ std::vector<std::shared_ptr<GameObject>> SceneManager::UpdateActiveFlags(GameObj
 }
 
 void SceneManager::ComputeActiveFlags(GameObject* top) {
+    StructureChanged();
     const bool parentActive = !top->_parent || top->_parent->_activeInHierarchy;
     top->_activeInHierarchy = top->_activeSelf && parentActive;
     for (auto& child : top->_children) ComputeActiveFlags(child.get());
@@ -245,6 +249,7 @@ void SceneManager::MarkForDestroy(Object* target) {
 void SceneManager::TeardownObject(GameObject* top) {
     if (top->IsDestroyed() || top->_tearingDown) return;
     auto keep = top->KeepAlive();
+    StructureChanged();
     std::vector<std::shared_ptr<GameObject>> preOrder, postOrder;
     PreOrder(keep, preOrder);
     PostOrder(keep, postOrder);
@@ -283,6 +288,7 @@ void SceneManager::TeardownObject(GameObject* top) {
     }
 
     if (auto* siblings = top->Siblings()) std::erase_if(*siblings, [&](auto& s) { return s.get() == top; });
+    StructureChanged();
     for (auto& object : preOrder) {
         for (auto& component : object->_components) {
             if (!_indexes.empty()) WithdrawFromIndexes(component.get(), object.get());
@@ -306,6 +312,7 @@ void SceneManager::TeardownObject(GameObject* top) {
 void SceneManager::TeardownComponent(Component* component) {
     if (component->IsDestroyed() || component->_tearingDown) return;
     auto keep = component->KeepAlive();
+    StructureChanged();
     component->_tearingDown = true;
     component->StopAllRoutines();
     if (component->_destroySource) RunGuarded([&] { component->_destroySource->Cancel(); });
@@ -317,6 +324,7 @@ void SceneManager::TeardownComponent(Component* component) {
         if (!_indexes.empty()) WithdrawFromIndexes(component, owner);
         if (_passDepth > 0) _keptForPass.push_back(keep);
         std::erase_if(owner->_components, [&](auto& c) { return c.get() == component; });
+        StructureChanged();
     }
     component->MarkDestroyed();
     component->_gameObject = nullptr;
@@ -393,11 +401,47 @@ void SceneManager::ForEachLiveComponent(Call&& call) {
     if (stack.capacity() > _stackBuffer.capacity()) _stackBuffer = std::move(stack);
 }
 
+void SceneManager::RefreshUpdatables() {
+    if (_updatablesKnown && _updatablesVersion == _structureVersion) return;
+    auto stack = std::move(_stackBuffer);
+    stack.clear();
+    _updatables.clear();
+    for (auto it = _roots.rbegin(); it != _roots.rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+        GameObject* at = stack.back();
+        stack.pop_back();
+        if (!at->_activeInHierarchy) continue;
+        for (auto& component : at->_components)
+            if (component->_hasUpdate || component->_hasLateUpdate) _updatables.push_back(component.get());
+        for (auto it = at->_children.rbegin(); it != at->_children.rend(); ++it) stack.push_back(it->get());
+    }
+    if (stack.capacity() > _stackBuffer.capacity()) _stackBuffer = std::move(stack);
+    _updatablesVersion = _structureVersion;
+    _updatablesKnown = true;
+}
+
 void SceneManager::RunUpdates(bool late) {
-    ForEachLiveComponent([late](Component& component) {
-        if (!component._started) return;
-        RunGuarded([&] { late ? component.OnLateUpdate() : component.OnUpdate(); });
-    });
+    // The same components a walk of the scene would list now, in its order: a component is
+    // listed while it is on an active object of the scene, and any teardown or change of the
+    // hierarchy makes the list again. What a callback destroys meanwhile is kept alive by
+    // _keptForPass until the pass is over; what it adds waits for the next pass, as on a walk.
+    RefreshUpdatables();
+    auto pass = std::move(_updatables);
+    ++_passDepth;
+    struct PassEnd {
+        SceneManager& scene;
+        ~PassEnd() {
+            if (--scene._passDepth > 0) return;
+            const auto released = std::move(scene._keptForPass);
+        }
+    } passEnd{*this};
+    for (Component* component : pass) {
+        if (component->IsDestroyed() || component->_tearingDown || !component->_enabledState || !component->_started) continue;
+        if (late ? !component->_hasLateUpdate : !component->_hasUpdate) continue;
+        RunGuarded([&] { late ? component->OnLateUpdate() : component->OnUpdate(); });
+    }
+    // Kept for the next pass, which makes it again if a callback changed the structure.
+    _updatables = std::move(pass);
 }
 
 void SceneManager::SendFocus(bool focused) {

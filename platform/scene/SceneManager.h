@@ -85,6 +85,12 @@ private:
     void SendLowMemory();
     template <typename Call>
     void ForEachLiveComponent(Call&& call);
+    // What a pass walks changed: the roots, an object's children or components, or which objects
+    // are active in the hierarchy.
+    static void StructureChanged() { ++_structureVersion; }
+    // The components of the frame's update passes, in pass order, walked again only after the
+    // structure changed; those seen to have neither update are left out.
+    void RefreshUpdatables();
 
     std::vector<std::shared_ptr<GameObject>> _roots;
     std::vector<std::weak_ptr<GameObject>> _created;  // creation order, for FindAllActive
@@ -97,6 +103,10 @@ private:
     int _passDepth = 0;
     std::vector<std::shared_ptr<Component>> _keptForPass;
     std::vector<GameObject*> _stackBuffer;
+    inline static uint64_t _structureVersion = 0;
+    std::vector<Component*> _updatables;
+    uint64_t _updatablesVersion = 0;
+    bool _updatablesKnown = false;
     std::vector<SceneTypeIndex*> _indexes;
     std::vector<Subscription> _subscriptions;
 };

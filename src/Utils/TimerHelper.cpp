@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "Utils/LocXFormatter.h"
 #include "platform/compat/Format.h"
@@ -61,9 +62,11 @@ std::string TimerHelper::FormatIncreasingTimer(int64_t startMilliseconds, int64_
     // Kept in 64 bits: a run of more than 24.8 days would wrap a 32-bit count.
     const int64_t elapsed = std::max<int64_t>(currentMilliseconds - startMilliseconds, 0);
     const int64_t minutes = elapsed / 60'000;
-    std::string text;
-    if (!(elapsed <= 59'999 && hideMinutes)) text += platform::Format("{0:00}:", minutes);
-    text += platform::Format("{0:00}", elapsed / 1'000 - 60 * minutes);
+    const auto seconds = static_cast<long long>(elapsed / 1'000 - 60 * minutes);
+    // A level's clock writes this once a second: a short text built in place, with no allocation.
+    char text[48];
+    if (!(elapsed <= 59'999 && hideMinutes)) std::snprintf(text, sizeof text, "%02lld:%02lld", static_cast<long long>(minutes), seconds);
+    else std::snprintf(text, sizeof text, "%02lld", seconds);
     return text;
 }
 

@@ -182,6 +182,11 @@ TEST(FloatMath, TrigonometryEdgesMatchTheLibrary) {
         EXPECT_TRUE(std::isnan(FloatMath::Tan(bad)));
     }
     EXPECT_TRUE(std::isnan(FloatMath::Atan2(std::nanf(""), 1.0f)));
+    // Either zero turns by nothing, in the bits the full reduction gives for it.
+    for (float zero : {0.0f, -0.0f}) {
+        EXPECT_EQ(Bits(FloatMath::Sin(zero)), Bits(0.0f)) << zero;
+        EXPECT_EQ(Bits(FloatMath::Cos(zero)), Bits(1.0f)) << zero;
+    }
     EXPECT_EQ(FloatMath::Atan(inf), std::atan(inf));
     EXPECT_EQ(FloatMath::Atan(-inf), std::atan(-inf));
 }

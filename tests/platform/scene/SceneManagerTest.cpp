@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -298,6 +299,77 @@ TEST_F(SceneManagerTest, TeardownCancelsTheDestroyTokenAndRunsOwnedDisposalsChil
     Object::Destroy(inactive);
     runtime.Step();
     EXPECT_EQ(disposed, (std::vector<std::string>{"child", "parent after cancel", "never created"}));
+}
+
+}  // namespace quorvex::tests::SceneManagerTest
+
+namespace quorvex::tests::SceneManagerTest {
+
+// The frame's update passes keep their list of components between frames: after every kind of
+// change to the scene the updates still come in the order a walk of the scene gives, and a class
+// without an update of its own is left out without changing that order.
+TEST_F(SceneManagerTest, UpdatesFollowTheSceneWalkAfterEveryChange) {
+    struct Quiet : Component {};
+    // What a walk of the scene would update now: active objects in pre-order, enabled recorders.
+    auto walk = [] {
+        Events order;
+        std::vector<GameObject*> stack;
+        auto roots = SceneManager::Current().GetRootObjects();
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
+        while (!stack.empty()) {
+            GameObject* at = stack.back();
+            stack.pop_back();
+            if (!at->activeInHierarchy()) continue;
+            for (int i = 0; i < at->componentCount(); ++i)
+                if (auto* recorder = dynamic_cast<Recorder*>(at->GetComponentAt(i)); recorder && recorder->enabled())
+                    order.push_back(recorder->Who() + "Update");
+            for (int i = at->childCount(); i-- > 0;) stack.push_back(at->GetChild(i));
+        }
+        return order;
+    };
+    auto updates = [&] {
+        runtime.Step();
+        Events got;
+        for (auto& e : Take())
+            if (e.ends_with(":Update")) got.push_back(e);
+        return got;
+    };
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B");
+    GameObject* c = GameObject::Create("C");
+    c->transform()->SetParent(a->transform());
+    for (GameObject* at : {a, b, c}) {
+        at->AddComponent<Quiet>();
+        AddRecorder(at, "r");
+    }
+    runtime.Step();
+    Take();
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    GameObject* copy = nullptr;
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"a parent changed", [&] { b->transform()->SetParent(c->transform()); }},
+        {"a sibling moved", [&] { a->transform()->SetSiblingIndex(5); }},
+        {"an object deactivated", [&] { c->SetActive(false); }},
+        {"an object activated", [&] { c->SetActive(true); }},
+        {"a component added", [&] { AddRecorder(b, "s"); }},
+        {"a component disabled", [&] { b->GetComponent<Recorder>()->SetEnabled(false); }},
+        {"a component destroyed", [&] { Object::DestroyNow(b->GetComponent<Recorder>()); }},
+        {"a copy made under a parent", [&] { copy = Instantiate(c, a->transform(), false); }},
+        {"an object created", [&] { AddRecorder(GameObject::Create("D"), "r"); }},
+        {"an object destroyed", [&] { Object::DestroyNow(copy); }},
+        {"a root moved under an object", [&] { a->transform()->SetParent(GameObject::FindByName("D")->transform()); }},
+    };
+    for (const auto& change : changes) {
+        change.make();
+        // A new component starts in the next frame; from then on it updates in walk order.
+        updates();
+        EXPECT_EQ(updates(), walk()) << change.what;
+    }
 }
 
 }  // namespace quorvex::tests::SceneManagerTest
