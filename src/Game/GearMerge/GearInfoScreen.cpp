@@ -36,7 +36,8 @@ platform::Task<> GearInfoScreen::PlayGearUpgradeAnimation(platform::Cancellation
     auto self = KeepAlive<GearInfoScreen>();
     platform::ObjectRef<platform::PlayableDirector> director = _timelineDirector;
     if (auto* player = director.Get()) player->Play(_upgradeGearTimeline.Get());
-    co_await platform::WaitWhilePlaying(director, std::move(token));
+    auto playing = platform::WaitWhilePlaying(director, std::move(token));
+    co_await playing;
 }
 
 void GearInfoScreen::SetTitle(const std::string& text) { SetTextIfPresent(_headerTitle, text); }

@@ -354,7 +354,8 @@ platform::Task<> EnemyBehaviourBase::PlayAnimation(platform::ObjectRef<platform:
     director->Play();
     // The enemy may be freed while its timeline plays (the level torn down around it): the wait
     // holds its own handle of the director and reads nothing of the enemy.
-    co_await platform::WaitWhilePlayingEachFrame(_playableDirector, token);
+    auto playing = platform::WaitWhilePlayingEachFrame(_playableDirector, token);
+    co_await playing;
 }
 
 void EnemyBehaviourBase::CancelAnimation() {
@@ -438,7 +439,10 @@ platform::Task<> EnemyBehaviourBase::DoEnemyDyingAnimation(platform::Cancellatio
     auto* particles = _deathParticleSystem.Get();
     if (!particles) co_return;
     particles->Play();
-    while (_deathParticleSystem && _deathParticleSystem.Get()->isPlaying()) co_await platform::NextFrame(token);
+    const platform::ObjectRef<platform::ParticleSystem> effect = _deathParticleSystem;
+    auto playing =
+        platform::WaitWhilePlayingEachFrame(effect, [effect] { return effect && effect.Get()->isPlaying(); }, token);
+    co_await playing;
 }
 
 void EnemyBehaviourBase::ResetForReuse(ElementType elementType) {

@@ -42,7 +42,8 @@ platform::Task<> PlayerSweepComponent::PlaySweepMelee(platform::CancellationToke
     player->Play(_meleeSweepAsset.Get());
     if (!player->IsGraphValid()) co_return;
     player->SetSpeed(sweepSpeed);
-    co_await platform::WaitWhilePlayingEachFrame(director, cancellationToken);
+    auto playing = platform::WaitWhilePlayingEachFrame(director, cancellationToken);
+    co_await playing;
 }
 
 void PlayerSweepComponent::DescribeFields(platform::Fields<PlayerSweepComponent>& fields) {

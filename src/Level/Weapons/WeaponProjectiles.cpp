@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/compat/FloatMath.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
@@ -42,10 +43,7 @@ platform::Task<> ShotgunExplosionController::DoExplosion(platform::CancellationT
     gameObject()->SetActive(true);
     auto particle = _explosionParticle;
     if (auto* effect = particle.Get()) effect->Play();
-    auto stopped = platform::WaitWhile([particle] {
-        auto* effect = particle.Get();
-        return effect && effect->isPlaying();
-    }, token);
+    auto stopped = platform::WaitWhilePlaying(particle, [particle] { return particle.Get()->isPlaying(); }, token);
     co_await stopped;
     if (!self->IsDestroyed()) self->Despawn();
 }

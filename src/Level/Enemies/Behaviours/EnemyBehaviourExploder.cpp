@@ -61,7 +61,9 @@ void EnemyBehaviourExploder::DoEnemyCombat(platform::PlayableDirector* director,
 }
 
 platform::Task<> EnemyBehaviourExploder::WaitForExplosionAndDespawn(platform::CancellationToken token) {
-    co_await platform::WaitWhilePlayingEachFrame(_playableDirector, [this] { return IfAnimationIsPlaying(); }, token);
+    auto playing =
+        platform::WaitWhilePlayingEachFrame(_playableDirector, [this] { return IfAnimationIsPlaying(); }, token);
+    co_await playing;
     RestoreBody();
     if (_calculatedEnemyHealth <= 0.0f) co_return;
     _calculatedEnemyHealth = 0.0f;
@@ -75,7 +77,8 @@ platform::Task<> EnemyBehaviourExploder::DoEnemyDyingAnimation(platform::Cancell
     director->SetPlayableAsset(_explosionTimelineAsset.At(_elementType).Get());
     director->extrapolationMode = platform::DirectorWrapMode::None;
     director->Play();
-    co_await platform::WaitWhilePlayingEachFrame(_playableDirector, token);
+    auto playing = platform::WaitWhilePlayingEachFrame(_playableDirector, token);
+    co_await playing;
     if (auto* visuals = _baseTransform.Get()) visuals->gameObject()->SetActive(false);
 }
 

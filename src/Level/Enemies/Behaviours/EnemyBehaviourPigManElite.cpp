@@ -30,7 +30,8 @@ platform::Task<> PigManSpike::PlayAttackAnimation(platform::CancellationToken to
     director->SetPlayableAsset(_attackAnimation.Get());
     director->extrapolationMode = platform::DirectorWrapMode::None;
     director->Play();
-    co_await platform::WaitWhilePlayingEachFrame(_playableDirector, token);
+    auto playing = platform::WaitWhilePlayingEachFrame(_playableDirector, token);
+    co_await playing;
 }
 
 void PigManSpike::CancelAttackAnimation() {

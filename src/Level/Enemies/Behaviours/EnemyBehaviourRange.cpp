@@ -158,7 +158,8 @@ platform::Task<> EnemyProjectile::Fly(RangedEnemyData data, std::function<void(b
         director->SetPlayableAsset(fire.Get());
         director->extrapolationMode = platform::DirectorWrapMode::None;
         director->Play();
-        co_await platform::WaitWhilePlayingEachFrame(_playableDirector, token);
+        auto playing = platform::WaitWhilePlayingEachFrame(_playableDirector, token);
+        co_await playing;
     }
     if (isFireAnimationDone) isFireAnimationDone(false);
     UpdateDirectionToCurrentTarget();

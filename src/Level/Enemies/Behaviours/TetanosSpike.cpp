@@ -78,7 +78,8 @@ platform::Task<> TetanosSpike::DoTriggerOutAnimation(platform::CancellationToken
         director->extrapolationMode = platform::DirectorWrapMode::None;
         director->Play();
     }
-    co_await platform::WaitWhilePlayingEachFrame(_playableDirector, cancellationToken);
+    auto playing = platform::WaitWhilePlayingEachFrame(_playableDirector, cancellationToken);
+    co_await playing;
     co_await DelayGameplaySeconds(RemoveDelaySeconds, cancellationToken);
     cancellationToken.ThrowIfCancellationRequested();
     if (!IsDestroyed()) platform::Object::Destroy(gameObject());

@@ -5,6 +5,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -152,9 +153,10 @@ platform::Task<> RocketBossProjectile::DoProjectileUpdate(float projectileLifeti
     if (auto* explosion = _explosionParticle.Get()) {
         PlayBossSound(TemplatesAudioNames::BOSS_ROCKET_EXPLOSION);
         explosion->Play();
-        while (_explosionParticle && _explosionParticle.Get()->isPlaying()) {
-            co_await platform::NextFrame(cancellationToken);
-        }
+        const platform::ObjectRef<platform::ParticleSystem> effect = _explosionParticle;
+        auto playing = platform::WaitWhilePlayingEachFrame(
+            effect, [effect] { return effect && effect.Get()->isPlaying(); }, cancellationToken);
+        co_await playing;
     }
     transform()->SetLocalRotation(platform::Quaternion::identity());
     Despawn();

@@ -45,8 +45,10 @@ platform::Task<> EnemyBossBorder::SetupEnemyBorder(ElementType elementType, bool
     try {
         // The own token first: a border destroyed during its intro must not be read again (the
         // wait holds its own handle of the director).
-        if (!ownToken.IsCancellationRequested())
-            co_await platform::WaitWhilePlayingEachFrame(_playableDirector, cancellationToken);
+        if (!ownToken.IsCancellationRequested()) {
+            auto playing = platform::WaitWhilePlayingEachFrame(_playableDirector, cancellationToken);
+            co_await playing;
+        }
     } catch (const platform::OperationCanceledException&) {
     }
     // Destroyed while the intro played: nothing of the border is left to touch.

@@ -3,6 +3,7 @@
 #include "platform/Exceptions.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/animation/PlaybackWait.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/LayerMask.h"
@@ -30,9 +31,10 @@ platform::Task<> EnemyBossExplosion::Explode(platform::CancellationToken cancell
     const platform::CancellationToken token = linked.Token();
     gameObject()->SetActive(true);
     if (auto* particles = _explosionParticleSystem.Get()) particles->Play();
-    while (_explosionParticleSystem && _explosionParticleSystem.Get()->isPlaying()) {
-        co_await platform::NextFrame(token);
-    }
+    const platform::ObjectRef<platform::ParticleSystem> effect = _explosionParticleSystem;
+    auto playing =
+        platform::WaitWhilePlayingEachFrame(effect, [effect] { return effect && effect.Get()->isPlaying(); }, token);
+    co_await playing;
     Despawn();
 }
 

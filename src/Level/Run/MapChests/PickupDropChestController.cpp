@@ -69,7 +69,8 @@ platform::Task<> PickupDropChestController::OpenChest(platform::CancellationToke
         director->extrapolationMode = platform::DirectorWrapMode::None;
         director->Play();
     }
-    co_await platform::WaitWhilePlayingEachFrame(_playableDirector, token);
+    auto playing = platform::WaitWhilePlayingEachFrame(_playableDirector, token);
+    co_await playing;
     platform::Object::Destroy(gameObject());
 }
 

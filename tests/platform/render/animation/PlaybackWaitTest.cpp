@@ -55,7 +55,8 @@ Task<> Wait(Scene& scene, Form form) {
         auto waiting = WaitWhilePlaying(ObjectRef<PlayableDirector>(scene.director), scene.source.Token());
         co_await waiting;
     } else {
-        co_await WaitWhilePlayingEachFrame(ObjectRef<PlayableDirector>(scene.director), scene.source.Token());
+        auto waiting = WaitWhilePlayingEachFrame(ObjectRef<PlayableDirector>(scene.director), scene.source.Token());
+        co_await waiting;
     }
 }
 
