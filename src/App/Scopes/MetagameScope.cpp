@@ -18,12 +18,12 @@
 #include "platform/Exceptions.h"
 #include "platform/assets/BuiltinAssets.h"
 #include "platform/di/IObjectResolver.h"
+#include "platform/messaging/HandlerOf.h"
 #include "platform/scene/Fields.h"
 
 #ifndef NDEBUG
 #include "App/Scopes/MetagameScopeDebugOptions.h"
 #include "platform/devpanel/DeveloperPanel.h"
-#include "platform/messaging/HandlerOf.h"
 #endif
 
 namespace quorvex {
