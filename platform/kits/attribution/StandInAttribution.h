@@ -20,7 +20,7 @@ public:
         static Script FromJson(const nlohmann::ordered_json& section);
     };
 
-    StandInAttribution() : StandInAttribution(Script()) {}
+    StandInAttribution() = default;
     explicit StandInAttribution(Script script) : _script(std::move(script)) {}
 
     bool IsInitialized() const override { return _initialized; }

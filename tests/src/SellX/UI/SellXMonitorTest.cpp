@@ -232,6 +232,6 @@ TEST_F(SellXMonitorTest, TheDeveloperOptionOpensTheMonitorOverTheInterfaceAndClo
 
 }  // namespace
 
-#endif
-
 }  // namespace quorvex::tests::SellXMonitorTest
+
+#endif
