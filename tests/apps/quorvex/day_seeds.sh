@@ -45,7 +45,7 @@ for seed in "${seeds[@]}"; do
     echo "day-seeds: seed $seed did not play its day out" >&2
     failed=1
   else
-    echo "day-seeds: seed $seed: $(grep -m1 '^profile: ' "$out/$seed.out") (${seconds} s)"
+    echo "day-seeds: seed $seed: $(grep -E '^profile: [0-9]+ chapters? won' "$out/$seed.out" | tail -n 1) (${seconds} s)"
   fi
 done
 exit "$failed"
