@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <utility>
 
+#include "HandledButtons.h"
 #include "Tools/ContentCheck/ContentCheck.h"
 
 int main(int argc, char** argv) {
@@ -16,7 +18,8 @@ int main(int argc, char** argv) {
         std::cerr << "contentcheck: " << folder.string() << " is not a folder\n";
         return 2;
     }
-    const auto findings = quorvex::ContentCheck(folder).Run();
+    auto findings = quorvex::ContentCheck(folder).Run();
+    for (auto& finding : quorvex::contentcheck::CheckHandledButtons(folder)) findings.push_back(std::move(finding));
     for (const auto& finding : findings) std::cout << finding.ToString() << "\n";
     std::cerr << "contentcheck: " << findings.size() << (findings.size() == 1 ? " finding" : " findings") << " in "
               << folder.string() << "\n";

@@ -101,6 +101,8 @@ std::vector<Road> Roads(const RoadView& view) {
         {"the settings", {"SettingsButton", "RightLanguageButton", "LeftLanguageButton", "CloseButton"}},
         {"the profile", {"ExperienceButton", "CloseButton"}},
         {"the chapter map", {"ChaptersButton", "CloseButton"}},
+        // The riddles, then the totems of the secrets found, and back.
+        {"the secrets", {"SecretsButton", "SwitchButton", "TotemsSwitchButton", "CloseButton"}},
         {"the energy counter", {"EnergyButton", "CloseButton"}},
         {"the coin counter", {"CoinsButton"}},
         {"the gem counter", {"GemsButton"}},
@@ -218,6 +220,7 @@ std::vector<std::string> AutoplayRoads::OfRun() {
     return {"the settings",
             "the profile",
             "the chapter map",
+            "the secrets",
             "the energy counter",
             "the coin counter",
             "the gem counter",

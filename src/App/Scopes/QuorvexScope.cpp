@@ -153,6 +153,8 @@ std::shared_ptr<PlayerSystem> MakePlayerSystem(IObjectResolver& r, const LevelPa
     d.powerupInitializerSystem = r.Resolve<IPowerupInitializerSystem>();
     d.playerStatsSystem = r.Resolve<IPlayerStatsSystem>();
     d.pickupDropChestSystem = r.Resolve<IPickupDropChestSystem>();
+    // The lucky chest's weapon segment is named after the weapon the player registers.
+    d.luckyChestSystem = r.Resolve<ILuckyChestSystem>();
     FromParents(r, d.hapticServiceActivateHandler);
     FromParents(r, d.cameraShakeServiceActivateHandler);
     FromParents(r, d.parentOverriderHandler);

@@ -4,6 +4,7 @@
 
 #include "Constants/ForgetContexts.h"
 #include "Constants/Texts.h"
+#include "DataSource/KnownGear.h"
 #include "Game/GearMerge/GearInfoScreen.h"
 #include "Resource/SimpleResourceGroup.h"
 #include "Resource/SimpleResourceItem.h"
@@ -131,7 +132,10 @@ void GameStateGearInfo::SetUpScreen() {
     const auto [value, isAttack] = _deps.characterStats->GetBaseValueForGear(gear);
     _screen->UpdateStat(isAttack, value);
     _screen->HandleEquipButtons(context().isEquipped);
-    if (_deps.gearDataSource) {
+    // The game's own gear (the starter weapon, the generic wear) has no row in the gear table, nor
+    // has a design a later table dropped: like its levels and abilities, its title is then none.
+    if (_deps.gearDataSource && !GearItemHelper::IsBakedAsset(gear.gearAssetId) &&
+        IsKnownGear(*_deps.gearDataSource, gear.gearAssetId)) {
         const auto title = GearItemHelper::GetTitleKeyForGear(_deps.gearDataSource->GetData(gear.gearAssetId), gear.gearRarity,
                                                             gear.gearElementType);
         _screen->SetTitle(_deps.localization->Invoke(LocalizedStringRequest(title)).localizedText);

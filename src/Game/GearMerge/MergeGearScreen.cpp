@@ -70,11 +70,18 @@ void MergeGearScreen::SetMergeGearInfo(const std::string& oldGearMaxLevel, const
 }
 
 void MergeGearScreen::ShowGearPreview(bool shown) { SetActiveIfPresent(_gearPreview, shown); }
-void MergeGearScreen::ShowMergeAllWindow(bool shown) {
-    SetActiveIfPresent(_mergeAllWindow, shown);
-    if (auto* window = _mergeAllWindow.Get(); window && shown) window->transform()->SetAsLastSibling();
+namespace {
+
+// A window shown is drawn over the screen's parts created after it.
+void ShowInFront(const platform::ObjectRef<platform::GameObject>& window, bool shown) {
+    SetActiveIfPresent(window, shown);
+    if (auto* object = window.Get(); object && shown) object->transform()->SetAsLastSibling();
 }
-void MergeGearScreen::ShowMergeAllResultWindow(bool shown) { SetActiveIfPresent(_mergeAllResultWindow, shown); }
+
+}  // namespace
+
+void MergeGearScreen::ShowMergeAllWindow(bool shown) { ShowInFront(_mergeAllWindow, shown); }
+void MergeGearScreen::ShowMergeAllResultWindow(bool shown) { ShowInFront(_mergeAllResultWindow, shown); }
 
 platform::Task<> MergeGearScreen::PlayTimeline(platform::TimelineAsset* timeline, platform::GameObject* shownMeanwhile,
                                               platform::CancellationToken token) {

@@ -208,7 +208,9 @@ GameStateMetagame::EntryFlags GameStateMetagame::SetUpEntryUi(CancellationToken 
     flags.isWelcomeToMetaTutorialCompleted = IsTutorialStepCompleted(TutorialType::WelcomeToMeta);
     flags.isStoreTutorialCompleted = IsTutorialStepCompleted(TutorialType::BuySilverCrate);
     flags.currentLiveChapter = _playerStateSystem->GetCurrentLiveChapter();
-    flags.shouldUnlockTrials = context().fromQuorvexWithWin && context().shouldUnlockTrialsNow;
+    // The unlock is announced and played only as the page is enabled: a locked Trials button has
+    // deactivated the object its unlock animation plays on, which would never finish.
+    flags.shouldUnlockTrials = context().fromQuorvexWithWin && context().shouldUnlockTrialsNow && flags.currentLiveChapter > 2;
 
     PlayerStateGetCurrentLiveMapAndChapterResponse liveMap;
     if (_liveMapAndChapterHandler) liveMap = _liveMapAndChapterHandler->Invoke(PlayerStateGetCurrentLiveMapAndChapterRequest{});

@@ -76,10 +76,11 @@ void GameStateMetagame::TryInjectCalendarEventBadgeForTutorial() {
 
 Task<> GameStateMetagame::DelayedRewardCheck() {
     auto self = shared_from_this();
-    co_await platform::Delay(kRewardCheckDelaySeconds, platform::DelayType::Scaled, CancellationToken::None());
-    // A hub that ended meanwhile has no screens left to present into; the week is paid at the next entry.
-    if (_cleanedUp) co_return;
-    co_await CheckAndDistributeLeaderboardRewards(CancellationToken::None());
+    // A hub that ends meanwhile has no screens left to present into; the week is paid at the next entry.
+    const CancellationToken hubAlive = lifetimeToken();
+    co_await platform::Delay(kRewardCheckDelaySeconds, platform::DelayType::Scaled, hubAlive);
+    if (isCleanedUp()) co_return;
+    co_await CheckAndDistributeLeaderboardRewards(hubAlive);
 }
 
 }  // namespace quorvex

@@ -51,6 +51,17 @@ private:
     bool& _flag;
 };
 
+// Unlinks a linked token source from its parents on every way out of the check.
+struct UnlinkOnExit {
+    explicit UnlinkOnExit(platform::CancellationTokenSource source) : _source(std::move(source)) {}
+    ~UnlinkOnExit() { _source.Dispose(); }
+    UnlinkOnExit(const UnlinkOnExit&) = delete;
+    UnlinkOnExit& operator=(const UnlinkOnExit&) = delete;
+
+private:
+    platform::CancellationTokenSource _source;
+};
+
 }  // namespace
 
 // Whole weeks between the first week start and the start of the week that holds the moment.
@@ -102,6 +113,8 @@ Task<> GameStateMetagame::CheckAndDistributeLeaderboardRewards(CancellationToken
     std::exception_ptr failure;
     try {
         co_await RunLeaderboardRewardCheck(token);
+    } catch (const platform::OperationCanceledException&) {
+        // The hub ended, or its token was cancelled: nothing is stored, so a later entry checks again.
     } catch (...) {
         failure = std::current_exception();
     }
@@ -114,8 +127,14 @@ Task<> GameStateMetagame::RunLeaderboardRewardCheck(CancellationToken token) {
     if (!leaderboardData.isLeaderboardEnabled || !leaderboardData.isWeeklyRewardsEnabled) co_return;
     if (!_timeSystem) throw platform::InvalidOperationException("No time system");
     auto self = shared_from_this();
+    // A check that outlives its hub (a resume's delayed check, or one handed a token of its own)
+    // stops waiting with it, and stores and presents nothing into the hub that is gone.
+    platform::CancellationTokenSource whileHubLives = platform::CancellationTokenSource::CreateLinkedTokenSource({token, lifetimeToken()});
+    const CancellationToken hubToken = whileHubLives.Token();
+    const UnlinkOnExit unlink(whileHubLives);
 
-    const platform::DateTime onlineNow = co_await _timeSystem->GetOnlineUtcTime(token);
+    const platform::DateTime onlineNow = co_await _timeSystem->GetOnlineUtcTime(hubToken);
+    if (isCleanedUp()) co_return;
     const int32_t currentLeaderboardWeek = GetLeaderboardWeekNumber(onlineNow);
     if (_playerStateSystem->GetLastWeekRewardChecked() >= currentLeaderboardWeek) co_return;
     if (!_playerStateRequest) throw platform::InvalidOperationException("No player state answers PlayerStateGetStateRequest");
@@ -130,7 +149,7 @@ Task<> GameStateMetagame::RunLeaderboardRewardCheck(CancellationToken token) {
     int32_t localRank = 0;
     bool ranksKnown = false;
     {
-        platform::CancellationTokenSource timeout = platform::CancellationTokenSource::CreateLinkedTokenSource({token});
+        platform::CancellationTokenSource timeout = platform::CancellationTokenSource::CreateLinkedTokenSource({hubToken});
         timeout.CancelAfter(kRanksTimeoutSeconds);
         try {
             if (!_leaderboardService) throw platform::InvalidOperationException("No leaderboard service");
@@ -143,6 +162,7 @@ Task<> GameStateMetagame::RunLeaderboardRewardCheck(CancellationToken token) {
         }
         timeout.Dispose();
     }
+    if (isCleanedUp()) co_return;
     if (ranksKnown) {
         if (globalRank >= 1) _playerStateSystem->SetLastPlaceKnownLeaderboard(globalRank);
     } else {
@@ -157,7 +177,7 @@ Task<> GameStateMetagame::RunLeaderboardRewardCheck(CancellationToken token) {
     const std::string reward = GetBetterReward(GetRewardForRank(globalRank, leaderboardData), GetRewardForRank(localRank, leaderboardData),
                                                leaderboardData);
     if (reward.empty()) co_return;
-    co_await PresentLeaderboardReward(reward, globalRank, localRank, leaderboardData, token);
+    co_await PresentLeaderboardReward(reward, globalRank, localRank, leaderboardData, hubToken);
 }
 
 Task<> GameStateMetagame::PresentLeaderboardReward(std::string rewardString, int32_t globalRank, int32_t localRank,

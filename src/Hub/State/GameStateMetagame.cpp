@@ -81,6 +81,7 @@ void GameStateMetagame::OnProfileUpdated(const ProfileUpdatedMessage& message) {
 void GameStateMetagame::Cleanup() {
     if (_cleanedUp) return;
     _cleanedUp = true;
+    _lifetime.Cancel();
     _localizationSubscription.Dispose();
     _profileSubscription.Dispose();
     if (_scopeDisposer) _scopeDisposer->Invoke(DisposeScopeRequest{HubScopeName, false});

@@ -118,6 +118,8 @@ public:
     bool isUIVisible() const { return _isUIVisible; }
     bool isEvolveUnlocked() const { return _evolvePage->isUnlocked(); }
     bool isCleanedUp() const { return _cleanedUp; }
+    // Cancelled once the hub is cleaned up.
+    platform::CancellationToken lifetimeToken() const { return _lifetime.Token(); }
     // The interface show task of the last entry (empty before the entry reaches it).
     const platform::Task<>& showUiTask() const { return _showUiTask; }
     MetagameHudScreen* hudScreen() const override;
@@ -359,6 +361,8 @@ private:
     platform::Subscription _profileSubscription;
     bool _exitStepsRun = false;
     bool _cleanedUp = false;
+    // Cancelled by Cleanup: work the hub started without its token stops waiting once it is gone.
+    platform::CancellationTokenSource _lifetime;
     int64_t _loopPasses = 0;
 };
 

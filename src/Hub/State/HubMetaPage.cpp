@@ -112,11 +112,15 @@ Task<> HubMetaPage::OpenChaptersMap(CancellationToken token) {
     };
 
     std::exception_ptr failure;
+    const auto& spinner = _services._busySpinnerSystem;
+    bool spinning = false;
     try {
-        if (_services._busySpinnerSystem) _services._busySpinnerSystem->Show();
+        if (spinner) spinner->Show();
+        spinning = true;
         // The results are not read: a scene that failed to load does not keep the map shut.
         for (const ChapterBundle& bundle : bundles) co_await bundle.load;
-        if (_services._busySpinnerSystem) _services._busySpinnerSystem->Hide();
+        spinning = false;
+        if (spinner) spinner->Hide();
         if (VanScreen* van = _host.vanScreen()) van->Hide();
         TaskExtensions::ForgetQuietly(_metaHost.HideBadges(token), ForgetContexts::GameStateMetagame22);
 
@@ -133,6 +137,8 @@ Task<> HubMetaPage::OpenChaptersMap(CancellationToken token) {
     } catch (...) {
         failure = std::current_exception();
     }
+    // A cancelled or failed load does not leave the spinner over the hub.
+    if (spinning && spinner) spinner->Hide();
     release();
     if (failure) std::rethrow_exception(failure);
 

@@ -6,6 +6,7 @@
 # one, won a trial, claimed quests, have taken the hub tutorial to its end and the gear popup's
 # energy button at the first start, no purchase it could pay for may have failed, and no side road
 # may have come to nothing or be left untaken (seed 7 gives the good review, seed 10 the bad one);
+# in either mode no start may end on the game waiting on a state that nothing moves on;
 # without it each start is cut to 20000 frames (the dev build's sanitizers make a whole day long),
 # which still plays the tutorial level and the hub tutorial's first page.
 # Arguments: [--whole-day] and the runner's command (an emulator first when cross-built).
@@ -36,6 +37,11 @@ other=$!
 wait "$first" || fail "the runner failed with status $?"
 wait "$again" || fail "the second run failed"
 wait "$other" || fail "the run with another seed failed"
+
+# A start that the autoplay closes because the game stopped moving is a hang a player would meet.
+for run in first:7 again:7 other:10; do
+  if stall=$(bash "$(dirname "$0")/stall.sh" "${run#*:}" <"$out/${run%%:*}.out"); then fail "$stall"; fi
+done
 
 grep -qx 'start 1: day 1 08:00, first start' "$out/first.out" || fail "no first start"
 grep -qE '^level: chapter 1-1, win, score [0-9]+' "$out/first.out" || fail "the tutorial level was not won"

@@ -3,7 +3,8 @@
 # data folder each time, as a phone's system ends an app: every start must read the profile the
 # last one saved (never a first start again, never a profile kept aside), a level that was
 # running must resume at the wave it was saved at, the player's level and open chapter must
-# never go back, and a last run must play the rest of the day out to its summary.
+# never go back, no run may end a start on the game waiting on a state that nothing moves on, and
+# a last run must play the rest of the day out to its summary.
 # Arguments: the runner's command. QUORVEX_KILLS (100) and QUORVEX_KILL_SEED (1) set how many
 # kills and where they fall.
 set -euo pipefail
@@ -37,6 +38,7 @@ for ((k = 1; k <= kills; k++)); do
   kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
 
+  if stall=$(bash "$(dirname "$0")/stall.sh" 5 <"$out/run.out"); then fail "run $k: $stall"; fi
   start=$(grep -m1 '^start [0-9]*:' "$out/run.out" || true)
   [ -n "$start" ] || continue
   if grep -q '^profile: unreadable' "$out/run.out"; then fail "run $k found the profile unreadable"; fi
@@ -63,5 +65,6 @@ for ((k = 1; k <= kills; k++)); do
 done
 
 "${runner[@]}" --data "$data" --days 1 --seed 5 >"$out/run.out" 2>"$out/run.err" </dev/null || fail "the last run failed with status $?"
+if stall=$(bash "$(dirname "$0")/stall.sh" 5 <"$out/run.out"); then fail "the last run: $stall"; fi
 grep -q '^summary: ' "$out/run.out" || fail "the last run did not play the day out"
 echo "kill: $kills kills; $found starts found the saved profile, $inlevel found a level in progress and $resumed of them resumed it at its wave; the day ended at player level $level, chapter $map-$chapter open"

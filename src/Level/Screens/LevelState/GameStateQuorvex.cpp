@@ -198,7 +198,8 @@ Task<> GameStateQuorvex::RunExit(CancellationToken token) {
     hub.fromQuorvexWithWin = postGameData.isChapterCompleted;
     hub.postGameResourcesData = std::move(postGameData.postGameResourcesData);
     hub.fromTrial = context().isTrial;
-    hub.shouldUnlockTrialsNow = postGameData.isChapterCompleted && _run->liveChapterAtLevelStart == 2;
+    hub.shouldUnlockTrialsNow = QuorvexLevelCompletion::UnlocksTrialsNow(context().isTrial, postGameData.isChapterCompleted,
+                                                                          context().currentChapter, _run->liveChapterAtLevelStart);
     _deps->gameManager->EnqueueSwitchState<GameStateMetagame>(std::move(hub));
 }
 

@@ -196,7 +196,13 @@ void QuorvexLevelCompletion::RestoreSelectedChapterAfterTrial(bool isTrial, cons
 
 QuorvexHubReturn QuorvexLevelCompletion::BuildHubReturn(bool isTrial, const PostGameData& postGameData) const {
     return QuorvexHubReturn{true, postGameData.isChapterCompleted, postGameData.postGameResourcesData, isTrial,
-                            postGameData.isChapterCompleted && _inputs.liveChapterAtLevelStart == 2};
+                            UnlocksTrialsNow(isTrial, postGameData.isChapterCompleted, _inputs.currentChapter,
+                                             _inputs.liveChapterAtLevelStart)};
+}
+
+bool QuorvexLevelCompletion::UnlocksTrialsNow(bool isTrial, bool isChapterCompleted, int32_t playedChapter,
+                                              int32_t liveChapterAtLevelStart) {
+    return isChapterCompleted && !isTrial && liveChapterAtLevelStart == 2 && playedChapter == liveChapterAtLevelStart;
 }
 
 std::shared_ptr<IResourceGroup> QuorvexLevelCompletion::GetRewardResourceGroup(const QuorvexGameplayResult& gameResult,

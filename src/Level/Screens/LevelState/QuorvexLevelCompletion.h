@@ -148,6 +148,10 @@ public:
     // A trial made its chapter the selected one; the selection from before it comes back.
     void RestoreSelectedChapterAfterTrial(bool isTrial, const LevelState& finalLevelState);
     QuorvexHubReturn BuildHubReturn(bool isTrial, const PostGameData& postGameData) const;
+    // The trials page opens with the win of the live chapter 1-3 (index 2): only that win moves the
+    // live chapter past it. A replayed chapter or a trial won at that live chapter unlocks nothing,
+    // since the page stays locked and its unlock animation could never play.
+    static bool UnlocksTrialsNow(bool isTrial, bool isChapterCompleted, int32_t playedChapter, int32_t liveChapterAtLevelStart);
 
     std::shared_ptr<IResourceGroup> GetRewardResourceGroup(const QuorvexGameplayResult& gameResult,
                                                            int32_t selectedChapterIndexToUse);

@@ -56,6 +56,10 @@
 #include "UI/Screens/IScreenSystem.h"
 #include "UI/UIRootService.h"
 #include "support/RepoContent.h"
+#include "Game/GameManager/IGameManager.h"
+#include "Level/Screens/LevelState/GameStateQuorvex.h"
+#include "src/App/Scopes/RunningGame.h"
+#include "src/App/Startup/RunningApp.h"
 
 #include "../../Level/Run/Gameplay/GameplayFakes.h"
 
@@ -442,3 +446,35 @@ TEST_F(QuorvexScopeDebugOptionsTest, TheSwarmTheDropChanceAndTheShakeTakeTheChos
 }  // namespace
 
 }  // namespace quorvex::tests::QuorvexScopeTest
+
+// The level scope of the running app hands the player's weapon to the lucky chest: a won weapon
+// segment is named after the worn gear.
+namespace quorvex::tests::QuorvexScopeLuckyChestTest {
+
+using quorvex::testing::RunningGame;
+
+TEST_F(RunningGame, TheLuckyChestsWeaponSegmentIsNamedAfterTheWornWeapon) {
+    PlayerState profile = ReturningPlayer();
+    profile.gearData.front().gearAssetId = "handgun";
+    profile.gearData.front().gearRarity = "rare";
+    StoreProfile(profile);
+    quorvex::testing::RunningApp app(data, cache);
+    app.onHubEntered = [&app](const GameStateMetagameContext&) {
+        GameStateQuorvexContext chapter;
+        chapter.runMode = QuorvexRunMode::FromLevelList;
+        chapter.currentChapter = 1;
+        app.Game()->Resolve<IGameManager>()->EnqueueSwitchState<GameStateQuorvex>(chapter);
+        app.onHubEntered = nullptr;
+    };
+    ASSERT_TRUE(app.RunUntilGameState("GameStateQuorvex"));
+    ASSERT_TRUE(app.RunUntil([&] { return app.Level() != nullptr; }));
+    app.Frames(120);
+    auto chest = app.Level()->Resolve<ILuckyChestSystem>();
+    chest->Initialize();
+    const LuckyChestWonPowerups won = chest->GetPowerupsData({PowerupId::WeaponActivePowerup}, {0});
+    chest->CleanUp();
+    ASSERT_EQ(won.powerups.size(), 1u) << "the weapon is not among the run's power-ups";
+    EXPECT_EQ(won.powerups[0].powerupNameLocXKey, "GEAR.HANDGUN.RARE");
+}
+
+}  // namespace quorvex::tests::QuorvexScopeLuckyChestTest

@@ -2,7 +2,10 @@
 
 // The app as the headless runner boots it: the root scope with the game and level scope templates,
 // the app states, "GameScope", and "QuorvexScope" once a level runs. Built in the constructor, torn
-// down with it.
+// down with it. A test that drives it fails when the app enters its error state, as the runner
+// stops there with a failure.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -63,11 +66,20 @@ public:
         AppScopeConfiguration& device = _boot->device();
         device.quit = [](int) {};
         if (configure) configure(device);
+        device.onAppStateEntered = [this, observer = device.onAppStateEntered](AppManager::AppState state) {
+            if (state == AppManager::AppState::Error) ++errorStates;
+            if (observer) observer(state);
+        };
         _device = _boot->Provide();
         app = BootThroughBootScene(_runtime);
     }
     ~RunningApp() {
-        if (auto manager = app->container() ? app->container()->TryResolve<AppManager>() : nullptr) manager->Dispose();
+        auto manager = app->container() ? app->container()->TryResolve<AppManager>() : nullptr;
+        if (errorStates > 0) {
+            const auto failure = manager ? manager->LastFailure() : nullptr;
+            ADD_FAILURE() << "the app entered its error state" << (failure ? ": " + failure->Message() : std::string());
+        }
+        if (manager) manager->Dispose();
         platform::UnobservedExceptions::Reset();
     }
 
@@ -99,6 +111,8 @@ public:
     std::function<void(const GameStateMetagameContext&)> onHubEntered;
     std::vector<GameStateMetagameContext> hubEntries;
     int64_t hubLoopPasses = 0;
+    // Times the app entered its error state.
+    int errorStates = 0;
     AppScope* app = nullptr;
 
 private:

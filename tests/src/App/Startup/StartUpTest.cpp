@@ -110,6 +110,8 @@ public:
         fs::path remoteConfig;
         // The games service's signed-in player; nobody when empty.
         std::string signedInAs;
+        // A test that drives the app into its error state says so; any other fails when it gets there.
+        bool expectErrorState = false;
     };
 
     HeadlessApp(const fs::path& data, const fs::path& cache, Options options)
@@ -135,8 +137,10 @@ public:
             device.gamesService = std::make_shared<platform::StandInGamesService>(script);
         }
         device.quit = [this](int code) { quitCodes.push_back(code); };
+        _expectErrorState = options.expectErrorState;
         device.onAppStateEntered = [this, options](AppManager::AppState state) {
             journal.push_back(std::string("app ") + AppManager::AppStateName(state));
+            if (state == AppManager::AppState::Error) ++_errorStates;
             if (state == AppManager::AppState::Loading && options.duringLoading && !_loadingHookRan) {
                 _loadingHookRan = true;
                 options.duringLoading();
@@ -147,7 +151,12 @@ public:
         app = BootThroughBootScene(_runtime);
     }
     ~HeadlessApp() {
-        if (auto manager = app->container() ? app->container()->TryResolve<AppManager>() : nullptr) manager->Dispose();
+        auto manager = app->container() ? app->container()->TryResolve<AppManager>() : nullptr;
+        if (_errorStates > 0 && !_expectErrorState) {
+            const auto failure = manager ? manager->LastFailure() : nullptr;
+            ADD_FAILURE() << "the app entered its error state" << (failure ? ": " + failure->Message() : std::string());
+        }
+        if (manager) manager->Dispose();
         platform::UnobservedExceptions::Reset();
     }
 
@@ -240,6 +249,8 @@ private:
     std::unique_ptr<GameBoot> _boot;
     platform::Subscription _device;
     bool _loadingHookRan = false;
+    int _errorStates = 0;
+    bool _expectErrorState = false;
 };
 
 HeadlessApp::Options Offline() {
@@ -698,6 +709,7 @@ TEST_F(StartUp, ADownloadedSaveThatIsThisProfileIsNoConflict) {
 TEST_F(StartUp, AFatalErrorDuringLoadingShowsTheDialogAndRestartsIntoAFreshGameScope) {
     HeadlessApp::Options failing;
     failing.duringLoading = [] { GameLogger::LogException(platform::InvalidOperationException("the data would not load")); };
+    failing.expectErrorState = true;
     HeadlessApp app(data, cache, failing);
     ASSERT_TRUE(app.RunUntilSeen("app Error"));
     auto dialogs = app.app->container()->Resolve<GenericMessageScreenService>();
@@ -725,6 +737,7 @@ TEST_F(StartUp, AFatalErrorDuringLoadingShowsTheDialogAndRestartsIntoAFreshGameS
 TEST_F(StartUp, AFatalErrorDuringInitialQuitsWithMinusOne) {
     HeadlessApp::Options failing;
     failing.duringInitial = [] { GameLogger::LogException(platform::InvalidOperationException("no device")); };
+    failing.expectErrorState = true;
     HeadlessApp app(data, cache, failing);
     ASSERT_TRUE(app.RunUntilSeen("app Error"));
     auto dialogs = app.app->container()->Resolve<GenericMessageScreenService>();

@@ -64,20 +64,31 @@ TEST_F(MergeGearScreenTest, AMergeWaitsTheLengthOfItsTimelineAndMergeAllShowsIts
     EXPECT_FALSE(shownMeanwhile->activeSelf());
 }
 
-TEST_F(MergeGearScreenTest, TheMergeAllWindowComesInFrontOfPartsCreatedAfterIt) {
-    auto* window = platform::GameObject::Create("MergeAllWindow");
-    window->transform()->SetParent(screen->transform(), false);
-    window->SetActive(false);
-    auto* later = platform::GameObject::Create("Later");
-    later->transform()->SetParent(screen->transform(), false);
-    screen->_mergeAllWindow = window;
-    ASSERT_LT(window->transform()->GetSiblingIndex(), later->transform()->GetSiblingIndex());
+TEST_F(MergeGearScreenTest, TheMergeAllWindowsComeInFrontOfPartsCreatedAfterThem) {
+    struct Case {
+        const char* window;
+        platform::ObjectRef<platform::GameObject> MergeGearScreen::*field;
+        void (MergeGearScreen::*show)(bool);
+    } cases[] = {
+        {"MergeAllWindow", &MergeGearScreen::_mergeAllWindow, &MergeGearScreen::ShowMergeAllWindow},
+        {"MergeAllResultWindow", &MergeGearScreen::_mergeAllResultWindow, &MergeGearScreen::ShowMergeAllResultWindow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        auto* window = platform::GameObject::Create(c.window);
+        window->transform()->SetParent(screen->transform(), false);
+        window->SetActive(false);
+        auto* later = platform::GameObject::Create("Later");
+        later->transform()->SetParent(screen->transform(), false);
+        screen->*c.field = window;
+        ASSERT_LT(window->transform()->GetSiblingIndex(), later->transform()->GetSiblingIndex());
 
-    screen->ShowMergeAllWindow(true);
-    EXPECT_TRUE(window->activeSelf());
-    EXPECT_EQ(window->transform()->GetSiblingIndex(), screen->transform()->childCount() - 1);
-    screen->ShowMergeAllWindow(false);
-    EXPECT_FALSE(window->activeSelf());
+        (screen->*c.show)(true);
+        EXPECT_TRUE(window->activeSelf());
+        EXPECT_EQ(window->transform()->GetSiblingIndex(), screen->transform()->childCount() - 1);
+        (screen->*c.show)(false);
+        EXPECT_FALSE(window->activeSelf());
+    }
 }
 
 TEST_F(MergeGearScreenTest, WithoutItsFlyTextNothingToMergeIsAFinishedTask) {

@@ -37,6 +37,15 @@ struct HubStateTest : ::testing::Test, HubStateWorld {
         }
         return hub;
     }
+    // A profile at that live chapter whose evolve page is already unlocked, so that only the
+    // trials can unlock at the entry.
+    void SetLiveChapter(int32_t liveChapter) {
+        storage->record->currentLiveChapter = liveChapter;
+        storage->record->currentSelectedChapter = liveChapter;
+        playerState->Dispose();
+        MakeProfile();
+        completedSteps.insert(TutorialType::EvolveComponentTap);
+    }
     static platform::GameObject* Locators() { return platform::GameObject::FindByName(LocatorsNames::META_VIEW_LOCATORS); }
     MetaChapterSystem* Chapters() const {
         auto hub = HubScope();
@@ -98,12 +107,17 @@ TEST_F(HubStateTest, WithTheHubTutorialOffTheBottomBarStartsWithMetaAndStoreDone
     EXPECT_TRUE(featureUnlocks.empty());
 }
 
-TEST_F(HubStateTest, TheTrialsUnlockNeedsAWonLevelAsWellAsTheUnlockFlag) {
+// The unlock plays only as the page is enabled: at live chapter 1-3 (index 2) the Trials button is
+// locked and its unlock animation, which plays on that button, could never end.
+TEST_F(HubStateTest, TheTrialsUnlockNeedsAWonLevelTheUnlockFlagAndTheEnabledPage) {
     struct Case {
         bool win;
+        int32_t liveChapter;
         std::vector<SelectedBottomHudComponent> unlocks;
-    } cases[] = {{false, {}}, {true, {SelectedBottomHudComponent::Trials}}};
+    } cases[] = {{false, 3, {}}, {true, 3, {SelectedBottomHudComponent::Trials}}, {true, 2, {}}, {true, 1, {}}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.liveChapter) + (c.win ? " won" : " lost"));
+        SetLiveChapter(c.liveChapter);
         featureUnlocks.clear();
         GameStateMetagameContext context;
         context.isFromQuorvex = true;
@@ -112,7 +126,7 @@ TEST_F(HubStateTest, TheTrialsUnlockNeedsAWonLevelAsWellAsTheUnlockFlag) {
         // The unlock animation takes its time; the push is what tells.
         auto hub = Enter(context, false);
         Frames(5);
-        EXPECT_EQ(featureUnlocks, c.unlocks) << c.win;
+        EXPECT_EQ(featureUnlocks, c.unlocks);
         EXPECT_TRUE(LogHas("rewards"));
         stateToken.Cancel();
         Frames(2);
@@ -297,6 +311,7 @@ TEST_F(HubStateTest, EveryEndOfTheHubReleasesItsScopeHudSubscriptionsAndMusicOnc
                 hub = Enter({}, false);
                 break;
             case End::CancelDuringAnUnlock: {
+                SetLiveChapter(3);
                 GameStateMetagameContext won;
                 won.isFromQuorvex = true;
                 won.fromQuorvexWithWin = true;

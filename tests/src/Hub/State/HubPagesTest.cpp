@@ -1,5 +1,6 @@
 #include "Hub/State/GameStateMetagame.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
@@ -539,6 +540,22 @@ TEST_F(HubPagesTest, TheChapterMapLoadsTheScenesOnTheDeviceAndGivesThemBackWhenI
     for (const std::string& line : *log)
         if (line.rfind("spinner", 0) == 0) spinner.push_back(line);
     EXPECT_EQ(spinner, (std::vector<std::string>{"spinner show", "spinner hide"}));
+}
+
+// A chapter scene still loading when the hub ends: the spinner goes with the wait, the map stays shut.
+TEST_F(HubPagesTest, TheSpinnerGoesWhenTheWaitForTheChapterScenesIsCancelled) {
+    auto hub = Start();
+    bundles->stuck.insert("meta_2");
+    log->clear();
+    Click("ChaptersButton");
+    Frames(5);
+    EXPECT_EQ(std::count(log->begin(), log->end(), "spinner show"), 1);
+    EXPECT_EQ(std::count(log->begin(), log->end(), "spinner hide"), 0) << "still loading";
+    stateToken.Cancel();
+    Frames(3);
+    ASSERT_TRUE(running.IsCompleted());
+    EXPECT_EQ(std::count(log->begin(), log->end(), "spinner hide"), 1);
+    EXPECT_TRUE(popups->pushes.empty());
 }
 
 TEST_F(HubPagesTest, TheLeaderboardOpensOnlyWhenSwitchedOnAndTheMetaNamesDoNothingOnOtherPages) {

@@ -87,6 +87,8 @@ public:
     std::map<std::string, int> held;
     // Bundles not on the device.
     std::set<std::string> missing;
+    // Bundles whose load waits until its token is cancelled.
+    std::set<std::string> stuck;
     AssetBundleMap none;
 
     explicit SceneBundles(int chapters) {
@@ -101,12 +103,17 @@ public:
     bool IsAvailableLocally(const AssetBundleLocation& location) override { return missing.count(location.bundleName) == 0; }
     void Preload(const AssetBundleLocation&) override {}
     std::shared_ptr<DownloadStatus> PreloadInForeground(const AssetBundleLocation&, bool) override { return nullptr; }
-    Task<Result<platform::ObjectRef<platform::AssetBundle>>> LoadBundle(AssetBundleLocation location, CancellationToken) override {
+    Task<Result<platform::ObjectRef<platform::AssetBundle>>> LoadBundle(AssetBundleLocation location, CancellationToken token) override {
+        if (stuck.count(location.bundleName)) return WaitForCancellation(std::move(token));
         ++held[location.bundleName];
         return Task<Result<platform::ObjectRef<platform::AssetBundle>>>::FromResult(
             Result<platform::ObjectRef<platform::AssetBundle>>::FromValue(bundles[location.bundleName]));
     }
     void FreeBundle(const AssetBundleLocation& location) override { --held[location.bundleName]; }
+    static Task<Result<platform::ObjectRef<platform::AssetBundle>>> WaitForCancellation(CancellationToken token) {
+        co_await platform::Never(token);
+        co_return Result<platform::ObjectRef<platform::AssetBundle>>::FromValue({});
+    }
     Task<> Reset(CancellationToken) override { co_return; }
     const AssetBundleMap& GetAllBundles() const override { return none; }
     DownloadQueues GetDownloadQueues() const override {

@@ -51,6 +51,27 @@ public:
     void ClearCache() override {}
 };
 
+// A clock whose online time answers once `answered` is set, whatever the caller's token says, as a
+// time service that ends its own wait would.
+class LateClock final : public ITimeSystem {
+public:
+    explicit LateClock(std::shared_ptr<HandClock> clock) : _clock(std::move(clock)) {}
+    bool answered = false;
+    platform::DateTime GetTimeNow() override { return _clock->GetTimeNow(); }
+    platform::DateTime GetUtTimeNow() override { return _clock->GetUtTimeNow(); }
+    Task<platform::DateTime> GetOnlineUtcTime(CancellationToken) override {
+        co_await platform::WaitUntil([this] { return answered; }, CancellationToken::None());
+        co_return _clock->GetUtTimeNow();
+    }
+    void SetDebugTimeOffset(int32_t, int32_t, int32_t, int32_t) override {}
+    std::tuple<int32_t, int32_t, int32_t, int32_t> GetDebugTimeOffset() override { return {0, 0, 0, 0}; }
+    void SetDebugTimeOffsetActive(bool) override {}
+    bool GetIsDebugTimeOffsetActive() override { return false; }
+
+private:
+    std::shared_ptr<HandClock> _clock;
+};
+
 // Each presentation, with the week the profile held when it began.
 class RecordingRewardView final : public IRewardViewSystem {
 public:
@@ -315,6 +336,40 @@ TEST_F(HubWeeklyRewardTest, ChecksThatOverlapPayTheWeekOnce) {
         EXPECT_EQ(ranks->asked, c.asked);
         EXPECT_EQ(dispenser->requests.size(), 1u);
         EXPECT_EQ(profile->GetLastWeekRewardChecked(), 2827);
+    }
+}
+
+// A resume's delayed check is not handed the hub's token: once the hub is gone it must neither
+// store the week (the next entry pays it) nor present into the screens that went with the hub.
+TEST_F(HubWeeklyRewardTest, ACheckWaitingForTheTimeOrTheRanksWhenTheHubEndsStoresAndPresentsNothing) {
+    auto late = std::make_shared<LateClock>(clock);
+    addServices = [this, late, previous = addServices](GameStateMetagameServices& s) {
+        previous(s);
+        s._timeSystem = late;
+    };
+    for (const char* waitingFor : {"the time", "the ranks"}) {
+        SCOPED_TRACE(waitingFor);
+        const bool forTime = std::string(waitingFor) == "the time";
+        late->answered = !forTime;
+        ranks->answer.reset();
+        ranks->asked = 0;
+        profile->SetLastPlaceKnownLeaderboard(3);
+        GameLoggerCapture capture;
+        auto hub = NewHub();
+        Task<> check = hub->CheckAndDistributeLeaderboardRewards({});
+        Frames(5);
+        ASSERT_FALSE(check.IsCompleted());
+        EXPECT_EQ(ranks->asked, forTime ? 0 : 1);
+        hub->Cleanup();
+        // The time comes in after all; ranks that never answer would time out after ten seconds.
+        late->answered = true;
+        Frames(5);
+        ASSERT_TRUE(check.IsCompleted()) << "the check goes on waiting for a hub that is gone";
+        Frames(620);
+        EXPECT_EQ(profile->GetLastWeekRewardChecked(), 2826);
+        EXPECT_TRUE(dispenser->requests.empty());
+        EXPECT_TRUE(view->shown.empty());
+        EXPECT_FALSE(capture.Contains("Failed to check leaderboard rewards")) << "an ended hub is no failure";
     }
 }
 

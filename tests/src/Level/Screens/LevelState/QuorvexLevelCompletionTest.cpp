@@ -275,6 +275,15 @@ TEST_F(QuorvexLevelCompletionTest, AReplayWinGrantsCoinsAndExperienceButNoChapte
          LevelResult::CompleteWin, false, 2, 4,
          true, 9, "---", 1100, true, {"win"}, 1100, "1-3", replayEvents, "Coins 120, Experience 115", true, "---", "win",
          3},
+        // Live chapter 1-3 stays live, so its trials stay locked: no unlock is handed to the hub.
+        {"a replay of chapter 0 while chapter 2 is live",
+         [&](auto& t) {
+             t.Player(2, 0, 9, 0);
+             t.PlayLevel(0, 20);
+             t.Win();
+         },
+         LevelResult::CompleteWin, false, 0, 2,
+         true, 9, "---", 1100, true, {"win"}, 1100, "1-1", replayEvents, "Coins 120", false, "---", "win", 1},
     });
 }
 
