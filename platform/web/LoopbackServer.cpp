@@ -5,6 +5,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <deque>
 #include <list>
+#include <optional>
 
 #include "platform/Exceptions.h"
 
@@ -285,6 +287,34 @@ std::optional<size_t> DeclaredLength(const httplib::Request& req) {
     return value;
 }
 
+// A body's bytes in anonymous memory of their own, reserved at once and unmapped whole.
+class LargeBody {
+public:
+    explicit LargeBody(size_t capacity) : _capacity(capacity) {
+        void* memory = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        _data = memory == MAP_FAILED ? nullptr : static_cast<char*>(memory);
+    }
+    ~LargeBody() {
+        if (_data) ::munmap(_data, _capacity);
+    }
+    LargeBody(const LargeBody&) = delete;
+    LargeBody& operator=(const LargeBody&) = delete;
+
+    bool Holds() const { return _data != nullptr; }
+    size_t size() const { return _size; }
+    // The caller keeps within the capacity.
+    void Append(const char* data, size_t size) {
+        std::memcpy(_data + _size, data, size);
+        _size += size;
+    }
+    std::string Text() const { return std::string(_data, _size); }
+
+private:
+    char* _data = nullptr;
+    size_t _capacity;
+    size_t _size = 0;
+};
+
 void Refuse(httplib::Response& res, int status, const char* text) {
     res.status = status;
     res.set_content(std::string(text), "text/plain");
@@ -310,6 +340,7 @@ struct LoopbackServer::Impl {
     size_t receivedCount = 0;
     size_t keptRequests = SIZE_MAX;
     size_t keptBodyBytes = SIZE_MAX;
+    std::atomic<size_t> bodyBytesHeld{0};
 
     // Waits up to the duration; false when the server is stopping.
     bool Pause(std::chrono::milliseconds duration) {
@@ -331,22 +362,68 @@ struct LoopbackServer::Impl {
         return nullptr;
     }
 
-    // Reads the body through the bound: a body that grows past it stops being read at once.
+    // Reads the body through the bound: a body that grows past it stops being read at once. The
+    // bodies being read at once share a budget of memory: one that would take more than is left
+    // is refused (503) rather than held.
     void ServeWithBody(const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
         const size_t bound = server.maxBodyBytes.load();
+        const size_t budget = bound >= SIZE_MAX / 4 ? SIZE_MAX : std::max<size_t>(2 * bound, 4u << 20);
+        // Small bodies grow as they come; a large one moves to memory of its own, of the whole
+        // bound, that goes back to the system when it is dropped, so no thread keeps what a
+        // refused flood made it hold.
+        constexpr size_t small = 1u << 20;
         std::string body;
+        std::optional<LargeBody> large;
+        size_t charged = 0;
         bool tooLarge = false;
+        bool overBudget = false;
+        const auto charge = [&](size_t total) {
+            const size_t more = total > charged ? total - charged : 0;
+            if (bodyBytesHeld.fetch_add(more) + more > budget) {
+                bodyBytesHeld.fetch_sub(more);
+                return false;
+            }
+            charged += more;
+            return true;
+        };
         const bool read = reader([&](const char* data, size_t size) {
-            if (size > bound - body.size()) {
+            const size_t held = large ? large->size() : body.size();
+            if (size > bound - held) {
                 tooLarge = true;
                 return false;
+            }
+            if (!large && held + size > small && bound < SIZE_MAX / 4) {
+                if (!charge(bound) || !large.emplace(bound).Holds()) {
+                    overBudget = true;
+                    return false;
+                }
+                large->Append(body.data(), body.size());
+                std::string().swap(body);
+            }
+            if (large) {
+                large->Append(data, size);
+                return true;
+            }
+            if (held + size > body.capacity()) {
+                const size_t wanted = std::min(bound, std::max({held + size, 2 * body.capacity(), size_t{64u << 10}}));
+                if (!charge(wanted)) {
+                    overBudget = true;
+                    return false;
+                }
+                body.reserve(wanted);
             }
             body.append(data, size);
             return true;
         });
+        struct Release {
+            std::atomic<size_t>& held;
+            size_t& bytes;
+            ~Release() { held.fetch_sub(bytes); }
+        } release{bodyBytesHeld, charged};
         if (tooLarge) return Refuse(res, 413, "The request body is too large.");
+        if (overBudget) return Refuse(res, 503, "Too many requests at once.");
         if (!read) return Refuse(res, 400, "The request body could not be read.");
-        Serve(req, std::move(body), res);
+        Serve(req, large ? large->Text() : std::move(body), res);
     }
 
     // Before any body is read: one declared larger than the bound, compressed (its size read says

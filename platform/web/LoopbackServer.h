@@ -87,7 +87,8 @@ public:
 
     // What a long-lived server holds on to: a request body above maxRequestBytes (as declared, or
     // as it arrives, chunked or not) is refused with 413 before any route sees it and without
-    // being read whole, and only the last keptRequests requests are recorded (the count goes on),
+    // being read whole; the bodies being read at once hold at most twice that (at least 4 MiB),
+    // one past it is refused with 503; and only the last keptRequests requests are recorded (the count goes on),
     // each with at most keptBodyBytes of its body (a route sees it whole). Unbounded until set, as
     // tests read every request back.
     static constexpr size_t defaultKeptBodyBytes = 4u << 10;

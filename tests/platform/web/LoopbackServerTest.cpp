@@ -132,3 +132,29 @@ TEST(LoopbackServer, ConnectionsPastTheBoundAreRefusedAtOnce) {
     }
     EXPECT_EQ(status, "HTTP/1.1 200");
 }
+
+// Bodies being read at once share a memory budget of twice the bound: the one that would go past
+// it is refused at once, the others go on and are served.
+TEST(LoopbackServer, BodiesReadAtOnceAreHeldWithinABudget) {
+    constexpr size_t bound = 4u << 20;
+    LoopbackServer server(std::chrono::seconds(60));
+    server.SetLimits(bound, 16);
+    server.Route("PUT", "/*", [](const LoopbackRequest& r) { return LoopbackResponse::Of(200, std::to_string(r.body.size())); });
+    constexpr size_t size = 3u << 20;
+    const std::string head = "PUT /x HTTP/1.1\r\nHost: a\r\nContent-Length: " + std::to_string(size) + "\r\n\r\n";
+    const std::string allButOne(size - 1, 'b');
+    std::vector<std::unique_ptr<RawHttpClient>> clients;
+    for (int i = 0; i < 2; ++i) {
+        clients.push_back(std::make_unique<RawHttpClient>(server.port()));
+        ASSERT_TRUE(clients.back()->Send(head + allButOne));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    RawHttpClient third(server.port());
+    third.Send(head + allButOne + "b");
+    EXPECT_EQ(third.Status(), "HTTP/1.1 503");
+    for (auto& client : clients) {
+        client->Send("b");
+        EXPECT_EQ(client->Status(), "HTTP/1.1 200");
+    }
+    EXPECT_EQ(server.ReceivedCount(), 2u);
+}
