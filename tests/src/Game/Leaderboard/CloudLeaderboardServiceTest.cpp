@@ -11,6 +11,7 @@
 #include "platform/kits/clouddb/CloudDatabaseServer.h"
 #include "platform/kits/clouddb/EmbeddedCloudDatabase.h"
 #include "platform/kits/clouddb/HttpCloudDatabase.h"
+#include "platform/log/LogCapture.h"
 #include "platform/runtime/Runtime.h"
 #include "support/RealTimeSteps.h"
 #include "support/TempFolder.h"
@@ -329,6 +330,7 @@ TEST(CloudLeaderboardService, WithoutADatabaseEveryReadIsEmptyAtOnce) {
 TEST(CloudLeaderboardService, EachStartOfADeviceUpdatesItsOwnRecordOnTheServer) {
     platform::Runtime runtime;
     GameLoggerCapture log;
+    platform::LogCapture engineLog;
     TempFolder folder;
     platform::CloudDatabaseServer server((folder.Path() / "server.sqlite").string());
     const auto start = [&](const std::filesystem::path& accountFile, const std::string& name, int32_t score) {
@@ -353,6 +355,7 @@ TEST(CloudLeaderboardService, EachStartOfADeviceUpdatesItsOwnRecordOnTheServer) 
     EXPECT_THROW(forged.GetResult(), platform::CloudDatabaseException);
     EXPECT_EQ(server.store().Get("leaderboard/players/player-1")["username"], "Ana");
     EXPECT_EQ(server.store().Get("leaderboard/players/player-1")["totalScore"], 9000);
+    EXPECT_FALSE(engineLog.Contains("kept account")) << "a first start has no account to read, and that is no failure";
 }
 
 }  // namespace quorvex::tests::CloudLeaderboardServiceTest
