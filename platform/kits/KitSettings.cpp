@@ -229,8 +229,10 @@ std::shared_ptr<RemoteConfigService> KitSettings::CreateRemoteConfigService(cons
 }
 
 std::shared_ptr<ICloudDatabase> KitSettings::CreateCloudDatabase(const std::filesystem::path& persistentDataFolder) const {
-    if (!cloudDatabase.address.empty()) return std::make_shared<HttpCloudDatabase>(cloudDatabase.address, cloudDatabase.timeoutSeconds,
-                                                   static_cast<uint64_t>(cloudDatabase.maxAnswerBytes));
+    if (!cloudDatabase.address.empty())
+        return std::make_shared<HttpCloudDatabase>(cloudDatabase.address, cloudDatabase.timeoutSeconds,
+                                                   static_cast<uint64_t>(cloudDatabase.maxAnswerBytes),
+                                                   persistentDataFolder / CloudDatabase::accountFile);
     EmbeddedCloudDatabase::Options options;
     const auto file = persistentDataFolder / cloudDatabase.file;
     std::error_code ignored;

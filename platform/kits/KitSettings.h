@@ -40,6 +40,8 @@ public:
         std::string address;
         // The embedded database's file, relative to the persistent-data folder.
         std::string file = "cloud/database.sqlite";
+        // Where the database's anonymous account is kept between starts, relative to the same.
+        static constexpr const char* accountFile = "cloud/database-account.json";
         int32_t timeoutSeconds = 10;
         int32_t maxAnswerBytes = 4 << 20;
         int32_t latencyFrames = 1;

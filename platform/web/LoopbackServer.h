@@ -55,9 +55,20 @@ struct LoopbackResponse {
 // An HTTP server on 127.0.0.1 at a port the system picks, for tests and local runs. Routes are
 // scripted; everything received is recorded. It stops when destroyed, and on its own once its
 // lifetime runs out, so a forgotten server never outlives its test run.
+//
+// Whatever a client sends, a request costs bounded memory and time: its request line and headers
+// together are at most maxHeadBytes in maxHeaderLines lines (else 431), it is read within
+// requestReadSeconds, a compressed or multipart body is refused (415), and at most
+// maxConnections connections are served at once with as many waiting; one past that is answered
+// 503 at once. Each connection carries one request.
 class LoopbackServer {
 public:
     using Handler = std::function<LoopbackResponse(const LoopbackRequest&)>;
+
+    static constexpr size_t maxHeadBytes = 64u << 10;
+    static constexpr size_t maxHeaderLines = 100;
+    static constexpr size_t maxConnections = 16;
+    static constexpr int requestReadSeconds = 30;
 
     explicit LoopbackServer(std::chrono::seconds lifetime = std::chrono::seconds(300));
     ~LoopbackServer();
@@ -74,10 +85,14 @@ public:
     std::string address() const;
     std::string Url(std::string_view path) const { return address() + std::string(path); }
 
-    // What a long-lived server holds on to: a request body above maxRequestBytes is refused with
-    // 413 before any route sees it, and only the last keptRequests requests are recorded (the
-    // count goes on). Unbounded until set, as tests read every request back.
-    void SetLimits(size_t maxRequestBytes, size_t keptRequests);
+    // What a long-lived server holds on to: a request body above maxRequestBytes (as declared, or
+    // as it arrives, chunked or not) is refused with 413 before any route sees it and without
+    // being read whole; the bodies being read at once hold at most twice that (at least 4 MiB),
+    // one past it is refused with 503; and only the last keptRequests requests are recorded (the count goes on),
+    // each with at most keptBodyBytes of its body (a route sees it whole). Unbounded until set, as
+    // tests read every request back.
+    static constexpr size_t defaultKeptBodyBytes = 4u << 10;
+    void SetLimits(size_t maxRequestBytes, size_t keptRequests, size_t keptBodyBytes = defaultKeptBodyBytes);
 
     // The recorded requests, oldest first, and how many arrived in all.
     std::vector<LoopbackRequest> Received() const;

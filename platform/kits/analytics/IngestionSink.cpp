@@ -81,7 +81,8 @@ IngestionSink::IngestionSink(std::filesystem::path file, std::chrono::seconds li
     std::error_code ignored;
     if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), ignored);
     RememberKeysOfFile();
-    _server.SetLimits(maxRequestBytes, 16);
+    // A batch of twenty records fits the kept part of a body many times over.
+    _server.SetLimits(maxRequestBytes, 16, 64u << 10);
     _server.Route("POST", "/track/", [this](const LoopbackRequest& r) { return Take("track", r.body); });
     _server.Route("POST", "/engage/", [this](const LoopbackRequest& r) { return Take("engage", r.body); });
 }
@@ -123,26 +124,59 @@ LoopbackResponse IngestionSink::Take(const std::string& path, const std::string&
         ++_counts.refused;
         return Refused();
     }
-    std::ofstream out(_file, std::ios::app | std::ios::binary);
+    // What is new of the batch, and its lines; a record already taken, here or earlier in the
+    // batch, is answered as taken but not written again.
+    std::vector<std::pair<Record*, std::string>> fresh;
+    std::unordered_set<std::string> batchKeys;
+    std::string lines;
+    size_t repeated = 0;
     for (size_t i = 0; i < taken.size(); ++i) {
         auto& record = taken[i];
+        std::string key;
         if (record.path != "integration") {
-            const std::string key = KeyOf(record.path, parsed[i]);
-            if (!key.empty() && !Remember(key)) {
-                ++_counts.repeated;
+            key = KeyOf(record.path, parsed[i]);
+            if (!key.empty() && (_keys.contains(key) || !batchKeys.insert(key).second)) {
+                ++repeated;
                 continue;
             }
         }
-        if (record.path == "track") ++_counts.track;
-        else if (record.path == "engage") ++_counts.engage;
+        lines += "{\"path\":\"" + record.path + "\",\"record\":" + record.json + "}\n";
+        fresh.emplace_back(&record, std::move(key));
+    }
+    // Nothing is answered as taken that is not in the file: a write that fails (a full disk) is
+    // answered 500, leaves no part of the batch behind and remembers none of it, so the client's
+    // retry is taken in full.
+    if (!lines.empty() && !Append(lines)) {
+        ++_counts.failed;
+        return LoopbackResponse::Of(500, "0");
+    }
+    _counts.repeated += repeated;
+    for (auto& [record, key] : fresh) {
+        if (!key.empty()) Remember(key);
+        if (record->path == "track") ++_counts.track;
+        else if (record->path == "engage") ++_counts.engage;
         else ++_counts.integration;
-        out << "{\"path\":\"" << record.path << "\",\"record\":" << record.json << "}\n";
-        _records.push_back(std::move(record));
+        _records.push_back(std::move(*record));
         if (_records.size() > keptRecords) _records.pop_front();
     }
     LoopbackResponse accepted = LoopbackResponse::Of(200, "1");
     accepted.stall = _hold;
     return accepted;
+}
+
+bool IngestionSink::Append(const std::string& lines) {
+    std::error_code error;
+    const bool regular = std::filesystem::is_regular_file(_file, error);
+    const auto before = regular ? std::filesystem::file_size(_file, error) : 0;
+    {
+        std::ofstream out(_file, std::ios::app | std::ios::binary);
+        out.write(lines.data(), static_cast<std::streamsize>(lines.size()));
+        out.flush();
+        if (out) return true;
+    }
+    // A part of the batch may have gone in: the file goes back to its size before it.
+    if (regular && !error) std::filesystem::resize_file(_file, before, error);
+    return false;
 }
 
 void IngestionSink::RememberKeysOfFile() {

@@ -17,9 +17,9 @@ namespace platform {
 // The embedded analytics ingestion service: a loopback server that takes batches of event records
 // on "/track/" and of profile records on "/engage/" (both with "?ip=1"), and the one-time
 // integration object on "/track/", answers "1" for what it accepts and "0" with status 400 for
-// what it does not, and appends every accepted record to a file, one JSON line each; a record sent
-// again under its id is taken once, also by a sink started anew on the same file. See
-// docs/web-services.md.
+// what it does not (or 500 for a batch the file would not take), and appends every accepted
+// record to a file, one JSON line each; a record sent again under its id is taken once, also by a
+// sink started anew on the same file. See docs/web-services.md.
 class IngestionSink {
 public:
     struct Counts {
@@ -29,6 +29,8 @@ public:
         size_t refused = 0;
         // Records of accepted batches dropped as already taken (same path, identity, id and time).
         size_t repeated = 0;
+        // Batches answered 500 because the file would not take them.
+        size_t failed = 0;
     };
     struct Record {
         std::string path;  // "track", "engage" or "integration"
@@ -66,6 +68,8 @@ public:
 private:
     LoopbackResponse Take(const std::string& path, const std::string& body);
     bool IsProject(const std::string& token) const;
+    // Appends a batch's lines to the file whole, or leaves it as it was and answers false.
+    bool Append(const std::string& lines);
     // False when the key was taken already; otherwise remembers it, forgetting the oldest.
     bool Remember(const std::string& key);
     void RememberKeysOfFile();

@@ -71,12 +71,32 @@ std::optional<int32_t> LimitParam(const LoopbackRequest& request, const char* na
 
 CloudDatabaseServer::CloudDatabaseServer(const std::string& file, std::function<int64_t()> serverTimeMs, Access access)
     : _store(file), _serverTimeMs(std::move(serverTimeMs)), _access(access) {
-    _server.Route("POST", "/auth/anonymous", [this](const LoopbackRequest&) {
+    _server.Route("POST", "/auth/anonymous", [this](const LoopbackRequest& r) {
+        // A device's account outlives its sessions: the refresh token it was given signs it in as
+        // the same uid again, so the record it wrote stays its own.
+        std::string refreshToken;
+        if (!r.body.empty()) {
+            JsonValue body;
+            if (!Json::TryParse(r.body, body) || !body.is_object() || (body.contains("refreshToken") && !body["refreshToken"].is_string()))
+                return Failure(400, "A sign-in body is an object with a text \"refreshToken\".");
+            refreshToken = body.value("refreshToken", std::string());
+        }
         std::lock_guard lock(_mutex);
+        std::optional<std::string> uid;
+        if (!refreshToken.empty()) uid = _store.AccountOf(refreshToken);
+        if (!uid) {
+            uid = "anonymous-" + std::to_string(++_users) + "-" + RandomToken().substr(0, 8);
+            refreshToken = RandomToken();
+            _store.AddAccount(refreshToken, *uid);
+        }
         std::string token = RandomToken();
-        const std::string uid = "anonymous-" + std::to_string(++_users) + "-" + RandomToken().substr(0, 8);
-        _tokens[token] = uid;
-        return JsonResponse(200, {{"uid", uid}, {"token", token}});
+        _tokens[token] = *uid;
+        _tokenOrder.push_back(token);
+        if (_tokenOrder.size() > maxSessions) {
+            _tokens.erase(_tokenOrder.front());
+            _tokenOrder.pop_front();
+        }
+        return JsonResponse(200, {{"uid", *uid}, {"token", token}, {"refreshToken", refreshToken}});
     });
     _server.Route("GET", "/db/*", [this](const LoopbackRequest& r) { return Read(r); });
     _server.Route("PUT", "/db/*", [this](const LoopbackRequest& r) { return Write(r, false); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <map>
@@ -14,8 +15,9 @@ namespace platform {
 
 // The cloud database on a loopback port, over a SQLite store, with the rules a deployment would
 // set (docs/web-services.md): reads are open; a write needs the token of an anonymous sign-in, may
-// only touch one leaderboard record with the fields the game writes, and the first user to write
-// a record owns it. Bodies and values are bounded in size and depth.
+// only touch one leaderboard record with the fields the game writes, and the first account to
+// write a record owns it. An anonymous account lasts: a sign-in with its refresh token is the same
+// uid again. Bodies and values are bounded in size and depth, and so are the sessions held.
 class CloudDatabaseServer {
 public:
     static constexpr const char* recordsPath = "leaderboard/players";
@@ -23,6 +25,8 @@ public:
     static constexpr const char* ownersPath = "leaderboard/owners";
     static constexpr size_t maxBodyBytes = 16u << 10;
     static constexpr size_t maxDepth = 8;
+    // Sign-ins whose tokens are held; an older one's token stops counting.
+    static constexpr size_t maxSessions = 10000;
 
     // Leaderboard: the deployment's rules above. AnySignedIn: any signed-in client writes any
     // path, for tests of the protocol's tree semantics alone. Sizes and depth are bounded in both.
@@ -49,6 +53,7 @@ private:
     Access _access;
     std::mutex _mutex;
     std::map<std::string, std::string> _tokens;  // token -> uid
+    std::deque<std::string> _tokenOrder;        // oldest first
     uint64_t _users = 0;
     LoopbackServer _server;
 };

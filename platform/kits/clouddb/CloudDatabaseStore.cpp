@@ -174,6 +174,8 @@ CloudDatabaseStore::CloudDatabaseStore(const std::string& file) {
             sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         }
         Exec("CREATE TABLE IF NOT EXISTS nodes (path TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID");
+        // The sign-in's accounts, out of the tree's reach: no read of a path answers them.
+        Exec("CREATE TABLE IF NOT EXISTS accounts (key TEXT PRIMARY KEY NOT NULL, uid TEXT NOT NULL) WITHOUT ROWID");
         // The children of a node by their ordered value (DatabaseValueOrder::SortKey), ties by key.
         Exec("CREATE TABLE IF NOT EXISTS ordered_children (parent TEXT NOT NULL, ordering TEXT NOT NULL, sort BLOB NOT NULL, "
              "child TEXT NOT NULL, PRIMARY KEY (parent, ordering, sort, child)) WITHOUT ROWID");
@@ -465,6 +467,18 @@ void CloudDatabaseStore::Update(const std::string& path, const JsonValue& childr
     InTransaction("BEGIN IMMEDIATE", [&] {
         for (const auto& [key, child] : children.items()) SetLocked(DatabasePath::Join(path, DatabasePath::Normalize(key)), child);
     });
+}
+
+std::optional<std::string> CloudDatabaseStore::AccountOf(const std::string& key) {
+    std::lock_guard lock(_mutex);
+    Statement select(Prepared("SELECT uid FROM accounts WHERE key = ?1"));
+    if (!select.Bind(1, key).Step()) return std::nullopt;
+    return std::string(select.Text(0));
+}
+
+void CloudDatabaseStore::AddAccount(const std::string& key, const std::string& uid) {
+    std::lock_guard lock(_mutex);
+    Statement(Prepared("INSERT OR REPLACE INTO accounts (key, uid) VALUES (?1, ?2)")).Bind(1, key).Bind(2, uid).Run();
 }
 
 }  // namespace platform

@@ -43,6 +43,11 @@ public:
     // Sets each member as a child of the node, in one transaction. Member names may be paths.
     void Update(const std::string& path, const nlohmann::ordered_json& children);
 
+    // The sign-in's accounts, kept beside the tree and never in it: the uid an account key stands
+    // for, if any.
+    std::optional<std::string> AccountOf(const std::string& key);
+    void AddAccount(const std::string& key, const std::string& uid);
+
 private:
     struct Ordering {
         std::string parent;

@@ -1,6 +1,9 @@
 #include "platform/kits/clouddb/HttpCloudDatabase.h"
 
 #include "platform/Exceptions.h"
+#include "platform/files/AsyncFile.h"
+#include "platform/io/FileWriter.h"
+#include "platform/log/Log.h"
 #include "platform/json/Json.h"
 #include "platform/kits/clouddb/CloudDatabaseException.h"
 #include "platform/kits/clouddb/DatabasePath.h"
@@ -38,23 +41,58 @@ std::string KeyOf(const std::string& path) {
 
 }  // namespace
 
-HttpCloudDatabase::HttpCloudDatabase(std::string address, int32_t timeoutSeconds, uint64_t maxAnswerBytes)
-    : _address(std::move(address)), _limits{timeoutSeconds, maxAnswerBytes} {
+HttpCloudDatabase::HttpCloudDatabase(std::string address, int32_t timeoutSeconds, uint64_t maxAnswerBytes, std::filesystem::path accountFile)
+    : _address(std::move(address)), _limits{timeoutSeconds, maxAnswerBytes}, _accountFile(std::move(accountFile)) {
     while (!_address.empty() && _address.back() == '/') _address.pop_back();
 }
 
 std::string HttpCloudDatabase::Url(const std::string& path) const { return _address + "/db/" + UrlEncoding::EncodePath(path); }
 
 Task<CloudUser> HttpCloudDatabase::SignInAnonymouslyAsync() {
-    auto session = _session;
-    auto web = WebRequest::Post(_address + "/auth/anonymous", std::string_view(), "application/json");
-    web.SetLimits(_limits);
+    // Two sign-ins at once would make two accounts and keep only one: a second call joins the first.
+    if (_session->signIn && !_session->signIn->IsCompleted()) return *_session->signIn;
+    Task<CloudUser> signIn = SignIn(_session, _address, _limits, _accountFile);
+    _session->signIn = signIn;
+    return signIn;
+}
+
+Task<CloudUser> HttpCloudDatabase::SignIn(std::shared_ptr<Session> session, std::string address, WebLimits limits,
+                                         std::filesystem::path accountFile) {
+    std::string refreshToken;
+    if (!accountFile.empty()) {
+        try {
+            const auto bytes = co_await AsyncFile::ReadAllBytesAsync(accountFile, {}, maxAccountFileBytes);
+            JsonValue account;
+            if (Json::TryParse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), account) && account.is_object() &&
+                account.contains("refreshToken") && account["refreshToken"].is_string())
+                refreshToken = account["refreshToken"];
+            else
+                Log::Warning("[HttpCloudDatabase] The kept account is unreadable; signing in as a new one.");
+        } catch (const FileNotFoundException&) {
+            // No account yet: this sign-in makes one.
+        } catch (const Exception& e) {
+            Log::Warning("[HttpCloudDatabase] The kept account could not be read; signing in as a new one: " + e.Message());
+        }
+    }
+    const std::string request = refreshToken.empty() ? std::string() : JsonValue{{"refreshToken", refreshToken}}.dump();
+    auto web = WebRequest::Post(address + "/auth/anonymous", std::string_view(request), "application/json");
+    web.SetLimits(limits);
     co_await web.SendWebRequest();
     JsonValue body = Answer(web);
-    if (!body.is_object() || !body.contains("uid") || !body["uid"].is_string() || !body.contains("token") || !body["token"].is_string())
+    if (!body.is_object() || !body.contains("uid") || !body["uid"].is_string() || !body.contains("token") || !body["token"].is_string() ||
+        (body.contains("refreshToken") && !body["refreshToken"].is_string()))
         throw CloudDatabaseException("The cloud database's sign-in answer is malformed.", CloudDatabaseError::InvalidData);
     session->token = body["token"];
     session->user = CloudUser{body["uid"], true};
+    const std::string issued = body.value("refreshToken", std::string());
+    if (!accountFile.empty() && !issued.empty() && issued != refreshToken) {
+        const std::string text = JsonValue{{"refreshToken", issued}}.dump();
+        auto swap = accountFile;
+        swap += ".part";
+        std::error_code ignored;
+        std::filesystem::create_directories(accountFile.parent_path(), ignored);
+        FileWriter::Shared().Write(accountFile, swap, std::vector<uint8_t>(text.begin(), text.end()));
+    }
     co_return *session->user;
 }
 

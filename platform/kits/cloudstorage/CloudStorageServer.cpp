@@ -8,6 +8,7 @@
 #include "platform/kits/cloudstorage/HttpCloudStorage.h"
 #include "platform/kits/cloudstorage/ObjectPath.h"
 #include "platform/kits/cloudstorage/StorageException.h"
+#include "platform/log/Log.h"
 #include "platform/web/UrlEncoding.h"
 
 namespace platform {
@@ -51,6 +52,7 @@ std::optional<LoopbackResponse> CloudStorageServer::Refusal(const LoopbackReques
 
 CloudStorageServer::CloudStorageServer(std::filesystem::path folder, std::string appSecret, size_t maxObjectBytes)
     : _rules(std::move(appSecret)), _store(std::move(folder)) {
+    Log::Warning("[CloudStorageServer] No user is registered yet: every read and write is refused until one is added.");
     _server.SetLimits(maxObjectBytes, 64);
     _server.Route("PUT", "/o/*", [this](const LoopbackRequest& r) {
         std::string path;
@@ -72,6 +74,7 @@ CloudStorageServer::CloudStorageServer(std::filesystem::path folder, std::string
         }
         if (auto refused = Refusal(r, path)) return *refused;
         if (auto refused = _rules.Upload(custom)) return Failure(refused->status, refused->message);
+        if (auto conflict = _store.Conflict(path)) return Failure(409, *conflict);
         try {
             auto metadata = _store.Put(path, std::vector<uint8_t>(r.body.begin(), r.body.end()), custom);
             auto response = LoopbackResponse::Of(200, JsonValue{{"size", metadata.size}}.dump());

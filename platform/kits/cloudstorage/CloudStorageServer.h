@@ -16,7 +16,8 @@ namespace platform {
 // Object storage on a loopback port, over a folder, with the rules a deployment would set
 // (docs/web-services.md): an object's name is checked before it is decoded and after, so no
 // encoded "/", "\\" or "." part leaves the bucket's folder; an upload above maxObjectBytes is
-// refused; and StorageRules, the token coming as "Authorization: Bearer <token>".
+// refused; and StorageRules, the token coming as "Authorization: Bearer <token>". It starts with no
+// user, refusing every read and write until the sign-in's part adds one, and says so.
 class CloudStorageServer {
 public:
     static constexpr size_t defaultMaxObjectBytes = 8u << 20;

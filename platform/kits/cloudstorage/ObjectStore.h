@@ -13,8 +13,10 @@
 namespace platform {
 
 // Objects kept in a folder: the bytes under "objects/<name>", their metadata beside them under
-// "metadata/<name>.json". Each write lands through a temporary file and a rename, so a reader
-// never sees half an object. Synchronous and safe from any thread.
+// "metadata/<name>.json". A write stages both files whole, then renames the object and then its
+// metadata into place, so a reader never sees half an object and a failed write leaves the stored
+// one as it was. A name cannot be both an object and a folder of others. Synchronous and safe from
+// any thread.
 class ObjectStore {
 public:
     struct Object {
@@ -24,16 +26,24 @@ public:
 
     explicit ObjectStore(std::filesystem::path folder);
 
-    // Names must have passed ObjectPath::Validate. Raises StorageException on a failed write.
+    // Names must have passed ObjectPath::Validate. Raises StorageException on a failed write, with
+    // the system's reason, or on a name that conflicts with a stored one.
     StorageMetadata Put(const std::string& path, const std::vector<uint8_t>& bytes,
                         const std::map<std::string, std::string>& customMetadata);
     std::optional<Object> Get(const std::string& path);
+    // Why an object cannot be stored under this name (it lies below an object, or other objects lie
+    // below it), or none.
+    std::optional<std::string> Conflict(const std::string& path);
     std::optional<StorageMetadata> Metadata(const std::string& path);
 
     const std::filesystem::path& folder() const { return _folder; }
 
 private:
-    void WriteAtomically(const std::filesystem::path& target, const void* data, size_t size);
+    std::filesystem::path ObjectFile(const std::string& path) const;
+    std::filesystem::path MetadataFile(const std::string& path) const;
+    std::optional<std::string> ConflictLocked(const std::string& path);
+    // Writes the bytes whole to a new file in "incoming" and answers it.
+    std::filesystem::path Stage(const void* data, size_t size);
     std::optional<StorageMetadata> MetadataLocked(const std::string& path);
 
     std::filesystem::path _folder;

@@ -2,6 +2,11 @@
 
 namespace platform {
 
+bool StorageRules::HasUsers() const {
+    std::lock_guard lock(_mutex);
+    return !_users.empty();
+}
+
 void StorageRules::AddUser(std::string token, std::string uid) {
     std::lock_guard lock(_mutex);
     _users[std::move(token)] = std::move(uid);
@@ -9,7 +14,7 @@ void StorageRules::AddUser(std::string token, std::string uid) {
 
 std::optional<StorageRules::Refusal> StorageRules::Access(const std::string& token, const std::string& path) const {
     std::lock_guard lock(_mutex);
-    if (_users.empty()) return std::nullopt;
+    // No users, no access: a deployment whose sign-in registered nobody lets nobody in.
     const auto user = token.empty() ? _users.end() : _users.find(token);
     if (user == _users.end()) return Refusal{401, "Sign-in required"};
     // The user's folder is the name's second part.

@@ -9,8 +9,9 @@ namespace platform {
 
 // The rules a deployment sets on the save bucket (docs/web-services.md), held in one place for the
 // loopback server and the embedded storage: with an app secret set, an upload must carry it as its
-// "app_secret" metadata, and it is never handed back; once users are known, a caller must hold the
-// token of one and names only objects in that user's folder, "<folder>/<uid>" and below it.
+// "app_secret" metadata, and it is never handed back; a caller must hold the token of a known user
+// and names only objects in that user's folder, "<folder>/<uid>" and below it. With no user known,
+// every call is refused.
 class StorageRules {
 public:
     struct Refusal {
@@ -22,6 +23,7 @@ public:
 
     // The sign-in's part: the user a token stands for.
     void AddUser(std::string token, std::string uid);
+    bool HasUsers() const;
     // None when the holder of that token (empty: none) may touch the object at path.
     std::optional<Refusal> Access(const std::string& token, const std::string& path) const;
     // None when an upload with that metadata may be stored.

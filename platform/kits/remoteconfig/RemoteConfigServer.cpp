@@ -16,10 +16,11 @@ LoopbackResponse JsonResponse(int status, const nlohmann::ordered_json& body) {
 }  // namespace
 
 RemoteConfigServer::RemoteConfigServer(std::filesystem::path folder) : _documents(std::move(folder)) {
+    _server.SetLimits(maxRequestBytes, 16);
     _server.Route("POST", "/fetch", [this](const LoopbackRequest& r) {
         RemoteConfigRequest request;
         try {
-            request = RemoteConfigRequest::FromJson(ContentJson::Parse(r.body, "the fetch request", 1u << 20, 16));
+            request = RemoteConfigRequest::FromJson(ContentJson::Parse(r.body, "the fetch request", maxRequestBytes, 16));
         } catch (const InvalidDataException& e) {
             return JsonResponse(400, {{"error", "The fetch request is not JSON: " + e.Message()}});
         } catch (const RemoteConfigException& e) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 
@@ -8,9 +9,12 @@
 
 namespace platform {
 
-// The remote-configuration service on a loopback port, answering from a documents folder.
+// The remote-configuration service on a loopback port, answering from a documents folder. A
+// fetch request above maxRequestBytes is refused with 413.
 class RemoteConfigServer {
 public:
+    static constexpr size_t maxRequestBytes = 1u << 20;
+
     explicit RemoteConfigServer(std::filesystem::path folder);
 
     std::string address() const { return _server.address(); }

@@ -15,9 +15,11 @@
 #include "platform/kits/cloudstorage/HttpCloudStorage.h"
 #include "platform/kits/cloudstorage/StorageException.h"
 #include "platform/kits/cloudstorage/StorageRules.h"
+#include "platform/kits/remoteconfig/RemoteConfigServer.h"
 #include "platform/log/LogCapture.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/web/WebRequest.h"
+#include "support/RawHttpClient.h"
 #include "support/RealTimeSteps.h"
 #include "support/TempFolder.h"
 
@@ -105,9 +107,11 @@ TEST_F(ServerRules, TheDatabaseLetsAClientWriteOnlyItsOwnRecordWithTheGamesField
 
 TEST_F(ServerRules, TheStorageChecksTheSecretNeverHandsItBackAndKeepsNamesInTheBucket) {
     CloudStorageServer server(folder.Path() / "bucket", "s3cret", 1024);
+    server.AddUser("token-1", "g-1");
     const std::string url = server.address() + "/o/FileSavesV2/g-1";
-    const auto metadata = [](const std::string& secret) {
-        return std::vector<std::pair<std::string, std::string>>{{"X-Object-Metadata", "%7B%22app_secret%22%3A%22" + secret + "%22%7D"}};
+    const std::pair<std::string, std::string> signedIn{"Authorization", "Bearer token-1"};
+    const auto metadata = [&](const std::string& secret) {
+        return std::vector<std::pair<std::string, std::string>>{{"X-Object-Metadata", "%7B%22app_secret%22%3A%22" + secret + "%22%7D"}, signedIn};
     };
     ASSERT_EQ(Send(WebRequest::Put(url, std::string_view("save")), metadata("s3cret")).first, 200);
 
@@ -117,7 +121,7 @@ TEST_F(ServerRules, TheStorageChecksTheSecretNeverHandsItBackAndKeepsNamesInTheB
         int64_t sent;
     };
     const Attempt attempts[] = {
-        {"no secret", 403, Send(WebRequest::Put(url, std::string_view("forged"))).first},
+        {"no secret", 403, Send(WebRequest::Put(url, std::string_view("forged")), {signedIn}).first},
         {"a wrong secret", 403, Send(WebRequest::Put(url, std::string_view("forged")), metadata("guess")).first},
         {"an object past the size cap", 413, Send(WebRequest::Put(server.address() + "/o/FileSavesV2/g-2", std::string(2048, 'x')), metadata("s3cret")).first},
         {"an encoded slash", 400, Send(WebRequest::Put(server.address() + "/o/FileSavesV2%2F..%2F..%2Fescape", std::string_view("x")), metadata("s3cret")).first},
@@ -129,12 +133,30 @@ TEST_F(ServerRules, TheStorageChecksTheSecretNeverHandsItBackAndKeepsNamesInTheB
     for (const Attempt& attempt : attempts) EXPECT_EQ(attempt.sent, attempt.status) << attempt.what;
 
     auto read = WebRequest::Get(url);
+    read.SetRequestHeader(signedIn.first, signedIn.second);
     read.SetDownloadHandler(true);
     auto sent = read.SendWebRequest();
     ASSERT_TRUE(testsupport::StepUntil(runtime, [&] { return sent.IsCompleted(); }));
     EXPECT_EQ(read.bodyText(), "save");
     EXPECT_EQ(read.GetResponseHeader("X-Object-Metadata"), "%7B%7D");
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "escape"));
+}
+
+// A storage whose sign-in registered nobody lets nobody in, and says so at its start.
+TEST_F(ServerRules, TheStorageWithNoUserRefusesEveryCall) {
+    CloudStorageServer server(folder.Path() / "bucket", "s3cret", 1024);
+    EXPECT_TRUE(log.Contains("No user is registered"));
+    const std::vector<std::pair<std::string, std::string>> headers = {{"X-Object-Metadata", "%7B%22app_secret%22%3A%22s3cret%22%7D"},
+                                                                      {"Authorization", "Bearer any"}};
+    EXPECT_EQ(Send(WebRequest::Put(server.address() + "/o/FileSavesV2/g-1", std::string_view("save")), headers).first, 401);
+    EXPECT_EQ(Send(WebRequest::Put(server.address() + "/o/FileSavesV2/g-1", std::string_view("save"))).first, 401);
+    server.store().Put("FileSavesV2/g-1", {1}, {});
+    EXPECT_EQ(Send(WebRequest::Get(server.address() + "/o/FileSavesV2/g-1")).first, 401);
+
+    StorageRules rules("s3cret");
+    EXPECT_EQ(rules.Access("", "FileSavesV2/g-1")->status, 401);
+    EXPECT_EQ(rules.Access("any", "FileSavesV2/g-1")->status, 401);
+    EXPECT_EQ(server.store().Get("FileSavesV2/g-1")->bytes, (std::vector<uint8_t>{1}));
 }
 
 // The loopback server and the embedded storage the runner plays on keep the same rules.
@@ -256,6 +278,50 @@ TEST_F(ServerRules, TheAnalyticsSinkTakesOnlyTheProjectsRecordsAndBoundsWhatItHo
     EXPECT_EQ(sink.counts().integration, 1u);
     EXPECT_LE(sink.server().Received().size(), 16u);
     for (const auto& request : sink.server().Received()) EXPECT_LE(request.body.size(), IngestionSink::maxRequestBytes);
+}
+
+// Each service's server reads a hostile client's headers and body only up to its bounds: a flood
+// of either is refused there, and the server goes on serving.
+TEST_F(ServerRules, EveryServerRefusesAFloodOfHeadersOrOfBodyChunksAndServesOn) {
+    IngestionSink sink(folder.Path() / "ingestion.jsonl", std::chrono::seconds(60));
+    CloudDatabaseServer database;
+    CloudStorageServer storage(folder.Path() / "bucket");
+    storage.AddUser("token-1", "g-1");
+    RemoteConfigServer config(folder.Path() / "documents");
+    struct Target {
+        const char* what;
+        LoopbackServer& server;
+        std::string write;
+    };
+    const Target targets[] = {
+        {"the analytics sink", sink.server(), "POST /track/?ip=1"},
+        {"the database", database.server(), "PUT /db/leaderboard/players/p1"},
+        {"the storage", storage.server(), "PUT /o/FileSavesV2/g-1"},
+        {"the remote configuration", config.server(), "POST /fetch"},
+    };
+    constexpr size_t floodBound = 64u << 20;
+    const std::string chunk(8192, 'x');
+    for (const Target& target : targets) {
+        SCOPED_TRACE(target.what);
+        const size_t before = target.server.ReceivedCount();
+        {
+            testsupport::RawHttpClient client(target.server.port());
+            client.Send(target.write + " HTTP/1.1\r\nHost: a\r\n");
+            EXPECT_LT(client.Flood([](size_t i) { return "X-" + std::to_string(i) + ": v\r\n"; }, floodBound), floodBound);
+            EXPECT_EQ(client.Status(), "HTTP/1.1 431");
+        }
+        {
+            testsupport::RawHttpClient client(target.server.port());
+            client.Send(target.write + " HTTP/1.1\r\nHost: a\r\nAuthorization: Bearer token-1\r\nTransfer-Encoding: chunked\r\n\r\n");
+            EXPECT_LT(client.Flood([&](size_t) { return "2000\r\n" + chunk + "\r\n"; }, floodBound), floodBound);
+            client.Send("0\r\n\r\n");
+            EXPECT_EQ(client.Status(), "HTTP/1.1 413");
+        }
+        EXPECT_EQ(target.server.ReceivedCount(), before) << "no route saw either";
+        testsupport::RawHttpClient healthy(target.server.port());
+        healthy.Send("GET /nothing-here HTTP/1.1\r\nHost: a\r\n\r\n");
+        EXPECT_EQ(healthy.Status(), "HTTP/1.1 404");
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "platform/runtime/Runtime.h"
 #include "platform/web/WebRequest.h"
+#include "support/FileSizeLimit.h"
 #include "support/RealTimeSteps.h"
 #include "support/TempFolder.h"
 
@@ -162,6 +163,39 @@ TEST(IngestionSink, TheKeysItRemembersAreBounded) {
     EXPECT_EQ(IsSend(runtime, sink.root() + "track/?ip=1", batch(IngestionSink::rememberedKeys)), 200);
     EXPECT_EQ(sink.counts().track, IngestionSink::rememberedKeys + 20 + 20);
     EXPECT_EQ(sink.counts().repeated, 20u);
+}
+
+// A batch the file does not take is not answered as taken: on a full disk the client hears 500,
+// nothing of the batch stays in the file, and its retry once there is room is taken whole.
+TEST(IngestionSink, ABatchThatCannotBeWrittenIsNotAnsweredAsTaken) {
+    Runtime runtime;
+    TempFolder data;
+    const std::string first = "[" + EventRecord("p", "Event0") + "]";
+    const std::string second = "[" + EventRecord("p", "Event1") + ", " + EventRecord("p", "Event2") + "]";
+    {
+        IngestionSink full("/dev/full", std::chrono::seconds(60));
+        EXPECT_EQ(IsSend(runtime, full.root() + "track/?ip=1", first), 500);
+        EXPECT_EQ(full.counts().track, 0u);
+        EXPECT_EQ(full.counts().failed, 1u);
+    }
+
+    IngestionSink sink(data.Path() / "ingestion.jsonl", std::chrono::seconds(60));
+    ASSERT_EQ(IsSend(runtime, sink.root() + "track/?ip=1", first), 200);
+    const auto fileText = [&] {
+        std::ifstream in(sink.file(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string before = fileText();
+    {
+        // Room for a part of the batch only: the file goes back to what it held.
+        FileSizeLimit limit(before.size() + 40);
+        EXPECT_EQ(IsSend(runtime, sink.root() + "track/?ip=1", second), 500);
+    }
+    EXPECT_EQ(fileText(), before);
+    EXPECT_EQ(sink.counts().track, 1u);
+    EXPECT_EQ(IsSend(runtime, sink.root() + "track/?ip=1", second), 200);
+    EXPECT_EQ(sink.counts().track, 3u);
+    EXPECT_EQ(sink.counts().repeated, 0u) << "a batch that was not written is not remembered as taken";
 }
 
 }  // namespace quorvex::tests::IngestionSinkTest

@@ -31,7 +31,10 @@ struct CloudStorageTest : ::testing::TestWithParam<const char*> {
             storage = std::make_shared<EmbeddedCloudStorage>(folder.Path() / "bucket");
         } else {
             server = std::make_unique<CloudStorageServer>(folder.Path() / "bucket");
-            storage = std::make_shared<HttpCloudStorage>(server->address());
+            server->AddUser("token-1", "g-123 player");
+            auto http = std::make_shared<HttpCloudStorage>(server->address());
+            http->SetCredential([] { return std::string("token-1"); });
+            storage = http;
         }
     }
 
@@ -97,7 +100,7 @@ TEST_P(CloudStorageTest, BytesAndMetadataRoundTrip) {
 
 TEST_P(CloudStorageTest, AMissingObjectIsNotFoundAndLeavesAnEmptyFile) {
     auto local = folder.Write("downloaded.psv", "old contents");
-    auto missing = StorageReference(storage, "FileSavesV2/nobody");
+    auto missing = StorageReference(storage, "FileSavesV2/g-123 player");
     auto download = missing.GetFileAsync(local);
     EXPECT_EQ(FileText(local), "");
     EXPECT_EQ(FailureOf(download), StorageErrorCode::ObjectNotFound);
@@ -105,9 +108,8 @@ TEST_P(CloudStorageTest, AMissingObjectIsNotFoundAndLeavesAnEmptyFile) {
     EXPECT_TRUE(std::filesystem::exists(local));
     EXPECT_EQ(FileText(local), "");
 
-    auto present = StorageReference(storage, "FileSavesV2/somebody");
-    Await(present.PutBytesAsync({'s', 'a', 'v', 'e'}));
-    Await(present.GetFileAsync(local));
+    Await(missing.PutBytesAsync({'s', 'a', 'v', 'e'}));
+    Await(missing.GetFileAsync(local));
     EXPECT_EQ(FileText(local), "save");
 }
 

@@ -6,8 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/io/FileWriter.h"
+#include "platform/kits/clouddb/CloudDatabaseException.h"
+#include "platform/kits/clouddb/CloudDatabaseServer.h"
 #include "platform/kits/clouddb/EmbeddedCloudDatabase.h"
+#include "platform/kits/clouddb/HttpCloudDatabase.h"
+#include "platform/log/LogCapture.h"
 #include "platform/runtime/Runtime.h"
+#include "support/RealTimeSteps.h"
+#include "support/TempFolder.h"
 
 #include "Utils/Logging/GameLoggerCapture.h"
 
@@ -315,6 +322,40 @@ TEST(CloudLeaderboardService, WithoutADatabaseEveryReadIsEmptyAtOnce) {
     EXPECT_EQ(profile.GetResult(), LeaderboardPlayerProfile{});
     EXPECT_TRUE(around.GetResult().empty());
     EXPECT_TRUE(log.Contains("the leaderboard is disabled"));
+}
+
+// Every start signs in anew, against the server and its owner rule: the account the device keeps
+// makes each start the same user, so each start's score replaces the last one, and another
+// device still cannot write the record.
+TEST(CloudLeaderboardService, EachStartOfADeviceUpdatesItsOwnRecordOnTheServer) {
+    platform::Runtime runtime;
+    GameLoggerCapture log;
+    platform::LogCapture engineLog;
+    TempFolder folder;
+    platform::CloudDatabaseServer server((folder.Path() / "server.sqlite").string());
+    const auto start = [&](const std::filesystem::path& accountFile, const std::string& name, int32_t score) {
+        auto database = std::make_shared<platform::HttpCloudDatabase>(server.address(), 10, platform::HttpCloudDatabase::defaultMaxAnswerBytes,
+                                                                      accountFile);
+        CloudLeaderboardService service(database, [] { return int64_t{0}; });
+        auto write = service.UpdatePlayerScore("player-1", name, score, 1, 2, "DE", {});
+        EXPECT_TRUE(testsupport::StepUntil(runtime, [&] { return write.IsCompleted(); }));
+        // The process ends here: what it handed the writer is on the device for the next start.
+        platform::FileWriter::Shared().Flush();
+        return write;
+    };
+    const auto device = folder.Path() / "device" / "cloud" / "database-account.json";
+    for (const int32_t score : {100, 2500, 9000}) {
+        SCOPED_TRACE(score);
+        auto write = start(device, "Ana", score);
+        ASSERT_EQ(write.Exception(), nullptr);
+        EXPECT_TRUE(write.GetResult());
+        EXPECT_EQ(server.store().Get("leaderboard/players/player-1")["totalScore"], score);
+    }
+    auto forged = start(folder.Path() / "other" / "database-account.json", "Mallory", 99999);
+    EXPECT_THROW(forged.GetResult(), platform::CloudDatabaseException);
+    EXPECT_EQ(server.store().Get("leaderboard/players/player-1")["username"], "Ana");
+    EXPECT_EQ(server.store().Get("leaderboard/players/player-1")["totalScore"], 9000);
+    EXPECT_FALSE(engineLog.Contains("kept account")) << "a first start has no account to read, and that is no failure";
 }
 
 }  // namespace quorvex::tests::CloudLeaderboardServiceTest

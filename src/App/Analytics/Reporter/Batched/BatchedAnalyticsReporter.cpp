@@ -394,7 +394,9 @@ void BatchedAnalyticsReporter::WriteKept() {
 
 void BatchedAnalyticsReporter::LoadKept() {
     if (_keeping.file.empty() || !platform::File::EntryExists(_keeping.file)) return;
-    // The file is the queue's now: disposal writes back whatever is still unsent then.
+    // The file stays until the close replaces it with whatever is unsent then: a start that ends
+    // without that write (killed, or a full disk) leaves these batches for the next start, and the
+    // ingestion service takes a record sent twice once.
     std::deque<BatchData> loaded;
     try {
         const std::string text = platform::File::ReadAllText(_keeping.file, MAX_KEPT_FILE_BYTES);
@@ -421,11 +423,11 @@ void BatchedAnalyticsReporter::LoadKept() {
     } catch (const platform::Exception& e) {
         GameLogger::LogWarning("[BatchedAnalyticsReporter] Kept records unreadable, dropped: " + e.Message());
         loaded.clear();
-    }
-    try {
-        platform::File::Delete(_keeping.file);
-    } catch (const platform::Exception& e) {
-        GameLogger::LogWarning("[BatchedAnalyticsReporter] Kept records not removed: " + e.Message());
+        try {
+            platform::File::Delete(_keeping.file);
+        } catch (const platform::Exception& removal) {
+            GameLogger::LogWarning("[BatchedAnalyticsReporter] Kept records not removed: " + removal.Message());
+        }
     }
     for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) _eventsBatches.push_front(std::move(*it));
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/io/File.h"
+#include "platform/io/FileWriter.h"
 #include "platform/kits/analytics/IngestionSink.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/web/LoopbackServer.h"
@@ -20,6 +21,7 @@
 #include "Game/HTTPRequestSystem/HTTPRequestSystem.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "support/FakeDeviceStateService.h"
+#include "support/FileSizeLimit.h"
 #include "support/RealTimeSteps.h"
 #include "support/TempFolder.h"
 
@@ -327,7 +329,7 @@ TEST(BatchedAnalyticsReporter, RecordsUnsentAtDisposalAreKeptAndSentFirstByTheNe
     EXPECT_EQ(world.sink.counts().track, 2u) << "nothing of the ended reporter is sent after it";
 
     auto next = world.Keeping(false);
-    EXPECT_FALSE(platform::File::Exists(world.kept)) << "the queue holds them now";
+    EXPECT_TRUE(platform::File::Exists(world.kept)) << "the file stays until the close replaces it";
     ASSERT_TRUE(world.Counts(4, 1));
     ASSERT_TRUE(world.Until([&] { return next->sendsInFlight() == 0; }));
     EXPECT_EQ(world.EventNames(), (std::vector<std::string>{"$identify", "identify_as_event", "level start", "session end"}));
@@ -363,6 +365,40 @@ TEST(BatchedAnalyticsReporter, AClosingDuringASendDeliversEachRecordOnce) {
               (std::vector<std::string>{"$identify", "identify_as_event", "$identify", "identify_as_event", "level start"}));
     EXPECT_EQ(world.sink.counts().repeated, 2u);
     next->Dispose();
+}
+
+// The kept file is replaced only by a write that succeeds: a start that cannot write it at its
+// close (a full disk) leaves the records it read for the next start, which sends them.
+TEST(BatchedAnalyticsReporter, AKeptFileOutlivesAStartWhoseCloseCannotWriteIt) {
+    BarWorld world;
+    GameLoggerCapture log;
+    world.device->values["Mixpanel.HasIntegratedLibrary"] = "True";
+    auto first = world.Keeping(true);
+    first->Identify("p", AnyMap{}, AnyMap{});
+    first->ReportEvent("level start", nullptr, nullptr, true);
+    first->Dispose();
+    first.reset();
+    platform::FileWriter::Shared().Flush();
+    ASSERT_TRUE(platform::File::Exists(world.kept));
+    const auto kept = platform::File::ReadAllBytes(world.kept);
+
+    auto second = world.Keeping(true);
+    EXPECT_TRUE(platform::File::Exists(world.kept)) << "reading the file does not remove it";
+    {
+        FileSizeLimit full(16);
+        second->Dispose();
+        second.reset();
+        platform::FileWriter::Shared().Flush();
+    }
+    EXPECT_TRUE(log.Contains("Unsent records not kept"));
+    ASSERT_TRUE(platform::File::Exists(world.kept));
+    EXPECT_EQ(platform::File::ReadAllBytes(world.kept), kept);
+
+    auto online = world.Keeping(false);
+    ASSERT_TRUE(world.Counts(3, 0));
+    ASSERT_TRUE(world.Until([&] { return online->sendsInFlight() == 0 && online->queuedBatchCount() == 0; }));
+    EXPECT_EQ(world.EventNames(), (std::vector<std::string>{"$identify", "identify_as_event", "level start"}));
+    online->Dispose();
 }
 
 TEST(BatchedAnalyticsReporter, OfflineNothingIsSentAndEveryRecordWaitsForAStartWithAConnection) {
