@@ -671,8 +671,9 @@ void ConfigureDevice(quorvex::AppScopeConfiguration& appConfig, const platform::
 // frames a second: while one is in flight the simulated clock does not run ahead of the time it
 // has been on the wire. A slow or silent service's answer then comes after as much game time as
 // it took, so that the game's waits and the autoplay's limit on a start without progress see it
-// as a player would, not as a few seconds of wall time spread over hours of game time. A fast
-// answer costs a frame of real time.
+// as a player would, not as a few seconds of wall time spread over hours of game time. The
+// simulated clock may run ahead by a few frames' worth (`Slack`), so that a fast local answer
+// costs no more than its own time on the wire.
 class WireClock {
 public:
     explicit WireClock(platform::Runtime& runtime) : _runtime(runtime) {}
@@ -690,11 +691,15 @@ public:
             _simulatedSince = _runtime.unscaledTimeMicros();
             return;
         }
-        const auto due = _since + std::chrono::microseconds(_runtime.unscaledTimeMicros() - _simulatedSince);
+        const int64_t ahead = _runtime.unscaledTimeMicros() - _simulatedSince - Slack.count();
+        if (ahead <= 0) return;
+        const auto due = _since + std::chrono::microseconds(ahead);
         if (due > now) std::this_thread::sleep_until(due);
     }
 
 private:
+    static constexpr std::chrono::microseconds Slack{100000};
+
     platform::Runtime& _runtime;
     bool _waiting = false;
     std::chrono::steady_clock::time_point _since{};

@@ -233,6 +233,12 @@ stop_run TERM --data "$stopped" --seed 3
 grep -q '^plan: carried on from day 1 08:' "$out/run.out" || fail "the run after a stopped one did not carry on with its start"
 grep -qE '^start [0-9]+: day 1 08:[0-9]+, returning start after a cut-off one' "$out/run.out" ||
   fail "the run after a stopped one did not find its profile"
+# The run that plays the day out: the summary covers the whole day, and what this run counted
+# alone says which span it covers.
+run --data "$stopped" --seed 3 --frames 300
+expect_status 0 "the run that plays a cut-off day out"
+grep -qE '^roads \(this run, from day 1 [0-9]{2}:[0-9]{2}\): [0-9]+ of [0-9]+ taken$' "$out/run.out" || fail "the roads of a carried-on day do not say their span"
+grep -qE '^attribution kit \(this run, from day 1 [0-9]{2}:[0-9]{2}\): ' "$out/run.out" || fail "the services' counts of a carried-on day do not say their span"
 rm -rf "$stopped" "$XDG_CACHE_HOME"/stopped-*
 
 # The caches of a data folder are keyed by its full path: a folder of the same name elsewhere has
