@@ -13,20 +13,18 @@
 
 #include "DataSource/Remote/Parsing/DataXParser.h"
 #include "DataSource/Remote/DataX/DataXBuiltInSources.h"
+#include "Runner.h"
 
 namespace {
 
 using platform::Json;
 using platform::JsonValue;
 
-// The content folder: QUORVEX_CONTENT, else the first "content" above the working folder.
+// The content folder: QUORVEX_CONTENT, else where the runner finds it.
 std::filesystem::path ContentFolder() {
     if (const char* set = std::getenv("QUORVEX_CONTENT")) return set;
-    for (auto at = std::filesystem::current_path(); !at.empty(); at = at.parent_path()) {
-        if (std::filesystem::is_directory(at / "content" / "remoteconfig")) return at / "content";
-        if (at == at.parent_path()) break;
-    }
-    throw std::runtime_error("no content folder; run from the repository or set QUORVEX_CONTENT");
+    if (auto found = quorvex::runner::FindContent()) return *found;
+    throw std::runtime_error("no content folder; set QUORVEX_CONTENT");
 }
 
 // The embedded remote answer to the DataX filter: every sheet of the built-in tables, as the

@@ -151,6 +151,7 @@ private:
         std::string action;
         std::string road;
         std::function<bool()> took;
+        std::function<std::string()> refused = {};
     };
     std::optional<RoadCheck> _roadCheck;
     // Presses what a side road's window asks for; true when it pressed.

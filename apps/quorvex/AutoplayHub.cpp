@@ -40,6 +40,7 @@
 #include "Game/Player/PlayerStateSystem.h"
 #include "Game/Character/CharacterStatsSystem.h"
 #include "Game/Character/ICharacterStatsSystem.h"
+#include "Game/Evolve/EvolveSystem.h"
 #include "Game/Evolve/IEvolveSystem.h"
 #include "Data/GearConfigs/GearLevelsConfiguration.h"
 #include "Messages/Gear/CharacterStats.h"
@@ -558,7 +559,8 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseEvolve(const HubView& hub) {
         const int32_t index = small ? evolve->GetCurrentSmallSkillIndex() : evolve->GetCurrentBigSkillIndex();
         if (!evolve->CanAffordSkill(index, small) || !evolve->HasRequiredLevel(index, small)) continue;
         const std::string skill = (small ? "SmallSkill_" : "BigSkill_") + std::to_string(index);
-        if (auto buy = Offer("evolve " + skill + " (" + std::to_string(evolve->GetSkillPrice(index, small)) + " coins)",
+        const char* currency = EvolveSystem::CurrencyOf(small) == ResourceType::Coins ? " coins)" : " remnants)";
+        if (auto buy = Offer("evolve " + skill + " (" + std::to_string(evolve->GetSkillPrice(index, small)) + currency,
                              {"EvolveButton", skill, "EvolveBuyButton"}))
             return buy;
     }
@@ -894,7 +896,16 @@ void Autoplay::PrintPower() {
     if (!stats) return;
     const auto attack = static_cast<int64_t>(stats->Invoke(GetCharacterStatRequest{PowerupId::Attack}).statValue);
     const auto health = static_cast<int64_t>(stats->Invoke(GetCharacterStatRequest{PowerupId::MaxHealth}).statValue);
-    Print("power: attack " + std::to_string(attack) + ", health " + std::to_string(health));
+    // A fresh profile's first hub still holds the tutorial level's weapon, which the hub tutorial
+    // takes away: its figures are not the player's own.
+    std::string worn;
+    if (auto state = game->TryResolve<PlayerStateSystem>()) {
+        const PlayerState profile = state->State();
+        for (const PlayerStateGearData& gear : profile.gearData)
+            if (gear.id == profile.equippedWeaponId && gear.gearAssetId == CharacterStatsSystem::STARTER_WEAPON_ID)
+                worn = " (the tutorial weapon, until the hub tutorial takes it)";
+    }
+    Print("power: attack " + std::to_string(attack) + ", health " + std::to_string(health) + worn);
 }
 
 void Autoplay::EndStart(bool stopped) {

@@ -28,6 +28,7 @@
 #include "Game/Player/IPlayerWallet.h"
 #include "Game/Player/PlayerStateSystem.h"
 #include "Hub/RateUs/IRateUsSystem.h"
+#include "Hub/Screens/StoreScreen.h"
 #include "Utils/GearItemHelper.h"
 
 namespace quorvex {
@@ -63,7 +64,17 @@ struct Road {
     // Whether the road did what it is for, where a press can be lost on the way: a purchase made,
     // a case claimed; none for a window that is only looked at.
     std::function<bool()> took = {};
+    // Why the game refused it, where the game can say (a purchase for want of gems); empty when
+    // it cannot tell.
+    std::function<std::string()> refused = {};
 };
+
+// A coin pack the gems cannot pay: the store's first pack costs what its page shows.
+std::string CoinPackRefusal(const std::function<int64_t(ResourceType)>& amount) {
+    for (const StoreScreen* store : platform::GameObject::FindAllActive<StoreScreen>())
+        if (amount(ResourceType::Gems) < store->GetGemPackAllowanceValue(0).second) return "not enough gems";
+    return {};
+}
 
 // What the roads read of the game: the profile, the wallets, and a line to print.
 struct RoadView {
@@ -114,7 +125,8 @@ std::vector<Road> Roads(const RoadView& view) {
          raises([system] { return system->GetDailyCaseSpecialSlotChargesUsed(); })},
         {"a daily case of the store", {"StoreButton", "DailyCase_1", "DailyCaseBuyButton_1", TapAnywhere},
          [system] { return system->IsDailyCaseAcquired(1); }},
-        {"a coin pack", {"StoreButton", "GOLD_ONE", TapAnywhere}, raises([amount] { return amount(ResourceType::Coins); })},
+        {"a coin pack", {"StoreButton", "GOLD_ONE", TapAnywhere}, raises([amount] { return amount(ResourceType::Coins); }),
+         [amount] { return CoinPackRefusal(amount); }},
         // The store page sells no gem pack: the press is all there is to it.
         {"a gem pack", {"StoreButton", "GEM_ONE"}},
         {"a silver crate for an ad", {"StoreButton", "SilverCrateAdButton"},
@@ -311,12 +323,12 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseRoad() {
         if (givenUp) continue;
         _doneThisVisit.push_back(name);
         HubAction action{name, std::move(road.buttons), 0, 0, {}};
-        action.done = [this, name, taken = road.name, took = std::move(road.took)] {
+        action.done = [this, name, taken = road.name, took = std::move(road.took), refused = std::move(road.refused)] {
             // The downgraded weapon is levelled up again next, with its refund.
             if (taken == DowngradeRoad) _weaponTried = false;
             if (taken == EnergyFromGearRoad) EnergyFromGearPending() = true;
             else if (!took) TakeRoad(taken);
-            else _roadCheck = RoadCheck{name, taken, took};
+            else _roadCheck = RoadCheck{name, taken, took, refused};
         };
         return action;
     }
@@ -331,7 +343,8 @@ void Autoplay::SettleRoad() {
         TakeRoad(check.road);
         return;
     }
-    Print("hub: " + check.action + " did not take");
+    const std::string why = check.refused ? check.refused() : std::string();
+    Print("hub: " + check.action + (why.empty() ? " did not take" : " refused: " + why));
     _failed.emplace_back(check.action, _runtime.frameCount());
 }
 

@@ -29,11 +29,12 @@ DateTime NextSlot(DateTime from, bool inclusive) {
 
 }  // namespace
 
-DayPlan DayPlan::LoadOrBegin(const fs::path& dataFolder, int days, DateTime first) {
-    DayPlan plan;
-    plan._file = dataFolder / FileName;
+void DayPlan::Read() {
     std::error_code error;
-    if (fs::exists(plan._file, error)) {
+    const auto size = fs::file_size(_file, error);
+    if (error || size > MaxFileBytes) throw platform::InvalidDataException(error ? "cannot be read" : "larger than a plan can be");
+    DayPlan& plan = *this;
+    {
         std::ifstream in(plan._file);
         std::map<std::string, std::string> values;
         std::string key, value;
@@ -56,14 +57,14 @@ DayPlan DayPlan::LoadOrBegin(const fs::path& dataFolder, int days, DateTime firs
         }
         auto number = [&](const char* name) -> int64_t {
             auto it = values.find(name);
-            if (it == values.end()) throw platform::InvalidDataException(plan._file.string() + ": " + name + ": missing");
+            if (it == values.end()) throw platform::InvalidDataException(std::string(name) + ": missing");
             try {
                 size_t used = 0;
                 const int64_t parsed = std::stoll(it->second, &used);
                 if (used != it->second.size()) throw std::invalid_argument(it->second);
                 return parsed;
             } catch (const std::exception&) {
-                throw platform::InvalidDataException(plan._file.string() + ": " + name + ": not a whole number");
+                throw platform::InvalidDataException(std::string(name) + ": not a whole number");
             }
         };
         plan._first = number("first");
@@ -87,6 +88,38 @@ DayPlan DayPlan::LoadOrBegin(const fs::path& dataFolder, int days, DateTime firs
         t.gearOwned = static_cast<int32_t>(number("gear-owned"));
         t.coins = number("coins");
         t.gems = number("gems");
+        if (plan._starts < 0) throw platform::InvalidDataException("starts: below 0");
+        if (plan._until < plan._first) throw platform::InvalidDataException("until: before first");
+    }
+}
+
+std::string DayPlan::UnreadableText(const std::string& why) {
+    return std::string("the data folder's plan ") + FileName + " does not read (" + why + "); remove it to begin a new plan";
+}
+
+std::optional<std::string> DayPlan::Unreadable(const fs::path& dataFolder) {
+    DayPlan plan;
+    plan._file = dataFolder / FileName;
+    std::error_code error;
+    if (!fs::exists(plan._file, error)) return std::nullopt;
+    try {
+        plan.Read();
+    } catch (const platform::InvalidDataException& e) {
+        return UnreadableText(e.Message());
+    }
+    return std::nullopt;
+}
+
+DayPlan DayPlan::LoadOrBegin(const fs::path& dataFolder, int days, DateTime first) {
+    DayPlan plan;
+    plan._file = dataFolder / FileName;
+    std::error_code error;
+    if (fs::exists(plan._file, error)) {
+        try {
+            plan.Read();
+        } catch (const platform::InvalidDataException& e) {
+            throw platform::InvalidDataException(UnreadableText(e.Message()));
+        }
         if (plan.NextStart()) {
             plan._resumed = true;
             return plan;

@@ -49,6 +49,8 @@ struct PlayTally {
 class DayPlan {
 public:
     static constexpr const char* FileName = "autoplay-plan.txt";
+    // A plan is a few hundred bytes and a line per weapon and chapter.
+    static constexpr uintmax_t MaxFileBytes = 1 << 20;
     // The hours of a day at which the player picks the phone up.
     static constexpr int StartHours[] = {8, 12, 16, 20};
     // A start is closed at the latest after this long, at the hub.
@@ -69,6 +71,11 @@ public:
 
     int32_t StartsBegun() const { return _starts; }
     bool Resumed() const { return _resumed; }
+    // What is wrong with the folder's plan when it does not read, as one line that tells what to
+    // do; none when it reads or there is none. The plan is the runner's own file (written by
+    // hand, or by another program), so the runner asks before it begins another over it: a new
+    // plan's clock would start again on days the profile has already lived.
+    static std::optional<std::string> Unreadable(const std::filesystem::path& dataFolder);
     bool InStart() const { return _inStart; }
     platform::DateTime Now() const { return platform::DateTime(_now, platform::DateTimeKind::Utc); }
     platform::DateTime First() const { return platform::DateTime(_first, platform::DateTimeKind::Utc); }
@@ -94,6 +101,11 @@ private:
     bool _inStart = false;
     bool _resumed = false;
     PlayTally _tally;
+
+    static std::string UnreadableText(const std::string& why);
+
+    // The folder's plan, as written; InvalidDataException naming the field that does not read.
+    void Read();
 };
 
 }  // namespace quorvex

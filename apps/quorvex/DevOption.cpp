@@ -61,19 +61,46 @@ int DevOptionCommand::Check() {
     return 0;
 }
 
-int DevOptionCommand::Apply(platform::Runtime& runtime) {
-    if (requests().empty() && !listRequested()) return 0;
+bool DevOptionCommand::Requested() { return !requests().empty() || listRequested(); }
+
+int DevOptionCommand::Probe(platform::Runtime& runtime) {
     platform::DeveloperPanel* panel = platform::DeveloperPanel::Instance();
     panel->Init();
     auto page = RunnerPage(runtime);
     panel->AddOptionContainer(page);
-
+    int status = 0;
     if (listRequested()) {
         for (const auto& entry : panel->List()) {
             std::printf("dev-option %s [%s] = %s\n", entry.Path().c_str(), platform::DevOptionKindName(entry.option->kind()),
                         entry.option->GetText().c_str());
         }
+    } else {
+        // Each request taken as the run will take it, on the throwaway start: a name that is not
+        // there or a value its option refuses is told now, before the run writes anything.
+        for (const auto& request : requests()) {
+            try {
+                panel->Invoke(request);
+            } catch (const platform::ArgumentException& e) {
+                std::fprintf(stderr, "quorvex: %s\n", e.Message().c_str());
+                status = 2;
+                break;
+            }
+        }
     }
+    panel->RemoveOptionContainer(page);
+    return status;
+}
+
+int DevOptionCommand::Apply(platform::Runtime& runtime) {
+    if (requests().empty()) return 0;
+    platform::DeveloperPanel* panel = platform::DeveloperPanel::Instance();
+    panel->Init();
+    // One runner page at a time: the last start's goes with its runtime.
+    static std::shared_ptr<platform::OptionContainer> page;
+    if (page) panel->RemoveOptionContainer(page);
+    page = RunnerPage(runtime);
+    panel->AddOptionContainer(page);
+
     for (const auto& request : requests()) {
         try {
             const std::string value = panel->Invoke(request);

@@ -29,6 +29,7 @@
 #include "DevOption.h"
 #include "InputScriptCommand.h"
 #include "platform/Exceptions.h"
+#include "platform/assets/ContentAssets.h"
 #include "platform/compat/Clock.h"
 #include "platform/compat/DateTime.h"
 #include "platform/compat/FakeClock.h"
@@ -62,6 +63,7 @@
 #include "App/AppManager.h"
 #include "App/Boot/AppFolders.h"
 #include "App/Boot/AppScope.h"
+#include "App/Boot/BootScreen.h"
 #include "App/Boot/GameBoot.h"
 #include "Contracts/IGameSceneSystem.h"
 #include "DataSource/Storage/LevelStateStorage.h"
@@ -143,8 +145,8 @@ void Help() {
         "  --input-script FILE  play back recorded input from FILE instead of the autoplay\n"
         "  --dev-option NAME[=VALUE]\n"
         "                       press a developer panel button or set a value (repeatable; debug builds)\n"
-        "  --dev-options        list the developer panel's options (debug builds)\n"
-        "  --print-scene NAME   print a scene of content/Scenes/ and stop\n"
+        "  --dev-options        list the developer panel's options and stop (debug builds)\n"
+        "  --print-scene NAME   print a scene of content/Scenes/ and stop (with --content alone)\n"
         "  --help, -h           this text\n"
         "\n"
         "Exit status: 0 when played; 1 when the app ends in its error state; 2 for a bad option, content\n"
@@ -268,8 +270,12 @@ struct Options {
 // Fills the options from the arguments; the status to end with when they are wrong or ask only
 // for the usage. Every option is checked before the game starts or writes anything.
 std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
+    // What --print-scene does not use, as given: it refuses them rather than ignore them.
+    std::vector<std::string> notForScene;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
+        if (arg != "--print-scene" && arg != "--content" && arg != "--help" && arg != "-h" && arg.starts_with("--"))
+            notForScene.push_back(arg);
         // An option that takes a value and is last has none.
         const bool takesValue = arg == "--frames" || arg == "--days" || arg == "--seed" || arg == "--print-scene" || arg == "--data" ||
                                 arg == "--content";
@@ -310,10 +316,13 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
             options.seed = static_cast<int32_t>(value);
         } else if (arg == "--print-scene") {
             options.printScene = argv[++i];
-        } else if (arg == "--data") {
-            options.dataFolder = fs::absolute(argv[++i]);
-        } else if (arg == "--content") {
-            options.contentFolder = fs::absolute(argv[++i]);
+        } else if (arg == "--data" || arg == "--content") {
+            const std::string folder = argv[++i];
+            if (folder.empty()) {
+                std::fprintf(stderr, "quorvex: %s takes a folder, not an empty name\n", arg.c_str());
+                return 2;
+            }
+            (arg == "--data" ? options.dataFolder : options.contentFolder) = fs::absolute(folder);
         } else if (arg == "--offline") {
             options.offline = true;
         } else if (arg == "--paced") {
@@ -331,6 +340,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
             return 2;
         }
     }
+    if (options.printScene && !notForScene.empty()) {
+        std::fprintf(stderr, "quorvex: --print-scene only prints a scene; it cannot go with %s\n", notForScene.front().c_str());
+        return 2;
+    }
     if (options.days && !options.autoplay) {
         std::fprintf(stderr, "quorvex: --days plays with the autoplay; it cannot go with --no-autoplay or --input-script\n");
         return 2;
@@ -342,17 +355,66 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
 
 // The content folder named, or the first above the executable or the working folder, or the
 // source tree's the build was configured from (a build folder outside the tree has none above it).
-bool FindContentFolder(Options& options) {
-    if (options.contentFolder) return true;
-    if (auto exe = ExecutableFolder()) options.contentFolder = quorvex::AppFolderResolver::FindContentAbove(*exe);
-    if (!options.contentFolder) options.contentFolder = quorvex::AppFolderResolver::FindContentAbove(fs::current_path());
+std::optional<fs::path> DefaultContentFolder() {
+    std::optional<fs::path> found;
+    if (auto exe = ExecutableFolder()) found = quorvex::AppFolderResolver::FindContentAbove(*exe);
+    if (!found) found = quorvex::AppFolderResolver::FindContentAbove(fs::current_path());
 #ifdef QUORVEX_SOURCE_CONTENT
     std::error_code error;
-    if (!options.contentFolder && fs::is_directory(QUORVEX_SOURCE_CONTENT, error)) options.contentFolder = fs::path(QUORVEX_SOURCE_CONTENT);
+    if (!found && fs::is_directory(QUORVEX_SOURCE_CONTENT, error)) found = fs::path(QUORVEX_SOURCE_CONTENT);
 #endif
+    return found;
+}
+
+bool FindContentFolder(Options& options) {
+    if (options.contentFolder) return true;
+    options.contentFolder = DefaultContentFolder();
     if (options.contentFolder) return true;
     std::fprintf(stderr, "quorvex: no content folder beside the executable; name one with --content DIR\n");
     return false;
+}
+
+// The parts of the content every start reads, checked before anything is written, so that an
+// incomplete or damaged install is one line naming what is wrong rather than a start that waits
+// on a scene that never came or an error deep in a scope. False, having said why.
+bool CheckContent(const fs::path& content) {
+    std::error_code error;
+    // Without Resources/ the folder is no content at all, as the app's own folders tell it.
+    if (!fs::is_directory(content / "Resources", error)) {
+        std::fprintf(stderr, "quorvex: No game content in %s (expected its Resources folder)\n", content.c_str());
+        return false;
+    }
+    for (const char* folder : {"Resources/Level", "Bundles/Android"}) {
+        if (!fs::is_directory(content / folder, error)) {
+            std::fprintf(stderr, "quorvex: content error: %s: the folder is missing\n", folder);
+            return false;
+        }
+    }
+    for (const char* file : {"Settings/kits.json", "Scenes/Boot.json"}) {
+        if (!fs::is_regular_file(content / file, error)) {
+            std::fprintf(stderr, "quorvex: content error: %s: the file is missing\n", file);
+            return false;
+        }
+    }
+    // The boot scene and the scene it brings up, read as a start reads them (a scene that does
+    // not read throws its file and field, which the runner tells as a content error).
+    platform::RuntimeOptions options;
+    options.packageDataFolder = content;
+    platform::Runtime runtime(std::move(options));
+    auto& assets = platform::ContentAssets::Current();
+    std::string mainScene;
+    for (const auto& root : assets.ReadScene(quorvex::BootScreen::SceneName))
+        if (const auto* boot = root->GetComponent<quorvex::BootScreen>()) mainScene = boot->_mainSceneName;
+    if (mainScene.empty()) {
+        std::fprintf(stderr, "quorvex: content error: Scenes/%s: no BootScreen names the main scene\n", quorvex::BootScreen::SceneName);
+        return false;
+    }
+    if (!assets.HasScene(mainScene)) {
+        std::fprintf(stderr, "quorvex: content error: Scenes/%s: the file is missing\n", mainScene.c_str());
+        return false;
+    }
+    assets.ReadScene(mainScene);
+    return true;
 }
 
 // The run's folders and its lock on the data folder.
@@ -660,13 +722,71 @@ void ConfigureDevice(quorvex::AppScopeConfiguration& appConfig, const platform::
     };
 }
 
+// A transfer on the wire runs on the machine's clock, an unpaced run on its own, thousands of
+// frames a second: while one is in flight the simulated clock does not run ahead of the time it
+// has been on the wire. A slow or silent service's answer then comes after as much game time as
+// it took, so that the game's waits and the autoplay's limit on a start without progress see it
+// as a player would, not as a few seconds of wall time spread over hours of game time. The
+// simulated clock may run ahead by a few frames' worth (`Slack`), so that a fast local answer
+// costs no more than its own time on the wire.
+class WireClock {
+public:
+    explicit WireClock(platform::Runtime& runtime) : _runtime(runtime) {}
+
+    void BeforeFrame() {
+        const auto curl = std::dynamic_pointer_cast<platform::CurlTransport>(platform::WebRequest::Transport());
+        if (!curl || curl->ActiveCount() == 0) {
+            _waiting = false;
+            return;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (!_waiting) {
+            _waiting = true;
+            _since = now;
+            _simulatedSince = _runtime.unscaledTimeMicros();
+            return;
+        }
+        const int64_t ahead = _runtime.unscaledTimeMicros() - _simulatedSince - Slack.count();
+        if (ahead <= 0) return;
+        const auto due = _since + std::chrono::microseconds(ahead);
+        if (due > now) std::this_thread::sleep_until(due);
+    }
+
+private:
+    static constexpr std::chrono::microseconds Slack{100000};
+
+    platform::Runtime& _runtime;
+    bool _waiting = false;
+    std::chrono::steady_clock::time_point _since{};
+    int64_t _simulatedSince = 0;
+};
+
+// Unpaced frames of `dt` until `done` holds after one, at most `frames` of them.
+void StepUnpaced(platform::Runtime& runtime, int frames, double dt, const std::function<bool()>& done) {
+    WireClock wire(runtime);
+    for (int i = 0; i < frames && !runtime.HasQuit(); ++i) {
+        wire.BeforeFrame();
+        runtime.Step(dt);
+        if (done()) return;
+    }
+}
+
+void ReportError();
+
 // The start-up first runs until its first game state (the live documents parse on a worker
 // thread; unpaced, frames wait for it); the root and game scopes have added their developer
 // options by then. The requests follow; the status to end with when one fails.
-std::optional<int> StartUp(const RunState& run, bool paced) {
+std::optional<int> StartUp(const RunState& run, bool paced, bool probe) {
     auto startedUp = [&run] { return run.StartedUp(); };
     if (paced) run.runtime.RunPaced(MaxStartUpFrames, startedUp);
-    else run.runtime.RunUntil(startedUp, MaxStartUpFrames);
+    else StepUnpaced(run.runtime, MaxStartUpFrames, 1.0 / 60.0, startedUp);
+    if (probe) {
+        if (run.InError()) {
+            ReportError();
+            return 1;
+        }
+        return quorvex::DevOptionCommand::Probe(run.runtime);
+    }
     if (!run.InError()) {
         if (int status = quorvex::DevOptionCommand::Apply(run.runtime)) return status;
         quorvex::InputScriptCommand::Apply(run.runtime);
@@ -681,7 +801,7 @@ double PlayFrames(const RunState& run, bool paced, int frames) {
     if (paced) {
         if (!run.Finished()) runtime.RunPaced(frames, [&run] { return run.Finished(); });
     } else {
-        for (int i = 0; i < frames && !runtime.HasQuit() && !run.Finished(); ++i) runtime.Step(1.0 / runtime.targetFrameRate);
+        if (!run.Finished()) StepUnpaced(runtime, frames, 1.0 / runtime.targetFrameRate, [&run] { return run.Finished(); });
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
@@ -720,9 +840,10 @@ struct ServiceTally {
         }
     }
 
-    void Print() const {
+    // `span` tells what the counts cover when it is not the whole plan.
+    void Print(const std::string& span = {}) const {
         if (hasSink) {
-            std::string line = "analytics sink: track " + std::to_string(sink.track) + " records, engage " +
+            std::string line = "analytics sink" + span + ": track " + std::to_string(sink.track) + " records, engage " +
                                std::to_string(sink.engage) + " records";
             if (sink.integration > 0) line += ", Integration " + std::to_string(sink.integration);
             if (sink.refused > 0) line += ", refused " + std::to_string(sink.refused);
@@ -730,7 +851,7 @@ struct ServiceTally {
         }
         int total = 0;
         for (const auto& event : events) total += event.second;
-        std::string line = "attribution kit: " + std::to_string(total) + " events";
+        std::string line = "attribution kit" + span + ": " + std::to_string(total) + " events";
         for (size_t i = 0; i < events.size(); ++i) line += (i == 0 ? " (" : ", ") + events[i].first + " " + std::to_string(events[i].second);
         if (!events.empty()) line += ")";
         std::printf("%s\n", line.c_str());
@@ -829,6 +950,8 @@ struct RunSetup {
     // Where the levels each start asked for are noted, when anyone asks.
     std::vector<quorvex::runner::PlayedLevel>* levels = nullptr;
     LevelFloor* floor = nullptr;
+    // A throwaway start that only tries the developer options: quiet, and over at its start-up.
+    bool probe = false;
 };
 
 // One start of the app, from boot to close. Without a plan it is the runner's only start and
@@ -857,7 +980,7 @@ StartResult PlayStart(const RunSetup& setup, platform::DateTime startAt, int32_t
     const Options& options = setup.options;
     const auto& folders = setup.data.folders;
     const auto& kits = setup.kits;
-    const bool verbose = plan == nullptr;
+    const bool verbose = plan == nullptr && !setup.probe;
     StartResult result;
     platform::Random::InitState(seed);
 
@@ -908,10 +1031,11 @@ StartResult PlayStart(const RunSetup& setup, platform::DateTime startAt, int32_t
 
     // Reads the live-ops engine's own lines, which are below the log threshold.
     const quorvex::GameLoggerCapture liveOpsLog(ReadBySummary, MaxSummaryLines);
-    if (auto status = StartUp(run, options.paced)) {
+    if (auto status = StartUp(run, options.paced, setup.probe)) {
         result.status = *status;
         return result;
     }
+    if (setup.probe) return result;
     const int firstFrame = runtime.frameCount();
     const int frames = options.frames ? *options.frames : options.autoplay ? DefaultAutoplayFrames : DefaultFrames;
     result.wallSeconds = PlayFrames(run, options.paced, frames);
@@ -998,8 +1122,13 @@ int32_t StartSeed(int32_t seed, int32_t start) {
 int PlayDays(const RunSetup& setup, ServiceTally& services, quorvex::runner::PlayResult& played) {
     const Options& options = setup.options;
     quorvex::DayPlan plan = quorvex::DayPlan::LoadOrBegin(setup.data.folders.persistentData, options.days.value_or(1), SimulationStart);
-    if (plan.Resumed())
+    // The summary and the profile cover the whole plan; what this process counted alone (the
+    // roads, the services' records) says so when an earlier run was cut off.
+    std::string span;
+    if (plan.Resumed()) {
         std::printf("plan: carried on from %s (the last run was cut off)\n", plan.Describe(plan.Now()).c_str());
+        span = " (this run, from " + plan.Describe(plan.Now()) + ")";
+    }
     int64_t frames = 0;
     double wallSeconds = 0.0;
     int frameRate = 60;
@@ -1027,8 +1156,10 @@ int PlayDays(const RunSetup& setup, ServiceTally& services, quorvex::runner::Pla
         }
     }
     quorvex::Autoplay::PrintDays(plan);
-    for (const std::string& row : quorvex::AutoplayRoads::Table()) std::printf("%s\n", row.c_str());
-    services.Print();
+    std::vector<std::string> roads = quorvex::AutoplayRoads::Table();
+    if (!roads.empty() && roads.front().starts_with("roads:")) roads.front().insert(5, span);
+    for (const std::string& row : roads) std::printf("%s\n", row.c_str());
+    services.Print(span);
     PrintSpeed(frames, wallSeconds, frameRate);
     return 0;
 }
@@ -1041,9 +1172,37 @@ struct RunExtras {
     quorvex::runner::PlayResult* played = nullptr;
 };
 
+// The developer options tried on a throwaway start of a fresh profile (removed with it): the
+// status to end with when one does not take (or the list was printed), 0 to go on.
+int ProbeDevOptions(const Options& options, const platform::KitSettings& kits) {
+    Options probe = options;
+    probe.autoplay = false;
+    probe.paced = false;
+    std::optional<ScratchFolder> scratch;
+    scratch.emplace();
+    if (scratch->path().empty()) {
+        std::fprintf(stderr, "quorvex: no temporary folder to try the developer options in\n");
+        return 2;
+    }
+    probe.dataFolder = scratch->path();
+    DataFolders data;
+    if (!PrepareDataFolders(probe, scratch, data)) return 2;
+    const RunSetup setup{probe, data, kits, nullptr, nullptr, true};
+    ServiceTally services;
+    return PlayStart(setup, SimulationStart, options.seed, nullptr, services).status;
+}
+
 int Run(Options& options, const RunExtras& extras) {
     if (!FindContentFolder(options)) return 2;
     if (options.printScene) return PrintScene(*options.printScene, *options.contentFolder);
+    if (!CheckContent(*options.contentFolder)) return 2;
+    // The outside services' settings, read before any folder is written.
+    const auto kits = platform::KitSettings::Load(*options.contentFolder / "Settings/kits.json");
+    if (quorvex::DevOptionCommand::Requested()) {
+        if (int status = ProbeDevOptions(options, kits)) return status;
+        // The list is all that was asked for.
+        if (quorvex::DevOptionCommand::listRequested()) return 0;
+    }
     // What an earlier run in this process took is not this run's: each run takes every road once.
     quorvex::AutoplayRoads::BeginRun(options.seed);
 
@@ -1056,13 +1215,17 @@ int Run(Options& options, const RunExtras& extras) {
         }
         options.dataFolder = scratch->path();
     }
+    // A plan that does not read stops the run before the folder is written.
+    if (options.autoplay && !scratch) {
+        if (auto why = quorvex::DayPlan::Unreadable(*options.dataFolder)) {
+            std::fprintf(stderr, "quorvex: %s\n", OneLine(*why).c_str());
+            return 2;
+        }
+    }
     DataFolders data;
     if (!PrepareDataFolders(options, scratch, data)) return 2;
     PrintFolders(data, scratch.has_value());
-    const auto& folders = data.folders;
 
-    // The outside services' settings.
-    const auto kits = platform::KitSettings::Load(folders.content / "Settings/kits.json");
     quorvex::CountryDetectionService::Configure({kits.geolocation.address, kits.geolocation.timeoutSeconds,
                                                  kits.geolocation.fallbackCountryCode, kits.geolocation.fallbackCountryName,
                                                  static_cast<uint64_t>(kits.geolocation.maxAnswerBytes)});
@@ -1137,6 +1300,8 @@ int Main(int argc, char** argv) {
         return Run(options, {});
     });
 }
+
+std::optional<std::filesystem::path> FindContent() { return DefaultContentFolder(); }
 
 PlayResult PlayDays(int days, int32_t seed, const std::optional<std::filesystem::path>& content) {
     PlayResult played;

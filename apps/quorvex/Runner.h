@@ -40,6 +40,10 @@ struct PlayResult {
     std::vector<PlayedLevel> levels;
 };
 
+// The content folder as the runner finds it without --content: the first content/ above the
+// executable or the working folder, else the source tree's the build was configured from.
+std::optional<std::filesystem::path> FindContent();
+
 // The runner's command line; its exit status.
 int Main(int argc, char** argv);
 

@@ -168,6 +168,19 @@ CloudDatabaseStore::CloudDatabaseStore(const std::string& file) {
         // A commit appends to the log without syncing it; a killed process loses nothing, and the
         // log's checkpoints are the only syncs.
         if (file != ":memory:" && !file.empty()) {
+            // A damaged file is told at the opening, where its owner can start anew, rather than
+            // by calls that fail one by one.
+            std::string verdict;
+            char* error = nullptr;
+            const auto first = [](void* out, int, char** values, char**) {
+                *static_cast<std::string*>(out) = values[0] ? values[0] : "";
+                return 0;
+            };
+            const int code = sqlite3_exec(_db, "PRAGMA quick_check(1)", first, &verdict, &error);
+            const std::string why = error ? error : verdict;
+            sqlite3_free(error);
+            if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT || (code == SQLITE_OK && verdict != "ok"))
+                throw CloudDatabaseException("The local database failed: " + why, CloudDatabaseError::InvalidData);
             Exec("PRAGMA journal_mode=WAL");
             Exec("PRAGMA synchronous=NORMAL");
             // Closing leaves the log for the next open rather than syncing it into the file.
@@ -207,10 +220,12 @@ sqlite3_stmt* CloudDatabaseStore::Prepared(const char* sql) {
 
 void CloudDatabaseStore::Exec(const char* sql) {
     char* error = nullptr;
-    if (sqlite3_exec(_db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    if (const int code = sqlite3_exec(_db, sql, nullptr, nullptr, &error); code != SQLITE_OK) {
         std::string why = error ? error : "unknown error";
         sqlite3_free(error);
-        throw CloudDatabaseException("The local database failed: " + why);
+        // A file that is not a database, or a damaged one, is told apart: its owner can start anew.
+        const bool damaged = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+        throw CloudDatabaseException("The local database failed: " + why, damaged ? CloudDatabaseError::InvalidData : CloudDatabaseError::Unknown);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <exception>
+#include <filesystem>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "platform/kits/clouddb/CloudDatabaseException.h"
 #include "platform/kits/clouddb/DatabasePath.h"
 #include "platform/kits/clouddb/ServerValue.h"
+#include "platform/log/Log.h"
 
 namespace platform {
 
@@ -69,6 +71,16 @@ private:
     void Work(const std::string& file) {
         try {
             _store = std::make_unique<CloudDatabaseStore>(file);
+        } catch (const CloudDatabaseException& e) {
+            if (e.Error() == CloudDatabaseError::InvalidData && KeepAside(file, e)) {
+                try {
+                    _store = std::make_unique<CloudDatabaseStore>(file);
+                } catch (...) {
+                    _openFailure = std::current_exception();
+                }
+            } else {
+                _openFailure = std::current_exception();
+            }
         } catch (...) {
             _openFailure = std::current_exception();
         }
@@ -84,6 +96,23 @@ private:
         }
         lock.unlock();
         _store.reset();
+    }
+
+    // A store file that does not read (not a database, or damaged) is moved aside with its log,
+    // said once, and a new store starts in its place; false when it cannot be moved.
+    static bool KeepAside(const std::string& file, const CloudDatabaseException& failure) {
+        if (file.empty() || file == ":memory:") return false;
+        const std::string kept = file + ".unreadable";
+        std::error_code error;
+        std::filesystem::rename(file, kept, error);
+        if (error) return false;
+        for (const char* part : {"-wal", "-shm"}) {
+            std::error_code ignored;
+            std::filesystem::rename(file + part, kept + part, ignored);
+        }
+        Log::Warning("[EmbeddedCloudDatabase] " + std::filesystem::path(file).filename().string() + " does not read (" + failure.Message() +
+                     "): kept as " + std::filesystem::path(kept).filename().string() + ", a new store started");
+        return true;
     }
 
     std::mutex _mutex;

@@ -99,6 +99,9 @@ void ChapterDebugOptions::PlayChapter(const std::string& chapterId) {
         state.isFirstMatchTutorialCompleted = true;
         state.isSecondMatchTutorialCompleted = true;
         state.isThirdMatchTutorialCompleted = true;
+        // Past the first chapter the hub's tutorials are behind the player too (as the tutorial
+        // skip leaves them): the first of them waits on the crate's gear this profile never got.
+        state.isTutorialFeatureEnabled = false;
         // Each earlier chapter was tried at least once, so the start opens the hub rather than
         // the tutorial level, whose weapon a later chapter takes away.
         state.totalChaptersAttempts = std::max(state.totalChaptersAttempts, index);

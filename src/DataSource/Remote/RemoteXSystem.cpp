@@ -239,7 +239,7 @@ void RemoteXSystem::CachedDataXStep(const Sample& sample) {
 
 platform::Task<> RemoteXSystem::LiveDataXStep(Sample sample) {
     if (!_remoteConfigService->HasInternet()) {
-        GameLogger::LogError("[RemoteXSystem] : No internet. Not fetching remote DataX.");
+        GameLogger::LogInformation("[RemoteXSystem] : No internet. Not fetching remote DataX.");
         CachedDataXStep(sample);
         co_return;
     }
@@ -375,7 +375,7 @@ LocXCacheInfo RemoteXSystem::ParseLocX(const JsonValue& config, const std::strin
 
 platform::Task<> RemoteXSystem::LiveLocXStep(Sample sample) {
     if (!_remoteConfigService->HasInternet()) {
-        GameLogger::LogError("[RemoteXSystem] : No internet. Not fetching remote LocX.");
+        GameLogger::LogInformation("[RemoteXSystem] : No internet. Not fetching remote LocX.");
         CachedLocXStep(sample);
         co_return;
     }
@@ -462,7 +462,7 @@ void RemoteXSystem::CachedSellXStep(const Sample& sample) {
 
 platform::Task<> RemoteXSystem::LiveSellXStep(Sample sample) {
     if (!_remoteConfigService->HasInternet()) {
-        GameLogger::LogError("[RemoteXSystem] : No internet. Not fetching remote SellX.");
+        GameLogger::LogInformation("[RemoteXSystem] : No internet. Not fetching remote SellX.");
         co_return;
     }
     const std::optional<SellXCacheInfo> cached = _cacheSystem->GetSellXCacheInfo();
@@ -529,7 +529,7 @@ platform::Task<> RemoteXSystem::LiveSellXStep(Sample sample) {
 platform::Task<std::optional<std::string>> RemoteXSystem::TryGetABTestingId() {
     auto self = shared_from_this();
     if (!_remoteConfigService->HasInternet()) {
-        GameLogger::LogError("[RemoteXSystem] : No internet. Not fetching remote DataX.");
+        GameLogger::LogInformation("[RemoteXSystem] : No internet. Not fetching remote DataX.");
         co_return std::nullopt;
     }
     auto sample = std::make_shared<TimingSampleScope>(_timingService.get(), CATEGORY, "Getting AB Testing");

@@ -70,7 +70,7 @@ void EvolveSystem::SetCurrentBigSkillIndex(int32_t newIndex) {
 }
 
 std::shared_ptr<IPlayerWallet> EvolveSystem::WalletOf(bool isSmallSkill) {
-    return _playerInventorySystem->GetWallet(isSmallSkill ? ResourceType::Coins : ResourceType::Remnant);
+    return _playerInventorySystem->GetWallet(CurrencyOf(isSmallSkill));
 }
 
 bool EvolveSystem::CanAffordSkill(int32_t skillIndex, bool isSmallSkill) {

@@ -6,6 +6,7 @@
 
 #include "Game/Evolve/IEvolveSystem.h"
 #include "Data/GearConfigs/EvolveConfiguration.h"
+#include "Data/ResourceType.h"
 #include "Game/Player/IPlayerInventorySystem.h"
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Messages/PlayerState/Evolve.h"
@@ -52,6 +53,9 @@ public:
     void SetCurrentTooltipContext(bool isSmallSkill) override;
     bool GetCurrentTooltipIsSmallSkill() override { return _currentTooltipIsSmallSkill; }
     int32_t GetCurrentTooltipSkillIndex() override { return _currentTooltipSkillIndex; }
+
+    // What a track's skills are paid in: small skills in coins, big ones in remnants.
+    static ResourceType CurrencyOf(bool isSmallSkill) { return isSmallSkill ? ResourceType::Coins : ResourceType::Remnant; }
 
 private:
     bool PurchaseNow(int32_t skillIndex, bool isSmallSkill);

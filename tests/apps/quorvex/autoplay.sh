@@ -53,6 +53,11 @@ done
 if [ "$whole" = 1 ]; then
   grep -qE '^hub: (evolve|equip) ' "$out/first.out" || fail "no gear was equipped and no skill evolved"
 fi
+# The first hub's power is the tutorial weapon's, which the hub tutorial takes away; a coin pack
+# the gems cannot pay is told as refused (the shortened day meets one).
+grep -qE '^power: attack [0-9]+, health [0-9]+ \(the tutorial weapon, until the hub tutorial takes it\)$' "$out/first.out" ||
+  fail "the tutorial weapon's power is not labelled"
+[ "$whole" = 1 ] || grep -qx 'hub: road: a coin pack refused: not enough gems' "$out/first.out" || fail "no coin pack was refused for want of gems"
 [ "$(grep -c '^start [0-9]*:' "$out/first.out")" -ge 3 ] || fail "the day had fewer than three starts"
 summary=$(grep -E '^profile: [0-9]+ chapters? won' "$out/first.out") || fail "no summary"
 if [ "$whole" = 1 ]; then

@@ -53,6 +53,54 @@ expect_status 2 "a bad input script"
 grep -q 'line 2' "$out/run.err" || fail "the bad line of the input script is not named"
 [ ! -e "$out/never" ] || fail "a bad input script still let the game write its data folder"
 
+# Bad options: each is one line on standard error and status 2, before anything is written (no
+# data folder, no cache, no temporary profile).
+bad_option() {
+  local line=$1
+  shift
+  run "$@" --data "$out/never"
+  expect_status 2 "$*"
+  [ "$(wc -l <"$out/run.err")" -eq 1 ] || fail "$*: not one line"
+  grep -qxF -- "$line" "$out/run.err" || fail "$*: not told as '$line'"
+  [ ! -e "$out/never" ] || fail "$*: the data folder was written"
+  no_leftovers "$*"
+}
+while IFS='|' read -r line args; do
+  eval "bad_option \"\$line\" $args"
+done <<'TABLE'
+quorvex: --data takes a folder, not an empty name|--data ''
+quorvex: --content takes a folder, not an empty name|--content ''
+quorvex: --print-scene only prints a scene; it cannot go with --days|--print-scene Sample --days 2
+quorvex: --print-scene only prints a scene; it cannot go with --paced|--print-scene Sample --paced
+quorvex: --print-scene only prints a scene; it cannot go with --frames|--frames 10 --print-scene Sample
+quorvex: --days plays with the autoplay; it cannot go with --no-autoplay or --input-script|--no-autoplay --days 2
+quorvex: --dev-option takes NAME or NAME=VALUE|--dev-option =3
+TABLE
+
+# The developer panel: a release build refuses its options before anything is written; a debug
+# build lists them and ends, and refuses an option it does not have before anything is written.
+run --dev-options
+if grep -q 'exists only in debug builds' "$out/run.err"; then
+  expect_status 2 "--dev-options in a release build"
+  no_leftovers "--dev-options in a release build"
+else
+  expect_status 0 "--dev-options"
+  grep -q '^dev-option Runner/TimeScale \[float\] = 1$' "$out/run.out" || fail "--dev-options does not list the runner's own option"
+  [ "$(grep -vc '^dev-option ' "$out/run.out")" -eq 0 ] || fail "--dev-options printed more than the list: $(grep -vm1 '^dev-option ' "$out/run.out")"
+  no_leftovers "--dev-options"
+  run --dev-option No/SuchOption --data "$out/never"
+  expect_status 2 "an unknown developer option"
+  [ "$(wc -l <"$out/run.err")" -eq 1 ] && grep -q '^quorvex: .*No/SuchOption' "$out/run.err" || fail "the unknown developer option is not one line naming it"
+  [ ! -e "$out/never" ] || fail "an unknown developer option let the game write its data folder"
+  no_leftovers "an unknown developer option"
+  # The README's example: the option's start goes past the tutorials and plays chapter 2-3.
+  run --dev-option Chapters/PlayChapter=2-3 --frames 12000 --seed 3
+  expect_status 0 "a day that plays chapter 2-3"
+  grep -q '^hub: play chapter 2-3$' "$out/run.out" || fail "--dev-option Chapters/PlayChapter=2-3 did not play chapter 2-3"
+  if grep -q '^hub: tutorial ' "$out/run.out"; then fail "the day of chapter 2-3 went through the hub tutorial"; fi
+  no_leftovers "a day that plays chapter 2-3"
+fi
+
 # --help describes every option the usage names, on standard output, with status 0.
 run --help
 expect_status 0 "--help"
@@ -99,6 +147,28 @@ fresh_content; set_waves '[]'
 content_case "a chapter without waves" "EnemySpawnConfiguration_1-1" '"chapterWaves"'
 fresh_content; cut_in_half "$content/Settings/Layers.json"
 content_case "Layers.json cut in half" "Settings/Layers" "parse error"
+# The scenes a start brings up, and the folders and settings every start reads, are checked
+# before the first start: one line naming what is wrong.
+fresh_content; cut_in_half "$content/Scenes/Main.json"
+content_case "the main scene cut short" "Scenes/Main" "parse error"
+fresh_content
+python3 - "$content/Scenes/Main.json" <<'EOF'
+import json, sys
+document = json.load(open(sys.argv[1]))
+document["roots"][0]["name"] = 42
+json.dump(document, open(sys.argv[1], "w"))
+EOF
+content_case "a scene root named by a number" "Scenes/Main" '"name" must be a text'
+fresh_content; rm "$content/Scenes/Main.json"
+content_case "no main scene" "Scenes/Main" "the file is missing"
+fresh_content; rm -r "$content/Bundles"
+content_case "no bundles" "Bundles/Android" "the folder is missing"
+fresh_content; rm -r "$content/Resources/Level"
+content_case "no level resources" "Resources/Level" "the folder is missing"
+fresh_content; rm "$content/Settings/kits.json"
+content_case "no kit settings" "Settings/kits.json" "the file is missing"
+rm -rf "$content" && mkdir -p "$content" && cp -r "$root/content/Resources" "$content/"
+content_case "Resources alone" "Bundles/Android" "the folder is missing"
 
 # The app's error state ends the run at once, with the failure's message and a non-zero status.
 fresh_content; rm "$content/Resources/DataX/GameConfiguration.json"
@@ -124,6 +194,9 @@ grep -qE '^close: the game waits on GameStateNoInternet .*, day 1 08:0[0-2]$' "$
   fail "the offline autoplay does not say where it stopped, or stayed on it"
 [ "$(grep -c '^close: the game waits on ' "$out/run.out")" = "$(grep -c '^start [0-9]*:' "$out/run.out")" ] ||
   fail "a start of the offline day did not stop on the waiting screen"
+# No connection is an expected state: it is logged below the warnings, so nothing reaches standard
+# error beside the measured lines.
+if others=$(grep -vE '^(resident|speed): ' "$out/run.err"); then fail "the offline day logged: $(head -1 <<<"$others")"; fi
 no_leftovers "the offline autoplay"
 
 # SIGINT and SIGTERM end a run at the next frame (sent once the profile is up, whatever the
@@ -160,6 +233,12 @@ stop_run TERM --data "$stopped" --seed 3
 grep -q '^plan: carried on from day 1 08:' "$out/run.out" || fail "the run after a stopped one did not carry on with its start"
 grep -qE '^start [0-9]+: day 1 08:[0-9]+, returning start after a cut-off one' "$out/run.out" ||
   fail "the run after a stopped one did not find its profile"
+# The run that plays the day out: the summary covers the whole day, and what this run counted
+# alone says which span it covers.
+run --data "$stopped" --seed 3 --frames 300
+expect_status 0 "the run that plays a cut-off day out"
+grep -qE '^roads \(this run, from day 1 [0-9]{2}:[0-9]{2}\): [0-9]+ of [0-9]+ taken$' "$out/run.out" || fail "the roads of a carried-on day do not say their span"
+grep -qE '^attribution kit \(this run, from day 1 [0-9]{2}:[0-9]{2}\): ' "$out/run.out" || fail "the services' counts of a carried-on day do not say their span"
 rm -rf "$stopped" "$XDG_CACHE_HOME"/stopped-*
 
 # The caches of a data folder are keyed by its full path: a folder of the same name elsewhere has
@@ -201,6 +280,15 @@ grep -q '^profile: unreadable, kept as _player.unreadable.psv; first start$' "$o
   fail "the unreadable profile is not told"
 [ -f "$data/_player.unreadable.psv" ] || fail "the unreadable profile was not kept"
 
+# A leaderboard store that is not a database is kept aside and said so once; a new store starts.
+rm -f "$data"/cloud/database.sqlite-*
+head -c 20000 /dev/urandom >"$data/cloud/database.sqlite"
+run --data "$data" --no-autoplay --frames 10
+expect_status 0 "an unreadable leaderboard store"
+[ "$(grep -c 'database.sqlite does not read (.*): kept as database.sqlite.unreadable, a new store started$' "$out/run.err")" -eq 1 ] ||
+  fail "the unreadable leaderboard store is not told once"
+[ -f "$data/cloud/database.sqlite.unreadable" ] || fail "the unreadable leaderboard store was not kept"
+
 # A plan that follows a played-out one on the same folder goes on counting the days; a profile
 # found unreadable then starts the summary's counts again, as the fresh profile has played nothing.
 days="$out/days"
@@ -219,6 +307,15 @@ grep -qE '^start [0-9]+: day 3 08:00, first start' "$out/run.out" || fail "the t
 grep -qE '^summary: [0-9]+ starts, 0 levels won, 0 lost, ' "$out/run.out" ||
   fail "the summary counts the play of the profile kept aside"
 grep -qE '^profile: 0 chapters won, ' "$out/run.out" || fail "the fresh profile's chapters are not counted from it"
+# A plan that does not read (the runner's file, edited by hand) is named as the data folder's plan
+# with what to do, status 2, and the folder is left as it was.
+printf 'first soon\nstarts 1\n' >"$days/autoplay-plan.txt"
+before=$(ls -la --time-style=full-iso "$days"; md5sum "$days"/_player.psv "$days/autoplay-plan.txt")
+run --data "$days" --frames 300
+expect_status 2 "a plan that does not read"
+[ "$(cat "$out/run.err")" = "quorvex: the data folder's plan autoplay-plan.txt does not read (first: not a whole number); remove it to begin a new plan" ] ||
+  fail "the plan that does not read is not told in one line"
+[ "$before" = "$(ls -la --time-style=full-iso "$days"; md5sum "$days"/_player.psv "$days/autoplay-plan.txt")" ] || fail "the refused run changed the data folder"
 
 # Paced runs are paced from the first frame: the start-up's frames take real time too.
 start=$(date +%s%N)

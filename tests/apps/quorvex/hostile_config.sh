@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # A day of play on remote configuration an operator got wrong. Each row of the table edits one
 # thing in a copy of "remoteconfig/default.json" and plays a seeded, shortened day on a copy of a
-# profile that a run on the shipped document left behind. Every run exits 0 with its summary,
-# never enters the error state, opens the profile as it was, and its log names the value that fell
-# back. Where the value cannot change what the player earns, nothing is lost: the day ends with the
-# same coins, gems and gear as the same day on the shipped document. The rows run side by side.
+# profile that a shortened day on the shipped document left past the tutorial. Every run exits 0
+# with its summary, never enters the error state, opens the profile as it was, and its log names
+# the value that fell back. Where the value cannot change what the player earns, nothing is lost:
+# the day ends with the same coins, gems and gear as the same day on the shipped document, a day
+# that buys, opens a crate, wins a level and claims a reward, so that a price or a reward read
+# wrong would show. A planted row that changes a price must end apart from it, or the comparison
+# proves nothing. The rows run side by side.
 # Arguments: the content folder, then the runner's command (an emulator first when cross-built).
 set -euo pipefail
 content=$1
@@ -14,16 +17,18 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export TMPDIR="$work/tmp"
 mkdir -p "$TMPDIR"
-# Frames per start of the shortened day (rows that must play further name their own), rows side by
-# side, and (to look at a few) the rows to play.
-frames=${QUORVEX_HOSTILE_FRAMES:-300}
+# Frames per start of the shortened day (rows that must play further name their own; five and a
+# half minutes of game time: the profile's next levels, a trial, the hub between them), rows side
+# by side, and (to look at a few) the rows to play.
+frames=${QUORVEX_HOSTILE_FRAMES:-20000}
 jobs=${QUORVEX_HOSTILE_JOBS:-4}
 only=${QUORVEX_HOSTILE_ROWS:-}
 
 # name | frames a start ("" for the default) | "=" where the wallets must equal the shipped
-# document's day | what the log must name ("" where nothing falls back: markup is shown as it
-# stands). A row without "=" plants a value that changes what the day can earn: a crate that is
-# not sold, a live-ops campaign or event left out, a popup refused.
+# document's day, "!" where they must not | what the log must name ("" where nothing falls back:
+# markup is shown as it stands). A row without "=" plants a value that changes what the day can
+# earn: a crate that is not sold, a live-ops campaign or event left out (a whole document refused
+# takes its campaigns with it), a popup refused.
 rows=$(cat <<'TABLE'
 globals_resource_text||=|"Silver Crate Reward" = "-1"
 globals_wrong_type||=|"Silver Crate Ads Per Day" = "three"
@@ -37,20 +42,21 @@ chapter_reward_huge||=|coins:9223372036854775807
 chapter_path_asset_id||=|"../../Settings/kits"
 chapters_wrong_type||=|Chapters
 gear_null_fields||=|GearData
-crate_unknown_gear|2500||silver crate reward "gear:common(no_such_gear, plant)"
+crate_unknown_gear|||silver crate reward "gear:common(no_such_gear, plant)"
 distribution_empty||=|coins_crate
 weight_table_empty||=|silver_crate
 base_values_unplayable||=|is no playable value
-locx_placeholders|2500|=|[LocXFormatter] The format of
+locx_placeholders||=|[LocXFormatter] The format of
 locx_markup||=|
 locx_null_texts||=|English = null is no text; the built-in text stands
 sellx_bad_dates|||someday
 sellx_unknown_event_kind|||TeleportEvent
 sellx_path_template|||../../Settings/kits
-deep_document||=|nests deeper than
+deep_document|||nests deeper than
 datax_cut_short||=|Globals
 locx_cut_short||=|LocX Keys
 sellx_cut_short|||Event spring_offer_popup of campaign Spring Campaign does not read
+planted_price||!|
 TABLE
 )
 if [ -n "$only" ]; then rows=$(grep -E "^($(echo "$only" | tr ' ' '|'))\|" <<<"$rows"); fi
@@ -125,17 +131,21 @@ elif row == "deep_document":
 elif row == "datax_cut_short": cut("Globals")
 elif row == "locx_cut_short": cut("LocX Keys")
 elif row == "sellx_cut_short": cut("spring_offer_popup")
+# A price the game takes as it stands, a coin above the shipped one: the day must end apart.
+elif row == "planted_price": sheet("Globals", "Daily Case Six Cost", "coins:3001")
 else: raise SystemExit("unknown row " + row)
 with open(path, "w") as f:
     json.dump(doc, f)
 PY
 }
 
-# The profile every row starts from: one start on the shipped document.
+# The profile every row starts from: a shortened day on the shipped document, past the tutorial.
 # Each run keeps its configuration caches to itself: they sit beside its data folder.
 mkdir -p "$work/base/data"
 XDG_CACHE_HOME="$work/base/cache" "${runner[@]}" --content "$content" --data "$work/base/data" --seed 1 --days 1 --frames "$frames" >"$work/base/run.out" 2>"$work/base/run.err" ||
   { sed -n '1,80p' "$work/base/run.err" >&2; echo "hostile config: the shipped document's run failed" >&2; exit 1; }
+grep -q '^hub: tutorial' "$work/base/run.out" && grep -qE '^level: chapter 1-2, win,' "$work/base/run.out" ||
+  { echo "hostile config: the shipped document's first day did not get past the tutorial" >&2; exit 1; }
 
 # Plays the day of one folder under $work on its own copy of the base profile; an edit of the
 # document first when a row is named.
@@ -157,7 +167,7 @@ play() {
 wallet() { sed -n 's/^profile: .*, \([0-9]* gear owned, coins -\{0,1\}[0-9]*, gems -\{0,1\}[0-9]*\)$/\1/p' "$1" | tail -1; }
 
 # The same day on the shipped document, once for each length of day a row compared with it plays.
-cleans=$(while IFS='|' read -r _ count same _; do if [ "$same" = "=" ]; then echo "${count:-$frames}"; fi; done <<<"$rows" | sort -u)
+cleans=$(while IFS='|' read -r _ count same _; do if [ -n "$same" ]; then echo "${count:-$frames}"; fi; done <<<"$rows" | sort -u)
 throttle() { while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done; }
 for count in $cleans; do
   play "$work/clean-$count" "$count" &
@@ -177,6 +187,10 @@ for count in $cleans; do
     sed -n '1,40p' "$dir/run.err" >&2
     exit 1
   fi
+  # What the wallets are compared on: a price paid, a crate opened, a level won, a reward claimed.
+  for needle in '^hub: buy ' '^hub: open a [a-z]* crate$' '^level: chapter [0-9]-[0-9], win,' '^hub: (open the chest of|.* claimed$)'; do
+    grep -qE "$needle" "$dir/run.out" || { echo "hostile config: the shipped document's day of $count frames a start has no line $needle" >&2; exit 1; }
+  done
 done
 while IFS='|' read -r name count same needle; do
   dir="$work/$name"
@@ -189,6 +203,8 @@ while IFS='|' read -r name count same needle; do
   elif [ -n "$needle" ] && ! grep -qF -- "$needle" "$dir/run.out" "$dir/run.err"; then why="the log does not name $needle"
   elif [ "$same" = "=" ] && [ "$(wallet "$dir/run.out")" != "$(wallet "$work/clean-${count:-$frames}/run.out")" ]; then
     why="it ended with $(wallet "$dir/run.out"), the shipped document's day with $(wallet "$work/clean-${count:-$frames}/run.out")"
+  elif [ "$same" = "!" ] && [ "$(wallet "$dir/run.out")" = "$(wallet "$work/clean-${count:-$frames}/run.out")" ]; then
+    why="its planted price left the day's wallets as the shipped document's ($(wallet "$dir/run.out")): the comparison would not see a wrong one"
   fi
   if [ -n "$why" ]; then
     failed=1

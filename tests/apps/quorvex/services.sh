@@ -5,7 +5,9 @@
 #   cloud save yet and goes on past the start-up state into the game; so does one whose storage
 #   hands back bytes that are no save;
 # - the internet probe and the remote configuration are asked at their addresses, and a probe
-#   that answers with a server error sends the start to the no-connection screen.
+#   that answers with a server error sends the start to the no-connection screen;
+# - a configuration service that trickles its answers (seconds each) still lets a seeded day play
+#   its levels: no start is given up while an answer is on its way.
 # Arguments: the repository's root, then the runner's command (an emulator first when cross-built).
 set -euo pipefail
 root=$1
@@ -18,6 +20,8 @@ cleanup() {
   rm -rf "$out"
 }
 trap cleanup EXIT
+# The data folders' caches go with the rest.
+export XDG_CACHE_HOME="$out/cache"
 fail() {
   echo "services: $*" >&2
   for f in "$out"/*.out "$out"/*.err "$out/requests"; do
@@ -27,17 +31,40 @@ fail() {
 }
 
 # Answers every request by its path's first part: /probe-ok 200, /probe-down 503, /garbage 200
-# with bytes that are no save, anything else 404. Each request is noted as "METHOD path" in the requests file.
+# with bytes that are no save, /trickle/fetch the remote configuration's answer from the shipped
+# document a few bytes at a time over about two seconds, anything else 404. Each request is noted
+# as "METHOD path" in the requests file.
 cat >"$out/server.py" <<'PY'
-import http.server, sys
-requests, port_file = sys.argv[1], sys.argv[2]
+import http.server, json, sys, time
+requests, port_file, document = sys.argv[1], sys.argv[2], sys.argv[3]
+def configuration(asked):
+    filter = asked.get("filter") or {}
+    doc = json.load(open(document))
+    config = {}
+    for entry in doc["entries"]:
+        if all(filter.get(name) is None or entry.get(field) in filter[name]
+               for name, field in (("key", "key"), ("type", "type"), ("schemaId", "schemaId"))):
+            config[entry["key"]] = entry["value"]
+    return json.dumps({"config": config or None, "assignmentId": doc.get("assignmentId", ""),
+                       "configAssignmentHash": doc.get("configAssignmentHash", "")}).encode()
 class Handler(http.server.BaseHTTPRequestHandler):
     def answer(self):
         length = int(self.headers.get("Content-Length") or 0)
-        if length:
-            self.rfile.read(length)
+        asked = self.rfile.read(length) if length else b""
         with open(requests, "a") as f:
             f.write(f"{self.command} {self.path}\n")
+        if self.path.startswith("/trickle"):
+            body = configuration(json.loads(asked))
+            self.send_response(200)
+            self.send_header("Content-Type", "application/json")
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            step = len(body) // 20 + 1
+            for at in range(0, len(body), step):
+                time.sleep(0.1)
+                self.wfile.write(body[at:at + step])
+                self.wfile.flush()
+            return
         status = 200 if self.path.startswith(("/probe-ok", "/garbage")) else 503 if self.path.startswith("/probe-down") else 404
         body = b'\x00\x9fnot a save' * 64 if self.path.startswith("/garbage") else b'{"error": "Not Found"}'
         if self.command == "HEAD":
@@ -54,10 +81,14 @@ server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
 open(port_file, "w").write(str(server.server_address[1]))
 server.serve_forever()
 PY
-python3 "$out/server.py" "$out/requests" "$out/port" &
+python3 "$out/server.py" "$out/requests" "$out/port" "$root/content/remoteconfig/default.json" &
 server_pid=$!
-for _ in $(seq 100); do [ -s "$out/port" ] && break; sleep 0.1; done
-[ -s "$out/port" ] || fail "the local server did not start"
+# Ready once it has written its port and answers, however loaded the machine: a server that
+# ended is told at once, one that never gets ready at the test's own time limit.
+until [ -s "$out/port" ] && (exec 3<>"/dev/tcp/127.0.0.1/$(cat "$out/port")") 2>/dev/null; do
+  kill -0 "$server_pid" 2>/dev/null || fail "the local server ended before it was ready"
+  sleep 0.1
+done
 address="http://127.0.0.1:$(cat "$out/port")"
 
 # A copy of the content whose kits.json points the named services at the local server.
@@ -110,4 +141,14 @@ content_with down internetProbe.address=@/probe-down
 "${runner[@]}" --content "$out/content-down" --data "$out/data-down" --no-autoplay --frames 300 \
   >"$out/down.out" 2>"$out/down.err" || fail "the start with a failing probe failed with status $?"
 grep -q '^game state: GameStateNoInternet$' "$out/down.out" || fail "a probe answering 503 did not lead to the no-connection screen"
+# A configuration service that trickles every answer over about two seconds: the seeded day
+# still plays its levels, and no start is given up at its start-up while an answer is on its way.
+content_with trickle remoteConfig.address=@/trickle
+: >"$out/requests"
+"${runner[@]}" --content "$out/content-trickle" --data "$out/data-trickle" --seed 1 --frames 20000 \
+  >"$out/trickle.out" 2>"$out/trickle.err" || fail "the day on a trickling configuration failed with status $?"
+grep -q '^POST /trickle/fetch' "$out/requests" || fail "the trickling configuration was not asked"
+if grep -q '^close: the game waits on its start-up' "$out/trickle.out"; then fail "a start was given up while the configuration trickled"; fi
+won=$(sed -n 's/^summary: [0-9]* starts, \([0-9]*\) levels\{0,1\} won, .*/\1/p' "$out/trickle.out")
+[ "${won:-0}" -ge 2 ] || fail "the day on a trickling configuration won ${won:-no} levels"
 echo "services: 404 storage reads as no save (last state $last); the probe and the remote configuration use their addresses"

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "platform/kits/clouddb/CloudDatabaseException.h"
 #include "platform/kits/clouddb/CloudDatabaseServer.h"
 #include "platform/kits/clouddb/DatabaseReference.h"
@@ -259,6 +262,32 @@ TEST(CloudDatabase, AnEmbeddedFileThatCannotOpenFailsEachCallInTurn) {
         }
     }
     EXPECT_THROW(database->store(), CloudDatabaseException);
+}
+
+// A store file that is not a database (random bytes, or a damaged one) is kept aside, said once,
+// and a new store starts: the leaderboard keeps working rather than silently having no store.
+TEST(CloudDatabase, AnEmbeddedFileThatDoesNotReadIsKeptAsideAndANewStoreStarts) {
+    Runtime runtime;
+    LogCapture log;
+    TempFolder folder;
+    EmbeddedCloudDatabase::Options options;
+    options.file = (folder.Path() / "cloud.sqlite").string();
+    std::string junk(8192, '\0');
+    for (size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<char>((i * 2654435761u) >> 13);
+    folder.Write("cloud.sqlite", junk);
+    auto database = std::make_shared<EmbeddedCloudDatabase>(options);
+    auto write = DatabaseReference(database, "scores/a").SetValueAsync(9);
+    ASSERT_TRUE(StepUntil(runtime, [&] { return write.IsCompleted(); }));
+    EXPECT_NO_THROW(write.GetResult());
+    EXPECT_EQ(database->store().Get("scores"), (Json{{"a", 9}}));
+    std::ifstream kept(folder / "cloud.sqlite.unreadable", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), junk);
+    int told = 0;
+    for (const auto& line : log.Conditions(LogType::Warning))
+        if (line.find("cloud.sqlite does not read") != std::string::npos &&
+            line.find("kept as cloud.sqlite.unreadable, a new store started") != std::string::npos)
+            ++told;
+    EXPECT_EQ(told, 1);
 }
 
 }  // namespace quorvex::tests::CloudDatabaseTest

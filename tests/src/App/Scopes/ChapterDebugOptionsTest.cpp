@@ -42,6 +42,7 @@ TEST(ChapterDebugOptions, PlayingALaterChapterMovesTheProfileThereAsAPlayerWhoGo
     EXPECT_EQ(f.state.currentSelectedChapter, 5);
     EXPECT_TRUE(f.state.isFirstMatchTutorialCompleted && f.state.isSecondMatchTutorialCompleted &&
                 f.state.isThirdMatchTutorialCompleted);
+    EXPECT_FALSE(f.state.isTutorialFeatureEnabled) << "the hub's tutorials are behind the player too";
     EXPECT_EQ(f.state.coins, 120) << "the rest of the profile stays";
     EXPECT_EQ(f.state.totalChaptersAttempts, 5) << "the start opens the hub, not the tutorial level";
     ASSERT_EQ(f.state.gearData.size(), 1u);
@@ -72,9 +73,11 @@ TEST(ChapterDebugOptions, AWeaponOfTheProfilesOwnIsWornInPlaceOfTheStarter) {
 
 TEST(ChapterDebugOptions, TheFirstChapterKeepsTheFirstMatchesAhead) {
     Fixture f;
+    f.state.isTutorialFeatureEnabled = true;
     f.options.PlayChapter("1-1");
     EXPECT_EQ(f.state.currentSelectedChapter, 0);
     EXPECT_FALSE(f.state.isFirstMatchTutorialCompleted);
+    EXPECT_TRUE(f.state.isTutorialFeatureEnabled);
     EXPECT_EQ(f.resets, 1);
 }
 

@@ -419,16 +419,19 @@ TEST_F(StartUp, TheStartUpBringsUpOnlineServicesAdsAttributionProductsAndHaptics
 }
 
 TEST_F(StartUp, FirstStartWithoutCachesOrInternetFallsBackToTheBuiltInConfigurationInOrder) {
+    const GameLoggerCapture said;
     HeadlessApp app(data, cache, Offline());
     ASSERT_TRUE(app.RunUntilSeen("game GameStateNoInternet"));
     std::vector<std::string> remoteX;
-    for (const auto& line : app.log.Conditions(platform::LogType::Error))
+    for (const auto& line : said.Messages(LogLevel::Information))
         if (line.find("[RemoteXSystem]") != std::string::npos) remoteX.push_back(line);
-    // Live DataX, LocX and SellX one after another, then the A/B test id; no cache was there to apply.
-    EXPECT_EQ(remoteX, (std::vector<std::string>{"[E] [RemoteXSystem] : No internet. Not fetching remote DataX.",
-                                                 "[E] [RemoteXSystem] : No internet. Not fetching remote LocX.",
-                                                 "[E] [RemoteXSystem] : No internet. Not fetching remote SellX.",
-                                                 "[E] [RemoteXSystem] : No internet. Not fetching remote DataX."}));
+    // Live DataX, LocX and SellX one after another, then the A/B test id; no cache was there to
+    // apply. No connection is an expected state: not one error line.
+    EXPECT_EQ(remoteX, (std::vector<std::string>{"[RemoteXSystem] : No internet. Not fetching remote DataX.",
+                                                 "[RemoteXSystem] : No internet. Not fetching remote LocX.",
+                                                 "[RemoteXSystem] : No internet. Not fetching remote SellX.",
+                                                 "[RemoteXSystem] : No internet. Not fetching remote DataX."}));
+    EXPECT_EQ(app.log.Count(platform::LogType::Error), 0u);
     EXPECT_TRUE(app.LoadingReports().empty());
     bool noAbTest = false;
     for (const auto& record : app.AnalyticsRecords()) noAbTest |= record == "user property ab_test_id=none";

@@ -178,10 +178,11 @@ struct RemoteXFixture : ::testing::Test {
         }
         return message;
     }
-    // The system's own error lines (the config system also logs each failed fetch).
-    std::vector<std::string> Errors() const {
+    // The system's own error lines (the config system also logs each failed fetch), or those of
+    // another level.
+    std::vector<std::string> Errors(LogLevel level = LogLevel::Error) const {
         std::vector<std::string> mine;
-        for (const auto& line : log.Messages(LogLevel::Error)) {
+        for (const auto& line : log.Messages(level)) {
             if (line.rfind("[RemoteXSystem]", 0) == 0) mine.push_back(line);
         }
         return mine;
@@ -311,10 +312,12 @@ TEST_F(RemoteXFixture, WithoutInternetDataXAndLocXUseTheirCachesAndSellXDoesNoth
     EXPECT_EQ(Run(system->ApplyLocX(ConfigSource::Live, {})), "");
     EXPECT_EQ(Run(system->ApplySellX(ConfigSource::Live, {})), "");
     EXPECT_EQ(Run(system->TryGetABTestingId()), "");
-    EXPECT_EQ(Errors(), (std::vector<std::string>{"[RemoteXSystem] : No internet. Not fetching remote DataX.",
-                                                  "[RemoteXSystem] : No internet. Not fetching remote LocX.",
-                                                  "[RemoteXSystem] : No internet. Not fetching remote SellX.",
-                                                  "[RemoteXSystem] : No internet. Not fetching remote DataX."}));
+    // No connection is an expected state, not an error.
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_EQ(Errors(LogLevel::Information), (std::vector<std::string>{"[RemoteXSystem] : No internet. Not fetching remote DataX.",
+                                                                       "[RemoteXSystem] : No internet. Not fetching remote LocX.",
+                                                                       "[RemoteXSystem] : No internet. Not fetching remote SellX.",
+                                                                       "[RemoteXSystem] : No internet. Not fetching remote DataX."}));
     EXPECT_EQ(reports->lines, std::vector<std::string>{"LocX loaded Cached"});
     EXPECT_TRUE(provider->requests().empty());
     EXPECT_EQ(dataXApplied->published.size(), 1u);
