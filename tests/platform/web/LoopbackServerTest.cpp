@@ -9,6 +9,8 @@
 #include "support/RawHttpClient.h"
 
 using namespace platform;
+namespace quorvex::tests::LoopbackServerTest {
+
 using testsupport::RawHttpClient;
 
 namespace {
@@ -158,3 +160,5 @@ TEST(LoopbackServer, BodiesReadAtOnceAreHeldWithinABudget) {
     }
     EXPECT_EQ(server.ReceivedCount(), 2u);
 }
+
+}  // namespace quorvex::tests::LoopbackServerTest
