@@ -21,7 +21,7 @@ namespace testsupport {
 // the timeout, and a flood stops at its byte bound or as soon as the server answers or closes.
 class RawHttpClient {
 public:
-    explicit RawHttpClient(int port, int timeoutMs = 5000) : _timeoutMs(timeoutMs) {
+    explicit RawHttpClient(int port, int timeoutMs = 5000) {
         _socket = ::socket(AF_INET, SOCK_STREAM, 0);
         timeval timeout{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
         ::setsockopt(_socket, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
@@ -92,7 +92,6 @@ private:
     }
 
     int _socket = -1;
-    int _timeoutMs;
     bool _connected = false;
 };
 
