@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <random>
 
+#include <openssl/evp.h>
+
+#include "platform/Exceptions.h"
 #include "platform/json/Json.h"
 #include "platform/kits/clouddb/CloudDatabaseException.h"
 #include "platform/kits/clouddb/DatabasePath.h"
@@ -31,6 +34,21 @@ std::string RandomToken() {
         token += hex;
     }
     return token;
+}
+
+// Accounts are kept by the digest of their refresh token: the database file alone signs no one in.
+std::string TokenDigest(const std::string& token) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(token.data(), token.size(), digest, &length, EVP_sha256(), nullptr) != 1)
+        throw InvalidOperationException("The refresh token could not be digested.");
+    std::string hex;
+    char byte[3];
+    for (unsigned int i = 0; i < length; ++i) {
+        std::snprintf(byte, sizeof byte, "%02x", digest[i]);
+        hex += byte;
+    }
+    return hex;
 }
 
 std::string PathOf(const LoopbackRequest& request) { return request.path.substr(std::string("/db").size()); }
@@ -83,11 +101,11 @@ CloudDatabaseServer::CloudDatabaseServer(const std::string& file, std::function<
         }
         std::lock_guard lock(_mutex);
         std::optional<std::string> uid;
-        if (!refreshToken.empty()) uid = _store.AccountOf(refreshToken);
+        if (!refreshToken.empty()) uid = _store.AccountOf(TokenDigest(refreshToken));
         if (!uid) {
             uid = "anonymous-" + std::to_string(++_users) + "-" + RandomToken().substr(0, 8);
             refreshToken = RandomToken();
-            _store.AddAccount(refreshToken, *uid);
+            _store.AddAccount(TokenDigest(refreshToken), *uid);
         }
         std::string token = RandomToken();
         _tokens[token] = *uid;

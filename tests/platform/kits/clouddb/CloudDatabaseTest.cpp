@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/io/FileWriter.h"
 #include "platform/kits/clouddb/CloudDatabaseException.h"
 #include "platform/kits/clouddb/CloudDatabaseServer.h"
 #include "platform/kits/clouddb/DatabaseReference.h"
@@ -288,6 +289,41 @@ TEST(CloudDatabase, AnEmbeddedFileThatDoesNotReadIsKeptAsideAndANewStoreStarts) 
             line.find("kept as cloud.sqlite.unreadable, a new store started") != std::string::npos)
             ++told;
     EXPECT_EQ(told, 1);
+}
+
+
+TEST(CloudDatabase, ADeviceSignsInAsItsAccountAgainAndTheServerKeepsNoRefreshTokenInTheClear) {
+    Runtime runtime;
+    LogCapture log;
+    TempFolder folder;
+    const auto serverFile = folder / "server.sqlite";
+    const auto accountFile = folder / "database-account.json";
+    std::string firstUid;
+    {
+        CloudDatabaseServer server(serverFile.string(), nullptr, CloudDatabaseServer::Access::AnySignedIn);
+        for (int start = 0; start < 2; ++start) {
+            auto database = std::make_shared<HttpCloudDatabase>(server.address(), 10, HttpCloudDatabase::defaultMaxAnswerBytes, accountFile);
+            auto signIn = database->Auth().SignInAnonymouslyAsync();
+            ASSERT_TRUE(StepUntil(runtime, [&] { return signIn.IsCompleted(); }));
+            signIn.GetResult();
+            FileWriter::Shared().Flush();
+            const std::string uid = database->Auth().CurrentUser()->userId;
+            if (start == 0) firstUid = uid;
+            EXPECT_EQ(uid, firstUid) << "a later start of the device signs in as its account";
+        }
+    }
+    std::ifstream account(accountFile, std::ios::binary);
+    const Json kept = Json::parse(std::string(std::istreambuf_iterator<char>(account), {}));
+    const std::string refreshToken = kept.at("refreshToken").get<std::string>();
+    ASSERT_FALSE(refreshToken.empty());
+    // The store journals ahead of its file: both make what is kept.
+    std::string bytes;
+    for (const auto& file : {serverFile, std::filesystem::path(serverFile.string() + "-wal")}) {
+        std::ifstream store(file, std::ios::binary);
+        bytes.append(std::istreambuf_iterator<char>(store), {});
+    }
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_EQ(bytes.find(refreshToken), std::string::npos) << "the server's files hold the refresh token itself";
 }
 
 }  // namespace quorvex::tests::CloudDatabaseTest
