@@ -75,11 +75,13 @@ int DevOptionCommand::Probe(platform::Runtime& runtime) {
                         entry.option->GetText().c_str());
         }
     } else {
-        // Each request taken as the run will take it, on the throwaway start: a name that is not
-        // there or a value its option refuses is told now, before the run writes anything.
+        // Each request looked up, and each value set, on the throwaway start: a name that is not
+        // there or a value its option refuses is told now, before the run writes anything. A
+        // button is not pressed here: what it does (a crash, a restart) is the run's to show.
         for (const auto& request : requests()) {
             try {
-                panel->Invoke(request);
+                if (request.find('=') == std::string::npos) panel->Find(request);
+                else panel->Invoke(request);
             } catch (const platform::ArgumentException& e) {
                 std::fprintf(stderr, "quorvex: %s\n", e.Message().c_str());
                 status = 2;

@@ -24,8 +24,8 @@ public:
     // Whether the command line asked for the panel at all.
     static bool Requested();
     // On a throwaway start of the app, once it has added its options: lists them when asked
-    // (the run then ends), else invokes every request to see that it takes. Returns 2, having
-    // said why, when one does not, 0 otherwise.
+    // (the run then ends), else looks every request up and sets every value to see that it
+    // takes (buttons are not pressed). Returns 2, having said why, when one does not, 0 otherwise.
     static int Probe(platform::Runtime& runtime);
     // Applies the requests in order, once the app has added its options. Returns the process
     // status to exit with on failure, 0 to go on.

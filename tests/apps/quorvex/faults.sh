@@ -93,6 +93,12 @@ else
   [ "$(wc -l <"$out/run.err")" -eq 1 ] && grep -q '^quorvex: .*No/SuchOption' "$out/run.err" || fail "the unknown developer option is not one line naming it"
   [ ! -e "$out/never" ] || fail "an unknown developer option let the game write its data folder"
   no_leftovers "an unknown developer option"
+  run --dev-option Chapters/PlayChapter=9-9 --data "$out/never"
+  expect_status 2 "a value the developer option refuses"
+  [ "$(wc -l <"$out/run.err")" -eq 1 ] && grep -q "^quorvex: PlayChapter takes a chapter id from 1-1 to .*, not '9-9'" "$out/run.err" ||
+    fail "the refused value is not one line naming it"
+  [ ! -e "$out/never" ] || fail "a refused developer value let the game write its data folder"
+  no_leftovers "a value the developer option refuses"
   # The README's example: the option's start goes past the tutorials and plays chapter 2-3.
   run --dev-option Chapters/PlayChapter=2-3 --frames 12000 --seed 3
   expect_status 0 "a day that plays chapter 2-3"
