@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "platform/runtime/Runtime.h"
@@ -67,11 +68,14 @@ TEST_F(MergeGearScreenTest, AMergeWaitsTheLengthOfItsTimelineAndMergeAllShowsIts
 TEST_F(MergeGearScreenTest, TheMergeAllWindowsComeInFrontOfPartsCreatedAfterThem) {
     struct Case {
         const char* window;
-        platform::ObjectRef<platform::GameObject> MergeGearScreen::*field;
-        void (MergeGearScreen::*show)(bool);
-    } cases[] = {
-        {"MergeAllWindow", &MergeGearScreen::_mergeAllWindow, &MergeGearScreen::ShowMergeAllWindow},
-        {"MergeAllResultWindow", &MergeGearScreen::_mergeAllResultWindow, &MergeGearScreen::ShowMergeAllResultWindow},
+        std::function<void(MergeGearScreen&, platform::GameObject*)> place;
+        std::function<void(MergeGearScreen&, bool)> show;
+    };
+    const Case cases[] = {
+        {"MergeAllWindow", [](MergeGearScreen& s, platform::GameObject* w) { s._mergeAllWindow = w; },
+         [](MergeGearScreen& s, bool shown) { s.ShowMergeAllWindow(shown); }},
+        {"MergeAllResultWindow", [](MergeGearScreen& s, platform::GameObject* w) { s._mergeAllResultWindow = w; },
+         [](MergeGearScreen& s, bool shown) { s.ShowMergeAllResultWindow(shown); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
@@ -80,13 +84,13 @@ TEST_F(MergeGearScreenTest, TheMergeAllWindowsComeInFrontOfPartsCreatedAfterThem
         window->SetActive(false);
         auto* later = platform::GameObject::Create("Later");
         later->transform()->SetParent(screen->transform(), false);
-        screen->*c.field = window;
+        c.place(*screen, window);
         ASSERT_LT(window->transform()->GetSiblingIndex(), later->transform()->GetSiblingIndex());
 
-        (screen->*c.show)(true);
+        c.show(*screen, true);
         EXPECT_TRUE(window->activeSelf());
         EXPECT_EQ(window->transform()->GetSiblingIndex(), screen->transform()->childCount() - 1);
-        (screen->*c.show)(false);
+        c.show(*screen, false);
         EXPECT_FALSE(window->activeSelf());
     }
 }
