@@ -27,15 +27,15 @@ namespace quorvex {
 
 namespace {
 constexpr const char* kHammerOwner = "WeaponHammerController";
-constexpr const char* kWeapon = "hammer";
+constexpr const char* kHammerWeapon = "hammer";
 
-float Dt() { return platform::Runtime::Current().deltaTime(); }
+float HammerDt() { return platform::Runtime::Current().deltaTime(); }
 
 // Moves one straight step toward the goal and faces it; returns the distance left.
 float StepToward(platform::Transform* hammer, platform::Vector3 goal, float speed) {
     const platform::Vector3 at = hammer->position();
     const platform::Vector2 u = platform::Vector2{goal.x - at.x, goal.y - at.y}.normalized();
-    const float step = speed * Dt();
+    const float step = speed * HammerDt();
     hammer->SetPosition({at.x + u.x * step, at.y + u.y * step, at.z});
     hammer->SetEulerAngles({0, 0, platform::FloatMath::Atan2(u.y, u.x) * kRadToDeg - 45});
     return PlanarDistance(hammer->position(), goal);
@@ -100,7 +100,7 @@ void WeaponHammerController::OnWeaponLevelChanged() {
 
 void WeaponHammerController::UpdateWeaponDamageAndCritic() {
     const MeleeWeaponParameters& parameters =
-        WeaponParameterLookup::Melee(_weaponConfig.Get(), kHammerOwner, kWeapon, _currentRarityType, _currentWeaponLevel);
+        WeaponParameterLookup::Melee(_weaponConfig.Get(), kHammerOwner, kHammerWeapon, _currentRarityType, _currentWeaponLevel);
     const auto& special = parameters.specialWeaponParameters;
     float lightning = 0;
     float evoLightning = 0;
@@ -203,7 +203,7 @@ platform::Task<> WeaponHammerController::DoEvolution(std::shared_ptr<WeaponHamme
     self->_isEvoActive = true;
     float turned = 0;
     while (turned < 360 && !token.IsCancellationRequested()) {
-        const float step = w * Dt();
+        const float step = w * HammerDt();
         turned += step;
         if (pivot) pivot->SetLocalEulerAngles(pivot->localEulerAngles() + platform::Vector3{0, 0, step});
         co_await platform::NextFrame(token);
