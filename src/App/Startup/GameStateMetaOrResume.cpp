@@ -103,9 +103,14 @@ Task<> GameStateMetaOrResume::Decide(CancellationToken token) {
 Task<> GameStateMetaOrResume::CheckBehindLevel(std::shared_ptr<ISocialLoginSystem> socialLogin) {
     auto timeout = platform::CancellationTokenSource();
     timeout.CancelAfter(SIGN_IN_WAIT_SECONDS);
-    co_await platform::SuppressCancellationThrow(
+    // Named tasks, not temporaries inside the awaits: g++ 12 can destroy a temporary of an await
+    // twice, and a second release of the captured service frees it while the check still runs.
+    Task<bool> signedIn = platform::SuppressCancellationThrow(
         platform::WaitWhile([socialLogin] { return socialLogin->IsAutomaticLogInRunning(); }, timeout.Token()));
-    if (co_await socialLogin->CheckCloudSave(CancellationToken::None()) == CloudSaveStatus::Conflict)
+    co_await signedIn;
+    Task<CloudSaveStatus> check = socialLogin->CheckCloudSave(CancellationToken::None());
+    const CloudSaveStatus status = co_await check;
+    if (status == CloudSaveStatus::Conflict)
         GameLogger::LogInformation("[GameStateMetaOrResume] The cloud save differs from this device's: the choice waits for the next start");
 }
 
