@@ -277,13 +277,7 @@ EnemySystem::AddOutcome EnemySystem::TryAddEnemy(const InstantiatedEnemyData& en
 
     EnemyBehaviourBase* enemy = nullptr;
     if (!enemyData.isFromWave) {
-        for (const auto& pooled : _enemyObjectPoolingList) {
-            EnemyBehaviourBase* candidate = pooled.Get();
-            if (candidate && !candidate->gameObject()->activeSelf() && candidate->GetEnemyId() == enemyData.enemyId) {
-                enemy = candidate;
-                break;
-            }
-        }
+        enemy = _pool.FindInactive(enemyData.enemyId);
         if (enemy) {
             const auto [attack, health] = _values.GetUpdatedEnemyData(chapterData, *enemy, enemyData.enemyId);
             enemy->SetEnemyData(attack, health);
@@ -315,7 +309,7 @@ EnemySystem::AddOutcome EnemySystem::TryAddEnemy(const InstantiatedEnemyData& en
             DropRequests(enemyData, 1);
             return AddOutcome::Dropped;
         }
-        if (!IsBoss(*enemyTemplate)) _enemyObjectPoolingList.emplace_back(enemy);
+        if (!IsBoss(*enemyTemplate)) _pool.Add(enemy);
         enemy->SetElementType(element);
         enemy->SetEnemyIndex(_enemyLifetimeCounter);
         enemy->SetEnemyId(enemyData.enemyId);

@@ -21,6 +21,7 @@
 #include "Level/Enemies/Behaviours/EnemyBehaviourWitchMan.h"
 #include "Data/Chapter/EnemySpawnConfiguration.h"
 #include "Level/Enemies/IEnemySystem.h"
+#include "Level/Enemies/System/EnemyPool.h"
 #include "Level/Enemies/System/EnemySpawnPlacement.h"
 #include "Level/Enemies/System/EnemySpawnRules.h"
 #include "Level/Enemies/System/EnemyValueService.h"
@@ -147,7 +148,7 @@ public:
 
     int32_t GetPendingSpawnCount() const { return static_cast<int32_t>(_pendingSpawns.size()); }
     // Enemy objects made in this level, bosses excluded.
-    int32_t GetPooledObjectCount() const { return static_cast<int32_t>(_enemyObjectPoolingList.size()); }
+    int32_t GetPooledObjectCount() const { return _pool.Count(); }
     int32_t GetElapsedWaveSeconds() const;
     const EnemyTemplateRegistry& GetRegistry() const { return *_registry; }
     const WitchList& GetActiveWitches() const { return *_listOfActiveWitches; }
@@ -222,7 +223,7 @@ private:
     EnemySpawnPlacement _placement;
     platform::ObjectRef<platform::GameObject> _bombEffectPrefab;
     std::shared_ptr<LevelState> _levelState;
-    std::vector<platform::ObjectRef<EnemyBehaviourBase>> _enemyObjectPoolingList;
+    EnemyPool _pool;
     bool _ftueInvincibleWave3Mode = false;
     bool _ftueInvincibleWave5Mode = false;
     float _waveStartTime = 0.0f;
