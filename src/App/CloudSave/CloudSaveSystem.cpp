@@ -20,11 +20,6 @@ using platform::Task;
 
 namespace {
 
-std::string MessageOf(const std::exception& error) {
-    if (const auto* exception = dynamic_cast<const platform::Exception*>(&error)) return exception->Message();
-    return error.what();
-}
-
 void RemoveQuietly(const std::filesystem::path& file) {
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
@@ -67,7 +62,8 @@ Task<bool> CloudSaveSystem::SaveFileToServer(std::string socialId, std::vector<u
         GameLogger::LogInformation("[CloudSaveSystem] Upload completed successfully for: " + socialId);
         co_return true;
     } catch (const std::exception& error) {
-        GameLogger::LogError("[CloudSaveSystem] Upload failed for: " + socialId + ", Error: " + MessageOf(error));
+        GameLogger::LogError("[CloudSaveSystem] Upload failed for: " + socialId +
+                             ", Error: " + platform::MessageOf(error));
     }
     co_return false;
 }
@@ -90,7 +86,8 @@ Task<TimedResult<std::optional<std::string>>> CloudSaveSystem::GetSaveDigest(std
         if (error.ErrorCode() == StorageErrorCode::Unavailable) errorCode = TimedResultErrorCodes::ERROR_CODE_SERVER_ISSUE;
         failure = std::current_exception();
     } catch (const std::exception& error) {
-        GameLogger::LogError("[CloudSaveSystem] Could not ask for the cloud save of: " + socialId + ", Error: " + MessageOf(error));
+        GameLogger::LogError("[CloudSaveSystem] Could not ask for the cloud save of: " + socialId +
+                             ", Error: " + platform::MessageOf(error));
         failure = std::current_exception();
     }
     co_return Answer::FromException(failure, {}, errorCode);
@@ -128,7 +125,8 @@ Task<TimedResult<bool>> CloudSaveSystem::DownloadFileSaveFromServer(std::string 
         }
         if (error.ErrorCode() == StorageErrorCode::Unavailable) errorCode = TimedResultErrorCodes::ERROR_CODE_SERVER_ISSUE;
     } catch (const std::exception& error) {
-        GameLogger::LogError("[CloudSaveSystem] Download failed for: " + fileId + ", Error: " + MessageOf(error));
+        GameLogger::LogError("[CloudSaveSystem] Download failed for: " + fileId +
+                             ", Error: " + platform::MessageOf(error));
         failure = std::current_exception();
     }
     RemoveQuietly(partial);

@@ -26,11 +26,6 @@ constexpr const char* Page = "";
 
 const std::vector<std::string> QualityNames{"Low", "Medium", "High"};
 
-std::string MessageOf(const std::exception& error) {
-    if (const auto* exception = dynamic_cast<const platform::Exception*>(&error)) return exception->Message();
-    return error.what();
-}
-
 // The running pipeline when it is the game's own; the pipeline entries read defaults and write
 // nothing otherwise.
 QuorvexRenderPipeline* GamePipeline() { return dynamic_cast<QuorvexRenderPipeline*>(platform::RenderPipeline::current()); }
@@ -160,10 +155,11 @@ Task<> AppScopeDebugOptions::DownloadSpecificFileFromCloud() {
             GameLogger::LogInformation(platform::Format("[{0}] Gems: {1}", "AppScopeDebugOptions", state.gems));
             GameLogger::LogInformation("[AppScopeDebugOptions] User ID: " + state.userId);
         } catch (const std::exception& error) {
-            GameLogger::LogError("[AppScopeDebugOptions] Error deserializing downloaded file: " + MessageOf(error));
+            GameLogger::LogError("[AppScopeDebugOptions] Error deserializing downloaded file: " +
+                                 platform::MessageOf(error));
         }
     } catch (const std::exception& error) {
-        GameLogger::LogError("[AppScopeDebugOptions] Error downloading file: " + MessageOf(error));
+        GameLogger::LogError("[AppScopeDebugOptions] Error downloading file: " + platform::MessageOf(error));
     }
 }
 
@@ -179,7 +175,8 @@ void AppScopeDebugOptions::LoadDownloadedFileAsCurrent() {
             PlayerStateSerializer::Deserialize(bytes);
         } catch (const std::exception& error) {
             // Copying it over the profile would lose the player's save for one that cannot load.
-            GameLogger::LogError("[AppScopeDebugOptions] Downloaded file does not decode and is deleted: " + MessageOf(error));
+            GameLogger::LogError("[AppScopeDebugOptions] Downloaded file does not decode and is deleted: " +
+                                 platform::MessageOf(error));
             File::Delete(downloaded);
             return;
         }
@@ -187,7 +184,7 @@ void AppScopeDebugOptions::LoadDownloadedFileAsCurrent() {
         GameLogger::LogInformation("[AppScopeDebugOptions] Successfully loaded downloaded file as current player state");
         _container->Resolve<platform::IRequestHandler<AppResetRequest, AppResetResponse>>()->Invoke({});
     } catch (const std::exception& error) {
-        GameLogger::LogError("[AppScopeDebugOptions] Error loading downloaded file: " + MessageOf(error));
+        GameLogger::LogError("[AppScopeDebugOptions] Error loading downloaded file: " + platform::MessageOf(error));
     }
 }
 
@@ -211,7 +208,7 @@ Task<> AppScopeDebugOptions::UploadSpecificFileToCloud() {
         else
             GameLogger::LogError("[AppScopeDebugOptions] Upload of the local save as " + id + " failed");
     } catch (const std::exception& error) {
-        GameLogger::LogError("[AppScopeDebugOptions] Error uploading file: " + MessageOf(error));
+        GameLogger::LogError("[AppScopeDebugOptions] Error uploading file: " + platform::MessageOf(error));
     }
 }
 

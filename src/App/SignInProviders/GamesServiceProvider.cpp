@@ -22,11 +22,6 @@ using platform::Task;
 
 namespace {
 
-std::string MessageOf(const std::exception& error) {
-    if (const auto* exception = dynamic_cast<const platform::Exception*>(&error)) return exception->Message();
-    return error.what();
-}
-
 const char* ResultName(SocialLoginResult result) {
     switch (result) {
         case SocialLoginResult::Success: return "Success";
@@ -178,7 +173,8 @@ Task<SocialLoginAnswer> GamesServiceProvider::FinishSignIn(CancellationToken tok
         co_await _playerAuthentication->SignInWithAuthCodeAsync(googlePlayToken);
     } catch (const std::exception& error) {
         _isAuthenticating = false;
-        GameLogger::LogWarning("[GamesServiceProvider] The player-authentication sign-in was refused: " + MessageOf(error));
+        GameLogger::LogWarning("[GamesServiceProvider] The player-authentication sign-in was refused: " +
+                               platform::MessageOf(error));
         co_return SocialLoginAnswer{SocialLoginResult::PluginInternalError, {}, {}};
     }
     _pendingSocialId = _googleId;

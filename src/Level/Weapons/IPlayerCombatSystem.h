@@ -27,12 +27,13 @@ namespace quorvex {
 class EnemyBehaviourBase;
 class IPlayerPowerupSystem;
 class PlayerController;
+class PlayerTargeting;
 class PlayerSweepComponent;
 class WeaponComponentBase;
 class WeaponComponentMelee;
 class WeaponComponentRange;
 
-// The player's enemy queries, handed to the combat system. An empty list means none was found.
+// The player's enemy queries, as the weapons take them. An empty list means none was found.
 using FindTheNearestEnemyCallback = std::function<platform::ObjectRef<EnemyBehaviourBase>(float maximumDistance)>;
 using FindTheNearestEnemiesCallback = std::function<std::vector<platform::ObjectRef<EnemyBehaviourBase>>(
     int32_t count, float maximumDistance, platform::Vector3 searchPosition)>;
@@ -47,10 +48,7 @@ public:
                         platform::ObjectRef<PlayerController> playerController,
                         std::shared_ptr<IPlayerPowerupSystem> playerPowerupSystem,
                         std::shared_ptr<LevelState> levelState,
-                        platform::ObjectRef<PlayerSweepComponent> playerSweepComponent,
-                        FindTheNearestEnemyCallback findTheNearestEnemy,
-                        FindTheNearestEnemiesCallback findTheNearestEnemies,
-                        FindTheNearestEnemiesWithinDistanceCallback findTheNearestEnemiesWithinDistance,
+                        platform::ObjectRef<PlayerSweepComponent> playerSweepComponent, PlayerTargeting& targeting,
                         const std::string& weaponName) = 0;
     // Fails when the template carries no weapon component.
     virtual platform::ObjectRef<WeaponComponentBase> InstantiateAndSetupWeapon(

@@ -22,6 +22,7 @@
 #include "Level/Scene/PlayerSweepComponent.h"
 #include "Level/Scene/PlayerView.h"
 #include "Level/Weapons/GearPresentationConfiguration.h"
+#include "Level/Weapons/PlayerTargeting.h"
 #include "Level/Weapons/WeaponAxeController.h"
 #include "Level/Weapons/WeaponBatController.h"
 #include "Level/Weapons/WeaponComponentRange.h"
@@ -68,19 +69,22 @@ void PlayerCombatSystem::Inject(std::shared_ptr<IJoystick> joystick, platform::O
                                 std::shared_ptr<IPlayerPowerupSystem> playerPowerupSystem,
                                 std::shared_ptr<LevelState> levelState,
                                 platform::ObjectRef<PlayerSweepComponent> playerSweepComponent,
-                                FindTheNearestEnemyCallback findTheNearestEnemy,
-                                FindTheNearestEnemiesCallback findTheNearestEnemies,
-                                FindTheNearestEnemiesWithinDistanceCallback findTheNearestEnemiesWithinDistance,
-                                const std::string& weaponName) {
+                                PlayerTargeting& targeting, const std::string& weaponName) {
     _joystick = std::move(joystick);
     _playerView = std::move(playerView);
     _playerController = std::move(playerController);
     _playerPowerupSystem = std::move(playerPowerupSystem);
     _levelState = std::move(levelState);
     _playerSweepComponent = std::move(playerSweepComponent);
-    _getTheNearestEnemy = std::move(findTheNearestEnemy);
-    _getNearestEnemies = std::move(findTheNearestEnemies);
-    _getNearestEnemiesWithinDistance = std::move(findTheNearestEnemiesWithinDistance);
+    _getTheNearestEnemy = [&targeting](float maximumDistance) {
+        return targeting.FindTheNearestEnemy(maximumDistance);
+    };
+    _getNearestEnemies = [&targeting](int32_t count, float maximumDistance, platform::Vector3 position) {
+        return targeting.FindTheNearestEnemies(count, maximumDistance, position);
+    };
+    _getNearestEnemiesWithinDistance = [&targeting](float maximumDistance, platform::Vector3 position) {
+        return targeting.FindTheNearestEnemiesWithinDistance(maximumDistance, position);
+    };
     _weaponName = weaponName;
     if (auto* sweep = _playerSweepComponent.Get()) {
         _enterSubscription =

@@ -58,9 +58,7 @@ public:
     void Inject(std::shared_ptr<IJoystick> joystick, platform::ObjectRef<PlayerView> playerView,
                 platform::ObjectRef<PlayerController> playerController,
                 std::shared_ptr<IPlayerPowerupSystem> playerPowerupSystem, std::shared_ptr<LevelState> levelState,
-                platform::ObjectRef<PlayerSweepComponent> playerSweepComponent,
-                FindTheNearestEnemyCallback findTheNearestEnemy, FindTheNearestEnemiesCallback findTheNearestEnemies,
-                FindTheNearestEnemiesWithinDistanceCallback findTheNearestEnemiesWithinDistance,
+                platform::ObjectRef<PlayerSweepComponent> playerSweepComponent, PlayerTargeting& targeting,
                 const std::string& weaponName) override;
     platform::ObjectRef<WeaponComponentBase> InstantiateAndSetupWeapon(
         platform::ObjectRef<platform::GameObject> weaponPrefab, GearRarityType rarity,
@@ -124,6 +122,7 @@ private:
     std::shared_ptr<IPlayerPowerupSystem> _playerPowerupSystem;
     std::shared_ptr<LevelState> _levelState;
     platform::ObjectRef<PlayerSweepComponent> _playerSweepComponent;
+    // The targeting's queries, as the weapons take them.
     FindTheNearestEnemyCallback _getTheNearestEnemy;
     FindTheNearestEnemiesCallback _getNearestEnemies;
     FindTheNearestEnemiesWithinDistanceCallback _getNearestEnemiesWithinDistance;

@@ -21,6 +21,7 @@
 #include "Level/Enemies/Behaviours/EnemyBehaviourWitchMan.h"
 #include "Data/Chapter/EnemySpawnConfiguration.h"
 #include "Level/Enemies/IEnemySystem.h"
+#include "Level/Enemies/System/EnemyPool.h"
 #include "Level/Enemies/System/EnemySpawnPlacement.h"
 #include "Level/Enemies/System/EnemySpawnRules.h"
 #include "Level/Enemies/System/EnemyValueService.h"
@@ -39,6 +40,7 @@ namespace quorvex {
 class ChapterConfiguration;
 class EnemyBehaviourBoss;
 class EnemyBossBorder;
+class EnemyBossStart;
 class EnemyBossConfiguration;
 class EnemyConfiguration;
 class EnemyTemplateRegistry;
@@ -123,7 +125,7 @@ public:
     void InjectBombEffectPrefab(platform::ObjectRef<platform::GameObject> bombEffectPrefab) override {
         _bombEffectPrefab = bombEffectPrefab;
     }
-    bool IsBossFightActive() override { return _isBossFightActive; }
+    bool IsBossFightActive() override;
     platform::Task<> StartBossSpawn(platform::CancellationToken cancellationToken) override;
     void SetFtueInvincibilityModeWave3(bool enabled) override { _ftueInvincibleWave3Mode = enabled; }
     void SetFtueInvincibilityModeWave5(bool enabled) override { _ftueInvincibleWave5Mode = enabled; }
@@ -147,13 +149,15 @@ public:
 
     int32_t GetPendingSpawnCount() const { return static_cast<int32_t>(_pendingSpawns.size()); }
     // Enemy objects made in this level, bosses excluded.
-    int32_t GetPooledObjectCount() const { return static_cast<int32_t>(_enemyObjectPoolingList.size()); }
+    int32_t GetPooledObjectCount() const { return _pool.Count(); }
     int32_t GetElapsedWaveSeconds() const;
     const EnemyTemplateRegistry& GetRegistry() const { return *_registry; }
     const WitchList& GetActiveWitches() const { return *_listOfActiveWitches; }
     const WitchManList& GetActiveWitchMen() const { return *_listOfActiveWitchMens; }
 
 private:
+    friend class EnemyBossStart;
+
     enum class AddOutcome { Added, Refused, Dropped };
 
     AddOutcome TryAddEnemy(const InstantiatedEnemyData& enemyData, EnemyBehaviourBase*& added);
@@ -172,22 +176,6 @@ private:
     // Witches and witch men get a fresh list of the other kind whenever their own kind changes.
     void UpdateListsOfWitches(EnemyBehaviourBase& enemy, bool added);
     platform::Task<> PlayBombEffect();
-    // Null when the template is not loaded or is no boss.
-    platform::Task<EnemyBehaviourBoss*> SpawnBoss(std::string bossId);
-    const EnemySpawnConfiguration* GetWaveSpawnConfig() const;
-    BossBorderData GetMapArena() const;
-    EnemyBossBorder* CreateBossBorder(LevelType levelType, ElementType element, EnemyBehaviourBoss& boss,
-                                      platform::CancellationToken token);
-    void SetBorderPosition(EnemyBossBorder& border, LevelType levelType);
-    float ChangeBossSpawnLocation(const BossBorderData& arena, EnemyBehaviourBoss& boss, LevelType levelType,
-                                  const SpawnData& spawnData);
-    // The boss keeps to its arena, so the player is kept there too while the fight lasts.
-    void HoldPlayerInsideArena(const BossBorderData& arena, LevelType levelType);
-    void ConfigureBoss(EnemyBehaviourBoss& boss);
-    void OnBossIntroFinished(EnemyBehaviourBoss* boss);
-    // The reward drops only for a boss that was there and not the level's last.
-    void OnBossDeath(platform::ObjectRef<EnemyBossBorder> border, platform::CancellationToken token,
-                     platform::Vector3 bossPosition, bool dropsReward);
 
     int32_t GetCurrentChapterIndex() const;
     // The wave system counts the waves; the enemy system only tells it which wave starts.
@@ -200,7 +188,6 @@ private:
 
     Dependencies _deps;
     std::shared_ptr<EnemyConfiguration> _builtInEnemyConfiguration;
-    bool _isBossFightActive = false;
     bool _isGameWon = false;
     platform::Event<> OnBossDefeated;
     platform::Event<> OnWaveAboutToSpawn;
@@ -222,7 +209,7 @@ private:
     EnemySpawnPlacement _placement;
     platform::ObjectRef<platform::GameObject> _bombEffectPrefab;
     std::shared_ptr<LevelState> _levelState;
-    std::vector<platform::ObjectRef<EnemyBehaviourBase>> _enemyObjectPoolingList;
+    EnemyPool _pool;
     bool _ftueInvincibleWave3Mode = false;
     bool _ftueInvincibleWave5Mode = false;
     float _waveStartTime = 0.0f;
@@ -235,8 +222,8 @@ private:
     EnemySpawnRules _rules;
     std::shared_ptr<WitchList> _listOfActiveWitches = std::make_shared<WitchList>();
     std::shared_ptr<WitchManList> _listOfActiveWitchMens = std::make_shared<WitchManList>();
-    platform::ObjectRef<EnemyBehaviourBoss> _enemyBehaviourBoss;
-    platform::Subscription _bossIntroSubscription;
+    // The bosses of the waves; it works on this system's wave and enemies.
+    std::unique_ptr<EnemyBossStart> _bossStart;
     // Tells a boss flow that its wave was replaced, even by a wave of the same number.
     int32_t _waveGeneration = 0;
     platform::CancellationTokenSource _systemCts;

@@ -209,6 +209,54 @@ platform::Task<> QuorvexGameplaySystem::Play(std::shared_ptr<QuorvexGameplayResu
     const auto self = shared_from_this();
     auto levelCts = platform::CancellationTokenSource::CreateLinkedTokenSource({outerToken, _destroyCts.Token()});
     const platform::CancellationToken levelToken = levelCts.Token();
+    if (!BeginRun(*result)) co_return;
+    const auto levelState = CreateLevelState(factory, isNewLevel);
+    if (!SetUpPlayer(*result, levelState, equippedGear, levelToken)) co_return;
+    StartLevelSystems(levelState, isNewLevel, levelToken);
+
+    platform::CancellationTokenSource showCts;
+    auto showLinked = platform::CancellationTokenSource::CreateLinkedTokenSource({showCts.Token(), levelToken});
+    const platform::CancellationToken showToken = showLinked.Token();
+    platform::Task<> showTask = ShowHud(showToken);
+    if (!isNewLevel) _tutorialSystem->UpdateTutorial(levelState, levelToken);
+
+    _animatingUI = true;
+    {
+        auto endRequested = WaitFor([this] { return _endLevelRequested; }, platform::Phase::Update, showToken);
+        auto opening = platform::SuppressCancellationThrow(
+            platform::WhenAny(std::vector<platform::Task<>>{showTask, endRequested}));
+        co_await opening;
+        showCts.Cancel();
+    }
+    _animatingUI = false;
+
+    bool cancelled = false;
+    try {
+        while (!_isLevelComplete && !_abortRequested && !_endLevelRequested) {
+            levelToken.ThrowIfCancellationRequested();
+            platform::CancellationTokenSource passSource;
+            auto passLinked =
+                platform::CancellationTokenSource::CreateLinkedTokenSource({levelToken, passSource.Token()});
+            const platform::CancellationToken passToken = passLinked.Token();
+            auto race = platform::WhenAny(PassWaits(levelState, passToken));
+            const int32_t winner = co_await race;
+            passSource.Cancel();
+            if (PassEndsRun(winner, *result, levelState, levelToken)) break;
+        }
+    } catch (const platform::OperationCanceledException&) {
+        cancelled = true;
+    }
+    if (cancelled) {
+        _tutorialSystem->OnGameFinished();
+        result->result = LevelResult::Abort;
+        GameLogger::LogInformation("[QuorvexGameplaySystem] : Cancelled level.");
+        Cleanup();
+        co_return;
+    }
+    EndRun(*result, levelState);
+}
+
+bool QuorvexGameplaySystem::BeginRun(QuorvexGameplayResult& result) {
     _clickSubscription =
         _buttonClickedSubscriber->Subscribe([this](const ButtonClickedMessage& message) { HandleMenuButtonClick(message); });
 
@@ -216,9 +264,9 @@ platform::Task<> QuorvexGameplaySystem::Play(std::shared_ptr<QuorvexGameplayResu
     if (!_hudScreen) {
         // The level flow waits for a decided result, so a run that cannot start must still give one.
         GameLogger::LogError("[QuorvexGameplaySystem] : The level HUD could not be created.");
-        result->result = LevelResult::Abort;
+        result.result = LevelResult::Abort;
         Cleanup();
-        co_return;
+        return false;
     }
     // A forced result belongs to one run only.
     _debugOverrideResult.reset();
@@ -226,7 +274,10 @@ platform::Task<> QuorvexGameplaySystem::Play(std::shared_ptr<QuorvexGameplayResu
     _joystick = _hudScreen->GetJoystick();
     _isPaused = false;
     _endLevelRequested = false;
+    return true;
+}
 
+std::shared_ptr<LevelState> QuorvexGameplaySystem::CreateLevelState(const LevelStateFactory& factory, bool isNewLevel) {
     auto levelState = std::make_shared<LevelState>(factory());
     _isLevelComplete = false;
     _lastSavedWave = 0;
@@ -237,14 +288,19 @@ platform::Task<> QuorvexGameplaySystem::Play(std::shared_ptr<QuorvexGameplayResu
     }
     _currentLevel = levelState;
     _levelContext = levelState->context;
+    return levelState;
+}
 
+bool QuorvexGameplaySystem::SetUpPlayer(QuorvexGameplayResult& result, const std::shared_ptr<LevelState>& levelState,
+                                        const std::vector<EquippedGearData>& equippedGear,
+                                        const platform::CancellationToken& levelToken) {
     const std::vector<PlayerStateGearData> ownedGears = _getAllGearsHandler->Invoke({}).gears;
     const auto weaponAssetId = GearSetup::FindWeaponAssetId(equippedGear, ownedGears);
     _playerSystem->Inject(_joystick, levelState, weaponAssetId.value_or(std::string()), _hudScreen);
     _playerSystem->Initialize(_levelContext);
     if (levelToken.IsCancellationRequested()) {
         Cleanup();
-        co_return;
+        return false;
     }
     try {
         const auto playerView = _sceneSystem->GetPlayerView();
@@ -254,11 +310,15 @@ platform::Task<> QuorvexGameplaySystem::Play(std::shared_ptr<QuorvexGameplayResu
         // A player without a weapon cannot fight: the run ends with a decided result instead of
         // failing unseen while the level goes on without its systems.
         GameLogger::LogError(error.Message());
-        result->result = LevelResult::Abort;
+        result.result = LevelResult::Abort;
         Cleanup();
-        co_return;
+        return false;
     }
+    return true;
+}
 
+void QuorvexGameplaySystem::StartLevelSystems(const std::shared_ptr<LevelState>& levelState, bool isNewLevel,
+                                              const platform::CancellationToken& levelToken) {
     _timerSystem->Inject(_hudScreen);
     _timerSystem->StartTimer(ClockStartSeconds(*levelState, isNewLevel), levelToken);
     // One loop per scope: it outlives runs and ends with Dispose.
@@ -276,88 +336,58 @@ platform::Task<> QuorvexGameplaySystem::Play(std::shared_ptr<QuorvexGameplayResu
         levelState->MarkTimestamp(LevelState::TimePoint(std::chrono::milliseconds(UtcNowMilliseconds())));
         _levelStateStorage->Store(*levelState);
     }
+}
 
-    platform::CancellationTokenSource showCts;
-    auto showLinked = platform::CancellationTokenSource::CreateLinkedTokenSource({showCts.Token(), levelToken});
-    const platform::CancellationToken showToken = showLinked.Token();
-    platform::Task<> showTask;
-    if (_showHudInitially) {
-        showTask = platform::Task<>(platform::SuppressCancellationThrow(_hudScreen->ShowAllAnimated(showToken)));
-    } else {
-        showTask = Completed();
-        _hudScreen->SetLockHudHidden(true);
-        _hudScreen->SetHudContentVisible(false);
-        if (_joystick) _joystick->SetActive(true);
-    }
-    if (!isNewLevel) _tutorialSystem->UpdateTutorial(levelState, levelToken);
+platform::Task<> QuorvexGameplaySystem::ShowHud(const platform::CancellationToken& showToken) {
+    if (_showHudInitially)
+        return platform::Task<>(platform::SuppressCancellationThrow(_hudScreen->ShowAllAnimated(showToken)));
+    platform::Task<> shown = Completed();
+    _hudScreen->SetLockHudHidden(true);
+    _hudScreen->SetHudContentVisible(false);
+    if (_joystick) _joystick->SetActive(true);
+    return shown;
+}
 
-    _animatingUI = true;
-    {
-        auto endRequested = WaitFor([this] { return _endLevelRequested; }, platform::Phase::Update, showToken);
-        auto opening = platform::SuppressCancellationThrow(platform::WhenAny(std::vector<platform::Task<>>{showTask, endRequested}));
-        co_await opening;
-        showCts.Cancel();
-    }
-    _animatingUI = false;
+std::vector<platform::Task<>> QuorvexGameplaySystem::PassWaits(const std::shared_ptr<LevelState>& levelState,
+                                                               const platform::CancellationToken& passToken) {
+    std::vector<platform::Task<>> waits;
+    waits.reserve(8);
+    waits.push_back(WaitFor([this] { return _abortRequested; }, platform::Phase::Update, passToken));
+    waits.push_back(WaitFor([this] { return _endLevelRequested; }, platform::Phase::Update, passToken));
+    waits.push_back(PlayerInput(passToken));
+    waits.push_back(WaitFor([this] { return _forceGameResultUpdate; }, platform::Phase::EndOfFrame, passToken));
+    waits.push_back(SaveOnWaveComplete(levelState, passToken));
+    waits.push_back(WaitFor([this] { return _enemySystem->IsGameWon(); }, platform::Phase::Update, passToken));
+    waits.push_back(WaitFor([this] { return _playerSystem->IsGameLost(); }, platform::Phase::Update, passToken));
+    waits.push_back(WaitFor([this] { return _playerSystem->IsPlayerDeadLogically() && !_playerSystem->IsGameLost(); },
+                            platform::Phase::Update, passToken));
+    return waits;
+}
 
-    bool cancelled = false;
-    try {
-        while (!_isLevelComplete && !_abortRequested && !_endLevelRequested) {
-            levelToken.ThrowIfCancellationRequested();
-            platform::CancellationTokenSource passSource;
-            auto passLinked = platform::CancellationTokenSource::CreateLinkedTokenSource({levelToken, passSource.Token()});
-            const platform::CancellationToken passToken = passLinked.Token();
-            std::vector<platform::Task<>> waits;
-            waits.reserve(8);
-            waits.push_back(WaitFor([this] { return _abortRequested; }, platform::Phase::Update, passToken));
-            waits.push_back(WaitFor([this] { return _endLevelRequested; }, platform::Phase::Update, passToken));
-            waits.push_back(PlayerInput(passToken));
-            waits.push_back(WaitFor([this] { return _forceGameResultUpdate; }, platform::Phase::EndOfFrame, passToken));
-            waits.push_back(SaveOnWaveComplete(levelState, passToken));
-            waits.push_back(WaitFor([this] { return _enemySystem->IsGameWon(); }, platform::Phase::Update, passToken));
-            waits.push_back(WaitFor([this] { return _playerSystem->IsGameLost(); }, platform::Phase::Update, passToken));
-            waits.push_back(WaitFor([this] { return _playerSystem->IsPlayerDeadLogically() && !_playerSystem->IsGameLost(); },
-                                    platform::Phase::Update, passToken));
-            auto race = platform::WhenAny(std::move(waits));
-            const int32_t winner = co_await race;
-            passSource.Cancel();
-
-            bool ended = true;
-            switch (winner) {
-                case 1:
-                    if (_enemySystem->IsGameWon()) _isLevelComplete = true;
-                    break;
-                case 3:
-                    PopulateGameResult(*result, levelState);
-                    _forceGameResultUpdate = false;
-                    ended = false;
-                    break;
-                case 4: ended = false; break;
-                case 5: _isLevelComplete = true; break;
-                case 6: _isLevelComplete = false; break;
-                case 7:
-                    if (_joystick) {
-                        _joystick->StopJoystick();
-                        _joystick->SetActive(false);
-                    }
-                    if (_tutorialSystem->IsInputValid(std::string(), levelToken)) _tutorialSystem->UpdateTutorial(levelState, levelToken);
-                    ended = false;
-                    break;
-                default: break;
+bool QuorvexGameplaySystem::PassEndsRun(int32_t winner, QuorvexGameplayResult& result,
+                                        const std::shared_ptr<LevelState>& levelState,
+                                        const platform::CancellationToken& levelToken) {
+    switch (winner) {
+        case 1:
+            if (_enemySystem->IsGameWon()) _isLevelComplete = true;
+            return true;
+        case 3:
+            PopulateGameResult(result, levelState);
+            _forceGameResultUpdate = false;
+            return false;
+        case 4: return false;
+        case 5: _isLevelComplete = true; return true;
+        case 6: _isLevelComplete = false; return true;
+        case 7:
+            if (_joystick) {
+                _joystick->StopJoystick();
+                _joystick->SetActive(false);
             }
-            if (ended) break;
-        }
-    } catch (const platform::OperationCanceledException&) {
-        cancelled = true;
+            if (_tutorialSystem->IsInputValid(std::string(), levelToken))
+                _tutorialSystem->UpdateTutorial(levelState, levelToken);
+            return false;
+        default: return true;
     }
-    if (cancelled) {
-        _tutorialSystem->OnGameFinished();
-        result->result = LevelResult::Abort;
-        GameLogger::LogInformation("[QuorvexGameplaySystem] : Cancelled level.");
-        Cleanup();
-        co_return;
-    }
-    EndRun(*result, levelState);
 }
 
 void QuorvexGameplaySystem::PauseSteps() {

@@ -121,6 +121,21 @@ private:
     platform::Task<> Play(std::shared_ptr<QuorvexGameplayResult> result, LevelStateFactory factory, bool isNewLevel,
                           std::vector<EquippedGearData> equippedGear, platform::CancellationToken outerToken);
     void EndRun(QuorvexGameplayResult& result, const std::shared_ptr<LevelState>& levelState);
+    // False when the run ends here; a run that cannot start is given its result and cleaned up.
+    bool BeginRun(QuorvexGameplayResult& result);
+    std::shared_ptr<LevelState> CreateLevelState(const LevelStateFactory& factory, bool isNewLevel);
+    // False when the run ends here: cancelled, or aborted for a player who cannot fight.
+    bool SetUpPlayer(QuorvexGameplayResult& result, const std::shared_ptr<LevelState>& levelState,
+                     const std::vector<EquippedGearData>& equippedGear, const platform::CancellationToken& levelToken);
+    void StartLevelSystems(const std::shared_ptr<LevelState>& levelState, bool isNewLevel,
+                           const platform::CancellationToken& levelToken);
+    // The HUD's opening: its animation, or at once when the level starts with the HUD hidden.
+    platform::Task<> ShowHud(const platform::CancellationToken& showToken);
+    // What a pass of the level loop races; PassEndsRun reads the winner by its index here.
+    std::vector<platform::Task<>> PassWaits(const std::shared_ptr<LevelState>& levelState,
+                                            const platform::CancellationToken& passToken);
+    bool PassEndsRun(int32_t winner, QuorvexGameplayResult& result, const std::shared_ptr<LevelState>& levelState,
+                     const platform::CancellationToken& levelToken);
     void Cleanup();
     void PauseSteps();
     void PlayTimerUnlessBossFight();

@@ -84,16 +84,8 @@ void PlayerSystem::Initialize(const std::string& levelContext) {
 
     _deps.playerCollectingSystem->Inject(_run.levelState, _run.playerView, _run.hudScreen->GetWaveProgressBar(),
                                          _run.hudScreen->GetPlayerCollectingView());
-    _deps.playerCombatSystem->Inject(
-        _run.joystick, _run.playerView, _run.playerController, _deps.playerPowerupSystem, _run.levelState, _run.playerSweepComponent,
-        [this](float maximumDistance) { return _targeting.FindTheNearestEnemy(maximumDistance); },
-        [this](int32_t count, float maximumDistance, platform::Vector3 position) {
-            return _targeting.FindTheNearestEnemies(count, maximumDistance, position);
-        },
-        [this](float maximumDistance, platform::Vector3 position) {
-            return _targeting.FindTheNearestEnemiesWithinDistance(maximumDistance, position);
-        },
-        _run.weaponName);
+    _deps.playerCombatSystem->Inject(_run.joystick, _run.playerView, _run.playerController, _deps.playerPowerupSystem,
+                                     _run.levelState, _run.playerSweepComponent, _targeting, _run.weaponName);
     _deps.playerPowerupSystem->InjectFromPlayerSystem(_run.levelState, _deps.powerupInitializerSystem,
                                                       [this] { return _weapon.GetCurrentWeapon(); }, _systemCts->Token());
     _deps.playerCameraSystem->InjectPlayerTransform(GetPlayerTransform());

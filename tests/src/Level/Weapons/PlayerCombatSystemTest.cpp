@@ -8,6 +8,7 @@
 #include "Data/Powerups/PowerupRelatedData.h"
 #include "Level/Scene/PlayerView.h"
 #include "Level/Weapons/GearPresentationConfiguration.h"
+#include "Level/Weapons/PlayerTargeting.h"
 #include "Level/Weapons/WeaponBatController.h"
 #include "Level/Weapons/WeaponComponentMelee.h"
 #include "Level/Weapons/WeaponPistolController.h"
@@ -48,6 +49,8 @@ struct CombatRig : WeaponScene {
     std::shared_ptr<WeaponSystemConfiguration> config = std::make_shared<WeaponSystemConfiguration>();
     std::shared_ptr<GearPresentationConfiguration> gear = std::make_shared<GearPresentationConfiguration>();
     std::shared_ptr<RecordingSounds> sounds = std::make_shared<RecordingSounds>();
+    // No enemy list: every query finds nothing.
+    PlayerTargeting targeting{nullptr};
     std::shared_ptr<PlayerCombatSystem> combat;
     GameObject* view = Object("PlayerView", {0, 0, 0});
 
@@ -68,7 +71,7 @@ struct CombatRig : WeaponScene {
     Weapon* Equip(const std::string& name, std::shared_ptr<const BaseWeaponData> data,
                   std::shared_ptr<LevelState> state = nullptr) {
         combat->Inject(nullptr, platform::ObjectRef<PlayerView>(view->GetComponent<PlayerView>()), nullptr, nullptr,
-                       std::move(state), nullptr, nullptr, nullptr, nullptr, name);
+                       std::move(state), nullptr, targeting, name);
         prefabs.push_back(platform::GameObject::CreateDetached("Weapon"));
         prefabs.back()->AddComponent<Weapon>();
         auto weapon = combat->InstantiateAndSetupWeapon(platform::ObjectRef<platform::GameObject>(prefabs.back()),
@@ -228,7 +231,7 @@ TEST(PlayerCombatSystem, AMeleeAttackPlaysTheSwingOrTheBatHitAndAnAxeWithoutTarg
     rig.prefabs.push_back(platform::GameObject::CreateDetached("Bat"));
     rig.prefabs.back()->AddComponent<WeaponBatController>()->_evolutionFlamesPrefab = flames->transform();
     rig.combat->Inject(nullptr, platform::ObjectRef<PlayerView>(rig.view->GetComponent<PlayerView>()), nullptr, nullptr,
-                       nullptr, nullptr, [](float) { return EnemyRef(); }, nullptr, nullptr, "bat");
+                       nullptr, nullptr, rig.targeting, "bat");
     auto weapon = rig.combat->InstantiateAndSetupWeapon(platform::ObjectRef<platform::GameObject>(rig.prefabs.back()),
                                                         GearRarityType::Common, nullptr, regular,
                                                         platform::CancellationToken::None());

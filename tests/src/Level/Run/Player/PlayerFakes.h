@@ -61,15 +61,14 @@ public:
 class FakeCombatSystem : public IPlayerCombatSystem {
 public:
     explicit FakeCombatSystem(CallLog log) : log(std::move(log)) {}
-    void Inject(std::shared_ptr<IJoystick>, platform::ObjectRef<PlayerView>, platform::ObjectRef<PlayerController> controller,
-                std::shared_ptr<IPlayerPowerupSystem>, std::shared_ptr<LevelState>,
-                platform::ObjectRef<PlayerSweepComponent> sweep, FindTheNearestEnemyCallback nearest,
-                FindTheNearestEnemiesCallback, FindTheNearestEnemiesWithinDistanceCallback,
-                const std::string& weaponName) override {
+    void Inject(std::shared_ptr<IJoystick>, platform::ObjectRef<PlayerView>,
+                platform::ObjectRef<PlayerController> controller, std::shared_ptr<IPlayerPowerupSystem>,
+                std::shared_ptr<LevelState>, platform::ObjectRef<PlayerSweepComponent> sweep,
+                PlayerTargeting& targeting, const std::string& weaponName) override {
         log->push_back("combat.Inject(" + weaponName + ")");
         injectedController = controller;
         injectedSweep = sweep;
-        findTheNearestEnemy = std::move(nearest);
+        injectedTargeting = &targeting;
     }
     platform::ObjectRef<WeaponComponentBase> InstantiateAndSetupWeapon(platform::ObjectRef<platform::GameObject>, GearRarityType,
                                                                        platform::ObjectRef<platform::Sprite>,
@@ -97,7 +96,7 @@ public:
     CallLog log;
     platform::ObjectRef<PlayerController> injectedController;
     platform::ObjectRef<PlayerSweepComponent> injectedSweep;
-    FindTheNearestEnemyCallback findTheNearestEnemy;
+    PlayerTargeting* injectedTargeting = nullptr;
 };
 
 class FakePowerupSystem : public IPlayerPowerupSystem {

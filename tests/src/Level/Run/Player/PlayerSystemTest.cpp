@@ -220,7 +220,7 @@ TEST_F(PlayerSystemTest, InitializeWiresTheCompanionsInOrder) {
     EXPECT_EQ(combat->injectedSweep.Get(), View()->GetSweepComponent());
     EXPECT_EQ(camera->playerTransform.Get(), object->transform());
     EXPECT_EQ(powerups->currentWeapon().raw(), nullptr);
-    EXPECT_EQ(combat->findTheNearestEnemy(10.0f).raw(), nullptr);
+    EXPECT_EQ(combat->injectedTargeting, &player->targeting());
     EXPECT_FALSE(player->DidPlayerDeathAnimationFinish());
 }
 

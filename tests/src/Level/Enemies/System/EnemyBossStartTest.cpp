@@ -1,4 +1,4 @@
-#include "Level/Enemies/System/EnemySystem.h"
+#include "Level/Enemies/System/EnemyBossStart.h"
 
 #include <gtest/gtest.h>
 
@@ -161,7 +161,7 @@ TEST_F(BossFixture, ABossClearsTheFieldEntersAboveTheScreenAndOnItsDeathDropsIts
     EXPECT_TRUE(system->IsWaveComplete());
 }
 
-TEST(EnemySystemBossTest, TheLastBossOfTheLastWaveDropsNothingAndEveryOtherBossDropsItsReward) {
+TEST(EnemyBossStartTest, TheLastBossOfTheLastWaveDropsNothingAndEveryOtherBossDropsItsReward) {
     struct Case {
         const char* name;
         int32_t wave;
@@ -235,7 +235,7 @@ TEST_F(BossFixture, ABossOfAWaveReplacedBeforeItsSecondNeverComes) {
 }
 
 // A boss that cannot come, and a padding that would empty the arena, no longer hold the wave open.
-TEST(EnemySystemBossTest, AMissingBossOrAnOversizedPaddingIsLoggedAndTheWaveStillCompletes) {
+TEST(EnemyBossStartTest, AMissingBossOrAnOversizedPaddingIsLoggedAndTheWaveStillCompletes) {
     struct Case {
         const char* name;
         std::string bossId;
@@ -272,7 +272,7 @@ TEST(EnemySystemBossTest, AMissingBossOrAnOversizedPaddingIsLoggedAndTheWaveStil
 }
 
 // Each shipped boss fires from its own templates inside its own border, and nothing it made outlives it.
-TEST(EnemySystemBossTest, EveryShippedBossFightsInsideItsBorderAndLeavesNothingBehind) {
+TEST(EnemyBossStartTest, EveryShippedBossFightsInsideItsBorderAndLeavesNothingBehind) {
     for (const char* id : {"bossrat", "bossgoo", "bossgladiatorboar"}) {
         SCOPED_TRACE(id);
         BossWorld world;
