@@ -1,13 +1,15 @@
 #include "DayPlan.h"
 
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <system_error>
 
 #include "platform/Exceptions.h"
 #include "platform/compat/TimeSpan.h"
+#include "platform/io/File.h"
+#include "platform/io/FileWriter.h"
+#include "platform/io/StoredFile.h"
 
 namespace quorvex {
 namespace {
@@ -32,9 +34,18 @@ DateTime NextSlot(DateTime from, bool inclusive) {
 DayPlan DayPlan::LoadOrBegin(const fs::path& dataFolder, int days, DateTime first) {
     DayPlan plan;
     plan._file = dataFolder / FileName;
-    std::error_code error;
-    if (fs::exists(plan._file, error)) {
-        std::ifstream in(plan._file);
+    std::optional<std::string> stored;
+    // A run before this one in the process may still be writing it.
+    platform::FileWriter::Shared().Wait(plan._file);
+    if (platform::File::EntryExists(plan._file)) {
+        try {
+            stored = platform::StoredFile::ReadAllText(plan._file, MaxFileBytes);
+        } catch (const platform::UnreadableFileException&) {
+            // Set aside: the days begin again on the profile, as after a plan played out.
+        }
+    }
+    if (stored) {
+        std::istringstream in(*stored);
         std::map<std::string, std::string> values;
         std::string key, value;
         for (std::string line; std::getline(in, line);) {
@@ -138,26 +149,32 @@ std::string DayPlan::Describe(DateTime at) const {
     return text;
 }
 
-// Written beside and moved over the old file, so that a kill mid-write leaves one or the other.
+// Written beside and moved over the old file, so that a kill mid-write leaves one or the other, on
+// the writer thread that saves the profile: the frames never wait for the device, and the plan lands
+// in order with the profile's saves. A failed write is raised by the next save.
 void DayPlan::Save() const {
-    const fs::path next = _file.string() + ".new";
-    {
-        std::ofstream out(next, std::ios::trunc);
-        const auto& t = _tally;
-        out << "origin " << _origin << "\nfirst " << _first << "\nuntil " << _until << "\nnow " << _now << "\nstarts " << _starts << "\nin-start "
-            << (_inStart ? 1 : 0) << "\nlevels-won " << t.levelsWon << "\nlevels-lost " << t.levelsLost << "\ntrials-played "
-            << t.trialsPlayed << "\nrevives " << t.revives << "\nhub-actions " << t.hubActions << "\nquests-done " << t.questsDone
-            << "\nlosses-in-a-row " << t.lossesInARow << "\nchapters-won " << t.chaptersWon << "\nplayer-level " << t.playerLevel
-            << "\ngear-owned " << t.gearOwned << "\ncoins " << t.coins << "\ngems " << t.gems << "\n";
-        for (const auto& [at, runs] : t.weaponRuns)
-            out << "weapon-run " << at.first << " " << at.second << " " << runs.kills << " " << runs.seconds << " " << runs.attack
-                << " " << runs.levels << " " << runs.wins << "\n";
-        out.flush();
-        if (!out) throw platform::IOException("cannot write " + next.string());
+    std::ostringstream out;
+    const auto& t = _tally;
+    out << "origin " << _origin << "\nfirst " << _first << "\nuntil " << _until << "\nnow " << _now << "\nstarts " << _starts << "\nin-start "
+        << (_inStart ? 1 : 0) << "\nlevels-won " << t.levelsWon << "\nlevels-lost " << t.levelsLost << "\ntrials-played "
+        << t.trialsPlayed << "\nrevives " << t.revives << "\nhub-actions " << t.hubActions << "\nquests-done " << t.questsDone
+        << "\nlosses-in-a-row " << t.lossesInARow << "\nchapters-won " << t.chaptersWon << "\nplayer-level " << t.playerLevel
+        << "\ngear-owned " << t.gearOwned << "\ncoins " << t.coins << "\ngems " << t.gems << "\n";
+    for (const auto& [at, runs] : t.weaponRuns)
+        out << "weapon-run " << at.first << " " << at.second << " " << runs.kills << " " << runs.seconds << " " << runs.attack << " "
+            << runs.levels << " " << runs.wins << "\n";
+    const std::string text = out.str();
+    auto& writer = platform::FileWriter::Shared();
+    // Taken first: what a save raises is an earlier write's failure, never its own.
+    const auto failure = writer.TakeFailure(_file);
+    writer.Write(_file, _file.string() + ".new", std::vector<uint8_t>(text.begin(), text.end()));
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const platform::Exception& error) {
+            throw platform::IOException("cannot write " + _file.string() + ": " + error.Message());
+        }
     }
-    std::error_code error;
-    fs::rename(next, _file, error);
-    if (error) throw platform::IOException("cannot write " + _file.string() + ": " + error.message());
 }
 
 }  // namespace quorvex

@@ -49,6 +49,8 @@ struct PlayTally {
 class DayPlan {
 public:
     static constexpr const char* FileName = "autoplay-plan.txt";
+    // A plan is a few dozen short lines; a larger file is set aside as damaged, unread.
+    static constexpr size_t MaxFileBytes = 64u << 10;
     // The hours of a day at which the player picks the phone up.
     static constexpr int StartHours[] = {8, 12, 16, 20};
     // A start is closed at the latest after this long, at the hub.

@@ -16,6 +16,7 @@
 #include "Data/Login/SocialLoginMethod.h"
 #include "Data/Login/SocialLoginType.h"
 #include "DataSource/Serialization/PlayerStateSerializer.h"
+#include "DataSource/Storage/PlayerStateStorage.h"
 #include "Game/AudioService/IAudioSystem.h"
 #include "Game/GameAnalyticsSystem/Funnel/GameAnalyticsExtension.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
@@ -253,7 +254,8 @@ Task<> GameStateSettings::CheckForFileSaveConflictAfterConnection(CancellationTo
             GameLogger::LogInformation("[GameStateSettings] Remote save file found locally at: " + path.string());
             try {
                 if (std::filesystem::file_size(path) >= 1) {
-                    const std::vector<uint8_t> bytes = co_await platform::AsyncFile::ReadAllBytesAsync(path, token);
+                    const std::vector<uint8_t> bytes =
+                        co_await platform::AsyncFile::ReadAllBytesAsync(path, token, PlayerStateStorage::MAX_FILE_BYTES);
                     static_cast<void>(PlayerStateSerializer::AsPlayerState(bytes));
                     conflict = true;
                     GameLogger::LogInformation("[GameStateSettings] Valid remote save file found, conflict detected");
@@ -295,7 +297,7 @@ Task<std::optional<GameStateChooseFileSaveContext>> GameStateSettings::CreateRem
     if (!platform::File::Exists(path)) co_return std::nullopt;
     PlayerState remote;
     try {
-        const std::vector<uint8_t> bytes = co_await platform::AsyncFile::ReadAllBytesAsync(path);
+        const std::vector<uint8_t> bytes = co_await platform::AsyncFile::ReadAllBytesAsync(path, {}, PlayerStateStorage::MAX_FILE_BYTES);
         remote = PlayerStateSerializer::AsPlayerState(bytes);
     } catch (const std::exception& error) {
         GameLogger::LogError("[GameStateSettings] Error reading remote save file: " + platform::MessageOf(error));
