@@ -24,6 +24,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/RealTimeSteps.h"
 #include "support/TempFolder.h"
+#include "support/WriterGate.h"
 
 using namespace quorvex;
 namespace quorvex::tests::BatchedAnalyticsReporterTest {
@@ -48,6 +49,11 @@ struct BarWorld {
     }
     std::shared_ptr<BatchedAnalyticsReporter> Reporter() { return Reporter(sink.root()); }
     std::filesystem::path kept = folder.Path() / "unsent.json";
+    // The keeping file once the writer's thread is done with it.
+    bool KeptExists() const {
+        platform::FileWriter::Shared().Wait(kept);
+        return platform::File::Exists(kept);
+    }
     std::shared_ptr<BatchedAnalyticsReporter> Keeping(bool offline) {
         return BatchedAnalyticsReporter::Create("game-token", sink.root(), "integration-token", http, device, {kept, offline});
     }
@@ -324,12 +330,12 @@ TEST(BatchedAnalyticsReporter, RecordsUnsentAtDisposalAreKeptAndSentFirstByTheNe
     first->ReportEvent("session end", nullptr, nullptr, true);
     first->Dispose();
     first.reset();
-    ASSERT_TRUE(platform::File::Exists(world.kept));
+    ASSERT_TRUE(world.KeptExists());
     world.Seconds(3);
     EXPECT_EQ(world.sink.counts().track, 2u) << "nothing of the ended reporter is sent after it";
 
     auto next = world.Keeping(false);
-    EXPECT_TRUE(platform::File::Exists(world.kept)) << "the file stays until the close replaces it";
+    EXPECT_TRUE(world.KeptExists()) << "the file stays until the close replaces it";
     ASSERT_TRUE(world.Counts(4, 1));
     ASSERT_TRUE(world.Until([&] { return next->sendsInFlight() == 0; }));
     EXPECT_EQ(world.EventNames(), (std::vector<std::string>{"$identify", "identify_as_event", "level start", "session end"}));
@@ -338,7 +344,7 @@ TEST(BatchedAnalyticsReporter, RecordsUnsentAtDisposalAreKeptAndSentFirstByTheNe
     EXPECT_EQ(records[2]["properties"]["distinct_id"], "p");
     EXPECT_EQ(world.Records("engage").at(0)["$set"]["coins"], 5);
     next->Dispose();
-    EXPECT_FALSE(platform::File::Exists(world.kept)) << "nothing left to keep";
+    EXPECT_FALSE(world.KeptExists()) << "nothing left to keep";
 }
 
 // The sink has taken the batch but its answer is still on the way when the reporter closes: the
@@ -353,7 +359,7 @@ TEST(BatchedAnalyticsReporter, AClosingDuringASendDeliversEachRecordOnce) {
     ASSERT_GT(first->sendsInFlight(), 0) << "the answers are held back";
     first->Dispose();
     first.reset();
-    ASSERT_TRUE(platform::File::Exists(world.kept));
+    ASSERT_TRUE(world.KeptExists());
 
     world.sink.HoldAnswers(std::chrono::milliseconds(0));
     auto next = world.Keeping(false);
@@ -468,11 +474,31 @@ TEST(BatchedAnalyticsReporter, AnUnreadableKeepingFileIsDroppedWithAWarningAndTh
         auto reporter = world.Keeping(false);
         EXPECT_TRUE(log.Contains("[BatchedAnalyticsReporter] Kept records unreadable, dropped: "));
         EXPECT_EQ(reporter->queuedRecordCount(), 0u);
-        EXPECT_FALSE(platform::File::Exists(world.kept));
+        EXPECT_FALSE(world.KeptExists());
         reporter->Identify("p", AnyMap{}, AnyMap{});
         EXPECT_TRUE(world.Counts(2, 0));
         reporter->Dispose();
     }
+}
+
+// A close hands the unsent records to the writer's thread, as the profile's saves go: it does not
+// wait for the device, and the file is whole once written.
+TEST(BatchedAnalyticsReporter, AClosingDoesNotWaitForTheDevice) {
+    BarWorld world;
+    auto offline = world.Keeping(true);
+    offline->Identify("p", AnyMap{}, AnyMap{});
+    offline->ReportEvent("session end", nullptr, nullptr, true);
+    {
+        WriterGate gate(platform::FileWriter::Shared(), world.folder);
+        offline->Dispose();
+        EXPECT_FALSE(platform::File::EntryExists(world.kept)) << "the close wrote the file itself";
+        gate.Release();
+    }
+    offline.reset();
+    EXPECT_TRUE(world.KeptExists());
+    auto next = world.Keeping(true);
+    EXPECT_GT(next->queuedRecordCount(), 0u);
+    next->Dispose();
 }
 
 }  // namespace quorvex::tests::BatchedAnalyticsReporterTest
