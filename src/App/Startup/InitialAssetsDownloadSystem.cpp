@@ -46,7 +46,8 @@ Task<bool> InitialAssetsDownloadSystem::TryDownloadInitialAssets(CancellationTok
     if (!connected) co_return true;
     std::vector<AssetsDownloadData> items = _deps.firstLoadItems.gearItems;
     items.insert(items.end(), _deps.firstLoadItems.enemies.begin(), _deps.firstLoadItems.enemies.end());
-    co_return co_await CheckAssets(std::move(items), std::move(cancellationToken));
+    auto checked = CheckAssets(std::move(items), std::move(cancellationToken));
+    co_return co_await checked;
 }
 
 Task<bool> InitialAssetsDownloadSystem::CheckAssets(std::vector<AssetsDownloadData> items, CancellationToken token) {

@@ -290,7 +290,8 @@ void RemoteXSystem::CachedDataXStep(const Sample& sample) {
 }
 
 platform::Task<> RemoteXSystem::LiveDataXStep(Sample sample) {
-    LiveAnswer live = co_await TakeLive(_live.dataX, _dataXFilterAttributes);
+    auto taken = TakeLive(_live.dataX, _dataXFilterAttributes);
+    LiveAnswer live = co_await taken;
     if (!live.connected) {
         GameLogger::LogInformation("[RemoteXSystem] : No internet. Not fetching remote DataX.");
         CachedDataXStep(sample);
@@ -421,7 +422,8 @@ LocXCacheInfo RemoteXSystem::ParseLocX(const JsonValue& config, const std::strin
 }
 
 platform::Task<> RemoteXSystem::LiveLocXStep(Sample sample) {
-    LiveAnswer live = co_await TakeLive(_live.locX, _locXFilterAttributes);
+    auto taken = TakeLive(_live.locX, _locXFilterAttributes);
+    LiveAnswer live = co_await taken;
     if (!live.connected) {
         GameLogger::LogInformation("[RemoteXSystem] : No internet. Not fetching remote LocX.");
         CachedLocXStep(sample);
@@ -504,7 +506,8 @@ void RemoteXSystem::CachedSellXStep(const Sample& sample) {
 
 platform::Task<> RemoteXSystem::LiveSellXStep(Sample sample) {
     const std::optional<SellXCacheInfo> cached = _cacheSystem->GetSellXCacheInfo();
-    LiveAnswer live = co_await TakeLive(_live.sellX, _sellXFilterAttributes);
+    auto taken = TakeLive(_live.sellX, _sellXFilterAttributes);
+    LiveAnswer live = co_await taken;
     if (!live.connected) {
         GameLogger::LogInformation("[RemoteXSystem] : No internet. Not fetching remote SellX.");
         co_return;
@@ -571,7 +574,8 @@ RemoteXSystem::FilterAttributes RemoteXSystem::ABTestFilter() {
 
 platform::Task<std::optional<std::string>> RemoteXSystem::TryGetABTestingId() {
     auto self = shared_from_this();
-    LiveAnswer live = co_await TakeLive(_live.abTest, ABTestFilter());
+    auto taken = TakeLive(_live.abTest, ABTestFilter());
+    LiveAnswer live = co_await taken;
     _live = {};
     if (!live.connected) {
         GameLogger::LogInformation("[RemoteXSystem] : No internet. Not fetching remote DataX.");
