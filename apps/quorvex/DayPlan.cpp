@@ -1,13 +1,15 @@
 #include "DayPlan.h"
 
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <system_error>
 
 #include "platform/Exceptions.h"
 #include "platform/compat/TimeSpan.h"
+#include "platform/io/File.h"
+#include "platform/io/FileWriter.h"
+#include "platform/io/StoredFile.h"
 
 namespace quorvex {
 namespace {
@@ -29,13 +31,24 @@ DateTime NextSlot(DateTime from, bool inclusive) {
 
 }  // namespace
 
-void DayPlan::Read() {
-    std::error_code error;
-    const auto size = fs::file_size(_file, error);
-    if (error || size > MaxFileBytes) throw platform::InvalidDataException(error ? "cannot be read" : "larger than a plan can be");
+std::optional<std::string> DayPlan::Stored(const fs::path& file) {
+    // A run before this one in the process may still be writing it.
+    platform::FileWriter::Shared().Wait(file);
+    if (!platform::File::EntryExists(file)) return std::nullopt;
+    try {
+        return platform::StoredFile::ReadAllText(file, MaxFileBytes);
+    } catch (const platform::UnreadableFileException&) {
+        // Set aside: the days begin again on the profile, as after a plan played out.
+        return std::nullopt;
+    } catch (const platform::Exception&) {
+        throw platform::InvalidDataException("cannot be read");
+    }
+}
+
+void DayPlan::Read(const std::string& text) {
     DayPlan& plan = *this;
     {
-        std::ifstream in(plan._file);
+        std::istringstream in(text);
         std::map<std::string, std::string> values;
         std::string key, value;
         for (std::string line; std::getline(in, line);) {
@@ -100,10 +113,15 @@ std::string DayPlan::UnreadableText(const std::string& why) {
 std::optional<std::string> DayPlan::Unreadable(const fs::path& dataFolder) {
     DayPlan plan;
     plan._file = dataFolder / FileName;
+    platform::FileWriter::Shared().Wait(plan._file);
     std::error_code error;
-    if (!fs::exists(plan._file, error)) return std::nullopt;
+    const auto status = fs::symlink_status(plan._file, error);
+    if (!fs::exists(status)) return std::nullopt;
+    // One past its bound, or no file, is set aside when the plan loads, once the folder is this run's:
+    // the check leaves the folder as it is.
+    if (!fs::is_regular_file(status) || fs::file_size(plan._file, error) > MaxFileBytes || error) return std::nullopt;
     try {
-        plan.Read();
+        if (auto text = Stored(plan._file)) plan.Read(*text);
     } catch (const platform::InvalidDataException& e) {
         return UnreadableText(e.Message());
     }
@@ -113,13 +131,14 @@ std::optional<std::string> DayPlan::Unreadable(const fs::path& dataFolder) {
 DayPlan DayPlan::LoadOrBegin(const fs::path& dataFolder, int days, DateTime first) {
     DayPlan plan;
     plan._file = dataFolder / FileName;
-    std::error_code error;
-    if (fs::exists(plan._file, error)) {
-        try {
-            plan.Read();
-        } catch (const platform::InvalidDataException& e) {
-            throw platform::InvalidDataException(UnreadableText(e.Message()));
-        }
+    std::optional<std::string> stored;
+    try {
+        stored = Stored(plan._file);
+        if (stored) plan.Read(*stored);
+    } catch (const platform::InvalidDataException& e) {
+        throw platform::InvalidDataException(UnreadableText(e.Message()));
+    }
+    if (stored) {
         if (plan.NextStart()) {
             plan._resumed = true;
             return plan;
@@ -171,26 +190,32 @@ std::string DayPlan::Describe(DateTime at) const {
     return text;
 }
 
-// Written beside and moved over the old file, so that a kill mid-write leaves one or the other.
+// Written beside and moved over the old file, so that a kill mid-write leaves one or the other, on
+// the writer thread that saves the profile: the frames never wait for the device, and the plan lands
+// in order with the profile's saves. A failed write is raised by the next save.
 void DayPlan::Save() const {
-    const fs::path next = _file.string() + ".new";
-    {
-        std::ofstream out(next, std::ios::trunc);
-        const auto& t = _tally;
-        out << "origin " << _origin << "\nfirst " << _first << "\nuntil " << _until << "\nnow " << _now << "\nstarts " << _starts << "\nin-start "
-            << (_inStart ? 1 : 0) << "\nlevels-won " << t.levelsWon << "\nlevels-lost " << t.levelsLost << "\ntrials-played "
-            << t.trialsPlayed << "\nrevives " << t.revives << "\nhub-actions " << t.hubActions << "\nquests-done " << t.questsDone
-            << "\nlosses-in-a-row " << t.lossesInARow << "\nchapters-won " << t.chaptersWon << "\nplayer-level " << t.playerLevel
-            << "\ngear-owned " << t.gearOwned << "\ncoins " << t.coins << "\ngems " << t.gems << "\n";
-        for (const auto& [at, runs] : t.weaponRuns)
-            out << "weapon-run " << at.first << " " << at.second << " " << runs.kills << " " << runs.seconds << " " << runs.attack
-                << " " << runs.levels << " " << runs.wins << "\n";
-        out.flush();
-        if (!out) throw platform::IOException("cannot write " + next.string());
+    std::ostringstream out;
+    const auto& t = _tally;
+    out << "origin " << _origin << "\nfirst " << _first << "\nuntil " << _until << "\nnow " << _now << "\nstarts " << _starts << "\nin-start "
+        << (_inStart ? 1 : 0) << "\nlevels-won " << t.levelsWon << "\nlevels-lost " << t.levelsLost << "\ntrials-played "
+        << t.trialsPlayed << "\nrevives " << t.revives << "\nhub-actions " << t.hubActions << "\nquests-done " << t.questsDone
+        << "\nlosses-in-a-row " << t.lossesInARow << "\nchapters-won " << t.chaptersWon << "\nplayer-level " << t.playerLevel
+        << "\ngear-owned " << t.gearOwned << "\ncoins " << t.coins << "\ngems " << t.gems << "\n";
+    for (const auto& [at, runs] : t.weaponRuns)
+        out << "weapon-run " << at.first << " " << at.second << " " << runs.kills << " " << runs.seconds << " " << runs.attack << " "
+            << runs.levels << " " << runs.wins << "\n";
+    const std::string text = out.str();
+    auto& writer = platform::FileWriter::Shared();
+    // Taken first: what a save raises is an earlier write's failure, never its own.
+    const auto failure = writer.TakeFailure(_file);
+    writer.Write(_file, _file.string() + ".new", std::vector<uint8_t>(text.begin(), text.end()));
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const platform::Exception& error) {
+            throw platform::IOException("cannot write " + _file.string() + ": " + error.Message());
+        }
     }
-    std::error_code error;
-    fs::rename(next, _file, error);
-    if (error) throw platform::IOException("cannot write " + _file.string() + ": " + error.message());
 }
 
 }  // namespace quorvex

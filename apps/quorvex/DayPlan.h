@@ -49,15 +49,16 @@ struct PlayTally {
 class DayPlan {
 public:
     static constexpr const char* FileName = "autoplay-plan.txt";
-    // A plan is a few hundred bytes and a line per weapon and chapter.
-    static constexpr uintmax_t MaxFileBytes = 1 << 20;
+    // A plan is a few dozen short lines; a larger file is set aside as damaged, unread.
+    static constexpr size_t MaxFileBytes = 64u << 10;
     // The hours of a day at which the player picks the phone up.
     static constexpr int StartHours[] = {8, 12, 16, 20};
     // A start is closed at the latest after this long, at the hub.
     static constexpr int64_t MaxStartMinutes = 90;
 
     // A plan of `days` days from `first`, or the one the folder holds when it is not played out
-    // (a runner killed mid-plan carries on). A file that does not read is an error.
+    // (a runner killed mid-plan carries on). A file that does not read is an error; one past its
+    // bound is set aside and a new plan begins.
     static DayPlan LoadOrBegin(const std::filesystem::path& dataFolder, int days, platform::DateTime first);
 
     // The time of the next start, or none once the plan is played out. A start that was cut off
@@ -104,8 +105,11 @@ private:
 
     static std::string UnreadableText(const std::string& why);
 
-    // The folder's plan, as written; InvalidDataException naming the field that does not read.
-    void Read();
+    // The plan file's text; none when there is none, or when it was past its bound and set aside.
+    // InvalidDataException when it cannot be read.
+    static std::optional<std::string> Stored(const std::filesystem::path& file);
+    // The plan as written; InvalidDataException naming the field that does not read.
+    void Read(const std::string& text);
 };
 
 }  // namespace quorvex

@@ -197,6 +197,8 @@ public:
     }
     ~ScratchFolder() {
         if (_path.empty()) return;
+        // Nothing of the run may still be on its way into the folders.
+        platform::FileWriter::Shared().Flush();
         std::error_code ignored;
         fs::remove_all(_path, ignored);
         fs::remove_all(_cache, ignored);

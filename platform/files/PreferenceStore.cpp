@@ -8,7 +8,9 @@
 #include "platform/files/Directory.h"
 #include "platform/io/File.h"
 #include "platform/io/FileWriter.h"
+#include "platform/io/StoredFile.h"
 #include "platform/log/Log.h"
+#include "platform/log/LogText.h"
 #include "platform/runtime/RequireMainThread.h"
 #include "platform/runtime/Runtime.h"
 
@@ -78,7 +80,7 @@ void PreferenceStore::Load() {
     FileWriter::Shared().Wait(path);
     if (!File::EntryExists(path)) return;
     try {
-        auto document = ContentJson::Parse(File::ReadAllText(path, ContentJson::defaultMaxBytes), path.string());
+        auto document = ContentJson::Parse(File::ReadAllText(path, maxFileBytes), path.string(), maxFileBytes);
         if (!document.is_object()) throw InvalidDataException(path.string() + ": expected a JSON object");
         std::string dropped;
         for (auto it = document.begin(); it != document.end();) {
@@ -86,7 +88,7 @@ void PreferenceStore::Load() {
                 ++it;
                 continue;
             }
-            dropped += (dropped.empty() ? "\"" : ", \"") + it.key() + "\"";
+            dropped += (dropped.empty() ? "" : ", ") + LogText::Quote(it.key());
             it = document.erase(it);
         }
         if (!dropped.empty()) {
@@ -94,21 +96,14 @@ void PreferenceStore::Load() {
         }
         _values = std::move(document);
     } catch (const Exception& e) {
-        Log::Error("The preference file cannot be read and starts empty: " + e.Message());
+        Log::Error("The preference file cannot be read and starts empty: " + LogText::Quote(e.Message()));
         KeepAside(path);
     }
 }
 
-// Kept rather than overwritten by the next write, and never in the place of an earlier copy.
-void PreferenceStore::KeepAside(const std::filesystem::path& path) {
-    const std::string stem = path.string() + ".unreadable";
-    try {
-        std::string target = stem;
-        for (int n = 2; !File::MoveEntryIfAbsent(path, target); ++n) target = stem + "." + std::to_string(n);
-    } catch (const Exception& moveFailure) {
-        Log::Error(moveFailure.Message());
-    }
-}
+// Kept rather than overwritten by the next write, and never in the place of an earlier copy; only
+// the newest few stay.
+void PreferenceStore::KeepAside(const std::filesystem::path& path) { StoredFile::SetAside(path); }
 
 bool PreferenceStore::HasKey(std::string_view key) const { return _values.contains(key); }
 

@@ -19,11 +19,13 @@ namespace platform {
 // the file is always whole; a crash loses only what was set since the last write. The file is
 // written on the process's FileWriter thread, so no call waits for the device. Text and
 // whole-number values are kept apart: reading a key as the other kind gives the default. A file
-// that cannot be read is kept aside as "preferences.json.unreadable" (".2", ".3"… when taken);
-// in a readable file, values of any other kind are dropped and the rest kept.
+// that cannot be read, or is larger than maxFileBytes, is kept aside as
+// "preferences.json.unreadable" (".2", ".3"… after it; the newest three stay, as StoredFile keeps
+// them); in a readable file, values of any other kind are dropped and the rest kept.
 class PreferenceStore {
 public:
     static constexpr const char* fileName = "preferences.json";
+    static constexpr size_t maxFileBytes = 8u << 20;
 
     PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;

@@ -51,7 +51,7 @@ std::optional<LoopbackResponse> CloudStorageServer::Refusal(const LoopbackReques
 }
 
 CloudStorageServer::CloudStorageServer(std::filesystem::path folder, std::string appSecret, size_t maxObjectBytes)
-    : _rules(std::move(appSecret)), _store(std::move(folder)) {
+    : _rules(std::move(appSecret)), _store(std::move(folder), maxObjectBytes) {
     Log::Warning("[CloudStorageServer] No user is registered yet: every read and write is refused until one is added.");
     _server.SetLimits(maxObjectBytes, 64);
     _server.Route("PUT", "/o/*", [this](const LoopbackRequest& r) {

@@ -1,6 +1,11 @@
 #include "platform/kits/cloudstorage/EmbeddedCloudStorage.h"
 
+#include <atomic>
+#include <mutex>
+
 #include "platform/kits/KitDelivery.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/ThreadPool.h"
 #include "platform/kits/cloudstorage/ObjectPath.h"
 #include "platform/tasks/WithCancellation.h"
 
@@ -11,10 +16,84 @@ StorageException NotFound(const std::string& path) {
     return StorageException(StorageErrorCode::ObjectNotFound, "Object '" + path + "' does not exist.");
 }
 
+// The result of one piece of file work, filled on a worker and read on the main thread.
+template <typename T>
+struct Outcome {
+    std::atomic<bool> done = false;
+    std::optional<T> value;
+    std::exception_ptr error;
+};
+
+// The answer lands as it did when the work ran inside the call: the frames of the latency later.
+// Work not done by then (a slow device) is waited for frame by frame.
+template <typename T>
+Task<T> Deliver(int32_t frames, std::shared_ptr<Outcome<T>> outcome) {
+    if (frames > 0) co_await DelayFrame(frames, Phase::Begin);
+    while (!outcome->done.load(std::memory_order_acquire)) co_await NextFrame(Phase::Begin);
+    if (outcome->error) std::rethrow_exception(outcome->error);
+    co_return std::move(*outcome->value);
+}
+
 }  // namespace
 
+// The store's files are written and read on the runtime's pool, so no call waits for the device,
+// one piece of work at a time in the order of the calls: a read sees every write asked before it.
+class EmbeddedCloudStorage::Worker : public std::enable_shared_from_this<EmbeddedCloudStorage::Worker> {
+public:
+    template <typename T, typename F>
+    std::shared_ptr<Outcome<T>> Run(F work) {
+        auto outcome = std::make_shared<Outcome<T>>();
+        auto job = [outcome, work = std::move(work)]() mutable {
+            try {
+                outcome->value.emplace(work());
+            } catch (...) {
+                outcome->error = std::current_exception();
+            }
+            outcome->done.store(true, std::memory_order_release);
+        };
+        {
+            std::lock_guard lock(_mutex);
+            _queue.push_back(std::move(job));
+            if (_draining) return outcome;
+            _draining = true;
+        }
+        Runtime::Current().threadPool().Post([self = shared_from_this()] { self->Drain(); });
+        return outcome;
+    }
+
+private:
+    void Drain() {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::lock_guard lock(_mutex);
+                if (_queue.empty()) {
+                    _draining = false;
+                    return;
+                }
+                job = std::move(_queue.front());
+                _queue.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex _mutex;
+    std::deque<std::function<void()>> _queue;
+    bool _draining = false;
+};
+
 EmbeddedCloudStorage::EmbeddedCloudStorage(std::filesystem::path folder, int32_t latencyFrames)
-    : _store(std::make_shared<ObjectStore>(std::move(folder))), _latencyFrames(latencyFrames) {}
+    : _store(std::make_shared<ObjectStore>(std::move(folder))), _latencyFrames(latencyFrames), _worker(std::make_shared<Worker>()) {}
+
+EmbeddedCloudStorage::~EmbeddedCloudStorage() = default;
+
+template <typename T, typename F>
+Task<T> EmbeddedCloudStorage::Answer(F work) {
+    // Without latency the answer is the call's own, as a kit's synchronous reply is.
+    if (_latencyFrames <= 0) return KitDelivery::Later(0, std::move(work));
+    return Deliver<T>(_latencyFrames, _worker->Run<T>(std::move(work)));
+}
 
 void EmbeddedCloudStorage::FailNext(Operation operation, StorageErrorCode code, std::string message) {
     _failures.push_back({operation, code, std::move(message)});
@@ -50,20 +129,15 @@ Task<StorageMetadata> EmbeddedCloudStorage::PutBytes(std::string path, std::vect
                                                      std::map<std::string, std::string> customMetadata) {
     path = ObjectPath::Validate(path);
     auto failure = Check(Operation::Put, path, &customMetadata);
-    std::optional<StorageMetadata> stored;
-    std::exception_ptr error;
-    if (!failure) {
-        try {
-            stored = _store->Put(path, bytes, customMetadata);
-            if (_rules) StorageRules::HideSecret(stored->customMetadata);
-        } catch (...) {
-            error = std::current_exception();
-        }
+    auto store = _store;
+    const bool hidesSecret = _rules != nullptr;
+    if (failure) {
+        return KitDelivery::Later(_latencyFrames, [failure]() -> StorageMetadata { throw StorageException(failure->code, failure->message); });
     }
-    return KitDelivery::Later(_latencyFrames, [failure, stored, error]() -> StorageMetadata {
-        if (failure) throw StorageException(failure->code, failure->message);
-        if (error) std::rethrow_exception(error);
-        return *stored;
+    return Answer<StorageMetadata>([store, path, bytes = std::move(bytes), customMetadata = std::move(customMetadata), hidesSecret] {
+        StorageMetadata stored = store->Put(path, bytes, customMetadata);
+        if (hidesSecret) StorageRules::HideSecret(stored.customMetadata);
+        return stored;
     });
 }
 
@@ -71,13 +145,18 @@ Task<std::vector<uint8_t>> EmbeddedCloudStorage::GetBytes(std::string path, Canc
     path = ObjectPath::Validate(path);
     auto failure = Check(Operation::Get, path, nullptr);
     auto store = _store;
-    auto answer = KitDelivery::Later(_latencyFrames, [failure, store, path, token]() -> std::vector<uint8_t> {
-        token.ThrowIfCancellationRequested();
-        if (failure) throw StorageException(failure->code, failure->message);
-        auto object = store->Get(path);
-        if (!object) throw NotFound(path);
-        return std::move(object->bytes);
-    });
+    Task<std::vector<uint8_t>> answer =
+        failure ? KitDelivery::Later(_latencyFrames,
+                                     [failure, token]() -> std::vector<uint8_t> {
+                                         token.ThrowIfCancellationRequested();
+                                         throw StorageException(failure->code, failure->message);
+                                     })
+                : Answer<std::vector<uint8_t>>([store, path, token]() -> std::vector<uint8_t> {
+                      token.ThrowIfCancellationRequested();
+                      auto object = store->Get(path);
+                      if (!object) throw NotFound(path);
+                      return std::move(object->bytes);
+                  });
     return token.CanBeCanceled() ? WithCancellation(answer, token) : answer;
 }
 
@@ -86,8 +165,10 @@ Task<StorageMetadata> EmbeddedCloudStorage::GetMetadata(std::string path) {
     auto failure = Check(Operation::Metadata, path, nullptr);
     auto store = _store;
     const bool hidesSecret = _rules != nullptr;
-    return KitDelivery::Later(_latencyFrames, [failure, store, path, hidesSecret]() -> StorageMetadata {
-        if (failure) throw StorageException(failure->code, failure->message);
+    if (failure) {
+        return KitDelivery::Later(_latencyFrames, [failure]() -> StorageMetadata { throw StorageException(failure->code, failure->message); });
+    }
+    return Answer<StorageMetadata>([store, path, hidesSecret]() -> StorageMetadata {
         auto metadata = store->Metadata(path);
         if (!metadata) throw NotFound(path);
         if (hidesSecret) StorageRules::HideSecret(metadata->customMetadata);

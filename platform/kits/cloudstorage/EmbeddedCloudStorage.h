@@ -15,8 +15,9 @@
 
 namespace platform {
 
-// Storage on the device, in a folder. Answers arrive a few frames after the call; tests script
-// failures and read back every call. Given rules, it keeps them as the loopback server does, the
+// Storage on the device, in a folder. Answers arrive a few frames after the call, the files written
+// and read on the runtime's pool in the order of the calls (with no latency, inside the call); tests
+// script failures and read back every call. Given rules, it keeps them as the loopback server does, the
 // caller's token coming from the credential.
 class EmbeddedCloudStorage final : public ICloudStorage {
 public:
@@ -28,6 +29,7 @@ public:
     };
 
     explicit EmbeddedCloudStorage(std::filesystem::path folder, int32_t latencyFrames = 1);
+    ~EmbeddedCloudStorage() override;
 
     Task<StorageMetadata> PutBytes(std::string path, std::vector<uint8_t> bytes,
                                    std::map<std::string, std::string> customMetadata) override;
@@ -42,6 +44,10 @@ public:
     ObjectStore& store() { return *_store; }
 
 private:
+    class Worker;
+    template <typename T, typename F>
+    Task<T> Answer(F work);
+
     struct Failure {
         Operation operation;
         StorageErrorCode code;
@@ -57,6 +63,7 @@ private:
     std::vector<Call> _calls;
     std::shared_ptr<const StorageRules> _rules;
     std::function<std::string()> _credential;
+    std::shared_ptr<Worker> _worker;
 };
 
 }  // namespace platform

@@ -8,16 +8,24 @@
 #include <iterator>
 
 #include "platform/io/File.h"
+#include "platform/io/StoredFile.h"
 #include "platform/kits/cloudstorage/StorageException.h"
 
 namespace platform {
 namespace {
 
 
-std::vector<uint8_t> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw StorageException(StorageErrorCode::Unknown, "Could not read a stored object.");
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// An object past the bound stays where it is, unread: it is someone's save, which a reader that
+// took it for missing would replace.
+std::vector<uint8_t> ReadFile(const std::filesystem::path& file, size_t maxBytes) {
+    try {
+        return File::ReadAllBytes(file, maxBytes);
+    } catch (const UnreadableFileException&) {
+        throw StorageException(StorageErrorCode::Unknown,
+                               "The stored object is larger than " + std::to_string(maxBytes) + " bytes and is not read.");
+    } catch (const Exception&) {
+        throw StorageException(StorageErrorCode::Unknown, "Could not read a stored object.");
+    }
 }
 
 // The system's reason for a failed write, without the file's path: where the store keeps its files
@@ -32,7 +40,8 @@ std::string Reason(const Exception& error) {
 
 }  // namespace
 
-ObjectStore::ObjectStore(std::filesystem::path folder) : _folder(std::move(folder)) {}
+ObjectStore::ObjectStore(std::filesystem::path folder, size_t maxObjectBytes)
+    : _folder(std::move(folder)), _maxObjectBytes(maxObjectBytes) {}
 
 std::filesystem::path ObjectStore::ObjectFile(const std::string& path) const { return _folder / "objects" / path; }
 std::filesystem::path ObjectStore::MetadataFile(const std::string& path) const { return _folder / "metadata" / (path + ".json"); }
@@ -117,13 +126,14 @@ std::optional<StorageMetadata> ObjectStore::MetadataLocked(const std::string& pa
     std::error_code error;
     if (!std::filesystem::is_regular_file(ObjectFile(path), error)) return std::nullopt;
     StorageMetadata metadata{path, static_cast<int64_t>(std::filesystem::file_size(ObjectFile(path), error)), {}};
-    std::ifstream in(MetadataFile(path), std::ios::binary);
-    if (in) {
+    const auto metadataFile = MetadataFile(path);
+    if (File::EntryExists(metadataFile)) {
         try {
-            auto json = JsonValue::parse(in);
+            auto json = JsonValue::parse(StoredFile::ReadAllText(metadataFile, maxMetadataBytes));
             for (const auto& [key, value] : json.at("customMetadata").items()) metadata.customMetadata[key] = value.get<std::string>();
         } catch (const JsonValue::exception&) {
             // Damaged metadata leaves the object readable without it.
+        } catch (const Exception&) {
         }
     }
     return metadata;
@@ -138,7 +148,7 @@ std::optional<ObjectStore::Object> ObjectStore::Get(const std::string& path) {
     std::lock_guard lock(_mutex);
     auto metadata = MetadataLocked(path);
     if (!metadata) return std::nullopt;
-    Object object{ReadFile(ObjectFile(path)), *metadata};
+    Object object{ReadFile(ObjectFile(path), _maxObjectBytes), *metadata};
     object.metadata.size = static_cast<int64_t>(object.bytes.size());
     return object;
 }

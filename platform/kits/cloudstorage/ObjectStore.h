@@ -15,16 +15,22 @@ namespace platform {
 // Objects kept in a folder: the bytes under "objects/<name>", their metadata beside them under
 // "metadata/<name>.json". A write stages both files whole, then renames the object and then its
 // metadata into place, so a reader never sees half an object and a failed write leaves the stored
-// one as it was. A name cannot be both an object and a folder of others. Synchronous and safe from
-// any thread.
+// one as it was. A name cannot be both an object and a folder of others. An object read back is at
+// most maxObjectBytes: a larger one stays in place and its read fails, so it is never taken for a
+// missing one. Metadata past maxMetadataBytes is set aside as damaged, unread, and the object reads
+// without it. Synchronous and safe from any thread.
 class ObjectStore {
 public:
+    // A stored object is a saved profile.
+    static constexpr size_t defaultMaxObjectBytes = 8u << 20;
+    static constexpr size_t maxMetadataBytes = 64u << 10;
+
     struct Object {
         std::vector<uint8_t> bytes;
         StorageMetadata metadata;
     };
 
-    explicit ObjectStore(std::filesystem::path folder);
+    explicit ObjectStore(std::filesystem::path folder, size_t maxObjectBytes = defaultMaxObjectBytes);
 
     // Names must have passed ObjectPath::Validate. Raises StorageException on a failed write, with
     // the system's reason, or on a name that conflicts with a stored one.
@@ -47,6 +53,7 @@ private:
     std::optional<StorageMetadata> MetadataLocked(const std::string& path);
 
     std::filesystem::path _folder;
+    size_t _maxObjectBytes;
     std::mutex _mutex;
     uint64_t _writes = 0;
 };

@@ -2,8 +2,15 @@
 
 #include "platform/kits/KitDelivery.h"
 #include "platform/kits/remoteconfig/RemoteConfigException.h"
+#include "platform/runtime/MainThread.h"
 
 namespace platform {
+
+bool FakeRemoteConfigProvider::HasInternet() {
+    ++_checks;
+    if (MainThread::IsMainThread()) ++_checksOnMainThread;
+    return _hasInternet;
+}
 
 void FakeRemoteConfigProvider::Script(std::string name, Answer answer) { _scripts[std::move(name)].push_back(std::move(answer)); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <map>
 #include <optional>
@@ -24,15 +25,20 @@ public:
 
     void Script(std::string name, Answer answer);
     void SetHasInternet(bool value) { _hasInternet = value; }
+    // Connection checks made, and how many of them held the main thread.
+    int checks() const { return _checks; }
+    int checksOnMainThread() const { return _checksOnMainThread; }
     const std::vector<RemoteConfigRequest>& requests() const { return _requests; }
 
     Task<RuntimeConfig> Fetch(RemoteConfigRequest request) override;
-    bool HasInternet() override { return _hasInternet; }
+    bool HasInternet() override;
 
 private:
     std::map<std::string, std::deque<Answer>> _scripts;
     std::vector<RemoteConfigRequest> _requests;
-    bool _hasInternet = true;
+    std::atomic<bool> _hasInternet = true;
+    std::atomic<int> _checks = 0;
+    std::atomic<int> _checksOnMainThread = 0;
 };
 
 }  // namespace platform

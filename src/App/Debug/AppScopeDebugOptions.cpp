@@ -9,6 +9,7 @@
 #include "platform/tasks/Waits.h"
 
 #include "DataSource/Serialization/PlayerStateSerializer.h"
+#include "DataSource/Storage/PlayerStateStorage.h"
 #include "App/CloudSave/ICloudSaveSystem.h"
 #include "Messages/App/Reset.h"
 #include "Shared/QuorvexRenderPipeline/QuorvexRenderPipeline.h"
@@ -146,7 +147,7 @@ Task<> AppScopeDebugOptions::DownloadSpecificFileFromCloud() {
             GameLogger::LogError("[AppScopeDebugOptions] Downloaded file not found at expected location: " + path.string());
             co_return;
         }
-        const auto bytes = File::ReadAllBytes(path);
+        const auto bytes = File::ReadAllBytes(path, PlayerStateStorage::MAX_FILE_BYTES);
         GameLogger::LogInformation(platform::Format("[{0}] Downloaded file size: {1} bytes", "AppScopeDebugOptions", bytes.size()));
         try {
             const PlayerState state = PlayerStateSerializer::Deserialize(bytes);
@@ -170,7 +171,7 @@ void AppScopeDebugOptions::LoadDownloadedFileAsCurrent() {
             GameLogger::LogError("[AppScopeDebugOptions] No downloaded file found; use DownloadSpecificFileFromCloud first");
             return;
         }
-        const auto bytes = File::ReadAllBytes(downloaded);
+        const auto bytes = File::ReadAllBytes(downloaded, PlayerStateStorage::MAX_FILE_BYTES);
         try {
             PlayerStateSerializer::Deserialize(bytes);
         } catch (const std::exception& error) {
@@ -201,7 +202,7 @@ Task<> AppScopeDebugOptions::UploadSpecificFileToCloud() {
             GameLogger::LogError("[AppScopeDebugOptions] Local save file not found at: " + path.string());
             co_return;
         }
-        auto bytes = File::ReadAllBytes(path);
+        auto bytes = File::ReadAllBytes(path, PlayerStateStorage::MAX_FILE_BYTES);
         GameLogger::LogInformation("[AppScopeDebugOptions] Uploading the local save as " + id);
         if (co_await cloud->SaveFileToServer(id, std::move(bytes), platform::CancellationToken::None()))
             GameLogger::LogInformation("[AppScopeDebugOptions] Uploaded the local save as " + id);

@@ -10,6 +10,7 @@
 #include "platform/io/File.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
+#include "platform/web/InternetCheck.h"
 
 #include "Constants/ForgetContexts.h"
 #include "Constants/Rules.h"
@@ -37,7 +38,10 @@ GameStateMetaOrResume::GameStateMetaOrResume(Dependencies dependencies) : _deps(
 Task<> GameStateMetaOrResume::OnRun(CancellationToken token) { return EndOnCancellation(Decide(token), token); }
 
 Task<> GameStateMetaOrResume::Decide(CancellationToken token) {
-    if (!_deps.internet->Check()) {
+    // Named, not a temporary of the await: g++ 12 destroys such temporaries twice.
+    auto check = platform::InternetCheck::OffMainThread([internet = _deps.internet] { return internet->Check(); });
+    const bool connected = co_await check;
+    if (!connected) {
         _deps.gameManager->EnqueueSwitchState<GameStateNoInternet>(GameStateNoInternetContext{true});
         co_return;
     }

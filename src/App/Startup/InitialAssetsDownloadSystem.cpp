@@ -4,6 +4,7 @@
 #include "platform/Exceptions.h"
 #include "platform/compat/Format.h"
 #include "platform/tasks/Waits.h"
+#include "platform/web/InternetCheck.h"
 
 namespace quorvex {
 
@@ -39,10 +40,14 @@ float InitialAssetsDownloadSystem::ProgressOf(int64_t downloaded, int64_t length
 }
 
 Task<bool> InitialAssetsDownloadSystem::TryDownloadInitialAssets(CancellationToken cancellationToken) {
-    if (!_deps.remoteConfig->HasInternet()) return Task<bool>::FromResult(true);
+    // Named, not a temporary of the await: g++ 12 destroys such temporaries twice.
+    auto check = platform::InternetCheck::OffMainThread([remoteConfig = _deps.remoteConfig] { return remoteConfig->HasInternet(); });
+    const bool connected = co_await check;
+    if (!connected) co_return true;
     std::vector<AssetsDownloadData> items = _deps.firstLoadItems.gearItems;
     items.insert(items.end(), _deps.firstLoadItems.enemies.begin(), _deps.firstLoadItems.enemies.end());
-    return CheckAssets(std::move(items), std::move(cancellationToken));
+    auto checked = CheckAssets(std::move(items), std::move(cancellationToken));
+    co_return co_await checked;
 }
 
 Task<bool> InitialAssetsDownloadSystem::CheckAssets(std::vector<AssetsDownloadData> items, CancellationToken token) {

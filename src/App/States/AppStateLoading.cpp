@@ -166,6 +166,8 @@ Task<> AppStateLoading::Execute(CancellationToken token) {
     co_await platform::WhenAll(std::move(cached));
     auto sellXBundle = _deps.assetBundleService->LoadBundle(
         AssetBundleLocation{BundleNames::SELLX_BUNDLES_COMMON_NAME, AssetLocationGroup::SellX}, token);
+    // The documents are fetched side by side, under one deadline, and applied one after another.
+    remoteX->FetchLiveTogether(token);
     co_await remoteX->ApplyDataX(ConfigSource::Live, token);
     co_await platform::NextFrame(token);
     co_await remoteX->ApplyLocX(ConfigSource::Live, token);

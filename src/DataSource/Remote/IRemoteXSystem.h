@@ -25,6 +25,10 @@ public:
     virtual platform::Task<> ApplySellX(ConfigSource source, platform::CancellationToken cancellationToken) = 0;
     virtual platform::Task<> ApplyLocX(ConfigSource source, platform::CancellationToken cancellationToken) = 0;
     virtual platform::Task<std::optional<std::string>> TryGetABTestingId() = 0;
+    // Starts the live fetches of the enabled kinds and of the A/B-test id side by side, after one
+    // connection check and all under one deadline; the live applications and TryGetABTestingId that
+    // follow take these answers, in their own order, instead of fetching one after another.
+    virtual void FetchLiveTogether(platform::CancellationToken cancellationToken) = 0;
 };
 
 }  // namespace quorvex

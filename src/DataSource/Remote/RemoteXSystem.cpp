@@ -6,7 +6,10 @@
 
 #include "platform/Exceptions.h"
 #include "platform/compat/DateTimeFormat.h"
+#include "platform/log/LogText.h"
 #include "platform/tasks/ThreadHops.h"
+#include "platform/tasks/WithCancellation.h"
+#include "platform/web/InternetCheck.h"
 
 #include "DataSource/Remote/Parsing/DataXParser.h"
 #include "Profiling/TimingSampleScope.h"
@@ -26,7 +29,10 @@ std::shared_ptr<const platform::Exception> Failure(const std::exception_ptr& err
     return error ? platform::ToException(error) : nullptr;
 }
 
-std::string MessageOf(const std::exception_ptr& error) { return error ? platform::ToException(error)->Message() : std::string(); }
+// A failure's text as it goes into a log line: it carries the service's own words.
+std::string MessageOf(const std::exception_ptr& error) {
+    return platform::LogText::Quote(error ? platform::ToException(error)->Message() : std::string());
+}
 
 // Clears a kind's guard however the application ends.
 class GuardScope {
@@ -146,6 +152,52 @@ platform::Task<platform::RuntimeConfig> RemoteXSystem::Fetch(const FilterAttribu
     return _remoteConfigService->Fetch(_userAttributes.ToJson(), _appAttributes.ToJson(), filter);
 }
 
+platform::Task<bool> RemoteXSystem::HasInternet() {
+    auto service = _remoteConfigService;
+    return platform::InternetCheck::OffMainThread([service] { return service->HasInternet(); });
+}
+
+platform::Task<RemoteXSystem::LiveAnswer> RemoteXSystem::FetchAfter(platform::Task<bool> internet, FilterAttributes filter,
+                                                                    std::shared_ptr<platform::CancellationTokenSource> deadline) {
+    auto self = shared_from_this();
+    LiveAnswer live;
+    live.connected = co_await internet;
+    if (!live.connected) co_return live;
+    try {
+        auto fetch = Fetch(filter);
+        if (deadline) fetch = platform::WithCancellation(fetch, deadline->Token());
+        live.answer = co_await fetch;
+    } catch (const platform::OperationCanceledException&) {
+        live.failure = std::make_exception_ptr(platform::TimeoutException(
+            "No answer within " + std::to_string(static_cast<int>(LIVE_FETCH_DEADLINE_SECONDS)) + " s."));
+    } catch (...) {
+        live.failure = std::current_exception();
+    }
+    co_return live;
+}
+
+platform::Task<RemoteXSystem::LiveAnswer> RemoteXSystem::TakeLive(std::optional<platform::Task<LiveAnswer>>& slot,
+                                                                  const FilterAttributes& filter) {
+    if (!slot) return FetchAfter(HasInternet(), filter, nullptr);
+    auto taken = std::move(*slot);
+    slot.reset();
+    return taken;
+}
+
+void RemoteXSystem::FetchLiveTogether(platform::CancellationToken cancellationToken) {
+    auto deadline = std::make_shared<platform::CancellationTokenSource>(
+        platform::CancellationTokenSource::CreateLinkedTokenSource({cancellationToken}));
+    deadline->CancelAfter(LIVE_FETCH_DEADLINE_SECONDS);
+    _live = {};
+    _live.deadline = deadline;
+    // One check for all of them: each would otherwise wait out a silent probe address again.
+    auto internet = HasInternet();
+    if (IsKindEnabled(_backendConfiguration->enableDataX)) _live.dataX = FetchAfter(internet, _dataXFilterAttributes, deadline);
+    if (IsKindEnabled(_backendConfiguration->enableLocX)) _live.locX = FetchAfter(internet, _locXFilterAttributes, deadline);
+    if (IsKindEnabled(_backendConfiguration->enableSellX)) _live.sellX = FetchAfter(internet, _sellXFilterAttributes, deadline);
+    _live.abTest = FetchAfter(internet, ABTestFilter(), deadline);
+}
+
 platform::Task<> RemoteXSystem::ApplyDataX(ConfigSource source, platform::CancellationToken) {
     auto self = shared_from_this();
     if (_isUpdatingDataX) {
@@ -238,19 +290,15 @@ void RemoteXSystem::CachedDataXStep(const Sample& sample) {
 }
 
 platform::Task<> RemoteXSystem::LiveDataXStep(Sample sample) {
-    if (!_remoteConfigService->HasInternet()) {
+    auto taken = TakeLive(_live.dataX, _dataXFilterAttributes);
+    LiveAnswer live = co_await taken;
+    if (!live.connected) {
         GameLogger::LogInformation("[RemoteXSystem] : No internet. Not fetching remote DataX.");
         CachedDataXStep(sample);
         co_return;
     }
-
-    platform::RuntimeConfig answer;
-    std::exception_ptr fetchFailure;
-    try {
-        answer = co_await Fetch(_dataXFilterAttributes);
-    } catch (...) {
-        fetchFailure = std::current_exception();
-    }
+    platform::RuntimeConfig answer = std::move(live.answer);
+    const std::exception_ptr fetchFailure = live.failure;
     // A failed fetch or an answer that does not parse is handled here: the game goes on with the
     // cached or built-in DataX, as without a connection, instead of restarting over remote data.
     if (fetchFailure) {
@@ -346,13 +394,13 @@ LocXCacheInfo RemoteXSystem::ParseLocX(const JsonValue& config, const std::strin
                 continue;
             }
             if (value->is_object() || value->is_array()) {
-                fault = std::string(Languages[i]) + " = " + platform::Json::Write(*value).substr(0, 40) + " is no text";
+                fault = std::string(Languages[i]) + " = " + platform::LogText::Quote(platform::Json::Write(*value), 40) + " is no text";
                 continue;
             }
             texts[i] = *platform::Json::ToText(*value);
         }
         if (!fault.empty()) {
-            refuse(index, "\"" + key + "\" " + fault);
+            refuse(index, platform::LogText::Quote(key) + " " + fault);
             continue;
         }
         Language language;
@@ -374,19 +422,15 @@ LocXCacheInfo RemoteXSystem::ParseLocX(const JsonValue& config, const std::strin
 }
 
 platform::Task<> RemoteXSystem::LiveLocXStep(Sample sample) {
-    if (!_remoteConfigService->HasInternet()) {
+    auto taken = TakeLive(_live.locX, _locXFilterAttributes);
+    LiveAnswer live = co_await taken;
+    if (!live.connected) {
         GameLogger::LogInformation("[RemoteXSystem] : No internet. Not fetching remote LocX.");
         CachedLocXStep(sample);
         co_return;
     }
-
-    platform::RuntimeConfig answer;
-    std::exception_ptr fetchFailure;
-    try {
-        answer = co_await Fetch(_locXFilterAttributes);
-    } catch (...) {
-        fetchFailure = std::current_exception();
-    }
+    platform::RuntimeConfig answer = std::move(live.answer);
+    const std::exception_ptr fetchFailure = live.failure;
     // A failed fetch is handled as no connection: the cached table, else the built-in one.
     if (fetchFailure) {
         GameLogger::LogError(std::string("[RemoteXSystem] : Could not fetch configs from ") + SERVICE_NAME + ": " + MessageOf(fetchFailure));
@@ -461,19 +505,15 @@ void RemoteXSystem::CachedSellXStep(const Sample& sample) {
 }
 
 platform::Task<> RemoteXSystem::LiveSellXStep(Sample sample) {
-    if (!_remoteConfigService->HasInternet()) {
+    const std::optional<SellXCacheInfo> cached = _cacheSystem->GetSellXCacheInfo();
+    auto taken = TakeLive(_live.sellX, _sellXFilterAttributes);
+    LiveAnswer live = co_await taken;
+    if (!live.connected) {
         GameLogger::LogInformation("[RemoteXSystem] : No internet. Not fetching remote SellX.");
         co_return;
     }
-    const std::optional<SellXCacheInfo> cached = _cacheSystem->GetSellXCacheInfo();
-
-    platform::RuntimeConfig answer;
-    std::exception_ptr fetchFailure;
-    try {
-        answer = co_await Fetch(_sellXFilterAttributes);
-    } catch (...) {
-        fetchFailure = std::current_exception();
-    }
+    platform::RuntimeConfig answer = std::move(live.answer);
+    const std::exception_ptr fetchFailure = live.failure;
     if (fetchFailure) {
         GameLogger::LogError(std::string("[RemoteXSystem] : Could not fetch SellX configs from ") + SERVICE_NAME + ": " +
                              MessageOf(fetchFailure));
@@ -526,23 +566,24 @@ platform::Task<> RemoteXSystem::LiveSellXStep(Sample sample) {
     }
 }
 
+RemoteXSystem::FilterAttributes RemoteXSystem::ABTestFilter() {
+    FilterAttributes filter;
+    filter.key = std::vector<std::string>{"ABTestId"};
+    return filter;
+}
+
 platform::Task<std::optional<std::string>> RemoteXSystem::TryGetABTestingId() {
     auto self = shared_from_this();
-    if (!_remoteConfigService->HasInternet()) {
+    auto taken = TakeLive(_live.abTest, ABTestFilter());
+    LiveAnswer live = co_await taken;
+    _live = {};
+    if (!live.connected) {
         GameLogger::LogInformation("[RemoteXSystem] : No internet. Not fetching remote DataX.");
         co_return std::nullopt;
     }
     auto sample = std::make_shared<TimingSampleScope>(_timingService.get(), CATEGORY, "Getting AB Testing");
-    FilterAttributes filter;
-    filter.key = std::vector<std::string>{"ABTestId"};
-
-    platform::RuntimeConfig answer;
-    std::exception_ptr fetchFailure;
-    try {
-        answer = co_await Fetch(filter);
-    } catch (...) {
-        fetchFailure = std::current_exception();
-    }
+    platform::RuntimeConfig answer = std::move(live.answer);
+    const std::exception_ptr fetchFailure = live.failure;
     if (fetchFailure) {
         GameLogger::LogError(std::string("[RemoteXSystem] : Could not fetch configs from ") + SERVICE_NAME + ": " + MessageOf(fetchFailure));
         ReportDataXError(ConfigSource::Live, Failure(fetchFailure), sample);

@@ -32,11 +32,15 @@ namespace quorvex {
 class TimingSampleScope;
 
 // The one component that talks to the remote-configuration service. Everything runs on the main
-// thread except the three parses, which hop to a worker and back before anything else is touched.
+// thread except the connection checks and the three parses, which hop to a worker and back before
+// anything else is touched.
 class RemoteXSystem final : public IRemoteXSystem, public platform::IDisposable, public std::enable_shared_from_this<RemoteXSystem> {
 public:
     static constexpr const char* SERVICE_NAME = "Remote Config";
     static constexpr const char* LOCX_TABLE_NAME = "Test LocX name";
+    // The live fetches started together end by this (unscaled) time, answered or not: well past a
+    // request's own timeout, so it bounds a service that never ends its answer.
+    static constexpr double LIVE_FETCH_DEADLINE_SECONDS = 30.0;
 
     struct UserAttributes {
         std::string userId;
@@ -74,6 +78,7 @@ public:
     platform::Task<> ApplySellX(ConfigSource source, platform::CancellationToken cancellationToken) override;
     platform::Task<> ApplyLocX(ConfigSource source, platform::CancellationToken cancellationToken) override;
     platform::Task<std::optional<std::string>> TryGetABTestingId() override;
+    void FetchLiveTogether(platform::CancellationToken cancellationToken) override;
     bool IsRemoteDataTypeEnabled(RemoteDataType type) const;
     void Dispose() override;
 
@@ -86,6 +91,24 @@ public:
 
 private:
     using Sample = std::shared_ptr<TimingSampleScope>;
+
+    // A live fetch: no connection, the answer, or the fetch's failure.
+    struct LiveAnswer {
+        bool connected = true;
+        platform::RuntimeConfig answer;
+        std::exception_ptr failure;
+    };
+    // The fetches FetchLiveTogether started, each taken once.
+    struct LiveFetches {
+        std::optional<platform::Task<LiveAnswer>> dataX, locX, sellX, abTest;
+        std::shared_ptr<platform::CancellationTokenSource> deadline;
+    };
+    platform::Task<bool> HasInternet();
+    static FilterAttributes ABTestFilter();
+    platform::Task<LiveAnswer> FetchAfter(platform::Task<bool> internet, FilterAttributes filter,
+                                          std::shared_ptr<platform::CancellationTokenSource> deadline);
+    // The answer FetchLiveTogether started for the slot, else a check and a fetch of its own.
+    platform::Task<LiveAnswer> TakeLive(std::optional<platform::Task<LiveAnswer>>& slot, const FilterAttributes& filter);
 
     platform::Task<> LiveDataXStep(Sample sample);
     void CachedDataXStep(const Sample& sample);
@@ -127,6 +150,7 @@ private:
     FilterAttributes _sellXFilterAttributes;
     FilterAttributes _locXFilterAttributes;
     std::vector<std::string> _loadedEvents;
+    LiveFetches _live;
 };
 
 }  // namespace quorvex

@@ -5,6 +5,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/io/File.h"
+#include "platform/log/LogText.h"
 
 #include "DataSource/SellX/SellXStateSerializer.h"
 #include "Utils/AnalyticString.h"
@@ -49,7 +50,8 @@ void SellXStateSystem::SetAsideUnreadable(const std::string& stored, const std::
     const auto* failure = dynamic_cast<const platform::Exception*>(&error);
     const std::string type = failure ? failure->TypeName() : "Exception";
     const std::string message = failure ? failure->Message() : error.what();
-    GameLogger::LogError("[SellXStateSystem] : Stored SellX state is not readable, starting with no campaigns. " + type + ": " + message);
+    GameLogger::LogError("[SellXStateSystem] : Stored SellX state is not readable, starting with no campaigns. " + type + ": " +
+                         platform::LogText::Quote(message));
     KeepAside(stored);
     if (!_analyticsHandler) return;
     AnalyticsReportEventRequest report;
@@ -78,7 +80,7 @@ void SellXStateSystem::DiscardCampaign(const std::string& campaignName) {
     auto found = std::find_if(_campaignStates.begin(), _campaignStates.end(),
                               [&](const auto& state) { return state->name == campaignName; });
     if (found == _campaignStates.end()) throw platform::KeyNotFoundException("Could not remove campaign with name " + campaignName);
-    GameLogger::LogInformation("[SellXStateSystem] : Discarded campaign with name " + campaignName);
+    GameLogger::LogInformation("[SellXStateSystem] : Discarded campaign with name " + platform::LogText::Quote(campaignName));
     _campaignStates.erase(found);
 }
 

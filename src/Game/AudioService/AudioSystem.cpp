@@ -181,6 +181,9 @@ AudioSource* AudioSystem::TakeVoice() {
 }
 
 Task<> AudioSystem::PlayEffect(const std::string& id, float randomPitchVariation, CancellationToken token) {
+    // Disposed, its banks are gone: a screen torn down with the scene after it (the app closing on
+    // the chapter map) plays its closing sound into nothing, and that is no missing clip.
+    if (_systemCts.IsCancellationRequested()) co_return;
     auto* clip = FindClip(id);
     if (!clip) {
         // Written past the game log's threshold: a silent sound is a content fault to mend.

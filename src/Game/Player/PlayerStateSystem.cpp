@@ -7,6 +7,7 @@
 #include "Constants/FileNames.h"
 #include "DataSource/KnownGear.h"
 #include "DataSource/Player/DefaultPlayerState.h"
+#include "DataSource/Storage/PlayerStateStorage.h"
 #include "Game/Player/Handlers/PlayerStateChapterHandlers.h"
 #include "Game/Player/Handlers/PlayerStateGearHandlers.h"
 #include "Game/Player/Handlers/PlayerStateProfileHandlers.h"
@@ -231,7 +232,7 @@ platform::Task<> PlayerStateSystem::FlushToBackend(platform::CancellationToken t
     const auto uploadedRevision = _internalRevision;
     // Read off the main thread once the writer has put the image there.
     auto bytes = co_await platform::AsyncFile::ReadAllBytesAsync(_deps.persistentDataFolder / FileNames::PLAYER_SAVE_FILENAME,
-                                                                token);
+                                                                token, PlayerStateStorage::MAX_FILE_BYTES);
     auto upload = _remoteFlushMethod(socialId, std::move(bytes), token);
     const bool success = co_await upload;
     token.ThrowIfCancellationRequested();

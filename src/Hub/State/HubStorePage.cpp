@@ -28,6 +28,7 @@
 #include "Utils/TaskExtensions.h"
 #include "Utils/LocXFormatter.h"
 #include "platform/Exceptions.h"
+#include "platform/web/InternetCheck.h"
 #include "platform/compat/DateTime.h"
 #include "platform/compat/Format.h"
 #include "platform/input/Input.h"
@@ -35,7 +36,6 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
-#include "platform/tasks/ThreadHops.h"
 #include "platform/tasks/Waits.h"
 #include "Constants/AudioNames.h"
 
@@ -530,17 +530,8 @@ Task<> HubStorePage::OpenCrate(bool isGoldenCrate, std::shared_ptr<IResourceGrou
 
 Task<bool> HubStorePage::HasInternet() {
     std::shared_ptr<platform::IRemoteConfigService> service = _services._remoteConfigService;
-    if (!service) co_return true;
-    co_await platform::SwitchToThreadPool{};
-    bool connected = false;
-    try {
-        connected = service->HasInternet();
-    } catch (...) {
-        // A probe that fails counts as no connection.
-        connected = false;
-    }
-    co_await platform::SwitchToMainThread{};
-    co_return connected;
+    if (!service) return Task<bool>::FromResult(true);
+    return platform::InternetCheck::OffMainThread([service] { return service->HasInternet(); });
 }
 
 Task<bool> HubStorePage::TryShowOfflineFlyText(int32_t newPos, CancellationToken token) {

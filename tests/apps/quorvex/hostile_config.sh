@@ -55,7 +55,7 @@ sellx_path_template|||../../Settings/kits
 deep_document|||nests deeper than
 datax_cut_short||=|Globals
 locx_cut_short||=|LocX Keys
-sellx_cut_short|||Event spring_offer_popup of campaign Spring Campaign does not read
+sellx_cut_short|||Event "spring_offer_popup" of campaign "Spring Campaign" does not read
 planted_price||!|
 TABLE
 )

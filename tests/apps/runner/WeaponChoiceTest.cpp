@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "DayPlan.h"
+#include "platform/io/FileWriter.h"
 #include "WeaponChoice.h"
 
 namespace quorvex::tests::WeaponChoiceTest {
@@ -74,6 +75,7 @@ TEST(WeaponChoice, ThePlanKeepsTheRecordAcrossStarts) {
         plan.tally().lossesInARow = 4;
         plan.BeginStart(first.AddHours(8));
     }
+    platform::FileWriter::Shared().Wait(folder / DayPlan::FileName);
     std::ofstream(folder / DayPlan::FileName, std::ios::app) << "weapon-run bat 1-2 many 60 10 1 0\nweapon-run bat 1-3 5 0 10 1 0\n"
                                                              << "weapon-run bat 2-1 5 60 10 1 2\nweapon-run bat 2-2 5 60\n";
     DayPlan again = DayPlan::LoadOrBegin(folder, 2, first);

@@ -6,6 +6,7 @@
 
 #include "platform/io/File.h"
 #include "platform/io/FileWriter.h"
+#include "platform/io/StoredFile.h"
 #include "platform/log/LogCapture.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
@@ -191,13 +192,13 @@ TEST(PreferenceStore, EveryUnreadableFileIsKeptAsideUnderANewName) {
         EXPECT_FALSE(File::EntryExists(In(folder))) << c.kept;
     }
     EXPECT_EQ(capture.Count(LogType::Error), std::size(cases));
-    for (const auto& c : cases) {
-        if (c.text) {
-            EXPECT_EQ(File::ReadAllText(In(folder, c.kept)), *c.text) << c.kept;
-        } else {
-            EXPECT_TRUE(IsStill(*c.entry, In(folder, c.kept))) << c.kept;
-        }
-    }
+    // Only the newest three copies stay (a folder is never deleted, and does not count), and of a
+    // huge one only its head.
+    for (const char* gone : {".unreadable", ".unreadable.2", ".unreadable.3"}) EXPECT_FALSE(File::EntryExists(In(folder, gone))) << gone;
+    EXPECT_TRUE(IsStill(OddEntry::Folder, In(folder, ".unreadable.4")));
+    EXPECT_TRUE(IsStill(OddEntry::Pipe, In(folder, ".unreadable.5")));
+    EXPECT_TRUE(IsStill(OddEntry::LinkToZero, In(folder, ".unreadable.6")));
+    EXPECT_EQ(std::filesystem::file_size(In(folder, ".unreadable.7")), StoredFile::keptHeadBytes);
 
     Runtime runtime(InFolder(folder));
     PreferenceStore::Current().SetString("PlayerId", "new");
@@ -256,6 +257,31 @@ TEST(PreferenceStore, AFailedWriteIsAWarningAndLosesNothing) {
     EXPECT_EQ(PreferenceStore::Current().GetString("first"), "1");
     EXPECT_EQ(PreferenceStore::Current().GetString("long"), std::string(4096, 'x'));
     EXPECT_EQ(PreferenceStore::Current().GetString("last"), "2");
+}
+
+// Whatever bytes a damaged file holds, its lines in the log are one line each, with no control
+// character to forge another or to drive a terminal.
+TEST(PreferenceStore, DamagedBytesReachTheLogEscaped) {
+    using namespace std::string_literals;
+    const std::string cases[] = {
+        "{\"PlayerId\": \"x\", \"\\r\\n[Error] forged\\u0000\\u001b[2J\": 1.5}"s,
+        "{\"PlayerId\": \"\xC2\x9B\x00\r\n[Error] forged\x1b[2J"s,
+        "{\"PlayerId\": \"x\xff\x9b" "31m\"}"s,
+    };
+    for (const auto& text : cases) {
+        TempFolder folder;
+        File::WriteAllText(In(folder), text);
+        LogCapture capture;
+        Runtime runtime(InFolder(folder));
+        PreferenceStore::Current();
+        std::vector<std::string> lines = capture.Conditions(LogType::Warning);
+        for (const auto& line : capture.Conditions(LogType::Error)) lines.push_back(line);
+        ASSERT_FALSE(lines.empty()) << text;
+        for (const auto& line : lines) {
+            for (unsigned char c : line) EXPECT_TRUE(c >= 0x20 && c != 0x7F && c != 0x9B && c != 0xFF) << line;
+            EXPECT_EQ(line.find("\xC2\x9B"), std::string::npos) << line;
+        }
+    }
 }
 
 }  // namespace quorvex::tests::PreferenceStoreTest

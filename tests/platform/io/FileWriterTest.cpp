@@ -13,6 +13,7 @@
 #include "platform/io/File.h"
 #include "platform/log/LogCapture.h"
 #include "support/TempFolder.h"
+#include "support/WriterGate.h"
 
 namespace quorvex::tests::FileWriterTest {
 
@@ -23,30 +24,7 @@ namespace {
 
 std::vector<uint8_t> WriterBytes(const std::string& text) { return {text.begin(), text.end()}; }
 
-// Holds the writer inside its first request until Release: that request's swap file is a pipe,
-// whose opening for writing waits for a reader. The request itself then fails (a pipe is no file
-// to rename) and is parked, to be tried again by the next Flush: the gate replaces it by a removal when it goes.
-class Gate {
-public:
-    Gate(FileWriter& writer, const TempFolder& folder)
-        : _writer(writer), _destination(folder / "gate"), _pipe(folder / "gate.swp") {
-        if (::mkfifo(_pipe.c_str(), 0644) != 0) throw std::runtime_error("mkfifo failed");
-        writer.Write(_destination, _pipe, WriterBytes("g"));
-    }
-    ~Gate() { _writer.Remove(_destination, _pipe); }
-    void Release() {
-        const int fd = ::open(_pipe.c_str(), O_RDONLY | O_CLOEXEC);
-        char drained[16];
-        while (fd >= 0 && ::read(fd, drained, sizeof drained) > 0) {
-        }
-        if (fd >= 0) ::close(fd);
-    }
-
-private:
-    FileWriter& _writer;
-    std::filesystem::path _destination;
-    std::filesystem::path _pipe;
-};
+using Gate = WriterGate;
 
 std::string Text(const std::filesystem::path& path) { return File::ReadAllText(path); }
 

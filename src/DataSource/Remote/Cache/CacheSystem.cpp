@@ -7,6 +7,7 @@
 #include "platform/io/BinaryReader.h"
 #include "platform/io/BinaryWriter.h"
 #include "platform/io/File.h"
+#include "platform/io/StoredFile.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonBinder.h"
 #include "platform/json/JsonRecordWriter.h"
@@ -69,6 +70,10 @@ void CacheSystem::RemoveFile(const std::filesystem::path& path) {
 void CacheSystem::ReplaceFile(const std::filesystem::path& path, std::vector<uint8_t> bytes) {
     std::filesystem::path aside = path;
     aside += ".new";
+    if (bytes.size() > MAX_FILE_BYTES) {
+        throw platform::IOException("The cache would be " + std::to_string(bytes.size()) + " bytes, more than " +
+                                    std::to_string(MAX_FILE_BYTES) + ": '" + path.string() + "'.");
+    }
     auto failure = _writer.TakeFailure(path);
     _writer.Write(path, aside, std::move(bytes));
     if (failure) std::rethrow_exception(failure);
@@ -169,7 +174,7 @@ std::optional<DataXCacheInfo> CacheSystem::LoadDataX(const std::string& currentV
     GameLogger::LogInformation("[CacheSystem] : Loading DataX Cache from disk.");
     try {
         Settle(DataXPath());
-        const std::vector<uint8_t> bytes = File::ReadAllBytes(DataXPath());
+        const std::vector<uint8_t> bytes = platform::StoredFile::ReadAllBytes(DataXPath(), MAX_FILE_BYTES);
         platform::BinaryReader reader(bytes);
         std::string version = reader.ReadString();
         if (version != currentVersion) {
@@ -190,7 +195,7 @@ std::optional<LocXCacheInfo> CacheSystem::LoadLocX(const std::string& currentVer
     GameLogger::LogInformation("[CacheSystem] : Loading LocX Cache from disk.");
     try {
         Settle(LocXPath());
-        const std::vector<uint8_t> bytes = File::ReadAllBytes(LocXPath());
+        const std::vector<uint8_t> bytes = platform::StoredFile::ReadAllBytes(LocXPath(), MAX_FILE_BYTES);
         platform::BinaryReader reader(bytes);
         std::string version = reader.ReadString();
         if (version != currentVersion) {
@@ -211,7 +216,7 @@ std::optional<SellXCacheInfo> CacheSystem::LoadSellX() {
     GameLogger::LogInformation("[CacheSystem] Loading SellX cache from disk");
     try {
         Settle(SellXPath());
-        return DecodeSellX(File::ReadAllText(SellXPath()));
+        return DecodeSellX(platform::StoredFile::ReadAllText(SellXPath(), MAX_FILE_BYTES));
     } catch (...) {
         const auto failure = platform::ToException(std::current_exception());
         GameLogger::LogInformation(platform::Format("[{0}] Could not load cached SellX: {1} - {2}", "CacheSystem",

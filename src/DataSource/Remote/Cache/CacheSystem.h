@@ -25,10 +25,13 @@ namespace quorvex {
 // are binary and tied to the app version that wrote them; the SellX file is the campaign map as
 // JSON. New files are written beside the old ones and renamed over them on the process's
 // FileWriter thread, so a failed write keeps the previous cache and no call waits for the device;
-// a failure is logged by the writer and raised by the next save of that cache. Main thread only.
+// a failure is logged by the writer and raised by the next save of that cache. A cache file is at
+// most MAX_FILE_BYTES, four times the largest configuration answer taken: a larger one is refused
+// before it is written, and one found on the disk is set aside as damaged, unread. Main thread only.
 class CacheSystem final : public ICacheSystem {
 public:
     using TimeHandler = platform::IRequestHandler<GetTimeRequest, GetTimeResponse>;
+    static constexpr size_t MAX_FILE_BYTES = 16u << 20;
 
     CacheSystem(std::shared_ptr<TimeHandler> timeHandler, std::shared_ptr<ITimingService> timingService,
                 std::filesystem::path cacheFolder);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/Exceptions.h"
+#include "platform/log/LogText.h"
 
 #include "DataSource/Remote/DataX/Adaptors/BaseValuesDataXAdaptor.h"
 #include "DataSource/Remote/DataX/Adaptors/ChapterDataXAdaptor.h"
@@ -130,7 +131,7 @@ IDataXConfigSystem::ApplyResult DataXConfigSystem::UseConfiguration(const Config
         return {true, nullptr};
     } catch (...) {
         const auto failure = platform::ToException(std::current_exception());
-        GameLogger::LogError(std::string(errorPrefix) + failure->TypeName() + " - " + failure->Message());
+        GameLogger::LogError(std::string(errorPrefix) + failure->TypeName() + " - " + platform::LogText::Quote(failure->Message()));
         // Adaptor failures never leave the push, so what arrives here is a document that did not read.
         return {false, std::make_shared<platform::Exception>("Adaptor Error Unknown - " + failure->Message())};
     }
@@ -145,7 +146,7 @@ void DataXConfigSystem::PushAdaptorsData(const ConfigData& config) {
         } catch (...) {
             const auto failure = platform::ToException(std::current_exception());
             GameLogger::LogError("[DataXConfigSystem] Error in adaptor -> " + std::string(adaptor->AdaptorName()) + ": " +
-                                 failure->TypeName() + " - " + failure->Message());
+                                 failure->TypeName() + " - " + platform::LogText::Quote(failure->Message()));
         }
     }
 }
@@ -197,7 +198,7 @@ float DataXConfigSystem::ReadFloat(const std::string& key) { return Service(key)
 std::string DataXConfigSystem::ReadString(const std::string& key) { return Service(key).GetString(key, {}); }
 
 void DataXConfigSystem::ReportUnsupported(const std::string& key) {
-    GameLogger::LogError("[DataXConfigSystem] : Could not find key " + key + ".");
+    GameLogger::LogError("[DataXConfigSystem] : Could not find key " + platform::LogText::Quote(key) + ".");
 }
 
 }  // namespace quorvex

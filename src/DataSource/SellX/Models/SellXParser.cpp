@@ -11,6 +11,7 @@
 #include "platform/compat/Format.h"
 #include "platform/compat/Parse.h"
 #include "platform/json/JsonBinder.h"
+#include "platform/log/LogText.h"
 
 #include "Utils/Logging/GameLogger.h"
 #include "Utils/StringExtension.h"
@@ -97,8 +98,9 @@ std::optional<platform::DateTime> SellXParser::TryParseDate(const std::string& c
     try {
         return ParseDate(text);
     } catch (const platform::Exception& error) {
-        GameLogger::LogError("[" + std::string(LOG_TAG) + "] : Campaign " + campaign + " " + field + " \"" + std::string(text) +
-                             "\" is no date (" + error.Message() + "); the campaign is left out");
+        GameLogger::LogError("[" + std::string(LOG_TAG) + "] : Campaign " + platform::LogText::Quote(campaign) + " " + field + " " +
+                             platform::LogText::Quote(text) + " is no date (" + platform::LogText::Quote(error.Message()) +
+                             "); the campaign is left out");
     }
     return std::nullopt;
 }
@@ -115,8 +117,9 @@ std::optional<SellXCampaigns> SellXParser::ParseSellXCampaigns(const JsonValue& 
                 auto remote = platform::JsonBinder::Read<SellX_Campaign_Remote>(value);
                 if (remote.StartTime && remote.EndTime) entries.emplace_back(name, std::move(remote));
             } catch (const std::exception&) {
-                GameLogger::LogError("[" + std::string(LOG_TAG) + "] : Campaign " + name + " does not read (" +
-                                     platform::ToException(std::current_exception())->Message() + "); the campaign is left out");
+                GameLogger::LogError("[" + std::string(LOG_TAG) + "] : Campaign " + platform::LogText::Quote(name) + " does not read (" +
+                                     platform::LogText::Quote(platform::ToException(std::current_exception())->Message()) +
+                                     "); the campaign is left out");
             }
         }
         {
@@ -137,8 +140,8 @@ std::optional<SellXCampaigns> SellXParser::ParseSellXCampaigns(const JsonValue& 
                 const std::string& eventName = remote.Events[i];
                 auto entry = document.find(eventName);
                 if (entry == document.end()) {
-                    GameLogger::LogError(platform::Format("[{0}] : Could not get Event with index {1} from Campaign {2}", LOG_TAG,
-                                                             static_cast<int32_t>(i), name));
+                    GameLogger::LogError("[" + std::string(LOG_TAG) + "] : Could not get Event with index " + std::to_string(i) +
+                                         " from Campaign " + platform::LogText::Quote(name));
                     continue;
                 }
                 // An event that does not read is left out alone; the campaign's others apply.
@@ -147,8 +150,9 @@ std::optional<SellXCampaigns> SellXParser::ParseSellXCampaigns(const JsonValue& 
                     event = ParseSellXEvent(*entry);
                 } catch (const std::exception&) {
                     if (refused.insert(eventName).second) {
-                        GameLogger::LogError("[" + std::string(LOG_TAG) + "] : Event " + eventName + " of campaign " + name +
-                                             " does not read (" + platform::ToException(std::current_exception())->Message() +
+                        GameLogger::LogError("[" + std::string(LOG_TAG) + "] : Event " + platform::LogText::Quote(eventName) +
+                                             " of campaign " + platform::LogText::Quote(name) + " does not read (" +
+                                             platform::LogText::Quote(platform::ToException(std::current_exception())->Message()) +
                                              "); the event is left out");
                     }
                     continue;
@@ -184,7 +188,7 @@ std::optional<SellX_Event> SellXParser::ParseSellXEvent(const JsonValue& entry) 
     }};
     for (const auto& [member, message] : requiredParts) {
         if (!Member(entry, member)) {
-            GameLogger::LogError(platform::Format(message, LOG_TAG, Json::Write(entry)));  // built-in format
+            GameLogger::LogError(platform::Format(message, LOG_TAG, platform::LogText::Quote(Json::Write(entry))));  // built-in format
             return std::nullopt;
         }
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <future>
 
 #include "platform/kits/cloudstorage/CloudStorageServer.h"
 #include "platform/kits/cloudstorage/EmbeddedCloudStorage.h"
@@ -155,6 +156,55 @@ TEST(CloudStorage, TransportFailuresAreToldApartFromMissingObjects) {
     runtime.Step();
     EXPECT_EQ(canceled.Status(), TaskStatus::Canceled);
     EXPECT_EQ(embedded->calls().size(), 3u);
+}
+
+
+// The embedded storage's files are written and read on the runtime's workers, never in the call,
+// and in the order of the calls: a read sees every write asked for before it.
+TEST(EmbeddedCloudStorage, TheDiskIsTouchedOffTheMainThreadInTheOrderOfTheCalls) {
+    Runtime runtime;
+    TempFolder folder;
+    auto storage = std::make_shared<EmbeddedCloudStorage>(folder.Path() / "bucket", 1);
+    std::promise<void> release;
+    std::shared_future<void> held = release.get_future().share();
+    for (int i = 0; i < 2; ++i) runtime.threadPool().Post([held] { held.wait(); });
+    auto first = storage->PutBytes("FileSavesV2/a", {1}, {});
+    auto second = storage->PutBytes("FileSavesV2/a", {2, 2}, {{"note", "second"}});
+    auto read = storage->GetBytes("FileSavesV2/a", {});
+    auto metadata = storage->GetMetadata("FileSavesV2/a");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "bucket" / "objects" / "FileSavesV2" / "a")) << "a call waited for the device";
+    for (int i = 0; i < 5; ++i) runtime.Step();
+    EXPECT_FALSE(read.IsCompleted()) << "an answer waits for its work, however late";
+    release.set_value();
+    EXPECT_TRUE(StepUntil(runtime, [&] { return read.IsCompleted() && metadata.IsCompleted(); }));
+    EXPECT_EQ(first.GetResult().size, 1);
+    EXPECT_EQ(read.GetResult(), (std::vector<uint8_t>{2, 2}));
+    EXPECT_EQ(metadata.GetResult().customMetadata, (std::map<std::string, std::string>{{"note", "second"}}));
+}
+
+// An object larger than a profile can be is not read, and the read fails; it stays where it is, so
+// that nobody takes it for a missing one and replaces it.
+TEST(EmbeddedCloudStorage, AnObjectPastItsBoundIsRefusedUnreadAndKept) {
+    Runtime runtime;
+    TempFolder folder;
+    auto storage = std::make_shared<EmbeddedCloudStorage>(folder.Path() / "bucket", 1);
+    auto put = storage->PutBytes("FileSavesV2/a", {1}, {});
+    EXPECT_TRUE(StepUntil(runtime, [&] { return put.IsCompleted(); }));
+    const auto object = folder.Path() / "bucket" / "objects" / "FileSavesV2" / "a";
+    std::filesystem::resize_file(object, uintmax_t{2} << 30);
+    auto read = storage->GetBytes("FileSavesV2/a", {});
+    EXPECT_TRUE(StepUntil(runtime, [&] { return read.IsCompleted(); }));
+    try {
+        read.GetResult();
+        ADD_FAILURE() << "the read succeeded";
+    } catch (const StorageException& error) {
+        EXPECT_NE(error.ErrorCode(), StorageErrorCode::ObjectNotFound);
+    }
+    EXPECT_EQ(std::filesystem::file_size(object), uintmax_t{2} << 30);
+    EXPECT_FALSE(std::filesystem::exists(object.string() + ".unreadable"));
+    auto metadata = storage->GetMetadata("FileSavesV2/a");
+    EXPECT_TRUE(StepUntil(runtime, [&] { return metadata.IsCompleted(); }));
+    EXPECT_EQ(metadata.GetResult().size, int64_t{2} << 30) << "still there";
 }
 
 }  // namespace quorvex::tests::CloudStorageTest

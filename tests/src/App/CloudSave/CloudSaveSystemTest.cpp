@@ -25,7 +25,12 @@ constexpr const char* kSecret = "s3cr3t-s3cr3t-s3cr3t-s3cr";
 
 struct CloudSaves : ::testing::Test {
     TempFolder folder;
-    platform::Runtime runtime;
+    // Each frame waits for the workers, as the runner's does: the storage's files are theirs.
+    platform::Runtime runtime{[] {
+        platform::RuntimeOptions options;
+        options.lockstepWorkers = true;
+        return options;
+    }()};
     std::shared_ptr<EmbeddedCloudStorage> storage = std::make_shared<EmbeddedCloudStorage>(folder / "storage");
     CloudSaveSystem saves{storage, CloudSaveSettings{"FileSavesV2", "_playerServerDownloaded.psv", kSecret}, folder.Path()};
     GameLoggerCapture log;

@@ -47,6 +47,8 @@ struct DebugOptions : ::testing::Test {
     platform::Runtime runtime{[this] {
         platform::RuntimeOptions options;
         options.persistentDataFolder = folder.Path();
+        // Each frame waits for the workers, as the runner's does: the storage's files are theirs.
+        options.lockstepWorkers = true;
         return options;
     }()};
     std::shared_ptr<fakes::Handler<AppResetRequest, AppResetResponse>> reset = std::make_shared<fakes::Handler<AppResetRequest, AppResetResponse>>();

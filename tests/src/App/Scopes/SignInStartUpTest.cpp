@@ -26,7 +26,7 @@ TEST(SignInStartUp, ASignedInPlayersProfileReachesTheCloudWithinAMinute) {
         device.cloudStorage = storage;
         device.cloudSave.appSecret = "start-up-secret";
         device.gamesService = std::make_shared<platform::StandInGamesService>();
-    });
+    }, /*lockstepWorkers=*/true);  // the frames wait for the storage's writes, as the runner's do
     auto linkedId = [&] {
         auto game = app.Game();
         auto player = game ? game->TryResolve<PlayerStateSystem>() : nullptr;

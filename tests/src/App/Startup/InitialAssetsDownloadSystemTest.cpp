@@ -46,7 +46,12 @@ struct Bundles final : IAssetBundleService {
 };
 
 struct Download : ::testing::Test {
-    platform::Runtime runtime;
+    // Each frame waits for the workers, as the runner's does: the connection check is theirs.
+    platform::Runtime runtime{[] {
+        platform::RuntimeOptions options;
+        options.lockstepWorkers = true;
+        return options;
+    }()};
     std::shared_ptr<Bundles> bundles = std::make_shared<Bundles>();
     std::shared_ptr<platform::FakeRemoteConfigProvider> provider = std::make_shared<platform::FakeRemoteConfigProvider>();
     std::shared_ptr<fakes::Handler<LocalizedBatchRequest, LocalizedBatchResponse>> texts = [] {
@@ -99,6 +104,8 @@ TEST(InitialAssetsDownloadProgress, ShowsMegabytesAndAProgressOnlyAboveTheSmalle
 TEST_F(Download, EverythingLocalOrNoConnectionAsksNothingAndSucceeds) {
     auto system = Make();
     auto local = system.TryDownloadInitialAssets({});
+    EXPECT_FALSE(local.IsCompleted()) << "the connection check answers at the next frame";
+    runtime.Step();
     ASSERT_TRUE(local.IsCompleted());
     EXPECT_TRUE(local.GetResult());
     EXPECT_EQ(bundles->asked, (std::vector<std::string>{"gear_bananagun", "enemy_slime", "enemy_bat"}));
@@ -107,6 +114,7 @@ TEST_F(Download, EverythingLocalOrNoConnectionAsksNothingAndSucceeds) {
     Remote("enemy_slime", 5000);
     provider->SetHasInternet(false);
     auto offline = system.TryDownloadInitialAssets({});
+    runtime.Step();
     ASSERT_TRUE(offline.IsCompleted());
     EXPECT_TRUE(offline.GetResult());
     EXPECT_TRUE(bundles->asked.empty());
@@ -134,6 +142,7 @@ TEST_F(Download, ADownloadShowsItsProgressThenAFailureAsksForARestartAndStops) {
         auto slime = Remote("enemy_slime", 3145728);
         auto system = Make();
         auto result = system.TryDownloadInitialAssets({});
+        runtime.Step();
         EXPECT_FALSE(result.IsCompleted());
         ASSERT_EQ(loading->requests.size(), 1u);
         EXPECT_EQ(loading->requests[0].message, "0.0 of 3.0 MB");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <any>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/UnobservedExceptions.h"
+#include "platform/runtime/MainThread.h"
 #include "platform/web/InternetProbe.h"
 
 #include "App/Analytics/AnalyticsService.h"
@@ -112,6 +114,8 @@ public:
         std::string signedInAs;
         // A test that drives the app into its error state says so; any other fails when it gets there.
         bool expectErrorState = false;
+        // The connection check; the embedded services' (always connected, or offline) when empty.
+        std::shared_ptr<platform::IInternetProbe> probe;
     };
 
     HeadlessApp(const fs::path& data, const fs::path& cache, Options options)
@@ -124,7 +128,8 @@ public:
               runtime.exitFunction = [this](int code) { quitCodes.push_back(code); };
               return runtime;
           }()) {
-        auto probe = std::make_shared<platform::InternetProbe>(platform::InternetProbeSettings{"", options.offline});
+        std::shared_ptr<platform::IInternetProbe> probe =
+            options.probe ? options.probe : std::make_shared<platform::InternetProbe>(platform::InternetProbeSettings{"", options.offline});
         auto remoteConfig = platform::RemoteConfigService::Create(
             std::make_shared<platform::EmbeddedRemoteConfigProvider>(
                 options.remoteConfig.empty() ? support::RepoContentFolder() / "remoteconfig" : options.remoteConfig, probe));
@@ -438,6 +443,27 @@ TEST_F(StartUp, FirstStartWithoutCachesOrInternetFallsBackToTheBuiltInConfigurat
     EXPECT_TRUE(noAbTest);
     platform::FileWriter::Shared().Wait(cache / "_halvo.datax");
     EXPECT_FALSE(fs::exists(cache / "_halvo.datax"));
+}
+
+// A connection check can block for its whole timeout (a silent probe address): the start-up makes
+// every one of them on a worker, and the frames go on meanwhile.
+TEST_F(StartUp, NoConnectionCheckHoldsTheMainThread) {
+    struct WatchedProbe final : platform::IInternetProbe {
+        std::atomic<int> checks = 0;
+        std::atomic<int> onMainThread = 0;
+        bool Check(int32_t) override {
+            ++checks;
+            if (platform::MainThread::IsMainThread()) ++onMainThread;
+            return true;
+        }
+    };
+    auto probe = std::make_shared<WatchedProbe>();
+    HeadlessApp::Options options;
+    options.probe = probe;
+    HeadlessApp app(data, cache, options);
+    ASSERT_TRUE(app.RunUntilGameStates(2));
+    EXPECT_GE(probe->checks, 3) << "the loading state's, the start-up decision's and the initial download's";
+    EXPECT_EQ(probe->onMainThread, 0);
 }
 
 TEST_F(StartUp, ANewPlayerGetsTheStarterWeaponAndTheTutorialLevelAndTheNextRunIsAReturningStart) {

@@ -451,7 +451,7 @@ TEST_F(RemoteXFixture, AFailedDataXCacheWriteIsReportedAndTheLiveStepStillSuccee
     ASSERT_EQ(reports->lines.size(), 2u);
     EXPECT_EQ(reports->lines[0].rfind("DataX error Live: Failed to save DataX cache file. Ex : IOException: ", 0), 0u) << reports->lines[0];
     EXPECT_EQ(reports->lines[1], "DataX loaded Live embedded-default");
-    EXPECT_EQ(Errors().back().rfind("[RemoteXSystem] : Could not cache the live DataX: Failed to save DataX cache file.", 0), 0u);
+    EXPECT_EQ(Errors().back().rfind("[RemoteXSystem] : Could not cache the live DataX: \"Failed to save DataX cache file.", 0), 0u);
     EXPECT_EQ(dataX->activeConfigData().source, ConfigSource::Baked) << "the record keeps its built-in origin";
     EXPECT_EQ(dataX->GlobalDataSource()->GetData(0).silverCrateAdsPerDay, 3);
     EXPECT_EQ(dataXApplied->published.size(), 2u);
@@ -510,8 +510,10 @@ TEST_F(RemoteXFixture, ALocXRowThatDoesNotReadIsLeftOutAloneAndNamed) {
         {R"({"String ID":["B"],"English":"listed id"})", "row 0 has no \"String ID\""},
         {R"({"String ID":"B"})", "row 0 \"B\" English = null is no text"},
         {R"({"String ID":"B","English":null,"French":"Salut"})", "row 0 \"B\" English = null is no text"},
-        {R"({"String ID":"B","English":"Hi","German":{"text":"Hallo"}})", "row 0 \"B\" German = {\"text\":\"Hallo\"} is no text"},
-        {R"({"String ID":"B","English":["Hi"]})", "row 0 \"B\" English = [\"Hi\"] is no text"},
+        {R"({"String ID":"B","English":"Hi","German":{"text":"Hallo"}})", R"(row 0 "B" German = "{\"text\":\"Hallo\"}" is no text)"},
+        {R"({"String ID":"B","English":["Hi"]})", R"(row 0 "B" English = "[\"Hi\"]" is no text)"},
+        // A key is the service's text: it cannot forge a line of its own or steer a terminal.
+        {R"({"String ID":"B\r\n[Error] forged\u0000\u001b[2J"})", R"(row 0 "B\r\n[Error] forged\x00\x1b[2J" English = null is no text)"},
         {R"("B")", "row 0 is string, no row"},
         {R"(null)", "row 0 is null, no row"},
     };
@@ -622,6 +624,85 @@ TEST_F(RemoteXFixture, TheABTestIdentifierComesFromItsOwnFilter) {
     Run(none);
     EXPECT_FALSE(none.GetResult().has_value());
     EXPECT_TRUE(reports->lines.empty());
+}
+
+TEST_F(RemoteXFixture, ConnectionChecksNeverHoldTheMainThread) {
+    Script("Globals", Embedded("Globals"));
+    Script("LocX Keys", Embedded("LocX Keys"));
+    Script("sellx_campaign", Embedded("sellx_campaign", true));
+    Script("ABTestId", Embedded("ABTestId"));
+    EXPECT_EQ(Run(system->ApplyDataX(ConfigSource::Live, {})), "");
+    EXPECT_EQ(Run(system->ApplyLocX(ConfigSource::Live, {})), "");
+    EXPECT_EQ(Run(system->ApplySellX(ConfigSource::Live, {})), "");
+    EXPECT_EQ(Run(system->TryGetABTestingId()), "");
+    EXPECT_EQ(provider->checks(), 4);
+    EXPECT_EQ(provider->checksOnMainThread(), 0) << "a silent probe address would hold the frame for its timeout";
+    EXPECT_EQ(reports->lines, (std::vector<std::string>{"DataX loaded Live embedded-default", "LocX loaded Live", "SellX loaded Live"}));
+}
+
+TEST_F(RemoteXFixture, LiveFetchesStartedTogetherTakeOneCheckAndOneWait) {
+    constexpr int32_t latency = 30;
+    const auto slow = [](platform::RuntimeConfig config) {
+        platform::FakeRemoteConfigProvider::Answer answer;
+        answer.config = std::move(config);
+        answer.latencyFrames = latency;
+        return answer;
+    };
+    provider->Script("Globals", slow(Embedded("Globals")));
+    provider->Script("LocX Keys", slow(Embedded("LocX Keys")));
+    provider->Script("sellx_campaign", slow(Embedded("sellx_campaign", true)));
+    provider->Script("ABTestId", slow(Embedded("ABTestId")));
+    const int64_t before = runtime.frameCount();
+    system->FetchLiveTogether({});
+    EXPECT_EQ(Run(system->ApplyDataX(ConfigSource::Live, {})), "");
+    EXPECT_EQ(Run(system->ApplyLocX(ConfigSource::Live, {})), "");
+    EXPECT_EQ(Run(system->ApplySellX(ConfigSource::Live, {})), "");
+    auto id = system->TryGetABTestingId();
+    EXPECT_EQ(Run(id), "");
+    EXPECT_EQ(id.GetResult(), "control");
+    EXPECT_LT(runtime.frameCount() - before, 2 * latency) << "one after another they would take four times the latency";
+    EXPECT_EQ(provider->checks(), 1);
+    EXPECT_EQ(provider->requests().size(), 4u);
+    EXPECT_EQ(reports->lines, (std::vector<std::string>{"DataX loaded Live embedded-default", "LocX loaded Live", "SellX loaded Live"}));
+
+    // Taken once: a later application fetches for itself.
+    Script("Globals", Embedded("Globals"));
+    EXPECT_EQ(Run(system->ApplyDataX(ConfigSource::Live, {})), "");
+    EXPECT_EQ(provider->requests().size(), 5u);
+}
+
+TEST_F(RemoteXFixture, LiveFetchesStartedTogetherEndByOneDeadline) {
+    cache->CacheLocX(LocXCacheInfo("1.4.2.57", "Test LocX name", {{"K", Language{}}}));
+    cache->InitializeCache("1.4.2.57");
+    platform::FakeRemoteConfigProvider::Answer silent;
+    silent.config = Embedded("Globals");
+    silent.latencyFrames = 1 << 30;
+    for (const char* name : {"Globals", "LocX Keys", "sellx_campaign", "ABTestId"}) provider->Script(name, silent);
+    system->FetchLiveTogether({});
+    // The check has answered and the four fetches are on their way.
+    ASSERT_TRUE(testsupport::StepUntil(runtime, [&] { return provider->requests().size() == 4; }));
+    std::vector<platform::Task<>> applied;
+    applied.push_back(system->ApplyDataX(ConfigSource::Live, {}));
+    applied.push_back(system->ApplyLocX(ConfigSource::Live, {}));
+    applied.push_back(system->ApplySellX(ConfigSource::Live, {}));
+    auto id = system->TryGetABTestingId();
+    double seconds = 0;
+    const auto done = [&] {
+        for (const auto& task : applied)
+            if (!task.IsCompleted()) return false;
+        return id.IsCompleted();
+    };
+    while (!done() && seconds < 2 * RemoteXSystem::LIVE_FETCH_DEADLINE_SECONDS) {
+        runtime.Step(0.25);
+        seconds += 0.25;
+    }
+    ASSERT_TRUE(done());
+    EXPECT_NEAR(seconds, RemoteXSystem::LIVE_FETCH_DEADLINE_SECONDS, 1.0);
+    EXPECT_FALSE(id.GetResult().has_value());
+    const std::string late = "No answer within 30 s.";
+    EXPECT_EQ(reports->lines, (std::vector<std::string>{"DataX error Live: " + late, "LocX error Live: " + late, "LocX loaded Cached",
+                                                        "SellX error Live: " + late, "DataX error Live: " + late}));
+    EXPECT_EQ(dataX->activeConfigData().source, ConfigSource::Baked) << "no DataX cache: the built-in values";
 }
 
 }  // namespace quorvex::tests::RemoteXSystemTest

@@ -468,12 +468,13 @@ TEST_F(SocialLogin, TheSaveCheckLetsUploadsReplaceOnlyACopyItHasReadAndFoundItsO
         for (const auto& line : log.Messages(LogLevel::Warning)) told += line.find("The cloud save could not be read") != std::string::npos;
         EXPECT_EQ(told, c.status == CloudSaveStatus::Unread ? 1u : 0u) << "said once";
         EXPECT_EQ(Run(system->UploadProfile("g-1", PlayerStateSerializer::AsBytes(later), {})), replaceable);
-        const auto stored = embedded->store().Get("FileSavesV2/g-1");
         if (replaceable) {
+            const auto stored = embedded->store().Get("FileSavesV2/g-1");
             ASSERT_TRUE(stored);
             EXPECT_EQ(stored->bytes, PlayerStateSerializer::AsBytes(later));
         } else {
-            EXPECT_EQ(stored->bytes, *c.object);
+            // Read from the store's folder: the store itself reads no object past its bound.
+            EXPECT_EQ(platform::File::ReadAllBytes(folder / "storage" / "objects" / "FileSavesV2" / "g-1"), *c.object);
         }
     }
 }

@@ -150,6 +150,11 @@ TEST_F(AudioSystemTest, AnEffectWithoutAClipIsNamedOnceAsAWarning) {
                                         "[AudioSystem] Could not play effect because clip was not found - other_missing"}));
     (void)audio.PlayEffect("coin", 0.0f, {});
     EXPECT_EQ(engineLog.Count(platform::LogType::Warning), 2u);
+    // Once disposed (its banks unloaded) it plays nothing and names nothing: a screen torn down
+    // after it is not missing a clip.
+    audio.Dispose();
+    EXPECT_TRUE(audio.PlayEffect("hit", 0.0f, {}).IsCompleted());
+    EXPECT_EQ(engineLog.Count(platform::LogType::Warning), 2u);
 }
 
 TEST_F(AudioSystemTest, DelayedRequestPlaysAfterItsDelayOrNotAtAllWhenCancelled) {

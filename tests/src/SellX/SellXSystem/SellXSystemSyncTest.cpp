@@ -36,7 +36,7 @@ TEST(SellXSystemSync, ALiveDocumentUpdatesListedCampaignsAndDropsPendingOnes) {
     world.Apply(Document({Running("A")}), false);
     EXPECT_TRUE(world.Logged("[SellXSystem] : UPDATED campaign with name : A"));
     EXPECT_TRUE(world.Logged("[SellXSystem] : REMOVED campaign with name : B"));
-    EXPECT_TRUE(world.Logged("[SellXStateSystem] : Discarded campaign with name B"));
+    EXPECT_TRUE(world.Logged("[SellXStateSystem] : Discarded campaign with name \"B\""));
     EXPECT_EQ(world.CampaignNamed("B"), nullptr);
     EXPECT_FALSE(world.store->HasCampaign("B"));
 }

@@ -11,6 +11,9 @@
 #include "platform/compat/Parse.h"
 #include "platform/compat/Text.h"
 #include "platform/io/File.h"
+#include "platform/io/FileWriter.h"
+#include "platform/io/StoredFile.h"
+#include "platform/log/LogText.h"
 #include "platform/tasks/Waits.h"
 
 #include "App/Analytics/Reporter/Batched/AnalyticsValueReader.h"
@@ -377,29 +380,34 @@ void BatchedAnalyticsReporter::WriteKept() {
         kept->Add(std::move(entry));
     }
     try {
+        // On the writer's thread, as the profile is: a close does not wait for the device. A failed
+        // write is logged there and leaves the file as it was, to be tried again.
+        auto& writer = platform::FileWriter::Shared();
+        std::filesystem::path part = _keeping.file;
+        part += ".part";
         if (kept->Count() == 0) {
-            platform::File::Delete(_keeping.file);
+            writer.Remove(_keeping.file, part);
             return;
         }
         std::string text;
         kept->Write(text);
-        std::filesystem::path part = _keeping.file;
-        part += ".part";
-        platform::File::WriteAllText(part, text);
-        platform::File::Move(part, _keeping.file, true);
+        writer.Write(_keeping.file, part, std::vector<uint8_t>(text.begin(), text.end()));
     } catch (const platform::Exception& e) {
         GameLogger::LogWarning("[BatchedAnalyticsReporter] Unsent records not kept: " + e.Message());
     }
 }
 
 void BatchedAnalyticsReporter::LoadKept() {
-    if (_keeping.file.empty() || !platform::File::EntryExists(_keeping.file)) return;
+    if (_keeping.file.empty()) return;
+    // A reporter of this process may have handed it to the writer just before.
+    platform::FileWriter::Shared().Wait(_keeping.file);
+    if (!platform::File::EntryExists(_keeping.file)) return;
     // The file stays until the close replaces it with whatever is unsent then: a start that ends
     // without that write (killed, or a full disk) leaves these batches for the next start, and the
     // ingestion service takes a record sent twice once.
     std::deque<BatchData> loaded;
     try {
-        const std::string text = platform::File::ReadAllText(_keeping.file, MAX_KEPT_FILE_BYTES);
+        const std::string text = platform::StoredFile::ReadAllText(_keeping.file, MAX_KEPT_FILE_BYTES);
         const auto kept = AnalyticsValueReader::Deserialize(text);
         if (!kept || !kept->IsArray()) throw platform::FormatException("not a list of batches");
         size_t count = 0;
@@ -421,7 +429,7 @@ void BatchedAnalyticsReporter::LoadKept() {
             if (batch.Size() > 0) loaded.push_back(std::move(batch));
         }
     } catch (const platform::Exception& e) {
-        GameLogger::LogWarning("[BatchedAnalyticsReporter] Kept records unreadable, dropped: " + e.Message());
+        GameLogger::LogWarning("[BatchedAnalyticsReporter] Kept records unreadable, dropped: " + platform::LogText::Quote(e.Message()));
         loaded.clear();
         try {
             platform::File::Delete(_keeping.file);

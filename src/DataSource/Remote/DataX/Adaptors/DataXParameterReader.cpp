@@ -9,6 +9,7 @@
 #include "platform/compat/Culture.h"
 #include "platform/compat/Format.h"
 #include "platform/compat/Parse.h"
+#include "platform/log/LogText.h"
 
 #include "Resource/Parsing/ResourceStringParser.h"
 #include "Utils/Logging/GameLogger.h"
@@ -23,7 +24,8 @@ void DataXParameterReader::ReportFallback(const std::string& section, const std:
         std::lock_guard lock(mutex);
         if (!reported.emplace(section, name, value).second) return;
     }
-    GameLogger::LogError("[DataX] " + section + " \"" + name + "\" = \"" + value + "\" " + why + "; the built-in value stands");
+    GameLogger::LogError("[DataX] " + section + " " + platform::LogText::Quote(name) + " = " + platform::LogText::Quote(value) + " " + why +
+                         "; the built-in value stands");
 }
 
 const std::string* DataXParameterReader::Value(const std::string& name) const {
@@ -79,7 +81,7 @@ bool DataXParameterReader::ReadsAsResource(const std::string& text, std::string&
         ResourceStringParser().Parse(text);
         return true;
     } catch (const platform::Exception& error) {
-        why = "does not read as a resource (" + error.Message() + ")";
+        why = "does not read as a resource (" + platform::LogText::Quote(error.Message()) + ")";
     }
     return false;
 }

@@ -10,10 +10,12 @@
 #include "platform/io/BinaryWriter.h"
 #include "platform/io/File.h"
 #include "platform/io/FileWriter.h"
+#include "platform/io/StoredFile.h"
 
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "support/FakeTimingService.h"
 #include "support/FileSizeLimit.h"
+#include "support/OddEntries.h"
 #include "support/TempFolder.h"
 
 using namespace quorvex;
@@ -155,6 +157,32 @@ TEST_F(CacheFixture, DamagedBinaryFilesReadAsNotFoundAndAreRemoved) {
     Restart("v1");
     EXPECT_FALSE(cache->GetDataXCacheInfo().has_value());
     EXPECT_FALSE(File::Exists(cache->DataXPath()));
+}
+
+// A cache file past its bound, or something that is no file, is set aside unread: a 2 GB file would
+// otherwise be read whole at every start.
+TEST_F(CacheFixture, ACacheFilePastItsBoundIsSetAsideUnread) {
+    for (OddEntry entry : {OddEntry::SparseHugeFile, OddEntry::Folder, OddEntry::LinkToZero}) {
+        SCOPED_TRACE(Name(entry));
+        Settled();
+        for (const auto& path : {cache->DataXPath(), cache->LocXPath(), cache->SellXPath()}) ::Make(entry, path);
+        Restart("v1");
+        EXPECT_FALSE(cache->GetDataXCacheInfo().has_value());
+        EXPECT_FALSE(cache->GetLocXCacheInfo().has_value());
+        EXPECT_FALSE(cache->GetSellXCacheInfo().has_value());
+        for (const auto& path : {cache->DataXPath(), cache->LocXPath(), cache->SellXPath()}) {
+            EXPECT_FALSE(File::EntryExists(path)) << path;
+            EXPECT_FALSE(platform::StoredFile::SetAsideCopies(path).empty()) << path;
+        }
+    }
+    // What is set aside stays within its bound too.
+    EXPECT_EQ(platform::StoredFile::SetAsideCopies(cache->DataXPath()).size(), 3u);
+
+    // Nor is a cache written that could not be read back.
+    DataXCacheInfo huge{"v1", "name", std::string(CacheSystem::MAX_FILE_BYTES, 'x')};
+    EXPECT_THROW(cache->CacheDataX(huge), platform::Exception);
+    Settled();
+    EXPECT_FALSE(File::EntryExists(cache->DataXPath()));
 }
 
 // A write fails on the writer's thread: the previous file stays, nothing is left beside it, and

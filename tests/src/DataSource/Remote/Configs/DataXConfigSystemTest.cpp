@@ -188,6 +188,15 @@ TEST_F(ConfigFixture, AFailingAdaptorIsLoggedAndTheOthersStillUpdate) {
         << "the base values adaptor failed: built-in values";
 }
 
+TEST_F(ConfigFixture, ARefusedValueReachesTheLogQuotedAndEscaped) {
+    GameLoggerCapture log;
+    auto document = Json::Parse(Tuned());
+    document["Globals"]["Golden Crate Reward"] = std::string("-2\r\n[Error] forged\0\x1b[2J", 23);
+    ASSERT_TRUE(system->UseLiveConfiguration(Live(Json::Write(document))).first);
+    EXPECT_TRUE(log.Contains(R"([DataX] Globals "Golden Crate Reward" = "-2\r\n[Error] forged\x00\x1b[2J" does not read as a resource)"));
+    for (const auto& line : log.Messages(LogLevel::Error)) EXPECT_EQ(line.find_first_of(std::string("\r\n\x1b\0", 4)), std::string::npos) << line;
+}
+
 TEST_F(ConfigFixture, ANullRowFailsOnlyItsKindWhichKeepsTheRowsBeforeIt) {
     using System = DataXConfigSystem;
     struct Case {
@@ -217,8 +226,8 @@ TEST_F(ConfigFixture, ANullRowFailsOnlyItsKindWhichKeepsTheRowsBeforeIt) {
         GameLoggerCapture log;
         auto fresh = builtIn.CreateConfigSystem(timing, service);
         ASSERT_EQ(fresh->UseLiveConfiguration(Live(text)), (IDataXConfigSystem::ApplyResult{true, nullptr}));
-        EXPECT_TRUE(log.Contains(std::string("[DataXConfigSystem] Error in adaptor -> ") + c.adaptor + ": NullReferenceException - Row 1 of \"" +
-                                 c.section + "\" is null."));
+        EXPECT_TRUE(log.Contains(std::string("[DataXConfigSystem] Error in adaptor -> ") + c.adaptor + ": NullReferenceException - \"Row 1 of \\\"" +
+                                 c.section + "\\\" is null.\""));
         EXPECT_EQ(c.length(*fresh), c.builtInLength);
         EXPECT_EQ(fresh->GlobalDataSource()->GetData(0).silverCrateAdsPerDay, 9);
         EXPECT_EQ(fresh->ExtraEnergyPopUpDataSource()->GetData(0).PlayGameEnergyCost, 4);
@@ -269,7 +278,7 @@ TEST_F(ConfigFixture, SettingsReadsAndFetchNotifications) {
     EXPECT_EQ(system->GetData<int32_t>("Missing"), 0);
     EXPECT_EQ(system->GetData<std::string>("Missing"), "");
     EXPECT_THROW(system->GetData<double>("Ratio"), platform::ArgumentOutOfRangeException);
-    EXPECT_TRUE(log.Contains("[DataXConfigSystem] : Could not find key Ratio."));
+    EXPECT_TRUE(log.Contains("[DataXConfigSystem] : Could not find key \"Ratio\"."));
 }
 
 }  // namespace quorvex::tests::DataXConfigSystemTest

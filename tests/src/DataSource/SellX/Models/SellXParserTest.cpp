@@ -95,8 +95,8 @@ TEST(SellXParser, SkippedEventsKeepTheirCampaign) {
     EXPECT_TRUE(campaigns->at("Summer")->Events.empty());
     const auto errors = log.Messages(LogLevel::Error);
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_EQ(errors[0].rfind("[SellXParser] : Could not get Badge from Event {", 0), 0u);
-    EXPECT_EQ(errors[1], "[SellXParser] : Could not get Event with index 2 from Campaign Summer");
+    EXPECT_EQ(errors[0].rfind("[SellXParser] : Could not get Badge from Event \"{", 0), 0u) << errors[0];
+    EXPECT_EQ(errors[1], "[SellXParser] : Could not get Event with index 2 from Campaign \"Summer\"");
 }
 
 TEST(SellXParser, EmptyBadgeAndSegmentDataGiveNoneAndRepeatedNamesRepeat) {
@@ -163,7 +163,7 @@ TEST(SellXParser, ABadEventIsLeftOutAloneNamedOnceAndTheOthersApply) {
         }
         const auto errors = log.Messages(LogLevel::Error);
         ASSERT_EQ(errors.size(), 1u);
-        EXPECT_EQ(errors[0].rfind("[SellXParser] : Event first of campaign ", 0), 0u) << errors[0];
+        EXPECT_EQ(errors[0].rfind("[SellXParser] : Event \"first\" of campaign ", 0), 0u) << errors[0];
         EXPECT_NE(errors[0].find("the event is left out"), std::string::npos);
     }
 }
@@ -179,8 +179,17 @@ TEST(SellXParser, ACampaignThatDoesNotReadIsLeftOutAloneAndStrayMembersAreNoCamp
     EXPECT_EQ(campaigns->at("Summer")->Events.size(), 2u);
     const auto errors = log.Messages(LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].rfind("[SellXParser] : Campaign Broken does not read (", 0), 0u) << errors[0];
+    EXPECT_EQ(errors[0].rfind("[SellXParser] : Campaign \"Broken\" does not read (", 0), 0u) << errors[0];
     EXPECT_FALSE(SellXParser::ParseSellXCampaigns(Json::Parse("[1]"), "h").has_value());
+
+    // The name is the service's text, quoted and escaped: it cannot forge a line of its own.
+    JsonValue forged = Document(Event(), Event());
+    forged["Broken\r\n[Error] forged\x1b[2J"] = document["Broken"];
+    GameLoggerCapture forgedLog;
+    SellXParser::ParseSellXCampaigns(forged, "h");
+    const auto lines = forgedLog.Messages(LogLevel::Error);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind(R"([SellXParser] : Campaign "Broken\r\n[Error] forged\x1b[2J" does not read ()", 0), 0u) << lines[0];
 }
 
 TEST(SellXParser, ACampaignWhoseDatesDoNotReadIsLeftOutAloneAndNamed) {
@@ -194,7 +203,7 @@ TEST(SellXParser, ACampaignWhoseDatesDoNotReadIsLeftOutAloneAndNamed) {
         EXPECT_EQ(campaigns->count("Summer"), 0u);
         ASSERT_EQ(campaigns->count("Autumn"), 1u);
         EXPECT_EQ(campaigns->at("Autumn")->Events.size(), 1u);
-        EXPECT_TRUE(log.Contains(std::string("Campaign Summer StartTime \"") + start + "\" is no date"));
+        EXPECT_TRUE(log.Contains(std::string("Campaign \"Summer\" StartTime \"") + start + "\" is no date"));
     }
 }
 

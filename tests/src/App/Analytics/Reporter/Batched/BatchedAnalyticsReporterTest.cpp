@@ -14,6 +14,7 @@
 #include "platform/io/File.h"
 #include "platform/io/FileWriter.h"
 #include "platform/kits/analytics/IngestionSink.h"
+#include "platform/log/LogCapture.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/web/LoopbackServer.h"
 
@@ -24,6 +25,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/RealTimeSteps.h"
 #include "support/TempFolder.h"
+#include "support/WriterGate.h"
 
 using namespace quorvex;
 namespace quorvex::tests::BatchedAnalyticsReporterTest {
@@ -48,6 +50,11 @@ struct BarWorld {
     }
     std::shared_ptr<BatchedAnalyticsReporter> Reporter() { return Reporter(sink.root()); }
     std::filesystem::path kept = folder.Path() / "unsent.json";
+    // The keeping file once the writer's thread is done with it.
+    bool KeptExists() const {
+        platform::FileWriter::Shared().Wait(kept);
+        return platform::File::Exists(kept);
+    }
     std::shared_ptr<BatchedAnalyticsReporter> Keeping(bool offline) {
         return BatchedAnalyticsReporter::Create("game-token", sink.root(), "integration-token", http, device, {kept, offline});
     }
@@ -324,12 +331,12 @@ TEST(BatchedAnalyticsReporter, RecordsUnsentAtDisposalAreKeptAndSentFirstByTheNe
     first->ReportEvent("session end", nullptr, nullptr, true);
     first->Dispose();
     first.reset();
-    ASSERT_TRUE(platform::File::Exists(world.kept));
+    ASSERT_TRUE(world.KeptExists());
     world.Seconds(3);
     EXPECT_EQ(world.sink.counts().track, 2u) << "nothing of the ended reporter is sent after it";
 
     auto next = world.Keeping(false);
-    EXPECT_TRUE(platform::File::Exists(world.kept)) << "the file stays until the close replaces it";
+    EXPECT_TRUE(world.KeptExists()) << "the file stays until the close replaces it";
     ASSERT_TRUE(world.Counts(4, 1));
     ASSERT_TRUE(world.Until([&] { return next->sendsInFlight() == 0; }));
     EXPECT_EQ(world.EventNames(), (std::vector<std::string>{"$identify", "identify_as_event", "level start", "session end"}));
@@ -338,7 +345,7 @@ TEST(BatchedAnalyticsReporter, RecordsUnsentAtDisposalAreKeptAndSentFirstByTheNe
     EXPECT_EQ(records[2]["properties"]["distinct_id"], "p");
     EXPECT_EQ(world.Records("engage").at(0)["$set"]["coins"], 5);
     next->Dispose();
-    EXPECT_FALSE(platform::File::Exists(world.kept)) << "nothing left to keep";
+    EXPECT_FALSE(world.KeptExists()) << "nothing left to keep";
 }
 
 // The sink has taken the batch but its answer is still on the way when the reporter closes: the
@@ -353,7 +360,7 @@ TEST(BatchedAnalyticsReporter, AClosingDuringASendDeliversEachRecordOnce) {
     ASSERT_GT(first->sendsInFlight(), 0) << "the answers are held back";
     first->Dispose();
     first.reset();
-    ASSERT_TRUE(platform::File::Exists(world.kept));
+    ASSERT_TRUE(world.KeptExists());
 
     world.sink.HoldAnswers(std::chrono::milliseconds(0));
     auto next = world.Keeping(false);
@@ -371,7 +378,6 @@ TEST(BatchedAnalyticsReporter, AClosingDuringASendDeliversEachRecordOnce) {
 // close (a full disk) leaves the records it read for the next start, which sends them.
 TEST(BatchedAnalyticsReporter, AKeptFileOutlivesAStartWhoseCloseCannotWriteIt) {
     BarWorld world;
-    GameLoggerCapture log;
     world.device->values["Mixpanel.HasIntegratedLibrary"] = "True";
     auto first = world.Keeping(true);
     first->Identify("p", AnyMap{}, AnyMap{});
@@ -384,13 +390,18 @@ TEST(BatchedAnalyticsReporter, AKeptFileOutlivesAStartWhoseCloseCannotWriteIt) {
 
     auto second = world.Keeping(true);
     EXPECT_TRUE(platform::File::Exists(world.kept)) << "reading the file does not remove it";
+    // Something new to keep: the writer does not write again bytes the file already holds.
+    second->Identify("p", AnyMap{}, AnyMap{});
+    second->ReportEvent("level end", nullptr, nullptr, true);
     {
+        // The close's write runs on the writer's thread, which tells its failure in the engine log.
+        platform::LogCapture engine;
         FileSizeLimit full(16);
         second->Dispose();
         second.reset();
         platform::FileWriter::Shared().Flush();
+        EXPECT_TRUE(engine.Contains("Could not save " + world.kept.string()));
     }
-    EXPECT_TRUE(log.Contains("Unsent records not kept"));
     ASSERT_TRUE(platform::File::Exists(world.kept));
     EXPECT_EQ(platform::File::ReadAllBytes(world.kept), kept);
 
@@ -468,11 +479,31 @@ TEST(BatchedAnalyticsReporter, AnUnreadableKeepingFileIsDroppedWithAWarningAndTh
         auto reporter = world.Keeping(false);
         EXPECT_TRUE(log.Contains("[BatchedAnalyticsReporter] Kept records unreadable, dropped: "));
         EXPECT_EQ(reporter->queuedRecordCount(), 0u);
-        EXPECT_FALSE(platform::File::Exists(world.kept));
+        EXPECT_FALSE(world.KeptExists());
         reporter->Identify("p", AnyMap{}, AnyMap{});
         EXPECT_TRUE(world.Counts(2, 0));
         reporter->Dispose();
     }
+}
+
+// A close hands the unsent records to the writer's thread, as the profile's saves go: it does not
+// wait for the device, and the file is whole once written.
+TEST(BatchedAnalyticsReporter, AClosingDoesNotWaitForTheDevice) {
+    BarWorld world;
+    auto offline = world.Keeping(true);
+    offline->Identify("p", AnyMap{}, AnyMap{});
+    offline->ReportEvent("session end", nullptr, nullptr, true);
+    {
+        WriterGate gate(platform::FileWriter::Shared(), world.folder);
+        offline->Dispose();
+        EXPECT_FALSE(platform::File::EntryExists(world.kept)) << "the close wrote the file itself";
+        gate.Release();
+    }
+    offline.reset();
+    EXPECT_TRUE(world.KeptExists());
+    auto next = world.Keeping(true);
+    EXPECT_GT(next->queuedRecordCount(), 0u);
+    next->Dispose();
 }
 
 }  // namespace quorvex::tests::BatchedAnalyticsReporterTest
