@@ -1,9 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "platform/assets/ContentAssets.h"
@@ -13,19 +11,12 @@
 
 #include "DataSource/Remote/Parsing/DataXParser.h"
 #include "DataSource/Remote/DataX/DataXBuiltInSources.h"
-#include "Runner.h"
+#include "support/ContentFolder.h"
 
 namespace {
 
 using platform::Json;
 using platform::JsonValue;
-
-// The content folder: QUORVEX_CONTENT, else where the runner finds it.
-std::filesystem::path ContentFolder() {
-    if (const char* set = std::getenv("QUORVEX_CONTENT")) return set;
-    if (auto found = quorvex::runner::FindContent()) return *found;
-    throw std::runtime_error("no content folder; set QUORVEX_CONTENT");
-}
 
 // The embedded remote answer to the DataX filter: every sheet of the built-in tables, as the
 // service hands it to the app.
@@ -36,7 +27,7 @@ struct Fixture {
     std::shared_ptr<quorvex::DataXConfigSystem> system;
 
     Fixture() {
-        const auto content = ContentFolder();
+        const auto content = bench_support::ContentFolder();
         platform::ContentAssets::Current().SetRoot(content);
         const JsonValue defaults = Json::Parse(platform::File::ReadAllText(content / "remoteconfig" / "default.json"));
         JsonValue answer = JsonValue::object();

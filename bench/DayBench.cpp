@@ -17,6 +17,7 @@
 #include "platform/log/Log.h"
 
 #include "Runner.h"
+#include "support/ContentFolder.h"
 
 namespace {
 
@@ -59,11 +60,12 @@ void Report(benchmark::State& state, const std::string& prefix, int64_t frames, 
 }
 
 // The day's figures are its whole wall time, the scratch profile's making and every start-up
-// included; the floor's are the levels' frames alone. Both find the content above the program, as
-// the runner does.
+// included; the floor's are the levels' frames alone. Both play the content QUORVEX_CONTENT names,
+// else the one the runner finds.
 void BM_DayAgainstLevelFloor(benchmark::State& state) {
     platform::Log::SetStandardErrorEnabled(false);
     const auto seed = static_cast<int32_t>(state.range(0));
+    const auto content = bench_support::ContentFolder();
     for (auto _ : state) {
         PlayResult day;
         PlayResult floorRun;
@@ -71,9 +73,9 @@ void BM_DayAgainstLevelFloor(benchmark::State& state) {
         {
             Silenced quiet;
             const auto started = std::chrono::steady_clock::now();
-            day = quorvex::runner::PlayDays(1, seed);
+            day = quorvex::runner::PlayDays(1, seed, content);
             daySeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            if (day.status == 0 && !day.levels.empty()) floorRun = quorvex::runner::PlayLevels(day.levels);
+            if (day.status == 0 && !day.levels.empty()) floorRun = quorvex::runner::PlayLevels(day.levels, content);
         }
         state.SetIterationTime(daySeconds);
         if (day.status != 0 || day.levels.empty()) {

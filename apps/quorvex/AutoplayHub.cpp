@@ -13,6 +13,7 @@
 #include "ChapterChoice.h"
 #include "ChaptersWon.h"
 #include "DayPlan.h"
+#include "EvolveOffer.h"
 #include "GearLevel.h"
 #include "WeaponChoice.h"
 
@@ -559,8 +560,7 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseEvolve(const HubView& hub) {
         const int32_t index = small ? evolve->GetCurrentSmallSkillIndex() : evolve->GetCurrentBigSkillIndex();
         if (!evolve->CanAffordSkill(index, small) || !evolve->HasRequiredLevel(index, small)) continue;
         const std::string skill = (small ? "SmallSkill_" : "BigSkill_") + std::to_string(index);
-        const char* currency = EvolveSystem::CurrencyOf(small) == ResourceType::Coins ? " coins)" : " remnants)";
-        if (auto buy = Offer("evolve " + skill + " (" + std::to_string(evolve->GetSkillPrice(index, small)) + currency,
+        if (auto buy = Offer("evolve " + EvolveOffer(index, small, evolve->GetSkillPrice(index, small)),
                              {"EvolveButton", skill, "EvolveBuyButton"}))
             return buy;
     }

@@ -151,4 +151,4 @@ grep -q '^POST /trickle/fetch' "$out/requests" || fail "the trickling configurat
 if grep -q '^close: the game waits on its start-up' "$out/trickle.out"; then fail "a start was given up while the configuration trickled"; fi
 won=$(sed -n 's/^summary: [0-9]* starts, \([0-9]*\) levels\{0,1\} won, .*/\1/p' "$out/trickle.out")
 [ "${won:-0}" -ge 2 ] || fail "the day on a trickling configuration won ${won:-no} levels"
-echo "services: 404 storage reads as no save (last state $last); the probe and the remote configuration use their addresses"
+echo "services: 404 storage reads as no save (last state $last); the probe and the remote configuration use their addresses; a day on a trickling configuration won $won levels"
