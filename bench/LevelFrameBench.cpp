@@ -32,12 +32,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 
-#include "../tests/src/Level/Enemies/System/EnemySystemWorld.h"
-#include "Level/Run/TimerSystem.h"
-#include "Level/Screens/Hud/QuorvexHudScreen.h"
-#include "Level/Screens/QuorvexScreenSystem.h"
-#include "Level/Weapons/BulletComponentBase.h"
-#include "UI/UIRootService.h"
+#include "../tests/src/Level/SteadyLevelWorld.h"
 
 // A level at its busiest steady moment: 150 shipped "zombiebasic" walking in on the player with
 // their sprites, sprite animations and colliders, 300 pistol bullets with sprites bouncing inside
@@ -55,128 +50,27 @@
 namespace {
 
 using namespace quorvex;
-using enemysys_test::EnemySystemWorld;
+using steadylevel::SteadyLevelWorld;
 
 constexpr int kEnemies = 150;
 constexpr int kProjectiles = 300;
 constexpr int kPickups = 200;
 constexpr int kFrames = 600;
-constexpr int kMaxWarmUp = 900;
-constexpr int kSettle = 60;
+constexpr int kSettle = SteadyLevelWorld::Settle;
 
-struct CountingHits final : platform::IPublisher<BulletHitMessage> {
-    int64_t hits = 0;
-    void Publish(const BulletHitMessage&) override { ++hits; }
-};
-
-std::shared_ptr<platform::Sprite> MakeSprite(const char* name, float pixels) {
-    return std::make_shared<platform::Sprite>(name, platform::Rect(0, 0, pixels, pixels));
-}
-
-// Where pickup i lies: a loose spiral over the play field.
-platform::Vector3 PickupAt(int i) {
-    const float angle = static_cast<float>(i) * 2.39996f;
-    const float radius = 0.6f + 7.0f * std::sqrt(static_cast<float>(i) / kPickups);
-    return {radius * std::cos(angle), radius * std::sin(angle), 0.0f};
-}
-
-void MakePickups(const std::shared_ptr<platform::Sprite>& sprite) {
-    auto* root = platform::GameObject::Create("Drops");
-    for (int i = 0; i < kPickups; ++i) {
-        auto* pickup = platform::GameObject::Create("Pickup");
-        pickup->transform()->SetParent(root->transform(), false);
-        pickup->transform()->SetPosition(PickupAt(i));
-        pickup->AddComponent<platform::SpriteRenderer>()->sprite = sprite;
-        auto* circle = pickup->AddComponent<platform::CircleCollider2D>();
-        circle->radius = 0.2f;
-        circle->isTrigger = true;
-    }
-}
+std::shared_ptr<platform::Sprite> MakeSprite(const char* name, float pixels) { return SteadyLevelWorld::MakeSprite(name, pixels); }
+platform::Vector3 PickupAt(int i) { return SteadyLevelWorld::PickupAt(i, kPickups); }
+void MakePickups(const std::shared_ptr<platform::Sprite>& sprite) { SteadyLevelWorld::MakePickups(kPickups, sprite); }
 
 void SetRendering(bool on) {
     for (auto* renderer : platform::GameObject::FindAllActive<platform::Renderer>()) renderer->SetEnabled(on);
 }
 
-// The real level: the enemy system's wave, the bullets of a pistol, the HUD from content.
-class GameLevel {
-public:
-    GameLevel() {
-        platform::Log::SetStandardErrorEnabled(false);
-        platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
-        MakeHud();
-        _world.SetWaves({{{0, "zombiebasic", kEnemies}}});
-        _world.RunVoid(_world.system->StartChapterWave(1, {}));
-        MakeBullets();
-        MakePickups(_pickupSprite);
-    }
-    ~GameLevel() {
-        _clockRun.Cancel();
-        _screens->Dispose();
-    }
-
-    // Until the whole wave is in and walking.
-    void WarmUp() {
-        for (int frame = 0; frame < kMaxWarmUp && _world.LiveCount() < kEnemies; ++frame) Frame();
-        for (int frame = 0; frame < kSettle; ++frame) Frame();
-    }
-    void Frame() { _world.runtime.Step(EnemySystemWorld::Dt); }
-    int32_t live() const { return _world.LiveCount(); }
-    int64_t hits() const { return _hits->hits; }
-
-private:
-    void MakeHud() {
-        auto loaded = platform::BuiltinAssets::Load<QuorvexScreenConfiguration>("Level/QuorvexScreenConfiguration");
-        if (loaded.IsNull()) throw platform::InvalidOperationException("no screen configuration in content");
-        auto configuration = std::make_shared<QuorvexScreenConfiguration>();
-        configuration->hudScreen = loaded->hudScreen;
-        _screens = std::make_shared<QuorvexScreenSystem>(configuration, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                          nullptr, nullptr, std::make_shared<UIRootService>(nullptr));
-        _hud = MakeQuorvexHudScreenFactory(_screens)();
-        if (!_hud) throw platform::InvalidOperationException("no HUD from content");
-        _hud->SetHudContentVisible(true);
-        _clock->Inject(_hud);
-        _clock->StartTimer(0, _clockRun.Token());
-    }
-    void MakeBullets() {
-        auto data = std::make_shared<BulletData>();
-        data->bulletSpeedAnimationCurve = platform::AnimationCurve::Constant(0, 1, 6);
-        data->dataByLevel.Set(PresentationWeaponLevel::Level1, {true, 1 << 30, 1e9f});
-        const platform::ObjectRef<platform::Camera> camera = _world.camera->camera;
-        auto* root = platform::GameObject::Create("PlayerBullets");
-        const int layer = platform::LayerMask::NameToLayer("PlayerBullets");
-        for (int i = 0; i < kProjectiles; ++i) {
-            auto* object = platform::GameObject::Create("Bullet");
-            object->SetLayer(layer);
-            object->transform()->SetParent(root->transform(), false);
-            object->AddComponent<platform::SpriteRenderer>()->sprite = _bulletSprite;
-            object->AddComponent<platform::Body2D>()->gravityScale = 0.0f;
-            auto* circle = object->AddComponent<platform::CircleCollider2D>();
-            circle->radius = 0.05f;
-            circle->isTrigger = true;
-            auto* bullet = object->AddComponent<BulletComponentBase>();
-            bullet->Inject(data, camera, nullptr, nullptr, nullptr);
-            const float angle = static_cast<float>(i) * 0.7137f;
-            bullet->SetupBullet({std::cos(angle), std::sin(angle), 0}, PresentationWeaponLevel::Level1,
-                                GearRarityType::Common, false, root->transform(), platform::CancellationToken::None(),
-                                _hits);
-        }
-    }
-
-    EnemySystemWorld _world;
-    std::shared_ptr<QuorvexScreenSystem> _screens;
-    std::shared_ptr<IQuorvexHudScreen> _hud;
-    std::shared_ptr<TimerSystem> _clock = std::make_shared<TimerSystem>();
-    platform::CancellationTokenSource _clockRun;
-    std::shared_ptr<CountingHits> _hits = std::make_shared<CountingHits>();
-    std::shared_ptr<platform::Sprite> _bulletSprite = MakeSprite("bullet", 16);
-    std::shared_ptr<platform::Sprite> _pickupSprite = MakeSprite("pickup", 32);
-};
-
 void RunGameLevel(benchmark::State& state, bool rendering) {
-    GameLevel level;
+    SteadyLevelWorld level({kEnemies, kProjectiles, kPickups});
     level.WarmUp();
     SetRendering(rendering);
-    for (int frame = 0; frame < kSettle; ++frame) level.Frame();
+    for (int frame = 0; frame < SteadyLevelWorld::Settle; ++frame) level.Frame();
     const int64_t hitsBefore = level.hits();
     const int64_t allocationsBefore = bench_support::allocations.load();
     int64_t liveSum = 0;

@@ -17,9 +17,7 @@ std::vector<GameObject*> ParticleOverlap(Vector2 point, float radius, int32_t la
     std::vector<GameObject*> objects;
     auto* world = detail::PhysicsWorld::TryCurrent();
     if (!world) return objects;
-    std::vector<detail::ColliderLink*> found;
-    world->Overlap(point, radius, ContactFilter{true, LayerMask(layerMask), false}, found);
-    for (const auto* collider : found) {
+    for (const auto* collider : world->Overlap(point, radius, ContactFilter{true, LayerMask(layerMask), false})) {
         if (std::find(objects.begin(), objects.end(), collider->object) == objects.end()) objects.push_back(collider->object);
     }
     return objects;
@@ -33,8 +31,7 @@ int Physics2D::OverlapCircle(Vector2 point, float radius, const ContactFilter& f
     RequireMainThread("Physics");
     auto* world = detail::PhysicsWorld::TryCurrent();
     if (!world) return 0;
-    static std::vector<detail::ColliderLink*> found;
-    world->Overlap(point, radius, filter, found);
+    const auto found = world->Overlap(point, radius, filter);
     const size_t count = std::min(found.size(), results.size());
     for (size_t i = 0; i < count; ++i) results[i] = found[i]->component;
     return static_cast<int>(count);

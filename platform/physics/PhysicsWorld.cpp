@@ -357,7 +357,21 @@ void PhysicsWorld::BuildFixtures(ColliderLink& collider) {
         def.shape = &polygon;
         collider.fixtures.push_back(body->CreateFixture(&def));
     }
+    _fixtureCount += collider.fixtures.size();
+    KeepRoomForFixtures();
     if (collider.body) collider.body->massStale = true;
+}
+
+// The lists a step and a query fill grow here, as fixtures come, rather than inside a steady
+// frame the first time it finds more than ever before: a query answers at most every fixture,
+// and a step's contact events rarely outnumber the fixtures.
+void PhysicsWorld::KeepRoomForFixtures() {
+    if (_candidates.capacity() >= _fixtureCount) return;
+    const size_t room = std::max<size_t>(64, 2 * _fixtureCount);
+    _candidates.reserve(room);
+    _overlapFound.reserve(room);
+    _events.reserve(room / 2);
+    _deliveryBuffer.reserve(room / 2);
 }
 
 void PhysicsWorld::DestroyFixtures(ColliderLink& collider) {
@@ -365,6 +379,7 @@ void PhysicsWorld::DestroyFixtures(ColliderLink& collider) {
     b2Body* body = collider.b2body();
     // Each destruction ends the fixture's touching contacts through EndContact.
     for (b2Fixture* fixture : collider.fixtures) body->DestroyFixture(fixture);
+    _fixtureCount -= collider.fixtures.size();
     collider.fixtures.clear();
     if (collider.body) collider.body->massStale = true;
 }
@@ -420,7 +435,8 @@ void PhysicsWorld::SetMatrix(const CollisionMatrix& matrix) {
     }
 }
 
-void PhysicsWorld::Overlap(Vector2 point, float radius, const ContactFilter& filter, std::vector<ColliderLink*>& found) {
+std::span<ColliderLink* const> PhysicsWorld::Overlap(Vector2 point, float radius, const ContactFilter& filter) {
+    std::vector<ColliderLink*>& found = _overlapFound;
     found.clear();
     radius = std::max(radius, 0.0f);
     b2AABB box;
@@ -448,6 +464,7 @@ void PhysicsWorld::Overlap(Vector2 point, float radius, const ContactFilter& fil
         return a->component->creationOrder() < b->component->creationOrder();
     });
     found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
 }
 
 void PhysicsWorld::RunFrame() {

@@ -130,7 +130,8 @@ public:
     void SetBodyEnabled(Body2D& body, bool enabled);
     void RemoveBody(Body2D& body);
 
-    void Overlap(Vector2 point, float radius, const ContactFilter& filter, std::vector<ColliderLink*>& found);
+    // The colliders the circle touches, in creation order; valid until the next query.
+    std::span<ColliderLink* const> Overlap(Vector2 point, float radius, const ContactFilter& filter);
 
     const CollisionMatrix& matrix() const { return _matrix; }
     void SetMatrix(const CollisionMatrix& matrix);
@@ -152,6 +153,7 @@ private:
     Affine2D ShapePlacementOf(const ColliderLink& collider) const;
     void BuildFixtures(ColliderLink& collider);
     void DestroyFixtures(ColliderLink& collider);
+    void KeepRoomForFixtures();
     void Reshape(ColliderLink& collider, const Affine2D& placement);
     // Box2D shapes of the collider in its body's space; false when it has no area.
     bool MakeShapes(ColliderLink& collider, const Affine2D& placement);
@@ -186,6 +188,8 @@ private:
     // The hull's working lists, kept so that a reshape allocates nothing.
     std::vector<Vector2> _hullWork, _hull, _hullPiece;
     std::vector<b2Fixture*> _candidates;
+    std::vector<ColliderLink*> _overlapFound;
+    size_t _fixtureCount = 0;
     Subscription _hook;
 };
 

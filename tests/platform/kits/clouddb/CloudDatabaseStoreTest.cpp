@@ -86,7 +86,7 @@ std::vector<DatabaseQueryParameters> Queries() {
     };
 }
 
-// Every ordered answer and count stays the slow sort's through writes of one record, of a child of
+// Every ordered answer, its children's values and count stay the slow sort's through writes of one record, of a child of
 // a record, of whole subtrees above the indexed node, and of leaves that turn nodes over.
 TEST(CloudDatabaseStore, IndexedQueriesStayTheFullSortsThroughEveryKindOfWrite) {
     TempFolder folder;
@@ -102,7 +102,11 @@ TEST(CloudDatabaseStore, IndexedQueriesStayTheFullSortsThroughEveryKindOfWrite) 
         for (const auto& query : Queries()) {
             SCOPED_TRACE("step " + std::to_string(step) + " order " + query.orderByChild.value_or("(key)"));
             const auto expected = ExpectedKeys(store, query);
-            EXPECT_EQ(KeysOf(store.Read(query)), expected);
+            const DataSnapshot answer = store.Read(query);
+            EXPECT_EQ(KeysOf(answer), expected);
+            // Each child comes whole, as a read of its own path gives it.
+            for (const DataSnapshot& child : answer.Children())
+                EXPECT_EQ(child.Value(), store.Get(query.path + "/" + child.Key())) << child.Key();
             EXPECT_EQ(store.Count(query), static_cast<int64_t>(expected.size()));
         }
     };
