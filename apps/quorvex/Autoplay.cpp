@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <utility>
 
+#include "BossReach.h"
 #include "ChapterChoice.h"
 #include "DayPlan.h"
 
@@ -38,6 +39,9 @@
 #include "Level/Contracts/IPlayerSystem.h"
 #include "Level/Scene/Joystick.h"
 #include "Level/Scene/PlayerController.h"
+#include "Level/Weapons/WeaponAxeController.h"
+#include "Level/Weapons/WeaponComponentMelee.h"
+#include "Level/Weapons/WeaponHammerController.h"
 #include "App/Scopes/QuorvexScope.h"
 #include "Level/Run/Tutorial/WelcomeToQuorvexScreen.h"
 #include "Messages/Level/Powerups.h"
@@ -56,9 +60,6 @@ constexpr float ThreatRadius = 2.2f;
 // the starter weapon reaches, and within the other.
 constexpr float FightDistance = 3.0f;
 constexpr float SeekRadius = 30.0f;
-// A boss pushes the player away from this far, and is closed in on no nearer than the other.
-constexpr float BossThreatRadius = 4.0f;
-constexpr float BossFightDistance = 5.0f;
 // How near the player comes to an enemy that the weapon cannot aim at.
 constexpr float HiddenEnemyDistance = 1.2f;
 // Drops nearer than this draw the player.
@@ -95,6 +96,13 @@ constexpr std::array<const char*, 3> PowerupChoices = {"FirstPowerupChoice", "Se
 // Buttons that move a window on, in the order a player would reach for them.
 constexpr std::array<const char*, 6> ProceedButtons = {"NextButton",  "UseTokenButton",          "LoseProgressButton",
                                                        "QuitButton", "ButtonComponent_Continue", "AcceptButton"};
+
+// The worn weapon hits only what stands in the sweep around the player (the bat): the axe and the
+// hammer are melee weapons too, but throw at what is far.
+bool SweepsOnly() {
+    WeaponComponentMelee* melee = platform::SceneTypeIndex::FirstActive<WeaponComponentMelee>();
+    return melee && !dynamic_cast<WeaponAxeController*>(melee) && !dynamic_cast<WeaponHammerController*>(melee);
+}
 
 // The level plays on under these; the player keeps steering.
 bool IsPlayState(const std::string& state) { return state == "GameStateQuorvex" || state == "GameStateHeartbeatWarning"; }
@@ -374,6 +382,9 @@ platform::Vector2 Autoplay::Heading() {
     const bool hunting = _level && _runtime.frameCount() - _level->lastKillFrame > HuntAfterFrames;
     const float seekRadius = hunting ? 1.0e6f : SeekRadius;
     float nearestEnemy = seekRadius;
+    const bool sweepsOnly = SweepsOnly();
+    const float bossThreat = BossReach::Threat(sweepsOnly);
+    const float bossFight = BossReach::Fight(sweepsOnly);
     if (auto enemies = _enemies.lock()) {
         if (auto list = enemies->GetEnemyList()) {
             for (int32_t i = 0; i < list->Count(); ++i) {
@@ -386,11 +397,11 @@ platform::Vector2 Autoplay::Heading() {
                 // One that hides from the weapon (a burrowed worm eye) shows itself only to a player
                 // who comes near: it is walked up to and does not push the player away.
                 const bool hidden = !enemy->IsTargetableByAutoAim();
-                // A boss hits hard and wide: it is fought from further off.
+                // A boss is fought from further off, unless the weapon hits only beside the player.
                 const bool boss = enemy->GetEnemyType() == EnemyType::Boss;
-                const float threat = boss ? BossThreatRadius : ThreatRadius;
+                const float threat = boss ? bossThreat : ThreatRadius;
                 float reach = hidden ? distance + FightDistance - HiddenEnemyDistance : distance;
-                if (boss) reach = distance + FightDistance - BossFightDistance;
+                if (boss) reach = distance + FightDistance - bossFight;
                 if (reach < nearestEnemy) {
                     nearestEnemy = reach;
                     closeIn = away * (-1.0f / distance);

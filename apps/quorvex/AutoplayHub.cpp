@@ -676,9 +676,7 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseChapter(const HubView& hub) {
     if (!_setup.plan || Amount(hub.game, ResourceType::Energy) < LevelEnergyCost(hub.game)) return std::nullopt;
     const int32_t live = hub.stateSystem->GetCurrentLiveChapter();
     const bool liveWon = ChaptersWon(*hub.stateSystem) > live;
-    const PlayerStateGearData* weapon = FindGear(hub.state, hub.state.equippedWeaponId);
-    const bool reaches = !weapon || ChapterChoice::ReachesBosses(weapon->gearAssetId);
-    const int32_t target = ChapterChoice::ToPlay(live, liveWon, _setup.plan->tally().lossesInARow, reaches);
+    const int32_t target = ChapterChoice::ToPlay(live, liveWon, _setup.plan->tally().lossesInARow);
     const int32_t selected = hub.stateSystem->GetCurrentSelectedChapter();
     // The map opens on the selected chapter's map: a chapter of another map is not reached from it.
     if (selected == target || selected / 3 != target / 3) return std::nullopt;

@@ -28,15 +28,6 @@ TEST(ChapterChoice, TheChapterBeforeIsPlayedOnceTheLiveOneIsLostAgainAndAgain) {
     for (const Case& c : cases) EXPECT_EQ(ChapterChoice::ToPlay(c.live, c.liveWon, c.losses), c.played) << c.what;
 }
 
-// A bat fights no boss from its reach: the chapter before would only be lost for longer.
-TEST(ChapterChoice, AWeaponThatReachesNoBossPlaysOnTheLiveChapter) {
-    EXPECT_FALSE(ChapterChoice::ReachesBosses("bat"));
-    for (const char* weapon : {"handgun", "axe", "hammer", "shotgun", "bananagun"}) EXPECT_TRUE(ChapterChoice::ReachesBosses(weapon)) << weapon;
-    EXPECT_EQ(ChapterChoice::ToPlay(1, false, Often, false), 1) << "1-2 lost often with a bat: 1-2 again, not 1-1";
-    EXPECT_EQ(ChapterChoice::ToPlay(8, false, Often + 3, false), 8);
-    EXPECT_EQ(ChapterChoice::ToPlay(1, false, Often, true), 0) << "with a weapon that reaches it, 1-1 first";
-}
-
 TEST(ChapterChoice, TheLossesInARowCountTheLiveChapterOnly) {
     // Three losses of 3-3 (index 8), then a level of 3-2 before it.
     int32_t losses = 0;

@@ -23,6 +23,7 @@
 #include "Shared/quorvex-templates-shared/WallReferencesProvider.h"
 #include "platform/assets/BuiltinAssets.h"
 #include "Level/Scene/PlayerController.h"
+#include "Level/Scene/PlayerSweepComponent.h"
 
 namespace enemysys_test {
 namespace {
@@ -220,6 +221,37 @@ TEST_F(ShippedEnemiesTest, EveryBossArenaSideTellsABouncingBulletItsOrientation)
             EXPECT_EQ(wall->WallReferences(), type) << name;
         }
     }
+}
+
+// The bat hits whatever its sweep area reports. That area is a kinematic trigger on the player, and
+// a kinematic body touches only dynamic ones: an enemy whose collider has no body of its own would
+// never enter it, and a boss would stand untouched in the middle of every swing.
+TEST_F(ShippedEnemiesTest, EveryShippedBossAndWalkerEntersThePlayersMeleeSweep) {
+    baseValues->baseEnemyHealthValues.Set("golem_boss", 10);
+    baseValues->baseEnemyAttackValues.Set("golem_boss", 4);
+    auto shipped = platform::BuiltinAssets::Load<platform::GameObject>("Level/Player/Player");
+    ASSERT_FALSE(shipped.IsNull());
+    platform::GameObject* player = platform::Instantiate(shipped.Get());
+    player->transform()->SetPosition({-6.0f, -6.0f, 0.0f});
+    auto* sweep = player->FindInChildren<PlayerSweepComponent>(true);
+    ASSERT_NE(sweep, nullptr);
+    std::vector<platform::Transform*> entered;
+    auto subscription = sweep->OnEnemyEnterMeleeRange.Subscribe([&entered](platform::Transform* node) { entered.push_back(node); });
+    ErrorLines errors;
+    for (const char* id : {"zombiebasic", "bossrat", "bossgoo", "bossgladiatorboar", "golem_boss"}) {
+        SCOPED_TRACE(id);
+        auto* enemy = Await(system->AddSingleEnemy(Request(id)));
+        ASSERT_NE(enemy, nullptr);
+        entered.clear();
+        // Beside the player, its box overlapping the sweep's circle.
+        const platform::Vector3 at = sweep->transform()->position();
+        enemy->transform()->SetPosition({at.x + 1.0f, at.y, 0.0f});
+        for (int frame = 0; frame < 3; ++frame) runtime.Step(Dt);
+        EXPECT_TRUE(std::find(entered.begin(), entered.end(), enemy->transform()) != entered.end()) << "in melee range";
+        enemy->transform()->SetPosition({at.x + 20.0f, at.y + 20.0f, 0.0f});
+        runtime.Step(Dt);
+    }
+    EXPECT_EQ(errors.lines, std::vector<std::string>{});
 }
 
 }  // namespace
