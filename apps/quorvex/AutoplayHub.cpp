@@ -627,10 +627,6 @@ std::optional<Autoplay::HubAction> Autoplay::ChooseTrial(const HubView& hub) {
         }
     }
     if (!openTrial || _trialTried) return std::nullopt;
-    // A trial has no clock and its waves end on bosses: with a weapon that reaches none, it would
-    // never end, and every later start would resume it.
-    const PlayerStateGearData* weapon = FindGear(hub.state, hub.state.equippedWeaponId);
-    if (weapon && !ChapterChoice::ReachesBosses(weapon->gearAssetId)) return std::nullopt;
     const auto [chapter, d] = *openTrial;
     const std::string id = "_c:" + std::to_string(chapter) + "_d:" + std::to_string(d);
     auto play = Offer("play the " + TrialDifficultyName(d) + " trial of map " + std::to_string(chapter / 3 + 1),
