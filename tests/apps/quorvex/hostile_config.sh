@@ -6,15 +6,15 @@
 # the value that fell back. Where the value cannot change what the player earns, nothing is lost:
 # the day ends with the same coins, gems and gear as the same day on the shipped document, a day
 # that buys, opens a crate, wins a level and claims a reward, so that a price or a reward read
-# wrong would show. A planted row that changes a price must end apart from it, or the comparison
-# proves nothing. The rows run side by side.
+# wrong would show. A planted row that changes the crates' rewards and a price by a coin must end
+# apart from it, or the comparison proves nothing. The rows run side by side.
 # Arguments: the content folder, then the runner's command (an emulator first when cross-built).
 set -euo pipefail
 content=$1
 shift
 runner=("$@")
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap '[ -n "${QUORVEX_HOSTILE_KEEP:-}" ] || rm -rf "$work"' EXIT
 export TMPDIR="$work/tmp"
 mkdir -p "$TMPDIR"
 # Frames per start of the shortened day (rows that must play further name their own; five and a
@@ -56,7 +56,7 @@ deep_document|||nests deeper than
 datax_cut_short||=|Globals
 locx_cut_short||=|LocX Keys
 sellx_cut_short|||Event "spring_offer_popup" of campaign "Spring Campaign" does not read
-planted_price||!|
+planted_prices||!|
 TABLE
 )
 if [ -n "$only" ]; then rows=$(grep -E "^($(echo "$only" | tr ' ' '|'))\|" <<<"$rows"); fi
@@ -132,7 +132,11 @@ elif row == "datax_cut_short": cut("Globals")
 elif row == "locx_cut_short": cut("LocX Keys")
 elif row == "sellx_cut_short": cut("spring_offer_popup")
 # A price the game takes as it stands, a coin above the shipped one: the day must end apart.
-elif row == "planted_price": sheet("Globals", "Daily Case Six Cost", "coins:3001")
+elif row == "planted_prices":
+    # A coin off in what the day's crates give and what its store asks: whichever the road takes shows.
+    sheet("Globals", "Silver Crate Reward", "gearweight:silver_crate+coins:random(101,401,coins_crate)")
+    sheet("Globals", "Golden Crate Reward", "gearweight:golden_crate+gems:random(6,21,gems_crate)")
+    sheet("Globals", "Daily Case Six Cost", "coins:3001")
 else: raise SystemExit("unknown row " + row)
 with open(path, "w") as f:
     json.dump(doc, f)
@@ -204,7 +208,7 @@ while IFS='|' read -r name count same needle; do
   elif [ "$same" = "=" ] && [ "$(wallet "$dir/run.out")" != "$(wallet "$work/clean-${count:-$frames}/run.out")" ]; then
     why="it ended with $(wallet "$dir/run.out"), the shipped document's day with $(wallet "$work/clean-${count:-$frames}/run.out")"
   elif [ "$same" = "!" ] && [ "$(wallet "$dir/run.out")" = "$(wallet "$work/clean-${count:-$frames}/run.out")" ]; then
-    why="its planted price left the day's wallets as the shipped document's ($(wallet "$dir/run.out")): the comparison would not see a wrong one"
+    why="its planted prices left the day's wallets as the shipped document's ($(wallet "$dir/run.out")): the comparison would not see a wrong one"
   fi
   if [ -n "$why" ]; then
     failed=1
