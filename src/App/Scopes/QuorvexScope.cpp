@@ -283,9 +283,9 @@ std::shared_ptr<PowerupInitializerSystem> MakePowerupInitializer(IObjectResolver
     services.playerDropSystem = r.Resolve<IPlayerDropSystem>();
     FromParents(r, services.playSoundHandler);
     services.slowDownConfiguration = p.config->slowDownConfiguration.Lock();
-    return std::make_shared<PowerupInitializerSystem>(std::move(services), p.level->powerupSystemConfiguration.Lock(),
-                                                      p.level->powerupConfiguration.Lock(), r.Resolve<IPlayerCameraSystem>(),
-                                                      p.config->powerupRootPrefab);
+    return Tracked(r, std::make_shared<PowerupInitializerSystem>(
+                          std::move(services), p.level->powerupSystemConfiguration.Lock(), p.level->powerupConfiguration.Lock(),
+                          r.Resolve<IPlayerCameraSystem>(), p.config->powerupRootPrefab));
 }
 
 std::shared_ptr<LuckyChestSystem> MakeLuckyChestSystem(IObjectResolver& r, const LevelParts& p) {

@@ -107,10 +107,23 @@ platform::ObjectRef<platform::Transform> PowerupInitializerSystem::Initialize() 
 }
 
 void PowerupInitializerSystem::DestroyEffect(PowerupId powerupId) {
+    if (auto controller = _controllerObjects.find(powerupId); controller != _controllerObjects.end()) {
+        if (auto* object = controller->second.Get()) platform::Object::Destroy(object);
+        _controllerObjects.erase(controller);
+    }
     auto it = _powerupPrefabsDict.find(powerupId);
     if (it == _powerupPrefabsDict.end()) return;
     if (auto* object = it->second.Get()) platform::Object::Destroy(object);
     _powerupPrefabsDict.erase(it);
+}
+
+void PowerupInitializerSystem::Dispose() {
+    std::vector<PowerupId> held;
+    for (const auto& [id, effect] : _powerupPrefabsDict) held.push_back(id);
+    for (const auto& [id, controller] : _controllerObjects) held.push_back(id);
+    for (PowerupId id : held) DestroyEffect(id);
+    if (auto* root = _powerupsRootNode.Get()) platform::Object::Destroy(root);
+    _powerupsRootNode = nullptr;
 }
 
 void PowerupInitializerSystem::InitializePowerup(PowerupId powerupId, PowerupLevel powerupLevel) {
@@ -146,6 +159,7 @@ void PowerupInitializerSystem::InitializePowerup(PowerupId powerupId, PowerupLev
         throw platform::InvalidOperationException(platform::Format("Controller not found for {0}", ToString(basePowerupId)));
     }
 
+    _controllerObjects[powerupId] = controller->gameObject();
     controller->Inject(powerupLevel, _services);
     controller->SetParameters(MakePowerupParameters(levelData.parameters));
     TaskExtensions::Forget(platform::SuppressCancellationThrow(controller->DisplayPowerUpEffect({})),

@@ -22,7 +22,9 @@ class PowerupConfiguration;
 class PowerupSystemConfiguration;
 
 // Keeps one effect object per held power-up under a root that follows the player, and replaces it
-// whenever the power-up gains a level or evolves.
+// whenever the power-up gains a level or evolves. Disposed with the level, it destroys every effect
+// it made: a thrown one (the glue trap on the ground, its evolution bouncing) has left the player's
+// hierarchy, so the level's end would not take it, and it would play on in the hub.
 class PowerupInitializerSystem : public IPowerupInitializerSystem {
 public:
     PowerupInitializerSystem(PowerupControllerServices services,
@@ -40,6 +42,7 @@ public:
     // The live effect object of the id, or nullptr.
     platform::GameObject* GetPowerupObject(PowerupId powerupId) const;
     PowerupParametersPtr GetPowerupParameters(PowerupId powerupId, PowerupLevel powerupLevel) const;
+    void Dispose();
 
 private:
     using ControllerFinder = std::function<ActivePowerupComponentCore*(platform::GameObject*)>;
@@ -59,6 +62,8 @@ private:
     std::shared_ptr<LevelState> _levelState;
 
     std::map<PowerupId, platform::ObjectRef<platform::GameObject>> _powerupPrefabsDict;
+    // The object each effect's controller sits on, which may leave the effect's own hierarchy.
+    std::map<PowerupId, platform::ObjectRef<platform::GameObject>> _controllerObjects;
     platform::ObjectRef<platform::GameObject> _powerupsRootNode;
 };
 

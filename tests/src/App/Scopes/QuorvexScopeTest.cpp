@@ -41,6 +41,7 @@
 #include "Level/Contracts/IPlayerPowerupSystem.h"
 #include "Level/Powerups/IPowerupInitializerSystem.h"
 #include "Level/Powerups/IQuorvexPauseSystem.h"
+#include "Level/Powerups/PowerupInitializerSystem.h"
 #include "Level/Powerups/LuckyChest/ILuckyChestSystem.h"
 #include "Level/Weapons/IPlayerCombatSystem.h"
 #include "Messages/App/CameraShake.h"
@@ -266,6 +267,31 @@ TEST_F(QuorvexScopeTest, DestroyingTheScopeDisposesItsSystemsAndTheLevelHierarch
     Destroy(scope);
     EXPECT_TRUE(container->IsDisposed());
     EXPECT_EQ(platform::GameObject::FindByName("QuorvexScene"), nullptr);
+    for (int i = 0; i < 5; ++i) runtime.Step();
+}
+
+// A glue trap thrown when the level ends has left the player's hierarchy; it ends with the level
+// instead of tossing glue (and its sound) on in the hub.
+TEST_F(QuorvexScopeTest, DestroyingTheScopeDestroysThePowerupEffectsThatLeftThePlayer) {
+    auto* scope = MakeScope(false);
+    auto container = scope->container();
+    auto* player = platform::GameObject::Create("Player");
+    player->transform()->SetParent(container->Resolve<IQuorvexSceneSystem>()->GetRootNode().Get(), false);
+    auto initializer = std::dynamic_pointer_cast<PowerupInitializerSystem>(container->Resolve<IPowerupInitializerSystem>());
+    ASSERT_TRUE(initializer);
+    initializer->Inject(player->transform(), nullptr, nullptr);
+    initializer->Initialize();
+    initializer->InitializePowerup(PowerupId::SlowDown, PowerupLevel::Level1);
+    initializer->InitializePowerup(PowerupId::SpikeTrap, PowerupLevel::Level1);
+    platform::ObjectRef<platform::GameObject> glue = initializer->GetPowerupObject(PowerupId::SlowDown);
+    platform::ObjectRef<platform::GameObject> spikes = initializer->GetPowerupObject(PowerupId::SpikeTrap);
+    ASSERT_FALSE(glue.IsNull());
+    ASSERT_FALSE(spikes.IsNull());
+    glue->transform()->SetParent(nullptr, true);
+    runtime.Step();
+    Destroy(scope);
+    EXPECT_TRUE(spikes.IsNull());
+    EXPECT_TRUE(glue.IsNull());
     for (int i = 0; i < 5; ++i) runtime.Step();
 }
 
