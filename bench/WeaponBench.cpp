@@ -17,6 +17,7 @@
 #include "Level/Enemies/EnemyBehaviourBase.h"
 #include "Level/Weapons/BulletComponentBase.h"
 #include "Level/Weapons/PlayerCombatSystem.h"
+#include "Level/Weapons/PlayerTargeting.h"
 #include "Level/Weapons/WeaponPistolController.h"
 #include "Utils/IRandomSource.h"
 #include "support/FakePlayerStatsSystem.h"
@@ -146,7 +147,8 @@ void BM_BulletHitResolvedIntoDamage(benchmark::State& state) {
     d.random = std::make_shared<Draws>();
     d.weaponSystemConfiguration = platform::ObjectRef<WeaponSystemConfiguration>(config);
     auto combat = std::make_shared<PlayerCombatSystem>(std::move(d));
-    combat->Inject(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "handgun");
+    PlayerTargeting targeting{nullptr};
+    combat->Inject(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, targeting, "handgun");
     auto prefab = platform::GameObject::CreateDetached("Pistol");
     prefab->AddComponent<WeaponPistolController>();
     auto data = std::make_shared<RangedWeaponData>();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/compat/FloatMath.h"
 #include "platform/compat/Format.h"
 #include "platform/compat/Math.h"
 #include "platform/render/animation/AnimationCurveCodec.h"
@@ -14,8 +15,6 @@
 namespace quorvex {
 
 namespace {
-
-float Clamp01(float value) { return std::min(std::max(value, 0.0f), 1.0f); }
 
 // value / maxValue, or 0 for a maximum that gives no meaningful ratio.
 float RatioOf(float value, float maxValue) { return maxValue > 0.0f ? value / maxValue : 0.0f; }
@@ -49,10 +48,10 @@ void ProgressBarBehaviour::ShowEffect(bool shown) {
 }
 
 void ProgressBarBehaviour::SetValue(float ratio) {
-    const float v = Clamp01(ratio);
+    const float v = platform::FloatMath::Clamp01(ratio);
     if (platform::RectTransform* effect = _fillVfxRect.Get()) {
         platform::Vector3 angles = effect->localEulerAngles();
-        angles.z = _fillVfxAngleRange.x + (_fillVfxAngleRange.y - _fillVfxAngleRange.x) * Clamp01(_animationCurve.Evaluate(v));
+        angles.z = _fillVfxAngleRange.x + (_fillVfxAngleRange.y - _fillVfxAngleRange.x) * platform::FloatMath::Clamp01(_animationCurve.Evaluate(v));
         effect->SetLocalEulerAngles(angles);
     }
     const float previous = _value;
@@ -80,7 +79,7 @@ void ProgressBarBehaviour::SetValueAnimated(float previousValue, float currentVa
     _ctr = 0;
     _labelUpdateCtr = 0;
     _startRatio = RatioOf(previousValue, maxValue);
-    _endRatio = Clamp01(RatioOf(currentValue, maxValue));
+    _endRatio = platform::FloatMath::Clamp01(RatioOf(currentValue, maxValue));
     _duration = _animationDuration;
     if (_durationMode == DurationMode::Relative) _duration = (_endRatio - _startRatio) * _animationDuration;
     _state = State::StartAnimation;
@@ -107,7 +106,7 @@ std::string ProgressBarBehaviour::FormatNumber(float number) const {
 }
 
 void ProgressBarBehaviour::SetLabelInPercentImmediate(float percent) {
-    const float v = Clamp01(percent / 100.0f);
+    const float v = platform::FloatMath::Clamp01(percent / 100.0f);
     _value = v;
     SetValue(v);
     platform::TextLabel* label = _label.Get();
@@ -152,7 +151,7 @@ void ProgressBarBehaviour::Step(float deltaTime) {
             _ctr += deltaTime;
             _labelUpdateCtr += deltaTime;
             const float t = _duration > 0.0f ? _ctr / _duration : 1.0f;
-            const float b = Clamp01(_animationCurve.Evaluate(t));
+            const float b = platform::FloatMath::Clamp01(_animationCurve.Evaluate(t));
             SetValue(_startRatio + (_endRatio - _startRatio) * b);
             if (_labelUpdateCtr > _labelUpdateInterval) {
                 SetLabel(Truncated(_startValue + b * (_endValue - _startValue)), _maxValue);
@@ -239,14 +238,14 @@ void ProgressBarFillBehaviour::OnValueChanged(float, float currentValue) {
 void ProgressBarHeightBehaviour::OnValueChanged(float, float currentValue) {
     if (platform::RectTransform* bar = _barRect.Get()) {
         bar->SetSizeWithCurrentAnchors(platform::RectTransform::Axis::Vertical,
-                                       _heightRange.x + Clamp01(currentValue) * (_heightRange.y - _heightRange.x));
+                                       _heightRange.x + platform::FloatMath::Clamp01(currentValue) * (_heightRange.y - _heightRange.x));
     }
 }
 
 void ProgressBarWidthBehaviour::OnValueChanged(float, float currentValue) {
     if (platform::RectTransform* bar = _barRect.Get()) {
         bar->SetSizeWithCurrentAnchors(platform::RectTransform::Axis::Horizontal,
-                                       _widthRange.x + Clamp01(currentValue) * (_widthRange.y - _widthRange.x));
+                                       _widthRange.x + platform::FloatMath::Clamp01(currentValue) * (_widthRange.y - _widthRange.x));
     }
 }
 

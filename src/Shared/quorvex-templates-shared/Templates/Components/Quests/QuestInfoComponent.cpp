@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/compat/FloatMath.h"
 #include "platform/scene/Fields.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "Shared/quorvex-templates-shared/TemplatesForgetContexts.h"
@@ -13,8 +14,6 @@ namespace quorvex {
 namespace {
 
 constexpr float tokensPerBar = 100.0f;
-
-float Clamp01(float value) { return std::min(std::max(value, 0.0f), 1.0f); }
 
 platform::Task<> PlayChestOpening(std::shared_ptr<QuestChest> chest, platform::CancellationToken cancellationToken) {
     try {
@@ -91,7 +90,7 @@ std::tuple<float, float, ProgressBarComponent*> QuestInfoComponent::GetProgressB
                                 : questType == QuestType::Weekly ? _weeklyProgressBar.Get()
                                                                  : nullptr;
     if (!bar) return {0.0f, 0.0f, nullptr};
-    return {static_cast<float>(oldQuestTokensCount) / tokensPerBar, Clamp01(static_cast<float>(newQuestTokensCount) / tokensPerBar),
+    return {static_cast<float>(oldQuestTokensCount) / tokensPerBar, platform::FloatMath::Clamp01(static_cast<float>(newQuestTokensCount) / tokensPerBar),
             bar};
 }
 
