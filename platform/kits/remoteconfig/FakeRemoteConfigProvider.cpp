@@ -33,7 +33,11 @@ Task<RuntimeConfig> FakeRemoteConfigProvider::Fetch(RemoteConfigRequest request)
         none.failure = "No scripted answer for this filter.";
         chosen = none;
     }
-    return KitDelivery::Later(chosen->latencyFrames, [answer = *chosen]() -> RuntimeConfig {
+    const int now = ++_inFlight->now;
+    for (int most = _inFlight->most.load(); now > most && !_inFlight->most.compare_exchange_weak(most, now);) {
+    }
+    return KitDelivery::Later(chosen->latencyFrames, [answer = *chosen, inFlight = _inFlight]() -> RuntimeConfig {
+        --inFlight->now;
         if (answer.failure) throw RemoteConfigException(*answer.failure);
         return answer.config;
     });

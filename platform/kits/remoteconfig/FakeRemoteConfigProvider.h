@@ -3,6 +3,7 @@
 #include <atomic>
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     int checks() const { return _checks; }
     int checksOnMainThread() const { return _checksOnMainThread; }
     const std::vector<RemoteConfigRequest>& requests() const { return _requests; }
+    // The most fetches that were on their way at once.
+    int mostInFlight() const { return _inFlight->most.load(); }
 
     Task<RuntimeConfig> Fetch(RemoteConfigRequest request) override;
     bool HasInternet() override;
@@ -39,6 +42,12 @@ private:
     std::atomic<bool> _hasInternet = true;
     std::atomic<int> _checks = 0;
     std::atomic<int> _checksOnMainThread = 0;
+    // Shared with the answers on their way, which may outlive the provider.
+    struct InFlight {
+        std::atomic<int> now = 0;
+        std::atomic<int> most = 0;
+    };
+    std::shared_ptr<InFlight> _inFlight = std::make_shared<InFlight>();
 };
 
 }  // namespace platform

@@ -652,7 +652,6 @@ TEST_F(RemoteXFixture, LiveFetchesStartedTogetherTakeOneCheckAndOneWait) {
     provider->Script("LocX Keys", slow(Embedded("LocX Keys")));
     provider->Script("sellx_campaign", slow(Embedded("sellx_campaign", true)));
     provider->Script("ABTestId", slow(Embedded("ABTestId")));
-    const int64_t before = runtime.frameCount();
     system->FetchLiveTogether({});
     EXPECT_EQ(Run(system->ApplyDataX(ConfigSource::Live, {})), "");
     EXPECT_EQ(Run(system->ApplyLocX(ConfigSource::Live, {})), "");
@@ -660,7 +659,7 @@ TEST_F(RemoteXFixture, LiveFetchesStartedTogetherTakeOneCheckAndOneWait) {
     auto id = system->TryGetABTestingId();
     EXPECT_EQ(Run(id), "");
     EXPECT_EQ(id.GetResult(), "control");
-    EXPECT_LT(runtime.frameCount() - before, 2 * latency) << "one after another they would take four times the latency";
+    EXPECT_EQ(provider->mostInFlight(), 4) << "one after another, one fetch at a time would be on its way";
     EXPECT_EQ(provider->checks(), 1);
     EXPECT_EQ(provider->requests().size(), 4u);
     EXPECT_EQ(reports->lines, (std::vector<std::string>{"DataX loaded Live embedded-default", "LocX loaded Live", "SellX loaded Live"}));
