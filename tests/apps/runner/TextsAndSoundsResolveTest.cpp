@@ -3,22 +3,16 @@
 // silent one as a warning).
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/log/Log.h"
 
-#include "Runner.h"
-#include "support/TempFolder.h"
+#include "support/InProcessRunner.h"
 
 namespace quorvex::tests::TextsAndSoundsResolveTest {
 
@@ -26,42 +20,16 @@ namespace {
 
 constexpr const char* MissingClip = "[AudioSystem] Could not play effect because clip was not found - ";
 
-class TextsAndSoundsResolve : public testing::Test {
+class TextsAndSoundsResolve : public support::InProcessRunner {
 protected:
-    void SetUp() override {
-        const char* cache = std::getenv("XDG_CACHE_HOME");
-        if (cache) _cache = cache;
-        setenv("XDG_CACHE_HOME", (_scratch / "cache").c_str(), 1);
-    }
-    void TearDown() override {
-        if (_cache) setenv("XDG_CACHE_HOME", _cache->c_str(), 1);
-        else unsetenv("XDG_CACHE_HOME");
-    }
-
-    // Plays with the arguments, standard output kept in a file; the sounds without a clip it met.
+    // Plays with the arguments, standard output kept; the sounds without a clip it met.
     std::set<std::string> Play(std::vector<std::string> arguments) {
         std::set<std::string> silent;
         const int sink = platform::Log::AddSink([&silent](const std::string& line, const std::string&, platform::LogType type) {
             if (type == platform::LogType::Warning && line.starts_with(MissingClip)) silent.insert(line.substr(std::string(MissingClip).size()));
         });
-        const auto out = _scratch / "run.out";
-        std::fflush(stdout);
-        const int saved = dup(STDOUT_FILENO);
-        const int file = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        EXPECT_GE(file, 0);
-        dup2(file, STDOUT_FILENO);
-        close(file);
-        arguments.insert(arguments.begin(), "quorvex");
-        std::vector<char*> argv;
-        for (auto& argument : arguments) argv.push_back(argument.data());
-        const int status = quorvex::runner::Main(static_cast<int>(argv.size()), argv.data());
-        std::fflush(stdout);
-        dup2(saved, STDOUT_FILENO);
-        close(saved);
+        _output = RunPrinting(std::move(arguments), "run");
         platform::Log::RemoveSink(sink);
-        EXPECT_EQ(status, 0);
-        std::ifstream in(out);
-        for (std::string line; std::getline(in, line);) _output += line + "\n";
         return silent;
     }
 
@@ -78,8 +46,6 @@ protected:
         return keys;
     }
 
-    TempFolder _scratch;
-    std::optional<std::string> _cache;
     std::string _output;
 };
 
