@@ -33,8 +33,8 @@ TEST(SignInStartUp, ASignedInPlayersProfileReachesTheCloudWithinAMinute) {
         return player ? player->State().googleId : std::string();
     };
     ASSERT_TRUE(app.RunUntil([&] { return linkedId() == "local-player"; }));
-    ASSERT_TRUE(app.RunUntil([&] { return storage->store().Get("FileSavesV2/local-player").has_value(); },
-                             60 * 60 + 30));
+    ASSERT_TRUE(app.RunUntilSettled([&] { return storage->store().Get("FileSavesV2/local-player").has_value(); },
+                                     60 * 60 + 30));
     auto object = storage->store().Get("FileSavesV2/local-player");
     EXPECT_EQ(PlayerStateSerializer::AsPlayerState(object->bytes).googleId, "local-player");
     EXPECT_EQ(object->metadata.customMetadata.at("app_secret"), "start-up-secret");

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/di/Container.h"
@@ -88,6 +90,19 @@ public:
         return _runtime.RunUntil([&] { return !gameStates.empty() && gameStates.back() == state; }, maxFrames);
     }
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 20000) { return _runtime.RunUntil(done, maxFrames); }
+    // The game time of maxFrames, then frames that carry no game time while work on other threads
+    // (the writer, the thread pool) lands on the machine's clock, however busy the machine.
+    bool RunUntilSettled(const std::function<bool()>& done, int maxFrames,
+                         std::chrono::milliseconds settle = std::chrono::seconds(10)) {
+        if (_runtime.RunUntil(done, maxFrames)) return true;
+        const auto deadline = std::chrono::steady_clock::now() + settle;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            _runtime.Step(0.0);
+        }
+        return true;
+    }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) _runtime.Step();
     }
