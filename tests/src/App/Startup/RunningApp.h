@@ -13,7 +13,6 @@
 #include <optional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/di/Container.h"
@@ -32,6 +31,7 @@
 #include "App/Scopes/GameScope.h"
 #include "Hub/State/GameStateMetagame.h"
 #include "Messages/App/ChildScopes.h"
+#include "support/RealTimeSteps.h"
 #include "support/RepoContent.h"
 
 
@@ -94,14 +94,7 @@ public:
     // (the writer, the thread pool) lands on the machine's clock, however busy the machine.
     bool RunUntilSettled(const std::function<bool()>& done, int maxFrames,
                          std::chrono::milliseconds settle = std::chrono::seconds(10)) {
-        if (_runtime.RunUntil(done, maxFrames)) return true;
-        const auto deadline = std::chrono::steady_clock::now() + settle;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            _runtime.Step(0.0);
-        }
-        return true;
+        return _runtime.RunUntil(done, maxFrames) || testsupport::StepUntil(_runtime, done, settle, 0.0);
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) _runtime.Step();

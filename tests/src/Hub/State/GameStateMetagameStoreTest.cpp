@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -24,6 +23,7 @@
 
 #include "HubStateWorld.h"
 #include "src/Game/Store/StoreWorld.h"
+#include "support/RealTimeSteps.h"
 
 using namespace hubworld;
 
@@ -192,11 +192,7 @@ struct StorePageTest : ::testing::Test, HubStateWorld {
         for (int i = 0; i < 200 && !tapped.IsCompleted(); ++i) runtime.Step(0.05);
         // A purchase first asks for the connection on the thread pool, whose answer comes on the
         // machine's clock: frames without game time carry it in, however busy the machine.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!tapped.IsCompleted() && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            runtime.Step(0.0);
-        }
+        testsupport::StepUntil(runtime, [&] { return tapped.IsCompleted(); }, std::chrono::seconds(10), 0.0);
         EXPECT_TRUE(tapped.IsCompleted()) << button;
         return tapped.IsCompleted() && tapped.GetResult();
     }
