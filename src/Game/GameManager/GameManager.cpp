@@ -260,6 +260,9 @@ void GameManager::Dispose() {
     if (_queuedRequest) {
         GameLogger::LogInformation("[GameManager] Cancelling Queued State Change (" + _queuedRequest->name + ")");
         _queuedRequest->completion->TrySetCanceled();
+        // The queued state holds its dependencies, this manager among them: kept, the two
+        // would keep each other, and the scope's systems with them, past the scope's end.
+        _queuedRequest.reset();
     }
     CancelPushesBehindSwitch();
     _wasDisposed = true;

@@ -39,6 +39,7 @@ struct Journal {
     std::vector<std::string> events;
     std::map<std::string, Body> bodies;
     std::map<std::string, int> constructed;
+    std::map<std::string, int> alive;
     std::map<std::string, bool> endsCancelled;  // the state lets its own cancellation escape
     IGameManager* manager = nullptr;
 };
@@ -48,7 +49,11 @@ Task<> WaitForCancel(CancellationToken token) { co_await platform::Never(token);
 template <typename Self>
 class Scripted : public GameStateBase<Ctx> {
 public:
-    explicit Scripted(Journal& journal) : _journal(journal) { ++_journal.constructed[Name()]; }
+    explicit Scripted(Journal& journal) : _journal(journal) {
+        ++_journal.constructed[Name()];
+        ++_journal.alive[Name()];
+    }
+    ~Scripted() override { --_journal.alive[Name()]; }
 
 protected:
     static std::string Name() { return SimpleTypeNameOf<Self>(); }
@@ -370,6 +375,21 @@ TEST_F(GameManagerTest, DisposingCompletesAPendingPushAsCancelledAndRefusesLater
     EXPECT_EQ(refused.Status(), TaskStatus::Canceled);
     EXPECT_TRUE(run.IsCompleted());
     Steps(2);
+}
+
+// A game state holds the manager, so a queued one kept past the end would keep both alive, and
+// the scope's systems with them: here one stored while no run was there to drop it.
+TEST_F(GameManagerTest, DisposingReleasesAStateQueuedWhileNoRunWasGoing) {
+    Task<> run = Start();
+    Steps(1);
+    runSource.Cancel();
+    Steps(2);
+    ASSERT_TRUE(run.IsCompleted());
+    manager->EnqueueSwitchState<B, Ctx>(Ctx{});
+    ASSERT_EQ(journal.alive["B"], 1);
+
+    manager->Dispose();
+    EXPECT_EQ(journal.alive["B"], 0);
 }
 
 TEST_F(GameManagerTest, CancellingTheRunEndsItAndRefusesSwitchesUntilItHasEnded) {
