@@ -52,6 +52,18 @@ BossSpawnData Boss(const std::string& id, int32_t at, float offset = 1.0f) {
 
 // Three waves of two "zombiebasic" at second 0; the map's marks span (-3, 3) to (3, -3), small enough that a
 // boss entering above the screen is never far enough from the player to be brought back as a stray.
+// A map whose border marks stand at the corners of a square of the given half side.
+MapBorderReferencesProvider* SquareMap(const char* name, float half) {
+    auto* map = platform::GameObject::Create(name)->AddComponent<MapBorderReferencesProvider>();
+    for (platform::Vector3 at :
+         {platform::Vector3{-half, half, 0}, {half, half, 0}, {-half, -half, 0}, {half, -half, 0}}) {
+        auto* mark = platform::GameObject::Create("Mark");
+        mark->transform()->SetPosition(at);
+        map->_mapBorderReferences.emplace_back(mark->transform());
+    }
+    return map;
+}
+
 struct BossWorld : EnemySystemWorld {
     std::shared_ptr<BannerHud> banner = std::make_shared<BannerHud>();
     // Outside the scene, like an asset.
@@ -61,13 +73,7 @@ struct BossWorld : EnemySystemWorld {
 
     BossWorld() {
         system->Inject(banner, nullptr);
-        auto* map = platform::GameObject::Create("Map")->AddComponent<MapBorderReferencesProvider>();
-        for (platform::Vector3 at : {platform::Vector3{-3, 3, 0}, {3, 3, 0}, {-3, -3, 0}, {3, -3, 0}}) {
-            auto* mark = platform::GameObject::Create("Mark");
-            mark->transform()->SetPosition(at);
-            map->_mapBorderReferences.emplace_back(mark->transform());
-        }
-        system->InjectMapReferences(map);
+        system->InjectMapReferences(SquareMap("Map", 3));
         system->InjectBombEffectPrefab(bombTemplate.get());
         defeatedSubscription = system->SubscribeOnBossDefeated([this] { ++defeated; });
         SetWaves(std::vector<std::vector<Group>>(3, {{0, "zombiebasic", 2}}));
@@ -420,13 +426,7 @@ TEST_F(BossFixture, APlayerAtAContainedMapsTopEdgeIsBroughtInsideThePushedArena)
     ASSERT_TRUE(chapters->chapters.TryGetValue("1-1", chapter));
     chapter.levelType = LevelType::Contained;
     chapters->chapters.Set("1-1", chapter);
-    auto* map = platform::GameObject::Create("ContainedMap")->AddComponent<MapBorderReferencesProvider>();
-    for (platform::Vector3 at : {platform::Vector3{-10, 10, 0}, {10, 10, 0}, {-10, -10, 0}, {10, -10, 0}}) {
-        auto* mark = platform::GameObject::Create("Mark");
-        mark->transform()->SetPosition(at);
-        map->_mapBorderReferences.emplace_back(mark->transform());
-    }
-    system->InjectMapReferences(map);
+    system->InjectMapReferences(SquareMap("ContainedMap", 10));
     platform::Transform* player = scene->playerView->transform();
     player->SetLocalPosition({0, 9.95f, 0});
     BossSpawnData entry = Boss("bossrat", 1);
