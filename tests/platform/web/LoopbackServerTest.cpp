@@ -113,6 +113,40 @@ TEST(LoopbackServer, ABodyPastTheBoundIsRefusedBeforeItIsReadWhole) {
     EXPECT_EQ(bounded.server.Received()[0].body.size(), LoopbackServer::defaultKeptBodyBytes);
 }
 
+// A chunk's size line is held whole while it is read, so it has a bound of its own, far below the
+// body's: a line that never ends (digits, or an extension) is refused once past it, whatever the
+// body's bound, and a body of ordinary chunks of that bound still goes through.
+TEST(LoopbackServer, AnEndlessChunkSizeLineIsRefusedAtItsOwnBound) {
+    constexpr size_t bound = 8u << 20;
+    LoopbackServer server(std::chrono::seconds(60));
+    server.SetLimits(bound, 16);
+    server.Route("PUT", "/*",
+                 [](const LoopbackRequest& r) { return LoopbackResponse::Of(200, std::to_string(r.body.size())); });
+    const std::string head = "PUT /x HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n";
+    struct Line {
+        const char* what;
+        std::string start;
+        char filler;
+    };
+    const Line lines[] = {{"an endless extension", "10;ext=", 'e'}, {"endless size digits", "", '0'}};
+    for (const Line& line : lines) {
+        SCOPED_TRACE(line.what);
+        RawHttpClient client(server.port());
+        client.Send(head + line.start);
+        const std::string piece(4096, line.filler);
+        const size_t sent = client.Flood([&](size_t) { return piece; }, 64u << 20);
+        EXPECT_EQ(client.Status(), "HTTP/1.1 413");
+        // What the socket's buffers and the closing drain take, not the body's bound.
+        EXPECT_LT(sent, 4u << 20);
+    }
+    RawHttpClient client(server.port());
+    const std::string chunk(1u << 20, 'y');
+    std::string body = head;
+    for (int i = 0; i < 8; ++i) body += "100000;part=" + std::to_string(i) + "\r\n" + chunk + "\r\n";
+    client.Send(body + "0\r\n\r\n");
+    EXPECT_EQ(client.Answer().substr(0, 12), "HTTP/1.1 200");
+}
+
 // Connections that hold a server's every thread and its waiting room leave the next one refused at
 // once, not waiting; once they go, the server serves again.
 TEST(LoopbackServer, ConnectionsPastTheBoundAreRefusedAtOnce) {
