@@ -1,7 +1,7 @@
 // The four local servers under a hostile client that floods them: endless request headers, an
-// endless chunked body (whole chunks, or one chunk-size line that never ends), and a crowd of
-// connections at once doing either. Each case runs its flood for a bounded time from client threads
-// in this process and reports the process's resident-memory growth (its peak and what is left
+// endless chunked body (whole chunks, one chunk-size line that never ends, or whole chunks under
+// the method PRI, whose body no route reads), and a crowd of connections at once doing either.
+// Each case runs its flood for a bounded time from client threads in this process and reports the process's resident-memory growth (its peak and what is left
 // after) with the answers the clients saw. The floor is the same flood against a bare loop that
 // accepts and discards: its growth is what the clients themselves cost, and the rate of bytes it
 // takes is what the wire allows, so "vs_floor" shows what the server adds.
@@ -52,12 +52,21 @@ struct FloodCase {
     const char* name;
     FloodKind kind;
     int clients;
+    // The request's method when not the target's own: one that no route takes a body for.
+    const char* method = nullptr;
 };
 
 constexpr FloodCase kFloodCases[] = {
-    {"Headers", FloodKind::Headers, 1},           {"Chunked", FloodKind::Chunked, 1},
-    {"ChunkLine", FloodKind::ChunkLine, 1},       {"CrowdHeaders", FloodKind::Headers, kCrowd},
-    {"CrowdChunked", FloodKind::Chunked, kCrowd}, {"CrowdChunkLine", FloodKind::ChunkLine, kCrowd},
+    // clang-format off
+    {"Headers", FloodKind::Headers, 1},
+    {"Chunked", FloodKind::Chunked, 1},
+    {"ChunkLine", FloodKind::ChunkLine, 1},
+    {"OddMethodChunked", FloodKind::Chunked, 1, "PRI"},
+    {"CrowdHeaders", FloodKind::Headers, kCrowd},
+    {"CrowdChunked", FloodKind::Chunked, kCrowd},
+    {"CrowdChunkLine", FloodKind::ChunkLine, kCrowd},
+    {"CrowdOddMethodChunked", FloodKind::Chunked, kCrowd, "PRI"},
+    // clang-format on
 };
 
 // ---- what the process holds --------------------------------------------------------------------
@@ -115,7 +124,7 @@ struct Tally {
     std::atomic<int64_t> open{0};    // still taking the flood when the time ran out
 
     Tally() {
-        for (int status : {408, 413, 431, 503}) byStatus[status];
+        for (int status : {408, 413, 431, 501, 503}) byStatus[status];
     }
 };
 
@@ -374,7 +383,7 @@ Measured RunFlood(const Target& target, const FloodCase& flood, Tally& tally) {
     std::filesystem::create_directories(folder);
     int port = 0;
     auto running = target.start(folder, port);
-    const std::string head = HeadOf(flood.kind, target.method, target.path);
+    const std::string head = HeadOf(flood.kind, flood.method ? flood.method : target.method, target.path);
     FillerOf(flood.kind);
 
     // What the cases before left free in the allocator goes back first, so it is not counted.

@@ -438,8 +438,15 @@ struct LoopbackServer::Impl {
     }
 
     // Before any body is read: one declared larger than the bound, compressed (its size read says
-    // nothing of what it unpacks to) or in parts is refused.
+    // nothing of what it unpacks to) or in parts is refused, and so is a request of a method whose
+    // body only the library itself would read.
     httplib::Server::HandlerResponse Screen(const httplib::Request& req, httplib::Response& res) {
+        // The library reads a body with this method (HTTP/2's preface) whole, past the bounded
+        // reader, and this server speaks HTTP/1.1 only.
+        if (req.method == "PRI") {
+            Refuse(res, 501, "The method is not supported.");
+            return httplib::Server::HandlerResponse::Handled;
+        }
         const auto declared = DeclaredLength(req);
         if (declared && *declared > server.maxBodyBytes.load()) {
             Refuse(res, 413, "The request body is too large.");
