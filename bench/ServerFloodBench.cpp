@@ -1,10 +1,11 @@
 // The four local servers under a hostile client that floods them: endless request headers, an
 // endless chunked body (whole chunks, one chunk-size line that never ends, or whole chunks under
 // the method PRI, whose body no route reads), and a crowd of connections at once doing either.
-// Each case runs its flood for a bounded time from client threads in this process and reports the process's resident-memory growth (its peak and what is left
-// after) with the answers the clients saw. The floor is the same flood against a bare loop that
-// accepts and discards: its growth is what the clients themselves cost, and the rate of bytes it
-// takes is what the wire allows, so "vs_floor" shows what the server adds.
+// Each case runs its flood for a bounded time from client threads in this process and reports
+// the process's resident-memory growth (its peak and what is left after) with the answers the
+// clients saw. The floor is the same flood against a bare loop that accepts and discards: its
+// growth is what the clients themselves cost, and the rate of bytes it takes is what the wire
+// allows, so "vs_floor" shows what the server adds.
 //
 // Every server must stay far under 100 MiB of growth in every case.
 #include <benchmark/benchmark.h>
