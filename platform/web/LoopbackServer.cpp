@@ -24,6 +24,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// A chunk's size line with its extensions; real ones are a few bytes.
+constexpr size_t maxChunkLineBytes = 4u << 10;
+
 std::string PlainAnswer(int status, const char* reason, const std::string& text) {
     return "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nContent-Type: text/plain\r\nContent-Length: " +
            std::to_string(text.size()) + "\r\nConnection: close\r\n\r\n" + text;
@@ -111,7 +114,14 @@ public:
             }
         } else {
             _bodyBytes += n;
-            if (_bodyBytes > _maxRawBodyBytes) {
+            // The library reads a chunk's size line a byte at a time, into memory that grows with
+            // the line until its end: a line is bounded on its own, far below the body.
+            if (size == 1) {
+                _lineRun = _buffer[_begin] == '\n' ? 0 : _lineRun + 1;
+            } else {
+                _lineRun = 0;
+            }
+            if (_bodyBytes > _maxRawBodyBytes || _lineRun > maxChunkLineBytes) {
                 Answer(413, "Payload Too Large", "The request body is too large.");
                 return -1;
             }
@@ -195,6 +205,7 @@ private:
     size_t _headBytes = 0;
     size_t _headLines = 0;
     size_t _bodyBytes = 0;
+    size_t _lineRun = 0;
     bool _answered = false;
 };
 
@@ -427,8 +438,15 @@ struct LoopbackServer::Impl {
     }
 
     // Before any body is read: one declared larger than the bound, compressed (its size read says
-    // nothing of what it unpacks to) or in parts is refused.
+    // nothing of what it unpacks to) or in parts is refused, and so is a request of a method whose
+    // body only the library itself would read.
     httplib::Server::HandlerResponse Screen(const httplib::Request& req, httplib::Response& res) {
+        // The library reads a body with this method (HTTP/2's preface) whole, past the bounded
+        // reader, and this server speaks HTTP/1.1 only.
+        if (req.method == "PRI") {
+            Refuse(res, 501, "The method is not supported.");
+            return httplib::Server::HandlerResponse::Handled;
+        }
         const auto declared = DeclaredLength(req);
         if (declared && *declared > server.maxBodyBytes.load()) {
             Refuse(res, 413, "The request body is too large.");

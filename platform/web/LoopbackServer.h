@@ -58,9 +58,9 @@ struct LoopbackResponse {
 //
 // Whatever a client sends, a request costs bounded memory and time: its request line and headers
 // together are at most maxHeadBytes in maxHeaderLines lines (else 431), it is read within
-// requestReadSeconds, a compressed or multipart body is refused (415), and at most
-// maxConnections connections are served at once with as many waiting; one past that is answered
-// 503 at once. Each connection carries one request.
+// requestReadSeconds, a chunk-size line is at most 4 KiB (else 413), a compressed or multipart
+// body is refused (415), so is the method PRI (501), and at most maxConnections connections are served at once with as
+// many waiting; one past that is answered 503 at once. Each connection carries one request.
 class LoopbackServer {
 public:
     using Handler = std::function<LoopbackResponse(const LoopbackRequest&)>;

@@ -30,6 +30,11 @@ struct BoundedServer {
     }
 };
 
+// A body bound far above what a socket's buffers take, so that bytes sent tell a request read up
+// to the bound from one refused at its start.
+constexpr size_t largeBound = 32u << 20;
+constexpr size_t refusedEarly = 16u << 20;
+
 }  // namespace
 
 TEST(LoopbackServer, RoutesByMethodAndPrefixAndStopsWhenItsLifetimeEnds) {
@@ -111,6 +116,64 @@ TEST(LoopbackServer, ABodyPastTheBoundIsRefusedBeforeItIsReadWhole) {
               "HTTP/1.1 200");
     ASSERT_EQ(bounded.server.Received().size(), 1u);
     EXPECT_EQ(bounded.server.Received()[0].body.size(), LoopbackServer::defaultKeptBodyBytes);
+}
+
+// A chunk's size line is held whole while it is read, so it has a bound of its own, far below the
+// body's: a line that never ends (digits, or an extension) is refused once past it, whatever the
+// body's bound, and a body of ordinary chunks of that bound still goes through.
+TEST(LoopbackServer, AnEndlessChunkSizeLineIsRefusedAtItsOwnBound) {
+    LoopbackServer server(std::chrono::seconds(60));
+    server.SetLimits(largeBound, 16);
+    server.Route("PUT", "/*",
+                 [](const LoopbackRequest& r) { return LoopbackResponse::Of(200, std::to_string(r.body.size())); });
+    const std::string head = "PUT /x HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n";
+    struct Line {
+        const char* what;
+        std::string start;
+        char filler;
+    };
+    const Line lines[] = {{"an endless extension", "10;ext=", 'e'}, {"endless size digits", "", '0'}};
+    for (const Line& line : lines) {
+        SCOPED_TRACE(line.what);
+        RawHttpClient client(server.port());
+        client.Send(head + line.start);
+        const std::string piece(4096, line.filler);
+        const size_t sent = client.Flood([&](size_t) { return piece; }, 4 * largeBound);
+        EXPECT_EQ(client.Status(), "HTTP/1.1 413");
+        EXPECT_LT(sent, refusedEarly);
+    }
+    RawHttpClient client(server.port());
+    const std::string chunk(1u << 20, 'y');
+    std::string body = head;
+    for (int i = 0; i < 8; ++i) body += "100000;part=" + std::to_string(i) + "\r\n" + chunk + "\r\n";
+    client.Send(body + "0\r\n\r\n");
+    EXPECT_EQ(client.Answer().substr(0, 12), "HTTP/1.1 200");
+}
+
+// The library takes a body with the method PRI (HTTP/2's preface, which this server does not
+// speak) whole, outside the bounded body reader: such a request is refused before its body, with
+// any length, chunked or read to the close, and the server serves the next one.
+TEST(LoopbackServer, ARequestWithTheHttp2PrefaceMethodIsRefusedBeforeItsBody) {
+    LoopbackServer server(std::chrono::seconds(60));
+    server.SetLimits(largeBound, 16);
+    server.Route("*", "/*", LoopbackResponse::Of(200, "took"));
+    const std::string chunk = "1000\r\n" + std::string(4096, 'p') + "\r\n";
+    const char* heads[] = {
+        "PRI /x HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n",
+        "PRI /x HTTP/1.1\r\nHost: a\r\n\r\n",
+    };
+    for (const char* head : heads) {
+        SCOPED_TRACE(head);
+        RawHttpClient client(server.port());
+        client.Send(head);
+        const size_t sent = client.Flood([&](size_t) { return chunk; }, 4 * largeBound);
+        EXPECT_EQ(client.Status(), "HTTP/1.1 501");
+        EXPECT_LT(sent, refusedEarly);
+    }
+    EXPECT_EQ(server.ReceivedCount(), 0u);
+    RawHttpClient client(server.port());
+    client.Send("PUT /x HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n" + chunk + "0\r\n\r\n");
+    EXPECT_EQ(client.Status(), "HTTP/1.1 200");
 }
 
 // Connections that hold a server's every thread and its waiting room leave the next one refused at
