@@ -39,7 +39,7 @@ struct Journal {
     std::vector<std::string> events;
     std::map<std::string, Body> bodies;
     std::map<std::string, int> constructed;
-    std::map<std::string, int> alive;
+    std::map<std::type_index, std::weak_ptr<void>> lastMade;
     std::map<std::string, bool> endsCancelled;  // the state lets its own cancellation escape
     IGameManager* manager = nullptr;
 };
@@ -49,11 +49,7 @@ Task<> WaitForCancel(CancellationToken token) { co_await platform::Never(token);
 template <typename Self>
 class Scripted : public GameStateBase<Ctx> {
 public:
-    explicit Scripted(Journal& journal) : _journal(journal) {
-        ++_journal.constructed[Name()];
-        ++_journal.alive[Name()];
-    }
-    ~Scripted() override { --_journal.alive[Name()]; }
+    explicit Scripted(Journal& journal) : _journal(journal) { ++_journal.constructed[Name()]; }
 
 protected:
     static std::string Name() { return SimpleTypeNameOf<Self>(); }
@@ -127,7 +123,11 @@ protected:
 private:
     template <typename T>
     void Add() {
-        _factories[typeid(T)] = [this] { return std::make_shared<T>(_journal); };
+        _factories[typeid(T)] = [this] {
+            auto state = std::make_shared<T>(_journal);
+            _journal.lastMade[typeid(T)] = state;
+            return state;
+        };
     }
     Journal& _journal;
     std::map<std::type_index, std::function<std::shared_ptr<void>()>> _factories;
@@ -386,10 +386,11 @@ TEST_F(GameManagerTest, DisposingReleasesAStateQueuedWhileNoRunWasGoing) {
     Steps(2);
     ASSERT_TRUE(run.IsCompleted());
     manager->EnqueueSwitchState<B, Ctx>(Ctx{});
-    ASSERT_EQ(journal.alive["B"], 1);
+    const std::weak_ptr<void> queued = journal.lastMade[typeid(B)];
+    ASSERT_FALSE(queued.expired());
 
     manager->Dispose();
-    EXPECT_EQ(journal.alive["B"], 0);
+    EXPECT_TRUE(queued.expired());
 }
 
 TEST_F(GameManagerTest, CancellingTheRunEndsItAndRefusesSwitchesUntilItHasEnded) {
