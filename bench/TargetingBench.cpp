@@ -66,16 +66,14 @@ struct Crowd {
 void BM_FindTheNearestEnemies(benchmark::State& state) {
     const auto count = static_cast<int32_t>(state.range(0));
     Crowd crowd;
-    PlayerSystem::Dependencies dependencies;
-    dependencies.getEnemyListHandler = std::make_shared<EnemyListHandler>(crowd.list);
-    PlayerSystem player(std::move(dependencies));
+    PlayerTargeting targeting(std::make_shared<EnemyListHandler>(crowd.list));
     size_t found = 0;
     const int64_t before = bench_support::allocations.load();
     for (auto _ : state) {
         state.PauseTiming();
         crowd.Move();
         state.ResumeTiming();
-        auto targets = player.targeting().FindTheNearestEnemies(count, kAimingDistance, {0, 0, 0});
+        auto targets = targeting.FindTheNearestEnemies(count, kAimingDistance, {0, 0, 0});
         found += targets.size();
         benchmark::DoNotOptimize(targets.data());
     }

@@ -141,20 +141,46 @@ std::shared_ptr<QuorvexGameplaySystem> MakeGameplaySystem(IObjectResolver& r, co
     return Tracked(r, std::move(system));
 }
 
-std::shared_ptr<PlayerSystem> MakePlayerSystem(IObjectResolver& r, const LevelParts& p) {
-    PlayerSystem::Dependencies d;
-    d.playerPrefab = p.level->player;
+// A part of the player that holds others by reference keeps them alive to its own end, whatever
+// order the container lets go of them in. They go with it: a deleter lives as long as the last
+// weak pointer to the part, so it lets go of them itself.
+template <typename T, typename... Held>
+std::shared_ptr<T> Holding(std::unique_ptr<T> part, std::shared_ptr<Held>... held) {
+    return std::shared_ptr<T>(part.release(), [held = std::make_tuple(std::move(held)...)](T* gone) mutable {
+        delete gone;
+        held = {};
+    });
+}
+
+std::shared_ptr<PlayerWeaponSetup> MakePlayerWeaponSetup(IObjectResolver& r, const LevelParts& p) {
+    PlayerWeaponSetup::Dependencies d;
     d.sceneSystem = r.Resolve<IQuorvexSceneSystem>();
     d.playerCombatSystem = r.Resolve<IPlayerCombatSystem>();
-    d.playerCollectingSystem = r.Resolve<IPlayerCollectingSystem>();
-    d.playerCameraSystem = r.Resolve<IPlayerCameraSystem>();
     d.playerPowerupSystem = r.Resolve<IPlayerPowerupSystem>();
-    d.getEnemyListHandler = r.Resolve<PlayerSystem::GetEnemyListHandler>();
-    d.powerupInitializerSystem = r.Resolve<IPowerupInitializerSystem>();
     d.playerStatsSystem = r.Resolve<IPlayerStatsSystem>();
-    d.pickupDropChestSystem = r.Resolve<IPickupDropChestSystem>();
     // The lucky chest's weapon segment is named after the weapon the player registers.
-    d.luckyChestSystem = r.Resolve<ILuckyChestSystem>();
+    if (auto luckyChest = r.Resolve<ILuckyChestSystem>()) {
+        d.onWeaponRegistered = [luckyChest](const WeaponPowerupData& data, platform::ObjectRef<platform::Sprite> sprite,
+                                            platform::ObjectRef<platform::Sprite> evolutionSprite,
+                                            const std::string& name, const std::string& rarity) {
+            luckyChest->SetWeaponData(data, sprite, evolutionSprite, name, rarity);
+        };
+    }
+    FromParents(r, d.hapticServiceActivateHandler);
+    FromParents(r, d.cameraShakeServiceActivateHandler);
+    FromParents(r, d.playSoundHandler);
+    d.weaponSystemConfiguration = p.level->weaponSystemConfiguration;
+    d.gearConfig = p.config->gearPresentationConfiguration;
+    d.random = p.random;
+    auto run = r.Resolve<PlayerRun>();
+    auto targeting = r.Resolve<PlayerTargeting>();
+    return Holding(std::make_unique<PlayerWeaponSetup>(std::move(d), *targeting, run->cancellation), targeting);
+}
+
+std::shared_ptr<PlayerVitality> MakePlayerVitality(IObjectResolver& r) {
+    PlayerVitality::Dependencies d;
+    d.playerStatsSystem = r.Resolve<IPlayerStatsSystem>();
+    d.playerCollectingSystem = r.Resolve<IPlayerCollectingSystem>();
     FromParents(r, d.hapticServiceActivateHandler);
     FromParents(r, d.cameraShakeServiceActivateHandler);
     FromParents(r, d.parentOverriderHandler);
@@ -162,15 +188,45 @@ std::shared_ptr<PlayerSystem> MakePlayerSystem(IObjectResolver& r, const LevelPa
     FromParents(r, d.stateStorage);
     FromParents(r, d.playSoundHandler);
     FromParents(r, d.getCurrentEvolveUnlockedBigSkillHandler);
+    auto run = r.Resolve<PlayerRun>();
+    auto weapon = r.Resolve<PlayerWeaponSetup>();
+    return Holding(std::make_unique<PlayerVitality>(std::move(d), *run, *weapon, run->cancellation), run, weapon);
+}
+
+std::shared_ptr<PlayerBuffs> MakePlayerBuffs(IObjectResolver& r, const LevelParts& p) {
+    PlayerBuffs::Dependencies d;
+    d.playerStatsSystem = r.Resolve<IPlayerStatsSystem>();
+    d.playerCameraSystem = r.Resolve<IPlayerCameraSystem>();
     d.powerupChosenSubscriber = r.Resolve<platform::ISubscriber<PowerupChosenMessage>>();
     d.genericComponentCollectedSubscriber = r.Resolve<platform::ISubscriber<GenericComponentCollectedMessage>>();
     d.chapterConfiguration = p.config->chapterConfiguration.Lock();
     d.gameplayFreezeService = r.Resolve<IGameplayFreezeService>();
     d.pickupItemsConfiguration = p.config->pickupItemsConfiguration.Lock();
-    d.weaponSystemConfiguration = p.level->weaponSystemConfiguration;
-    d.gearConfig = p.config->gearPresentationConfiguration;
-    d.random = p.random;
-    return std::make_shared<PlayerSystem>(std::move(d));
+    auto run = r.Resolve<PlayerRun>();
+    auto vitality = r.Resolve<PlayerVitality>();
+    return Holding(std::make_unique<PlayerBuffs>(std::move(d), *run, *vitality, run->cancellation), run, vitality);
+}
+
+// The player's own services and its parts are asked for in the order they always were: the
+// systems they bring up are built in it, and the buffs start listening as the player is made.
+std::shared_ptr<PlayerSystem> MakePlayerSystem(IObjectResolver& r, const LevelParts& p) {
+    PlayerSystem::Dependencies d;
+    PlayerSystem::Parts parts;
+    d.playerPrefab = p.level->player;
+    d.sceneSystem = r.Resolve<IQuorvexSceneSystem>();
+    d.playerCombatSystem = r.Resolve<IPlayerCombatSystem>();
+    d.playerCollectingSystem = r.Resolve<IPlayerCollectingSystem>();
+    d.playerCameraSystem = r.Resolve<IPlayerCameraSystem>();
+    d.playerPowerupSystem = r.Resolve<IPlayerPowerupSystem>();
+    parts.run = r.Resolve<PlayerRun>();
+    parts.targeting = r.Resolve<PlayerTargeting>();
+    d.powerupInitializerSystem = r.Resolve<IPowerupInitializerSystem>();
+    d.playerStatsSystem = r.Resolve<IPlayerStatsSystem>();
+    d.pickupDropChestSystem = r.Resolve<IPickupDropChestSystem>();
+    parts.weapon = r.Resolve<PlayerWeaponSetup>();
+    parts.vitality = r.Resolve<PlayerVitality>();
+    parts.buffs = r.Resolve<PlayerBuffs>();
+    return std::make_shared<PlayerSystem>(std::move(d), std::move(parts));
 }
 
 std::shared_ptr<EnemySystem> MakeEnemySystem(IObjectResolver& r, const LevelParts& p) {
@@ -343,6 +399,24 @@ void RegisterGameplay(platform::ContainerBuilder& builder, const LevelParts& p) 
         .As<IGameplayFreezeService>();
     builder.Register<PlayerSystem>(Lifetime::Singleton, [p](IObjectResolver& r) { return MakePlayerSystem(r, p); })
         .As<IPlayerSystem>();
+    // The player's parts, which the player system is handed: one each per level.
+    builder.Register<PlayerRun>(Lifetime::Singleton, [](IObjectResolver&) { return std::make_shared<PlayerRun>(); })
+        .AsSelf();
+    builder
+        .Register<PlayerTargeting>(
+            Lifetime::Singleton,
+            [](IObjectResolver& r) {
+                return std::make_shared<PlayerTargeting>(r.Resolve<PlayerTargeting::GetEnemyListHandler>());
+            })
+        .AsSelf();
+    builder
+        .Register<PlayerWeaponSetup>(Lifetime::Singleton,
+                                     [p](IObjectResolver& r) { return MakePlayerWeaponSetup(r, p); })
+        .AsSelf();
+    builder.Register<PlayerVitality>(Lifetime::Singleton, [](IObjectResolver& r) { return MakePlayerVitality(r); })
+        .AsSelf();
+    builder.Register<PlayerBuffs>(Lifetime::Singleton, [p](IObjectResolver& r) { return MakePlayerBuffs(r, p); })
+        .AsSelf();
     builder.Register<QuorvexSceneSystem>(Lifetime::Singleton, [p](IObjectResolver&) {
                return std::make_shared<QuorvexSceneSystem>(p.config->quorvexSceneConfiguration);
            })

@@ -6,64 +6,15 @@
 #include "Constants/Texts.h"
 #include "Level/Scene/PlayerSweepComponent.h"
 #include "Level/Scene/PlayerView.h"
-#include "Level/Powerups/LuckyChest/ILuckyChestSystem.h"
 #include "Level/Weapons/WeaponComponentBase.h"
 
 namespace quorvex {
 
-PlayerSystem::PlayerSystem(Dependencies dependencies)
-    : _deps(std::move(dependencies)),
-      _systemCts(std::make_shared<platform::CancellationTokenSource>()),
-      _targeting(_deps.getEnemyListHandler),
-      _weapon(WeaponDependencies(_deps), _targeting, _systemCts),
-      _vitality(VitalityDependencies(_deps), _run, _weapon, _systemCts),
-      _buffs(BuffsDependencies(_deps), _run, _vitality, _systemCts) {}
+PlayerSystem::PlayerSystem(Dependencies dependencies, Parts parts)
+    : _deps(std::move(dependencies)), _parts(std::move(parts)), _systemCts(_parts.run->cancellation), _run(*_parts.run),
+      _targeting(*_parts.targeting), _weapon(*_parts.weapon), _vitality(*_parts.vitality), _buffs(*_parts.buffs) {}
 
 PlayerSystem::~PlayerSystem() { Dispose(); }
-
-PlayerWeaponSetup::Dependencies PlayerSystem::WeaponDependencies(const Dependencies& d) {
-    PlayerWeaponSetup::Dependencies weapon;
-    weapon.sceneSystem = d.sceneSystem;
-    weapon.playerCombatSystem = d.playerCombatSystem;
-    weapon.playerPowerupSystem = d.playerPowerupSystem;
-    weapon.playerStatsSystem = d.playerStatsSystem;
-    weapon.hapticServiceActivateHandler = d.hapticServiceActivateHandler;
-    weapon.cameraShakeServiceActivateHandler = d.cameraShakeServiceActivateHandler;
-    weapon.playSoundHandler = d.playSoundHandler;
-    weapon.weaponSystemConfiguration = d.weaponSystemConfiguration;
-    weapon.gearConfig = d.gearConfig;
-    weapon.random = d.random;
-    if (auto luckyChest = d.luckyChestSystem) {
-        weapon.onWeaponRegistered = [luckyChest](const WeaponPowerupData& data, platform::ObjectRef<platform::Sprite> sprite,
-                                                 platform::ObjectRef<platform::Sprite> evolutionSprite,
-                                                 const std::string& name, const std::string& rarity) {
-            luckyChest->SetWeaponData(data, sprite, evolutionSprite, name, rarity);
-        };
-    }
-    return weapon;
-}
-
-PlayerVitality::Dependencies PlayerSystem::VitalityDependencies(const Dependencies& d) {
-    return PlayerVitality::Dependencies{d.playerStatsSystem,
-                                        d.playerCollectingSystem,
-                                        d.hapticServiceActivateHandler,
-                                        d.cameraShakeServiceActivateHandler,
-                                        d.parentOverriderHandler,
-                                        d.getLiveChapterHandler,
-                                        d.stateStorage,
-                                        d.playSoundHandler,
-                                        d.getCurrentEvolveUnlockedBigSkillHandler};
-}
-
-PlayerBuffs::Dependencies PlayerSystem::BuffsDependencies(const Dependencies& d) {
-    return PlayerBuffs::Dependencies{d.playerStatsSystem,
-                                     d.playerCameraSystem,
-                                     d.powerupChosenSubscriber,
-                                     d.genericComponentCollectedSubscriber,
-                                     d.chapterConfiguration,
-                                     d.gameplayFreezeService,
-                                     d.pickupItemsConfiguration};
-}
 
 void PlayerSystem::Inject(std::shared_ptr<IJoystick> joystick, std::shared_ptr<LevelState> levelState,
                           const std::string& weaponName, std::shared_ptr<IQuorvexHudScreen> hudScreen) {

@@ -57,26 +57,16 @@
 
 namespace quorvex {
 
-class ILuckyChestSystem;
-class GearPresentationConfiguration;
-class IRandomSource;
-
 // The player character of one level: creates the player object, wires its companion systems and
-// moves it with the joystick. Its parts: the enemy queries (PlayerTargeting), the weapon and its
-// attack loop (PlayerWeaponSetup, beside the combat system), health, hits, death and revive
-// (PlayerVitality), and the pickups' timed effects (PlayerBuffs).
+// moves it with the joystick. Its parts, which the level scope builds and hands it: the enemy
+// queries (PlayerTargeting), the weapon and its attack loop (PlayerWeaponSetup, beside the combat
+// system), health, hits, death and revive (PlayerVitality), and the pickups' timed effects
+// (PlayerBuffs).
 class PlayerSystem final : public IPlayerSystem, public platform::IDisposable {
 public:
     static constexpr const char* PLAYER_PREFAB_NAME = "Player";
 
-    using GetEnemyListHandler = PlayerTargeting::GetEnemyListHandler;
-    using HapticHandler = PlayerVitality::HapticHandler;
-    using CameraShakeHandler = PlayerVitality::CameraShakeHandler;
-    using ParentOverriderHandler = PlayerVitality::ParentOverriderHandler;
-    using LiveChapterHandler = PlayerVitality::LiveChapterHandler;
-    using PlaySoundHandler = PlayerVitality::PlaySoundHandler;
-    using BigSkillHandler = PlayerVitality::BigSkillHandler;
-    // In the order the level scope hands them over.
+    // What the system itself drives at the level's start and on every frame.
     struct Dependencies {
         platform::ObjectRef<platform::GameObject> playerPrefab;
         std::shared_ptr<IQuorvexSceneSystem> sceneSystem;
@@ -84,31 +74,22 @@ public:
         std::shared_ptr<IPlayerCollectingSystem> playerCollectingSystem;
         std::shared_ptr<IPlayerCameraSystem> playerCameraSystem;
         std::shared_ptr<IPlayerPowerupSystem> playerPowerupSystem;
-        std::shared_ptr<GetEnemyListHandler> getEnemyListHandler;
         std::shared_ptr<IPowerupInitializerSystem> powerupInitializerSystem;
         std::shared_ptr<IPlayerStatsSystem> playerStatsSystem;
         std::shared_ptr<IPickupDropChestSystem> pickupDropChestSystem;
-        std::shared_ptr<HapticHandler> hapticServiceActivateHandler;
-        std::shared_ptr<CameraShakeHandler> cameraShakeServiceActivateHandler;
-        std::shared_ptr<ParentOverriderHandler> parentOverriderHandler;
-        std::shared_ptr<LiveChapterHandler> getLiveChapterHandler;
-        std::shared_ptr<IStateStorage<LevelState>> stateStorage;
-        std::shared_ptr<PlaySoundHandler> playSoundHandler;
-        std::shared_ptr<BigSkillHandler> getCurrentEvolveUnlockedBigSkillHandler;
-        std::shared_ptr<platform::ISubscriber<PowerupChosenMessage>> powerupChosenSubscriber;
-        std::shared_ptr<platform::ISubscriber<GenericComponentCollectedMessage>> genericComponentCollectedSubscriber;
-        std::shared_ptr<const ChapterConfiguration> chapterConfiguration;
-        std::shared_ptr<IGameplayFreezeService> gameplayFreezeService;
-        // Its full-screen freeze effect is the one read.
-        std::shared_ptr<const PickupItemsConfiguration> pickupItemsConfiguration;
-        platform::ObjectRef<WeaponSystemConfiguration> weaponSystemConfiguration{};
-        platform::ObjectRef<GearPresentationConfiguration> gearConfig{};
-        std::shared_ptr<IRandomSource> random{};
-        // Offers the equipped weapon on the lucky-chest wheel.
-        std::shared_ptr<ILuckyChestSystem> luckyChestSystem{};
+    };
+    // Its parts, each built by the level scope from its own dependencies, in this order: the weapon
+    // aims with the targeting, the vitality hides and shows the weapon, the buffs reach the
+    // vitality, and all of them share the run. None may be missing.
+    struct Parts {
+        std::shared_ptr<PlayerRun> run;
+        std::shared_ptr<PlayerTargeting> targeting;
+        std::shared_ptr<PlayerWeaponSetup> weapon;
+        std::shared_ptr<PlayerVitality> vitality;
+        std::shared_ptr<PlayerBuffs> buffs;
     };
 
-    explicit PlayerSystem(Dependencies dependencies);
+    PlayerSystem(Dependencies dependencies, Parts parts);
     ~PlayerSystem() override;
     PlayerSystem(const PlayerSystem&) = delete;
     PlayerSystem& operator=(const PlayerSystem&) = delete;
@@ -158,17 +139,16 @@ public:
 
 private:
     void InstantiatePlayer();
-    static PlayerWeaponSetup::Dependencies WeaponDependencies(const Dependencies& dependencies);
-    static PlayerVitality::Dependencies VitalityDependencies(const Dependencies& dependencies);
-    static PlayerBuffs::Dependencies BuffsDependencies(const Dependencies& dependencies);
 
     Dependencies _deps;
+    // Held, so that the parts outlive the system's own end (its disposal reaches them).
+    Parts _parts;
     std::shared_ptr<platform::CancellationTokenSource> _systemCts;
-    PlayerRun _run;
-    PlayerTargeting _targeting;
-    PlayerWeaponSetup _weapon;
-    PlayerVitality _vitality;
-    PlayerBuffs _buffs;
+    PlayerRun& _run;
+    PlayerTargeting& _targeting;
+    PlayerWeaponSetup& _weapon;
+    PlayerVitality& _vitality;
+    PlayerBuffs& _buffs;
     PlayerAnimation _cachedPlayerAnimation = PlayerAnimation::Idle;
     std::vector<platform::Subscription> _controllerSubscriptions;
     bool _isDisposed = false;

@@ -1,4 +1,4 @@
-#include "App/Scopes/QuorvexScope.h"
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
@@ -6,8 +6,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "platform/assets/BuiltinAssets.h"
 #include "platform/assets/ContentAssets.h"
@@ -18,51 +16,52 @@
 #include "platform/render/Sprite.h"
 #include "platform/runtime/Runtime.h"
 
+#include "../../Level/Run/Gameplay/GameplayFakes.h"
+#include "App/Scopes/QuorvexScope.h"
+#include "App/Scopes/QuorvexScopeDebugOptions.h"
 #include "Constants/Rules.h"
 #include "FlyText/FlyTextSystem.h"
-#include "Level/Enemies/EnemyIntroSystem.h"
-#include "Level/Enemies/EnemySpawnSystem.h"
-#include "Level/Enemies/IEnemySystem.h"
-#include "Level/Enemies/IWaveSystem.h"
-#include "Level/Run/Gameplay/QuorvexGameplaySystem.h"
-#include "Level/Run/GameplayFreezeService.h"
+#include "Game/GameManager/IGameManager.h"
 #include "Level/Contracts/IGameplayFreezeService.h"
 #include "Level/Contracts/IPickupDropChestSystem.h"
 #include "Level/Contracts/IPlayerCameraSystem.h"
 #include "Level/Contracts/IPlayerCollectingSystem.h"
 #include "Level/Contracts/IPlayerDropSystem.h"
+#include "Level/Contracts/IPlayerPowerupSystem.h"
 #include "Level/Contracts/IPlayerStatsSystem.h"
 #include "Level/Contracts/IPlayerSystem.h"
 #include "Level/Contracts/IQuorvexSceneSystem.h"
 #include "Level/Contracts/IQuorvexTutorialSystem.h"
 #include "Level/Contracts/ITimerSystem.h"
-#include "App/Scopes/QuorvexScopeDebugOptions.h"
+#include "Level/Enemies/EnemyIntroSystem.h"
+#include "Level/Enemies/EnemySpawnSystem.h"
+#include "Level/Enemies/IEnemySystem.h"
+#include "Level/Enemies/IWaveSystem.h"
 #include "Level/Powerups/ActivePowerupComponent.h"
-#include "Level/Contracts/IPlayerPowerupSystem.h"
 #include "Level/Powerups/IPowerupInitializerSystem.h"
 #include "Level/Powerups/IQuorvexPauseSystem.h"
-#include "Level/Powerups/PowerupInitializerSystem.h"
 #include "Level/Powerups/LuckyChest/ILuckyChestSystem.h"
+#include "Level/Powerups/PowerupInitializerSystem.h"
+#include "Level/Run/Gameplay/QuorvexGameplaySystem.h"
+#include "Level/Run/GameplayFreezeService.h"
+#include "Level/Run/Player/PlayerSystem.h"
+#include "Level/Screens/LevelState/GameStateQuorvex.h"
 #include "Level/Weapons/IPlayerCombatSystem.h"
 #include "Messages/App/CameraShake.h"
 #include "Messages/Level/Clock.h"
 #include "Messages/Level/Collecting.h"
 #include "Messages/Level/Combat.h"
-#include "Messages/Level/Powerups.h"
 #include "Messages/Level/Enemies.h"
 #include "Messages/Level/Gameplay.h"
+#include "Messages/Level/Powerups.h"
 #include "Messages/Quests/Tracking.h"
 #include "Messages/UI/ScreenLocator.h"
 #include "Messages/UI/Screens.h"
 #include "UI/Screens/IScreenSystem.h"
 #include "UI/UIRootService.h"
-#include "support/RepoContent.h"
-#include "Game/GameManager/IGameManager.h"
-#include "Level/Screens/LevelState/GameStateQuorvex.h"
 #include "src/App/Scopes/RunningGame.h"
 #include "src/App/Startup/RunningApp.h"
-
-#include "../../Level/Run/Gameplay/GameplayFakes.h"
+#include "support/RepoContent.h"
 
 using namespace quorvex;
 
@@ -166,6 +165,11 @@ TEST_F(QuorvexScopeTest, EveryLevelServiceIsOneInstancePerScope) {
         {"QuorvexGameplaySystem", Service<QuorvexGameplaySystem>()},
         {"IGameplayFreezeService", Service<IGameplayFreezeService>()},
         {"IPlayerSystem", Service<IPlayerSystem>()},
+        {"PlayerRun", Service<PlayerRun>()},
+        {"PlayerTargeting", Service<PlayerTargeting>()},
+        {"PlayerWeaponSetup", Service<PlayerWeaponSetup>()},
+        {"PlayerVitality", Service<PlayerVitality>()},
+        {"PlayerBuffs", Service<PlayerBuffs>()},
         {"IQuorvexSceneSystem", Service<IQuorvexSceneSystem>()},
         {"IEnemySystem", Service<IEnemySystem>()},
         {"GetEnemyListRequest", Service<platform::IRequestHandler<GetEnemyListRequest, GetEnemyListResponse>>()},
@@ -173,7 +177,8 @@ TEST_F(QuorvexScopeTest, EveryLevelServiceIsOneInstancePerScope) {
         {"IQuorvexTutorialSystem", Service<IQuorvexTutorialSystem>()},
         {"IFlyTextSystem", Service<IFlyTextSystem>()},
         {"IPlayerDropSystem", Service<IPlayerDropSystem>()},
-        {"GetScreenLocatorRequest", Service<platform::IRequestHandler<GetScreenLocatorRequest, GetScreenLocatorResponse>>()},
+        {"GetScreenLocatorRequest",
+         Service<platform::IRequestHandler<GetScreenLocatorRequest, GetScreenLocatorResponse>>()},
         {"IPlayerCollectingSystem", Service<IPlayerCollectingSystem>()},
         {"IPlayerCombatSystem", Service<IPlayerCombatSystem>()},
         {"IPlayerPowerupSystem", Service<IPlayerPowerupSystem>()},
@@ -207,6 +212,44 @@ TEST_F(QuorvexScopeTest, EveryLevelServiceIsOneInstancePerScope) {
     EXPECT_EQ(first.Resolve<PowerupSystemConfiguration>().get(), config->quorvexConfiguration->powerupSystemConfiguration.Get());
     // The level brokers stay inside the level.
     EXPECT_EQ(game->TryResolve<platform::IPublisher<BulletHitMessage>>(), nullptr);
+}
+
+// The player system plays with the scope's own parts: what a part of the container does (a hit on
+// its vitality, the run it fills) is what the player system sees.
+TEST_F(QuorvexScopeTest, ThePlayerSystemIsHandedTheScopesPartsOfThePlayer) {
+    auto& container = *MakeScope(false)->container();
+    auto player = std::dynamic_pointer_cast<PlayerSystem>(container.Resolve<IPlayerSystem>());
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(&player->targeting(), container.Resolve<PlayerTargeting>().get());
+    EXPECT_EQ(&player->weapon(), container.Resolve<PlayerWeaponSetup>().get());
+    EXPECT_EQ(&player->vitality(), container.Resolve<PlayerVitality>().get());
+    EXPECT_EQ(&player->buffs(), container.Resolve<PlayerBuffs>().get());
+    auto levelState =
+        std::make_shared<LevelState>(std::make_shared<PlayerRelatedData>(), std::make_shared<LevelRelatedData>(),
+                                     std::make_shared<PowerupRelatedData>());
+    player->Inject(nullptr, levelState, "pistol", nullptr);
+    EXPECT_EQ(container.Resolve<PlayerRun>()->levelState, levelState);
+    EXPECT_EQ(container.Resolve<PlayerRun>()->weaponName, "pistol");
+}
+
+// A part of the player holds the parts it reaches by reference: whatever order the ending scope
+// lets go of them in, none ends before a part that reaches it.
+TEST_F(QuorvexScopeTest, APartOfThePlayerOutlivesNoneOfThePartsItReaches) {
+    auto* scope = MakeScope(false);
+    auto& container = *scope->container();
+    container.Resolve<IPlayerSystem>();
+    std::shared_ptr<PlayerBuffs> buffs = container.Resolve<PlayerBuffs>();
+    const std::weak_ptr<PlayerRun> run = container.Resolve<PlayerRun>();
+    const std::weak_ptr<PlayerTargeting> targeting = container.Resolve<PlayerTargeting>();
+    const std::weak_ptr<PlayerWeaponSetup> weapon = container.Resolve<PlayerWeaponSetup>();
+    const std::weak_ptr<PlayerVitality> vitality = container.Resolve<PlayerVitality>();
+    Destroy(scope);
+    EXPECT_FALSE(run.expired());
+    EXPECT_FALSE(vitality.expired());
+    EXPECT_FALSE(weapon.expired()) << "the vitality hides and shows the weapon";
+    EXPECT_FALSE(targeting.expired()) << "the weapon aims with the targeting";
+    buffs.reset();
+    EXPECT_TRUE(run.expired() && vitality.expired() && weapon.expired() && targeting.expired());
 }
 
 TEST_F(QuorvexScopeTest, WithoutTheDebuggerNoDeveloperOptionsAreCreatedOrRemoved) {

@@ -11,15 +11,16 @@
 #include "platform/assets/ContentAssets.h"
 #include "platform/messaging/Broker.h"
 
+#include "../Enemies/System/EnemySystemWorld.h"
+#include "../Run/Player/PlayerWiring.h"
+#include "App/Scopes/QuorvexConfiguration.h"
+#include "App/Scopes/QuorvexScopeConfiguration.h"
 #include "Data/Chapter/ChapterConfiguration.h"
 #include "Level/Run/Player/GearSetup.h"
 #include "Level/Run/Player/PlayerSystem.h"
-#include "App/Scopes/QuorvexConfiguration.h"
-#include "App/Scopes/QuorvexScopeConfiguration.h"
 #include "Level/Weapons/GearPresentationConfiguration.h"
 #include "Level/Weapons/PlayerCombatSystem.h"
 #include "Level/Weapons/WeaponSystemConfiguration.h"
-#include "../Enemies/System/EnemySystemWorld.h"
 #include "WeaponFakes.h"
 
 namespace weapons_test {
@@ -76,12 +77,32 @@ struct ShippedWeaponFight : ::testing::Test, enemysys_test::EnemySystemWorld {
         d.weaponSystemConfiguration = level.weaponSystemConfiguration;
         d.slowDownConfiguration = scope->slowDownConfiguration;
         combat = std::make_shared<PlayerCombatSystem>(std::move(d));
-        player = std::make_unique<PlayerSystem>(PlayerSystem::Dependencies{
-            level.player, scene, combat, std::make_shared<FakeCollectingSystem>(log),
-            std::make_shared<FakeCameraSystem>(log), std::make_shared<FakePowerupSystem>(log), system,
-            std::make_shared<FakePowerupInitializer>(log), stats, std::make_shared<FakeChestSystem>(log), nullptr,
-            nullptr, nullptr, nullptr, nullptr, sounds, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-            level.weaponSystemConfiguration, scope->gearPresentationConfiguration, random, nullptr});
+        player = MakePlayerSystem(PlayerWiring{level.player,
+                                               scene,
+                                               combat,
+                                               std::make_shared<FakeCollectingSystem>(log),
+                                               std::make_shared<FakeCameraSystem>(log),
+                                               std::make_shared<FakePowerupSystem>(log),
+                                               system,
+                                               std::make_shared<FakePowerupInitializer>(log),
+                                               stats,
+                                               std::make_shared<FakeChestSystem>(log),
+                                               nullptr,
+                                               nullptr,
+                                               nullptr,
+                                               nullptr,
+                                               nullptr,
+                                               sounds,
+                                               nullptr,
+                                               nullptr,
+                                               nullptr,
+                                               nullptr,
+                                               nullptr,
+                                               nullptr,
+                                               level.weaponSystemConfiguration,
+                                               scope->gearPresentationConfiguration,
+                                               random,
+                                               nullptr});
     }
     void TearDown() override {
         levelCts.Cancel();

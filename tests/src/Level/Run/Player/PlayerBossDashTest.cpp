@@ -1,5 +1,3 @@
-#include "Level/Run/Player/PlayerSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,7 +6,9 @@
 #include "platform/physics/Collision.h"
 
 #include "../../Enemies/Boss/BossBehaviourWorld.h"
+#include "Level/Run/Player/PlayerSystem.h"
 #include "PlayerFakes.h"
+#include "PlayerWiring.h"
 #include "support/FakeHandlers.h"
 #include "support/FakePlayerStatsSystem.h"
 
@@ -37,10 +37,10 @@ struct PlayerBossDashTest : ::testing::Test {
         stats->Inject(levelState);
         levelState->playerRelatedData->playerCurrentHp = 100;
         liveChapter->response.currentLiveChapter = 1;
-        PlayerSystem::Dependencies dependencies{};
+        PlayerWiring dependencies{};
         dependencies.playerStatsSystem = stats;
         dependencies.getLiveChapterHandler = liveChapter;
-        player = std::make_unique<PlayerSystem>(std::move(dependencies));
+        player = MakePlayerSystem(dependencies);
         player->Inject(nullptr, levelState, "pistol", nullptr);
     }
 

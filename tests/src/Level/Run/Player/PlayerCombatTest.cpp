@@ -1,5 +1,3 @@
-#include "Level/Run/Player/PlayerSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,14 +13,16 @@
 #include "Data/Weapons/BananaWeaponData.h"
 #include "Data/Weapons/RegularMeleeData.h"
 #include "Level/Enemies/EnemyBehaviourBase.h"
+#include "Level/Powerups/LuckyChest/ILuckyChestSystem.h"
+#include "Level/Run/Player/PlayerSystem.h"
+#include "Level/Run/SceneRoots/QuorvexSceneSystem.h"
 #include "Level/Scene/PlayerSweepComponent.h"
 #include "Level/Scene/PlayerView.h"
-#include "Level/Run/SceneRoots/QuorvexSceneSystem.h"
-#include "Level/Powerups/LuckyChest/ILuckyChestSystem.h"
 #include "Level/Weapons/GearPresentationConfiguration.h"
 #include "Level/Weapons/WeaponComponentMelee.h"
 #include "Level/Weapons/WeaponComponentRange.h"
 #include "PlayerFakes.h"
+#include "PlayerWiring.h"
 #include "support/FakeHandlers.h"
 #include "support/FakePlayerStatsSystem.h"
 
@@ -175,11 +175,32 @@ struct PlayerCombatTest : ::testing::Test {
         pistol->maximumDistanceForAiming = 10;
         SetPistolLevel(PresentationWeaponLevel::Level1, 0.2f, 6);
 
-        player = std::make_unique<PlayerSystem>(PlayerSystem::Dependencies{
-            playerTemplate.get(), scene, combat, std::make_shared<FakeCollectingSystem>(log),
-            std::make_shared<FakeCameraSystem>(log), powerups, enemyList, std::make_shared<FakePowerupInitializer>(log),
-            stats, std::make_shared<FakeChestSystem>(log), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-            nullptr, nullptr, nullptr, nullptr, nullptr, weapons, gear, nullptr, luckyChest});
+        player = MakePlayerSystem(PlayerWiring{playerTemplate.get(),
+                                               scene,
+                                               combat,
+                                               std::make_shared<FakeCollectingSystem>(log),
+                                               std::make_shared<FakeCameraSystem>(log),
+                                               powerups,
+                                               enemyList,
+                                               std::make_shared<FakePowerupInitializer>(log),
+                                               stats,
+                                               std::make_shared<FakeChestSystem>(log),
+                                               nullptr,
+                                               nullptr,
+                                               nullptr,
+                                               nullptr,
+                                               nullptr,
+                                               nullptr,
+                                               nullptr,
+                                               nullptr,
+                                               nullptr,
+                                               nullptr,
+                                               nullptr,
+                                               nullptr,
+                                               weapons,
+                                               gear,
+                                               nullptr,
+                                               luckyChest});
         player->Inject(std::make_shared<FakeDirectionJoystick>(), levelState, "pistol",
                        std::make_shared<levelfakes::FakeHudScreen>());
         player->Initialize("New Game");

@@ -1,5 +1,3 @@
-#include "Level/Run/Player/PlayerSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,11 +14,12 @@
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/animation/AnimatorController.h"
-#include "platform/scene/LayerMask.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/LayerMask.h"
 #include "platform/ui/Canvas.h"
 
+#include "../LevelFakes.h"
 #include "Level/Enemies/Behaviours/EnemyBehaviourPigManElite.h"
 #include "Level/Enemies/Behaviours/EnemyBehaviourRange.h"
 #include "Level/Enemies/Behaviours/EnemyBehaviourTetanos.h"
@@ -29,15 +28,16 @@
 #include "Level/Enemies/Boss/EnemyBossExplosion.h"
 #include "Level/Enemies/Boss/EnemyBossSlash.h"
 #include "Level/Enemies/WaveSystem.h"
-#include "Level/Scene/Joystick.h"
 #include "Level/Run/Player/PlayerStatsSystem.h"
+#include "Level/Run/Player/PlayerSystem.h"
+#include "Level/Run/SceneRoots/QuorvexSceneSystem.h"
+#include "Level/Scene/Joystick.h"
 #include "Level/Scene/PlayerSweepComponent.h"
 #include "Level/Scene/PlayerView.h"
-#include "Level/Run/SceneRoots/QuorvexSceneSystem.h"
+#include "PlayerFakes.h"
+#include "PlayerWiring.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "Utils/TaskExtensions.h"
-#include "PlayerFakes.h"
-#include "../LevelFakes.h"
 #include "support/FakeHandlers.h"
 #include "support/FakePlayerStatsSystem.h"
 #include "support/TestProfile.h"
@@ -154,10 +154,28 @@ struct PlayerSystemTest : ::testing::Test {
     }
 
     void MakePlayer() {
-        player = std::make_unique<PlayerSystem>(PlayerSystem::Dependencies{
-            playerTemplate.get(), scene, combat, collecting, camera, powerups, nullptr, initializer, stats, chests, haptics,
-            shakes, overrider, liveChapter, storage, sounds, bigSkill, powerupChosen, collected, chapters, freeze,
-            pickupItems});
+        player = MakePlayerSystem(PlayerWiring{playerTemplate.get(),
+                                               scene,
+                                               combat,
+                                               collecting,
+                                               camera,
+                                               powerups,
+                                               nullptr,
+                                               initializer,
+                                               stats,
+                                               chests,
+                                               haptics,
+                                               shakes,
+                                               overrider,
+                                               liveChapter,
+                                               storage,
+                                               sounds,
+                                               bigSkill,
+                                               powerupChosen,
+                                               collected,
+                                               chapters,
+                                               freeze,
+                                               pickupItems});
         player->Inject(joystick, levelState, "weapon_gun", hud);
     }
 
@@ -848,10 +866,28 @@ TEST_F(PlayerSystemTest, AnArmorPickupThroughTheRealStatsHalvesHitsForItsDuratio
     profile.tables.playerStats.basePlayerHealth = 100;
     auto realStats = std::make_shared<PlayerStatsSystem>(config, powerupConfiguration, profile.MakeCharacterStats(),
                                                          std::make_shared<NoQuests>(), waves, bigSkill);
-    player = std::make_unique<PlayerSystem>(PlayerSystem::Dependencies{
-        playerTemplate.get(), scene, combat, collecting, camera, powerups, nullptr, initializer, realStats, chests, haptics,
-        shakes, overrider, liveChapter, storage, sounds, bigSkill, powerupChosen, collected, chapters, freeze,
-        pickupItems});
+    player = MakePlayerSystem(PlayerWiring{playerTemplate.get(),
+                                           scene,
+                                           combat,
+                                           collecting,
+                                           camera,
+                                           powerups,
+                                           nullptr,
+                                           initializer,
+                                           realStats,
+                                           chests,
+                                           haptics,
+                                           shakes,
+                                           overrider,
+                                           liveChapter,
+                                           storage,
+                                           sounds,
+                                           bigSkill,
+                                           powerupChosen,
+                                           collected,
+                                           chapters,
+                                           freeze,
+                                           pickupItems});
     player->Inject(joystick, levelState, "weapon_gun", hud);
     pickups->armorDurationSeconds = 5;
     player->Initialize("New Game");

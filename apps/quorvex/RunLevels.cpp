@@ -1,0 +1,116 @@
+#include "RunLevels.h"
+
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/GameObject.h"
+
+#include "App/Scopes/GameScope.h"
+#include "Autoplay.h"
+#include "Contracts/IGameSceneSystem.h"
+#include "Data/Level/GameStateQuorvexContext.h"
+#include "Game/GameManager/IGameManager.h"
+#include "Game/Player/IPlayerStateSystem.h"
+#include "Game/Player/PlayerStateSystem.h"
+#include "Level/Screens/LevelState/GameStateQuorvex.h"
+
+namespace quorvex::runner {
+
+platform::Container* GameContainer() {
+    platform::GameObject* object = platform::GameObject::FindByName(quorvex::GameScope::ScopeName);
+    auto* scope = object ? object->GetComponent<quorvex::GameScope>() : nullptr;
+    return scope ? scope->container().get() : nullptr;
+}
+
+void LevelNotes::OnGameStateEntered(const std::string& state, const quorvex::Autoplay* player) {
+    if (state != "GameStateQuorvex" || inLevel) return;
+    inLevel = true;
+    auto start = std::make_shared<quorvex::runner::LevelStart>();
+    platform::Container* game = GameContainer();
+    auto system = game ? game->TryResolve<quorvex::PlayerStateSystem>() : nullptr;
+    // Without its profile a level's beginning is not known: it plays from a fresh one.
+    if (!system || !player) {
+        starts.push_back(nullptr);
+        return;
+    }
+    start->profile = system->State();
+    start->random = platform::Random::GetState();
+    start->autoplay = player->generator();
+    starts.push_back(std::move(start));
+}
+
+void LevelFloor::OnGameStateEntered(const std::string& state) {
+    // A popup the hub's entry opened (a feature unlock, say) drops the switch that was asked
+    // for meanwhile: it is asked for again when the hub is back on top.
+    if (state == "GameStateMetagame" && _pending && !_inLevel) {
+        _pending = false;
+        StartLevel(_queue[_next - 1]);
+        return;
+    }
+    if (state != "GameStateQuorvex" || _inLevel) return;
+    _pending = false;
+    _inLevel = true;
+    ++_levelsStarted;
+    _levelFrame = _runtime->frameCount();
+    _levelStarted = std::chrono::steady_clock::now();
+    // The game's draws go on from where the day's stood as its level began.
+    if (_hopped && _next > 0 && _queue[_next - 1].start) platform::Random::SetState(_queue[_next - 1].start->random);
+    // The hub's entry hid the gameplay camera; the hub's own start of a level shows it again.
+    if (_hopped)
+        if (auto* game = GameContainer())
+            if (auto scene = game->TryResolve<quorvex::IGameSceneSystem>()) scene->EnableQuorvexCamera();
+}
+
+void LevelFloor::OnHubEntered() {
+    if (_inLevel) {
+        _inLevel = false;
+        frames += _runtime->frameCount() - _levelFrame;
+        wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - _levelStarted).count();
+    }
+    if (_next >= _queue.size()) {
+        _done = true;
+        return;
+    }
+    StartLevel(_queue[_next++]);
+}
+
+void LevelFloor::StartLevel(const quorvex::runner::PlayedLevel& level) {
+    platform::Container* game = GameContainer();
+    auto manager = game ? game->TryResolve<quorvex::IGameManager>() : nullptr;
+    if (!manager) {
+        _done = true;
+        return;
+    }
+    // The day's own profile as the level began: the same gear, talents and player level.
+    if (level.start)
+        if (auto system = game->TryResolve<quorvex::PlayerStateSystem>())
+            system->Invoke(quorvex::PlayerStateOverwriteRequest{level.start->profile});
+    if (auto profile = game->TryResolve<quorvex::IPlayerStateSystem>()) {
+        if (!level.trial) profile->SetCurrentSelectedChapter(level.chapter);
+        const bool first = profile->GetFirstMatchTutorialCompleted();
+        const bool second = profile->GetSecondMatchTutorialCompleted();
+        const bool third = profile->GetThirdMatchTutorialCompleted();
+        if (!first && !second && !third)
+            profile->SetFirstMatchTutorialCompleted(true);
+        else if (first && !second && !third)
+            profile->SetSecondMatchTutorialCompleted(true);
+    }
+    platform::Random::InitState(level.seed);
+    // The old player goes first: its end gives the game's one-off generators back to the clock.
+    _player->reset();
+    quorvex::Autoplay::Setup setup;
+    setup.seed = static_cast<uint32_t>(level.seed);
+    if (level.start) setup.generator = level.start->autoplay;
+    setup.levelEnded = _levelEnded;
+    *_player = std::make_unique<quorvex::Autoplay>(*_runtime, std::move(setup));
+    // The new player starts where the game is, so it does not take the hub for a start-up that never ended.
+    (*_player)->OnGameStateEntered("GameStateMetagame");
+    quorvex::GameStateQuorvexContext context;
+    context.runMode = quorvex::QuorvexRunMode::FromLevelList;
+    context.isTrial = level.trial;
+    context.currentChapter = level.chapter;
+    context.currentTrialDifficulty = level.trialDifficulty;
+    manager->EnqueueSwitchState<quorvex::GameStateQuorvex>(std::move(context));
+    _hopped = true;
+    _pending = true;
+}
+
+}  // namespace quorvex::runner
