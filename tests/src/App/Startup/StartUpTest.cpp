@@ -84,6 +84,7 @@
 #include "UI/IUIRootService.h"
 #include "Utils/Logging/GameLogger.h"
 #include "Utils/Logging/GameLoggerCapture.h"
+#include "support/RealTimeSteps.h"
 #include "support/RepoContent.h"
 #include "Game/AccountLink/ISocialLoginSystem.h"
 #include "platform/kits/cloudstorage/ObjectStore.h"
@@ -165,14 +166,17 @@ public:
         platform::UnobservedExceptions::Reset();
     }
 
-    // Steps until the journal holds the line, at most maxFrames; true when it does. The live
-    // documents parse on a worker thread, so on a busy machine many frames can pass meanwhile.
+    // Steps until the journal holds the line, at most maxFrames of game time and then frames of
+    // none; true when it does. The connection check and the live documents' parse run on worker
+    // threads, which a busy machine can hold back past any number of frames.
     bool RunUntilSeen(const std::string& line, int maxFrames = 20000) {
-        return _runtime.RunUntil([&] { return Saw(line); }, maxFrames);
+        return RunUntil([&] { return Saw(line); }, maxFrames);
     }
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 20000) { return _runtime.RunUntil(done, maxFrames); }
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 20000) {
+        return _runtime.RunUntil(done, maxFrames) || testsupport::StepUntil(_runtime, done, std::chrono::seconds(10), 0.0);
+    }
     bool RunUntilGameStates(size_t count, int maxFrames = 20000) {
-        return _runtime.RunUntil([&] { return GameStates().size() >= count; }, maxFrames);
+        return RunUntil([&] { return GameStates().size() >= count; }, maxFrames);
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) _runtime.Step();
