@@ -119,6 +119,8 @@ platform::Task<> PowerupSlowDownController::ExecuteEvolutionBounceSequence(platf
         if (!enemy) co_return;
         co_await platform::SuppressCancellationThrow(
             SimulateThrowToEnemy(enemy, from, Parameter(PowerupStats::GlueSpeed), cancellationToken));
+        // The trap can go with its level while it flies.
+        if (cancellationToken.IsCancellationRequested() || IsDestroyed()) co_return;
         if (stun > 0 && enemy && _cts) {
             TaskExtensions::Forget(platform::SuppressCancellationThrow(enemy->DoEnemyStun(stun, _cts->Token())),
                                    ForgetContexts::PowerupController10);

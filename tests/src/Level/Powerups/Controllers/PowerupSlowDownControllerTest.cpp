@@ -59,6 +59,22 @@ TEST_F(GlueTest, BouncesRoundToEvenAndNoEnemyIsHitTwice) {
     }
 }
 
+// The level can end while the evolved trap flies between enemies: its effect then ends quietly,
+// where a failure would reach the app as an unobserved one and stop the game.
+TEST_F(GlueTest, AnEvolvedTrapDestroyedInFlightEndsItsEffectWithoutAFailure) {
+    for (int i = 0; i < 3; ++i) MakeEnemy({6.0f * static_cast<float>(i + 1), 20, 0}, 100, 8);
+    auto* glue = MakeGlue(PowerupLevel::Evolution, {{PowerupStats::Cooldown, 5},
+                                                    {PowerupStats::SlowdownBounces, 3},
+                                                    {PowerupStats::GlueSpeed, 10},
+                                                    {PowerupStats::StunDuration, 1}});
+    auto effect = glue->DisplayPowerUpEffect({});
+    Advance(0.5);
+    ASSERT_FALSE(effect.IsCompleted()) << "still flying to its first enemy";
+    Finish(glue->gameObject());
+    ASSERT_TRUE(effect.IsCompleted());
+    EXPECT_NE(effect.Status(), platform::TaskStatus::Faulted);
+}
+
 TEST_F(GlueTest, TheTrapLandsOneUnitLeftAndEnemiesOnItAreHeavyAndSlowUntilTheyLeaveOrItGoes) {
     auto* glue = MakeGlue(PowerupLevel::Level1, {{PowerupStats::Cooldown, 5}, {PowerupStats::ThrowDuration, 0.2f},
                                                   {PowerupStats::RandomXPosition, 0}, {PowerupStats::RandomYPosition, 0},
