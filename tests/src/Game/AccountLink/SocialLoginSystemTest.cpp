@@ -1,5 +1,3 @@
-#include "Game/AccountLink/SocialLoginSystem.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -23,7 +21,9 @@
 #include "App/SignInProviders/SocialLoginManagementService.h"
 #include "Constants/Rules.h"
 #include "DataSource/Serialization/PlayerStateSerializer.h"
+#include "Game/AccountLink/SocialLoginSystem.h"
 #include "Utils/Logging/GameLoggerCapture.h"
+#include "support/FakeBusySpinner.h"
 #include "support/FakeHandlers.h"
 #include "support/TempFolder.h"
 
@@ -70,16 +70,6 @@ struct RecordingGameAnalytics final : IGameAnalyticsSystem {
     void ResendIdentify(bool) override { ++resends; }
 };
 
-struct Spinner final : IBusySpinnerSystem {
-    int shows = 0;
-    bool shown = false;
-    void Show() override {
-        ++shows;
-        shown = true;
-    }
-    void Hide() override { shown = false; }
-};
-
 std::string Text(const AnyMap& properties, const std::string& key) {
     auto it = properties.find(key);
     return it == properties.end() ? std::string("<absent>") : std::any_cast<std::string>(it->second);
@@ -104,7 +94,7 @@ struct SocialLogin : ::testing::Test {
         std::make_shared<fakes::Handler<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>>();
     std::shared_ptr<fakes::Handler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>> events =
         std::make_shared<fakes::Handler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>>();
-    std::shared_ptr<Spinner> spinner = std::make_shared<Spinner>();
+    std::shared_ptr<fakes::BusySpinner> spinner = std::make_shared<fakes::BusySpinner>();
     std::shared_ptr<fakes::Handler<ShowDialogRequest, ShowDialogResponse>> dialogs = [] {
         auto handler = std::make_shared<fakes::Handler<ShowDialogRequest, ShowDialogResponse>>();
         handler->answer = [](const ShowDialogRequest&) { return ShowDialogResponse{platform::Task<int32_t>::FromResult(0), {}}; };
@@ -239,11 +229,11 @@ TEST_F(SocialLogin, AFlowWaitsForTheSignOutCheckAndGivesUpAfterTenSeconds) {
     Start();
     ASSERT_TRUE(system->isBusy());
     auto flow = system->LogInFlow(SocialLoginType::Apple, SocialLoginMethod::MANUAL_LOGIN, {});
-    EXPECT_TRUE(spinner->shown);
+    EXPECT_TRUE(spinner->visible);
     runtime.Step(9.5);
     EXPECT_FALSE(flow.IsCompleted());
     EXPECT_FALSE(Run(std::move(flow), 0.25));
-    EXPECT_FALSE(spinner->shown);
+    EXPECT_FALSE(spinner->visible);
     const AnyMap* report = SaveProgressReport();
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(Text(*report, "error message"), "social login system time out");
@@ -260,7 +250,7 @@ TEST_F(SocialLogin, ACancelledManualSignInShowsNoDialogButOneCutOnResumeDoes) {
     EXPECT_TRUE(dialogs->requests.empty());
     ASSERT_NE(SaveProgressReport(), nullptr);
     EXPECT_EQ(Text(*SaveProgressReport(), "failure reason"), "aborted by user");
-    EXPECT_FALSE(spinner->shown);
+    EXPECT_FALSE(spinner->visible);
 
     // The player comes back from the sign-in screen and the provider stays silent.
     games->script().latencyFrames = 100000;
@@ -274,7 +264,7 @@ TEST_F(SocialLogin, ACancelledManualSignInShowsNoDialogButOneCutOnResumeDoes) {
     EXPECT_EQ(dialogs->requests[0].text, "text of GOOGLE_CONNECTED.FAILURE.DESCRIPTION");
     EXPECT_EQ(dialogs->requests[0].header, "text of FACEBOOK_CONNECTED.FAILURE.HEADER");
     EXPECT_TRUE(dialogs->requests[0].showCloseButton);
-    EXPECT_FALSE(spinner->shown);
+    EXPECT_FALSE(spinner->visible);
 }
 
 TEST_F(SocialLogin, ASignedOutProviderRemovesTheLinkedIdentityAtTheScopesStart) {

@@ -2,22 +2,23 @@
 
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "platform/Exceptions.h"
+#include "platform/assets/AssetBundle.h"
+#include "platform/tasks/Tasks.h"
+#include "platform/tasks/Waits.h"
 
 #include "AssetManagement/AssetService.h"
 #include "Game/GearSystems/GearAssetsSystem.h"
 #include "Game/GearSystems/GearProxyService.h"
 #include "Game/Player/Handlers/PlayerStateGearHandlers.h"
-#include "platform/Exceptions.h"
-#include "platform/assets/AssetBundle.h"
-#include "platform/tasks/Tasks.h"
-#include "platform/tasks/Waits.h"
 #include "src/Game/Player/PlayerStateHarness.h"
+#include "support/FakeBusySpinner.h"
 #include "support/FakeTimingService.h"
 
 namespace gearassets {
@@ -111,17 +112,6 @@ public:
     void UpdateSuperProperty(const std::string&, std::any) override {}
 };
 
-class FakeSpinner final : public IBusySpinnerSystem {
-public:
-    int shows = 0;
-    bool visible = false;
-    void Show() override {
-        ++shows;
-        visible = true;
-    }
-    void Hide() override { visible = false; }
-};
-
 // The gear-assets system over a real profile, bundles in memory and the real asset service.
 struct GearAssetsWorld {
     test_support::PlayerStateHarness harness;
@@ -129,7 +119,7 @@ struct GearAssetsWorld {
     std::shared_ptr<FakeBundles> bundles = std::make_shared<FakeBundles>();
     std::shared_ptr<FakeGearData> gearData = std::make_shared<FakeGearData>();
     std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
-    std::shared_ptr<FakeSpinner> spinner = std::make_shared<FakeSpinner>();
+    std::shared_ptr<fakes::BusySpinner> spinner = std::make_shared<fakes::BusySpinner>();
     std::shared_ptr<GearProxyService> proxy = std::make_shared<GearProxyService>();
     std::shared_ptr<AssetService> assets = std::make_shared<AssetService>(bundles, std::make_shared<support::FakeTimingService>());
 

@@ -17,8 +17,9 @@
 #include "Game/Player/PlayerStateSystem.h"
 #include "Game/Store/StoreSystem.h"
 #include "Rewards/ResourceDispenser/ResourceDispenserSystem.h"
-#include "support/FakeInventory.h"
+#include "support/FakeBusySpinner.h"
 #include "support/FakeHandlers.h"
+#include "support/FakeInventory.h"
 #include "support/ResourceSystems.h"
 #include "support/ScriptedAds.h"
 #include "support/TestProfile.h"
@@ -144,14 +145,6 @@ T Property(const AnyMap* properties, const std::string& key) {
     return std::any_cast<T>(properties->at(key));
 }
 
-class Spinner final : public IBusySpinnerSystem {
-public:
-    int shown = 0;
-    int hidden = 0;
-    void Show() override { ++shown; }
-    void Hide() override { ++hidden; }
-};
-
 class RecordedPresentations final : public IRewardViewSystem {
 public:
     std::vector<std::shared_ptr<RewardPresentationDataBase>> presented;
@@ -247,7 +240,7 @@ struct StoreWorld {
     std::shared_ptr<AnalyticsLog> analytics = std::make_shared<AnalyticsLog>();
     std::shared_ptr<ScriptedAds> ads = std::make_shared<ScriptedAds>();
     std::shared_ptr<Wallets> wallets = std::make_shared<Wallets>();
-    std::shared_ptr<Spinner> spinner = std::make_shared<Spinner>();
+    std::shared_ptr<fakes::BusySpinner> spinner = std::make_shared<fakes::BusySpinner>();
     std::shared_ptr<RecordedPresentations> presentations = std::make_shared<RecordedPresentations>();
     std::shared_ptr<GlobalTable> global = std::make_shared<GlobalTable>();
     std::shared_ptr<LocalBundles> bundles = std::make_shared<LocalBundles>();

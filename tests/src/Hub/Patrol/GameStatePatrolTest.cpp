@@ -6,12 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "Game/GameManager/GameManager.h"
-#include "Hub/Patrol/GameStatePatrol.h"
-#include "Hub/Patrol/GameStateQuickPatrol.h"
-#include "Hub/Patrol/PatrolScreen.h"
-#include "Hub/Patrol/QuickPatrolScreen.h"
-#include "Game/Player/IPlayerWallet.h"
 #include "platform/assets/BuiltinAssets.h"
 #include "platform/assets/ContentAssets.h"
 #include "platform/di/Container.h"
@@ -20,14 +14,22 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Tasks.h"
 #include "platform/tasks/Waits.h"
+
+#include "Game/GameManager/GameManager.h"
+#include "Game/Player/IPlayerWallet.h"
+#include "Hub/Patrol/GameStatePatrol.h"
+#include "Hub/Patrol/GameStateQuickPatrol.h"
+#include "Hub/Patrol/PatrolScreen.h"
+#include "Hub/Patrol/QuickPatrolScreen.h"
+#include "support/FakeBusySpinner.h"
+#include "support/FakeHandlers.h"
 #include "support/FakeInventory.h"
 #include "support/FakeScreenSystem.h"
-#include "support/FakeHandlers.h"
+#include "support/IdleRootState.h"
 #include "support/RepoContent.h"
 #include "support/ResourceSystems.h"
-#include "support/TestProfile.h"
-#include "support/IdleRootState.h"
 #include "support/SceneObjects.h"
+#include "support/TestProfile.h"
 
 using namespace quorvex;
 
@@ -114,14 +116,6 @@ public:
         ++shown;
         return {platform::Task<AdResponse>::FromResult(AdResponse{status, status == AdStatusCode::Success ? "" : "no fill", {}})};
     }
-};
-
-class Spinner final : public IBusySpinnerSystem {
-public:
-    int shows = 0;
-    int hides = 0;
-    void Show() override { ++shows; }
-    void Hide() override { ++hides; }
 };
 
 struct Presentation {
@@ -237,7 +231,7 @@ struct PatrolWorld {
         return wallets;
     }();
     std::shared_ptr<Ads> ads = std::make_shared<Ads>();
-    std::shared_ptr<Spinner> spinner = std::make_shared<Spinner>();
+    std::shared_ptr<fakes::BusySpinner> spinner = std::make_shared<fakes::BusySpinner>();
     std::shared_ptr<Haptics> haptics = std::make_shared<Haptics>();
     std::shared_ptr<platform::IObjectResolver> scope;
     std::shared_ptr<GameManager> manager;

@@ -1,4 +1,4 @@
-#include "Hub/State/GameStateMetagame.h"
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <limits>
@@ -6,26 +6,26 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include "platform/render/animation/PlayableDirector.h"
+#include "platform/ui/ScrollRect.h"
 
 #include "Constants/MagicNumbers.h"
 #include "Data/Chapter/ChapterConfiguration.h"
 #include "Game/Evolve/IEvolveSystem.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Game/GearSystems/IGearAssetsSystem.h"
+#include "Game/Player/PlayerWallet.h"
 #include "Game/Screens/GameScreenConfiguration.h"
 #include "Game/Screens/GameScreenSystem.h"
-#include "Game/Player/PlayerWallet.h"
 #include "Hub/Screens/BottomHudScreen.h"
 #include "Hub/Screens/MetagameHudScreen.h"
 #include "Hub/Screens/MetagameResourceHudScreen.h"
 #include "Hub/Screens/VanScreen.h"
+#include "Hub/State/GameStateMetagame.h"
+#include "HubStateWorld.h"
 #include "UI/Busy/IBusySpinnerSystem.h"
 #include "Utils/TransactionDetailsHelper.h"
-#include "platform/render/animation/PlayableDirector.h"
-#include "platform/ui/ScrollRect.h"
-
-#include "HubStateWorld.h"
+#include "support/FakeBusySpinner.h"
 
 using namespace hubworld;
 
@@ -84,16 +84,6 @@ public:
     void UpdateUserProperty(const std::string&, std::any) override {}
 };
 
-class Spinner final : public IBusySpinnerSystem {
-public:
-    explicit Spinner(CallLog log) : _log(std::move(log)) {}
-    void Show() override { _log->push_back("spinner show"); }
-    void Hide() override { _log->push_back("spinner hide"); }
-
-private:
-    CallLog _log;
-};
-
 using LastRefillHandler = fakes::Handler<PlayerStateGetLastEnergyRefillRequest, PlayerStateGetLastEnergyRefillResponse>;
 using ResetTimerHandler = fakes::Handler<PlayerStateEnergyResetTimerRequest, PlayerStateEnergyResetTimerResponse>;
 using NotificationHandler = fakes::Handler<LocalNotificationOSRequest, LocalNotificationOSResponse>;
@@ -122,7 +112,7 @@ struct HubPagesTest : ::testing::Test, HubStateWorld {
     std::shared_ptr<ReportLog> reports = std::make_shared<ReportLog>();
     std::shared_ptr<ReadyEvolve> evolve = std::make_shared<ReadyEvolve>();
     std::shared_ptr<LoadingGear> gear = std::make_shared<LoadingGear>();
-    std::shared_ptr<Spinner> spinner = std::make_shared<Spinner>(log);
+    std::shared_ptr<fakes::BusySpinner> spinner = std::make_shared<fakes::BusySpinner>(log);
     std::shared_ptr<ChapterConfiguration> chapterConfiguration = std::make_shared<ChapterConfiguration>();
     std::shared_ptr<PatrolConfiguration> patrol = std::make_shared<PatrolConfiguration>();
     // Energy changes of the wallet, and the order of the timer resets among them.
