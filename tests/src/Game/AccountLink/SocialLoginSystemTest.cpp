@@ -24,6 +24,7 @@
 #include "Game/AccountLink/SocialLoginSystem.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "support/FakeBusySpinner.h"
+#include "support/FakeGameAnalytics.h"
 #include "support/FakeHandlers.h"
 #include "support/TempFolder.h"
 
@@ -61,15 +62,6 @@ public:
     }
 };
 
-struct RecordingGameAnalytics final : IGameAnalyticsSystem {
-    std::vector<std::pair<std::string, AnyMap>> reports;
-    int resends = 0;
-    void Report(const std::string& eventName, const AnyMap& properties) override { reports.emplace_back(eventName, properties); }
-    void UpdateUserProperty(const std::string&, std::any) override {}
-    void UpdateSuperProperty(const std::string&, std::any) override {}
-    void ResendIdentify(bool) override { ++resends; }
-};
-
 std::string Text(const AnyMap& properties, const std::string& key) {
     auto it = properties.find(key);
     return it == properties.end() ? std::string("<absent>") : std::any_cast<std::string>(it->second);
@@ -87,7 +79,7 @@ struct SocialLogin : ::testing::Test {
     std::shared_ptr<platform::ICloudStorage> storage = std::make_shared<platform::EmbeddedCloudStorage>(folder / "storage");
     std::shared_ptr<CloudSaveSystem> saves;
     std::shared_ptr<SocialProfile> profile = std::make_shared<SocialProfile>();
-    std::shared_ptr<RecordingGameAnalytics> gameAnalytics = std::make_shared<RecordingGameAnalytics>();
+    std::shared_ptr<fakes::GameAnalytics> gameAnalytics = std::make_shared<fakes::GameAnalytics>();
     std::shared_ptr<fakes::Handler<GameAnalyticsRequest, GameAnalyticsResponse>> gameEvents =
         std::make_shared<fakes::Handler<GameAnalyticsRequest, GameAnalyticsResponse>>();
     std::shared_ptr<fakes::Handler<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>> properties =
@@ -178,7 +170,7 @@ struct SocialLogin : ::testing::Test {
         return count;
     }
     const AnyMap* SaveProgressReport() const {
-        for (const auto& [name, props] : gameAnalytics->reports)
+        for (const auto& [name, props] : gameAnalytics->events)
             if (name == "save progress result") return &props;
         for (const auto& event : events->requests)
             if (event.eventName == "save progress result") return &event.properties;

@@ -19,6 +19,7 @@
 #include "Game/Player/Handlers/PlayerStateGearHandlers.h"
 #include "src/Game/Player/PlayerStateHarness.h"
 #include "support/FakeBusySpinner.h"
+#include "support/FakeGameAnalytics.h"
 #include "support/FakeTimingService.h"
 
 namespace gearassets {
@@ -104,21 +105,13 @@ public:
     bool IsAvailable() override { return true; }
 };
 
-class FakeAnalytics final : public IGameAnalyticsSystem {
-public:
-    std::vector<std::pair<std::string, AnyMap>> events;
-    void Report(const std::string& eventName, const AnyMap& properties) override { events.emplace_back(eventName, properties); }
-    void UpdateUserProperty(const std::string&, std::any) override {}
-    void UpdateSuperProperty(const std::string&, std::any) override {}
-};
-
 // The gear-assets system over a real profile, bundles in memory and the real asset service.
 struct GearAssetsWorld {
     test_support::PlayerStateHarness harness;
     std::shared_ptr<PlayerStateSystem> profile{harness.Make()};
     std::shared_ptr<FakeBundles> bundles = std::make_shared<FakeBundles>();
     std::shared_ptr<FakeGearData> gearData = std::make_shared<FakeGearData>();
-    std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
+    std::shared_ptr<fakes::GameAnalytics> analytics = std::make_shared<fakes::GameAnalytics>();
     std::shared_ptr<fakes::BusySpinner> spinner = std::make_shared<fakes::BusySpinner>();
     std::shared_ptr<GearProxyService> proxy = std::make_shared<GearProxyService>();
     std::shared_ptr<AssetService> assets = std::make_shared<AssetService>(bundles, std::make_shared<support::FakeTimingService>());

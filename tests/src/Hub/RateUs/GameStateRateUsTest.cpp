@@ -14,10 +14,11 @@
 #include "Hub/RateUs/GameStateRateUs.h"
 #include "Hub/RateUs/GameStateRateUsBadReview.h"
 #include "Hub/RateUs/GameStateRateUsGoodReview.h"
+#include "Hub/RateUs/IRateUsSystem.h"
 #include "Hub/RateUs/RateUsReviewScreen.h"
 #include "Hub/RateUs/RateUsScreen.h"
 #include "Hub/View/IMetaGameViewSystem.h"
-#include "Hub/RateUs/IRateUsSystem.h"
+#include "support/FakeGameAnalytics.h"
 #include "support/PopupStateWorld.h"
 
 using namespace quorvex;
@@ -56,25 +57,6 @@ public:
     platform::DateTime GetLastOpenTime() override { return {}; }
     platform::DateTime GetLastClosedTime() override { return {}; }
     int64_t GetCoinRewardValue() override { return coins; }
-};
-
-class RecordingAnalytics final : public IGameAnalyticsSystem {
-public:
-    std::vector<std::pair<std::string, AnyMap>> events;
-    void Report(const std::string& eventName, const AnyMap& properties) override { events.emplace_back(eventName, properties); }
-    void UpdateSuperProperty(const std::string&, std::any) override {}
-    void UpdateUserProperty(const std::string&, std::any) override {}
-
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& event : events) names.push_back(event.first);
-        return names;
-    }
-    const AnyMap& Of(const std::string& name) const {
-        for (const auto& event : events)
-            if (event.first == name) return event.second;
-        throw std::out_of_range("no event " + name);
-    }
 };
 
 class RecordingHandle final : public ICompleteHandle {
@@ -126,7 +108,7 @@ using BeginTransaction = fakes::Handler<CurrencyBeginTransactionRequest, Currenc
 
 struct RateUsWorld : support::PopupStateWorld {
     std::shared_ptr<FakeRateUs> rateUs = std::make_shared<FakeRateUs>();
-    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    std::shared_ptr<fakes::GameAnalytics> analytics = std::make_shared<fakes::GameAnalytics>();
     std::shared_ptr<LastRating> lastRating = std::make_shared<LastRating>();
     std::shared_ptr<BeginTransaction> wallet = std::make_shared<BeginTransaction>();
     std::shared_ptr<RecordingHandle> handle = std::make_shared<RecordingHandle>();

@@ -26,6 +26,7 @@
 #include "UI/Busy/IBusySpinnerSystem.h"
 #include "Utils/TransactionDetailsHelper.h"
 #include "support/FakeBusySpinner.h"
+#include "support/FakeGameAnalytics.h"
 
 using namespace hubworld;
 
@@ -76,14 +77,6 @@ public:
     bool AreAllOwnedRewardGearAssetsLoaded() override { return loaded; }
 };
 
-class ReportLog final : public IGameAnalyticsSystem {
-public:
-    std::vector<std::pair<std::string, AnyMap>> reports;
-    void Report(const std::string& eventName, const AnyMap& properties) override { reports.emplace_back(eventName, properties); }
-    void UpdateSuperProperty(const std::string&, std::any) override {}
-    void UpdateUserProperty(const std::string&, std::any) override {}
-};
-
 using LastRefillHandler = fakes::Handler<PlayerStateGetLastEnergyRefillRequest, PlayerStateGetLastEnergyRefillResponse>;
 using ResetTimerHandler = fakes::Handler<PlayerStateEnergyResetTimerRequest, PlayerStateEnergyResetTimerResponse>;
 using NotificationHandler = fakes::Handler<LocalNotificationOSRequest, LocalNotificationOSResponse>;
@@ -109,7 +102,7 @@ struct HubPagesTest : ::testing::Test, HubStateWorld {
     std::shared_ptr<LocalizationHandler> localization = std::make_shared<LocalizationHandler>();
     std::shared_ptr<PatrolTimesHandler> patrolTimes = std::make_shared<PatrolTimesHandler>();
     std::shared_ptr<FormatHandler> formatting = std::make_shared<FormatHandler>();
-    std::shared_ptr<ReportLog> reports = std::make_shared<ReportLog>();
+    std::shared_ptr<fakes::GameAnalytics> reports = std::make_shared<fakes::GameAnalytics>();
     std::shared_ptr<ReadyEvolve> evolve = std::make_shared<ReadyEvolve>();
     std::shared_ptr<LoadingGear> gear = std::make_shared<LoadingGear>();
     std::shared_ptr<fakes::BusySpinner> spinner = std::make_shared<fakes::BusySpinner>(log);
@@ -592,7 +585,7 @@ TEST_F(HubPagesTest, ThePlayButtonSpendsTheCostSchedulesTheNotificationAndSwitch
     EXPECT_FALSE(level->isTrial);
     EXPECT_FALSE(level->existingState.has_value());
     EXPECT_EQ(level->currentChapter, 3);
-    EXPECT_TRUE(reports->reports.empty()) << "no ftue_match_completed";
+    EXPECT_TRUE(reports->events.empty()) << "no ftue_match_completed";
     EXPECT_EQ(Resolve<IGameManager>()->GetCurrentState(), "GameStateQuorvex");
     EXPECT_TRUE(hub->isCleanedUp()) << "the hub's exit steps ran";
     EXPECT_EQ(HubScope(), nullptr);
@@ -733,9 +726,9 @@ TEST_F(HubPagesTest, AMissingMatchFlagEntersThroughTheFirstPlayFadeAndReportsThe
     Finish(hub->EnterQuorvexAutomatically({}));
     ASSERT_FALSE(transition->requests.empty());
     EXPECT_EQ(transition->requests.back().transitiontype, TransitionType::FtueFade);
-    ASSERT_EQ(reports->reports.size(), 1u);
-    EXPECT_EQ(reports->reports[0].first, "ftue_match_completed");
-    EXPECT_EQ(std::any_cast<int32_t>(reports->reports[0].second.at("ftue_match_number")), 1);
+    ASSERT_EQ(reports->events.size(), 1u);
+    EXPECT_EQ(reports->events[0].first, "ftue_match_completed");
+    EXPECT_EQ(std::any_cast<int32_t>(reports->events[0].second.at("ftue_match_number")), 1);
     EXPECT_TRUE(playerState->GetFirstMatchTutorialCompleted());
     EXPECT_EQ(energy->GetTotalAmount(), 10);
 }
