@@ -18,6 +18,7 @@
 #include "Game/GearSystems/GearProxyService.h"
 #include "Game/Player/Handlers/PlayerStateGearHandlers.h"
 #include "src/Game/Player/PlayerStateHarness.h"
+#include "support/FakeAssetBundles.h"
 #include "support/FakeBusySpinner.h"
 #include "support/FakeGameAnalytics.h"
 #include "support/FakeTimingService.h"
@@ -63,35 +64,6 @@ inline ObjectRef<AssetBundle> GearBundle(const std::string& id, const std::strin
     return AssetBundle::LoadFromBytesNow(std::vector<uint8_t>(text.begin(), text.end()));
 }
 
-// Bundles by name; every request is recorded. A name in `held` never finishes loading until the
-// caller cancels.
-class FakeBundles final : public IAssetBundleService {
-public:
-    std::map<std::string, ObjectRef<AssetBundle>> bundles;
-    std::set<std::string> held;
-    std::vector<std::string> requests;
-    AssetBundleMap none;
-
-    bool IsAvailableLocally(const AssetBundleLocation& location) override { return bundles.contains(location.bundleName); }
-    void Preload(const AssetBundleLocation&) override {}
-    std::shared_ptr<DownloadStatus> PreloadInForeground(const AssetBundleLocation&, bool) override { return nullptr; }
-    Task<Result<ObjectRef<AssetBundle>>> LoadBundle(AssetBundleLocation location, platform::CancellationToken token) override {
-        requests.push_back(location.bundleName);
-        if (held.contains(location.bundleName)) co_await platform::WaitUntil([] { return false; }, token);
-        auto it = bundles.find(location.bundleName);
-        if (it == bundles.end())
-            co_return Result<ObjectRef<AssetBundle>>::FromException(std::make_exception_ptr(platform::IOException("no bundle")));
-        co_return Result<ObjectRef<AssetBundle>>::FromValue(it->second);
-    }
-    void FreeBundle(const AssetBundleLocation&) override {}
-    Task<> Reset(platform::CancellationToken) override { co_return; }
-    const AssetBundleMap& GetAllBundles() const override { return none; }
-    DownloadQueues GetDownloadQueues() const override {
-        static const DownloadList empty;
-        return {empty, empty, empty};
-    }
-};
-
 class FakeGearData final : public GearAssetsSystem::GearDataSource {
 public:
     std::map<std::string, GearData> data;
@@ -109,7 +81,7 @@ public:
 struct GearAssetsWorld {
     test_support::PlayerStateHarness harness;
     std::shared_ptr<PlayerStateSystem> profile{harness.Make()};
-    std::shared_ptr<FakeBundles> bundles = std::make_shared<FakeBundles>();
+    std::shared_ptr<fakes::AssetBundles> bundles = std::make_shared<fakes::AssetBundles>();
     std::shared_ptr<FakeGearData> gearData = std::make_shared<FakeGearData>();
     std::shared_ptr<fakes::GameAnalytics> analytics = std::make_shared<fakes::GameAnalytics>();
     std::shared_ptr<fakes::BusySpinner> spinner = std::make_shared<fakes::BusySpinner>();
