@@ -4,10 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "Game/GameManager/GameManager.h"
-#include "Game/GearMerge/GameStateGearInfo.h"
-#include "Game/GearMerge/GearInfoScreen.h"
-#include "Game/Player/IPlayerWallet.h"
 #include "platform/assets/BuiltinAssets.h"
 #include "platform/assets/ContentAssets.h"
 #include "platform/di/Container.h"
@@ -16,14 +12,20 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Tasks.h"
 #include "platform/tasks/Waits.h"
-#include "support/FakeInventory.h"
-#include "support/FakeScreenSystem.h"
+
+#include "Game/GameManager/GameManager.h"
+#include "Game/GearMerge/GameStateGearInfo.h"
+#include "Game/GearMerge/GearInfoScreen.h"
+#include "Game/Player/IPlayerWallet.h"
 #include "support/FakeHandlers.h"
+#include "support/FakeInventory.h"
+#include "support/FakeRewardViews.h"
+#include "support/FakeScreenSystem.h"
+#include "support/IdleRootState.h"
 #include "support/RepoContent.h"
 #include "support/ResourceSystems.h"
-#include "support/TestProfile.h"
-#include "support/IdleRootState.h"
 #include "support/SceneObjects.h"
+#include "support/TestProfile.h"
 
 using namespace quorvex;
 
@@ -98,21 +100,6 @@ public:
     }
 };
 
-// Keeps what it was asked to show and lands every reward at once.
-class RewardViews final : public IRewardViewSystem {
-public:
-    std::vector<std::shared_ptr<RewardPresentationDataBase>> presented;
-    platform::Task<> Present(std::shared_ptr<RewardPresentationDataBase> data, std::shared_ptr<IResourceLocatorsController>,
-                             std::shared_ptr<IResourceHudScreen>, std::shared_ptr<IHudScreen>, std::shared_ptr<IHudScreen>,
-                             BadgesTask, BadgesTask, std::function<void()>, bool, platform::CancellationToken) override {
-        for (const auto& [key, handle] : data->completeHandles)
-            if (handle) handle->Complete();
-        presented.push_back(std::move(data));
-        return platform::Task<>::Completed();
-    }
-    void Dispose() override {}
-};
-
 class ExtraEnergy final : public IDataSource<ExtraEnergyPopUpData> {
 public:
     ExtraEnergyPopUpData data;
@@ -177,7 +164,7 @@ struct World {
         std::make_shared<fakes::Handler<PlayerStateGetGearDuplicatesRequest, PlayerStateGetGearDuplicatesResponse>>();
     std::shared_ptr<fakes::Handler<ResourceFormatRequest, ResourceFormatResponse>> format =
         std::make_shared<fakes::Handler<ResourceFormatRequest, ResourceFormatResponse>>();
-    std::shared_ptr<RewardViews> rewardViews = std::make_shared<RewardViews>();
+    std::shared_ptr<fakes::RewardViews> rewardViews = std::make_shared<fakes::RewardViews>();
     std::shared_ptr<fakes::Publisher<QuestTrackingMessage>> quests = std::make_shared<fakes::Publisher<QuestTrackingMessage>>();
     std::shared_ptr<support::KeyedTable<GearData>> gearTable = std::make_shared<support::KeyedTable<GearData>>();
     std::shared_ptr<ExtraEnergy> extraEnergy = std::make_shared<ExtraEnergy>();

@@ -20,6 +20,7 @@
 #include "support/FakeBusySpinner.h"
 #include "support/FakeHandlers.h"
 #include "support/FakeInventory.h"
+#include "support/FakeRewardViews.h"
 #include "support/ResourceSystems.h"
 #include "support/ScriptedAds.h"
 #include "support/TestProfile.h"
@@ -145,18 +146,6 @@ T Property(const AnyMap* properties, const std::string& key) {
     return std::any_cast<T>(properties->at(key));
 }
 
-class RecordedPresentations final : public IRewardViewSystem {
-public:
-    std::vector<std::shared_ptr<RewardPresentationDataBase>> presented;
-    platform::Task<> Present(std::shared_ptr<RewardPresentationDataBase> data, std::shared_ptr<IResourceLocatorsController>,
-                             std::shared_ptr<IResourceHudScreen>, std::shared_ptr<IHudScreen>, std::shared_ptr<IHudScreen>, BadgesTask,
-                             BadgesTask, std::function<void()>, bool, platform::CancellationToken) override {
-        presented.push_back(std::move(data));
-        co_return;
-    }
-    void Dispose() override {}
-};
-
 class GlobalTable final : public IDataSource<GameGlobalData> {
 public:
     GameGlobalData data;
@@ -241,7 +230,8 @@ struct StoreWorld {
     std::shared_ptr<ScriptedAds> ads = std::make_shared<ScriptedAds>();
     std::shared_ptr<Wallets> wallets = std::make_shared<Wallets>();
     std::shared_ptr<fakes::BusySpinner> spinner = std::make_shared<fakes::BusySpinner>();
-    std::shared_ptr<RecordedPresentations> presentations = std::make_shared<RecordedPresentations>();
+    std::shared_ptr<fakes::RewardViews> presentations =
+        std::make_shared<fakes::RewardViews>(fakes::RewardViews::Landing::LeavesHandles);
     std::shared_ptr<GlobalTable> global = std::make_shared<GlobalTable>();
     std::shared_ptr<LocalBundles> bundles = std::make_shared<LocalBundles>();
     std::shared_ptr<fakes::Handler<LocalNotificationOSRequest, LocalNotificationOSResponse>> notifications =

@@ -24,6 +24,7 @@
 #include "support/FakeBusySpinner.h"
 #include "support/FakeHandlers.h"
 #include "support/FakeInventory.h"
+#include "support/FakeRewardViews.h"
 #include "support/FakeScreenSystem.h"
 #include "support/IdleRootState.h"
 #include "support/RepoContent.h"
@@ -118,22 +119,6 @@ public:
     }
 };
 
-struct Presentation {
-    std::shared_ptr<RewardPresentationDataBase> data;
-};
-
-class RewardViews final : public IRewardViewSystem {
-public:
-    std::vector<Presentation> presented;
-    platform::Task<> Present(std::shared_ptr<RewardPresentationDataBase> data, std::shared_ptr<IResourceLocatorsController>,
-                             std::shared_ptr<IResourceHudScreen>, std::shared_ptr<IHudScreen>, std::shared_ptr<IHudScreen>, BadgesTask,
-                             BadgesTask, std::function<void()>, bool, platform::CancellationToken) override {
-        presented.push_back({std::move(data)});
-        return platform::Task<>::Completed();
-    }
-    void Dispose() override {}
-};
-
 // The count on the gear preview now shown under the rewards; empty without one.
 std::string PreviewCount(PatrolScreen& screen) {
     auto* preview = screen._gearRewardPreviewInstance.Get();
@@ -219,7 +204,8 @@ struct PatrolWorld {
     std::shared_ptr<support::ScriptedRandom> random = std::make_shared<support::ScriptedRandom>();
     std::shared_ptr<Presents> presents = std::make_shared<Presents>();
     std::shared_ptr<Dispenses> dispenses = std::make_shared<Dispenses>();
-    std::shared_ptr<RewardViews> rewardViews = std::make_shared<RewardViews>();
+    std::shared_ptr<fakes::RewardViews> rewardViews =
+        std::make_shared<fakes::RewardViews>(fakes::RewardViews::Landing::LeavesHandles);
     std::shared_ptr<fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>> texts =
         std::make_shared<fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>>();
     std::shared_ptr<PtEnergy> energy = std::make_shared<PtEnergy>();
@@ -354,7 +340,7 @@ TEST(GameStatePatrol, TwoHoursAfterTheLastClaimPayTheRatesAndRestartTheTimer) {
     EXPECT_EQ(world.stamps->activated, 1'700'010'800);
     EXPECT_EQ(world.stamps->claimed, 1'700'010'800);
     ASSERT_EQ(world.rewardViews->presented.size(), 1u);
-    const auto& shown = *world.rewardViews->presented[0].data;
+    const auto& shown = *world.rewardViews->presented[0];
     EXPECT_EQ(shown.titleText, "<GENERIC_SCREEN_TITLE_CONGRATULATIONS>");
     EXPECT_EQ(shown.resourceStyle, ResourceStyle::GenericScreen);
     EXPECT_EQ(shown.resourcePresentationType, ResourcePresentationType::TwoD);

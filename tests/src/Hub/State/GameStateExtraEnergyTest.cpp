@@ -29,6 +29,7 @@
 #include "Utils/TransactionDetailsHelper.h"
 #include "support/FakeBusySpinner.h"
 #include "support/FakeHandlers.h"
+#include "support/FakeRewardViews.h"
 #include "support/RepoContent.h"
 #include "support/ResourceSystems.h"
 #include "support/ScriptedAds.h"
@@ -41,7 +42,6 @@ namespace quorvex::tests::GameStateExtraEnergyTest {
 using platform::CancellationToken;
 using platform::Task;
 using Haptic = HapticFeedbackData::ActionsUsingHaptic;
-using rewardfakes::Presentations;
 using rewardfakes::Wallets;
 using Ads = fakes::ScriptedAds;
 
@@ -91,7 +91,7 @@ struct ExtraEnergyTest : ::testing::Test {
     std::shared_ptr<platform::Broker<CurrencyChangedMessage>> currency = std::make_shared<platform::Broker<CurrencyChangedMessage>>();
     std::shared_ptr<Wallets> wallets = std::make_shared<Wallets>();
     std::shared_ptr<WalletDispenser> dispenser = std::make_shared<WalletDispenser>(wallets);
-    std::shared_ptr<Presentations> presentations = std::make_shared<Presentations>();
+    std::shared_ptr<fakes::RewardViews> presentations = std::make_shared<fakes::RewardViews>();
     std::shared_ptr<Ads> ads = std::make_shared<Ads>();
     std::shared_ptr<fakes::BusySpinner> spinner = std::make_shared<fakes::BusySpinner>();
     std::shared_ptr<AnalyticsHandler> analytics = std::make_shared<AnalyticsHandler>();
