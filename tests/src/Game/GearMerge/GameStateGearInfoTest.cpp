@@ -17,6 +17,7 @@
 #include "Game/GearMerge/GameStateGearInfo.h"
 #include "Game/GearMerge/GearInfoScreen.h"
 #include "Game/Player/IPlayerWallet.h"
+#include "support/CountingWallet.h"
 #include "support/FakeHandlers.h"
 #include "support/FakeInventory.h"
 #include "support/FakeRewardViews.h"
@@ -34,41 +35,6 @@ namespace quorvex::tests::GameStateGearInfoTest {
 namespace {
 
 using RootState = support::IdleRootState;
-
-// A wallet that only counts: its amount follows every transaction at once.
-class Wallet final : public IPlayerWallet {
-public:
-    Wallet(ResourceType type, std::string identifier, int64_t amount) : type(type), identifier(std::move(identifier)), amount(amount) {}
-    ResourceType type;
-    std::string identifier;
-    int64_t amount;
-    std::vector<TransactionDetails> transactions;
-
-    int32_t GetInstancesCount() const override { return 0; }
-    void SetInstancesCount(int32_t) override {}
-    const UpdatedHandler& GetOnUpdated() const override { return _updated; }
-    void SetOnUpdated(UpdatedHandler) override {}
-    const OverflowHandler& GetOnOverflow() const override { return _overflow; }
-    void SetOnOverflow(OverflowHandler) override {}
-    const std::string& Identifier() const override { return identifier; }
-    ResourceType WalletType() const override { return type; }
-    int64_t GetVisibleAmount() const override { return amount; }
-    int64_t GetTotalAmount() const override { return amount; }
-    bool HasAmount(int64_t wanted) const override { return amount >= wanted; }
-    void PerformTransactionImmediate(TransactionDetails details) override {
-        amount += details.amount;
-        transactions.push_back(std::move(details));
-    }
-    std::shared_ptr<ICompleteHandle> BeginTransaction(TransactionDetails details) override {
-        PerformTransactionImmediate(std::move(details));
-        return nullptr;
-    }
-    void EndTransaction(uint32_t) override {}
-
-private:
-    UpdatedHandler _updated;
-    OverflowHandler _overflow;
-};
 
 class Stats final : public ICharacterStatsSystem {
 public:
@@ -171,10 +137,11 @@ struct World {
     std::shared_ptr<GearLevelsConfiguration> levels = std::make_shared<GearLevelsConfiguration>();
     std::shared_ptr<GearAbilityConfiguration> abilities = std::make_shared<GearAbilityConfiguration>();
     std::shared_ptr<Dispenser> dispenser = std::make_shared<Dispenser>();
-    std::shared_ptr<Wallet> coinWallet = std::make_shared<Wallet>(ResourceType::Coins, "", 0);
+    std::shared_ptr<fakes::CountingWallet> coinWallet = std::make_shared<fakes::CountingWallet>(ResourceType::Coins);
     // The duplicates of the gear's own rarity; the popup asks for no other wallet.
-    std::shared_ptr<Wallet> rarityWallet;
-    std::shared_ptr<fakes::Inventory<Wallet>> inventory = std::make_shared<fakes::Inventory<Wallet>>();
+    std::shared_ptr<fakes::CountingWallet> rarityWallet;
+    std::shared_ptr<fakes::Inventory<fakes::CountingWallet>> inventory =
+        std::make_shared<fakes::Inventory<fakes::CountingWallet>>();
     int extraEnergyPushes = 0;
     int settingsPushes = 0;
     std::shared_ptr<platform::IObjectResolver> scope;
@@ -187,7 +154,8 @@ struct World {
     World(const std::string& rarity, int32_t level, BaseGearLevelsData costs, int64_t coins, int64_t rarityDuplicates,
             const std::string& slot = "Headwear") {
         const std::string rarityName = GearItemHelper::FromEnumToStringRarity(GearItemHelper::FromStringToEnumRarity(rarity));
-        rarityWallet = std::make_shared<Wallet>(ResourceType::GearDuplicates, rarityName, rarityDuplicates);
+        rarityWallet =
+            std::make_shared<fakes::CountingWallet>(ResourceType::GearDuplicates, rarityName, rarityDuplicates);
         coinWallet->amount = coins;
         inventory->wallets[ResourceType::Coins] = coinWallet;
         inventory->duplicates[rarityName] = rarityWallet;

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <numeric>
 
-#include "src/Game/Store/StoreWorld.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tasks/Waits.h"
+
 #include "Resource/GearResourceGroup.h"
 #include "Resource/GearResourceItem.h"
 #include "UI/Widgets/ShopPurchaseButtonComponent.h"
 #include "Utils/Logging/GameLoggerCapture.h"
-#include "platform/scene/GameObject.h"
-#include "platform/tasks/Waits.h"
+#include "src/Game/Store/StoreWorld.h"
+#include "support/CountingWallet.h"
 
 using namespace storeworld;
 
@@ -169,7 +171,7 @@ TEST(StoreSystemDailyShop, PaidSlotsChargeOnlyForARewardThatIsGranted) {
     for (const Price& price : {Price{2, ResourceType::Coins}, Price{3, ResourceType::Gems}}) {
         SCOPED_TRACE(price.dataCase);
         const int32_t slot = slotOf(price.dataCase);
-        CountingWallet& wallet = world.wallets->Of(price.currency);
+        fakes::CountingWallet& wallet = world.wallets->Of(price.currency);
         wallet.amount = price.dataCase * 11 - 1;
         EXPECT_FALSE(world.store->ProcessDailyCaseReward(slot, true).first) << "one short";
         EXPECT_TRUE(wallet.transactions.empty());

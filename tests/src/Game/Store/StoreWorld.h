@@ -17,6 +17,7 @@
 #include "Game/Player/PlayerStateSystem.h"
 #include "Game/Store/StoreSystem.h"
 #include "Rewards/ResourceDispenser/ResourceDispenserSystem.h"
+#include "support/CountingWallet.h"
 #include "support/FakeBusySpinner.h"
 #include "support/FakeHandlers.h"
 #include "support/FakeInventory.h"
@@ -54,45 +55,11 @@ struct StoreClock final
 
 using fakes::ScriptedAds;
 
-class CountingWallet final : public IPlayerWallet {
-public:
-    explicit CountingWallet(ResourceType type) : type(type) {}
-    ResourceType type;
-    int64_t amount = 0;
-    std::vector<TransactionDetails> transactions;
-
-    int32_t GetInstancesCount() const override { return 0; }
-    void SetInstancesCount(int32_t) override {}
-    const UpdatedHandler& GetOnUpdated() const override { return _updated; }
-    void SetOnUpdated(UpdatedHandler) override {}
-    const OverflowHandler& GetOnOverflow() const override { return _overflow; }
-    void SetOnOverflow(OverflowHandler) override {}
-    const std::string& Identifier() const override { return _identifier; }
-    ResourceType WalletType() const override { return type; }
-    int64_t GetVisibleAmount() const override { return amount; }
-    int64_t GetTotalAmount() const override { return amount; }
-    bool HasAmount(int64_t wanted) const override { return amount >= wanted; }
-    void PerformTransactionImmediate(TransactionDetails details) override {
-        amount += details.amount;
-        transactions.push_back(std::move(details));
-    }
-    std::shared_ptr<ICompleteHandle> BeginTransaction(TransactionDetails details) override {
-        PerformTransactionImmediate(std::move(details));
-        return nullptr;
-    }
-    void EndTransaction(uint32_t) override {}
-
-private:
-    UpdatedHandler _updated;
-    OverflowHandler _overflow;
-    std::string _identifier;
-};
-
 // A counting wallet of each type, made when first asked for.
-class Wallets final : public fakes::Inventory<CountingWallet> {
+class Wallets final : public fakes::Inventory<fakes::CountingWallet> {
 public:
     Wallets() {
-        make = [](ResourceType type, const std::string&) { return std::make_shared<CountingWallet>(type); };
+        make = [](ResourceType type, const std::string&) { return std::make_shared<fakes::CountingWallet>(type); };
     }
     size_t TransactionCount() const {
         size_t count = 0;

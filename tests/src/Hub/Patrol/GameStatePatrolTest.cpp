@@ -21,6 +21,7 @@
 #include "Hub/Patrol/GameStateQuickPatrol.h"
 #include "Hub/Patrol/PatrolScreen.h"
 #include "Hub/Patrol/QuickPatrolScreen.h"
+#include "support/CountingWallet.h"
 #include "support/FakeBusySpinner.h"
 #include "support/FakeHandlers.h"
 #include "support/FakeInventory.h"
@@ -67,43 +68,6 @@ public:
         ++writes;
         return {};
     }
-};
-
-class PtEnergy final : public IPlayerWallet {
-public:
-    int64_t amount = 0;
-    std::vector<TransactionDetails> transactions;
-    int completed = 0;
-    struct Handle final : ICompleteHandle {
-        int* completed;
-        explicit Handle(int* counter) : completed(counter) {}
-        void Complete() override { ++*completed; }
-    };
-    int32_t GetInstancesCount() const override { return 0; }
-    void SetInstancesCount(int32_t) override {}
-    const UpdatedHandler& GetOnUpdated() const override { return _updated; }
-    void SetOnUpdated(UpdatedHandler) override {}
-    const OverflowHandler& GetOnOverflow() const override { return _overflow; }
-    void SetOnOverflow(OverflowHandler) override {}
-    const std::string& Identifier() const override { return _identifier; }
-    ResourceType WalletType() const override { return ResourceType::Energy; }
-    int64_t GetVisibleAmount() const override { return amount; }
-    int64_t GetTotalAmount() const override { return amount; }
-    bool HasAmount(int64_t wanted) const override { return amount >= wanted; }
-    void PerformTransactionImmediate(TransactionDetails details) override {
-        amount += details.amount;
-        transactions.push_back(std::move(details));
-    }
-    std::shared_ptr<ICompleteHandle> BeginTransaction(TransactionDetails details) override {
-        PerformTransactionImmediate(std::move(details));
-        return std::make_shared<Handle>(&completed);
-    }
-    void EndTransaction(uint32_t) override {}
-
-private:
-    UpdatedHandler _updated;
-    OverflowHandler _overflow;
-    std::string _identifier;
 };
 
 class Ads final : public IAdSystemRequests {
@@ -208,7 +172,12 @@ struct PatrolWorld {
         std::make_shared<fakes::RewardViews>(fakes::RewardViews::Landing::LeavesHandles);
     std::shared_ptr<fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>> texts =
         std::make_shared<fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>>();
-    std::shared_ptr<PtEnergy> energy = std::make_shared<PtEnergy>();
+    // Its begun transactions hand back handles whose completions it counts.
+    std::shared_ptr<fakes::CountingWallet> energy = [] {
+        auto wallet = std::make_shared<fakes::CountingWallet>(ResourceType::Energy);
+        wallet->givesHandles = true;
+        return wallet;
+    }();
     // Only energy is spent here.
     std::shared_ptr<fakes::Inventory<>> inventory = [this] {
         auto wallets = std::make_shared<fakes::Inventory<>>();
