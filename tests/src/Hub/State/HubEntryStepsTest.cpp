@@ -36,6 +36,7 @@
 #include "Utils/TaskExtensions.h"
 #include "Utils/TransactionDetailsHelper.h"
 #include "src/Game/Player/PlayerStateHarness.h"
+#include "support/CountingHandle.h"
 #include "support/FakeHandlers.h"
 #include "support/FakeRewardViews.h"
 #include "support/RepoContent.h"
@@ -111,10 +112,7 @@ private:
     std::shared_ptr<PlayerStateSystem> _profile;
 };
 
-struct CountingHandle final : ICompleteHandle {
-    int completions = 0;
-    void Complete() override { ++completions; }
-};
+using fakes::CountingHandle;
 
 class GearAssets final : public IGearAssetsSystem {
 public:
