@@ -1,3 +1,5 @@
+#include "Game/AccountLink/SocialLoginSystem.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -21,7 +23,6 @@
 #include "App/SignInProviders/SocialLoginManagementService.h"
 #include "Constants/Rules.h"
 #include "DataSource/Serialization/PlayerStateSerializer.h"
-#include "Game/AccountLink/SocialLoginSystem.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "support/FakeBusySpinner.h"
 #include "support/FakeGameAnalytics.h"
