@@ -37,6 +37,7 @@
 #include "Utils/TransactionDetailsHelper.h"
 #include "src/Game/Player/PlayerStateHarness.h"
 #include "support/CountingHandle.h"
+#include "support/FakeGearAssets.h"
 #include "support/FakeHandlers.h"
 #include "support/FakeRewardViews.h"
 #include "support/RepoContent.h"
@@ -114,24 +115,6 @@ private:
 
 using fakes::CountingHandle;
 
-class GearAssets final : public IGearAssetsSystem {
-public:
-    std::vector<std::string> removed;
-    RewardGearLoadedAssets none;
-    const RewardGearLoadedAssets& GetOwnedRewardGearLoadedAssets() override { return none; }
-    Task<> TryLoadOwnedRewardGearAssetsAsync(CancellationToken) override { return Task<>::Completed(); }
-    Task<> LoadOwnedRewardGearBundles(CancellationToken) override { return Task<>::Completed(); }
-    Task<LoadedGearAsset> LoadGearAsset(std::string, std::string, bool, CancellationToken) override { return Task<LoadedGearAsset>::FromResult({}); }
-    Task<platform::ObjectRef<platform::Sprite>> LoadGearSpriteForPreview(std::string, std::string, std::string, std::string,
-                                                                        CancellationToken) override {
-        return Task<platform::ObjectRef<platform::Sprite>>::FromResult({});
-    }
-    void PopulateOwnedGearAssets() override {}
-    void UpdateGearDictionaries() override {}
-    void RemoveGearFromOwnedGearAssets(const std::string& gearAssetId) override { removed.push_back(gearAssetId); }
-    bool AreAllOwnedRewardGearAssetsLoaded() override { return true; }
-};
-
 using AnalyticsHandler = fakes::Handler<GameAnalyticsRequest, GameAnalyticsResponse>;
 using LocalizationHandler = fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>;
 
@@ -166,7 +149,7 @@ struct HubEntryStepsTest : ::testing::Test {
     std::shared_ptr<fakes::RewardViews> presentations = std::make_shared<fakes::RewardViews>();
     std::shared_ptr<AnalyticsHandler> analytics = std::make_shared<AnalyticsHandler>();
     std::shared_ptr<LocalizationHandler> localization = std::make_shared<LocalizationHandler>();
-    std::shared_ptr<GearAssets> gearAssets = std::make_shared<GearAssets>();
+    std::shared_ptr<fakes::GearAssets> gearAssets = std::make_shared<fakes::GearAssets>();
     std::shared_ptr<PlayerLevelConfiguration> levels = std::make_shared<PlayerLevelConfiguration>();
     std::shared_ptr<MetagameScreenSystem> screens;
     MetagameResourceHudScreen* resources = nullptr;

@@ -27,6 +27,7 @@
 #include "Utils/TransactionDetailsHelper.h"
 #include "support/FakeBusySpinner.h"
 #include "support/FakeGameAnalytics.h"
+#include "support/FakeGearAssets.h"
 
 using namespace hubworld;
 
@@ -57,26 +58,6 @@ public:
     int32_t GetCurrentTooltipSkillIndex() override { return 0; }
 };
 
-class LoadingGear final : public IGearAssetsSystem {
-public:
-    bool loaded = true;
-    RewardGearLoadedAssets none;
-    const RewardGearLoadedAssets& GetOwnedRewardGearLoadedAssets() override { return none; }
-    Task<> TryLoadOwnedRewardGearAssetsAsync(CancellationToken) override { return Task<>::Completed(); }
-    Task<> LoadOwnedRewardGearBundles(CancellationToken) override { return Task<>::Completed(); }
-    Task<LoadedGearAsset> LoadGearAsset(std::string, std::string, bool, CancellationToken) override {
-        return Task<LoadedGearAsset>::FromResult({});
-    }
-    Task<platform::ObjectRef<platform::Sprite>> LoadGearSpriteForPreview(std::string, std::string, std::string, std::string,
-                                                                        CancellationToken) override {
-        return Task<platform::ObjectRef<platform::Sprite>>::FromResult({});
-    }
-    void PopulateOwnedGearAssets() override {}
-    void UpdateGearDictionaries() override {}
-    void RemoveGearFromOwnedGearAssets(const std::string&) override {}
-    bool AreAllOwnedRewardGearAssetsLoaded() override { return loaded; }
-};
-
 using LastRefillHandler = fakes::Handler<PlayerStateGetLastEnergyRefillRequest, PlayerStateGetLastEnergyRefillResponse>;
 using ResetTimerHandler = fakes::Handler<PlayerStateEnergyResetTimerRequest, PlayerStateEnergyResetTimerResponse>;
 using NotificationHandler = fakes::Handler<LocalNotificationOSRequest, LocalNotificationOSResponse>;
@@ -104,7 +85,7 @@ struct HubPagesTest : ::testing::Test, HubStateWorld {
     std::shared_ptr<FormatHandler> formatting = std::make_shared<FormatHandler>();
     std::shared_ptr<fakes::GameAnalytics> reports = std::make_shared<fakes::GameAnalytics>();
     std::shared_ptr<ReadyEvolve> evolve = std::make_shared<ReadyEvolve>();
-    std::shared_ptr<LoadingGear> gear = std::make_shared<LoadingGear>();
+    std::shared_ptr<fakes::GearAssets> gear = std::make_shared<fakes::GearAssets>();
     std::shared_ptr<fakes::BusySpinner> spinner = std::make_shared<fakes::BusySpinner>(log);
     std::shared_ptr<ChapterConfiguration> chapterConfiguration = std::make_shared<ChapterConfiguration>();
     std::shared_ptr<PatrolConfiguration> patrol = std::make_shared<PatrolConfiguration>();
