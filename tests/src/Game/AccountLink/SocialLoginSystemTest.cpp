@@ -27,6 +27,7 @@
 #include "support/FakeBusySpinner.h"
 #include "support/FakeGameAnalytics.h"
 #include "support/FakeHandlers.h"
+#include "support/RealTimeSteps.h"
 #include "support/TempFolder.h"
 
 using namespace quorvex;
@@ -159,7 +160,10 @@ struct SocialLogin : ::testing::Test {
             runtime.Step(dt);
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
-        return task.IsCompleted();
+        // What is left waits on other threads (the cloud store, the writer): their work lands on the
+        // machine's clock, however busy it is, while the game's clocks stand still.
+        return testsupport::StepUntil(
+            runtime, [&] { return task.IsCompleted(); }, std::chrono::seconds(15), 0.0);
     }
     bool Run(platform::Task<bool> flow, double dt = 1.0 / 60.0) {
         EXPECT_TRUE(Finish(flow, 1200, dt));
