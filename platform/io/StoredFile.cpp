@@ -16,10 +16,14 @@
 namespace platform {
 namespace {
 
-// The place of a set-aside name in the order kept: 1 for the bare tag, n for ".n"; 0 for others.
-int CopyNumber(const std::string& name, const std::string& stem) {
-    if (!name.starts_with(stem)) return 0;
-    const std::string_view rest = std::string_view(name).substr(stem.size());
+// The place of a set-aside name in the order kept: 1 for the bare stem, n for ".n"; 0 for others.
+int CopyNumber(const std::string& name, const StoredFile::AsideNames& names) {
+    if (name.size() < names.stem.size() + names.suffix.size() || !name.starts_with(names.stem) ||
+        !name.ends_with(names.suffix)) {
+        return 0;
+    }
+    const std::string_view rest =
+        std::string_view(name).substr(names.stem.size(), name.size() - names.stem.size() - names.suffix.size());
     if (rest.empty()) return 1;
     if (rest.size() < 2 || rest[0] != '.') return 0;
     int number = 0;
@@ -27,25 +31,26 @@ int CopyNumber(const std::string& name, const std::string& stem) {
     return error == std::errc() && end == rest.data() + rest.size() && number >= 2 ? number : 0;
 }
 
-std::vector<std::pair<int, std::filesystem::path>> Copies(const std::filesystem::path& path) {
-    const std::string stem = path.filename().string() + StoredFile::setAsideTag;
+std::vector<std::pair<int, std::filesystem::path>> Copies(const std::filesystem::path& path,
+                                                          const StoredFile::AsideNames& names) {
     std::vector<std::pair<int, std::filesystem::path>> copies;
     std::error_code error;
     auto folder = path.parent_path();
     if (folder.empty()) folder = ".";
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (int number = CopyNumber(entry.path().filename().string(), stem)) copies.emplace_back(number, entry.path());
+        if (int number = CopyNumber(entry.path().filename().string(), names)) copies.emplace_back(number, entry.path());
     }
     std::sort(copies.begin(), copies.end());
     return copies;
 }
 
-// A regular file above the bound keeps only its head; links, folders and devices stay as they are.
-void CutDown(const std::filesystem::path& path) {
+// A regular file above cutAbove keeps only its head; links, folders and devices stay as they are.
+void CutDown(const std::filesystem::path& path, size_t cutAbove) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<uintmax_t>(info.st_size) > StoredFile::keptHeadBytes) {
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<uintmax_t>(info.st_size) > std::max(cutAbove, StoredFile::keptHeadBytes)) {
         static_cast<void>(::ftruncate(fd, static_cast<off_t>(StoredFile::keptHeadBytes)));
     }
     ::close(fd);
@@ -68,15 +73,22 @@ std::string StoredFile::ReadAllText(const std::filesystem::path& path, size_t ma
     return {bytes.begin(), bytes.end()};
 }
 
+StoredFile::AsideNames StoredFile::DefaultNames(const std::filesystem::path& path) {
+    return {path.filename().string() + setAsideTag, ""};
+}
+
 std::filesystem::path StoredFile::SetAside(const std::filesystem::path& path) {
+    return SetAside(path, DefaultNames(path));
+}
+
+std::filesystem::path StoredFile::SetAside(const std::filesystem::path& path, const AsideNames& names,
+                                           size_t cutAbove) {
     if (!File::EntryExists(path)) return {};
-    const auto existing = Copies(path);
+    const auto existing = Copies(path, names);
+    // Numbers only grow, so the order of the names stays the order the copies came in.
     int number = existing.empty() ? 1 : existing.back().first + 1;
     const auto name = [&](int n) {
-        auto target = path;
-        target += setAsideTag;
-        if (n > 1) target += "." + std::to_string(n);
-        return target;
+        return path.parent_path() / (names.stem + (n > 1 ? "." + std::to_string(n) : std::string()) + names.suffix);
     };
     std::filesystem::path target = name(number);
     try {
@@ -88,14 +100,16 @@ std::filesystem::path StoredFile::SetAside(const std::filesystem::path& path) {
         Log::Error("Could not set aside " + path.string() + ": " + failure.Message());
         return {};
     }
-    CutDown(target);
-    PruneSetAside(path);
+    CutDown(target, cutAbove);
+    PruneSetAside(path, names);
     return target;
 }
 
-void StoredFile::PruneSetAside(const std::filesystem::path& path) {
+void StoredFile::PruneSetAside(const std::filesystem::path& path) { PruneSetAside(path, DefaultNames(path)); }
+
+void StoredFile::PruneSetAside(const std::filesystem::path& path, const AsideNames& names) {
     std::vector<std::filesystem::path> removable;
-    for (const auto& [number, copy] : Copies(path)) {
+    for (const auto& [number, copy] : Copies(path, names)) {
         std::error_code error;
         if (std::filesystem::symlink_status(copy, error).type() != std::filesystem::file_type::directory) removable.push_back(copy);
     }
@@ -109,8 +123,13 @@ void StoredFile::PruneSetAside(const std::filesystem::path& path) {
 }
 
 std::vector<std::filesystem::path> StoredFile::SetAsideCopies(const std::filesystem::path& path) {
+    return SetAsideCopies(path, DefaultNames(path));
+}
+
+std::vector<std::filesystem::path> StoredFile::SetAsideCopies(const std::filesystem::path& path,
+                                                              const AsideNames& names) {
     std::vector<std::filesystem::path> copies;
-    for (auto& [number, copy] : Copies(path)) copies.push_back(std::move(copy));
+    for (auto& [number, copy] : Copies(path, names)) copies.push_back(std::move(copy));
     return copies;
 }
 

@@ -1,25 +1,21 @@
 #include "DataSource/Storage/PlayerStateStorage.h"
 
-#include <algorithm>
-#include <charconv>
 #include <exception>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include "DataSource/Serialization/PlayerStateSerializer.h"
-#include "DataSource/Serialization/SaveReadException.h"
-#include "DataSource/Storage/SaveProfileException.h"
 #include "platform/Exceptions.h"
 #include "platform/io/File.h"
 #include "platform/io/FileLock.h"
 #include "platform/io/FileWriter.h"
+#include "platform/io/StoredFile.h"
 #include "platform/log/Log.h"
+
+#include "DataSource/Serialization/PlayerStateSerializer.h"
+#include "DataSource/Serialization/SaveReadException.h"
+#include "DataSource/Storage/SaveProfileException.h"
 
 namespace quorvex {
 namespace {
@@ -84,79 +80,21 @@ bool IsPlainFile(const std::filesystem::path& path) {
     return std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::regular;
 }
 
-// The place of a kept-aside name in the order kept: 1 for the bare name, n for ".n"; 0 for others.
-int KeptAsideNumber(const std::string& name, const std::string& extension) {
-    const std::string stem = PlayerStateStorage::UNREADABLE_STEM;
-    if (!name.starts_with(stem) || !name.ends_with(extension) || name.size() < stem.size() + extension.size()) return 0;
-    const std::string middle = name.substr(stem.size(), name.size() - stem.size() - extension.size());
-    if (middle.empty()) return 1;
-    int number = 0;
-    if (middle[0] != '.' || middle.size() < 2) return 0;
-    const auto [end, error] = std::from_chars(middle.data() + 1, middle.data() + middle.size(), number);
-    return error == std::errc() && end == middle.data() + middle.size() && number >= 2 ? number : 0;
-}
-
-// The kept-aside entries of the extension, oldest first.
-std::vector<std::pair<int, std::filesystem::path>> KeptAsideEntries(const std::filesystem::path& folder,
-                                                                    const std::string& extension) {
-    std::vector<std::pair<int, std::filesystem::path>> entries;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (int number = KeptAsideNumber(entry.path().filename().string(), extension)) entries.emplace_back(number, entry.path());
-    }
-    std::sort(entries.begin(), entries.end());
-    return entries;
-}
-
-// Cuts a regular file above the bound down to its head; links, folders and devices stay as they are.
-void CutDown(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-        static_cast<uintmax_t>(info.st_size) > PlayerStateStorage::MAX_FILE_BYTES &&
-        ::ftruncate(fd, static_cast<off_t>(PlayerStateStorage::KEPT_HEAD_BYTES)) == 0) {
-        platform::Log::Warning("[PlayerStateStorage] Kept only the first " +
-                               std::to_string(PlayerStateStorage::KEPT_HEAD_BYTES) + " bytes of " + path.string());
-    }
-    ::close(fd);
-}
-
 }  // namespace
 
 void PlayerStateStorage::KeepAside(const std::filesystem::path& path) {
-    const std::string extension = path.extension().string();
-    const auto existing = KeptAsideEntries(_folder, extension);
-    // Numbers only grow, so the order of the names stays the order the saves came in.
-    int number = existing.empty() ? 1 : existing.back().first + 1;
-    const auto name = [&](int n) {
-        return _folder / (std::string(UNREADABLE_STEM) + (n == 1 ? "" : "." + std::to_string(n)) + extension);
-    };
-    std::filesystem::path target = name(number);
-    while (!File::MoveEntryIfAbsent(path, target)) target = name(++number);
+    // The extension stays last ("_player.unreadable.2.psv"), and an image within the bound that
+    // does not decode is kept whole for its recovery.
+    const platform::StoredFile::AsideNames names{UNREADABLE_STEM, path.extension().string()};
+    const auto target = platform::StoredFile::SetAside(path, names, MAX_FILE_BYTES);
+    if (target.empty()) {
+        // Left in place it would be read, or saved over, as the profile.
+        if (File::EntryExists(path))
+            throw platform::IOException("Could not keep aside the unreadable save " + path.string());
+        return;
+    }
     platform::Log::Warning("[PlayerStateStorage] Kept unreadable save as " + target.string());
-    CutDown(target);
     _keptAside.push_back(target);
-    PruneKeptAside(extension);
-}
-
-void PlayerStateStorage::PruneKeptAside(const std::string& extension) {
-    // Folders are never deleted, and do not count.
-    std::vector<std::filesystem::path> removable;
-    for (const auto& entry : KeptAsideEntries(_folder, extension)) {
-        std::error_code error;
-        if (std::filesystem::symlink_status(entry.second, error).type() != std::filesystem::file_type::directory) {
-            removable.push_back(entry.second);
-        }
-    }
-    for (size_t i = 0; i + MAX_KEPT_ASIDE < removable.size(); ++i) {
-        try {
-            File::Delete(removable[i]);
-            platform::Log::Info("[PlayerStateStorage] Deleted the old unreadable save " + removable[i].string());
-        } catch (const platform::IOException& error) {
-            platform::Log::Warning("[PlayerStateStorage] Could not delete " + removable[i].string() + ": " + error.Message());
-        }
-    }
 }
 
 bool PlayerStateStorage::Has() {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/io/StoredFile.h"
+
 #include "Data/PlayerRecords/PlayerState.h"
 #include "DataSource/Storage/IStateStorage.h"
 
@@ -39,8 +41,8 @@ public:
     static constexpr const char* UNREADABLE_STEM = "_player.unreadable";
     // A profile image is kilobytes; far beyond that the bytes cannot be one.
     static constexpr size_t MAX_FILE_BYTES = 8u << 20;
-    static constexpr size_t MAX_KEPT_ASIDE = 3;
-    static constexpr size_t KEPT_HEAD_BYTES = 64u << 10;
+    static constexpr size_t MAX_KEPT_ASIDE = platform::StoredFile::maxSetAside;
+    static constexpr size_t KEPT_HEAD_BYTES = platform::StoredFile::keptHeadBytes;
 
     // Raises SaveProfileException when another process holds the folder. The writer defaults to
     // the process's own.
@@ -73,9 +75,8 @@ private:
     // Whether the entry is a regular file within the bound holding a decodable image; other read
     // failures propagate.
     static bool Decodes(const std::filesystem::path& path);
+    // Sets the entry aside under the profile's own names; raises IOException when it stays in place.
     void KeepAside(const std::filesystem::path& path);
-    // Deletes the oldest kept-aside entries of the extension beyond MAX_KEPT_ASIDE.
-    void PruneKeptAside(const std::string& extension);
     static void ThrowFailure(const std::exception_ptr& failure);
     // Takes the folder's lock once the folder exists; a folder that is missing or cannot be
     // opened is left to the file operations to report.

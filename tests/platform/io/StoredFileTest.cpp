@@ -64,4 +64,28 @@ TEST(StoredFile, KeepsTheNewestThreeCopiesInTheOrderTheyCame) {
     EXPECT_TRUE(File::Exists(folder / "plan.txt.unreadable.4"));
 }
 
+TEST(StoredFile, OwnNamesKeepTheirSuffixLastAndTheCutBoundIsTheCallers) {
+    TempFolder folder;
+    const StoredFile::AsideNames names{"save.unreadable", ".dat"};
+    // Copies of another suffix, and the default names, are neither counted nor pruned.
+    File::WriteAllText(folder / "save.unreadable.log", "other");
+    File::WriteAllText(folder / "save.dat.unreadable", "default");
+    const std::string whole(StoredFile::keptHeadBytes + 100, 'w');
+    for (int i = 1; i <= 4; ++i) {
+        File::WriteAllText(folder / "save.dat", i == 4 ? whole : "copy " + std::to_string(i));
+        EXPECT_EQ(StoredFile::SetAside(folder / "save.dat", names, 1u << 20).filename(),
+                  i == 1 ? std::string("save.unreadable.dat") : "save.unreadable." + std::to_string(i) + ".dat");
+    }
+    const auto copies = StoredFile::SetAsideCopies(folder / "save.dat", names);
+    ASSERT_EQ(copies.size(), StoredFile::maxSetAside);
+    EXPECT_EQ(copies[0].filename(), "save.unreadable.2.dat");
+    EXPECT_EQ(File::ReadAllText(copies[2]), whole) << "within the caller's bound, kept whole";
+    EXPECT_EQ(File::ReadAllText(folder / "save.unreadable.log"), "other");
+    EXPECT_EQ(StoredFile::SetAsideCopies(folder / "save.dat").size(), 1u);
+
+    File::WriteAllText(folder / "save.dat", whole);
+    EXPECT_EQ(std::filesystem::file_size(StoredFile::SetAside(folder / "save.dat", names, whole.size() - 1)),
+              StoredFile::keptHeadBytes);
+}
+
 }  // namespace quorvex::tests::StoredFileTest

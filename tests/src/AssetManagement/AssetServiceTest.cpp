@@ -2,21 +2,22 @@
 
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "platform/Exceptions.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/tasks/Tasks.h"
+#include "platform/ui/RawImage.h"
 
 #include "AssetManagement/AssetService.h"
 #include "Utils/Logging/GameLoggerCapture.h"
-#include "platform/Exceptions.h"
-#include "platform/runtime/Runtime.h"
-#include "platform/render/Camera.h"
-#include "platform/render/RenderTexture.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Transform.h"
-#include "platform/ui/RawImage.h"
-#include "platform/tasks/Tasks.h"
+#include "support/FakeAssetBundles.h"
 #include "support/FakeTimingService.h"
 
 using namespace quorvex;
@@ -29,41 +30,13 @@ using platform::Task;
 
 namespace {
 
-// Counts the bundle references the asset service holds; every bundle is loaded at once.
-class CountingBundleService final : public IAssetBundleService {
-public:
-    std::map<std::string, ObjectRef<AssetBundle>> bundles;
-    std::map<std::string, int> held;
-    AssetBundleMap none;
-
-    bool IsAvailableLocally(const AssetBundleLocation& location) override { return bundles.contains(location.bundleName); }
-    void Preload(const AssetBundleLocation&) override {}
-    std::shared_ptr<DownloadStatus> PreloadInForeground(const AssetBundleLocation&, bool) override { return nullptr; }
-    Task<Result<ObjectRef<AssetBundle>>> LoadBundle(AssetBundleLocation location, platform::CancellationToken) override {
-        ++held[location.bundleName];
-        auto it = bundles.find(location.bundleName);
-        if (it == bundles.end()) {
-            return Task<Result<ObjectRef<AssetBundle>>>::FromResult(Result<ObjectRef<AssetBundle>>::FromException(
-                std::make_exception_ptr(platform::IOException("no bundle"))));
-        }
-        return Task<Result<ObjectRef<AssetBundle>>>::FromResult(Result<ObjectRef<AssetBundle>>::FromValue(it->second));
-    }
-    void FreeBundle(const AssetBundleLocation& location) override { --held[location.bundleName]; }
-    Task<> Reset(platform::CancellationToken) override { co_return; }
-    const AssetBundleMap& GetAllBundles() const override { return none; }
-    DownloadQueues GetDownloadQueues() const override {
-        static const DownloadList empty;
-        return {empty, empty, empty};
-    }
-};
-
 AssetLocation Template(const std::string& name) {
     return {AssetLocationGroup::SellX, name, AssetType::SellXTemplate, {}};
 }
 
 struct AssetServiceTest : ::testing::Test {
     platform::Runtime runtime;
-    std::shared_ptr<CountingBundleService> bundles = std::make_shared<CountingBundleService>();
+    std::shared_ptr<fakes::AssetBundles> bundles = std::make_shared<fakes::AssetBundles>();
     std::unique_ptr<AssetService> service =
         std::make_unique<AssetService>(bundles, std::make_shared<support::FakeTimingService>());
 

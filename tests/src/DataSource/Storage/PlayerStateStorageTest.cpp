@@ -101,10 +101,22 @@ TEST(PlayerStateStorage, HasRecoversFromEveryLeftover) {
         {"both", Image("A"), Image("B"), true, "A", {"_player.psv", "_player.swp"}},
         {"half-written swap", Image("A"), Broken("B"), true, "A", {"_player.psv", "_player.swp"}},
         {"unreadable profile", Broken("A"), {}, false, "", {"_player.unreadable.psv"}},
-        {"unreadable profile, good swap", Broken("A"), Image("B"), true, "B", {"_player.psv", "_player.unreadable.psv"}},
+        {"unreadable profile, good swap",
+         Broken("A"),
+         Image("B"),
+         true,
+         "B",
+         {"_player.psv", "_player.unreadable.psv"}},
         {"both unreadable", Broken("A"), Broken("B"), false, "", {"_player.unreadable.psv", "_player.unreadable.swp"}},
         {"only an unreadable swap", {}, Broken("B"), false, "", {"_player.unreadable.swp"}},
         {"empty profile", std::vector<uint8_t>{}, {}, false, "", {"_player.unreadable.psv"}},
+        // Within the bound but above the head kept of oversized files: kept whole for recovery.
+        {"large unreadable profile",
+         std::vector<uint8_t>(PlayerStateStorage::KEPT_HEAD_BYTES * 2, 'x'),
+         {},
+         false,
+         "",
+         {"_player.unreadable.psv"}},
     };
     platform::LogCapture log;
     for (const auto& c : cases) {

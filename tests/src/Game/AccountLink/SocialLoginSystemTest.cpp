@@ -24,7 +24,10 @@
 #include "Constants/Rules.h"
 #include "DataSource/Serialization/PlayerStateSerializer.h"
 #include "Utils/Logging/GameLoggerCapture.h"
+#include "support/FakeBusySpinner.h"
+#include "support/FakeGameAnalytics.h"
 #include "support/FakeHandlers.h"
+#include "support/RealTimeSteps.h"
 #include "support/TempFolder.h"
 
 using namespace quorvex;
@@ -61,25 +64,6 @@ public:
     }
 };
 
-struct RecordingGameAnalytics final : IGameAnalyticsSystem {
-    std::vector<std::pair<std::string, AnyMap>> reports;
-    int resends = 0;
-    void Report(const std::string& eventName, const AnyMap& properties) override { reports.emplace_back(eventName, properties); }
-    void UpdateUserProperty(const std::string&, std::any) override {}
-    void UpdateSuperProperty(const std::string&, std::any) override {}
-    void ResendIdentify(bool) override { ++resends; }
-};
-
-struct Spinner final : IBusySpinnerSystem {
-    int shows = 0;
-    bool shown = false;
-    void Show() override {
-        ++shows;
-        shown = true;
-    }
-    void Hide() override { shown = false; }
-};
-
 std::string Text(const AnyMap& properties, const std::string& key) {
     auto it = properties.find(key);
     return it == properties.end() ? std::string("<absent>") : std::any_cast<std::string>(it->second);
@@ -97,14 +81,14 @@ struct SocialLogin : ::testing::Test {
     std::shared_ptr<platform::ICloudStorage> storage = std::make_shared<platform::EmbeddedCloudStorage>(folder / "storage");
     std::shared_ptr<CloudSaveSystem> saves;
     std::shared_ptr<SocialProfile> profile = std::make_shared<SocialProfile>();
-    std::shared_ptr<RecordingGameAnalytics> gameAnalytics = std::make_shared<RecordingGameAnalytics>();
+    std::shared_ptr<fakes::GameAnalytics> gameAnalytics = std::make_shared<fakes::GameAnalytics>();
     std::shared_ptr<fakes::Handler<GameAnalyticsRequest, GameAnalyticsResponse>> gameEvents =
         std::make_shared<fakes::Handler<GameAnalyticsRequest, GameAnalyticsResponse>>();
     std::shared_ptr<fakes::Handler<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>> properties =
         std::make_shared<fakes::Handler<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>>();
     std::shared_ptr<fakes::Handler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>> events =
         std::make_shared<fakes::Handler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>>();
-    std::shared_ptr<Spinner> spinner = std::make_shared<Spinner>();
+    std::shared_ptr<fakes::BusySpinner> spinner = std::make_shared<fakes::BusySpinner>();
     std::shared_ptr<fakes::Handler<ShowDialogRequest, ShowDialogResponse>> dialogs = [] {
         auto handler = std::make_shared<fakes::Handler<ShowDialogRequest, ShowDialogResponse>>();
         handler->answer = [](const ShowDialogRequest&) { return ShowDialogResponse{platform::Task<int32_t>::FromResult(0), {}}; };
@@ -176,7 +160,10 @@ struct SocialLogin : ::testing::Test {
             runtime.Step(dt);
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
-        return task.IsCompleted();
+        // What is left waits on other threads (the cloud store, the writer): their work lands on the
+        // machine's clock, however busy it is, while the game's clocks stand still.
+        return testsupport::StepUntil(
+            runtime, [&] { return task.IsCompleted(); }, std::chrono::seconds(15), 0.0);
     }
     bool Run(platform::Task<bool> flow, double dt = 1.0 / 60.0) {
         EXPECT_TRUE(Finish(flow, 1200, dt));
@@ -188,7 +175,7 @@ struct SocialLogin : ::testing::Test {
         return count;
     }
     const AnyMap* SaveProgressReport() const {
-        for (const auto& [name, props] : gameAnalytics->reports)
+        for (const auto& [name, props] : gameAnalytics->events)
             if (name == "save progress result") return &props;
         for (const auto& event : events->requests)
             if (event.eventName == "save progress result") return &event.properties;
@@ -239,11 +226,11 @@ TEST_F(SocialLogin, AFlowWaitsForTheSignOutCheckAndGivesUpAfterTenSeconds) {
     Start();
     ASSERT_TRUE(system->isBusy());
     auto flow = system->LogInFlow(SocialLoginType::Apple, SocialLoginMethod::MANUAL_LOGIN, {});
-    EXPECT_TRUE(spinner->shown);
+    EXPECT_TRUE(spinner->visible);
     runtime.Step(9.5);
     EXPECT_FALSE(flow.IsCompleted());
     EXPECT_FALSE(Run(std::move(flow), 0.25));
-    EXPECT_FALSE(spinner->shown);
+    EXPECT_FALSE(spinner->visible);
     const AnyMap* report = SaveProgressReport();
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(Text(*report, "error message"), "social login system time out");
@@ -260,7 +247,7 @@ TEST_F(SocialLogin, ACancelledManualSignInShowsNoDialogButOneCutOnResumeDoes) {
     EXPECT_TRUE(dialogs->requests.empty());
     ASSERT_NE(SaveProgressReport(), nullptr);
     EXPECT_EQ(Text(*SaveProgressReport(), "failure reason"), "aborted by user");
-    EXPECT_FALSE(spinner->shown);
+    EXPECT_FALSE(spinner->visible);
 
     // The player comes back from the sign-in screen and the provider stays silent.
     games->script().latencyFrames = 100000;
@@ -274,7 +261,7 @@ TEST_F(SocialLogin, ACancelledManualSignInShowsNoDialogButOneCutOnResumeDoes) {
     EXPECT_EQ(dialogs->requests[0].text, "text of GOOGLE_CONNECTED.FAILURE.DESCRIPTION");
     EXPECT_EQ(dialogs->requests[0].header, "text of FACEBOOK_CONNECTED.FAILURE.HEADER");
     EXPECT_TRUE(dialogs->requests[0].showCloseButton);
-    EXPECT_FALSE(spinner->shown);
+    EXPECT_FALSE(spinner->visible);
 }
 
 TEST_F(SocialLogin, ASignedOutProviderRemovesTheLinkedIdentityAtTheScopesStart) {

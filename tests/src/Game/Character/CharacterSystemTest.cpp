@@ -10,6 +10,7 @@
 #include "platform/runtime/Runtime.h"
 
 #include "CharacterTables.h"
+#include "support/FakeGearAssets.h"
 #include "support/FakeHandlers.h"
 
 using namespace quorvex;
@@ -18,28 +19,6 @@ using namespace charactertables;
 namespace quorvex::tests::CharacterSystemTest {
 
 namespace {
-
-// Pictures of owned gear, as if their bundles had loaded; nothing else is asked of it here.
-class LoadedPictures final : public IGearAssetsSystem {
-public:
-    RewardGearLoadedAssets pictures;
-    int dictionaryUpdates = 0;
-
-    const RewardGearLoadedAssets& GetOwnedRewardGearLoadedAssets() override { return pictures; }
-    platform::Task<> TryLoadOwnedRewardGearAssetsAsync(platform::CancellationToken) override { return platform::Task<>::Completed(); }
-    platform::Task<> LoadOwnedRewardGearBundles(platform::CancellationToken) override { return platform::Task<>::Completed(); }
-    platform::Task<LoadedGearAsset> LoadGearAsset(std::string, std::string, bool, platform::CancellationToken) override {
-        return platform::Task<LoadedGearAsset>::FromResult({});
-    }
-    platform::Task<platform::ObjectRef<platform::Sprite>> LoadGearSpriteForPreview(std::string, std::string, std::string, std::string,
-                                                                                   platform::CancellationToken) override {
-        return platform::Task<platform::ObjectRef<platform::Sprite>>::FromResult({});
-    }
-    void PopulateOwnedGearAssets() override {}
-    void UpdateGearDictionaries() override { ++dictionaryUpdates; }
-    void RemoveGearFromOwnedGearAssets(const std::string&) override {}
-    bool AreAllOwnedRewardGearAssetsLoaded() override { return true; }
-};
 
 // Fractional stats, which the real totals never are for health and attack.
 class FixedStats final : public ICharacterStatsRequests {
@@ -55,7 +34,7 @@ public:
 struct Page {
     platform::Runtime runtime;
     support::TestProfile profile;
-    std::shared_ptr<LoadedPictures> pictures = std::make_shared<LoadedPictures>();
+    std::shared_ptr<fakes::GearAssets> pictures = std::make_shared<fakes::GearAssets>();
     std::shared_ptr<fakes::Handler<PlayerStateGetResourcesRequest, PlayerStateGetResourcesResponse>> coins =
         std::make_shared<fakes::Handler<PlayerStateGetResourcesRequest, PlayerStateGetResourcesResponse>>();
     std::shared_ptr<fakes::Handler<PlayerStateGetGearDuplicatesRequest, PlayerStateGetGearDuplicatesResponse>> duplicates =

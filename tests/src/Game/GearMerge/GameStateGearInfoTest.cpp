@@ -4,10 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "Game/GameManager/GameManager.h"
-#include "Game/GearMerge/GameStateGearInfo.h"
-#include "Game/GearMerge/GearInfoScreen.h"
-#include "Game/Player/IPlayerWallet.h"
 #include "platform/assets/BuiltinAssets.h"
 #include "platform/assets/ContentAssets.h"
 #include "platform/di/Container.h"
@@ -16,14 +12,21 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Tasks.h"
 #include "platform/tasks/Waits.h"
-#include "support/FakeInventory.h"
-#include "support/FakeScreenSystem.h"
+
+#include "Game/GameManager/GameManager.h"
+#include "Game/GearMerge/GameStateGearInfo.h"
+#include "Game/GearMerge/GearInfoScreen.h"
+#include "Game/Player/IPlayerWallet.h"
+#include "support/CountingWallet.h"
 #include "support/FakeHandlers.h"
+#include "support/FakeInventory.h"
+#include "support/FakeRewardViews.h"
+#include "support/FakeScreenSystem.h"
+#include "support/IdleRootState.h"
 #include "support/RepoContent.h"
 #include "support/ResourceSystems.h"
-#include "support/TestProfile.h"
-#include "support/IdleRootState.h"
 #include "support/SceneObjects.h"
+#include "support/TestProfile.h"
 
 using namespace quorvex;
 
@@ -32,41 +35,6 @@ namespace quorvex::tests::GameStateGearInfoTest {
 namespace {
 
 using RootState = support::IdleRootState;
-
-// A wallet that only counts: its amount follows every transaction at once.
-class Wallet final : public IPlayerWallet {
-public:
-    Wallet(ResourceType type, std::string identifier, int64_t amount) : type(type), identifier(std::move(identifier)), amount(amount) {}
-    ResourceType type;
-    std::string identifier;
-    int64_t amount;
-    std::vector<TransactionDetails> transactions;
-
-    int32_t GetInstancesCount() const override { return 0; }
-    void SetInstancesCount(int32_t) override {}
-    const UpdatedHandler& GetOnUpdated() const override { return _updated; }
-    void SetOnUpdated(UpdatedHandler) override {}
-    const OverflowHandler& GetOnOverflow() const override { return _overflow; }
-    void SetOnOverflow(OverflowHandler) override {}
-    const std::string& Identifier() const override { return identifier; }
-    ResourceType WalletType() const override { return type; }
-    int64_t GetVisibleAmount() const override { return amount; }
-    int64_t GetTotalAmount() const override { return amount; }
-    bool HasAmount(int64_t wanted) const override { return amount >= wanted; }
-    void PerformTransactionImmediate(TransactionDetails details) override {
-        amount += details.amount;
-        transactions.push_back(std::move(details));
-    }
-    std::shared_ptr<ICompleteHandle> BeginTransaction(TransactionDetails details) override {
-        PerformTransactionImmediate(std::move(details));
-        return nullptr;
-    }
-    void EndTransaction(uint32_t) override {}
-
-private:
-    UpdatedHandler _updated;
-    OverflowHandler _overflow;
-};
 
 class Stats final : public ICharacterStatsSystem {
 public:
@@ -96,21 +64,6 @@ public:
         handles[ResourceKey{ResourceType::Coins, ""}] = handle;
         return {group, handles};
     }
-};
-
-// Keeps what it was asked to show and lands every reward at once.
-class RewardViews final : public IRewardViewSystem {
-public:
-    std::vector<std::shared_ptr<RewardPresentationDataBase>> presented;
-    platform::Task<> Present(std::shared_ptr<RewardPresentationDataBase> data, std::shared_ptr<IResourceLocatorsController>,
-                             std::shared_ptr<IResourceHudScreen>, std::shared_ptr<IHudScreen>, std::shared_ptr<IHudScreen>,
-                             BadgesTask, BadgesTask, std::function<void()>, bool, platform::CancellationToken) override {
-        for (const auto& [key, handle] : data->completeHandles)
-            if (handle) handle->Complete();
-        presented.push_back(std::move(data));
-        return platform::Task<>::Completed();
-    }
-    void Dispose() override {}
 };
 
 class ExtraEnergy final : public IDataSource<ExtraEnergyPopUpData> {
@@ -177,17 +130,18 @@ struct World {
         std::make_shared<fakes::Handler<PlayerStateGetGearDuplicatesRequest, PlayerStateGetGearDuplicatesResponse>>();
     std::shared_ptr<fakes::Handler<ResourceFormatRequest, ResourceFormatResponse>> format =
         std::make_shared<fakes::Handler<ResourceFormatRequest, ResourceFormatResponse>>();
-    std::shared_ptr<RewardViews> rewardViews = std::make_shared<RewardViews>();
+    std::shared_ptr<fakes::RewardViews> rewardViews = std::make_shared<fakes::RewardViews>();
     std::shared_ptr<fakes::Publisher<QuestTrackingMessage>> quests = std::make_shared<fakes::Publisher<QuestTrackingMessage>>();
     std::shared_ptr<support::KeyedTable<GearData>> gearTable = std::make_shared<support::KeyedTable<GearData>>();
     std::shared_ptr<ExtraEnergy> extraEnergy = std::make_shared<ExtraEnergy>();
     std::shared_ptr<GearLevelsConfiguration> levels = std::make_shared<GearLevelsConfiguration>();
     std::shared_ptr<GearAbilityConfiguration> abilities = std::make_shared<GearAbilityConfiguration>();
     std::shared_ptr<Dispenser> dispenser = std::make_shared<Dispenser>();
-    std::shared_ptr<Wallet> coinWallet = std::make_shared<Wallet>(ResourceType::Coins, "", 0);
+    std::shared_ptr<fakes::CountingWallet> coinWallet = std::make_shared<fakes::CountingWallet>(ResourceType::Coins);
     // The duplicates of the gear's own rarity; the popup asks for no other wallet.
-    std::shared_ptr<Wallet> rarityWallet;
-    std::shared_ptr<fakes::Inventory<Wallet>> inventory = std::make_shared<fakes::Inventory<Wallet>>();
+    std::shared_ptr<fakes::CountingWallet> rarityWallet;
+    std::shared_ptr<fakes::Inventory<fakes::CountingWallet>> inventory =
+        std::make_shared<fakes::Inventory<fakes::CountingWallet>>();
     int extraEnergyPushes = 0;
     int settingsPushes = 0;
     std::shared_ptr<platform::IObjectResolver> scope;
@@ -200,7 +154,8 @@ struct World {
     World(const std::string& rarity, int32_t level, BaseGearLevelsData costs, int64_t coins, int64_t rarityDuplicates,
             const std::string& slot = "Headwear") {
         const std::string rarityName = GearItemHelper::FromEnumToStringRarity(GearItemHelper::FromStringToEnumRarity(rarity));
-        rarityWallet = std::make_shared<Wallet>(ResourceType::GearDuplicates, rarityName, rarityDuplicates);
+        rarityWallet =
+            std::make_shared<fakes::CountingWallet>(ResourceType::GearDuplicates, rarityName, rarityDuplicates);
         coinWallet->amount = coins;
         inventory->wallets[ResourceType::Coins] = coinWallet;
         inventory->duplicates[rarityName] = rarityWallet;

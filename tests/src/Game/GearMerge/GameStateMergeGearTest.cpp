@@ -1,14 +1,11 @@
+#include "Game/GearMerge/GameStateMergeGear.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "Game/GameManager/GameManager.h"
-#include "Game/GearMerge/GameStateMergeGear.h"
-#include "Game/GearMerge/MergeGearScreen.h"
-#include "UI/Widgets/ButtonClickAudioPlayer.h"
-#include "Utils/Scene/UiRectExtension.h"
 #include "platform/assets/BuiltinAssets.h"
 #include "platform/assets/ContentAssets.h"
 #include "platform/di/Container.h"
@@ -21,11 +18,17 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/tasks/Tasks.h"
 #include "platform/tasks/Waits.h"
-#include "support/FakeScreenSystem.h"
+
+#include "Game/GameManager/GameManager.h"
+#include "Game/GearMerge/MergeGearScreen.h"
+#include "UI/Widgets/ButtonClickAudioPlayer.h"
+#include "Utils/Scene/UiRectExtension.h"
+#include "support/FakeGearAssets.h"
 #include "support/FakeHandlers.h"
+#include "support/FakeScreenSystem.h"
+#include "support/IdleRootState.h"
 #include "support/RepoContent.h"
 #include "support/TestProfile.h"
-#include "support/IdleRootState.h"
 
 using namespace quorvex;
 
@@ -34,38 +37,6 @@ namespace quorvex::tests::GameStateMergeGearTest {
 namespace {
 
 using RootState = support::IdleRootState;
-
-// The owned gear's pictures, rebuilt from the profile on every refresh.
-class GearAssets final : public IGearAssetsSystem {
-public:
-    explicit GearAssets(std::shared_ptr<IPlayerStateSystem> profile) : _profile(std::move(profile)) {}
-    RewardGearLoadedAssets assets;
-    std::vector<std::shared_ptr<platform::Sprite>> sprites;
-
-    const RewardGearLoadedAssets& GetOwnedRewardGearLoadedAssets() override { return assets; }
-    platform::Task<> TryLoadOwnedRewardGearAssetsAsync(platform::CancellationToken) override { return platform::Task<>::Completed(); }
-    platform::Task<> LoadOwnedRewardGearBundles(platform::CancellationToken) override { return platform::Task<>::Completed(); }
-    platform::Task<LoadedGearAsset> LoadGearAsset(std::string, std::string, bool, platform::CancellationToken) override {
-        return platform::Task<LoadedGearAsset>::FromResult({});
-    }
-    platform::Task<platform::ObjectRef<platform::Sprite>> LoadGearSpriteForPreview(std::string, std::string, std::string, std::string,
-                                                                                   platform::CancellationToken) override {
-        return platform::Task<platform::ObjectRef<platform::Sprite>>::FromResult({});
-    }
-    void PopulateOwnedGearAssets() override {}
-    void UpdateGearDictionaries() override {
-        assets = {};
-        for (const auto& gear : _profile->GetGearData()) {
-            sprites.push_back(std::make_shared<platform::Sprite>());
-            assets.Set(gear, platform::ObjectRef<platform::Sprite>(sprites.back()));
-        }
-    }
-    void RemoveGearFromOwnedGearAssets(const std::string&) override {}
-    bool AreAllOwnedRewardGearAssetsLoaded() override { return true; }
-
-private:
-    std::shared_ptr<IPlayerStateSystem> _profile;
-};
 
 platform::GameObject* Object(const char* name, platform::GameObject* parent) {
     auto* object = platform::GameObject::Create(name, platform::TransformKind::Rect);
@@ -157,7 +128,7 @@ struct World {
     Sprites sprites;
     std::shared_ptr<fakes::ScreenSystem> screens =
         std::make_shared<fakes::ScreenSystem>([this](const ScreenClass&) { return MakeMergeScreen(sprites); });
-    std::shared_ptr<GearAssets> assets = std::make_shared<GearAssets>(profile.system);
+    std::shared_ptr<fakes::GearAssets> assets = std::make_shared<fakes::GearAssets>(profile.system);
     std::shared_ptr<fakes::Handler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>> reports =
         std::make_shared<fakes::Handler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>>();
     std::shared_ptr<fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>> texts =

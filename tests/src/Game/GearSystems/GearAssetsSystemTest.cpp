@@ -173,7 +173,7 @@ TEST(GearAssetsSystem, TheSpinnerIsHiddenAfterAFailedAndACancelledLoad) {
     EXPECT_FALSE(world.spinner->visible);
 
     world.profile->Gear().RemoveGearData("g1");
-    world.bundles->held.insert("slowgun");
+    world.bundles->stuck.insert("slowgun");
     world.Own("g2", "slowgun");
     auto waiting = world.Make();
     platform::CancellationTokenSource cancel;

@@ -2,22 +2,25 @@
 
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "platform/Exceptions.h"
+#include "platform/assets/AssetBundle.h"
+#include "platform/tasks/Tasks.h"
+#include "platform/tasks/Waits.h"
 
 #include "AssetManagement/AssetService.h"
 #include "Game/GearSystems/GearAssetsSystem.h"
 #include "Game/GearSystems/GearProxyService.h"
 #include "Game/Player/Handlers/PlayerStateGearHandlers.h"
-#include "platform/Exceptions.h"
-#include "platform/assets/AssetBundle.h"
-#include "platform/tasks/Tasks.h"
-#include "platform/tasks/Waits.h"
 #include "src/Game/Player/PlayerStateHarness.h"
+#include "support/FakeAssetBundles.h"
+#include "support/FakeBusySpinner.h"
+#include "support/FakeGameAnalytics.h"
 #include "support/FakeTimingService.h"
 
 namespace gearassets {
@@ -61,35 +64,6 @@ inline ObjectRef<AssetBundle> GearBundle(const std::string& id, const std::strin
     return AssetBundle::LoadFromBytesNow(std::vector<uint8_t>(text.begin(), text.end()));
 }
 
-// Bundles by name; every request is recorded. A name in `held` never finishes loading until the
-// caller cancels.
-class FakeBundles final : public IAssetBundleService {
-public:
-    std::map<std::string, ObjectRef<AssetBundle>> bundles;
-    std::set<std::string> held;
-    std::vector<std::string> requests;
-    AssetBundleMap none;
-
-    bool IsAvailableLocally(const AssetBundleLocation& location) override { return bundles.contains(location.bundleName); }
-    void Preload(const AssetBundleLocation&) override {}
-    std::shared_ptr<DownloadStatus> PreloadInForeground(const AssetBundleLocation&, bool) override { return nullptr; }
-    Task<Result<ObjectRef<AssetBundle>>> LoadBundle(AssetBundleLocation location, platform::CancellationToken token) override {
-        requests.push_back(location.bundleName);
-        if (held.contains(location.bundleName)) co_await platform::WaitUntil([] { return false; }, token);
-        auto it = bundles.find(location.bundleName);
-        if (it == bundles.end())
-            co_return Result<ObjectRef<AssetBundle>>::FromException(std::make_exception_ptr(platform::IOException("no bundle")));
-        co_return Result<ObjectRef<AssetBundle>>::FromValue(it->second);
-    }
-    void FreeBundle(const AssetBundleLocation&) override {}
-    Task<> Reset(platform::CancellationToken) override { co_return; }
-    const AssetBundleMap& GetAllBundles() const override { return none; }
-    DownloadQueues GetDownloadQueues() const override {
-        static const DownloadList empty;
-        return {empty, empty, empty};
-    }
-};
-
 class FakeGearData final : public GearAssetsSystem::GearDataSource {
 public:
     std::map<std::string, GearData> data;
@@ -103,33 +77,14 @@ public:
     bool IsAvailable() override { return true; }
 };
 
-class FakeAnalytics final : public IGameAnalyticsSystem {
-public:
-    std::vector<std::pair<std::string, AnyMap>> events;
-    void Report(const std::string& eventName, const AnyMap& properties) override { events.emplace_back(eventName, properties); }
-    void UpdateUserProperty(const std::string&, std::any) override {}
-    void UpdateSuperProperty(const std::string&, std::any) override {}
-};
-
-class FakeSpinner final : public IBusySpinnerSystem {
-public:
-    int shows = 0;
-    bool visible = false;
-    void Show() override {
-        ++shows;
-        visible = true;
-    }
-    void Hide() override { visible = false; }
-};
-
 // The gear-assets system over a real profile, bundles in memory and the real asset service.
 struct GearAssetsWorld {
     test_support::PlayerStateHarness harness;
     std::shared_ptr<PlayerStateSystem> profile{harness.Make()};
-    std::shared_ptr<FakeBundles> bundles = std::make_shared<FakeBundles>();
+    std::shared_ptr<fakes::AssetBundles> bundles = std::make_shared<fakes::AssetBundles>();
     std::shared_ptr<FakeGearData> gearData = std::make_shared<FakeGearData>();
-    std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
-    std::shared_ptr<FakeSpinner> spinner = std::make_shared<FakeSpinner>();
+    std::shared_ptr<fakes::GameAnalytics> analytics = std::make_shared<fakes::GameAnalytics>();
+    std::shared_ptr<fakes::BusySpinner> spinner = std::make_shared<fakes::BusySpinner>();
     std::shared_ptr<GearProxyService> proxy = std::make_shared<GearProxyService>();
     std::shared_ptr<AssetService> assets = std::make_shared<AssetService>(bundles, std::make_shared<support::FakeTimingService>());
 

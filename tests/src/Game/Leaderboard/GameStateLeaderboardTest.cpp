@@ -1,5 +1,3 @@
-#include "Game/Leaderboard/GameStateLeaderboard.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,17 +17,19 @@
 
 #include "Game/GameManager/GameManager.h"
 #include "Game/Leaderboard/CloudLeaderboardService.h"
+#include "Game/Leaderboard/GameStateLeaderboard.h"
 #include "Game/Leaderboard/LeaderboardScoreUpdateService.h"
 #include "Resource/SimpleResourceGroup.h"
 #include "Resource/SimpleResourceItem.h"
 #include "Rewards/ResourceParser/IResourceParserSystem.h"
 #include "UI/Busy/IBusySpinnerSystem.h"
 #include "Utils/Logging/GameLoggerCapture.h"
-#include "support/FakeScreenSystem.h"
+#include "support/FakeBusySpinner.h"
 #include "support/FakeHandlers.h"
+#include "support/FakeScreenSystem.h"
+#include "support/IdleRootState.h"
 #include "support/RepoContent.h"
 #include "support/TestProfile.h"
-#include "support/IdleRootState.h"
 
 using namespace quorvex;
 namespace quorvex::tests::GameStateLeaderboardTest {
@@ -107,17 +107,6 @@ public:
     }
 };
 
-class Spinner final : public IBusySpinnerSystem {
-public:
-    int shows = 0;
-    bool visible = false;
-    void Show() override {
-        ++shows;
-        visible = true;
-    }
-    void Hide() override { visible = false; }
-};
-
 class Board final : public IDataSource<LeaderboardData> {
 public:
     LeaderboardData data;
@@ -166,7 +155,7 @@ struct LeaderboardWorld {
     std::shared_ptr<Fake<GameAnalyticsRequest, GameAnalyticsResponse>> analytics =
         std::make_shared<Fake<GameAnalyticsRequest, GameAnalyticsResponse>>();
     std::shared_ptr<fakes::Publisher<TutorialStepCompleteMessage>> tutorialSteps = std::make_shared<fakes::Publisher<TutorialStepCompleteMessage>>();
-    std::shared_ptr<Spinner> spinner = std::make_shared<Spinner>();
+    std::shared_ptr<fakes::BusySpinner> spinner = std::make_shared<fakes::BusySpinner>();
     std::shared_ptr<LeaderboardScoreUpdateService> push;
     std::shared_ptr<platform::IObjectResolver> scope;
     std::shared_ptr<GameManager> manager;

@@ -22,6 +22,7 @@
 #include "Game/TimeSystem/TimeSystem.h"
 #include "Resource/Parsing/ResourceStringParser.h"
 #include "Resource/SimpleResourceItem.h"
+#include "support/FakeGameAnalytics.h"
 #include "support/RepoContent.h"
 
 namespace quorvex::tests::QuestEventContentTest {
@@ -97,12 +98,6 @@ TEST_F(QcContent, APeriodDrawsEnoughQuestsOfEachDifficulty) {
     EXPECT_GT(shipped->easyDailyQuestsCount + shipped->hardDailyQuestsCount, 0);
 }
 
-struct Analytics final : IGameAnalyticsSystem {
-    void Report(const std::string&, const AnyMap&) override {}
-    void UpdateUserProperty(const std::string&, std::any) override {}
-    void UpdateSuperProperty(const std::string&, std::any) override {}
-};
-
 struct Device final : IDeviceStateRequests {
     std::map<std::string, std::string> keys;
     DeviceHasKeyResponse Invoke(const DeviceHasKeyRequest& r) override { return {keys.contains(r.key)}; }
@@ -126,7 +121,9 @@ TEST_F(QcContent, TheGameScopeCountsFromItsStartUntilItIsDisposed) {
         builder.RegisterInstance(std::static_pointer_cast<IDeviceStateRequests>(device)).As<IDeviceStateRequests>();
     });
     auto game = root->CreateNamedChild("GameScope", [&](platform::ContainerBuilder& builder) {
-        builder.RegisterInstance(std::static_pointer_cast<IGameAnalyticsSystem>(std::make_shared<Analytics>())).As<IGameAnalyticsSystem>();
+        builder
+            .RegisterInstance(std::static_pointer_cast<IGameAnalyticsSystem>(std::make_shared<fakes::GameAnalytics>()))
+            .As<IGameAnalyticsSystem>();
         builder.RegisterInstance(std::static_pointer_cast<IResourceParserSystem>(std::make_shared<Parser>())).As<IResourceParserSystem>();
         builder.RegisterInstance(std::static_pointer_cast<ITimeSystem>(std::make_shared<TimeSystem>())).As<ITimeSystem>();
         RegisterQuestEvent(builder, std::make_shared<const QuestEventConfiguration>(*shipped.Get()));

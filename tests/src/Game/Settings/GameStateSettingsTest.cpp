@@ -19,18 +19,19 @@
 #include "platform/ui/Button.h"
 
 #include "DataSource/Serialization/PlayerStateSerializer.h"
+#include "Game/AccountLink/ISocialLoginSystem.h"
 #include "Game/AudioService/IAudioSystem.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Game/GameManager/GameManager.h"
 #include "Game/Settings/GameStateSettings.h"
 #include "Game/Settings/SettingsScreen.h"
-#include "Game/AccountLink/ISocialLoginSystem.h"
 #include "Utils/Logging/GameLoggerCapture.h"
-#include "support/FakeScreenSystem.h"
+#include "support/FakeGameAnalytics.h"
 #include "support/FakeHandlers.h"
+#include "support/FakeScreenSystem.h"
+#include "support/IdleRootState.h"
 #include "support/RepoContent.h"
 #include "support/TempFolder.h"
-#include "support/IdleRootState.h"
 
 using namespace quorvex;
 
@@ -63,14 +64,6 @@ public:
     bool GetActiveChannel(AudioChannel channel) const override { return channels.at(channel); }
     void Pause() override {}
     void Resume() override {}
-};
-
-class RecordingAnalytics final : public IGameAnalyticsSystem {
-public:
-    std::vector<std::pair<std::string, AnyMap>> events;
-    void Report(const std::string& eventName, const AnyMap& properties) override { events.emplace_back(eventName, properties); }
-    void UpdateSuperProperty(const std::string&, std::any) override {}
-    void UpdateUserProperty(const std::string&, std::any) override {}
 };
 
 // The games-service link as the settings see it: the sign-in answer is held until the test gives it.
@@ -133,7 +126,7 @@ struct SettingsWorld {
     std::shared_ptr<platform::Broker<ToggleSwitchedMessage>> toggles = std::make_shared<platform::Broker<ToggleSwitchedMessage>>();
     std::shared_ptr<fakes::ScreenSystem> screens = std::make_shared<fakes::ScreenSystem>();
     std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();
-    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    std::shared_ptr<fakes::GameAnalytics> analytics = std::make_shared<fakes::GameAnalytics>();
     std::shared_ptr<ScriptedSocialLogin> social = std::make_shared<ScriptedSocialLogin>();
     std::shared_ptr<GlobalSwitches> global = std::make_shared<GlobalSwitches>();
     std::shared_ptr<FakeHandler<PlaySoundRequest, PlaySoundResponse>> sounds = MakeHandler<PlaySoundRequest, PlaySoundResponse>();

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <numeric>
 
-#include "src/Game/Store/StoreWorld.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tasks/Waits.h"
+
 #include "Resource/GearResourceGroup.h"
 #include "Resource/GearResourceItem.h"
 #include "UI/Widgets/ShopPurchaseButtonComponent.h"
 #include "Utils/Logging/GameLoggerCapture.h"
-#include "platform/scene/GameObject.h"
-#include "platform/tasks/Waits.h"
+#include "src/Game/Store/StoreWorld.h"
+#include "support/CountingWallet.h"
 
 using namespace storeworld;
 
@@ -169,7 +171,7 @@ TEST(StoreSystemDailyShop, PaidSlotsChargeOnlyForARewardThatIsGranted) {
     for (const Price& price : {Price{2, ResourceType::Coins}, Price{3, ResourceType::Gems}}) {
         SCOPED_TRACE(price.dataCase);
         const int32_t slot = slotOf(price.dataCase);
-        CountingWallet& wallet = world.wallets->Of(price.currency);
+        fakes::CountingWallet& wallet = world.wallets->Of(price.currency);
         wallet.amount = price.dataCase * 11 - 1;
         EXPECT_FALSE(world.store->ProcessDailyCaseReward(slot, true).first) << "one short";
         EXPECT_TRUE(wallet.transactions.empty());
@@ -261,8 +263,8 @@ TEST(StoreSystemSpecialSlot, TheSecondAdClaimOpensAfterFiveMinutesOnTheDeviceClo
     EXPECT_EQ(world.profile->GetDailyCaseSpecialSlotTimerStart(), started.Ticks()) << "ticks of the device clock";
     EXPECT_EQ(world.store->GetSpecialSlotState().second, started);
     EXPECT_EQ(Property<int32_t>(world.analytics->Last("special_slot_ad_reward_claimed"), "charge_number"), 2);
-    EXPECT_EQ(world.spinner->shown, 1);
-    EXPECT_EQ(world.spinner->hidden, 1);
+    EXPECT_EQ(world.spinner->shows, 1);
+    EXPECT_EQ(world.spinner->hides, 1);
     EXPECT_EQ(world.ads->shownWithTimeout, std::vector<float>{7.5f});
 
     // The store clock's developer offset does not move the cooldown.
@@ -365,7 +367,7 @@ TEST(StoreSystemCrateAds, AnAdNotWatchedToTheEndCountsNothing) {
         EXPECT_EQ(world.profile->GetCrateAdsWatched(false), 0);
         EXPECT_EQ(world.profile->GetLastCrateAdsResetTime(), 0);
         EXPECT_EQ(world.ads->shownWithTimeout.size(), c.loaded ? 1u : 0u);
-        EXPECT_EQ(world.spinner->shown, world.spinner->hidden);
+        EXPECT_EQ(world.spinner->shows, world.spinner->hides);
         if (c.logged) {
             EXPECT_TRUE(log.Contains(std::string("[StoreSystem] Video Ad didn't complete: ") + c.logged));
         } else {

@@ -17,8 +17,11 @@
 #include "Game/Player/PlayerStateSystem.h"
 #include "Game/Store/StoreSystem.h"
 #include "Rewards/ResourceDispenser/ResourceDispenserSystem.h"
-#include "support/FakeInventory.h"
+#include "support/CountingWallet.h"
+#include "support/FakeBusySpinner.h"
 #include "support/FakeHandlers.h"
+#include "support/FakeInventory.h"
+#include "support/FakeRewardViews.h"
 #include "support/ResourceSystems.h"
 #include "support/ScriptedAds.h"
 #include "support/TestProfile.h"
@@ -52,45 +55,11 @@ struct StoreClock final
 
 using fakes::ScriptedAds;
 
-class CountingWallet final : public IPlayerWallet {
-public:
-    explicit CountingWallet(ResourceType type) : type(type) {}
-    ResourceType type;
-    int64_t amount = 0;
-    std::vector<TransactionDetails> transactions;
-
-    int32_t GetInstancesCount() const override { return 0; }
-    void SetInstancesCount(int32_t) override {}
-    const UpdatedHandler& GetOnUpdated() const override { return _updated; }
-    void SetOnUpdated(UpdatedHandler) override {}
-    const OverflowHandler& GetOnOverflow() const override { return _overflow; }
-    void SetOnOverflow(OverflowHandler) override {}
-    const std::string& Identifier() const override { return _identifier; }
-    ResourceType WalletType() const override { return type; }
-    int64_t GetVisibleAmount() const override { return amount; }
-    int64_t GetTotalAmount() const override { return amount; }
-    bool HasAmount(int64_t wanted) const override { return amount >= wanted; }
-    void PerformTransactionImmediate(TransactionDetails details) override {
-        amount += details.amount;
-        transactions.push_back(std::move(details));
-    }
-    std::shared_ptr<ICompleteHandle> BeginTransaction(TransactionDetails details) override {
-        PerformTransactionImmediate(std::move(details));
-        return nullptr;
-    }
-    void EndTransaction(uint32_t) override {}
-
-private:
-    UpdatedHandler _updated;
-    OverflowHandler _overflow;
-    std::string _identifier;
-};
-
 // A counting wallet of each type, made when first asked for.
-class Wallets final : public fakes::Inventory<CountingWallet> {
+class Wallets final : public fakes::Inventory<fakes::CountingWallet> {
 public:
     Wallets() {
-        make = [](ResourceType type, const std::string&) { return std::make_shared<CountingWallet>(type); };
+        make = [](ResourceType type, const std::string&) { return std::make_shared<fakes::CountingWallet>(type); };
     }
     size_t TransactionCount() const {
         size_t count = 0;
@@ -143,26 +112,6 @@ T Property(const AnyMap* properties, const std::string& key) {
     if (!properties || properties->find(key) == properties->end()) return T{};
     return std::any_cast<T>(properties->at(key));
 }
-
-class Spinner final : public IBusySpinnerSystem {
-public:
-    int shown = 0;
-    int hidden = 0;
-    void Show() override { ++shown; }
-    void Hide() override { ++hidden; }
-};
-
-class RecordedPresentations final : public IRewardViewSystem {
-public:
-    std::vector<std::shared_ptr<RewardPresentationDataBase>> presented;
-    platform::Task<> Present(std::shared_ptr<RewardPresentationDataBase> data, std::shared_ptr<IResourceLocatorsController>,
-                             std::shared_ptr<IResourceHudScreen>, std::shared_ptr<IHudScreen>, std::shared_ptr<IHudScreen>, BadgesTask,
-                             BadgesTask, std::function<void()>, bool, platform::CancellationToken) override {
-        presented.push_back(std::move(data));
-        co_return;
-    }
-    void Dispose() override {}
-};
 
 class GlobalTable final : public IDataSource<GameGlobalData> {
 public:
@@ -247,8 +196,9 @@ struct StoreWorld {
     std::shared_ptr<AnalyticsLog> analytics = std::make_shared<AnalyticsLog>();
     std::shared_ptr<ScriptedAds> ads = std::make_shared<ScriptedAds>();
     std::shared_ptr<Wallets> wallets = std::make_shared<Wallets>();
-    std::shared_ptr<Spinner> spinner = std::make_shared<Spinner>();
-    std::shared_ptr<RecordedPresentations> presentations = std::make_shared<RecordedPresentations>();
+    std::shared_ptr<fakes::BusySpinner> spinner = std::make_shared<fakes::BusySpinner>();
+    std::shared_ptr<fakes::RewardViews> presentations =
+        std::make_shared<fakes::RewardViews>(fakes::RewardViews::Landing::LeavesHandles);
     std::shared_ptr<GlobalTable> global = std::make_shared<GlobalTable>();
     std::shared_ptr<LocalBundles> bundles = std::make_shared<LocalBundles>();
     std::shared_ptr<fakes::Handler<LocalNotificationOSRequest, LocalNotificationOSResponse>> notifications =

@@ -1,4 +1,4 @@
-#include "Hub/Chapters/MetaChapterSystem.h"
+#include <gtest/gtest.h>
 
 #include <any>
 #include <map>
@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "platform/Exceptions.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/TaskCompletionSource.h"
-#include "support/FakeHandlers.h"
 
 #include "../../App/Scopes/MetagameFakes.h"
+#include "Hub/Chapters/MetaChapterSystem.h"
+#include "support/FakeAssetBundles.h"
+#include "support/FakeHandlers.h"
 
 using namespace quorvex;
 namespace quorvex::tests::MetaChapterSystemTest {
@@ -26,41 +26,15 @@ using platform::Task;
 
 namespace {
 
-// Bundles of scene templates, loaded at once; a bundle with a scripted download answers the
-// foreground preload with that status. Counts the references handed out and given back.
-class ChapterBundles final : public IAssetBundleService {
+// Bundles of scene templates: only those listed are on the device, and a bundle with a scripted
+// download answers the foreground preload with that status.
+class ChapterBundles final : public fakes::AssetBundles {
 public:
-    std::map<std::string, ObjectRef<AssetBundle>> bundles;
-    std::map<std::string, std::shared_ptr<DownloadStatus>> downloads;
-    std::map<std::string, int> held;
-    std::vector<std::string> onDevice;
-    std::vector<std::string> preloaded;
-    AssetBundleMap none;
-
-    bool IsAvailableLocally(const AssetBundleLocation& location) override {
-        return std::find(onDevice.begin(), onDevice.end(), location.bundleName) != onDevice.end();
-    }
-    void Preload(const AssetBundleLocation& location) override { preloaded.push_back(location.bundleName); }
+    ChapterBundles() { everyBundleOnDevice = false; }
     std::shared_ptr<DownloadStatus> PreloadInForeground(const AssetBundleLocation& location, bool failOnCacheError) override {
         EXPECT_TRUE(failOnCacheError);
         EXPECT_EQ(location.group, AssetLocationGroup::ChapterAssets);
-        auto it = downloads.find(location.bundleName);
-        return it == downloads.end() ? nullptr : it->second;
-    }
-    Task<Result<ObjectRef<AssetBundle>>> LoadBundle(AssetBundleLocation location, platform::CancellationToken) override {
-        ++held[location.bundleName];
-        auto it = bundles.find(location.bundleName);
-        if (it == bundles.end())
-            return Task<Result<ObjectRef<AssetBundle>>>::FromResult(
-                Result<ObjectRef<AssetBundle>>::FromException(std::make_exception_ptr(platform::IOException("no bundle"))));
-        return Task<Result<ObjectRef<AssetBundle>>>::FromResult(Result<ObjectRef<AssetBundle>>::FromValue(it->second));
-    }
-    void FreeBundle(const AssetBundleLocation& location) override { --held[location.bundleName]; }
-    Task<> Reset(platform::CancellationToken) override { co_return; }
-    const AssetBundleMap& GetAllBundles() const override { return none; }
-    DownloadQueues GetDownloadQueues() const override {
-        static const DownloadList empty;
-        return {empty, empty, empty};
+        return AssetBundles::PreloadInForeground(location, failOnCacheError);
     }
 };
 

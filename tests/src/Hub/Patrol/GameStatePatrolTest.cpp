@@ -6,12 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "Game/GameManager/GameManager.h"
-#include "Hub/Patrol/GameStatePatrol.h"
-#include "Hub/Patrol/GameStateQuickPatrol.h"
-#include "Hub/Patrol/PatrolScreen.h"
-#include "Hub/Patrol/QuickPatrolScreen.h"
-#include "Game/Player/IPlayerWallet.h"
 #include "platform/assets/BuiltinAssets.h"
 #include "platform/assets/ContentAssets.h"
 #include "platform/di/Container.h"
@@ -20,14 +14,24 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Tasks.h"
 #include "platform/tasks/Waits.h"
-#include "support/FakeInventory.h"
-#include "support/FakeScreenSystem.h"
+
+#include "Game/GameManager/GameManager.h"
+#include "Game/Player/IPlayerWallet.h"
+#include "Hub/Patrol/GameStatePatrol.h"
+#include "Hub/Patrol/GameStateQuickPatrol.h"
+#include "Hub/Patrol/PatrolScreen.h"
+#include "Hub/Patrol/QuickPatrolScreen.h"
+#include "support/CountingWallet.h"
+#include "support/FakeBusySpinner.h"
 #include "support/FakeHandlers.h"
+#include "support/FakeInventory.h"
+#include "support/FakeRewardViews.h"
+#include "support/FakeScreenSystem.h"
+#include "support/IdleRootState.h"
 #include "support/RepoContent.h"
 #include "support/ResourceSystems.h"
-#include "support/TestProfile.h"
-#include "support/IdleRootState.h"
 #include "support/SceneObjects.h"
+#include "support/TestProfile.h"
 
 using namespace quorvex;
 
@@ -66,43 +70,6 @@ public:
     }
 };
 
-class PtEnergy final : public IPlayerWallet {
-public:
-    int64_t amount = 0;
-    std::vector<TransactionDetails> transactions;
-    int completed = 0;
-    struct Handle final : ICompleteHandle {
-        int* completed;
-        explicit Handle(int* counter) : completed(counter) {}
-        void Complete() override { ++*completed; }
-    };
-    int32_t GetInstancesCount() const override { return 0; }
-    void SetInstancesCount(int32_t) override {}
-    const UpdatedHandler& GetOnUpdated() const override { return _updated; }
-    void SetOnUpdated(UpdatedHandler) override {}
-    const OverflowHandler& GetOnOverflow() const override { return _overflow; }
-    void SetOnOverflow(OverflowHandler) override {}
-    const std::string& Identifier() const override { return _identifier; }
-    ResourceType WalletType() const override { return ResourceType::Energy; }
-    int64_t GetVisibleAmount() const override { return amount; }
-    int64_t GetTotalAmount() const override { return amount; }
-    bool HasAmount(int64_t wanted) const override { return amount >= wanted; }
-    void PerformTransactionImmediate(TransactionDetails details) override {
-        amount += details.amount;
-        transactions.push_back(std::move(details));
-    }
-    std::shared_ptr<ICompleteHandle> BeginTransaction(TransactionDetails details) override {
-        PerformTransactionImmediate(std::move(details));
-        return std::make_shared<Handle>(&completed);
-    }
-    void EndTransaction(uint32_t) override {}
-
-private:
-    UpdatedHandler _updated;
-    OverflowHandler _overflow;
-    std::string _identifier;
-};
-
 class Ads final : public IAdSystemRequests {
 public:
     bool loaded = true;
@@ -114,30 +81,6 @@ public:
         ++shown;
         return {platform::Task<AdResponse>::FromResult(AdResponse{status, status == AdStatusCode::Success ? "" : "no fill", {}})};
     }
-};
-
-class Spinner final : public IBusySpinnerSystem {
-public:
-    int shows = 0;
-    int hides = 0;
-    void Show() override { ++shows; }
-    void Hide() override { ++hides; }
-};
-
-struct Presentation {
-    std::shared_ptr<RewardPresentationDataBase> data;
-};
-
-class RewardViews final : public IRewardViewSystem {
-public:
-    std::vector<Presentation> presented;
-    platform::Task<> Present(std::shared_ptr<RewardPresentationDataBase> data, std::shared_ptr<IResourceLocatorsController>,
-                             std::shared_ptr<IResourceHudScreen>, std::shared_ptr<IHudScreen>, std::shared_ptr<IHudScreen>, BadgesTask,
-                             BadgesTask, std::function<void()>, bool, platform::CancellationToken) override {
-        presented.push_back({std::move(data)});
-        return platform::Task<>::Completed();
-    }
-    void Dispose() override {}
 };
 
 // The count on the gear preview now shown under the rewards; empty without one.
@@ -225,10 +168,16 @@ struct PatrolWorld {
     std::shared_ptr<support::ScriptedRandom> random = std::make_shared<support::ScriptedRandom>();
     std::shared_ptr<Presents> presents = std::make_shared<Presents>();
     std::shared_ptr<Dispenses> dispenses = std::make_shared<Dispenses>();
-    std::shared_ptr<RewardViews> rewardViews = std::make_shared<RewardViews>();
+    std::shared_ptr<fakes::RewardViews> rewardViews =
+        std::make_shared<fakes::RewardViews>(fakes::RewardViews::Landing::LeavesHandles);
     std::shared_ptr<fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>> texts =
         std::make_shared<fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>>();
-    std::shared_ptr<PtEnergy> energy = std::make_shared<PtEnergy>();
+    // Its begun transactions hand back handles whose completions it counts.
+    std::shared_ptr<fakes::CountingWallet> energy = [] {
+        auto wallet = std::make_shared<fakes::CountingWallet>(ResourceType::Energy);
+        wallet->givesHandles = true;
+        return wallet;
+    }();
     // Only energy is spent here.
     std::shared_ptr<fakes::Inventory<>> inventory = [this] {
         auto wallets = std::make_shared<fakes::Inventory<>>();
@@ -237,7 +186,7 @@ struct PatrolWorld {
         return wallets;
     }();
     std::shared_ptr<Ads> ads = std::make_shared<Ads>();
-    std::shared_ptr<Spinner> spinner = std::make_shared<Spinner>();
+    std::shared_ptr<fakes::BusySpinner> spinner = std::make_shared<fakes::BusySpinner>();
     std::shared_ptr<Haptics> haptics = std::make_shared<Haptics>();
     std::shared_ptr<platform::IObjectResolver> scope;
     std::shared_ptr<GameManager> manager;
@@ -360,7 +309,7 @@ TEST(GameStatePatrol, TwoHoursAfterTheLastClaimPayTheRatesAndRestartTheTimer) {
     EXPECT_EQ(world.stamps->activated, 1'700'010'800);
     EXPECT_EQ(world.stamps->claimed, 1'700'010'800);
     ASSERT_EQ(world.rewardViews->presented.size(), 1u);
-    const auto& shown = *world.rewardViews->presented[0].data;
+    const auto& shown = *world.rewardViews->presented[0];
     EXPECT_EQ(shown.titleText, "<GENERIC_SCREEN_TITLE_CONGRATULATIONS>");
     EXPECT_EQ(shown.resourceStyle, ResourceStyle::GenericScreen);
     EXPECT_EQ(shown.resourcePresentationType, ResourcePresentationType::TwoD);

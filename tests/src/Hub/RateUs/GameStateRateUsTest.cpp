@@ -14,10 +14,12 @@
 #include "Hub/RateUs/GameStateRateUs.h"
 #include "Hub/RateUs/GameStateRateUsBadReview.h"
 #include "Hub/RateUs/GameStateRateUsGoodReview.h"
+#include "Hub/RateUs/IRateUsSystem.h"
 #include "Hub/RateUs/RateUsReviewScreen.h"
 #include "Hub/RateUs/RateUsScreen.h"
 #include "Hub/View/IMetaGameViewSystem.h"
-#include "Hub/RateUs/IRateUsSystem.h"
+#include "support/CountingHandle.h"
+#include "support/FakeGameAnalytics.h"
 #include "support/PopupStateWorld.h"
 
 using namespace quorvex;
@@ -56,31 +58,6 @@ public:
     platform::DateTime GetLastOpenTime() override { return {}; }
     platform::DateTime GetLastClosedTime() override { return {}; }
     int64_t GetCoinRewardValue() override { return coins; }
-};
-
-class RecordingAnalytics final : public IGameAnalyticsSystem {
-public:
-    std::vector<std::pair<std::string, AnyMap>> events;
-    void Report(const std::string& eventName, const AnyMap& properties) override { events.emplace_back(eventName, properties); }
-    void UpdateSuperProperty(const std::string&, std::any) override {}
-    void UpdateUserProperty(const std::string&, std::any) override {}
-
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& event : events) names.push_back(event.first);
-        return names;
-    }
-    const AnyMap& Of(const std::string& name) const {
-        for (const auto& event : events)
-            if (event.first == name) return event.second;
-        throw std::out_of_range("no event " + name);
-    }
-};
-
-class RecordingHandle final : public ICompleteHandle {
-public:
-    int completed = 0;
-    void Complete() override { ++completed; }
 };
 
 // Lands every coin at once.
@@ -126,10 +103,10 @@ using BeginTransaction = fakes::Handler<CurrencyBeginTransactionRequest, Currenc
 
 struct RateUsWorld : support::PopupStateWorld {
     std::shared_ptr<FakeRateUs> rateUs = std::make_shared<FakeRateUs>();
-    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    std::shared_ptr<fakes::GameAnalytics> analytics = std::make_shared<fakes::GameAnalytics>();
     std::shared_ptr<LastRating> lastRating = std::make_shared<LastRating>();
     std::shared_ptr<BeginTransaction> wallet = std::make_shared<BeginTransaction>();
-    std::shared_ptr<RecordingHandle> handle = std::make_shared<RecordingHandle>();
+    std::shared_ptr<fakes::CountingHandle> handle = std::make_shared<fakes::CountingHandle>();
     std::shared_ptr<CoinFlight> flight = std::make_shared<CoinFlight>();
     std::shared_ptr<CoinCounter> counter = std::make_shared<CoinCounter>();
     platform::CancellationTokenSource popupLifetime;
@@ -224,7 +201,7 @@ TEST(GameStateRateUs, ThreeStarsOfferTheSupportMailUntilClosed) {
         for (size_t i = soundsBeforeClosing; i < world.sounds->requests.size(); ++i)
             EXPECT_EQ(world.sounds->requests[i].id, "ui_button_tap");
         EXPECT_EQ(world.screenSystem->GetScreen<RateUsBadReviewScreen>(), nullptr);
-        EXPECT_EQ(world.handle->completed, 0);
+        EXPECT_EQ(world.handle->completions, 0);
     }
 }
 
@@ -245,7 +222,7 @@ TEST(GameStateRateUs, FourStarsAndTheStorePayTheRewardAndReportTheFlowUnderOneFu
     EXPECT_TRUE(grant.deferred);
     EXPECT_EQ(grant.details.amount, 150);
     EXPECT_EQ(grant.details.transactionSource, "rate us reward");
-    EXPECT_EQ(world.handle->completed, 1);
+    EXPECT_EQ(world.handle->completions, 1);
     EXPECT_EQ(world.counter->coinGains, 10);
     ASSERT_EQ(world.flight->starts.size(), 1u);
     EXPECT_NE(world.flight->starts[0], nullptr);

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/assets/ContentAssets.h"
 #include "platform/di/Container.h"
 #include "platform/messaging/Broker.h"
-#include "platform/assets/ContentAssets.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Tasks.h"
 #include "platform/tasks/Waits.h"
@@ -19,31 +19,19 @@
 #include "Game/GameManager/GameManager.h"
 #include "Game/GameManager/GameStateBase.h"
 #include "Game/QuestEvent/IQuestsEventSystem.h"
+#include "Hub/SellX/GameStateQuests.h"
 #include "Shared/quorvex-templates-shared/Templates/Components/Quests/QuestComponent.h"
 #include "Shared/quorvex-templates-shared/Templates/Components/Quests/QuestInfoComponent.h"
 #include "Shared/quorvex-templates-shared/Templates/Core/DynamicComponent.h"
-#include "Hub/SellX/GameStateQuests.h"
 #include "src/SellX/Popups/PopupWorld.h"
 #include "src/SellX/SellXSystem/SellXWorld.h"
-#include "support/ResourceSystems.h"
+#include "support/FakeGameAnalytics.h"
 #include "support/IdleRootState.h"
+#include "support/ResourceSystems.h"
 
 namespace quorvex::sellxstates {
 
 using StandInRootState = support::IdleRootState;
-
-struct RecordingAnalytics final : IGameAnalyticsSystem {
-    std::vector<std::pair<std::string, AnyMap>> events;
-    void Report(const std::string& eventName, const AnyMap& properties) override { events.emplace_back(eventName, properties); }
-    void UpdateSuperProperty(const std::string&, std::any) override {}
-    void UpdateUserProperty(const std::string&, std::any) override {}
-    std::vector<AnyMap> Named(const std::string& name) const {
-        std::vector<AnyMap> found;
-        for (const auto& [eventName, properties] : events)
-            if (eventName == name) found.push_back(properties);
-        return found;
-    }
-};
 
 // The quests system as the state sees it: one daily row, spawned from the shipped row template,
 // whose definition, claimable rewards and claims the test sets.
@@ -104,7 +92,7 @@ struct World {
     sellxworld::World engine;
     popupworld::World popups{false};
     std::shared_ptr<platform::Broker<ButtonClickedMessage>> clicks = std::make_shared<platform::Broker<ButtonClickedMessage>>();
-    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    std::shared_ptr<fakes::GameAnalytics> analytics = std::make_shared<fakes::GameAnalytics>();
     std::shared_ptr<platform::IObjectResolver> scope;
     std::shared_ptr<GameManager> manager;
     platform::Task<> root;

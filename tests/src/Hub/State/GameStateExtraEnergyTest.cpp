@@ -1,4 +1,4 @@
-#include "Hub/State/GameStateExtraEnergy.h"
+#include <gtest/gtest.h>
 
 #include <any>
 #include <map>
@@ -6,7 +6,13 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include "platform/assets/BuiltinAssets.h"
+#include "platform/assets/ContentAssets.h"
+#include "platform/compat/Clock.h"
+#include "platform/compat/FakeClock.h"
+#include "platform/messaging/Broker.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/tasks/TaskCompletionSource.h"
 
 #include "Constants/MagicNumbers.h"
 #include "Contracts/IRewardViewSystem.h"
@@ -15,23 +21,19 @@
 #include "Game/Player/PlayerWallet.h"
 #include "Game/Screens/GameScreenSystem.h"
 #include "Hub/Screens/Energy/ExtraEnergyScreen.h"
+#include "Hub/State/GameStateExtraEnergy.h"
+#include "RewardFakes.h"
 #include "UI/Busy/IBusySpinnerSystem.h"
 #include "UI/UIRootService.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "Utils/TransactionDetailsHelper.h"
-#include "platform/assets/BuiltinAssets.h"
-#include "platform/assets/ContentAssets.h"
-#include "platform/compat/Clock.h"
-#include "platform/compat/FakeClock.h"
-#include "platform/messaging/Broker.h"
-#include "platform/runtime/Runtime.h"
-#include "platform/tasks/TaskCompletionSource.h"
+#include "support/FakeBusySpinner.h"
 #include "support/FakeHandlers.h"
+#include "support/FakeRewardViews.h"
 #include "support/RepoContent.h"
 #include "support/ResourceSystems.h"
 #include "support/ScriptedAds.h"
 #include "support/TestProfile.h"
-#include "RewardFakes.h"
 
 using namespace quorvex;
 
@@ -40,7 +42,6 @@ namespace quorvex::tests::GameStateExtraEnergyTest {
 using platform::CancellationToken;
 using platform::Task;
 using Haptic = HapticFeedbackData::ActionsUsingHaptic;
-using rewardfakes::Presentations;
 using rewardfakes::Wallets;
 using Ads = fakes::ScriptedAds;
 
@@ -73,14 +74,6 @@ private:
     std::shared_ptr<Wallets> _wallets;
 };
 
-class Spinner final : public IBusySpinnerSystem {
-public:
-    int shown = 0;
-    int hidden = 0;
-    void Show() override { ++shown; }
-    void Hide() override { ++hidden; }
-};
-
 using AnalyticsHandler = fakes::Handler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>;
 using HapticHandler = fakes::Handler<HapticServiceActivateRequest, HapticServiceActivateResponse>;
 using LocalizationHandler = fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>;
@@ -98,9 +91,9 @@ struct ExtraEnergyTest : ::testing::Test {
     std::shared_ptr<platform::Broker<CurrencyChangedMessage>> currency = std::make_shared<platform::Broker<CurrencyChangedMessage>>();
     std::shared_ptr<Wallets> wallets = std::make_shared<Wallets>();
     std::shared_ptr<WalletDispenser> dispenser = std::make_shared<WalletDispenser>(wallets);
-    std::shared_ptr<Presentations> presentations = std::make_shared<Presentations>();
+    std::shared_ptr<fakes::RewardViews> presentations = std::make_shared<fakes::RewardViews>();
     std::shared_ptr<Ads> ads = std::make_shared<Ads>();
-    std::shared_ptr<Spinner> spinner = std::make_shared<Spinner>();
+    std::shared_ptr<fakes::BusySpinner> spinner = std::make_shared<fakes::BusySpinner>();
     std::shared_ptr<AnalyticsHandler> analytics = std::make_shared<AnalyticsHandler>();
     std::shared_ptr<HapticHandler> haptics = std::make_shared<HapticHandler>();
     std::shared_ptr<LocalizationHandler> localization = std::make_shared<LocalizationHandler>();
@@ -308,8 +301,8 @@ TEST_F(ExtraEnergyTest, AWatchedAdPaysItsEnergyAndACancelledOneClosesWithTheUses
     Click("WatchAdButton");
     EXPECT_TRUE(running.IsCompleted());
     EXPECT_EQ(ads->shownWithTimeout, (std::vector<float>{7.5f}));
-    EXPECT_EQ(spinner->shown, 1);
-    EXPECT_EQ(spinner->hidden, 1);
+    EXPECT_EQ(spinner->shows, 1);
+    EXPECT_EQ(spinner->hides, 1);
     EXPECT_EQ(Energy(), 15);
     EXPECT_EQ(Saved().remainingEnergyAdOption, 1);
     EXPECT_EQ(quests->published.size(), 1u);

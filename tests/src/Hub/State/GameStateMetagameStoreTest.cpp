@@ -1,4 +1,4 @@
-#include "Hub/State/GameStateMetagame.h"
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <map>
@@ -7,22 +7,22 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include "platform/compat/DateTime.h"
+#include "platform/kits/remoteconfig/FakeRemoteConfigProvider.h"
+#include "platform/kits/remoteconfig/RemoteConfigService.h"
+#include "platform/tasks/TaskCompletionSource.h"
 
 #include "Game/Crate/GameStateCrate.h"
 #include "Game/Screens/GameScreenSystem.h"
 #include "Hub/Screens/BottomHudScreen.h"
 #include "Hub/Screens/StoreScreen.h"
 #include "Hub/Screens/VanScreen.h"
+#include "Hub/State/GameStateMetagame.h"
+#include "HubStateWorld.h"
 #include "UI/IUIRootService.h"
 #include "Utils/Logging/GameLoggerCapture.h"
-#include "platform/compat/DateTime.h"
-#include "platform/kits/remoteconfig/FakeRemoteConfigProvider.h"
-#include "platform/kits/remoteconfig/RemoteConfigService.h"
-#include "platform/tasks/TaskCompletionSource.h"
-
-#include "HubStateWorld.h"
 #include "src/Game/Store/StoreWorld.h"
+#include "support/FakeRewardViews.h"
 #include "support/RealTimeSteps.h"
 
 using namespace hubworld;
@@ -33,20 +33,6 @@ using Haptic = HapticFeedbackData::ActionsUsingHaptic;
 using SoundHandler = fakes::Handler<PlaySoundRequest, PlaySoundResponse>;
 using HapticHandler = fakes::Handler<HapticServiceActivateRequest, HapticServiceActivateResponse>;
 using PresentHandler = fakes::Handler<ResourcePresentRequest, ResourcePresentResponse>;
-
-// Reward presentations that end when the test says so, or at once.
-class GatedPresentations final : public IRewardViewSystem {
-public:
-    int presented = 0;
-    std::optional<platform::TaskCompletionSource<>> gate;
-    Task<> Present(std::shared_ptr<RewardPresentationDataBase>, std::shared_ptr<IResourceLocatorsController>,
-                   std::shared_ptr<IResourceHudScreen>, std::shared_ptr<IHudScreen>, std::shared_ptr<IHudScreen>, BadgesTask, BadgesTask,
-                   std::function<void()>, bool, CancellationToken) override {
-        ++presented;
-        if (gate) co_await gate->GetTask();
-    }
-    void Dispose() override {}
-};
 
 class CratePushes;
 
@@ -89,7 +75,8 @@ protected:
 // ads, wallets, clocks, analytics, sounds and haptics scripted or recorded.
 struct StorePageTest : ::testing::Test, HubStateWorld {
     storeworld::StoreWorld store;
-    std::shared_ptr<GatedPresentations> presentations = std::make_shared<GatedPresentations>();
+    std::shared_ptr<fakes::RewardViews> presentations =
+        std::make_shared<fakes::RewardViews>(fakes::RewardViews::Landing::LeavesHandles);
     std::shared_ptr<SoundHandler> sounds = std::make_shared<SoundHandler>();
     std::shared_ptr<HapticHandler> haptics = std::make_shared<HapticHandler>();
     std::shared_ptr<PresentHandler> present = std::make_shared<PresentHandler>();
@@ -480,13 +467,13 @@ TEST_F(StorePageTest, RevealingACaseShowsItsRewardOnceAndBuyingItAnimatesAndPres
     store.wallets->Of(ResourceType::Gems).amount = 1000;
     store.wallets->Of(ResourceType::Coins).amount = 1000;
     ClearRecords();
-    const int before = presentations->presented;
+    const size_t before = presentations->presented.size();
     Tap("DailyCaseBuyButton_3");
     EXPECT_EQ(SoundIds(), std::vector<std::string>{"daily_case_aquire"});
     EXPECT_EQ(Haptics(), std::vector<Haptic>{Haptic::RewardClaimed});
     EXPECT_TRUE(playerState->IsDailyCaseAcquired(3));
     EXPECT_TRUE(Screen()->GetDailyCase(3)->IsAcquired());
-    EXPECT_EQ(presentations->presented, before + 1);
+    EXPECT_EQ(presentations->presented.size(), before + 1);
 }
 
 TEST_F(StorePageTest, TheSpecialSlotGoesFreeThenTwoAdsWithAFiveMinuteCooldown) {
@@ -527,11 +514,11 @@ TEST_F(StorePageTest, TheSpecialSlotGoesFreeThenTwoAdsWithAFiveMinuteCooldown) {
     EXPECT_FALSE(Screen()->_dailyCase1Exclaimer->activeSelf());
 
     ClearRecords();
-    const int presented = presentations->presented;
+    const size_t presented = presentations->presented.size();
     Tap("DailyCaseBuyButton_0");
     EXPECT_EQ(SoundIds(), std::vector<std::string>{"daily_case_aquire"});
     EXPECT_TRUE(Haptics().empty());
-    EXPECT_EQ(presentations->presented, presented);
+    EXPECT_EQ(presentations->presented.size(), presented);
     EXPECT_EQ(store.ads->shownWithTimeout.size(), 2u);
 }
 

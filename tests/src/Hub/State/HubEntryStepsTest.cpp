@@ -1,4 +1,4 @@
-#include "Hub/State/GameStateMetagame.h"
+#include <gtest/gtest.h>
 
 #include <any>
 #include <cmath>
@@ -7,7 +7,15 @@
 #include <utility>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include "platform/Exceptions.h"
+#include "platform/assets/BuiltinAssets.h"
+#include "platform/assets/ContentAssets.h"
+#include "platform/input/Input.h"
+#include "platform/messaging/Broker.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/tasks/TaskCompletionSource.h"
+#include "platform/tasks/UnobservedExceptions.h"
+#include "platform/tasks/Waits.h"
 
 #include "Contracts/ChainedCompleteHandle.h"
 #include "Contracts/IRewardViewSystem.h"
@@ -18,28 +26,23 @@
 #include "Hub/Screens/FirstTime/PowerupsRewardFtueScreen.h"
 #include "Hub/Screens/MetagameResourceHudScreen.h"
 #include "Hub/Screens/MetagameScreenSystem.h"
+#include "Hub/State/GameStateMetagame.h"
 #include "Resource/GearResourceItem.h"
+#include "RewardFakes.h"
 #include "UI/ProgressBarWidget.h"
 #include "UI/UIRootService.h"
 #include "Utils/ForgotTaskException.h"
+#include "Utils/GearItemHelper.h"
 #include "Utils/TaskExtensions.h"
 #include "Utils/TransactionDetailsHelper.h"
-#include "platform/Exceptions.h"
-#include "platform/assets/BuiltinAssets.h"
-#include "platform/assets/ContentAssets.h"
-#include "platform/input/Input.h"
-#include "platform/messaging/Broker.h"
-#include "platform/runtime/Runtime.h"
-#include "platform/tasks/TaskCompletionSource.h"
-#include "platform/tasks/UnobservedExceptions.h"
-#include "platform/tasks/Waits.h"
+#include "src/Game/Player/PlayerStateHarness.h"
+#include "support/CountingHandle.h"
+#include "support/FakeGearAssets.h"
 #include "support/FakeHandlers.h"
+#include "support/FakeRewardViews.h"
 #include "support/RepoContent.h"
 #include "support/ResourceSystems.h"
 #include "support/TestProfile.h"
-#include "src/Game/Player/PlayerStateHarness.h"
-#include "Utils/GearItemHelper.h"
-#include "RewardFakes.h"
 
 using namespace quorvex;
 
@@ -47,7 +50,6 @@ namespace quorvex::tests::HubEntryStepsTest {
 
 using platform::CancellationToken;
 using platform::Task;
-using rewardfakes::Presentations;
 using rewardfakes::Wallets;
 
 // The hub with its rewards, first-time and entry chores reachable one at a time; its run is the
@@ -111,28 +113,7 @@ private:
     std::shared_ptr<PlayerStateSystem> _profile;
 };
 
-struct CountingHandle final : ICompleteHandle {
-    int completions = 0;
-    void Complete() override { ++completions; }
-};
-
-class GearAssets final : public IGearAssetsSystem {
-public:
-    std::vector<std::string> removed;
-    RewardGearLoadedAssets none;
-    const RewardGearLoadedAssets& GetOwnedRewardGearLoadedAssets() override { return none; }
-    Task<> TryLoadOwnedRewardGearAssetsAsync(CancellationToken) override { return Task<>::Completed(); }
-    Task<> LoadOwnedRewardGearBundles(CancellationToken) override { return Task<>::Completed(); }
-    Task<LoadedGearAsset> LoadGearAsset(std::string, std::string, bool, CancellationToken) override { return Task<LoadedGearAsset>::FromResult({}); }
-    Task<platform::ObjectRef<platform::Sprite>> LoadGearSpriteForPreview(std::string, std::string, std::string, std::string,
-                                                                        CancellationToken) override {
-        return Task<platform::ObjectRef<platform::Sprite>>::FromResult({});
-    }
-    void PopulateOwnedGearAssets() override {}
-    void UpdateGearDictionaries() override {}
-    void RemoveGearFromOwnedGearAssets(const std::string& gearAssetId) override { removed.push_back(gearAssetId); }
-    bool AreAllOwnedRewardGearAssetsLoaded() override { return true; }
-};
+using fakes::CountingHandle;
 
 using AnalyticsHandler = fakes::Handler<GameAnalyticsRequest, GameAnalyticsResponse>;
 using LocalizationHandler = fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>;
@@ -165,10 +146,10 @@ struct HubEntryStepsTest : ::testing::Test {
     std::shared_ptr<platform::Broker<CurrencyChangedMessage>> currency = std::make_shared<platform::Broker<CurrencyChangedMessage>>();
     std::shared_ptr<Wallets> wallets = std::make_shared<Wallets>();
     std::shared_ptr<Dispenser> dispenser = std::make_shared<Dispenser>(wallets, profile.system);
-    std::shared_ptr<Presentations> presentations = std::make_shared<Presentations>();
+    std::shared_ptr<fakes::RewardViews> presentations = std::make_shared<fakes::RewardViews>();
     std::shared_ptr<AnalyticsHandler> analytics = std::make_shared<AnalyticsHandler>();
     std::shared_ptr<LocalizationHandler> localization = std::make_shared<LocalizationHandler>();
-    std::shared_ptr<GearAssets> gearAssets = std::make_shared<GearAssets>();
+    std::shared_ptr<fakes::GearAssets> gearAssets = std::make_shared<fakes::GearAssets>();
     std::shared_ptr<PlayerLevelConfiguration> levels = std::make_shared<PlayerLevelConfiguration>();
     std::shared_ptr<MetagameScreenSystem> screens;
     MetagameResourceHudScreen* resources = nullptr;

@@ -1,4 +1,4 @@
-#include "Hub/State/GameStateMetagame.h"
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <limits>
@@ -6,26 +6,28 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include "platform/render/animation/PlayableDirector.h"
+#include "platform/ui/ScrollRect.h"
 
 #include "Constants/MagicNumbers.h"
 #include "Data/Chapter/ChapterConfiguration.h"
 #include "Game/Evolve/IEvolveSystem.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Game/GearSystems/IGearAssetsSystem.h"
+#include "Game/Player/PlayerWallet.h"
 #include "Game/Screens/GameScreenConfiguration.h"
 #include "Game/Screens/GameScreenSystem.h"
-#include "Game/Player/PlayerWallet.h"
 #include "Hub/Screens/BottomHudScreen.h"
 #include "Hub/Screens/MetagameHudScreen.h"
 #include "Hub/Screens/MetagameResourceHudScreen.h"
 #include "Hub/Screens/VanScreen.h"
+#include "Hub/State/GameStateMetagame.h"
+#include "HubStateWorld.h"
 #include "UI/Busy/IBusySpinnerSystem.h"
 #include "Utils/TransactionDetailsHelper.h"
-#include "platform/render/animation/PlayableDirector.h"
-#include "platform/ui/ScrollRect.h"
-
-#include "HubStateWorld.h"
+#include "support/FakeBusySpinner.h"
+#include "support/FakeGameAnalytics.h"
+#include "support/FakeGearAssets.h"
 
 using namespace hubworld;
 
@@ -56,44 +58,6 @@ public:
     int32_t GetCurrentTooltipSkillIndex() override { return 0; }
 };
 
-class LoadingGear final : public IGearAssetsSystem {
-public:
-    bool loaded = true;
-    RewardGearLoadedAssets none;
-    const RewardGearLoadedAssets& GetOwnedRewardGearLoadedAssets() override { return none; }
-    Task<> TryLoadOwnedRewardGearAssetsAsync(CancellationToken) override { return Task<>::Completed(); }
-    Task<> LoadOwnedRewardGearBundles(CancellationToken) override { return Task<>::Completed(); }
-    Task<LoadedGearAsset> LoadGearAsset(std::string, std::string, bool, CancellationToken) override {
-        return Task<LoadedGearAsset>::FromResult({});
-    }
-    Task<platform::ObjectRef<platform::Sprite>> LoadGearSpriteForPreview(std::string, std::string, std::string, std::string,
-                                                                        CancellationToken) override {
-        return Task<platform::ObjectRef<platform::Sprite>>::FromResult({});
-    }
-    void PopulateOwnedGearAssets() override {}
-    void UpdateGearDictionaries() override {}
-    void RemoveGearFromOwnedGearAssets(const std::string&) override {}
-    bool AreAllOwnedRewardGearAssetsLoaded() override { return loaded; }
-};
-
-class ReportLog final : public IGameAnalyticsSystem {
-public:
-    std::vector<std::pair<std::string, AnyMap>> reports;
-    void Report(const std::string& eventName, const AnyMap& properties) override { reports.emplace_back(eventName, properties); }
-    void UpdateSuperProperty(const std::string&, std::any) override {}
-    void UpdateUserProperty(const std::string&, std::any) override {}
-};
-
-class Spinner final : public IBusySpinnerSystem {
-public:
-    explicit Spinner(CallLog log) : _log(std::move(log)) {}
-    void Show() override { _log->push_back("spinner show"); }
-    void Hide() override { _log->push_back("spinner hide"); }
-
-private:
-    CallLog _log;
-};
-
 using LastRefillHandler = fakes::Handler<PlayerStateGetLastEnergyRefillRequest, PlayerStateGetLastEnergyRefillResponse>;
 using ResetTimerHandler = fakes::Handler<PlayerStateEnergyResetTimerRequest, PlayerStateEnergyResetTimerResponse>;
 using NotificationHandler = fakes::Handler<LocalNotificationOSRequest, LocalNotificationOSResponse>;
@@ -119,10 +83,10 @@ struct HubPagesTest : ::testing::Test, HubStateWorld {
     std::shared_ptr<LocalizationHandler> localization = std::make_shared<LocalizationHandler>();
     std::shared_ptr<PatrolTimesHandler> patrolTimes = std::make_shared<PatrolTimesHandler>();
     std::shared_ptr<FormatHandler> formatting = std::make_shared<FormatHandler>();
-    std::shared_ptr<ReportLog> reports = std::make_shared<ReportLog>();
+    std::shared_ptr<fakes::GameAnalytics> reports = std::make_shared<fakes::GameAnalytics>();
     std::shared_ptr<ReadyEvolve> evolve = std::make_shared<ReadyEvolve>();
-    std::shared_ptr<LoadingGear> gear = std::make_shared<LoadingGear>();
-    std::shared_ptr<Spinner> spinner = std::make_shared<Spinner>(log);
+    std::shared_ptr<fakes::GearAssets> gear = std::make_shared<fakes::GearAssets>();
+    std::shared_ptr<fakes::BusySpinner> spinner = std::make_shared<fakes::BusySpinner>(log);
     std::shared_ptr<ChapterConfiguration> chapterConfiguration = std::make_shared<ChapterConfiguration>();
     std::shared_ptr<PatrolConfiguration> patrol = std::make_shared<PatrolConfiguration>();
     // Energy changes of the wallet, and the order of the timer resets among them.
@@ -602,7 +566,7 @@ TEST_F(HubPagesTest, ThePlayButtonSpendsTheCostSchedulesTheNotificationAndSwitch
     EXPECT_FALSE(level->isTrial);
     EXPECT_FALSE(level->existingState.has_value());
     EXPECT_EQ(level->currentChapter, 3);
-    EXPECT_TRUE(reports->reports.empty()) << "no ftue_match_completed";
+    EXPECT_TRUE(reports->events.empty()) << "no ftue_match_completed";
     EXPECT_EQ(Resolve<IGameManager>()->GetCurrentState(), "GameStateQuorvex");
     EXPECT_TRUE(hub->isCleanedUp()) << "the hub's exit steps ran";
     EXPECT_EQ(HubScope(), nullptr);
@@ -743,9 +707,9 @@ TEST_F(HubPagesTest, AMissingMatchFlagEntersThroughTheFirstPlayFadeAndReportsThe
     Finish(hub->EnterQuorvexAutomatically({}));
     ASSERT_FALSE(transition->requests.empty());
     EXPECT_EQ(transition->requests.back().transitiontype, TransitionType::FtueFade);
-    ASSERT_EQ(reports->reports.size(), 1u);
-    EXPECT_EQ(reports->reports[0].first, "ftue_match_completed");
-    EXPECT_EQ(std::any_cast<int32_t>(reports->reports[0].second.at("ftue_match_number")), 1);
+    ASSERT_EQ(reports->events.size(), 1u);
+    EXPECT_EQ(reports->events[0].first, "ftue_match_completed");
+    EXPECT_EQ(std::any_cast<int32_t>(reports->events[0].second.at("ftue_match_number")), 1);
     EXPECT_TRUE(playerState->GetFirstMatchTutorialCompleted());
     EXPECT_EQ(energy->GetTotalAmount(), 10);
 }

@@ -1,22 +1,22 @@
-#include "Hub/State/GameStateMetagame.h"
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include "platform/render/animation/PlayableDirector.h"
 
 #include "Constants/MagicNumbers.h"
 #include "Game/Player/PlayerWallet.h"
 #include "Game/Screens/GameScreenSystem.h"
-#include "Level/Trials/TrialsSystem.h"
 #include "Hub/Screens/TrialsScreen.h"
-#include "UI/IUIRootService.h"
-#include "platform/render/animation/PlayableDirector.h"
-#include "support/ChapterRecords.h"
-#include "support/ResourceSystems.h"
-
+#include "Hub/State/GameStateMetagame.h"
 #include "HubStateWorld.h"
+#include "Level/Trials/TrialsSystem.h"
+#include "UI/IUIRootService.h"
+#include "support/ChapterRecords.h"
+#include "support/FakeRewardViews.h"
+#include "support/ResourceSystems.h"
 
 using namespace hubworld;
 
@@ -24,18 +24,6 @@ namespace quorvex::tests::HubTrialsPageTest {
 
 using DispenseHandler = fakes::Handler<ResourceDispenseRequest, ResourceDispenseResponse>;
 using LocalizationHandler = fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>;
-
-class Presentations final : public IRewardViewSystem {
-public:
-    std::vector<std::shared_ptr<RewardPresentationDataBase>> presented;
-    Task<> Present(std::shared_ptr<RewardPresentationDataBase> data, std::shared_ptr<IResourceLocatorsController>,
-                   std::shared_ptr<IResourceHudScreen>, std::shared_ptr<IHudScreen>, std::shared_ptr<IHudScreen>, BadgesTask, BadgesTask,
-                   std::function<void()>, bool, CancellationToken) override {
-        presented.push_back(std::move(data));
-        return Task<>::Completed();
-    }
-    void Dispose() override {}
-};
 
 struct PageSetup {
     int32_t chapters;
@@ -53,7 +41,8 @@ struct TrialsPageTest : ::testing::Test, HubStateWorld {
     std::shared_ptr<TrialRewardConfiguration> rewards = std::make_shared<TrialRewardConfiguration>();
     std::shared_ptr<DispenseHandler> dispenses = std::make_shared<DispenseHandler>();
     std::shared_ptr<LocalizationHandler> texts = std::make_shared<LocalizationHandler>();
-    std::shared_ptr<Presentations> presentations = std::make_shared<Presentations>();
+    std::shared_ptr<fakes::RewardViews> presentations =
+        std::make_shared<fakes::RewardViews>(fakes::RewardViews::Landing::LeavesHandles);
     std::shared_ptr<fakes::Inventory<>> inventory = std::make_shared<fakes::Inventory<>>();
     std::shared_ptr<TrialsSystem> trials;
     std::shared_ptr<GameScreenSystem> gameScreens;

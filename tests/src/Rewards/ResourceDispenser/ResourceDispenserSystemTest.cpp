@@ -1,9 +1,7 @@
-#include "Rewards/ResourceDispenser/ResourceDispenserSystem.h"
-
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -16,12 +14,14 @@
 #include "Resource/AllowanceResourceItem.h"
 #include "Resource/DynamicResourceItem.h"
 #include "Resource/GearResourceGroup.h"
-#include "Rewards/ResourceDispenser/ResourceDispenserHelper.h"
 #include "Resource/SimpleResourceGroup.h"
 #include "Resource/SimpleResourceItem.h"
 #include "Resource/TriggerResourceItem.h"
+#include "Rewards/ResourceDispenser/ResourceDispenserHelper.h"
+#include "Rewards/ResourceDispenser/ResourceDispenserSystem.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "Utils/SystemRandomSource.h"
+#include "support/CountingHandle.h"
 #include "support/FakeHandlers.h"
 #include "support/ResourceSystems.h"
 
@@ -31,20 +31,7 @@ namespace quorvex::tests::ResourceDispenserSystemTest {
 
 namespace {
 
-class CountingHandle final : public ICompleteHandle {
-public:
-    explicit CountingHandle(std::vector<std::string>* log = nullptr, std::string name = {})
-        : _log(log), _name(std::move(name)) {}
-    void Complete() override {
-        ++completed;
-        if (_log) _log->push_back(_name);
-    }
-    int completed = 0;
-
-private:
-    std::vector<std::string>* _log;
-    std::string _name;
-};
+using fakes::CountingHandle;
 
 class Distributions final : public IDataCollectionSource<std::string, RandomRewardDistributionData> {
 public:

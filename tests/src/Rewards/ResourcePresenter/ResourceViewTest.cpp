@@ -1,5 +1,3 @@
-#include "Rewards/ResourcePresenter/ResourceView.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,10 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "Rewards/ResourcePresenter/GearDuplicateResourceView.h"
-#include "ViewTemplates.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/tasks/CancellationToken.h"
+
+#include "Rewards/ResourcePresenter/GearDuplicateResourceView.h"
+#include "Rewards/ResourcePresenter/ResourceView.h"
+#include "ViewTemplates.h"
+#include "support/CountingHandle.h"
 
 using namespace quorvex;
 
@@ -19,10 +20,7 @@ namespace quorvex::tests::ResourceViewTest {
 namespace {
 
 // Counts completions the way a wallet handle is asked for them.
-struct CountingHandle final : ICompleteHandle {
-    int completions = 0;
-    void Complete() override { ++completions; }
-};
+using fakes::CountingHandle;
 
 // Views flying along straight curves, in frames of 0.1 s.
 struct Fixture {

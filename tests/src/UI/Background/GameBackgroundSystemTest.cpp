@@ -1,17 +1,18 @@
-#include "UI/Background/GameBackgroundSystem.h"
+#include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include "Utils/Logging/GameLoggerCapture.h"
 #include "platform/Exceptions.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/runtime/Runtime.h"
+
+#include "UI/Background/GameBackgroundSystem.h"
+#include "Utils/Logging/GameLoggerCapture.h"
+#include "support/FakeAssetBundles.h"
 #include "support/FakeTimingService.h"
 
 using namespace quorvex;
@@ -24,35 +25,13 @@ using platform::TaskStatus;
 
 namespace {
 
-// Bundles loaded at once; counts the references handed out and given back.
-class FakeBundles final : public IAssetBundleService {
+// Chapter bundles: only those listed are on the device.
+class FakeBundles final : public fakes::AssetBundles {
 public:
-    std::map<std::string, ObjectRef<AssetBundle>> bundles;
-    std::vector<std::string> onDevice;
-    std::map<std::string, int> held;
-    AssetBundleMap none;
-
+    FakeBundles() { everyBundleOnDevice = false; }
     bool IsAvailableLocally(const AssetBundleLocation& location) override {
         EXPECT_EQ(location.group, AssetLocationGroup::ChapterAssets);
-        return std::find(onDevice.begin(), onDevice.end(), location.bundleName) != onDevice.end();
-    }
-    void Preload(const AssetBundleLocation&) override {}
-    std::shared_ptr<DownloadStatus> PreloadInForeground(const AssetBundleLocation&, bool) override { return nullptr; }
-    Task<Result<ObjectRef<AssetBundle>>> LoadBundle(AssetBundleLocation location, platform::CancellationToken) override {
-        ++held[location.bundleName];
-        auto it = bundles.find(location.bundleName);
-        if (it == bundles.end()) {
-            return Task<Result<ObjectRef<AssetBundle>>>::FromResult(Result<ObjectRef<AssetBundle>>::FromException(
-                std::make_exception_ptr(platform::IOException("no bundle"))));
-        }
-        return Task<Result<ObjectRef<AssetBundle>>>::FromResult(Result<ObjectRef<AssetBundle>>::FromValue(it->second));
-    }
-    void FreeBundle(const AssetBundleLocation& location) override { --held[location.bundleName]; }
-    Task<> Reset(platform::CancellationToken) override { co_return; }
-    const AssetBundleMap& GetAllBundles() const override { return none; }
-    DownloadQueues GetDownloadQueues() const override {
-        static const DownloadList empty;
-        return {empty, empty, empty};
+        return AssetBundles::IsAvailableLocally(location);
     }
 };
 

@@ -1,43 +1,31 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/Exceptions.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/math/Vector2.h"
+#include "platform/scene/GameObject.h"
 
 #include "../../Run/Player/PlayerFakes.h"
 #include "AssetManagement/BundleProviders.h"
 #include "DataSource/IDataSource.h"
-#include "Level/Enemies/IWaveSystem.h"
-#include "Level/Contracts/IQuorvexSceneSystem.h"
-#include "Level/Scene/PlayerView.h"
-#include "platform/scene/GameObject.h"
 #include "Level/Contracts/IPlayerDropSystem.h"
+#include "Level/Contracts/IQuorvexSceneSystem.h"
+#include "Level/Enemies/IWaveSystem.h"
+#include "Level/Scene/PlayerView.h"
 #include "Messages/PlayerState/Evolve.h"
+#include "support/FakeLevelScene.h"
 
 namespace enemysys_test {
 
 using namespace quorvex;
 
-class FakeScene : public IQuorvexSceneSystem {
-public:
-    platform::ObjectRef<platform::Transform> AllocateChildRootNode(const std::string& name) override {
-        return platform::GameObject::Create(name)->transform();
-    }
-    platform::ObjectRef<platform::Transform> GetRootNode() override { return nullptr; }
-    platform::ObjectRef<platform::Transform> GetSpecificRootNode(const std::string&) override { return nullptr; }
-    platform::ObjectRef<PlayerView> GetPlayerView() override { return playerView; }
-    platform::ObjectRef<QuorvexDamageFlyTextController> GetDamageFlyTextController() override { return nullptr; }
-    platform::ObjectRef<QuorvexPickupFlyTextController> GetPickupFlyTextController() override { return nullptr; }
-    void SetPlayerView(platform::ObjectRef<PlayerView> view) override { playerView = view; }
-
-    platform::ObjectRef<PlayerView> playerView;
-};
+using FakeScene = fakes::LevelScene;
 
 class FakeWaveSystem : public IWaveSystem {
 public:

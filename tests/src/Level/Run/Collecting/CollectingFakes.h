@@ -12,6 +12,7 @@
 #include "Level/Contracts/IQuorvexSceneSystem.h"
 #include "Messages/Audio/Sound.h"
 #include "Messages/PlayerState/Chapter.h"
+#include "support/FakeLevelScene.h"
 
 namespace quorvex::collectingfakes {
 
@@ -61,21 +62,7 @@ public:
     platform::GameObject* node = nullptr;
 };
 
-class FakeScene : public IQuorvexSceneSystem {
-public:
-    platform::ObjectRef<platform::Transform> AllocateChildRootNode(const std::string& name) override {
-        return platform::GameObject::Create(name)->transform();
-    }
-    platform::ObjectRef<platform::Transform> GetRootNode() override { return nullptr; }
-    platform::ObjectRef<platform::Transform> GetSpecificRootNode(const std::string&) override { return nullptr; }
-    platform::ObjectRef<PlayerView> GetPlayerView() override { return playerView; }
-    platform::ObjectRef<QuorvexDamageFlyTextController> GetDamageFlyTextController() override { return nullptr; }
-    platform::ObjectRef<QuorvexPickupFlyTextController> GetPickupFlyTextController() override { return pickupTexts; }
-    void SetPlayerView(platform::ObjectRef<PlayerView> view) override { playerView = view; }
-
-    platform::ObjectRef<PlayerView> playerView;
-    platform::ObjectRef<QuorvexPickupFlyTextController> pickupTexts;
-};
+using FakeScene = fakes::LevelScene;
 
 class FakeSounds : public platform::IRequestHandler<PlaySoundRequest, PlaySoundResponse> {
 public:

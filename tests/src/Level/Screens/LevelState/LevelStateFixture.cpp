@@ -2,9 +2,10 @@
 
 #include "platform/assets/BuiltinAssets.h"
 
-#include "Level/Run/Rewards/ScoreConfiguration.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Hub/State/GameStateMetagame.h"
+#include "Level/Run/Rewards/ScoreConfiguration.h"
+#include "support/FakeBusySpinner.h"
 
 namespace levelstatefixtures {
 
@@ -157,8 +158,8 @@ GameStateQuorvex::Dependencies LevelStateWorld::MakeDependencies() {
     d.gameSceneSystem = services;
     if (!gearAssets) {
         gearAssets = std::make_shared<GearAssetsSystem>(
-            profile, gearBundles, std::make_shared<gearassets::FakeGearData>(), services, std::make_shared<gearassets::FakeSpinner>(),
-            std::make_shared<GearProxyService>(),
+            profile, gearBundles, std::make_shared<gearassets::FakeGearData>(), services,
+            std::make_shared<fakes::BusySpinner>(), std::make_shared<GearProxyService>(),
             std::make_shared<AssetService>(gearBundles, std::make_shared<support::FakeTimingService>()));
     }
     d.gearAssetsSystem = gearAssets;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <iostream>
 #include <map>
@@ -9,59 +11,58 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include "platform/compat/Clock.h"
+#include "platform/compat/FakeClock.h"
+#include "platform/kits/ads/StandInAdMediation.h"
+#include "platform/kits/ads/StandInConsent.h"
+#include "platform/messaging/Broker.h"
+#include "platform/tasks/TaskCompletionSource.h"
 
-#include "App/ChildScope/ChildScopeService.h"
+#include "../Hud/HudFixture.h"
+#include "../States/OverlayFixture.h"
 #include "App/AdConsent/AdConsentSystem.h"
+#include "App/ChildScope/ChildScopeService.h"
 #include "Contracts/IAdConsentSystemRequests.h"
 #include "Contracts/IAdSystemRequests.h"
+#include "Contracts/IGameSceneSystem.h"
 #include "Data/Level/LevelRelatedData.h"
 #include "Data/Level/PlayerRelatedData.h"
 #include "Data/Powerups/PowerupRelatedData.h"
 #include "Game/AudioService/IAudioSystem.h"
+#include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
+#include "Game/GearSystems/GearAssetsSystem.h"
+#include "Game/Player/Handlers/PlayerStateChapterHandlers.h"
+#include "Game/Player/Handlers/PlayerStateGearHandlers.h"
+#include "Game/Player/IPlayerInventorySystem.h"
+#include "Game/Player/PlayerStateSystem.h"
+#include "Game/Player/PlayerWallet.h"
+#include "Hub/State/GameStateMetagame.h"
 #include "Level/Enemies/IEnemyIntroSystem.h"
 #include "Level/Enemies/IWaveSystem.h"
+#include "Level/Powerups/IQuorvexPauseSystem.h"
 #include "Level/Run/Gameplay/QuorvexGameplaySystem.h"
 #include "Level/Run/GameplayFreezeService.h"
 #include "Level/Run/TimerSystem.h"
 #include "Level/Screens/Hud/QuorvexHudScreen.h"
 #include "Level/Screens/LevelState/GameStateQuorvex.h"
-#include "Game/Player/Handlers/PlayerStateChapterHandlers.h"
-#include "Game/Player/Handlers/PlayerStateGearHandlers.h"
-#include "Game/Player/PlayerStateSystem.h"
-#include "Game/Player/IPlayerInventorySystem.h"
-#include "Game/Player/PlayerWallet.h"
+#include "Level/Screens/States/GameStatePause.h"
 #include "Level/Screens/States/GameStateRevive.h"
 #include "Messages/PlayerState/Wallet.h"
-#include "UI/Busy/IBusySpinnerSystem.h"
-#include "Level/Powerups/IQuorvexPauseSystem.h"
-#include "Level/Screens/States/GameStatePause.h"
-#include "Contracts/IGameSceneSystem.h"
-#include "Utils/Logging/GameLoggerCapture.h"
-#include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
-#include "Game/GearSystems/GearAssetsSystem.h"
-#include "Hub/State/GameStateMetagame.h"
+#include "Profiling/ITimingSample.h"
+#include "Profiling/ITimingService.h"
 #include "SellX/Badges/IBadgeSystem.h"
 #include "SellX/SellXSystem/ISellXSystem.h"
-#include "src/SellX/Fakes/SellXServiceFakes.h"
-#include "Profiling/ITimingService.h"
-#include "Profiling/ITimingSample.h"
 #include "UI/Background/IGameBackgroundSystem.h"
-#include "platform/compat/Clock.h"
-#include "platform/compat/FakeClock.h"
-#include "platform/kits/ads/StandInConsent.h"
-#include "platform/messaging/Broker.h"
-
-#include "../Hud/HudFixture.h"
-#include "../States/OverlayFixture.h"
-#include "platform/kits/ads/StandInAdMediation.h"
-#include "platform/tasks/TaskCompletionSource.h"
+#include "UI/Busy/IBusySpinnerSystem.h"
+#include "Utils/Logging/GameLoggerCapture.h"
 #include "src/Game/GearSystems/GearAssetsWorld.h"
+#include "src/Game/Player/PlayerStateHarness.h"
 #include "src/Level/Run/Gameplay/GameplayFakes.h"
 #include "src/Level/Run/Player/PlayerFakes.h"
-#include "src/Game/Player/PlayerStateHarness.h"
-#include "support/FakeInventory.h"
+#include "src/SellX/Fakes/SellXServiceFakes.h"
+#include "support/FakeAssetBundles.h"
 #include "support/FakeHandlers.h"
+#include "support/FakeInventory.h"
 #include "support/FakePlayerStatsSystem.h"
 
 namespace levelstatefixtures {
@@ -360,7 +361,7 @@ struct LevelStateWorld : overlayfixtures::OverlayWorld {
     // Game scope.
     std::shared_ptr<GameServices> services = std::make_shared<GameServices>(log);
     // The real gear assets over the profile; no gear bundle is on this device.
-    std::shared_ptr<gearassets::FakeBundles> gearBundles = std::make_shared<gearassets::FakeBundles>();
+    std::shared_ptr<fakes::AssetBundles> gearBundles = std::make_shared<fakes::AssetBundles>();
     std::shared_ptr<GearAssetsSystem> gearAssets;
     std::shared_ptr<platform::StandInConsent> consentKit = std::make_shared<platform::StandInConsent>();
     std::shared_ptr<levelfakes::FakeLevelStorage> levelStorage = std::make_shared<levelfakes::FakeLevelStorage>();

@@ -16,19 +16,20 @@
 #include "platform/compat/FakeClock.h"
 #include "platform/tasks/Tasks.h"
 
-#include "../../Run/Gameplay/GameplayFakes.h"
 #include "../../../Game/Player/PlayerStateHarness.h"
 #include "../../Powerups/InventoryPowerupFake.h"
+#include "../../Run/Gameplay/GameplayFakes.h"
+#include "Game/Player/Handlers/PlayerStateChapterHandlers.h"
 #include "Level/Enemies/WaveSystem.h"
 #include "Level/Run/GameplayFreezeService.h"
 #include "Level/Run/TimerSystem.h"
 #include "Level/Screens/LevelState/QuorvexLevelCompletion.h"
-#include "Game/Player/Handlers/PlayerStateChapterHandlers.h"
-#include "Rewards/ResourceDispenser/ResourceDispenserSystem.h"
 #include "Resource/SimpleResourceGroup.h"
 #include "Resource/SimpleResourceItem.h"
+#include "Rewards/ResourceDispenser/ResourceDispenserSystem.h"
 #include "Utils/EngineSingletonRandomSource.h"
 #include "Utils/Logging/GameLoggerCapture.h"
+#include "support/CountingHandle.h"
 #include "support/FakeHandlers.h"
 #include "support/ResourceSystems.h"
 
@@ -73,11 +74,7 @@ public:
     std::vector<std::string> events;
 };
 
-class CountingHandle final : public ICompleteHandle {
-public:
-    void Complete() override { ++completed; }
-    int completed = 0;
-};
+using fakes::CountingHandle;
 
 // The overlays shown, in order ("win", "defeat", "comic", "comic4"), each with whether the level
 // was paused when it came up.

@@ -1,5 +1,3 @@
-#include "Level/Screens/States/GameStateRevive.h"
-
 #include <gtest/gtest.h>
 
 #include <any>
@@ -7,10 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "Level/Screens/ReviveScreen.h"
-#include "OverlayFixture.h"
 #include "platform/Exceptions.h"
 #include "platform/tasks/TaskCompletionSource.h"
+
+#include "Level/Screens/ReviveScreen.h"
+#include "Level/Screens/States/GameStateRevive.h"
+#include "OverlayFixture.h"
+#include "support/FakeBusySpinner.h"
 
 using namespace quorvex;
 namespace quorvex::tests::GameStateReviveTest {
@@ -64,13 +65,6 @@ public:
     bool IsAvailable() override { return true; }
 };
 
-class RecordingSpinner final : public IBusySpinnerSystem {
-public:
-    void Show() override { calls.push_back("show"); }
-    void Hide() override { calls.push_back("hide"); }
-    std::vector<std::string> calls;
-};
-
 class NoUIRoot final : public GameStateRevive::UIRootHandler, public GameStateRevive::UICameraHandler {
 public:
     UIRootResponse Invoke(const UIRootRequest&) override { return {}; }
@@ -80,7 +74,7 @@ public:
 struct ReviveTest : overlayfixtures::OverlayFixture {
     std::shared_ptr<ReviveRecordingAnalytics> analytics = std::make_shared<ReviveRecordingAnalytics>();
     std::shared_ptr<FakeAds> ads = std::make_shared<FakeAds>();
-    std::shared_ptr<RecordingSpinner> spinner = std::make_shared<RecordingSpinner>();
+    std::shared_ptr<fakes::BusySpinner> spinner = std::make_shared<fakes::BusySpinner>();
     std::shared_ptr<NoUIRoot> uiRoot = std::make_shared<NoUIRoot>();
     GameStateRevive::Context context;
 
