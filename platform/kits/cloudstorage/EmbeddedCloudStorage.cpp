@@ -27,9 +27,10 @@ struct Outcome {
 // The answer lands as it did when the work ran inside the call: the frames of the latency later.
 // Work not done by then (a slow device) is waited for frame by frame.
 template <typename T>
-Task<T> Deliver(int32_t frames, std::shared_ptr<Outcome<T>> outcome) {
+Task<T> Deliver(int32_t frames, std::shared_ptr<Outcome<T>> outcome, CancellationToken token) {
     if (frames > 0) co_await DelayFrame(frames, Phase::Begin);
     while (!outcome->done.load(std::memory_order_acquire)) co_await NextFrame(Phase::Begin);
+    token.ThrowIfCancellationRequested();
     if (outcome->error) std::rethrow_exception(outcome->error);
     co_return std::move(*outcome->value);
 }
@@ -89,10 +90,10 @@ EmbeddedCloudStorage::EmbeddedCloudStorage(std::filesystem::path folder, int32_t
 EmbeddedCloudStorage::~EmbeddedCloudStorage() = default;
 
 template <typename T, typename F>
-Task<T> EmbeddedCloudStorage::Answer(F work) {
+Task<T> EmbeddedCloudStorage::Answer(F work, CancellationToken token) {
     // Without latency the answer is the call's own, as a kit's synchronous reply is.
     if (_latencyFrames <= 0) return KitDelivery::Later(0, std::move(work));
-    return Deliver<T>(_latencyFrames, _worker->Run<T>(std::move(work)));
+    return Deliver<T>(_latencyFrames, _worker->Run<T>(std::move(work)), std::move(token));
 }
 
 void EmbeddedCloudStorage::FailNext(Operation operation, StorageErrorCode code, std::string message) {
@@ -151,12 +152,14 @@ Task<std::vector<uint8_t>> EmbeddedCloudStorage::GetBytes(std::string path, Canc
                                          token.ThrowIfCancellationRequested();
                                          throw StorageException(failure->code, failure->message);
                                      })
-                : Answer<std::vector<uint8_t>>([store, path, token]() -> std::vector<uint8_t> {
-                      token.ThrowIfCancellationRequested();
-                      auto object = store->Get(path);
-                      if (!object) throw NotFound(path);
-                      return std::move(object->bytes);
-                  });
+                : Answer<std::vector<uint8_t>>(
+                      [store, path, token]() -> std::vector<uint8_t> {
+                          token.ThrowIfCancellationRequested();
+                          auto object = store->Get(path);
+                          if (!object) throw NotFound(path);
+                          return std::move(object->bytes);
+                      },
+                      token);
     return token.CanBeCanceled() ? WithCancellation(answer, token) : answer;
 }
 

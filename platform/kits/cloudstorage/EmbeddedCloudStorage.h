@@ -45,8 +45,9 @@ public:
 
 private:
     class Worker;
+    // A call cancelled before its answer lands ends cancelled, whenever its work ran.
     template <typename T, typename F>
-    Task<T> Answer(F work);
+    Task<T> Answer(F work, CancellationToken token = CancellationToken::None());
 
     struct Failure {
         Operation operation;
