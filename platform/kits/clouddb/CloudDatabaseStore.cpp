@@ -36,6 +36,13 @@ public:
         if (sqlite3_bind_text(_statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) != SQLITE_OK) Fail();
         return *this;
     }
+    // Text that outlives this use of the statement, which is not copied.
+    Statement& BindKept(int index, std::string_view text) {
+        const int code =
+            sqlite3_bind_text(_statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        if (code != SQLITE_OK) Fail();
+        return *this;
+    }
     Statement& BindBlob(int index, std::string_view bytes) {
         if (sqlite3_bind_blob(_statement, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT) != SQLITE_OK) Fail();
         return *this;
@@ -265,8 +272,9 @@ JsonValue CloudDatabaseStore::GetLocked(const std::string& path) {
     // keys extend the node's with a byte below "/", which are skipped.
     const Subtree below = Below(path);
     Statement select(Prepared("SELECT path, value FROM nodes WHERE path >= ?1 AND path < ?2"));
-    select.Bind(1, path.empty() ? below.low : path).Bind(2, below.high);
+    select.BindKept(1, path.empty() ? below.low : path).BindKept(2, below.high);
     std::vector<std::pair<std::string, JsonValue>> leaves;
+    leaves.reserve(8);
     while (select.Step()) {
         const std::string_view rowPath = select.Text(0);
         if (rowPath.size() == path.size() && !path.empty()) return ParseLeaf(select.Text(1));
