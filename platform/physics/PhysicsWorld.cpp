@@ -86,18 +86,6 @@ int QuickOverlap(const b2Shape& shape, const b2Transform& transform, b2Vec2 cent
     return 0;
 }
 
-class FixtureCollector final : public b2QueryCallback {
-public:
-    explicit FixtureCollector(std::vector<b2Fixture*>& found) : _found(found) {}
-    bool ReportFixture(b2Fixture* fixture) override {
-        _found.push_back(fixture);
-        return true;
-    }
-
-private:
-    std::vector<b2Fixture*>& _found;
-};
-
 }  // namespace
 
 Affine2D Affine2D::operator*(const Affine2D& o) const {
@@ -172,6 +160,7 @@ PhysicsWorld* PhysicsWorld::TryCurrent() {
 
 void PhysicsWorld::AddCollider(Collider2D& collider) {
     if (collider._link) return;
+    Changed();
     auto link = std::make_unique<ColliderLink>();
     link->world = this;
     link->component = &collider;
@@ -184,6 +173,7 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
 void PhysicsWorld::RemoveCollider(Collider2D& collider) {
     ColliderLink* link = collider._link;
     if (!link) return;
+    Changed();
     DestroyFixtures(*link);
     if (link->ownBody) _world->DestroyBody(link->ownBody);
     collider._link = nullptr;
@@ -192,6 +182,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider) {
 
 BodyLink& PhysicsWorld::LinkOf(Body2D& body) {
     if (body._link) return *body._link;
+    Changed();
     auto link = std::make_unique<BodyLink>();
     link->world = this;
     link->component = &body;
@@ -223,6 +214,7 @@ BodyLink& PhysicsWorld::LinkOf(Body2D& body) {
 
 void PhysicsWorld::SetBodyEnabled(Body2D& body, bool enabled) {
     BodyLink& link = LinkOf(body);
+    Changed();
     if (enabled) {
         link.placement = PlacementOf(*link.object->transform(), link.angle);
         link.body->SetTransform(b2Vec2(link.placement.x, link.placement.y), link.placement.angle);
@@ -233,6 +225,7 @@ void PhysicsWorld::SetBodyEnabled(Body2D& body, bool enabled) {
 void PhysicsWorld::RemoveBody(Body2D& body) {
     BodyLink* link = body._link;
     if (!link) return;
+    Changed();
     const b2Vec2 velocity = link->body->GetLinearVelocity();
     body._velocity = {velocity.x, velocity.y};
     // Ends the contacts of the colliders still on it; they find their next body at the next step.
@@ -370,6 +363,8 @@ void PhysicsWorld::KeepRoomForFixtures() {
     const size_t room = std::max<size_t>(64, 2 * _fixtureCount);
     _candidates.reserve(room);
     _overlapFound.reserve(room);
+    _proxyBoxes.reserve(room);
+    _proxyWork.reserve(room);
     _events.reserve(room / 2);
     _deliveryBuffer.reserve(room / 2);
 }
@@ -429,6 +424,7 @@ void PhysicsWorld::ApplyMass(BodyLink& link) {
 }
 
 void PhysicsWorld::SetMatrix(const CollisionMatrix& matrix) {
+    Changed();
     _matrix = matrix;
     for (auto& collider : _colliders) {
         for (b2Fixture* fixture : collider->fixtures) fixture->Refilter();
@@ -442,9 +438,16 @@ std::span<ColliderLink* const> PhysicsWorld::Overlap(Vector2 point, float radius
     b2AABB box;
     box.lowerBound.Set(point.x - radius, point.y - radius);
     box.upperBound.Set(point.x + radius, point.y + radius);
+    if (_indexedChanges != _changes || _indexedLayers != GameObject::LayerChanges()) IndexProxies();
     _candidates.clear();
-    FixtureCollector collector(_candidates);
-    _world->QueryAABB(&collector, box);
+    const uint32_t layers = filter.useLayerMask ? static_cast<uint32_t>(filter.layerMask.value) : ~0u;
+    for (int layer = 0; layer < 32; ++layer) {
+        if (!(layers >> layer & 1u)) continue;
+        for (uint32_t i = _layerStart[static_cast<size_t>(layer)]; i < _layerStart[static_cast<size_t>(layer) + 1];
+             ++i) {
+            if (b2TestOverlap(_proxyBoxes[i].box, box)) _candidates.push_back(_proxyBoxes[i].fixture);
+        }
+    }
 
     b2CircleShape circle;
     circle.m_p.Set(point.x, point.y);
@@ -453,7 +456,6 @@ std::span<ColliderLink* const> PhysicsWorld::Overlap(Vector2 point, float radius
     identity.SetIdentity();
     for (b2Fixture* fixture : _candidates) {
         ColliderLink* collider = detail::LinkOf(fixture);
-        if (filter.useLayerMask && !filter.layerMask.Contains(collider->object->layer())) continue;
         if (!filter.useTriggers && collider->component->isTrigger) continue;
         const b2Transform& placed = fixture->GetBody()->GetTransform();
         const int quick = QuickOverlap(*fixture->GetShape(), placed, circle.m_p, radius);
@@ -465,6 +467,35 @@ std::span<ColliderLink* const> PhysicsWorld::Overlap(Vector2 point, float radius
     });
     found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
+}
+
+void PhysicsWorld::IndexProxies() {
+    struct Collector {
+        const b2BroadPhase* broadPhase;
+        std::vector<ProxyBox>* boxes;
+        bool QueryCallback(int32 proxyId) {
+            auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+            boxes->push_back(
+                {broadPhase->GetFatAABB(proxyId), proxy->fixture, detail::LinkOf(proxy->fixture)->object->layer()});
+            return true;
+        }
+    };
+    const b2BroadPhase& broadPhase = _world->GetContactManager().m_broadPhase;
+    _proxyWork.clear();
+    Collector collector{&broadPhase, &_proxyWork};
+    b2AABB everywhere;
+    everywhere.lowerBound.Set(-b2_maxFloat, -b2_maxFloat);
+    everywhere.upperBound.Set(b2_maxFloat, b2_maxFloat);
+    broadPhase.Query(&collector, everywhere);
+    // Grouped by layer, each layer's boxes in the order the tree gave them.
+    _layerStart.fill(0);
+    for (const ProxyBox& entry : _proxyWork) ++_layerStart[static_cast<size_t>(entry.layer) + 1];
+    for (size_t layer = 1; layer < _layerStart.size(); ++layer) _layerStart[layer] += _layerStart[layer - 1];
+    _proxyBoxes.resize(_proxyWork.size());
+    std::array<uint32_t, 33> next = _layerStart;
+    for (const ProxyBox& entry : _proxyWork) _proxyBoxes[next[static_cast<size_t>(entry.layer)]++] = entry;
+    _indexedChanges = _changes;
+    _indexedLayers = GameObject::LayerChanges();
 }
 
 void PhysicsWorld::RunFrame() {
@@ -483,12 +514,14 @@ void PhysicsWorld::RunFrame() {
 }
 
 void PhysicsWorld::Step() {
+    Changed();
     Sync();
     for (auto& body : _bodies) {
         body->positionBeforeStep = body->body->GetPosition();
         body->angleBeforeStep = body->body->GetAngle();
     }
     _world->Step(Physics2D::fixedDeltaTime, velocityIterations, positionIterations);
+    Changed();
     ++_steps;
     WriteBack();
     Deliver();

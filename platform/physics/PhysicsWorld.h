@@ -189,6 +189,21 @@ private:
     std::vector<Vector2> _hullWork, _hull, _hullPiece;
     std::vector<b2Fixture*> _candidates;
     std::vector<ColliderLink*> _overlapFound;
+    // The broad phase's boxes grouped by their objects' layers, as of the last change to the
+    // world or to any layer: a query tests the boxes of its own layers, where Box2D's tree walks
+    // every body near the point. A box is tested as the tree tests it, so the same colliders come.
+    struct ProxyBox {
+        b2AABB box;
+        b2Fixture* fixture;
+        int layer;
+    };
+    void IndexProxies();
+    void Changed() { ++_changes; }
+    std::vector<ProxyBox> _proxyBoxes, _proxyWork;
+    std::array<uint32_t, 33> _layerStart{};
+    uint64_t _changes = 1;
+    uint64_t _indexedChanges = 0;
+    uint64_t _indexedLayers = 0;
     size_t _fixtureCount = 0;
     Subscription _hook;
 };

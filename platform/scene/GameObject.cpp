@@ -53,6 +53,7 @@ void GameObject::SetLayer(int layer) {
         Log::Error("A game object can only be in one layer. The layer needs to be in the range [0...31]");
         return;
     }
+    if (layer != _layer) _layerChanges.fetch_add(1, std::memory_order_relaxed);
     _layer = layer;
 }
 

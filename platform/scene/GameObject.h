@@ -1,10 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/Exceptions.h"
@@ -45,6 +46,8 @@ public:
     int layer() const { return _layer; }
     // 0 to 31; anything else is logged as an error and ignored.
     void SetLayer(int layer);
+    // How many times any object has moved to another layer: unchanged, every layer is as it was.
+    static uint64_t LayerChanges() { return _layerChanges.load(std::memory_order_relaxed); }
 
     bool activeSelf() const { return _activeSelf; }
     bool activeInHierarchy() const { return _activeInHierarchy; }
@@ -181,6 +184,7 @@ private:
     std::vector<std::shared_ptr<GameObject>> _children;
     GameObject* _parent = nullptr;
     int _layer = 0;
+    static inline std::atomic<uint64_t> _layerChanges{0};
     uint64_t _sceneOrder = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;

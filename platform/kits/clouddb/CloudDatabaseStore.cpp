@@ -36,6 +36,13 @@ public:
         if (sqlite3_bind_text(_statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) != SQLITE_OK) Fail();
         return *this;
     }
+    // Text that outlives this use of the statement, which is not copied.
+    Statement& BindKept(int index, std::string_view text) {
+        const int code =
+            sqlite3_bind_text(_statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        if (code != SQLITE_OK) Fail();
+        return *this;
+    }
     Statement& BindBlob(int index, std::string_view bytes) {
         if (sqlite3_bind_blob(_statement, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT) != SQLITE_OK) Fail();
         return *this;
@@ -189,14 +196,23 @@ CloudDatabaseStore::CloudDatabaseStore(const std::string& file) {
         Exec("CREATE TABLE IF NOT EXISTS nodes (path TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID");
         // The sign-in's accounts, out of the tree's reach: no read of a path answers them.
         Exec("CREATE TABLE IF NOT EXISTS accounts (key TEXT PRIMARY KEY NOT NULL, uid TEXT NOT NULL) WITHOUT ROWID");
+        // The earlier layout of the index named its node and order in every entry; the index is
+        // derived from the tree, so it goes, and each order is built again at its next query.
+        Exec("DROP TABLE IF EXISTS ordered_children");
+        Exec("DROP TABLE IF EXISTS orderings");
+        // Each indexed order of a node has a number, and its entries carry the number alone: a
+        // count or a ranged read walks entries of a few bytes each.
+        Exec(
+            "CREATE TABLE IF NOT EXISTS rank_orderings (id INTEGER PRIMARY KEY, parent TEXT NOT NULL, "
+            "ordering TEXT NOT NULL, UNIQUE (parent, ordering))");
         // The children of a node by their ordered value (DatabaseValueOrder::SortKey), ties by key.
-        Exec("CREATE TABLE IF NOT EXISTS ordered_children (parent TEXT NOT NULL, ordering TEXT NOT NULL, sort BLOB NOT NULL, "
-             "child TEXT NOT NULL, PRIMARY KEY (parent, ordering, sort, child)) WITHOUT ROWID");
-        Exec("CREATE UNIQUE INDEX IF NOT EXISTS ordered_children_by_child ON ordered_children (parent, ordering, child)");
-        Exec("CREATE TABLE IF NOT EXISTS orderings (parent TEXT NOT NULL, ordering TEXT NOT NULL, PRIMARY KEY (parent, ordering)) "
-             "WITHOUT ROWID");
-        Statement orderings(Prepared("SELECT parent, ordering FROM orderings"));
-        while (orderings.Step()) _orderings.push_back({std::string(orderings.Text(0)), std::string(orderings.Text(1))});
+        Exec(
+            "CREATE TABLE IF NOT EXISTS rank_entries (ordering INTEGER NOT NULL, sort BLOB NOT NULL, "
+            "child TEXT NOT NULL, PRIMARY KEY (ordering, sort, child)) WITHOUT ROWID");
+        Exec("CREATE UNIQUE INDEX IF NOT EXISTS rank_entries_by_child ON rank_entries (ordering, child)");
+        Statement orderings(Prepared("SELECT id, parent, ordering FROM rank_orderings"));
+        while (orderings.Step())
+            _orderings.push_back({std::string(orderings.Text(1)), std::string(orderings.Text(2)), orderings.Int(0)});
     } catch (...) {
         for (auto& [sql, statement] : _statements) sqlite3_finalize(statement);
         sqlite3_close(_db);
@@ -210,7 +226,7 @@ CloudDatabaseStore::~CloudDatabaseStore() {
 }
 
 sqlite3_stmt* CloudDatabaseStore::Prepared(const char* sql) {
-    auto found = _statements.find(std::string_view(sql));
+    auto found = _statements.find(sql);
     if (found != _statements.end()) return found->second;
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) Fail(_db);
@@ -256,8 +272,9 @@ JsonValue CloudDatabaseStore::GetLocked(const std::string& path) {
     // keys extend the node's with a byte below "/", which are skipped.
     const Subtree below = Below(path);
     Statement select(Prepared("SELECT path, value FROM nodes WHERE path >= ?1 AND path < ?2"));
-    select.Bind(1, path.empty() ? below.low : path).Bind(2, below.high);
+    select.BindKept(1, path.empty() ? below.low : path).BindKept(2, below.high);
     std::vector<std::pair<std::string, JsonValue>> leaves;
+    leaves.reserve(8);
     while (select.Step()) {
         const std::string_view rowPath = select.Text(0);
         if (rowPath.size() == path.size() && !path.empty()) return ParseLeaf(select.Text(1));
@@ -287,12 +304,12 @@ std::vector<std::string> CloudDatabaseStore::SelectedKeys(const Selection& selec
     // whole range and the last from its back.
     const bool fromBack = query.limitToLast && !query.limitToFirst;
     const int64_t limit = query.limitToFirst && !query.limitToLast ? *query.limitToFirst : fromBack ? *query.limitToLast : -1;
-    Statement select(Prepared(fromBack ? "SELECT child FROM ordered_children WHERE parent = ?1 AND ordering = ?2 AND sort >= ?3 "
-                                         "AND sort <= ?4 ORDER BY sort DESC, child DESC LIMIT ?5"
-                                       : "SELECT child FROM ordered_children WHERE parent = ?1 AND ordering = ?2 AND sort >= ?3 "
-                                         "AND sort <= ?4 ORDER BY sort, child LIMIT ?5"));
-    select.Bind(1, selection.ordering.parent).Bind(2, selection.ordering.order).BindBlob(3, selection.low).BindBlob(4, selection.high);
-    select.Bind(5, limit);
+    Statement select(Prepared(fromBack ? "SELECT child FROM rank_entries WHERE ordering = ?1 AND sort >= ?2 "
+                                         "AND sort <= ?3 ORDER BY sort DESC, child DESC LIMIT ?4"
+                                       : "SELECT child FROM rank_entries WHERE ordering = ?1 AND sort >= ?2 "
+                                         "AND sort <= ?3 ORDER BY sort, child LIMIT ?4"));
+    select.Bind(1, selection.ordering.id).BindBlob(2, selection.low).BindBlob(3, selection.high);
+    select.Bind(4, limit);
     std::vector<std::string> keys;
     while (select.Step()) keys.emplace_back(select.Text(0));
     if (fromBack) std::reverse(keys.begin(), keys.end());
@@ -333,9 +350,9 @@ int64_t CloudDatabaseStore::Count(const DatabaseQueryParameters& query) {
     }
     return InTransaction("BEGIN", [&] {
         const Selection selection = Select(query);
-        Statement count(Prepared("SELECT COUNT(*) FROM ordered_children WHERE parent = ?1 AND ordering = ?2 AND sort >= ?3 "
-                                 "AND sort <= ?4"));
-        count.Bind(1, selection.ordering.parent).Bind(2, selection.ordering.order).BindBlob(3, selection.low).BindBlob(4, selection.high);
+        Statement count(
+            Prepared("SELECT COUNT(*) FROM rank_entries WHERE ordering = ?1 AND sort >= ?2 AND sort <= ?3"));
+        count.Bind(1, selection.ordering.id).BindBlob(2, selection.low).BindBlob(3, selection.high);
         const int64_t size = count.Step() ? count.Int(0) : 0;
         const int64_t last = query.limitToFirst ? std::min<int64_t>(size, *query.limitToFirst) : size;
         const int64_t first = query.limitToLast && *query.limitToLast < size ? size - *query.limitToLast : 0;
@@ -343,21 +360,25 @@ int64_t CloudDatabaseStore::Count(const DatabaseQueryParameters& query) {
     });
 }
 
-void CloudDatabaseStore::EnsureOrdering(const Ordering& ordering) {
-    if (std::find_if(_orderings.begin(), _orderings.end(), [&](const Ordering& o) {
-            return o.parent == ordering.parent && o.order == ordering.order;
-        }) != _orderings.end())
+void CloudDatabaseStore::EnsureOrdering(Ordering& ordering) {
+    const auto known = std::find_if(_orderings.begin(), _orderings.end(), [&](const Ordering& o) {
+        return o.parent == ordering.parent && o.order == ordering.order;
+    });
+    if (known != _orderings.end()) {
+        ordering.id = known->id;
         return;
-    Statement(Prepared("INSERT INTO orderings (parent, ordering) VALUES (?1, ?2)")).Bind(1, ordering.parent).Bind(2, ordering.order).Run();
+    }
+    Statement(Prepared("INSERT INTO rank_orderings (parent, ordering) VALUES (?1, ?2)"))
+        .Bind(1, ordering.parent)
+        .Bind(2, ordering.order)
+        .Run();
+    ordering.id = sqlite3_last_insert_rowid(_db);
     BuildOrdering(ordering);
     _orderings.push_back(ordering);
 }
 
 void CloudDatabaseStore::BuildOrdering(const Ordering& ordering) {
-    Statement(Prepared("DELETE FROM ordered_children WHERE parent = ?1 AND ordering = ?2"))
-        .Bind(1, ordering.parent)
-        .Bind(2, ordering.order)
-        .Run();
+    Statement(Prepared("DELETE FROM rank_entries WHERE ordering = ?1")).Bind(1, ordering.id).Run();
     // Each child's ordered value: its leaf at the ordered path, or an object below it, else null.
     const bool byKey = ordering.order == KeyOrder;
     std::unordered_map<std::string, std::string> sortKeys;
@@ -386,8 +407,8 @@ void CloudDatabaseStore::BuildOrdering(const Ordering& ordering) {
             entry->second = objectKey;
         }
     }
-    Statement insert(Prepared("INSERT INTO ordered_children (parent, ordering, sort, child) VALUES (?1, ?2, ?3, ?4)"));
-    for (const auto& [child, sortKey] : sortKeys) insert.Bind(1, ordering.parent).Bind(2, ordering.order).BindBlob(3, sortKey).Bind(4, child).Run();
+    Statement insert(Prepared("INSERT INTO rank_entries (ordering, sort, child) VALUES (?1, ?2, ?3)"));
+    for (const auto& [child, sortKey] : sortKeys) insert.Bind(1, ordering.id).BindBlob(2, sortKey).Bind(3, child).Run();
 }
 
 std::optional<std::string> CloudDatabaseStore::SortKeyOfChild(const Ordering& ordering, const std::string& child) {
@@ -420,18 +441,16 @@ std::optional<std::string> CloudDatabaseStore::SortKeyOfChild(const Ordering& or
 }
 
 void CloudDatabaseStore::RefreshChild(const Ordering& ordering, const std::string& child) {
-    Statement(Prepared("DELETE FROM ordered_children WHERE parent = ?1 AND ordering = ?2 AND child = ?3"))
-        .Bind(1, ordering.parent)
-        .Bind(2, ordering.order)
-        .Bind(3, child)
+    Statement(Prepared("DELETE FROM rank_entries WHERE ordering = ?1 AND child = ?2"))
+        .Bind(1, ordering.id)
+        .Bind(2, child)
         .Run();
     const auto sortKey = SortKeyOfChild(ordering, child);
     if (!sortKey) return;
-    Statement(Prepared("INSERT INTO ordered_children (parent, ordering, sort, child) VALUES (?1, ?2, ?3, ?4)"))
-        .Bind(1, ordering.parent)
-        .Bind(2, ordering.order)
-        .BindBlob(3, *sortKey)
-        .Bind(4, child)
+    Statement(Prepared("INSERT INTO rank_entries (ordering, sort, child) VALUES (?1, ?2, ?3)"))
+        .Bind(1, ordering.id)
+        .BindBlob(2, *sortKey)
+        .Bind(3, child)
         .Run();
 }
 

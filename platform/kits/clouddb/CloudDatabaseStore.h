@@ -1,12 +1,11 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
-#include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -52,6 +51,8 @@ private:
     struct Ordering {
         std::string parent;
         std::string order;
+        // Its number in the index; known once EnsureOrdering has seen it.
+        int64_t id = 0;
     };
     struct Selection {
         Ordering ordering;
@@ -67,7 +68,7 @@ private:
     nlohmann::ordered_json GetLocked(const std::string& path);
     Selection Select(const DatabaseQueryParameters& query);
     std::vector<std::string> SelectedKeys(const Selection& selection, const DatabaseQueryParameters& query);
-    void EnsureOrdering(const Ordering& ordering);
+    void EnsureOrdering(Ordering& ordering);
     void BuildOrdering(const Ordering& ordering);
     void RefreshChild(const Ordering& ordering, const std::string& child);
     std::optional<std::string> SortKeyOfChild(const Ordering& ordering, const std::string& child);
@@ -75,7 +76,9 @@ private:
 
     std::mutex _mutex;
     sqlite3* _db = nullptr;
-    std::map<std::string, sqlite3_stmt*, std::less<>> _statements;
+    // Keyed by the text's address: every statement is a literal, and a lookup per child read
+    // should not compare SQL texts.
+    std::unordered_map<const char*, sqlite3_stmt*> _statements;
     std::vector<Ordering> _orderings;
 };
 

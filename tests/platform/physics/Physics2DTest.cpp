@@ -176,6 +176,39 @@ TEST(Physics2D, OverlapCircleFillsTheBufferInCreationOrderWithTheFilter) {
     EXPECT_EQ(Physics2D::OverlapCircle({9, 9.3f}, 0.05f, ContactFilter{}, roomy), 0) << "a near miss is exact, not by boxes";
 }
 
+// Queries between two steps answer from the world as it is at each query: an object that moves
+// to another layer, a collider added or removed and a body switched off count at once.
+TEST(Physics2D, OverlapCircleSeesLayerAndColliderChangesBeforeTheNextStep) {
+    PhysicsScene scene;
+    auto* a = scene.Object("A", {0, 0}, "Enemies");
+    scene.Body(a);
+    auto* first = scene.Circle(a, 0.2f);
+    scene.Frame();
+    const ContactFilter enemies{true, LayerMask(LayerMask::GetMask({"Enemies"})), true};
+    Collider2D* found[4] = {};
+    auto count = [&] { return Physics2D::OverlapCircle({0, 0}, 0.5f, enemies, found); };
+    ASSERT_EQ(count(), 1);
+
+    a->SetLayer(LayerMask::NameToLayer("Default"));
+    EXPECT_EQ(count(), 0) << "left the layer";
+    a->SetLayer(LayerMask::NameToLayer("Enemies"));
+    EXPECT_EQ(count(), 1) << "back in the layer";
+
+    // In a layer of its own from the start, so that no layer moves while it comes and goes.
+    const ContactFilter anyLayer{};
+    auto countAll = [&] { return Physics2D::OverlapCircle({0, 0}, 0.5f, anyLayer, found); };
+    ASSERT_EQ(countAll(), 1);
+    auto* b = scene.Object("B", {0.1f, 0});
+    auto* second = scene.Circle(b, 0.2f);
+    ASSERT_EQ(countAll(), 2) << "a collider added";
+    EXPECT_EQ(found[0], first);
+    EXPECT_EQ(found[1], second);
+    Object::DestroyNow(b);
+    EXPECT_EQ(countAll(), 1) << "a collider removed";
+    a->GetComponent<Body2D>()->SetEnabled(false);
+    EXPECT_EQ(countAll(), 0) << "its body switched off";
+}
+
 TEST(Physics2D, AGoneReceiverIsSkippedWhileTheSurvivorStillGetsItsExit) {
     struct Case {
         const char* name;

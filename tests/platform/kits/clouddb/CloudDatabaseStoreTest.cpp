@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <random>
+#include <sqlite3.h>
 
 #include "platform/kits/clouddb/CloudDatabaseStore.h"
 #include "platform/kits/clouddb/DatabaseValueOrder.h"
+
 #include "support/TempFolder.h"
 
 using namespace platform;
@@ -135,6 +138,45 @@ TEST(CloudDatabaseStore, IndexedQueriesStayTheFullSortsThroughEveryKindOfWrite) 
     reopened.Set("board/players/p4", {{"score", 99}});
     check(reopened, 100);
     EXPECT_EQ(KeysOf(reopened.Read({"board/players", "score", 99, 99, {}, {}})), std::vector<std::string>{"p4"});
+}
+
+// A file from before the index numbered its orders keeps its tree and drops the old index, whose
+// entries are rebuilt into the new one at the next ordered query.
+TEST(CloudDatabaseStore, AFileWithTheEarlierIndexLayoutAnswersFromTheNewOne) {
+    TempFolder folder;
+    const std::string file = (folder.Path() / "store.sqlite").string();
+    {
+        CloudDatabaseStore store(file);
+        for (int i = 0; i < 5; ++i) store.Set("board/players/p" + std::to_string(i), {{"score", (i * 3) % 5}});
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    const char* old =
+        "CREATE TABLE ordered_children (parent TEXT NOT NULL, ordering TEXT NOT NULL, sort BLOB NOT NULL, child TEXT "
+        "NOT NULL, "
+        "PRIMARY KEY (parent, ordering, sort, child)) WITHOUT ROWID;"
+        "CREATE TABLE orderings (parent TEXT NOT NULL, ordering TEXT NOT NULL, PRIMARY KEY (parent, ordering)) WITHOUT "
+        "ROWID;"
+        "INSERT INTO orderings VALUES ('board/players', 'score');"
+        "INSERT INTO ordered_children VALUES ('board/players', 'score', x'00', 'gone');";
+    ASSERT_EQ(sqlite3_exec(db, old, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    CloudDatabaseStore store(file);
+    const DatabaseQueryParameters query{"board/players", "score", {}, {}, {}, 3};
+    EXPECT_EQ(KeysOf(store.Read(query)), ExpectedKeys(store, query));
+    EXPECT_EQ(store.Count(query), 3);
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    int oldTables = -1;
+    sqlite3_exec(
+        db, "SELECT COUNT(*) FROM sqlite_master WHERE name IN ('ordered_children', 'orderings')",
+        [](void* out, int, char** values, char**) {
+            *static_cast<int*>(out) = std::atoi(values[0]);
+            return 0;
+        },
+        &oldTables, nullptr);
+    sqlite3_close(db);
+    EXPECT_EQ(oldTables, 0);
 }
 
 // The index orders by bytes of SortKey: they must order exactly as Compare does, equal values
