@@ -216,8 +216,10 @@ LevelStateAssets LoadLevelStateAssets() {
     return assets;
 }
 
-// The level state's request handlers, each empty where no subsystem answers it.
-void ResolveLevelStateHandlers(IObjectResolver& r, GameStateQuorvex::Dependencies& d) {
+// The request handlers of the level state and of its completion, each empty where no subsystem
+// answers it.
+void ResolveLevelStateHandlers(IObjectResolver& r, GameStateQuorvex::Dependencies& d,
+                               QuorvexLevelCompletion::Services& c) {
     d.createScope = platform::TryHandlerOf<CreateScopeRequest, CreateScopeResponse>(r);
     d.disposeScope = platform::TryHandlerOf<DisposeScopeRequest, DisposeScopeResponse>(r);
     d.loadingScreen = platform::TryHandlerOf<LoadingScreenRequest, LoadingScreenResponse>(r);
@@ -226,30 +228,36 @@ void ResolveLevelStateHandlers(IObjectResolver& r, GameStateQuorvex::Dependencie
     d.removeOverrider = platform::TryHandlerOf<RemoveOverriderRequest, RemoveOverriderResponse>(r);
     d.setHeartbeatMode = platform::TryHandlerOf<SetHeartbeatModeRequest, SetHeartbeatModeResponse>(r);
     d.analyticsSetProperty = platform::TryHandlerOf<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>(r);
-    d.analyticsReportEvent = platform::TryHandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r);
-    d.resourceDispense = platform::TryHandlerOf<ResourceDispenseRequest, ResourceDispenseResponse>(r);
+    c.dispenseHandler = platform::TryHandlerOf<ResourceDispenseRequest, ResourceDispenseResponse>(r);
     d.getEquippedGearId = platform::TryHandlerOf<PlayerStateGetEquippedGearIdRequest, PlayerStateGetEquippedGearIdResponse>(r);
     d.getRandomGear = platform::TryHandlerOf<PlayerStateGetRandomGearRequest, PlayerStateGetRandomGearResponse>(r);
     d.updateEquippedGear = platform::TryHandlerOf<PlayerStateUpdateEquippedGearRequest, PlayerStateUpdateEquippedGearResponse>(r);
     d.getEvolveUnlockedBigSkill = platform::TryHandlerOf<PlayerStateGetCurrentEvolveUnlockedBigSkillRequest,
                                                     PlayerStateGetCurrentEvolveUnlockedBigSkillResponse>(r);
-    d.getBestTime = platform::TryHandlerOf<PlayerStateGetBestTimeRequest, PlayerStateGetBestTimeResponse>(r);
-    d.setBestTime = platform::TryHandlerOf<PlayerStateSetBestTimeRequest, PlayerStateSetBestTimeResponse>(r);
-    d.getChapterRewardState = platform::TryHandlerOf<PlayerStateGetChapterRewardStateRequest, PlayerStateGetChapterRewardStateResponse>(r);
-    d.setChapterRewardState = platform::TryHandlerOf<PlayerStateSetChapterRewardStateRequest, PlayerStateSetChapterRewardStateResponse>(r);
+    c.getBestTimeHandler = platform::TryHandlerOf<PlayerStateGetBestTimeRequest, PlayerStateGetBestTimeResponse>(r);
+    c.setBestTimeHandler = platform::TryHandlerOf<PlayerStateSetBestTimeRequest, PlayerStateSetBestTimeResponse>(r);
+    c.getRewardStateHandler =
+        platform::TryHandlerOf<PlayerStateGetChapterRewardStateRequest, PlayerStateGetChapterRewardStateResponse>(r);
+    c.setRewardStateHandler =
+        platform::TryHandlerOf<PlayerStateSetChapterRewardStateRequest, PlayerStateSetChapterRewardStateResponse>(r);
     d.getReviveTimes = platform::TryHandlerOf<PlayerStateGetReviveTimesRequest, PlayerStateGetReviveTimesResponse>(r);
     d.updateReviveTimes = platform::TryHandlerOf<PlayerStateUpdateReviveTimesRequest, PlayerStateUpdateReviveTimesResponse>(r);
     d.getSecrets = platform::TryHandlerOf<PlayerStateGetSecretsRequest, PlayerStateGetSecretsResponse>(r);
-    d.getCurrentLevel = platform::TryHandlerOf<PlayerStateGetCurrentLevelRequest, PlayerStateGetCurrentLevelResponse>(r);
-    d.getChapterScore = platform::TryHandlerOf<PlayerStateGetChapterScoreRequest, PlayerStateGetChapterScoreResponse>(r);
-    d.setChapterScore = platform::TryHandlerOf<PlayerStateSetChapterScoreRequest, PlayerStateSetChapterScoreResponse>(r);
+    c.currentLevelHandler =
+        platform::TryHandlerOf<PlayerStateGetCurrentLevelRequest, PlayerStateGetCurrentLevelResponse>(r);
+    c.getChapterScoreHandler =
+        platform::TryHandlerOf<PlayerStateGetChapterScoreRequest, PlayerStateGetChapterScoreResponse>(r);
+    c.setChapterScoreHandler =
+        platform::TryHandlerOf<PlayerStateSetChapterScoreRequest, PlayerStateSetChapterScoreResponse>(r);
 }
 
-// The level state's messages, systems and data; resolved after its handlers, in this order.
-void ResolveLevelStateServices(IObjectResolver& r, GameStateQuorvex::Dependencies& d) {
+// The messages, systems and data of the level state and of its completion; resolved after the
+// handlers, in this order.
+void ResolveLevelStateServices(IObjectResolver& r, GameStateQuorvex::Dependencies& d,
+                               QuorvexLevelCompletion::Services& c) {
     d.buttonClickedSubscriber = r.TryResolve<platform::ISubscriber<ButtonClickedMessage>>();
     d.appLifetimeSubscriber = r.TryResolve<platform::ISubscriber<AppLifetimeEventMessage>>();
-    d.questTrackingPublisher = r.TryResolve<platform::IPublisher<QuestTrackingMessage>>();
+    c.questTrackingPublisher = r.TryResolve<platform::IPublisher<QuestTrackingMessage>>();
     d.audioSystem = r.TryResolve<IAudioSystem>();
     d.timingService = r.TryResolve<ITimingService>();
     d.sellXSystem = r.TryResolve<ISellXSystem>();
@@ -259,59 +267,44 @@ void ResolveLevelStateServices(IObjectResolver& r, GameStateQuorvex::Dependencie
     d.playerStateSystem = r.TryResolve<IPlayerStateSystem>();
     d.gameSceneSystem = r.TryResolve<IGameSceneSystem>();
     d.gearAssetsSystem = r.TryResolve<IGearAssetsSystem>();
-    d.analyticsStateSystem = r.TryResolve<IAnalyticsStateSystem>();
-    d.resourceParserSystem = r.TryResolve<IResourceParserSystem>();
-    d.resourceConverterSystem = r.TryResolve<IResourceConverterSystem>();
+    c.analyticsStateSystem = r.TryResolve<IAnalyticsStateSystem>();
     d.adConsentSystemRequests = r.TryResolve<IAdConsentSystemRequests>();
     d.adSystemRequests = r.TryResolve<IAdSystemRequests>();
     // No mediation kit until the ads subsystem is built: the level's start and finish go unlogged there.
     d.adMediationKit = r.TryResolve<platform::IAdMediationKit>();
     d.levelStateStorage = r.TryResolve<IStateStorage<LevelState>>();
-    d.chapterDataSource = r.TryResolve<IDataSource<ChapterData>>();
     d.globalDataSource = r.TryResolve<IDataSource<GameGlobalData>>();
 }
 
-// What the level's completion works with, mostly the level state's own services.
-std::shared_ptr<QuorvexLevelCompletion::Services> MakeLevelCompletion(IObjectResolver& r, const GameStateQuorvex::Dependencies& d,
-                                                                      const LevelStateAssets& assets) {
-    auto completion = std::make_shared<QuorvexLevelCompletion::Services>();
-    completion->levelStateStorage = d.levelStateStorage;
-    completion->playerStateSystem = d.playerStateSystem;
-    completion->analyticsStateSystem = d.analyticsStateSystem;
-    completion->gameAnalyticsSystem = d.gameAnalyticsSystem;
+// The rest of what the level's completion works with, shared with the level state.
+void FillLevelCompletion(IObjectResolver& r, const GameStateQuorvex::Dependencies& d, const LevelStateAssets& assets,
+                         QuorvexLevelCompletion::Services& completion) {
+    completion.levelStateStorage = d.levelStateStorage;
+    completion.playerStateSystem = d.playerStateSystem;
+    completion.gameAnalyticsSystem = d.gameAnalyticsSystem;
     if (auto analytics = d.gameAnalyticsSystem)
-        completion->resendIdentify = [analytics](bool withStateUpdate) { analytics->ResendIdentify(withStateUpdate); };
-    completion->adMediationKit = d.adMediationKit;
-    completion->resourceParser = r.TryResolve<IResourceParserSystem>();
-    completion->squashConvertHandler = platform::TryHandlerOf<ResourceSquashConvertRequest, ResourceSquashConvertResponse>(r);
-    completion->dispenseHandler = d.resourceDispense;
-    completion->chapterDataSource = r.TryResolve<IDataCollectionSource<int32_t, ChapterData>>();
-    completion->currentLevelHandler = d.getCurrentLevel;
-    completion->getBestTimeHandler = d.getBestTime;
-    completion->setBestTimeHandler = d.setBestTime;
-    completion->getRewardStateHandler = d.getChapterRewardState;
-    completion->setRewardStateHandler = d.setChapterRewardState;
-    completion->getReviveTimesHandler = d.getReviveTimes;
-    completion->getChapterScoreHandler = d.getChapterScore;
-    completion->setChapterScoreHandler = d.setChapterScore;
-    completion->questTrackingPublisher = d.questTrackingPublisher;
-    completion->scoreConfiguration = assets.score;
-    completion->playerLevelConfiguration = assets.playerLevel;
-    return completion;
+        completion.resendIdentify = [analytics](bool withStateUpdate) { analytics->ResendIdentify(withStateUpdate); };
+    completion.adMediationKit = d.adMediationKit;
+    completion.resourceParser = r.TryResolve<IResourceParserSystem>();
+    completion.squashConvertHandler =
+        platform::TryHandlerOf<ResourceSquashConvertRequest, ResourceSquashConvertResponse>(r);
+    completion.chapterDataSource = r.TryResolve<IDataCollectionSource<int32_t, ChapterData>>();
+    completion.getReviveTimesHandler = d.getReviveTimes;
+    completion.scoreConfiguration = assets.score;
+    completion.playerLevelConfiguration = assets.playerLevel;
 }
 
 std::shared_ptr<GameStateQuorvex> MakeLevelState(IObjectResolver& r, platform::ObjectRef<platform::ScopeComponent> gameScope,
                                                  const LevelStateAssets& assets) {
     GameStateQuorvex::Dependencies d;
+    auto completion = std::make_shared<QuorvexLevelCompletion::Services>();
     d.gameManager = r.Resolve<IGameManager>();
     d.currentScope = gameScope;
-    ResolveLevelStateHandlers(r, d);
-    ResolveLevelStateServices(r, d);
+    ResolveLevelStateHandlers(r, d, *completion);
+    ResolveLevelStateServices(r, d, *completion);
     d.weaponSystemConfiguration = assets.weapons;
-    d.playerLevelConfiguration = assets.playerLevel;
     d.trialsConfiguration = assets.trials;
-    d.scoreConfiguration = assets.score;
-    auto completion = MakeLevelCompletion(r, d, assets);
+    FillLevelCompletion(r, d, assets, *completion);
     d.overlays = GameStateQuorvex::StateOverlayPushes(d.gameManager, completion, assets.chapters);
     return std::make_shared<GameStateQuorvex>(std::move(d));
 }

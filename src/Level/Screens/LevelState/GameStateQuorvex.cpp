@@ -91,7 +91,7 @@ Task<PostGameData> RunCompletion(QuorvexLevelCompletion::Services services, std:
     inputs.liveChapterAtLevelStart = state.liveChapterAtLevelStart();
     inputs.gameplaySystem = systems.gameplaySystem;
     inputs.screenSystem = systems.screenSystem;
-    inputs.transitionHandler = state.dependencies().transitionScreen;
+    inputs.transitionHandler = state.transitionScreen();
     auto completion = std::make_shared<QuorvexLevelCompletion>(std::move(services), std::move(inputs));
     co_return co_await completion->DoGameCompletedFlow(state.context().isTrial, state.gameResult(), std::move(token));
 }
@@ -136,10 +136,84 @@ GameStateQuorvex::OverlayPushes GameStateQuorvex::StateOverlayPushes(
     return pushes;
 }
 
+GameStateQuorvex::ExitDependencies GameStateQuorvex::ExitPart(const Dependencies& d) {
+    ExitDependencies exit;
+    exit.gameManager = d.gameManager;
+    exit.completion = d.overlays.completion;
+    exit.disposeScope = d.disposeScope;
+    exit.removeOverrider = d.removeOverrider;
+    exit.setHeartbeatMode = d.setHeartbeatMode;
+    exit.transitionScreen = d.transitionScreen;
+    exit.audioSystem = d.audioSystem;
+    exit.badgeSystem = d.badgeSystem;
+    exit.gameAnalyticsSystem = d.gameAnalyticsSystem;
+    exit.playerStateSystem = d.playerStateSystem;
+    exit.gameSceneSystem = d.gameSceneSystem;
+    return exit;
+}
+
+QuorvexLevelControls::Dependencies GameStateQuorvex::ControlsPart(const Dependencies& d) {
+    QuorvexLevelControls::Dependencies controls;
+    controls.playerStateSystem = d.playerStateSystem;
+    controls.powerupSelection = d.overlays.powerupSelection;
+    controls.getSecrets = d.getSecrets;
+    return controls;
+}
+
+QuorvexLevelEntry::Dependencies GameStateQuorvex::EntryPart(const Dependencies& d) {
+    QuorvexLevelEntry::Dependencies entry;
+    entry.gameManager = d.gameManager;
+    entry.termsAndPrivacy = d.overlays.termsAndPrivacy;
+    entry.introCutscene = d.overlays.introCutscene;
+    entry.currentScope = d.currentScope;
+    entry.createScope = d.createScope;
+    entry.loadingScreen = d.loadingScreen;
+    entry.transitionScreen = d.transitionScreen;
+    entry.localizedString = d.localizedString;
+    entry.getEquippedGearId = d.getEquippedGearId;
+    entry.getRandomGear = d.getRandomGear;
+    entry.updateEquippedGear = d.updateEquippedGear;
+    entry.getEvolveUnlockedBigSkill = d.getEvolveUnlockedBigSkill;
+    entry.buttonClickedSubscriber = d.buttonClickedSubscriber;
+    entry.appLifetimeSubscriber = d.appLifetimeSubscriber;
+    entry.audioSystem = d.audioSystem;
+    entry.timingService = d.timingService;
+    entry.sellXSystem = d.sellXSystem;
+    entry.badgeSystem = d.badgeSystem;
+    entry.gameAnalyticsSystem = d.gameAnalyticsSystem;
+    entry.playerStateSystem = d.playerStateSystem;
+    entry.gameSceneSystem = d.gameSceneSystem;
+    entry.gearAssetsSystem = d.gearAssetsSystem;
+    entry.adConsentSystemRequests = d.adConsentSystemRequests;
+    entry.adMediationKit = d.adMediationKit;
+    entry.weaponSystemConfiguration = d.weaponSystemConfiguration;
+    entry.trialsConfiguration = d.trialsConfiguration;
+    return entry;
+}
+
+QuorvexLevelLoop::Dependencies GameStateQuorvex::LoopPart(const Dependencies& d) {
+    QuorvexLevelLoop::Dependencies loop;
+    loop.gameManager = d.gameManager;
+    loop.secretFound = d.overlays.secretFound;
+    loop.luckyChest = d.overlays.luckyChest;
+    loop.deathComic = d.overlays.deathComic;
+    loop.analyticsSetProperty = d.analyticsSetProperty;
+    loop.transitionScreen = d.transitionScreen;
+    loop.getReviveTimes = d.getReviveTimes;
+    loop.updateReviveTimes = d.updateReviveTimes;
+    loop.globalDataSource = d.globalDataSource;
+    loop.playerInventorySystem = d.playerInventorySystem;
+    loop.adSystemRequests = d.adSystemRequests;
+    loop.gameAnalyticsSystem = d.gameAnalyticsSystem;
+    loop.playerStateSystem = d.playerStateSystem;
+    loop.levelStateStorage = d.levelStateStorage;
+    return loop;
+}
+
 GameStateQuorvex::GameStateQuorvex(Dependencies dependencies)
-    : _deps(std::make_shared<const Dependencies>(std::move(dependencies))),
-      _run(std::make_shared<QuorvexLevelRun>()),
-      _controls(std::make_shared<QuorvexLevelControls>(_deps, _run)) {}
+    : _exit(ExitPart(dependencies)), _entryDependencies(EntryPart(dependencies)),
+      _loopDependencies(LoopPart(dependencies)), _run(std::make_shared<QuorvexLevelRun>()),
+      _controls(std::make_shared<QuorvexLevelControls>(ControlsPart(dependencies), _run)) {}
 
 GameStateQuorvex::~GameStateQuorvex() = default;
 
@@ -152,7 +226,7 @@ Task<> GameStateQuorvex::OnRun(CancellationToken token) {
 
 // The loop's listeners start during the entry; they reach the loop only while it lives.
 void GameStateQuorvex::CreatePhases() {
-    _loop = std::make_shared<QuorvexLevelLoop>(_deps, _run, _controls, context().isTrial);
+    _loop = std::make_shared<QuorvexLevelLoop>(_loopDependencies, _run, _controls, context().isTrial);
     std::weak_ptr<QuorvexLevelLoop> loop = _loop;
     QuorvexLevelEntry::Listeners listeners;
     listeners.onButtonClicked = [loop](const ButtonClickedMessage& message) {
@@ -167,7 +241,7 @@ void GameStateQuorvex::CreatePhases() {
     listeners.checkInitialHealth = [loop] {
         if (auto live = loop.lock()) live->CheckInitialHealthForHeartbeatWarning();
     };
-    _entry = std::make_shared<QuorvexLevelEntry>(_deps, _run, _controls, context(), std::move(listeners));
+    _entry = std::make_shared<QuorvexLevelEntry>(_entryDependencies, _run, _controls, context(), std::move(listeners));
 }
 
 Task<> GameStateQuorvex::RunEntry(CancellationToken token) {
@@ -180,18 +254,19 @@ Task<> GameStateQuorvex::RunExit(CancellationToken token) {
     co_await platform::SuppressCancellationThrow(_loop->PlayGame(_run->gameResult, token));
 
     PostGameData postGameData;
-    if (!token.IsCancellationRequested() && _deps->overlays.completion) {
-        auto [cancelled, data] = co_await platform::SuppressCancellationThrow(_deps->overlays.completion(*this, token));
+    if (!token.IsCancellationRequested() && _exit.completion) {
+        auto [cancelled, data] = co_await platform::SuppressCancellationThrow(_exit.completion(*this, token));
         if (!cancelled) postGameData = std::move(data);
     }
     std::shared_ptr<LevelState> finalLevel = _run->gameResult ? _run->gameResult->finalLevelState : nullptr;
     if (!finalLevel && _run->systems.gameplaySystem) finalLevel = _run->systems.gameplaySystem->GetCurrentLevelState();
-    if (context().isTrial && finalLevel) _deps->playerStateSystem->SetCurrentSelectedChapter(finalLevel->levelRelatedData->chapterCached);
-    _deps->gameAnalyticsSystem->ResendIdentify(true);
+    if (context().isTrial && finalLevel)
+        _exit.playerStateSystem->SetCurrentSelectedChapter(finalLevel->levelRelatedData->chapterCached);
+    _exit.gameAnalyticsSystem->ResendIdentify(true);
     Cleanup(postGameData.isChapterCompleted);
     TimeWatcher::Instance()->StartTimer(TimeWatcher::TIMER_QUORVEX);
     if (token.IsCancellationRequested()) co_return;
-    if (_deps->removeOverrider) _deps->removeOverrider->Invoke(RemoveOverriderRequest{});
+    if (_exit.removeOverrider) _exit.removeOverrider->Invoke(RemoveOverriderRequest{});
     if (auto* runtime = platform::Runtime::TryCurrent()) runtime->SetTimeScale(1.0f);
     GameStateMetagameContext hub;
     hub.isFromQuorvex = true;
@@ -200,7 +275,7 @@ Task<> GameStateQuorvex::RunExit(CancellationToken token) {
     hub.fromTrial = context().isTrial;
     hub.shouldUnlockTrialsNow = QuorvexLevelCompletion::UnlocksTrialsNow(context().isTrial, postGameData.isChapterCompleted,
                                                                           context().currentChapter, _run->liveChapterAtLevelStart);
-    _deps->gameManager->EnqueueSwitchState<GameStateMetagame>(std::move(hub));
+    _exit.gameManager->EnqueueSwitchState<GameStateMetagame>(std::move(hub));
 }
 
 void GameStateQuorvex::Cleanup(bool) {
@@ -209,15 +284,15 @@ void GameStateQuorvex::Cleanup(bool) {
     _run->clickSubscription.Dispose();
     _run->onPausedDisposable.Dispose();
     if (_loop) _loop->StopHeartbeatWarning();
-    _deps->setHeartbeatMode->Invoke(SetHeartbeatModeRequest{false, 1.0f, 1.0f});
+    _exit.setHeartbeatMode->Invoke(SetHeartbeatModeRequest{false, 1.0f, 1.0f});
     _run->healthSubscription.Dispose();
-    _deps->disposeScope->Invoke(DisposeScopeRequest{ScopeName, false});
-    _deps->audioSystem->StopMusicTrack();
-    _deps->audioSystem->UnloadSoundbank(SoundbankName);
+    _exit.disposeScope->Invoke(DisposeScopeRequest{ScopeName, false});
+    _exit.audioSystem->StopMusicTrack();
+    _exit.audioSystem->UnloadSoundbank(SoundbankName);
     if (_run->systems.gameBackgroundSystem) _run->systems.gameBackgroundSystem->HideBackground();
-    _deps->badgeSystem->HideAllImmediate();
+    _exit.badgeSystem->HideAllImmediate();
     if (_run->systems.gameplaySystem) _run->systems.gameplaySystem->Dispose();
-    _deps->gameSceneSystem->StopMapUpdate();
+    _exit.gameSceneSystem->StopMapUpdate();
 }
 
 }  // namespace quorvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -10,20 +11,20 @@
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
+#include "Data/Level/GameStateQuorvexContext.h"
 #include "Game/GameManager/GameStateBase.h"
 #include "Game/GameManager/IGameManager.h"
 #include "Level/Run/Gameplay/QuorvexGameplayResult.h"
-#include "Data/Level/GameStateQuorvexContext.h"
 #include "Level/Screens/LevelState/QuorvexLevelCompletion.h"
+#include "Level/Screens/LevelState/QuorvexLevelControls.h"
 #include "Level/Screens/LevelState/QuorvexLevelDependencies.h"
+#include "Level/Screens/LevelState/QuorvexLevelEntry.h"
+#include "Level/Screens/LevelState/QuorvexLevelLoop.h"
 #include "Level/Screens/LevelState/QuorvexLevelRun.h"
 
 namespace quorvex {
 
 class ChapterConfiguration;
-class QuorvexLevelControls;
-class QuorvexLevelEntry;
-class QuorvexLevelLoop;
 
 // The root state that runs one level: the entry and start (QuorvexLevelEntry), the level loop
 // with its overlays (QuorvexLevelLoop), the completion and the switch back to the hub. It owns
@@ -55,7 +56,10 @@ public:
     explicit GameStateQuorvex(Dependencies dependencies);
     ~GameStateQuorvex() override;
 
-    const Dependencies& dependencies() const { return *_deps; }
+    // What the completion hands on to the win comics.
+    const Handler<TransitionScreenRequest, TransitionScreenResponse>& transitionScreen() const {
+        return _exit.transitionScreen;
+    }
     const LevelSystems& levelSystems() const { return _run->systems; }
     // Null before the level scope is created and after it is disposed.
     platform::ScopeComponent* levelScope() const { return _run->levelScope.Get(); }
@@ -71,12 +75,35 @@ protected:
     void OnResume() override {}
 
 private:
+    // What the state itself reads once the loop has ended: the completion, the teardown and the
+    // switch back to the hub.
+    struct ExitDependencies {
+        std::shared_ptr<IGameManager> gameManager;
+        std::function<platform::Task<PostGameData>(GameStateQuorvex&, platform::CancellationToken)> completion;
+        Handler<DisposeScopeRequest, DisposeScopeResponse> disposeScope;
+        Handler<RemoveOverriderRequest, RemoveOverriderResponse> removeOverrider;
+        Handler<SetHeartbeatModeRequest, SetHeartbeatModeResponse> setHeartbeatMode;
+        Handler<TransitionScreenRequest, TransitionScreenResponse> transitionScreen;
+        std::shared_ptr<IAudioSystem> audioSystem;
+        std::shared_ptr<IBadgeSystem> badgeSystem;
+        std::shared_ptr<IGameAnalyticsSystem> gameAnalyticsSystem;
+        std::shared_ptr<IPlayerStateSystem> playerStateSystem;
+        std::shared_ptr<IGameSceneSystem> gameSceneSystem;
+    };
+
+    static ExitDependencies ExitPart(const Dependencies& d);
+    static QuorvexLevelControls::Dependencies ControlsPart(const Dependencies& d);
+    static QuorvexLevelEntry::Dependencies EntryPart(const Dependencies& d);
+    static QuorvexLevelLoop::Dependencies LoopPart(const Dependencies& d);
+
     void CreatePhases();
     platform::Task<> RunEntry(platform::CancellationToken token);
     platform::Task<> RunExit(platform::CancellationToken token);
     void Cleanup(bool isWithWin);
 
-    std::shared_ptr<const Dependencies> _deps;
+    ExitDependencies _exit;
+    QuorvexLevelEntry::Dependencies _entryDependencies;
+    QuorvexLevelLoop::Dependencies _loopDependencies;
     std::shared_ptr<QuorvexLevelRun> _run;
     std::shared_ptr<QuorvexLevelControls> _controls;
     std::shared_ptr<QuorvexLevelEntry> _entry;

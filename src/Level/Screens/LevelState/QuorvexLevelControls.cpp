@@ -15,13 +15,13 @@ namespace quorvex {
 using platform::CancellationToken;
 using platform::Task;
 
-QuorvexLevelControls::QuorvexLevelControls(std::shared_ptr<const QuorvexLevelDependencies> dependencies,
-                                           std::shared_ptr<QuorvexLevelRun> run)
+QuorvexLevelControls::QuorvexLevelControls(Dependencies dependencies, std::shared_ptr<QuorvexLevelRun> run)
     : _deps(std::move(dependencies)), _run(std::move(run)) {}
 
 QuorvexLevelControls::FtueFlags QuorvexLevelControls::ReadFtueFlags() const {
-    return {_deps->playerStateSystem->GetFirstMatchTutorialCompleted(), _deps->playerStateSystem->GetSecondMatchTutorialCompleted(),
-            _deps->playerStateSystem->GetThirdMatchTutorialCompleted()};
+    return {_deps.playerStateSystem->GetFirstMatchTutorialCompleted(),
+            _deps.playerStateSystem->GetSecondMatchTutorialCompleted(),
+            _deps.playerStateSystem->GetThirdMatchTutorialCompleted()};
 }
 
 void QuorvexLevelControls::SetPlayerInvincible(bool enabled) { _run->systems.playerSystem->EnableFtueInvincibility(enabled); }
@@ -58,15 +58,15 @@ void QuorvexLevelControls::ReactivateJoystick() {
 }
 
 Task<> QuorvexLevelControls::PushPowerupSelection(bool isRecoveryFlow, bool shouldShowReRollButton, CancellationToken token) {
-    if (!_deps->overlays.powerupSelection)
+    if (!_deps.powerupSelection)
         throw platform::InvalidOperationException("The level cannot show the power-up selection overlay");
     GameStatePowerUpSelectionContext selection{_run->systems.screenSystem, isRecoveryFlow, shouldShowReRollButton};
-    co_await _deps->overlays.powerupSelection(std::move(selection), token);
+    co_await _deps.powerupSelection(std::move(selection), token);
 }
 
 std::vector<int32_t> QuorvexLevelControls::StoredSecrets() const {
-    if (!_deps->getSecrets) return {};
-    return _deps->getSecrets->Invoke(PlayerStateGetSecretsRequest{}).secrets;
+    if (!_deps.getSecrets) return {};
+    return _deps.getSecrets->Invoke(PlayerStateGetSecretsRequest{}).secrets;
 }
 
 }  // namespace quorvex

@@ -1,17 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "platform/messaging/IRequestHandler.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
-#include "Level/Screens/LevelState/QuorvexLevelDependencies.h"
 #include "Level/Screens/LevelState/QuorvexLevelRun.h"
+#include "Level/Screens/States/GameStatePowerUpSelection.h"
+#include "Messages/PlayerState/Secrets.h"
 
 namespace quorvex {
 
+class IPlayerStateSystem;
 class QuorvexHudScreen;
 
 // What both the entry and the loop do to the running level: the match tutorials' flags and the
@@ -24,7 +28,16 @@ public:
         bool third = false;
     };
 
-    QuorvexLevelControls(std::shared_ptr<const QuorvexLevelDependencies> dependencies, std::shared_ptr<QuorvexLevelRun> run);
+    struct Dependencies {
+        // Where the match tutorials' flags are read.
+        std::shared_ptr<IPlayerStateSystem> playerStateSystem;
+        std::function<platform::Task<>(GameStatePowerUpSelectionContext, platform::CancellationToken)> powerupSelection;
+        // May be empty: no secrets are stored then.
+        std::shared_ptr<platform::IRequestHandler<PlayerStateGetSecretsRequest, PlayerStateGetSecretsResponse>>
+            getSecrets;
+    };
+
+    QuorvexLevelControls(Dependencies dependencies, std::shared_ptr<QuorvexLevelRun> run);
 
     FtueFlags ReadFtueFlags() const;
     void SetPlayerInvincible(bool enabled);
@@ -40,7 +53,7 @@ public:
     std::vector<int32_t> StoredSecrets() const;
 
 private:
-    std::shared_ptr<const QuorvexLevelDependencies> _deps;
+    Dependencies _deps;
     std::shared_ptr<QuorvexLevelRun> _run;
 };
 

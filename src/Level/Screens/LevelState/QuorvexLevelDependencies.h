@@ -17,7 +17,6 @@
 #include "Contracts/IAdSystemRequests.h"
 #include "Data/Level/LevelState.h"
 #include "Data/PostGameData.h"
-#include "Data/RemoteX/ChapterData.h"
 #include "Data/RemoteX/GameGlobalData.h"
 #include "DataSource/IDataSource.h"
 #include "DataSource/Storage/IStateStorage.h"
@@ -34,10 +33,7 @@
 #include "Messages/PlayerState/Chapter.h"
 #include "Messages/PlayerState/Evolve.h"
 #include "Messages/PlayerState/Gear.h"
-#include "Messages/PlayerState/PlayerLevel.h"
 #include "Messages/PlayerState/Secrets.h"
-#include "Messages/Quests/Tracking.h"
-#include "Messages/Resource/Dispensing.h"
 #include "Messages/UI/ParentOverrider.h"
 #include "Messages/UI/Screens.h"
 #include "Messages/UI/Transition.h"
@@ -54,13 +50,8 @@ class IGameAnalyticsSystem;
 class IPlayerStateSystem;
 class IGameSceneSystem;
 class IGearAssetsSystem;
-class IAnalyticsStateSystem;
-class IResourceParserSystem;
-class IResourceConverterSystem;
 class WeaponSystemConfiguration;
-class PlayerLevelConfiguration;
 class TrialsConfiguration;
-class ScoreConfiguration;
 
 // The overlays the level pushes through here rather than by type, so that a test can stand in
 // for them; GameStateQuorvex::StateOverlayPushes pushes the game's states. Each task ends with
@@ -76,7 +67,8 @@ struct QuorvexLevelOverlayPushes {
     std::function<platform::Task<PostGameData>(GameStateQuorvex&, platform::CancellationToken)> completion;
 };
 
-// What the game scope gives the level state and its phases.
+// What the game scope gives the level state; the state hands each of its parts (controls, entry,
+// loop) a record of only what that part reads.
 struct QuorvexLevelDependencies {
     template <typename Req, typename Resp>
     using Handler = std::shared_ptr<platform::IRequestHandler<Req, Resp>>;
@@ -92,26 +84,16 @@ struct QuorvexLevelDependencies {
     Handler<RemoveOverriderRequest, RemoveOverriderResponse> removeOverrider;
     Handler<SetHeartbeatModeRequest, SetHeartbeatModeResponse> setHeartbeatMode;
     Handler<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse> analyticsSetProperty;
-    Handler<AnalyticsReportEventRequest, AnalyticsReportEventResponse> analyticsReportEvent;
-    Handler<ResourceDispenseRequest, ResourceDispenseResponse> resourceDispense;
     Handler<PlayerStateGetEquippedGearIdRequest, PlayerStateGetEquippedGearIdResponse> getEquippedGearId;
     Handler<PlayerStateGetRandomGearRequest, PlayerStateGetRandomGearResponse> getRandomGear;
     Handler<PlayerStateUpdateEquippedGearRequest, PlayerStateUpdateEquippedGearResponse> updateEquippedGear;
     Handler<PlayerStateGetCurrentEvolveUnlockedBigSkillRequest, PlayerStateGetCurrentEvolveUnlockedBigSkillResponse>
         getEvolveUnlockedBigSkill;
-    Handler<PlayerStateGetBestTimeRequest, PlayerStateGetBestTimeResponse> getBestTime;
-    Handler<PlayerStateSetBestTimeRequest, PlayerStateSetBestTimeResponse> setBestTime;
-    Handler<PlayerStateGetChapterRewardStateRequest, PlayerStateGetChapterRewardStateResponse> getChapterRewardState;
-    Handler<PlayerStateSetChapterRewardStateRequest, PlayerStateSetChapterRewardStateResponse> setChapterRewardState;
     Handler<PlayerStateGetReviveTimesRequest, PlayerStateGetReviveTimesResponse> getReviveTimes;
     Handler<PlayerStateUpdateReviveTimesRequest, PlayerStateUpdateReviveTimesResponse> updateReviveTimes;
     Handler<PlayerStateGetSecretsRequest, PlayerStateGetSecretsResponse> getSecrets;
-    Handler<PlayerStateGetCurrentLevelRequest, PlayerStateGetCurrentLevelResponse> getCurrentLevel;
-    Handler<PlayerStateGetChapterScoreRequest, PlayerStateGetChapterScoreResponse> getChapterScore;
-    Handler<PlayerStateSetChapterScoreRequest, PlayerStateSetChapterScoreResponse> setChapterScore;
     std::shared_ptr<platform::ISubscriber<ButtonClickedMessage>> buttonClickedSubscriber;
     std::shared_ptr<platform::ISubscriber<AppLifetimeEventMessage>> appLifetimeSubscriber;
-    std::shared_ptr<platform::IPublisher<QuestTrackingMessage>> questTrackingPublisher;
     std::shared_ptr<IAudioSystem> audioSystem;
     std::shared_ptr<ITimingService> timingService;
     std::shared_ptr<ISellXSystem> sellXSystem;
@@ -121,20 +103,14 @@ struct QuorvexLevelDependencies {
     std::shared_ptr<IPlayerStateSystem> playerStateSystem;
     std::shared_ptr<IGameSceneSystem> gameSceneSystem;
     std::shared_ptr<IGearAssetsSystem> gearAssetsSystem;
-    std::shared_ptr<IAnalyticsStateSystem> analyticsStateSystem;
-    std::shared_ptr<IResourceParserSystem> resourceParserSystem;
-    std::shared_ptr<IResourceConverterSystem> resourceConverterSystem;
     std::shared_ptr<IAdConsentSystemRequests> adConsentSystemRequests;
     std::shared_ptr<IAdSystemRequests> adSystemRequests;
     // Where "level_start" is logged for the mediation's services; may be null.
     std::shared_ptr<platform::IAdMediationKit> adMediationKit;
     std::shared_ptr<IStateStorage<LevelState>> levelStateStorage;
-    std::shared_ptr<IDataSource<ChapterData>> chapterDataSource;
     std::shared_ptr<IDataSource<GameGlobalData>> globalDataSource;
     platform::ObjectRef<WeaponSystemConfiguration> weaponSystemConfiguration;
-    platform::ObjectRef<PlayerLevelConfiguration> playerLevelConfiguration;
     platform::ObjectRef<TrialsConfiguration> trialsConfiguration;
-    platform::ObjectRef<ScoreConfiguration> scoreConfiguration;
 };
 
 }  // namespace quorvex

@@ -83,17 +83,14 @@ const char* TierWord(uint8_t difficulty) {
 
 }  // namespace
 
-QuorvexLevelEntry::QuorvexLevelEntry(std::shared_ptr<const QuorvexLevelDependencies> dependencies,
-                                     std::shared_ptr<QuorvexLevelRun> run, std::shared_ptr<QuorvexLevelControls> controls,
-                                     GameStateQuorvexContext context, Listeners listeners)
-    : _deps(std::move(dependencies)),
-      _run(std::move(run)),
-      _controls(std::move(controls)),
-      _context(std::move(context)),
-      _listeners(std::move(listeners)) {}
+QuorvexLevelEntry::QuorvexLevelEntry(Dependencies dependencies, std::shared_ptr<QuorvexLevelRun> run,
+                                     std::shared_ptr<QuorvexLevelControls> controls, GameStateQuorvexContext context,
+                                     Listeners listeners)
+    : _deps(std::move(dependencies)), _run(std::move(run)), _controls(std::move(controls)),
+      _context(std::move(context)), _listeners(std::move(listeners)) {}
 
 std::string QuorvexLevelEntry::TraceName() const {
-    const std::string chapter = std::to_string(_deps->playerStateSystem->GetCurrentSelectedChapter());
+    const std::string chapter = std::to_string(_deps.playerStateSystem->GetCurrentSelectedChapter());
     switch (_context.runMode) {
         case RunMode::FromSavedGameState: return "Resume: Level " + chapter;
         case RunMode::FromLevelList: return "Start: Level " + chapter;
@@ -106,7 +103,7 @@ std::string QuorvexLevelEntry::TraceName() const {
 void QuorvexLevelEntry::SetWaveLabelText(int32_t wave, int32_t totalWaves) {
     auto* hud = _controls->Hud();
     if (!hud) return;
-    const std::string label = _deps->localizedString->Invoke(LocalizedStringRequest("QUORVEX_WAVES.TEXT")).localizedText;
+    const std::string label = _deps.localizedString->Invoke(LocalizedStringRequest("QUORVEX_WAVES.TEXT")).localizedText;
     hud->SetWaveText(label, wave, totalWaves);
 }
 
@@ -114,7 +111,8 @@ Task<> QuorvexLevelEntry::Run(CancellationToken token) {
     auto self = shared_from_this();
     _run->stateToken = token;
     const std::string traceName = TraceName();
-    std::optional<SampleScope> initSample(std::in_place, _deps->timingService->Trace("GameStateQuorvex", "Init " + traceName));
+    std::optional<SampleScope> initSample(std::in_place,
+                                          _deps.timingService->Trace("GameStateQuorvex", "Init " + traceName));
 
     BeginEntry();
     CreateLevelScope();
@@ -124,14 +122,14 @@ Task<> QuorvexLevelEntry::Run(CancellationToken token) {
     InjectMapBorders();
     co_await RunEntrySequence(token);
 
-    _deps->audioSystem->PlayMusicTrack(QuorvexLevelNames::MusicTrack);
+    _deps.audioSystem->PlayMusicTrack(QuorvexLevelNames::MusicTrack);
     initSample.reset();
     TimeWatcher::Instance()->StopAllTimers(TimeWatcher::TIMER_QUORVEX);
     TimeWatcher::Instance()->LogContainerTime(true);
     co_await StartOrResumeGame(traceName, token);
     co_await RunFirstMatchOpening(token);
 
-    _run->onPausedDisposable = _deps->appLifetimeSubscriber->Subscribe(_listeners.onAppLifetimeEvent);
+    _run->onPausedDisposable = _deps.appLifetimeSubscriber->Subscribe(_listeners.onAppLifetimeEvent);
     _listeners.checkInitialHealth();
 
     co_await RunOpeningPowerupChoice(token);
@@ -139,13 +137,15 @@ Task<> QuorvexLevelEntry::Run(CancellationToken token) {
 }
 
 void QuorvexLevelEntry::BeginEntry() {
-    TaskExtensions::ForgetQuietly(_deps->sellXSystem->ProcessTransitions(PopupPlacement::None, {}, nullptr, _run->stateToken), ForgetContexts::GameStateQuorvex1);
-    _deps->badgeSystem->HideAllImmediate();
-    _run->clickSubscription = _deps->buttonClickedSubscriber->Subscribe(_listeners.onButtonClicked);
+    TaskExtensions::ForgetQuietly(
+        _deps.sellXSystem->ProcessTransitions(PopupPlacement::None, {}, nullptr, _run->stateToken),
+        ForgetContexts::GameStateQuorvex1);
+    _deps.badgeSystem->HideAllImmediate();
+    _run->clickSubscription = _deps.buttonClickedSubscriber->Subscribe(_listeners.onButtonClicked);
 
-    _run->chapterCached = _deps->playerStateSystem->GetCurrentSelectedChapter();
+    _run->chapterCached = _deps.playerStateSystem->GetCurrentSelectedChapter();
     if (_context.isTrial) {
-        _deps->playerStateSystem->SetCurrentSelectedChapter(_context.currentChapter);
+        _deps.playerStateSystem->SetCurrentSelectedChapter(_context.currentChapter);
     } else {
         _run->triggeredSecrets.clear();
         for (int32_t id : _controls->StoredSecrets()) _run->triggeredSecrets.insert(id);
@@ -154,11 +154,11 @@ void QuorvexLevelEntry::BeginEntry() {
 
 void QuorvexLevelEntry::CreateLevelScope() {
     CreateScopeRequest create;
-    create.parentScope = _deps->currentScope;
+    create.parentScope = _deps.currentScope;
     create.childName = QuorvexLevelNames::ScopeName;
-    _run->levelScope = _deps->createScope->Invoke(create).childScope;
+    _run->levelScope = _deps.createScope->Invoke(create).childScope;
     ResolveLevelSystems();
-    _run->systems.playerCollectingSystem->InjectTrialsConfiguration(_deps->trialsConfiguration);
+    _run->systems.playerCollectingSystem->InjectTrialsConfiguration(_deps.trialsConfiguration);
 }
 
 void QuorvexLevelEntry::ResolveLevelSystems() {
@@ -182,14 +182,14 @@ Task<> QuorvexLevelEntry::LoadLevel(CancellationToken token) {
     const RunMode mode = _context.runMode;
     const bool loadBackground = mode == RunMode::FromSavedGameState || mode == RunMode::FromChainedTutorialLevel;
     std::vector<Task<>> loads;
-    loads.push_back(_deps->audioSystem->LoadSoundbank(QuorvexLevelNames::SoundbankName, token));
+    loads.push_back(_deps.audioSystem->LoadSoundbank(QuorvexLevelNames::SoundbankName, token));
     loads.push_back(_run->systems.enemySystem->LoadEnemies(token));
     loads.push_back(loadBackground ? _run->systems.gameBackgroundSystem->LoadAndInstantiateBackgroundIfNeeded(
-                                         _deps->playerStateSystem->GetCurrentSelectedChapter(), token)
+                                         _deps.playerStateSystem->GetCurrentSelectedChapter(), token)
                                    : Task<>::Completed());
     co_await platform::WhenAll(std::move(loads));
 
-    _deps->gameSceneSystem->InstantiateBackgroundController(token);
+    _deps.gameSceneSystem->InstantiateBackgroundController(token);
     _run->systems.gameBackgroundSystem->ShowBackground();
     _run->systems.gameplaySystem->Initialize();
 }
@@ -197,7 +197,8 @@ Task<> QuorvexLevelEntry::LoadLevel(CancellationToken token) {
 Task<> QuorvexLevelEntry::ApplyFtueModes(CancellationToken token) {
     const FtueFlags ftue = _controls->ReadFtueFlags();
     if (ftue.first) {
-        co_await _deps->transitionScreen->Invoke(TransitionScreenRequest{TransitionAction::Hide, TransitionType::FtueFade})
+        co_await _deps.transitionScreen
+            ->Invoke(TransitionScreenRequest{TransitionAction::Hide, TransitionType::FtueFade})
             .transitionTask;
     }
     _controls->SetPlayerInvincible(!ftue.first || !ftue.second || !ftue.third);
@@ -218,7 +219,7 @@ void QuorvexLevelEntry::WatchPlayerHealth() {
 }
 
 void QuorvexLevelEntry::InjectMapBorders() {
-    auto* node = _deps->gameSceneSystem->GetQuorvexBackgroundNode();
+    auto* node = _deps.gameSceneSystem->GetQuorvexBackgroundNode();
     if (!node) return;
     if (auto* provider = node->gameObject()->FindInChildren<MapBorderReferencesProvider>(true)) {
         _run->systems.enemySystem->InjectMapReferences(platform::ObjectRef<MapBorderReferencesProvider>(provider));
@@ -233,21 +234,23 @@ Task<> QuorvexLevelEntry::RunEntrySequence(CancellationToken token) {
         co_return;
     }
     if (mode == RunMode::FromChainedTutorialLevel || _context.cameFromQuorvex) {
-        if (!_deps->playerStateSystem->GetTermsAndPrivacyStatus())
-            co_await PushOverlay(_deps->overlays.termsAndPrivacy, "terms and privacy", token);
+        if (!_deps.playerStateSystem->GetTermsAndPrivacyStatus())
+            co_await PushOverlay(_deps.termsAndPrivacy, "terms and privacy", token);
         co_await TryWaitForUmpConsent(token);
-        if (!_deps->playerStateSystem->GetIntroCutsceneStatus())
-            co_await PushOverlay(_deps->overlays.introCutscene, "intro cutscene", token);
+        if (!_deps.playerStateSystem->GetIntroCutsceneStatus())
+            co_await PushOverlay(_deps.introCutscene, "intro cutscene", token);
         co_await FadeOut(token);
         co_return;
     }
     const FtueFlags ftue = _controls->ReadFtueFlags();
     if (ftue.first && ftue.second && ftue.third) {
-        TaskExtensions::Forget(_deps->transitionScreen->Invoke(TransitionScreenRequest{TransitionAction::Hide, TransitionType::BlackScreen})
-                                   .transitionTask,
-                               ForgetContexts::GameStateQuorvex3);
+        TaskExtensions::Forget(
+            _deps.transitionScreen->Invoke(TransitionScreenRequest{TransitionAction::Hide, TransitionType::BlackScreen})
+                .transitionTask,
+            ForgetContexts::GameStateQuorvex3);
     } else {
-        co_await _deps->transitionScreen->Invoke(TransitionScreenRequest{TransitionAction::Hide, TransitionType::FtueFade})
+        co_await _deps.transitionScreen
+            ->Invoke(TransitionScreenRequest{TransitionAction::Hide, TransitionType::FtueFade})
             .transitionTask;
     }
 }
@@ -257,7 +260,7 @@ Task<> QuorvexLevelEntry::FadeOut(CancellationToken token) {
     fade.action = LoadingScreenRequest::ScreenAction::FadeOut;
     fade.backgroundMode = LoadingScreenRequest::BackgroundMode::UseExisting;
     fade.cancellationToken = token;
-    co_await _deps->loadingScreen->Invoke(fade).ScreenTask;
+    co_await _deps.loadingScreen->Invoke(fade).ScreenTask;
 }
 
 Task<> QuorvexLevelEntry::PushOverlay(const std::function<Task<>(CancellationToken)>& push, const char* what,
@@ -268,26 +271,26 @@ Task<> QuorvexLevelEntry::PushOverlay(const std::function<Task<>(CancellationTok
 
 Task<> QuorvexLevelEntry::StartOrResumeGame(const std::string& traceName, CancellationToken token) {
     std::vector<EquippedGearData> gear = co_await GetEquippedGearData(token);
-    if (_deps->playerStateSystem->GetCurrentLiveChapter() > 0) RemoveTutorialWeapon();
+    if (_deps.playerStateSystem->GetCurrentLiveChapter() > 0) RemoveTutorialWeapon();
 
     if (_context.runMode != RunMode::FromSavedGameState) {
-        SampleScope sample(_deps->timingService->Trace("GameStateQuorvex", "Start " + traceName));
+        SampleScope sample(_deps.timingService->Trace("GameStateQuorvex", "Start " + traceName));
         _run->gameResult = co_await StartNewGame(_run->chapterCached, std::move(gear), token);
     } else {
-        _deps->gameAnalyticsSystem->ResendIdentify(false);
-        SampleScope sample(_deps->timingService->Trace("GameStateQuorvex", "Resume " + traceName));
+        _deps.gameAnalyticsSystem->ResendIdentify(false);
+        SampleScope sample(_deps.timingService->Trace("GameStateQuorvex", "Resume " + traceName));
         _run->gameResult = co_await ResumeGame(std::move(gear), token);
     }
 }
 
 void QuorvexLevelEntry::RemoveTutorialWeapon() {
-    _deps->playerStateSystem->RemoveBananaGunData("bananagun");
-    _deps->gearAssetsSystem->RemoveGearFromOwnedGearAssets("bananagun");
-    _deps->gearAssetsSystem->UpdateGearDictionaries();
+    _deps.playerStateSystem->RemoveBananaGunData("bananagun");
+    _deps.gearAssetsSystem->RemoveGearFromOwnedGearAssets("bananagun");
+    _deps.gearAssetsSystem->UpdateGearDictionaries();
 }
 
 Task<> QuorvexLevelEntry::TryWaitForUmpConsent(CancellationToken token) {
-    auto& consent = *_deps->adConsentSystemRequests;
+    auto& consent = *_deps.adConsentSystemRequests;
     if (Ask<HasCollectedAdConsentRequest, HasCollectedAdConsentResponse>(consent, {}).hasCollectedAdConsent) co_return;
     if (!Ask<IsAdConsentRequiredRequest, IsAdConsentRequiredResponse>(consent, {}).isAdConsentRequired) co_return;
     // The callback hears errors only; the flow's task ends it whatever its outcome, a form dismissed
@@ -304,33 +307,35 @@ Task<> QuorvexLevelEntry::TryWaitForUmpConsent(CancellationToken token) {
         GameLogger::LogInformation("UMP : The user is able to request ads.");
     if (!*failed && !Ask<HasCollectedAdConsentRequest, HasCollectedAdConsentResponse>(consent, {}).hasCollectedAdConsent)
         GameLogger::LogInformation("UMP : The consent flow ended without a decision; the level starts anyway.");
-    _deps->gameAnalyticsSystem->Report(*failed ? "ump_error" : "ump_success", {});
+    _deps.gameAnalyticsSystem->Report(*failed ? "ump_error" : "ump_success", {});
 }
 
 Task<std::vector<EquippedGearData>> QuorvexLevelEntry::GetEquippedGearData(CancellationToken token) {
     std::vector<EquippedGearData> result;
     for (int32_t index = static_cast<int32_t>(GearType::Headwear); index <= static_cast<int32_t>(GearType::Weapon); ++index) {
         const auto type = static_cast<GearType>(index);
-        std::string id = _deps->getEquippedGearId->Invoke(PlayerStateGetEquippedGearIdRequest{type}).gearId;
+        std::string id = _deps.getEquippedGearId->Invoke(PlayerStateGetEquippedGearIdRequest{type}).gearId;
         if (id == "none") {
             if (type != GearType::Weapon) {
                 result.push_back(EquippedGearData{type, "none", std::nullopt, false});
                 continue;
             }
-            id = _deps->getRandomGear->Invoke(PlayerStateGetRandomGearRequest{}).gearData.id;
-            _deps->updateEquippedGear->Invoke(PlayerStateUpdateEquippedGearRequest{GearType::Weapon, id});
+            id = _deps.getRandomGear->Invoke(PlayerStateGetRandomGearRequest{}).gearData.id;
+            _deps.updateEquippedGear->Invoke(PlayerStateUpdateEquippedGearRequest{GearType::Weapon, id});
         }
         if (type == GearType::Weapon) {
-            const auto owned = _deps->playerStateSystem->GetGearData();
+            const auto owned = _deps.playerStateSystem->GetGearData();
             auto found = std::find_if(owned.begin(), owned.end(), [&](const PlayerStateGearData& gear) { return gear.id == id; });
             if (found != owned.end() && found->gearAssetId == "bananagun") {
                 std::vector<platform::ObjectRef<platform::Sprite>> sprites;
-                if (!_deps->weaponSystemConfiguration.IsNull()) sprites.push_back(_deps->weaponSystemConfiguration->bananaGunSprite);
+                if (!_deps.weaponSystemConfiguration.IsNull())
+                    sprites.push_back(_deps.weaponSystemConfiguration->bananaGunSprite);
                 result.push_back(EquippedGearData{type, id, std::move(sprites), false});
                 continue;
             }
         }
-        auto loaded = co_await _deps->gearAssetsSystem->LoadGearAsset(id, GearItemHelper::FromEnumToStringGearType(type), true, token);
+        auto loaded = co_await _deps.gearAssetsSystem->LoadGearAsset(id, GearItemHelper::FromEnumToStringGearType(type),
+                                                                     true, token);
         result.push_back(EquippedGearData{type, id, std::move(loaded.sprites), loaded.isHairDisabled});
     }
     co_return result;
@@ -339,12 +344,12 @@ Task<std::vector<EquippedGearData>> QuorvexLevelEntry::GetEquippedGearData(Cance
 Task<std::shared_ptr<QuorvexGameplayResult>> QuorvexLevelEntry::StartNewGame(int32_t chapterCached,
                                                                              std::vector<EquippedGearData> equippedGearData,
                                                                              CancellationToken token) {
-    const int32_t index = _deps->playerStateSystem->GetCurrentSelectedChapter();
-    const int32_t attempts = _deps->playerStateSystem->GetCurrentChapterAttempts();
-    _deps->playerStateSystem->TryIncrementChapterAttempts();
-    _deps->gameAnalyticsSystem->UpdateSuperProperty("lifetime_net_chapter_tries",
-                                                    std::to_string(_deps->playerStateSystem->GetLifetimeNetTries()));
-    _deps->gameAnalyticsSystem->UpdateSuperProperty("chapter_try_count", std::to_string(attempts));
+    const int32_t index = _deps.playerStateSystem->GetCurrentSelectedChapter();
+    const int32_t attempts = _deps.playerStateSystem->GetCurrentChapterAttempts();
+    _deps.playerStateSystem->TryIncrementChapterAttempts();
+    _deps.gameAnalyticsSystem->UpdateSuperProperty("lifetime_net_chapter_tries",
+                                                   std::to_string(_deps.playerStateSystem->GetLifetimeNetTries()));
+    _deps.gameAnalyticsSystem->UpdateSuperProperty("chapter_try_count", std::to_string(attempts));
 
     auto player = std::make_shared<PlayerRelatedData>();
     player->hasTakenDamageThisRun = false;
@@ -354,7 +359,7 @@ Task<std::shared_ptr<QuorvexGameplayResult>> QuorvexLevelEntry::StartNewGame(int
     auto powerups = std::make_shared<PowerupRelatedData>();
     auto start = std::make_shared<LevelStartAnalyticsData>();
     start->difficulty = "";
-    start->isLiveChapter = _deps->playerStateSystem->IsLiveChapter();
+    start->isLiveChapter = _deps.playerStateSystem->IsLiveChapter();
     start->tryCount = attempts;
     start->chapterIndex = index;
     start->isTutorialLevel = _run->systems.gameplaySystem->IsTutorialPlaying();
@@ -375,13 +380,13 @@ std::shared_ptr<LevelRelatedData> QuorvexLevelEntry::NewLevelData(int32_t chapte
     level->isTrial = _context.isTrial;
     level->currentTrialDifficulty = _context.currentTrialDifficulty;
     level->currentChapter = _context.currentChapter;
-    if (_context.isTrial && !_deps->trialsConfiguration.IsNull()) ApplyRaidModifiers(*level);
+    if (_context.isTrial && !_deps.trialsConfiguration.IsNull()) ApplyRaidModifiers(*level);
     return level;
 }
 
 void QuorvexLevelEntry::ApplyRaidModifiers(LevelRelatedData& level) const {
     const std::string key = std::to_string(_context.currentChapter / 3 + 1) + "-" + TierWord(_context.currentTrialDifficulty);
-    const auto& modifiers = _deps->trialsConfiguration->mapTierModifiers;
+    const auto& modifiers = _deps.trialsConfiguration->mapTierModifiers;
     if (!modifiers.ContainsKey(key)) return;
     const RaidModifierSettings& settings = modifiers.At(key);
     level.raidVignette = settings.vignette;
@@ -392,14 +397,14 @@ void QuorvexLevelEntry::ApplyRaidModifiers(LevelRelatedData& level) const {
 }
 
 void QuorvexLevelEntry::LogLevelStartToMediation(int32_t chapterIndex) {
-    if (!_deps->adMediationKit) return;
+    if (!_deps.adMediationKit) return;
     nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
     parameters["level_name"] = "Level_" + std::to_string(chapterIndex);
-    _deps->adMediationKit->LogEvent("level_start", std::move(parameters));
+    _deps.adMediationKit->LogEvent("level_start", std::move(parameters));
 }
 
 void QuorvexLevelEntry::ReportLevelStart(const LevelStartAnalyticsData& data) {
-    GameAnalyticsExtension::ReportLevelStart(*_deps->gameAnalyticsSystem, &data, _context.isTrial);
+    GameAnalyticsExtension::ReportLevelStart(*_deps.gameAnalyticsSystem, &data, _context.isTrial);
 }
 
 Task<std::shared_ptr<QuorvexGameplayResult>> QuorvexLevelEntry::ResumeGame(std::vector<EquippedGearData> equippedGearData,
@@ -408,7 +413,7 @@ Task<std::shared_ptr<QuorvexGameplayResult>> QuorvexLevelEntry::ResumeGame(std::
     auto result = _run->systems.gameplaySystem->PlayExistingLevel(*_context.existingState, std::move(equippedGearData), token);
     const auto now = LevelState::TimePoint(std::chrono::milliseconds(platform::DateTime::UtcNow().ToUnixMilliseconds()));
     const auto start = _run->systems.gameplaySystem->GetLevelStartAnalyticsData();
-    GameAnalyticsExtension::ReportLevelResume(*_deps->gameAnalyticsSystem, start.get(),
+    GameAnalyticsExtension::ReportLevelResume(*_deps.gameAnalyticsSystem, start.get(),
                                               static_cast<float>(_context.existingState->GetTimeFromLastMove(now)));
     co_return result;
 }
@@ -436,13 +441,14 @@ Task<> QuorvexLevelEntry::RunFirstMatchOpening(CancellationToken token) {
 
 Task<> QuorvexLevelEntry::RunFtueMessagesAndStartFirstWave(CancellationToken token) {
     GameStateFtueMessageContext message{_run->systems.screenSystem, true};
-    co_await _deps->gameManager->EnqueuePushState<GameStateFtueMessage>(std::move(message), token);
+    co_await _deps.gameManager->EnqueuePushState<GameStateFtueMessage>(std::move(message), token);
     co_await _run->systems.enemySystem->StartChapterWave(1, token);
 }
 
 Task<> QuorvexLevelEntry::RunOpeningPowerupChoice(CancellationToken token) {
     const int32_t bigSkill =
-        _deps->getEvolveUnlockedBigSkill->Invoke(PlayerStateGetCurrentEvolveUnlockedBigSkillRequest{}).newEvolveUnlockedBigSkill;
+        _deps.getEvolveUnlockedBigSkill->Invoke(PlayerStateGetCurrentEvolveUnlockedBigSkillRequest{})
+            .newEvolveUnlockedBigSkill;
     auto current = _run->systems.gameplaySystem->GetCurrentLevelState();
     if (bigSkill <= 0 || !current || current->playerRelatedData->playerCurrentTier != 0) co_return;
     _run->systems.gameplaySystem->ForcePause();
@@ -478,14 +484,14 @@ Task<> QuorvexLevelEntry::StartFirstWave(CancellationToken token) {
         if (auto* hud = _controls->Hud()) co_await hud->SetWaveLabelsVisible(true, token);
     }
     if (ftue.first && !ftue.second && startWave == 1) co_await RunMatch2EntrySequence(token);
-    _run->liveChapterAtLevelStart = _deps->playerStateSystem->GetCurrentLiveChapter();
+    _run->liveChapterAtLevelStart = _deps.playerStateSystem->GetCurrentLiveChapter();
 }
 
 Task<> QuorvexLevelEntry::RunMatch2EntrySequence(CancellationToken token) {
     co_await platform::Delay(1.0, token);
     _run->systems.gameplaySystem->PauseLevel();
     GameStateFtueMessageContext message{_run->systems.screenSystem, false};
-    co_await _deps->gameManager->EnqueuePushState<GameStateFtueMessage>(std::move(message), token);
+    co_await _deps.gameManager->EnqueuePushState<GameStateFtueMessage>(std::move(message), token);
     TaskExtensions::ForgetQuietly(TriggerKillAllEnemiesAnimationNonBlocking(token), "");
     _run->systems.gameplaySystem->ResumeLevel();
     if (auto* hud = _controls->Hud()) {

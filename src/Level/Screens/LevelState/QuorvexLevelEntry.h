@@ -6,23 +6,45 @@
 #include <string>
 #include <vector>
 
+#include "platform/di/ScopeComponent.h"
+#include "platform/kits/ads/IAdMediationKit.h"
+#include "platform/messaging/IRequestHandler.h"
+#include "platform/messaging/ISubscriber.h"
+#include "platform/scene/ObjectRef.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
+#include "Contracts/IAdConsentSystemRequests.h"
 #include "Data/AnyMap.h"
 #include "Data/Gear/EquippedGearData.h"
-#include "Level/Run/Gameplay/QuorvexGameplayResult.h"
 #include "Data/Level/GameStateQuorvexContext.h"
+#include "Game/GameManager/IGameManager.h"
+#include "Level/Run/Gameplay/QuorvexGameplayResult.h"
 #include "Level/Screens/LevelState/QuorvexLevelControls.h"
-#include "Level/Screens/LevelState/QuorvexLevelDependencies.h"
 #include "Level/Screens/LevelState/QuorvexLevelRun.h"
+#include "Messages/App/ChildScopes.h"
 #include "Messages/App/Lifetime.h"
+#include "Messages/App/LoadingScreen.h"
+#include "Messages/App/Localization.h"
+#include "Messages/PlayerState/Evolve.h"
+#include "Messages/PlayerState/Gear.h"
 #include "Messages/UI/Screens.h"
+#include "Messages/UI/Transition.h"
 
 namespace quorvex {
 
 struct LevelRelatedData;
 struct LevelStartAnalyticsData;
+class IAudioSystem;
+class ITimingService;
+class ISellXSystem;
+class IBadgeSystem;
+class IGameAnalyticsSystem;
+class IPlayerStateSystem;
+class IGameSceneSystem;
+class IGearAssetsSystem;
+class WeaponSystemConfiguration;
+class TrialsConfiguration;
 
 // The start of a level: its scope and systems, the loads, the match tutorials' modes, the entry
 // sequence (terms, consent, cutscene or fade), a new or resumed run, the first match's opening
@@ -41,8 +63,45 @@ public:
         std::function<void()> checkInitialHealth;
     };
 
-    QuorvexLevelEntry(std::shared_ptr<const QuorvexLevelDependencies> dependencies, std::shared_ptr<QuorvexLevelRun> run,
-                      std::shared_ptr<QuorvexLevelControls> controls, GameStateQuorvexContext context, Listeners listeners);
+    struct Dependencies {
+        template <typename Req, typename Resp>
+        using Handler = std::shared_ptr<platform::IRequestHandler<Req, Resp>>;
+
+        // Pushes the first match's tutorial messages.
+        std::shared_ptr<IGameManager> gameManager;
+        std::function<platform::Task<>(platform::CancellationToken)> termsAndPrivacy;
+        std::function<platform::Task<>(platform::CancellationToken)> introCutscene;
+        // The parent of the level scope.
+        platform::ObjectRef<platform::ScopeComponent> currentScope;
+        Handler<CreateScopeRequest, CreateScopeResponse> createScope;
+        Handler<LoadingScreenRequest, LoadingScreenResponse> loadingScreen;
+        Handler<TransitionScreenRequest, TransitionScreenResponse> transitionScreen;
+        Handler<LocalizedStringRequest, LocalizedStringResponse> localizedString;
+        Handler<PlayerStateGetEquippedGearIdRequest, PlayerStateGetEquippedGearIdResponse> getEquippedGearId;
+        Handler<PlayerStateGetRandomGearRequest, PlayerStateGetRandomGearResponse> getRandomGear;
+        Handler<PlayerStateUpdateEquippedGearRequest, PlayerStateUpdateEquippedGearResponse> updateEquippedGear;
+        Handler<PlayerStateGetCurrentEvolveUnlockedBigSkillRequest, PlayerStateGetCurrentEvolveUnlockedBigSkillResponse>
+            getEvolveUnlockedBigSkill;
+        std::shared_ptr<platform::ISubscriber<ButtonClickedMessage>> buttonClickedSubscriber;
+        std::shared_ptr<platform::ISubscriber<AppLifetimeEventMessage>> appLifetimeSubscriber;
+        std::shared_ptr<IAudioSystem> audioSystem;
+        std::shared_ptr<ITimingService> timingService;
+        std::shared_ptr<ISellXSystem> sellXSystem;
+        std::shared_ptr<IBadgeSystem> badgeSystem;
+        std::shared_ptr<IGameAnalyticsSystem> gameAnalyticsSystem;
+        std::shared_ptr<IPlayerStateSystem> playerStateSystem;
+        std::shared_ptr<IGameSceneSystem> gameSceneSystem;
+        std::shared_ptr<IGearAssetsSystem> gearAssetsSystem;
+        std::shared_ptr<IAdConsentSystemRequests> adConsentSystemRequests;
+        // Where "level_start" is logged for the mediation's services; may be null.
+        std::shared_ptr<platform::IAdMediationKit> adMediationKit;
+        platform::ObjectRef<WeaponSystemConfiguration> weaponSystemConfiguration;
+        platform::ObjectRef<TrialsConfiguration> trialsConfiguration;
+    };
+
+    QuorvexLevelEntry(Dependencies dependencies, std::shared_ptr<QuorvexLevelRun> run,
+                      std::shared_ptr<QuorvexLevelControls> controls, GameStateQuorvexContext context,
+                      Listeners listeners);
 
     // Ends with the first wave started; the run's game result is set.
     platform::Task<> Run(platform::CancellationToken token);
@@ -86,7 +145,7 @@ private:
     void SetWaveLabelText(int32_t wave, int32_t totalWaves);
     std::string TraceName() const;
 
-    std::shared_ptr<const QuorvexLevelDependencies> _deps;
+    Dependencies _deps;
     std::shared_ptr<QuorvexLevelRun> _run;
     std::shared_ptr<QuorvexLevelControls> _controls;
     GameStateQuorvexContext _context;

@@ -75,16 +75,15 @@ struct QuorvexLevelLoop::ReviveOffer {
     int64_t balance = 0;
 };
 
-QuorvexLevelLoop::QuorvexLevelLoop(std::shared_ptr<const QuorvexLevelDependencies> dependencies,
-                                   std::shared_ptr<QuorvexLevelRun> run, std::shared_ptr<QuorvexLevelControls> controls,
-                                   bool isTrial)
+QuorvexLevelLoop::QuorvexLevelLoop(Dependencies dependencies, std::shared_ptr<QuorvexLevelRun> run,
+                                   std::shared_ptr<QuorvexLevelControls> controls, bool isTrial)
     : _deps(std::move(dependencies)), _run(std::move(run)), _controls(std::move(controls)), _isTrial(isTrial) {}
 
 Task<> QuorvexLevelLoop::PlayGame(std::shared_ptr<QuorvexGameplayResult> gameResult, CancellationToken token) {
     AnalyticsSetPropertyRequest played;
     played.mode = AnalyticsSetPropertyRequest::PropertyMode::UserProperty;
     played.properties["has_played_gameplay"] = std::string("True");
-    _deps->analyticsSetProperty->Invoke(played);
+    _deps.analyticsSetProperty->Invoke(played);
 
     while (!token.IsCancellationRequested()) {
         const int32_t winner = co_await RaceWaits(gameResult, token);
@@ -161,7 +160,7 @@ Task<> QuorvexLevelLoop::EnqueuePauseState(CancellationToken token) {
     GameStatePauseContext pause;
     pause.gameplayScreenSystem = _run->systems.screenSystem;
     auto quit = pause.wasQuitRequested;
-    co_await _deps->gameManager->EnqueuePushState<GameStatePause>(std::move(pause), token);
+    co_await _deps.gameManager->EnqueuePushState<GameStatePause>(std::move(pause), token);
     if (!*quit) {
         _controls->ReactivateJoystick();
         _run->systems.gameplaySystem->ResumeLevel();
@@ -189,8 +188,8 @@ Task<> QuorvexLevelLoop::TryEndLevel(CancellationToken token) {
 }
 
 Task<> QuorvexLevelLoop::PushSecretFound(int32_t secretId, CancellationToken token) {
-    if (!_deps->overlays.secretFound) throw platform::InvalidOperationException("The level cannot show the secret-found overlay");
-    co_await _deps->overlays.secretFound(secretId, token);
+    if (!_deps.secretFound) throw platform::InvalidOperationException("The level cannot show the secret-found overlay");
+    co_await _deps.secretFound(secretId, token);
 }
 
 Task<> QuorvexLevelLoop::HandleWaveCompleted(CancellationToken token) {
@@ -230,7 +229,7 @@ void QuorvexLevelLoop::SaveNextWave(int32_t completedWave) {
     level->levelRelatedData->currentWave = completedWave + 1;
     level->levelTimeElapsed = static_cast<int64_t>(gameplay.GetCurrentTimeInSeconds()) * 1000;
     level->MarkTimestamp(LevelState::TimePoint(std::chrono::milliseconds(platform::DateTime::UtcNow().ToUnixMilliseconds())));
-    _deps->levelStateStorage->Store(*level);
+    _deps.levelStateStorage->Store(*level);
 }
 
 // The wave system has moved on to the next wave: the choice is for the one before it.
@@ -252,7 +251,7 @@ Task<> QuorvexLevelLoop::OfferChoiceAfterWave(CancellationToken token) {
 
 Task<> QuorvexLevelLoop::ShowRaidsLockedPowerupChoice(CancellationToken token) {
     GameStateRaidsLockedPowerupChoiceContext notice{_run->systems.screenSystem};
-    co_await _deps->gameManager->EnqueuePushState<GameStateRaidsLockedPowerupChoice>(std::move(notice), token);
+    co_await _deps.gameManager->EnqueuePushState<GameStateRaidsLockedPowerupChoice>(std::move(notice), token);
 }
 
 void QuorvexLevelLoop::HideFirstMatchHudContent() {
@@ -298,10 +297,10 @@ Task<> QuorvexLevelLoop::HandlePowerupRecovery(CancellationToken token) {
 }
 
 Task<> QuorvexLevelLoop::HandleLuckyChest(CancellationToken token) {
-    if (!_deps->overlays.luckyChest) throw platform::InvalidOperationException("The level cannot show the lucky-chest overlay");
+    if (!_deps.luckyChest) throw platform::InvalidOperationException("The level cannot show the lucky-chest overlay");
     BeginOverlay();
     GameStateLuckyChestContext chest{_run->systems.screenSystem};
-    co_await _deps->overlays.luckyChest(std::move(chest), token);
+    co_await _deps.luckyChest(std::move(chest), token);
     _run->systems.playerCollectingSystem->ResetLuckyChest();
     ResumeLevelAndJoystick();
 }
@@ -326,11 +325,11 @@ Task<> QuorvexLevelLoop::RunDeathFtue(CancellationToken token) {
     _controls->SetPlayerInvincible(false);
     _controls->SetWave3Mode(false);
     if (auto* hud = _controls->Hud()) hud->SetHudVisible(true);
-    if (!_deps->overlays.deathComic) throw platform::InvalidOperationException("The level cannot show the death comic");
+    if (!_deps.deathComic) throw platform::InvalidOperationException("The level cannot show the death comic");
     BeginOverlay();
-    ComicStateContext comic{_run->systems.screenSystem, _deps->transitionScreen};
-    co_await _deps->overlays.deathComic(std::move(comic), token);
-    _deps->gameAnalyticsSystem->Report("has_seen_comic", AnyMap{{"comic_name", std::string("ftue_death_comic")}});
+    ComicStateContext comic{_run->systems.screenSystem, _deps.transitionScreen};
+    co_await _deps.deathComic(std::move(comic), token);
+    _deps.gameAnalyticsSystem->Report("has_seen_comic", AnyMap{{"comic_name", std::string("ftue_death_comic")}});
     ResumeLevelAndJoystick();
 }
 
@@ -346,7 +345,7 @@ Task<> QuorvexLevelLoop::TryOfferRevive(CancellationToken token) {
     revive.reviveTokenRequired = offer->global.reviveTokensRequired;
     auto result = revive.result;
     BeginOverlay();
-    co_await _deps->gameManager->EnqueuePushState<GameStateRevive>(std::move(revive), token);
+    co_await _deps.gameManager->EnqueuePushState<GameStateRevive>(std::move(revive), token);
     if (result->didPlayerRevive) {
         ApplyRevive(*offer, result->didUseAd);
     } else if (result->didPlayerRefuseRevive) {
@@ -356,19 +355,21 @@ Task<> QuorvexLevelLoop::TryOfferRevive(CancellationToken token) {
 }
 
 std::optional<QuorvexLevelLoop::ReviveOffer> QuorvexLevelLoop::FindReviveOffer() {
-    if (_deps->playerStateSystem->GetCurrentLiveChapter() == 0) return std::nullopt;
+    if (_deps.playerStateSystem->GetCurrentLiveChapter() == 0) return std::nullopt;
     // The game scope resolves these optionally: without them no revive can be offered and no ad is ready.
-    if (!_deps->globalDataSource || !_deps->getReviveTimes) return std::nullopt;
+    if (!_deps.globalDataSource || !_deps.getReviveTimes) return std::nullopt;
     ReviveOffer offer;
-    offer.global = _deps->globalDataSource->GetData(0);
+    offer.global = _deps.globalDataSource->GetData(0);
     if (!offer.global.isReviveFeatureEnabled) return std::nullopt;
-    offer.revivesLeft = _deps->getReviveTimes->Invoke(PlayerStateGetReviveTimesRequest{}).reviveTimes;
+    offer.revivesLeft = _deps.getReviveTimes->Invoke(PlayerStateGetReviveTimesRequest{}).reviveTimes;
     if (offer.revivesLeft < 1) return std::nullopt;
-    offer.wallet = _deps->playerInventorySystem ? _deps->playerInventorySystem->GetWallet(ResourceType::ReviveTokens) : nullptr;
+    offer.wallet =
+        _deps.playerInventorySystem ? _deps.playerInventorySystem->GetWallet(ResourceType::ReviveTokens) : nullptr;
     offer.balance = offer.wallet ? offer.wallet->GetTotalAmount() : 0;
     using AdAvailability = platform::IRequestHandler<IsRewardAdAvailableRequest, IsRewardAdAvailableResponse>;
-    const bool adReady = _deps->adSystemRequests &&
-                         static_cast<AdAvailability&>(*_deps->adSystemRequests).Invoke(IsRewardAdAvailableRequest{}).IsAvailable;
+    const bool adReady =
+        _deps.adSystemRequests &&
+        static_cast<AdAvailability&>(*_deps.adSystemRequests).Invoke(IsRewardAdAvailableRequest{}).IsAvailable;
     if (!adReady && offer.balance < offer.global.reviveTokensRequired) return std::nullopt;
     return offer;
 }
@@ -376,7 +377,7 @@ std::optional<QuorvexLevelLoop::ReviveOffer> QuorvexLevelLoop::FindReviveOffer()
 void QuorvexLevelLoop::ApplyRevive(const ReviveOffer& offer, bool didUseAd) {
     _run->systems.playerSystem->RevivePlayer(static_cast<float>(ReviveHealthPercent));
     _run->systems.enemySystem->KillAllEnemies(false);
-    _deps->updateReviveTimes->Invoke(PlayerStateUpdateReviveTimesRequest{offer.revivesLeft - 1});
+    _deps.updateReviveTimes->Invoke(PlayerStateUpdateReviveTimesRequest{offer.revivesLeft - 1});
     if (!didUseAd && offer.wallet) {
         const int64_t required = offer.global.reviveTokensRequired;
         if (auto handle = offer.wallet->BeginTransaction(TransactionDetailsHelper::Spend(required, required, ReviveSpendSource)))
@@ -399,7 +400,7 @@ Task<> QuorvexLevelLoop::HandleReRoll(CancellationToken token) {
 Task<> QuorvexLevelLoop::HandleEnemyIntroduction(CancellationToken token) {
     BeginOverlay();
     GameStateEnemyIntroContext intro{_run->systems.screenSystem, _run->systems.enemyIntroSystem};
-    co_await _deps->gameManager->EnqueuePushState<GameStateEnemyIntro>(std::move(intro), token);
+    co_await _deps.gameManager->EnqueuePushState<GameStateEnemyIntro>(std::move(intro), token);
     ResumeLevelAndJoystick();
 }
 
@@ -461,7 +462,7 @@ Task<> QuorvexLevelLoop::StartHeartbeatWarning(CancellationToken token) {
     std::exception_ptr failure;
     try {
         GameStateHeartbeatWarningContext warning{_run->systems.screenSystem, true};
-        co_await _deps->gameManager->EnqueuePushState<GameStateHeartbeatWarning>(std::move(warning), warningToken);
+        co_await _deps.gameManager->EnqueuePushState<GameStateHeartbeatWarning>(std::move(warning), warningToken);
     } catch (const platform::OperationCanceledException&) {
     } catch (...) {
         failure = std::current_exception();
@@ -484,7 +485,7 @@ void QuorvexLevelLoop::StopHeartbeatWarning() {
 }
 
 void QuorvexLevelLoop::OnAppLifetimeEvent(const AppLifetimeEventMessage& message) {
-    if (!_run->systems.gameplaySystem || _deps->gameManager->GetCurrentState() != GameStateNames::QUORVEX) return;
+    if (!_run->systems.gameplaySystem || _deps.gameManager->GetCurrentState() != GameStateNames::QUORVEX) return;
     switch (message.evt) {
         case AppLifetimeEvent::Paused:
         case AppLifetimeEvent::LostFocus: _run->systems.gameplaySystem->PauseLevel(); break;

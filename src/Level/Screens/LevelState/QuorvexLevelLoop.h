@@ -1,22 +1,37 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/messaging/IRequestHandler.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
+#include "Contracts/IAdSystemRequests.h"
+#include "Data/Level/LevelState.h"
+#include "Data/RemoteX/GameGlobalData.h"
+#include "DataSource/IDataSource.h"
+#include "DataSource/Storage/IStateStorage.h"
+#include "Game/GameManager/IGameManager.h"
 #include "Level/Run/Gameplay/QuorvexGameplayResult.h"
+#include "Level/Screens/Comics/ComicStateContext.h"
 #include "Level/Screens/LevelState/QuorvexLevelControls.h"
-#include "Level/Screens/LevelState/QuorvexLevelDependencies.h"
 #include "Level/Screens/LevelState/QuorvexLevelRun.h"
+#include "Level/Screens/States/GameStateLuckyChest.h"
+#include "Messages/Analytics/Reporting.h"
 #include "Messages/App/Lifetime.h"
+#include "Messages/PlayerState/Chapter.h"
 #include "Messages/UI/Screens.h"
+#include "Messages/UI/Transition.h"
 
 namespace quorvex {
 
+class IGameAnalyticsSystem;
+class IPlayerInventorySystem;
+class IPlayerStateSystem;
 class IPlayerWallet;
 
 // The level loop: it races the level's waits (the result, a tap, a wave's end, a recovery or
@@ -29,7 +44,31 @@ public:
     static constexpr int32_t ReviveHealthPercent = 100;
     static constexpr const char* ReviveSpendSource = "revive screen";
 
-    QuorvexLevelLoop(std::shared_ptr<const QuorvexLevelDependencies> dependencies, std::shared_ptr<QuorvexLevelRun> run,
+    struct Dependencies {
+        template <typename Req, typename Resp>
+        using Handler = std::shared_ptr<platform::IRequestHandler<Req, Resp>>;
+
+        std::shared_ptr<IGameManager> gameManager;
+        std::function<platform::Task<>(int32_t secretId, platform::CancellationToken)> secretFound;
+        std::function<platform::Task<>(GameStateLuckyChestContext, platform::CancellationToken)> luckyChest;
+        std::function<platform::Task<>(ComicStateContext, platform::CancellationToken)> deathComic;
+        Handler<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse> analyticsSetProperty;
+        // Handed on to the death comic.
+        Handler<TransitionScreenRequest, TransitionScreenResponse> transitionScreen;
+        // A revive is offered only with the revive times, the global data and, to pay, the inventory
+        // or the ads; each may be empty.
+        Handler<PlayerStateGetReviveTimesRequest, PlayerStateGetReviveTimesResponse> getReviveTimes;
+        Handler<PlayerStateUpdateReviveTimesRequest, PlayerStateUpdateReviveTimesResponse> updateReviveTimes;
+        std::shared_ptr<IDataSource<GameGlobalData>> globalDataSource;
+        std::shared_ptr<IPlayerInventorySystem> playerInventorySystem;
+        std::shared_ptr<IAdSystemRequests> adSystemRequests;
+        std::shared_ptr<IGameAnalyticsSystem> gameAnalyticsSystem;
+        std::shared_ptr<IPlayerStateSystem> playerStateSystem;
+        // Where the level is saved at each wave's end.
+        std::shared_ptr<IStateStorage<LevelState>> levelStateStorage;
+    };
+
+    QuorvexLevelLoop(Dependencies dependencies, std::shared_ptr<QuorvexLevelRun> run,
                      std::shared_ptr<QuorvexLevelControls> controls, bool isTrial);
 
     platform::Task<> PlayGame(std::shared_ptr<QuorvexGameplayResult> gameResult, platform::CancellationToken token);
@@ -83,7 +122,7 @@ private:
     void ResumeLevelAndJoystick();
     void MarkGameLost();
 
-    std::shared_ptr<const QuorvexLevelDependencies> _deps;
+    Dependencies _deps;
     std::shared_ptr<QuorvexLevelRun> _run;
     std::shared_ptr<QuorvexLevelControls> _controls;
     bool _isTrial = false;
