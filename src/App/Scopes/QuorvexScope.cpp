@@ -466,13 +466,15 @@ void RegisterPowerupsAndChests(platform::ContainerBuilder& builder, const LevelP
 
 // The camera, the level's clock and waves, the player's stats and the pause page's view of them.
 void RegisterLevelServices(platform::ContainerBuilder& builder, const LevelParts& p) {
-    builder.Register<PlayerCameraSystem>(Lifetime::Singleton, [p](IObjectResolver& r) {
-               return std::make_shared<PlayerCameraSystem>(r.TryResolve<PlayerCameraSystem::CameraHandler>(),
-                                                           r.TryResolve<PlayerCameraSystem::CameraShakeHandler>(),
-                                                           r.TryResolve<PlayerCameraSystem::CurrentChapterHandler>(),
-                                                           p.config->chapterConfiguration.Lock(),
-                                                           p.config->cameraConfiguration.Lock(), r.Resolve<ITimerSystem>());
-           })
+    builder
+        .Register<PlayerCameraSystem>(Lifetime::Singleton,
+                                      [p](IObjectResolver& r) {
+                                          return std::make_shared<PlayerCameraSystem>(
+                                              r.TryResolve<PlayerCameraSystem::CameraHandler>(),
+                                              r.TryResolve<PlayerCameraSystem::CurrentChapterHandler>(),
+                                              p.config->chapterConfiguration.Lock(),
+                                              p.config->cameraConfiguration.Lock(), r.Resolve<ITimerSystem>());
+                                      })
         .As<IPlayerCameraSystem>();
     builder.Register<TimerSystem>(Lifetime::Singleton,
                                   [](IObjectResolver& r) { return Tracked(r, std::make_shared<TimerSystem>()); })

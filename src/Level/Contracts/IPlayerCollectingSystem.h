@@ -35,7 +35,6 @@ public:
     virtual void SetGlomiteValue(BakedDropType dropType, float value) = 0;
     virtual void SetMultipleGlomiteRequirement(int32_t requirement) = 0;
     virtual void DisableGlomiteProgress(bool shouldDisable) = 0;
-    virtual void InjectTrialsConfiguration(platform::ObjectRef<TrialsConfiguration> trialsConfiguration) = 0;
     virtual int32_t GetForcedArrows() = 0;
 };
 

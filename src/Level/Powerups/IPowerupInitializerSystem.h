@@ -11,15 +11,12 @@
 
 namespace quorvex {
 
-class PlayerController;
-
 class IPowerupInitializerSystem {
 public:
     virtual ~IPowerupInitializerSystem() = default;
     // Creates the power-up's effect at that level, replacing one it already has.
     virtual void InitializePowerup(PowerupId powerupId, PowerupLevel powerupLevel) = 0;
     virtual void Inject(platform::ObjectRef<platform::Transform> playerTransform,
-                        platform::ObjectRef<PlayerController> playerController,
                         std::shared_ptr<LevelState> levelState) = 0;
     // Creates the power-up root under the player, re-creates the saved power-ups and returns the root.
     virtual platform::ObjectRef<platform::Transform> Initialize() = 0;

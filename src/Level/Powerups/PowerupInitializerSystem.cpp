@@ -80,10 +80,8 @@ const std::map<PowerupId, PowerupInitializerSystem::ControllerFinder>& PowerupIn
 }
 
 void PowerupInitializerSystem::Inject(platform::ObjectRef<platform::Transform> playerTransform,
-                                      platform::ObjectRef<PlayerController> playerController,
                                       std::shared_ptr<LevelState> levelState) {
     _playerTransform = std::move(playerTransform);
-    _playerController = std::move(playerController);
     _levelState = std::move(levelState);
 }
 

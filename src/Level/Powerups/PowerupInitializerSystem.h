@@ -35,7 +35,6 @@ public:
 
     void InitializePowerup(PowerupId powerupId, PowerupLevel powerupLevel) override;
     void Inject(platform::ObjectRef<platform::Transform> playerTransform,
-                platform::ObjectRef<PlayerController> playerController,
                 std::shared_ptr<LevelState> levelState) override;
     platform::ObjectRef<platform::Transform> Initialize() override;
 
@@ -58,7 +57,6 @@ private:
     platform::ObjectRef<platform::GameObject> _powerupRootPrefab;
 
     platform::ObjectRef<platform::Transform> _playerTransform;
-    platform::ObjectRef<PlayerController> _playerController;
     std::shared_ptr<LevelState> _levelState;
 
     std::map<PowerupId, platform::ObjectRef<platform::GameObject>> _powerupPrefabsDict;

@@ -25,8 +25,6 @@
 namespace quorvex {
 
 class EnemyBehaviourBase;
-class IPlayerPowerupSystem;
-class PlayerController;
 class PlayerTargeting;
 class PlayerSweepComponent;
 class WeaponComponentBase;
@@ -45,8 +43,6 @@ class IPlayerCombatSystem {
 public:
     virtual ~IPlayerCombatSystem() = default;
     virtual void Inject(std::shared_ptr<IJoystick> joystick, platform::ObjectRef<PlayerView> playerView,
-                        platform::ObjectRef<PlayerController> playerController,
-                        std::shared_ptr<IPlayerPowerupSystem> playerPowerupSystem,
                         std::shared_ptr<LevelState> levelState,
                         platform::ObjectRef<PlayerSweepComponent> playerSweepComponent, PlayerTargeting& targeting,
                         const std::string& weaponName) = 0;

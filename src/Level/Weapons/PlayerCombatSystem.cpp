@@ -65,15 +65,11 @@ PlayerCombatSystem::PlayerCombatSystem(Dependencies dependencies) : _d(std::move
 PlayerCombatSystem::~PlayerCombatSystem() = default;
 
 void PlayerCombatSystem::Inject(std::shared_ptr<IJoystick> joystick, platform::ObjectRef<PlayerView> playerView,
-                                platform::ObjectRef<PlayerController> playerController,
-                                std::shared_ptr<IPlayerPowerupSystem> playerPowerupSystem,
                                 std::shared_ptr<LevelState> levelState,
                                 platform::ObjectRef<PlayerSweepComponent> playerSweepComponent,
                                 PlayerTargeting& targeting, const std::string& weaponName) {
     _joystick = std::move(joystick);
     _playerView = std::move(playerView);
-    _playerController = std::move(playerController);
-    _playerPowerupSystem = std::move(playerPowerupSystem);
     _levelState = std::move(levelState);
     _playerSweepComponent = std::move(playerSweepComponent);
     _getTheNearestEnemy = [&targeting](float maximumDistance) {

@@ -56,10 +56,8 @@ public:
     ~PlayerCombatSystem() override;
 
     void Inject(std::shared_ptr<IJoystick> joystick, platform::ObjectRef<PlayerView> playerView,
-                platform::ObjectRef<PlayerController> playerController,
-                std::shared_ptr<IPlayerPowerupSystem> playerPowerupSystem, std::shared_ptr<LevelState> levelState,
-                platform::ObjectRef<PlayerSweepComponent> playerSweepComponent, PlayerTargeting& targeting,
-                const std::string& weaponName) override;
+                std::shared_ptr<LevelState> levelState, platform::ObjectRef<PlayerSweepComponent> playerSweepComponent,
+                PlayerTargeting& targeting, const std::string& weaponName) override;
     platform::ObjectRef<WeaponComponentBase> InstantiateAndSetupWeapon(
         platform::ObjectRef<platform::GameObject> weaponPrefab, GearRarityType rarity,
         platform::ObjectRef<platform::Sprite> weaponSprite, std::shared_ptr<const BaseWeaponData> weaponData,
@@ -118,8 +116,6 @@ private:
     bool _isArmInDeadZone = false;
     std::shared_ptr<IJoystick> _joystick;
     platform::ObjectRef<PlayerView> _playerView;
-    platform::ObjectRef<PlayerController> _playerController;
-    std::shared_ptr<IPlayerPowerupSystem> _playerPowerupSystem;
     std::shared_ptr<LevelState> _levelState;
     platform::ObjectRef<PlayerSweepComponent> _playerSweepComponent;
     // The targeting's queries, as the weapons take them.

@@ -22,15 +22,12 @@ constexpr int32_t kZoomCurveEndSeconds = 300;
 }  // namespace
 
 PlayerCameraSystem::PlayerCameraSystem(const std::shared_ptr<CameraHandler>& cameraHandler,
-                                       std::shared_ptr<CameraShakeHandler> cameraShakeHandler,
                                        std::shared_ptr<CurrentChapterHandler> currentChapterHandler,
                                        std::shared_ptr<const ChapterConfiguration> chapterConfiguration,
                                        std::shared_ptr<const CameraConfiguration> cameraConfiguration,
                                        std::shared_ptr<ITimerSystem> timerSystem)
-    : _cameraShakeServiceHandler(std::move(cameraShakeHandler)),
-      _getCurrentChapterIndexHandler(std::move(currentChapterHandler)),
-      _chapterConfiguration(std::move(chapterConfiguration)),
-      _cameraConfiguration(std::move(cameraConfiguration)),
+    : _getCurrentChapterIndexHandler(std::move(currentChapterHandler)),
+      _chapterConfiguration(std::move(chapterConfiguration)), _cameraConfiguration(std::move(cameraConfiguration)),
       _timerSystem(std::move(timerSystem)) {
     if (!cameraHandler) return;
     // The camera is a child of the rig that carries the controller.

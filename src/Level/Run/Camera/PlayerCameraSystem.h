@@ -4,22 +4,21 @@
 #include <optional>
 #include <vector>
 
-#include "platform/math/Vector3.h"
 #include "platform/di/EntryPoints.h"
+#include "platform/math/Vector3.h"
 #include "platform/messaging/IRequestHandler.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Transform.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
-#include "Level/Run/Camera/CameraConfiguration.h"
-#include "Level/Run/Camera/QuorvexCameraController.h"
 #include "Data/Chapter/ChapterConfiguration.h"
 #include "Level/Contracts/IPlayerCameraSystem.h"
 #include "Level/Contracts/ITimerSystem.h"
+#include "Level/Run/Camera/CameraConfiguration.h"
+#include "Level/Run/Camera/QuorvexCameraController.h"
 #include "Messages/Game/Scene.h"
 #include "Messages/PlayerState/Chapter.h"
-#include "Messages/App/CameraShake.h"
 
 namespace quorvex {
 
@@ -28,13 +27,13 @@ namespace quorvex {
 class PlayerCameraSystem final : public IPlayerCameraSystem, public platform::IDisposable {
 public:
     using CameraHandler = platform::IRequestHandler<GetQuorvexCameraRequest, GetQuorvexCameraResponse>;
-    using CameraShakeHandler = platform::IRequestHandler<CameraShakeServiceActivateRequest, CameraShakeServiceActivateResponse>;
     using CurrentChapterHandler = platform::IRequestHandler<GetCurrentChapterIndexRequest, GetCurrentChapterIndexResponse>;
 
-    PlayerCameraSystem(const std::shared_ptr<CameraHandler>& cameraHandler, std::shared_ptr<CameraShakeHandler> cameraShakeHandler,
+    PlayerCameraSystem(const std::shared_ptr<CameraHandler>& cameraHandler,
                        std::shared_ptr<CurrentChapterHandler> currentChapterHandler,
                        std::shared_ptr<const ChapterConfiguration> chapterConfiguration,
-                       std::shared_ptr<const CameraConfiguration> cameraConfiguration, std::shared_ptr<ITimerSystem> timerSystem);
+                       std::shared_ptr<const CameraConfiguration> cameraConfiguration,
+                       std::shared_ptr<ITimerSystem> timerSystem);
     ~PlayerCameraSystem() override;
     PlayerCameraSystem(const PlayerCameraSystem&) = delete;
     PlayerCameraSystem& operator=(const PlayerCameraSystem&) = delete;
@@ -67,7 +66,6 @@ private:
     void StopSettingsLoop();
 
     platform::ObjectRef<QuorvexCameraController> _cameraController;
-    std::shared_ptr<CameraShakeHandler> _cameraShakeServiceHandler;
     std::shared_ptr<CurrentChapterHandler> _getCurrentChapterIndexHandler;
     std::shared_ptr<const ChapterConfiguration> _chapterConfiguration;
     std::shared_ptr<const CameraConfiguration> _cameraConfiguration;

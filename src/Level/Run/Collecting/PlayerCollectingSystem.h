@@ -99,9 +99,6 @@ public:
     void SetGlomiteValue(BakedDropType dropType, float value) override;
     void SetMultipleGlomiteRequirement(int32_t requirement) override;
     void DisableGlomiteProgress(bool shouldDisable) override { _shouldStopGlomiteProgress = shouldDisable; }
-    void InjectTrialsConfiguration(platform::ObjectRef<TrialsConfiguration> trialsConfiguration) override {
-        _trialsConfiguration = std::move(trialsConfiguration);
-    }
     int32_t GetForcedArrows() override { return _forcedArrows; }
     void Dispose() override;
 
@@ -149,7 +146,6 @@ private:
     platform::ObjectRef<PlayerView> _playerView;
     std::shared_ptr<LevelState> _levelState;
     platform::ObjectRef<PlayerCollectingView> _playerCollectingView;
-    platform::ObjectRef<TrialsConfiguration> _trialsConfiguration;
     platform::ObjectRef<QuorvexPickupFlyTextController> _pickupFlyTextController;
     bool _isGlomiteTierCompleted = false;
     bool _hadPlayerInteractedWithLuckyChest = false;

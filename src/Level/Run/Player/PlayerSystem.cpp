@@ -35,12 +35,12 @@ void PlayerSystem::Initialize(const std::string& levelContext) {
 
     _deps.playerCollectingSystem->Inject(_run.levelState, _run.playerView, _run.hudScreen->GetWaveProgressBar(),
                                          _run.hudScreen->GetPlayerCollectingView());
-    _deps.playerCombatSystem->Inject(_run.joystick, _run.playerView, _run.playerController, _deps.playerPowerupSystem,
-                                     _run.levelState, _run.playerSweepComponent, _targeting, _run.weaponName);
+    _deps.playerCombatSystem->Inject(_run.joystick, _run.playerView, _run.levelState, _run.playerSweepComponent,
+                                     _targeting, _run.weaponName);
     _deps.playerPowerupSystem->InjectFromPlayerSystem(_run.levelState, _deps.powerupInitializerSystem,
                                                       [this] { return _weapon.GetCurrentWeapon(); }, _systemCts->Token());
     _deps.playerCameraSystem->InjectPlayerTransform(GetPlayerTransform());
-    _deps.powerupInitializerSystem->Inject(GetPlayerTransform(), _run.playerController, _run.levelState);
+    _deps.powerupInitializerSystem->Inject(GetPlayerTransform(), _run.levelState);
     _run.powerupRoot = _deps.powerupInitializerSystem->Initialize();
     _deps.pickupDropChestSystem->InjectLevelState(_run.levelState);
     _deps.pickupDropChestSystem->Initialize();

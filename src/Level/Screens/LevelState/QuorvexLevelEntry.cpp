@@ -158,7 +158,6 @@ void QuorvexLevelEntry::CreateLevelScope() {
     create.childName = QuorvexLevelNames::ScopeName;
     _run->levelScope = _deps.createScope->Invoke(create).childScope;
     ResolveLevelSystems();
-    _run->systems.playerCollectingSystem->InjectTrialsConfiguration(_deps.trialsConfiguration);
 }
 
 void QuorvexLevelEntry::ResolveLevelSystems() {

@@ -322,7 +322,7 @@ TEST_F(QuorvexScopeTest, DestroyingTheScopeDestroysThePowerupEffectsThatLeftTheP
     player->transform()->SetParent(container->Resolve<IQuorvexSceneSystem>()->GetRootNode().Get(), false);
     auto initializer = std::dynamic_pointer_cast<PowerupInitializerSystem>(container->Resolve<IPowerupInitializerSystem>());
     ASSERT_TRUE(initializer);
-    initializer->Inject(player->transform(), nullptr, nullptr);
+    initializer->Inject(player->transform(), nullptr);
     initializer->Initialize();
     initializer->InitializePowerup(PowerupId::SlowDown, PowerupLevel::Level1);
     initializer->InitializePowerup(PowerupId::SpikeTrap, PowerupLevel::Level1);

@@ -41,7 +41,7 @@ TEST_F(PowerupContent, EveryConfiguredEffectStartsAndRunsAmongEnemies) {
                                                    std::make_shared<PowerupRelatedData>());
     auto initializer = std::make_shared<PowerupInitializerSystem>(services, configuration.Lock(), nullptr, nullptr,
                                                                   rootTemplate);
-    initializer->Inject(player->transform(), nullptr, levelState);
+    initializer->Inject(player->transform(), levelState);
     initializer->Initialize();
     for (int i = 0; i < 12; ++i) MakeEnemy({static_cast<float>(i % 4) - 1.5f, static_cast<float>(i / 4) - 1.0f, 0}, 1e6f);
 

@@ -36,7 +36,7 @@ protected:
                                                   std::make_shared<PowerupRelatedData>());
         initializer = std::make_shared<PowerupInitializerSystem>(services, systemConfiguration, configuration, nullptr,
                                                                  rootTemplate.get());
-        initializer->Inject(player->transform(), nullptr, levelState);
+        initializer->Inject(player->transform(), levelState);
     }
 
     // Each level's template is named after its level and has a cooldown of 10 + the level; the
@@ -85,7 +85,7 @@ TEST_F(PowerupInitializerTest, ASavedDroneAtRunLevelTwoGetsItsLevelTwoEffectAndA
     Saved({{PowerupId::MiniDrone, 2, 0}, {PowerupId::WindWhirl, 2, 1}});
     auto resumed = std::make_shared<PowerupInitializerSystem>(services, systemConfiguration, configuration, nullptr,
                                                          rootTemplate.get());
-    resumed->Inject(player->transform(), nullptr, levelState);
+    resumed->Inject(player->transform(), levelState);
     resumed->Initialize();
     EXPECT_EQ(resumed->GetPowerupObject(PowerupId::MiniDrone), nullptr);
     platform::GameObject* whirl = resumed->GetPowerupObject(PowerupId::WindWhirl);

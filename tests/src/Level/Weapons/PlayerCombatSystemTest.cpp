@@ -70,8 +70,8 @@ struct CombatRig : WeaponScene {
     template <typename Weapon>
     Weapon* Equip(const std::string& name, std::shared_ptr<const BaseWeaponData> data,
                   std::shared_ptr<LevelState> state = nullptr) {
-        combat->Inject(nullptr, platform::ObjectRef<PlayerView>(view->GetComponent<PlayerView>()), nullptr, nullptr,
-                       std::move(state), nullptr, targeting, name);
+        combat->Inject(nullptr, platform::ObjectRef<PlayerView>(view->GetComponent<PlayerView>()), std::move(state),
+                       nullptr, targeting, name);
         prefabs.push_back(platform::GameObject::CreateDetached("Weapon"));
         prefabs.back()->AddComponent<Weapon>();
         auto weapon = combat->InstantiateAndSetupWeapon(platform::ObjectRef<platform::GameObject>(prefabs.back()),
@@ -231,7 +231,7 @@ TEST(PlayerCombatSystem, AMeleeAttackPlaysTheSwingOrTheBatHitAndAnAxeWithoutTarg
     rig.prefabs.push_back(platform::GameObject::CreateDetached("Bat"));
     rig.prefabs.back()->AddComponent<WeaponBatController>()->_evolutionFlamesPrefab = flames->transform();
     rig.combat->Inject(nullptr, platform::ObjectRef<PlayerView>(rig.view->GetComponent<PlayerView>()), nullptr, nullptr,
-                       nullptr, nullptr, rig.targeting, "bat");
+                       rig.targeting, "bat");
     auto weapon = rig.combat->InstantiateAndSetupWeapon(platform::ObjectRef<platform::GameObject>(rig.prefabs.back()),
                                                         GearRarityType::Common, nullptr, regular,
                                                         platform::CancellationToken::None());

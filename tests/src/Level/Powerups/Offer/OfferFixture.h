@@ -59,8 +59,7 @@ public:
 class RecordingInitializer : public IPowerupInitializerSystem {
 public:
     void InitializePowerup(PowerupId id, PowerupLevel level) override { created.emplace_back(id, level); }
-    void Inject(platform::ObjectRef<platform::Transform>, platform::ObjectRef<PlayerController>,
-                std::shared_ptr<LevelState>) override {}
+    void Inject(platform::ObjectRef<platform::Transform>, std::shared_ptr<LevelState>) override {}
     platform::ObjectRef<platform::Transform> Initialize() override { return nullptr; }
     std::vector<std::pair<PowerupId, PowerupLevel>> created;
 };

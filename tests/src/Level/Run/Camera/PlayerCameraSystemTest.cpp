@@ -41,7 +41,7 @@ struct PlayerCameraSystemTest : ::testing::Test {
         chapters->chapters.Set("1-2", Chapter(LevelType::VerticalInfinite, 2.5f, 0.7f, 0.9f));
         chapters->chapters.Set("1-3", Chapter(LevelType::Contained, 2.2f, 1.5f, 1.6f));
         cameraConfig->infinteMapZoomCurve = platform::AnimationCurve::Linear(0, 10, 600, 70);
-        system = std::make_unique<PlayerCameraSystem>(cameraHandler, nullptr, chapterHandler, chapters, cameraConfig, timer);
+        system = std::make_unique<PlayerCameraSystem>(cameraHandler, chapterHandler, chapters, cameraConfig, timer);
     }
     ~PlayerCameraSystemTest() override { system.reset(); }
 
@@ -65,7 +65,7 @@ struct PlayerCameraSystemTest : ::testing::Test {
 
 TEST_F(PlayerCameraSystemTest, FindsTheRigThroughTheGameplayCamera) {
     EXPECT_EQ(system->GetCamera().Get(), rig.camera);
-    PlayerCameraSystem alone(nullptr, nullptr, chapterHandler, chapters, cameraConfig, timer);
+    PlayerCameraSystem alone(nullptr, chapterHandler, chapters, cameraConfig, timer);
     EXPECT_TRUE(alone.GetCamera().IsNull());
 }
 

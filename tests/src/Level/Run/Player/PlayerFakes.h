@@ -51,7 +51,6 @@ public:
     void DisableGlomiteProgress(bool disable) override {
         log->push_back(disable ? "collecting.DisableGlomiteProgress(true)" : "collecting.DisableGlomiteProgress(false)");
     }
-    void InjectTrialsConfiguration(platform::ObjectRef<TrialsConfiguration>) override {}
     int32_t GetForcedArrows() override { return 0; }
 
     CallLog log;
@@ -61,12 +60,11 @@ public:
 class FakeCombatSystem : public IPlayerCombatSystem {
 public:
     explicit FakeCombatSystem(CallLog log) : log(std::move(log)) {}
-    void Inject(std::shared_ptr<IJoystick>, platform::ObjectRef<PlayerView>,
-                platform::ObjectRef<PlayerController> controller, std::shared_ptr<IPlayerPowerupSystem>,
-                std::shared_ptr<LevelState>, platform::ObjectRef<PlayerSweepComponent> sweep,
-                PlayerTargeting& targeting, const std::string& weaponName) override {
+    void Inject(std::shared_ptr<IJoystick>, platform::ObjectRef<PlayerView> view, std::shared_ptr<LevelState>,
+                platform::ObjectRef<PlayerSweepComponent> sweep, PlayerTargeting& targeting,
+                const std::string& weaponName) override {
         log->push_back("combat.Inject(" + weaponName + ")");
-        injectedController = controller;
+        injectedView = view;
         injectedSweep = sweep;
         injectedTargeting = &targeting;
     }
@@ -94,7 +92,7 @@ public:
     void UpdateArmRotation(platform::Vector3, float) override {}
 
     CallLog log;
-    platform::ObjectRef<PlayerController> injectedController;
+    platform::ObjectRef<PlayerView> injectedView;
     platform::ObjectRef<PlayerSweepComponent> injectedSweep;
     PlayerTargeting* injectedTargeting = nullptr;
 };
@@ -145,8 +143,7 @@ class FakePowerupInitializer : public IPowerupInitializerSystem {
 public:
     explicit FakePowerupInitializer(CallLog log) : log(std::move(log)) {}
     void InitializePowerup(PowerupId, PowerupLevel) override {}
-    void Inject(platform::ObjectRef<platform::Transform> player, platform::ObjectRef<PlayerController>,
-                std::shared_ptr<LevelState>) override {
+    void Inject(platform::ObjectRef<platform::Transform> player, std::shared_ptr<LevelState>) override {
         log->push_back("initializer.Inject");
         playerTransform = player;
     }

@@ -234,7 +234,7 @@ TEST_F(PlayerSystemTest, InitializeWiresTheCompanionsInOrder) {
     ASSERT_TRUE(View());
     EXPECT_EQ(View()->gameObject(), object.Get());
     EXPECT_EQ(collecting->injectedView.Get(), View());
-    EXPECT_EQ(combat->injectedController.Get(), View()->GetPlayerController());
+    EXPECT_EQ(combat->injectedView.Get(), View());
     EXPECT_EQ(combat->injectedSweep.Get(), View()->GetSweepComponent());
     EXPECT_EQ(camera->playerTransform.Get(), object->transform());
     EXPECT_EQ(powerups->currentWeapon().raw(), nullptr);
