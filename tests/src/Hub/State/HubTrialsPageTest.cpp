@@ -126,7 +126,7 @@ struct TrialsPageTest : ::testing::Test, HubStateWorld {
         ASSERT_NE(hub->trialsScreen(), nullptr);
     }
     bool Tap(const std::string& button) {
-        const bool answer = Finish(hub->ProcessTrialsInput(button, stateToken.Token()));
+        const bool answer = Finish(hub->trialsPage().ProcessInput(button, stateToken.Token()));
         Frames(2);
         return answer;
     }
