@@ -167,15 +167,7 @@ Task<bool> GameStateMetagame::ProcessHasInput(ButtonClickedMessage input, Cancel
     if (!_metagameTutorialSystem->IsInputValid(input, token)) co_return false;
     TaskExtensions::ForgetQuietly(_metagameTutorialSystem->ProcessUserInput(input.buttonName, token), ForgetContexts::GameStateMetagame2);
 
-    Task<bool> page;
-    switch (_navigation->activeScreen()) {
-        case ActiveScreen::Store: page = ProcessStoreInput(input.buttonName, token); break;
-        case ActiveScreen::Character: page = ProcessCharacterInput(input.buttonName, token); break;
-        case ActiveScreen::Meta: page = ProcessMetaInput(input.buttonName, token); break;
-        case ActiveScreen::Trials: page = ProcessTrialsInput(input.buttonName, token); break;
-        case ActiveScreen::Evolve: page = ProcessEvolveInput(input.buttonName, token); break;
-        default: throw platform::ArgumentOutOfRangeException("_activeScreen");
-    }
+    Task<bool> page = Page(_navigation->activeScreen()).ProcessInput(input.buttonName, token);
     Task<bool> general = ProcessGeneralInput(input.buttonName, token);
     if (page.Status() == platform::TaskStatus::Succeeded) co_return co_await general;
     if (general.Status() == platform::TaskStatus::Succeeded) co_return co_await page;

@@ -26,11 +26,19 @@ Task<bool> GameStateMetagame::SwitchToScreen(ActiveScreen nextScreen, Cancellati
 // Each page's outro as the switch away from it runs it: the store's awaited, the others started.
 Task<> GameStateMetagame::LeavePage(MainScreenFrom page, ActiveScreen nextScreen, CancellationToken token) {
     switch (page) {
-        case MainScreenFrom::FromStore: return PrepareStoreForOutroAnimation(nextScreen, std::move(token));
-        case MainScreenFrom::FromCharacter: static_cast<void>(PrepareCharacterForOutroAnimation()); break;
-        case MainScreenFrom::FromMeta: static_cast<void>(PrepareMetaForOutroAnimation(nextScreen, std::move(token))); break;
-        case MainScreenFrom::FromEvolve: static_cast<void>(PrepareEvolveForOutroAnimation(nextScreen)); break;
-        case MainScreenFrom::FromTrials: static_cast<void>(PrepareTrialsForOutroAnimation()); break;
+        case MainScreenFrom::FromStore: return Page(ActiveScreen::Store).Leave(nextScreen, std::move(token));
+        case MainScreenFrom::FromCharacter:
+            static_cast<void>(Page(ActiveScreen::Character).Leave(nextScreen, std::move(token)));
+            break;
+        case MainScreenFrom::FromMeta:
+            static_cast<void>(Page(ActiveScreen::Meta).Leave(nextScreen, std::move(token)));
+            break;
+        case MainScreenFrom::FromEvolve:
+            static_cast<void>(Page(ActiveScreen::Evolve).Leave(nextScreen, std::move(token)));
+            break;
+        case MainScreenFrom::FromTrials:
+            static_cast<void>(Page(ActiveScreen::Trials).Leave(nextScreen, std::move(token)));
+            break;
     }
     return Task<>::Completed();
 }
@@ -39,12 +47,22 @@ Task<> GameStateMetagame::LeavePage(MainScreenFrom page, ActiveScreen nextScreen
 Task<> GameStateMetagame::EnterPage(MainScreenTo page, ActiveScreen previousScreen, CancellationToken pageToken) {
     switch (page) {
         case MainScreenTo::ToStore:
-            TaskExtensions::ForgetQuietly(VirtualOnRunStore(previousScreen, pageToken), ForgetContexts::GameStateMetagame27);
+            TaskExtensions::ForgetQuietly(Page(ActiveScreen::Store).Enter(previousScreen, pageToken),
+                                          ForgetContexts::GameStateMetagame27);
             break;
-        case MainScreenTo::ToCharacter: TaskExtensions::ForgetQuietly(VirtualOnRunCharacter(pageToken), ForgetContexts::GameStateMetagame28); break;
-        case MainScreenTo::ToMeta: return PrepareMetaForIntroAnimation(std::move(pageToken));
-        case MainScreenTo::ToEvolve: TaskExtensions::ForgetQuietly(VirtualOnRunEvolve(pageToken), ForgetContexts::GameStateMetagame29); break;
-        case MainScreenTo::ToTrials: TaskExtensions::ForgetQuietly(VirtualOnRunTrials(pageToken), ForgetContexts::GameStateMetagame30); break;
+        case MainScreenTo::ToCharacter:
+            TaskExtensions::ForgetQuietly(Page(ActiveScreen::Character).Enter(previousScreen, pageToken),
+                                          ForgetContexts::GameStateMetagame28);
+            break;
+        case MainScreenTo::ToMeta: return Page(ActiveScreen::Meta).Enter(previousScreen, std::move(pageToken));
+        case MainScreenTo::ToEvolve:
+            TaskExtensions::ForgetQuietly(Page(ActiveScreen::Evolve).Enter(previousScreen, pageToken),
+                                          ForgetContexts::GameStateMetagame29);
+            break;
+        case MainScreenTo::ToTrials:
+            TaskExtensions::ForgetQuietly(Page(ActiveScreen::Trials).Enter(previousScreen, pageToken),
+                                          ForgetContexts::GameStateMetagame30);
+            break;
     }
     return Task<>::Completed();
 }

@@ -20,17 +20,14 @@ using platform::Task;
 
 GameStateMetagame::GameStateMetagame(GameStateMetagameServices services)
     : GameStateMetagameServices(std::move(services)),
-      _characterPage(std::make_unique<HubCharacterPage>(static_cast<const GameStateMetagameServices&>(*this),
-                                                        static_cast<IHubPageHost&>(*this))),
-      _evolvePage(std::make_unique<HubEvolvePage>(static_cast<const GameStateMetagameServices&>(*this),
-                                                  static_cast<IHubPageHost&>(*this))),
-      _trialsPage(std::make_unique<HubTrialsPage>(static_cast<const GameStateMetagameServices&>(*this),
-                                                  static_cast<IHubPageHost&>(*this))),
-      _storePage(std::make_unique<HubStorePage>(static_cast<const GameStateMetagameServices&>(*this),
-                                                static_cast<IHubPageHost&>(*this))),
-      _metaPage(std::make_unique<HubMetaPage>(static_cast<const GameStateMetagameServices&>(*this), static_cast<IHubPageHost&>(*this),
+      _characterPage(
+          std::make_unique<HubCharacterPage>(CharacterPageDependencies(*this), static_cast<IHubPageHost&>(*this))),
+      _evolvePage(std::make_unique<HubEvolvePage>(EvolvePageDependencies(*this), static_cast<IHubPageHost&>(*this))),
+      _trialsPage(std::make_unique<HubTrialsPage>(TrialsPageDependencies(*this), static_cast<IHubPageHost&>(*this))),
+      _storePage(std::make_unique<HubStorePage>(StorePageDependencies(*this), static_cast<IHubPageHost&>(*this))),
+      _metaPage(std::make_unique<HubMetaPage>(MetaPageDependencies(*this), static_cast<IHubPageHost&>(*this),
                                               static_cast<IHubMetaPageHost&>(*this))),
-      _navigation(std::make_unique<HubNavigation>(static_cast<const GameStateMetagameServices&>(*this), static_cast<IHubPageHost&>(*this),
+      _navigation(std::make_unique<HubNavigation>(NavigationDependencies(*this), static_cast<IHubPageHost&>(*this),
                                                   static_cast<IHubNavigationHost&>(*this))) {
     if (_localizationChangedSubscriber)
         _localizationSubscription = _localizationChangedSubscriber->Subscribe([this](const LanguageChangedMessage&) { _isLocalizationChanged = true; });

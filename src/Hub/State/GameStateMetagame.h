@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -14,20 +15,21 @@
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
+#include "Contracts/HubReferences.h"
+#include "Contracts/ISwipeDetectionController.h"
 #include "Data/ActiveScreen.h"
 #include "Data/Gear/GearType.h"
-#include "Data/PlayerRecords/PlayerStateGearData.h"
 #include "Data/Level/GameStateQuorvexContext.h"
 #include "Data/Level/TrialData.h"
 #include "Data/Level/TrialDifficulty.h"
 #include "Data/MainScreenFrom.h"
 #include "Data/MainScreenTo.h"
+#include "Data/PlayerRecords/PlayerStateGearData.h"
 #include "Data/PostGameResourcesData.h"
 #include "Data/SellXEventScopeId.h"
 #include "Game/Character/InstantiatedGearData.h"
 #include "Game/GameManager/GameStateBase.h"
 #include "Game/GearMerge/GameStateGearInfo.h"
-#include "Contracts/ISwipeDetectionController.h"
 #include "Hub/State/GameStateMetagameServices.h"
 #include "Hub/State/HubCharacterPage.h"
 #include "Hub/State/HubEvolvePage.h"
@@ -36,7 +38,6 @@
 #include "Hub/State/HubPageHost.h"
 #include "Hub/State/HubStorePage.h"
 #include "Hub/State/HubTrialsPage.h"
-#include "Contracts/HubReferences.h"
 #include "Messages/Social/Profile.h"
 #include "Messages/UI/Screens.h"
 #include "Rewards/ResourceDispenser/IResourceDispenserSystem.h"
@@ -202,10 +203,7 @@ protected:
     HubReferences CurrentHubReferences() const override;
     platform::Task<> ScrollStore(bool toCoins, platform::CancellationToken token);
 
-    // Meta page: the page's own steps, which navigation and the loop reach through these.
-    virtual platform::Task<> PrepareMetaForOutroAnimation(ActiveScreen nextScreen, platform::CancellationToken token);
-    virtual platform::Task<> PrepareMetaForIntroAnimation(platform::CancellationToken token);
-    virtual platform::Task<bool> ProcessMetaInput(std::string inputButtonName, platform::CancellationToken token);
+    // What the Meta page asks of the hub.
     std::shared_ptr<IMetaChapterSystem> metaChapterSystem() const override { return _metaChapterSystem; }
     const std::string& cachedCountryCode() const override { return _cachedCountryCode; }
 
@@ -246,26 +244,15 @@ protected:
     virtual void TryRemoveBananaFromInventory();
     virtual platform::Task<> DetectPlayerCountryInBackground(platform::CancellationToken token);
 
-    // Character page: the page's own steps, which navigation and the loop reach through these.
-    virtual platform::Task<> VirtualOnRunCharacter(platform::CancellationToken token);
-    virtual platform::Task<> PrepareCharacterForOutroAnimation();
-    virtual platform::Task<bool> ProcessCharacterInput(std::string inputButtonName, platform::CancellationToken token);
+    // The pages, and the one the navigation and the input of a main screen go to.
+    HubStorePage& storePage() { return *_storePage; }
     HubCharacterPage& characterPage() { return *_characterPage; }
-
-    // Evolve page: the page's own steps, which navigation and the loop reach through these.
-    virtual platform::Task<> VirtualOnRunEvolve(platform::CancellationToken token);
-    virtual platform::Task<> PrepareEvolveForOutroAnimation(ActiveScreen nextScreen);
-    virtual platform::Task<bool> ProcessEvolveInput(std::string inputButtonName, platform::CancellationToken token);
-    bool IsEvolveLocked() override;
     HubEvolvePage& evolvePage() { return *_evolvePage; }
-    std::string LocalizeHubText(const std::string& key) const override;
-
-    // Trials page: the page's own steps, which navigation and the loop reach through these.
-    virtual platform::Task<> VirtualOnRunTrials(platform::CancellationToken token);
-    virtual platform::Task<> PrepareTrialsForOutroAnimation();
-    virtual platform::Task<bool> ProcessTrialsInput(std::string inputButtonName, platform::CancellationToken token);
-    void RefreshTrialsContent() override;
     HubTrialsPage& trialsPage() { return *_trialsPage; }
+    IHubPage& Page(ActiveScreen screen) const;
+    bool IsEvolveLocked() override;
+    std::string LocalizeHubText(const std::string& key) const override;
+    void RefreshTrialsContent() override;
 
     // What the pages ask of the hub.
     std::shared_ptr<void> HubLifetime() override;
@@ -312,12 +299,6 @@ protected:
     platform::Task<> PresentFtueCosmeticsAndStart(std::vector<std::string> gearAssetIds, bool isFirstPowerup, bool marksInitialGrant,
                                                   platform::CancellationToken token);
 
-    // Store page: the page's own steps, which navigation and the loop reach through these.
-    virtual platform::Task<> VirtualOnRunStore(ActiveScreen prevScreen, platform::CancellationToken token);
-    virtual platform::Task<> PrepareStoreForOutroAnimation(ActiveScreen nextScreen, platform::CancellationToken token);
-    virtual platform::Task<bool> ProcessStoreInput(std::string inputButtonName, platform::CancellationToken token);
-    HubStorePage& storePage() { return *_storePage; }
-
     // Hub services, resolved from "MetagameScope" at entry.
     std::shared_ptr<IScreenSystem> _metagameScreenSystem;
     std::shared_ptr<IMetaGameViewSystem> _metaGameViewSystem;
@@ -337,6 +318,9 @@ protected:
     std::unique_ptr<HubStorePage> _storePage;
     std::unique_ptr<HubMetaPage> _metaPage;
     std::unique_ptr<HubNavigation> _navigation;
+    // By ActiveScreen: the state's own pages, unless a test stands a recording one in.
+    std::array<IHubPage*, 5> _pages{_storePage.get(), _characterPage.get(), _metaPage.get(), _trialsPage.get(),
+                                    _evolvePage.get()};
 
     bool _isSuspended = false;
     bool _isLocalizationChanged = false;
@@ -357,6 +341,14 @@ protected:
     platform::Task<> _showUiTask;
 
 private:
+    // Each page's share of the services it is built from.
+    static HubStorePage::Dependencies StorePageDependencies(const GameStateMetagameServices& services);
+    static HubCharacterPage::Dependencies CharacterPageDependencies(const GameStateMetagameServices& services);
+    static HubEvolvePage::Dependencies EvolvePageDependencies(const GameStateMetagameServices& services);
+    static HubTrialsPage::Dependencies TrialsPageDependencies(const GameStateMetagameServices& services);
+    static HubMetaPage::Dependencies MetaPageDependencies(const GameStateMetagameServices& services);
+    static HubNavigation::Dependencies NavigationDependencies(const GameStateMetagameServices& services);
+
     platform::Subscription _localizationSubscription;
     platform::Subscription _profileSubscription;
     bool _exitStepsRun = false;

@@ -39,8 +39,8 @@ CharacterScreen* Live(const ObjectRef<CharacterScreen>& screen) {
 
 }  // namespace
 
-HubCharacterPage::HubCharacterPage(const GameStateMetagameServices& services, IHubPageHost& host)
-    : _services(services), _host(host) {}
+HubCharacterPage::HubCharacterPage(Dependencies dependencies, IHubPageHost& host)
+    : _deps(std::move(dependencies)), _host(host) {}
 
 CharacterScreen* HubCharacterPage::screen() const { return _characterScreen.Get(); }
 
@@ -48,10 +48,10 @@ CharacterScreen* HubCharacterPage::LiveCharacterScreen() const { return Live(_ch
 
 Task<> HubCharacterPage::Enter(CancellationToken token) {
     auto hub = _host.HubLifetime();
-    if (!_services._gameScreenSystem || !_services._characterSystem) co_return;
+    if (!_deps.gameScreenSystem || !_deps.characterSystem) co_return;
     CharacterScreen* created = nullptr;
     try {
-        created = _services._gameScreenSystem->CreateScreen<CharacterScreen>();
+        created = _deps.gameScreenSystem->CreateScreen<CharacterScreen>();
     } catch (const platform::Exception& error) {
         GameLogger::LogException(error);
     }
@@ -59,15 +59,15 @@ Task<> HubCharacterPage::Enter(CancellationToken token) {
     _characterScreen = screen;
     if (!screen.Get()) co_return;
     _host.ActivateVisuals(MainScreenTo::ToCharacter);
-    if (_services._gearAssetsSystem) {
-        auto pending1 = _services._gearAssetsSystem->TryLoadOwnedRewardGearAssetsAsync(token);
+    if (_deps.gearAssetsSystem) {
+        auto pending1 = _deps.gearAssetsSystem->TryLoadOwnedRewardGearAssetsAsync(token);
         co_await std::move(pending1);
     }
     if (!Live(screen)) co_return;
     UpdatePlayerStats();
 
-    const std::vector<InstantiatedGearData> equipped = _services._characterSystem->InitializeAllEquippedGear();
-    _services._characterSystem->SetupEquippedGearUIComponents(equipped, [this, screen](const InstantiatedGearData& gear) {
+    const std::vector<InstantiatedGearData> equipped = _deps.characterSystem->InitializeAllEquippedGear();
+    _deps.characterSystem->SetupEquippedGearUIComponents(equipped, [this, screen](const InstantiatedGearData& gear) {
         CharacterScreen* live = Live(screen);
         if (!live) return gear;
         auto [type, made] = InstantiateRewardGearComponentPrefab(live->GetGridLayoutGroup(), gear.playerStateGearData, gear.sprite.Get(), true);
@@ -80,7 +80,7 @@ Task<> HubCharacterPage::Enter(CancellationToken token) {
         auto alive = weak.lock();
         return alive ? ChangeEquippedGearSprites(gearType, std::move(slotToken)) : Task<>::Completed();
     };
-    Task<> visuals = _services._characterSystem->ProcessEquippedGearVisuals(std::move(redraw), token);
+    Task<> visuals = _deps.characterSystem->ProcessEquippedGearVisuals(std::move(redraw), token);
     co_await std::move(visuals);
 
     CharacterScreen* live = Live(screen);
@@ -98,29 +98,30 @@ Task<> HubCharacterPage::Enter(CancellationToken token) {
 }
 
 Task<> HubCharacterPage::PrepareForOutroAnimation() {
-    if (_services._gameScreenSystem && _characterScreen.Get()) _services._gameScreenSystem->DisposeScreen(ObjectRef<MenuScreen>(_characterScreen.Get()));
+    if (_deps.gameScreenSystem && _characterScreen.Get())
+        _deps.gameScreenSystem->DisposeScreen(ObjectRef<MenuScreen>(_characterScreen.Get()));
     return Task<>::Completed();
 }
 
 void HubCharacterPage::UpdatePlayerStats() {
     CharacterScreen* screen = LiveCharacterScreen();
-    if (!screen || !_services._characterSystem) return;
-    const auto [health, attack] = _services._characterSystem->GetPlayerStats();
+    if (!screen || !_deps.characterSystem) return;
+    const auto [health, attack] = _deps.characterSystem->GetPlayerStats();
     screen->UpdateScreenStatsText(health, attack);
     UpdateLevelUpArrows();
 }
 
 void HubCharacterPage::UpdateLevelUpArrows() {
     CharacterScreen* screen = LiveCharacterScreen();
-    if (!screen || !_services._characterSystem) return;
-    const ICharacterSystem::EquippedGears& equipped = _services._characterSystem->GetEquippedGears();
+    if (!screen || !_deps.characterSystem) return;
+    const ICharacterSystem::EquippedGears& equipped = _deps.characterSystem->GetEquippedGears();
     auto canUpgrade = [&](GearType gearType) {
         const auto found = equipped.find(gearType);
-        return found != equipped.end() && _services._characterSystem->CanGearBeUpgraded(found->second.playerStateGearData);
+        return found != equipped.end() && _deps.characterSystem->CanGearBeUpgraded(found->second.playerStateGearData);
     };
     if (screen->GetIsInInventoryScreen()) {
         screen->HideAllLevelUpArrows();
-        const GearType inventoryType = _services._characterSystem->GetInventoryGearType();
+        const GearType inventoryType = _deps.characterSystem->GetInventoryGearType();
         screen->HandleInventoryLevelUpArrow(canUpgrade(inventoryType));
         screen->HandleEquippedGlow(inventoryType);
         return;
@@ -134,7 +135,7 @@ std::pair<GearType, InstantiatedGearData> HubCharacterPage::InstantiateRewardGea
                                                                                                   const PlayerStateGearData& gearData,
                                                                                                   platform::Sprite* sprite, bool equipped) {
     const GearType gearType = GearItemHelper::FromStringToEnumGearType(gearData.gearType);
-    const RewardGearComponent* prefab = _services._rewardGearComponentPrefab.Get();
+    const RewardGearComponent* prefab = _deps.rewardGearComponentPrefab.Get();
     if (!prefab || !spawnLocation) return {gearType, InstantiatedGearData{gearData, nullptr, sprite}};
     RewardGearComponent* icon = platform::Instantiate(prefab, spawnLocation, false);
     icon->gameObject()->SetActive(true);
@@ -164,7 +165,8 @@ void HubCharacterPage::UpdateGearLevelVisually(RewardGearComponent* component, i
 }
 
 void HubCharacterPage::HandleEquipStatusUpdate(const PlayerStateGearData& gearData, RewardGearComponent* component, bool equipped) {
-    if (component && _services._characterSystem) component->SetButtonName(_services._characterSystem->GenerateGearButtonName(gearData.id, equipped));
+    if (component && _deps.characterSystem)
+        component->SetButtonName(_deps.characterSystem->GenerateGearButtonName(gearData.id, equipped));
 }
 
 Task<> HubCharacterPage::DoEquipActionUpdates(InstantiatedGearData gear, bool shouldEquip, GearType gearType, CancellationToken token) {
@@ -172,16 +174,16 @@ Task<> HubCharacterPage::DoEquipActionUpdates(InstantiatedGearData gear, bool sh
     RewardGearComponent* icon = gear.instantiatedGearComponent.Get();
     if (CharacterScreen* screen = LiveCharacterScreen()) screen->SetEquipStatus(gearType, icon, shouldEquip);
     HandleEquipStatusUpdate(gear.playerStateGearData, icon, shouldEquip);
-    _services._characterSystem->ProcessEquipAction(gearType, gear.playerStateGearData.id, shouldEquip);
+    _deps.characterSystem->ProcessEquipAction(gearType, gear.playerStateGearData.id, shouldEquip);
     if (!shouldEquip) {
         UpdateLevelUpArrows();
         co_return;
     }
-    _services._characterSystem->SetEquippedGear(gearType, gear);
+    _deps.characterSystem->SetEquippedGear(gearType, gear);
     auto pending3 = ChangeEquippedGearSprites(gearType, token);
     co_await std::move(pending3);
     if (!LiveCharacterScreen()) co_return;
-    auto pending4 = _services._characterSystem->CheckSixthSecret(token);
+    auto pending4 = _deps.characterSystem->CheckSixthSecret(token);
     co_await std::move(pending4);
     UpdateLevelUpArrows();
 }
@@ -189,17 +191,17 @@ Task<> HubCharacterPage::DoEquipActionUpdates(InstantiatedGearData gear, bool sh
 Task<> HubCharacterPage::ChangeEquippedGearSprites(GearType gearType, CancellationToken token) {
     auto hub = _host.HubLifetime();
     const ObjectRef<CharacterScreen> screen = LiveCharacterScreen();
-    if (!screen.Get() || !_services._characterSystem) co_return;
-    const ICharacterSystem::EquippedGears& equipped = _services._characterSystem->GetEquippedGears();
+    if (!screen.Get() || !_deps.characterSystem) co_return;
+    const ICharacterSystem::EquippedGears& equipped = _deps.characterSystem->GetEquippedGears();
     const auto found = equipped.find(gearType);
     if (found == equipped.end()) {
         screen->DisableGearSlotOfType(gearType);
         if (gearType == GearType::Headwear) screen->EnableHair();
         co_return;
     }
-    if (!_services._gearAssetsSystem) co_return;
+    if (!_deps.gearAssetsSystem) co_return;
     const PlayerStateGearData gear = found->second.playerStateGearData;
-    auto loading = _services._gearAssetsSystem->LoadGearAsset(gear.id, gear.gearType, false, token);
+    auto loading = _deps.gearAssetsSystem->LoadGearAsset(gear.id, gear.gearType, false, token);
     IGearAssetsSystem::LoadedGearAsset asset = co_await std::move(loading);
     CharacterScreen* live = Live(screen);
     if (!live || !asset.sprites || asset.sprites->empty()) co_return;
@@ -217,7 +219,9 @@ Task<> HubCharacterPage::ChangeEquippedGearSprites(GearType gearType, Cancellati
 }
 
 std::string HubCharacterPage::LocalizeText(const std::string& key) {
-    return _services._localizedStringHandler ? _services._localizedStringHandler->Invoke(LocalizedStringRequest(key)).localizedText : key;
+    return _deps.localizedStringHandler
+               ? _deps.localizedStringHandler->Invoke(LocalizedStringRequest(key)).localizedText
+               : key;
 }
 
 // The label's format comes with the remote table: a broken one shows unfilled.
@@ -286,7 +290,7 @@ GameStateGearInfoContext::Tutorial HubCharacterPage::GearInfoTutorial() const {
 
 Task<bool> HubCharacterPage::ProcessInput(std::string inputButtonName, CancellationToken token) {
     auto hub = _host.HubLifetime();
-    if (!_services._characterSystem || !LiveCharacterScreen()) co_return false;
+    if (!_deps.characterSystem || !LiveCharacterScreen()) co_return false;
     if (StartsWith(inputButtonName, "slot")) {
         auto pending1 = ProcessEmptySlotInput(std::move(inputButtonName), token);
         co_await std::move(pending1);
@@ -320,14 +324,14 @@ Task<> HubCharacterPage::ProcessEmptySlotInput(std::string inputButtonName, Canc
     const GearType gearType = GearItemHelper::FromStringToEnumGearType(*typeName);
     CharacterScreen* screen = LiveCharacterScreen();
     platform::Transform* slot = screen->GetEquippedSlot(gearType);
-    _services._characterSystem->HandleEmptySlotClick(*typeName);
+    _deps.characterSystem->HandleEmptySlotClick(*typeName);
     HighlightInventoryCategory();
     if (slot && slot->gameObject()->FindInChildren<RewardGearComponent>(true)) {
         UpdatePlayerStats();
         co_return;
     }
-    _services._characterSystem->GetGearsOfType(*typeName, PlayerStateGearData{});
-    InstantiateUIComponentsForGears(_services._characterSystem->GetOwnedButNotEquippedGears()[gearType]);
+    _deps.characterSystem->GetGearsOfType(*typeName, PlayerStateGearData{});
+    InstantiateUIComponentsForGears(_deps.characterSystem->GetOwnedButNotEquippedGears()[gearType]);
     IMetagameTutorialSystem::PageTutorial step;
     if (_host.metagameTutorialSystem()) step = _host.metagameTutorialSystem()->FetchCurrentCharacterTutorial();
     if (!step.hasTutorial) {
@@ -339,7 +343,7 @@ Task<> HubCharacterPage::ProcessEmptySlotInput(std::string inputButtonName, Canc
     auto pending7 = screen->PlayEquipmentToInventoryAnimation(token);
     co_await std::move(pending7);
     // The step points at the first weapon of the inventory; without one it runs without a target.
-    const ICharacterSystem::OwnedGears& owned = _services._characterSystem->GetOwnedButNotEquippedGears();
+    const ICharacterSystem::OwnedGears& owned = _deps.characterSystem->GetOwnedButNotEquippedGears();
     const auto weapons = owned.find(GearType::Weapon);
     RewardGearComponent* firstWeapon =
         weapons != owned.end() && !weapons->second.empty() ? weapons->second.front().instantiatedGearComponent.Get() : nullptr;
@@ -356,8 +360,9 @@ Task<> HubCharacterPage::ProcessEmptySlotInput(std::string inputButtonName, Canc
 Task<> HubCharacterPage::ProcessOwnedGearInput(std::string inputButtonName, CancellationToken token) {
     const std::optional<std::string> gearId = GearItemHelper::GetGearDataFromButtonName(inputButtonName);
     if (!gearId) co_return;
-    auto [record, gear] = _services._characterSystem->GetOwnedInstantiatedGear(*gearId);
-    if (!gear.instantiatedGearComponent.Get()) std::tie(record, gear) = _services._characterSystem->GetEquippedInstantiatedGear(*gearId);
+    auto [record, gear] = _deps.characterSystem->GetOwnedInstantiatedGear(*gearId);
+    if (!gear.instantiatedGearComponent.Get())
+        std::tie(record, gear) = _deps.characterSystem->GetEquippedInstantiatedGear(*gearId);
     if (record.id.empty()) {
         GameLogger::LogWarning("[GameStateMetagame] No gear " + *gearId + " on the character page");
         co_return;
@@ -370,16 +375,16 @@ Task<> HubCharacterPage::ProcessOwnedGearInput(std::string inputButtonName, Canc
     context.tutorial = GearInfoTutorial();
     context.hub = _host.CurrentHubReferences();
     LiveCharacterScreen()->HideInventory();
-    if (_services._gameManager) {
-        auto pending9 = _services._gameManager->EnqueuePushState<GameStateGearInfo>(context, token);
+    if (_deps.gameManager) {
+        auto pending9 = _deps.gameManager->EnqueuePushState<GameStateGearInfo>(context, token);
         co_await std::move(pending9);
     }
 
     CharacterScreen* screen = LiveCharacterScreen();
     if (!screen) co_return;
     screen->ShowInventory();
-    _services._characterSystem->UpdateGearDictionaries();
-    const auto [updatedRecord, updated] = _services._characterSystem->GetOwnedInstantiatedGear(*gearId);
+    _deps.characterSystem->UpdateGearDictionaries();
+    const auto [updatedRecord, updated] = _deps.characterSystem->GetOwnedInstantiatedGear(*gearId);
     // A gear reached through the equipped fallback has no inventory tile to take its level.
     if (RewardGearComponent* icon = updated.instantiatedGearComponent.Get()) UpdateGearLevelVisually(icon, updatedRecord.gearLevel);
     else GameLogger::LogWarning("[GameStateMetagame] Gear " + *gearId + " has no inventory tile for its level");
@@ -395,9 +400,9 @@ Task<> HubCharacterPage::ProcessOwnedGearInput(std::string inputButtonName, Canc
     const InstantiatedGearData newGear = updatedRecord.id.empty() ? gear : updated;
     const GearType gearType = ConfiguredGearType(newGear.playerStateGearData);
     if (screen->IsGearAlreadyEquipped(gearType) && *context.shouldEquip) {
-        const std::string equippedId = _services._characterSystem->GetEquippedGearIdForType(gearType);
-        const InstantiatedGearData oldGear = _services._characterSystem->GetEquippedInstantiatedGear(equippedId).second;
-        _services._characterSystem->HandleGearSwitch(newGear.playerStateGearData, newGear, equippedId, gearType);
+        const std::string equippedId = _deps.characterSystem->GetEquippedGearIdForType(gearType);
+        const InstantiatedGearData oldGear = _deps.characterSystem->GetEquippedInstantiatedGear(equippedId).second;
+        _deps.characterSystem->HandleGearSwitch(newGear.playerStateGearData, newGear, equippedId, gearType);
         screen->ClearEquippedSlot();
         PlaceEquippedIcon(newGear);
         InBackground(DoEquipActionUpdates(oldGear, false, gearType, token));
@@ -405,7 +410,7 @@ Task<> HubCharacterPage::ProcessOwnedGearInput(std::string inputButtonName, Canc
         co_await std::move(pending11);
         co_return;
     }
-    _services._characterSystem->HandleGearEquip(newGear, gearType);
+    _deps.characterSystem->HandleGearEquip(newGear, gearType);
     screen->ClearEquippedSlot();
     PlaceEquippedIcon(newGear);
     auto pending12 = DoEquipActionUpdates(newGear, *context.shouldEquip, gearType, token);
@@ -415,20 +420,22 @@ Task<> HubCharacterPage::ProcessOwnedGearInput(std::string inputButtonName, Canc
 Task<> HubCharacterPage::ProcessEquippedGearInput(std::string inputButtonName, CancellationToken token) {
     const std::optional<std::string> gearId = GearItemHelper::GetGearDataFromButtonName(inputButtonName);
     if (!gearId) co_return;
-    const auto [record, gear] = _services._characterSystem->GetEquippedInstantiatedGear(*gearId);
+    const auto [record, gear] = _deps.characterSystem->GetEquippedInstantiatedGear(*gearId);
     if (record.id.empty()) {
         GameLogger::LogWarning("[GameStateMetagame] No equipped gear " + *gearId + " on the character page");
         co_return;
     }
     const GearType keptType = ConfiguredGearType(record);
-    _services._characterSystem->SetInventoryGearType(keptType);
+    _deps.characterSystem->SetInventoryGearType(keptType);
     HighlightInventoryCategory();
     CharacterScreen* screen = LiveCharacterScreen();
     if (!screen->GetIsInInventoryScreen()) {
         InBackground(screen->PlayEquipmentToInventoryAnimation(token));
         PlaceEquippedIcon(gear);
-        _services._characterSystem->GetGearsOfType(record.gearType, record);
-        InstantiateUIComponentsForGears(_services._characterSystem->GetOwnedButNotEquippedGears()[GearItemHelper::FromStringToEnumGearType(record.gearType)]);
+        _deps.characterSystem->GetGearsOfType(record.gearType, record);
+        InstantiateUIComponentsForGears(
+            _deps.characterSystem
+                ->GetOwnedButNotEquippedGears()[GearItemHelper::FromStringToEnumGearType(record.gearType)]);
         UpdateLevelUpArrows();
         UpdatePlayerStats();
         co_return;
@@ -444,16 +451,16 @@ Task<> HubCharacterPage::ProcessEquippedGearInput(std::string inputButtonName, C
     if (const RewardGearComponent* icon = gear.instantiatedGearComponent.Get())
         context.gearTierSprite = icon->GetGearTierSprite(record.gearTier, GearItemHelper::FromStringToEnumRarity(record.gearRarity));
     screen->HideInventory();
-    if (_services._gameManager) {
-        auto pending13 = _services._gameManager->EnqueuePushState<GameStateGearInfo>(context, token);
+    if (_deps.gameManager) {
+        auto pending13 = _deps.gameManager->EnqueuePushState<GameStateGearInfo>(context, token);
         co_await std::move(pending13);
     }
 
     screen = LiveCharacterScreen();
     if (!screen) co_return;
     screen->ShowInventory();
-    _services._characterSystem->UpdateGearDictionaries();
-    const PlayerStateGearData updated = _services._characterSystem->GetEquippedInstantiatedGear(*gearId).first;
+    _deps.characterSystem->UpdateGearDictionaries();
+    const PlayerStateGearData updated = _deps.characterSystem->GetEquippedInstantiatedGear(*gearId).first;
     if (!updated.id.empty()) {
         if (screen->GetEquippedIcon() && screen->GetEquippedIcon()->childCount() > 0)
             UpdateGearLevelVisually(screen->GetEquippedGearComponent(), updated.gearLevel);
@@ -470,11 +477,11 @@ Task<> HubCharacterPage::ProcessEquippedGearInput(std::string inputButtonName, C
         UpdatePlayerStats();
         co_return;
     }
-    const ICharacterSystem::EquippedGears& equipped = _services._characterSystem->GetEquippedGears();
+    const ICharacterSystem::EquippedGears& equipped = _deps.characterSystem->GetEquippedGears();
     const auto entry = equipped.find(keptType);
     if (entry == equipped.end() || !entry->second.instantiatedGearComponent.Get()) co_return;
     const InstantiatedGearData unequipped = entry->second;
-    _services._characterSystem->HandleGearUnequip(unequipped, keptType);
+    _deps.characterSystem->HandleGearUnequip(unequipped, keptType);
     screen->ClearEquippedSlot();
     InBackground(DoEquipActionUpdates(unequipped, false, keptType, token));
     screen->DisableGearSlotOfType(keptType);
@@ -485,9 +492,9 @@ Task<> HubCharacterPage::ProcessEquippedGearInput(std::string inputButtonName, C
 Task<> HubCharacterPage::ProcessCategoryStep(bool forward, CancellationToken token) {
     EmptyInventoryGrid();
     LiveCharacterScreen()->ClearEquippedSlot();
-    const GearType remembered = _services._characterSystem->GetInventoryGearType();
+    const GearType remembered = _deps.characterSystem->GetInventoryGearType();
     const GearType category = NextCategory(remembered, forward);
-    _services._characterSystem->SetInventoryGearType(category);
+    _deps.characterSystem->SetInventoryGearType(category);
     FillInventoryGrid(category);
     if (CharacterScreen* screen = LiveCharacterScreen()) {
         auto pending15 = screen->SelectCategoryAnimation(remembered, category, token);
@@ -497,22 +504,23 @@ Task<> HubCharacterPage::ProcessCategoryStep(bool forward, CancellationToken tok
 
 void HubCharacterPage::ProcessSortBy() {
     EmptyInventoryGrid();
-    const auto [sorting, labelKey] = NextSorting(_services._characterSystem->GetGearSortingType());
-    _services._characterSystem->SetGearSortingType(sorting);
+    const auto [sorting, labelKey] = NextSorting(_deps.characterSystem->GetGearSortingType());
+    _deps.characterSystem->SetGearSortingType(sorting);
     LiveCharacterScreen()->SetGearSortText(LocalizeText(labelKey));
-    FillInventoryGrid(_services._characterSystem->GetInventoryGearType());
+    FillInventoryGrid(_deps.characterSystem->GetInventoryGearType());
 }
 
 Task<> HubCharacterPage::ProcessGoToMerge(CancellationToken token) {
     auto pending16 = LiveCharacterScreen()->PlayInventoryToMergeAnimation(token);
     co_await std::move(pending16);
-    const std::string typeName = GearItemHelper::FromEnumToStringGearType(_services._characterSystem->GetInventoryGearType());
+    const std::string typeName =
+        GearItemHelper::FromEnumToStringGearType(_deps.characterSystem->GetInventoryGearType());
     GameStateMergeGearContext context;
-    *context.gearType = _services._characterSystem->GetInventoryGearType();
-    context.screenSystem = _services._gameScreenSystem;
+    *context.gearType = _deps.characterSystem->GetInventoryGearType();
+    context.screenSystem = _deps.gameScreenSystem;
     context.hub = _host.CurrentHubReferences();
-    if (_services._gameManager) {
-        auto pending17 = _services._gameManager->EnqueuePushState<GameStateMergeGear>(context, token);
+    if (_deps.gameManager) {
+        auto pending17 = _deps.gameManager->EnqueuePushState<GameStateMergeGear>(context, token);
         co_await std::move(pending17);
     }
     if (*context.screenToSwitch != ActiveScreen::Character) {
@@ -521,7 +529,7 @@ Task<> HubCharacterPage::ProcessGoToMerge(CancellationToken token) {
         co_return;
     }
     EmptyInventoryGrid();
-    _services._characterSystem->UpdateGearDictionaries();
+    _deps.characterSystem->UpdateGearDictionaries();
     CharacterScreen* screen = LiveCharacterScreen();
     if (!screen) co_return;
     auto pending19 = screen->PlayMergeToInventoryAnimation(token);
@@ -532,13 +540,13 @@ Task<> HubCharacterPage::ProcessGoToMerge(CancellationToken token) {
 void HubCharacterPage::HighlightInventoryCategory() {
     CharacterScreen* screen = LiveCharacterScreen();
     if (!screen) return;
-    const GearType category = _services._characterSystem->GetInventoryGearType();
+    const GearType category = _deps.characterSystem->GetInventoryGearType();
     for (GearType gearType : AllGearTypes)
         screen->SetOpacity(gearType, gearType == category ? 1.0f : MagicNumbers::CHARACTER_SCREEN_UNSELECTED_CATEGORY);
 }
 
 void HubCharacterPage::EmptyInventoryGrid() {
-    ICharacterSystem::OwnedGears& owned = _services._characterSystem->GetOwnedButNotEquippedGears();
+    ICharacterSystem::OwnedGears& owned = _deps.characterSystem->GetOwnedButNotEquippedGears();
     for (auto& [gearType, gears] : owned) {
         for (InstantiatedGearData& gear : gears)
             if (RewardGearComponent* icon = gear.instantiatedGearComponent.Get()) platform::Object::Destroy(icon->gameObject());
@@ -548,16 +556,16 @@ void HubCharacterPage::EmptyInventoryGrid() {
 
 void HubCharacterPage::FillInventoryGrid(GearType category) {
     const std::string typeName = GearItemHelper::FromEnumToStringGearType(category);
-    const ICharacterSystem::EquippedGears& equipped = _services._characterSystem->GetEquippedGears();
+    const ICharacterSystem::EquippedGears& equipped = _deps.characterSystem->GetEquippedGears();
     const auto found = equipped.find(category);
     if (found != equipped.end()) {
         const InstantiatedGearData shown = found->second;
         PlaceEquippedIcon(shown);
-        _services._characterSystem->GetGearsOfType(typeName, shown.playerStateGearData);
+        _deps.characterSystem->GetGearsOfType(typeName, shown.playerStateGearData);
     } else {
-        _services._characterSystem->GetGearsOfType(typeName, PlayerStateGearData{});
+        _deps.characterSystem->GetGearsOfType(typeName, PlayerStateGearData{});
     }
-    InstantiateUIComponentsForGears(_services._characterSystem->GetOwnedButNotEquippedGears()[category]);
+    InstantiateUIComponentsForGears(_deps.characterSystem->GetOwnedButNotEquippedGears()[category]);
 }
 
 void HubCharacterPage::PlaceEquippedIcon(const InstantiatedGearData& gear) {
@@ -568,8 +576,8 @@ void HubCharacterPage::PlaceEquippedIcon(const InstantiatedGearData& gear) {
 }
 
 GearType HubCharacterPage::ConfiguredGearType(const PlayerStateGearData& gear) {
-    if (!_services._gearDataSource) return GearItemHelper::FromStringToEnumGearType(gear.gearType);
-    return GearItemHelper::FromStringToEnumGearType(_services._gearDataSource->GetData(gear.gearAssetId).gearType);
+    if (!_deps.gearDataSource) return GearItemHelper::FromStringToEnumGearType(gear.gearType);
+    return GearItemHelper::FromStringToEnumGearType(_deps.gearDataSource->GetData(gear.gearAssetId).gearType);
 }
 
 }  // namespace quorvex

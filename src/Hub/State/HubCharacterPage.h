@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,12 +10,14 @@
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
+#include "Data/Gear/GearData.h"
 #include "Data/Gear/GearType.h"
 #include "Data/PlayerRecords/PlayerStateGearData.h"
+#include "DataSource/IDataSource.h"
 #include "Game/Character/InstantiatedGearData.h"
 #include "Game/GearMerge/GameStateGearInfo.h"
-#include "Hub/State/GameStateMetagameServices.h"
 #include "Hub/State/HubPageHost.h"
+#include "Messages/App/Localization.h"
 
 namespace platform {
 class Sprite;
@@ -24,18 +27,36 @@ class Transform;
 namespace quorvex {
 
 class CharacterScreen;
+class ICharacterSystem;
+class IGameManager;
+class IGearAssetsSystem;
+class IScreenSystem;
 class RewardGearComponent;
 
 // The hub's character page: the player's stats, the equipped gear and its sprites, the inventory
 // by category and sorting, the gear popup that equips, and the way to the merge.
-class HubCharacterPage {
+class HubCharacterPage final : public IHubPage {
 public:
+    // What the page reads; a service left empty skips the step that needs it.
+    struct Dependencies {
+        std::shared_ptr<IGameManager> gameManager;
+        std::shared_ptr<IScreenSystem> gameScreenSystem;
+        std::shared_ptr<ICharacterSystem> characterSystem;
+        std::shared_ptr<IGearAssetsSystem> gearAssetsSystem;
+        std::shared_ptr<IDataCollectionSource<std::string, GearData>> gearDataSource;
+        HubPageHandler<LocalizedStringRequest, LocalizedStringResponse> localizedStringHandler;
+        // The inventory's tile template.
+        platform::ObjectRef<RewardGearComponent> rewardGearComponentPrefab;
+    };
+
     // Both are the hub state's own and outlive the page.
-    HubCharacterPage(const GameStateMetagameServices& services, IHubPageHost& host);
+    HubCharacterPage(Dependencies dependencies, IHubPageHost& host);
 
     platform::Task<> Enter(platform::CancellationToken token);
+    platform::Task<> Enter(ActiveScreen, platform::CancellationToken token) override { return Enter(std::move(token)); }
     platform::Task<> PrepareForOutroAnimation();
-    platform::Task<bool> ProcessInput(std::string inputButtonName, platform::CancellationToken token);
+    platform::Task<> Leave(ActiveScreen, platform::CancellationToken) override { return PrepareForOutroAnimation(); }
+    platform::Task<bool> ProcessInput(std::string inputButtonName, platform::CancellationToken token) override;
     void UpdatePlayerStats();
     void UpdateLevelUpArrows();
     // A tile under the location, named as equipped or not, with its frame, level, badges and
@@ -74,7 +95,7 @@ private:
     // The type the gear's configuration names; the record's own without a configuration.
     GearType ConfiguredGearType(const PlayerStateGearData& gear);
 
-    const GameStateMetagameServices& _services;
+    const Dependencies _deps;
     IHubPageHost& _host;
     platform::ObjectRef<CharacterScreen> _characterScreen;
 };

@@ -76,15 +76,16 @@ Task<> WaitForTap(platform::Phase phase, CancellationToken token) {
 
 }  // namespace
 
-HubEvolvePage::HubEvolvePage(const GameStateMetagameServices& services, IHubPageHost& host)
-    : _services(services), _host(host) {}
+HubEvolvePage::HubEvolvePage(Dependencies dependencies, IHubPageHost& host)
+    : _deps(std::move(dependencies)), _host(host) {}
 
 EvolveScreen* HubEvolvePage::screen() const { return _evolveScreen.Get(); }
 
 bool HubEvolvePage::IsLocked() {
     if (_isUnlocked || (_host.metagameTutorialSystem() && !_host.metagameTutorialSystem()->IsTutorialEnabled())) return false;
     PlayerStateGetCurrentLiveMapAndChapterResponse live;
-    if (_services._liveMapAndChapterHandler) live = _services._liveMapAndChapterHandler->Invoke(PlayerStateGetCurrentLiveMapAndChapterRequest{});
+    if (_deps.liveMapAndChapterHandler)
+        live = _deps.liveMapAndChapterHandler->Invoke(PlayerStateGetCurrentLiveMapAndChapterRequest{});
     _isUnlocked = _host.IsTutorialStepCompleted(TutorialType::EvolveComponentTap) || live.mapNumberOneBased > 1 ||
                         (live.mapNumberOneBased == 1 && live.chapterNumberInMapOneBased > 2);
     return !_isUnlocked;
@@ -92,10 +93,10 @@ bool HubEvolvePage::IsLocked() {
 
 Task<> HubEvolvePage::Enter(CancellationToken token) {
     auto hub = _host.HubLifetime();
-    if (!_services._gameScreenSystem || !_services._evolveSystem) co_return;
+    if (!_deps.gameScreenSystem || !_deps.evolveSystem) co_return;
     EvolveScreen* created = nullptr;
     try {
-        created = _services._gameScreenSystem->CreateScreen<EvolveScreen>();
+        created = _deps.gameScreenSystem->CreateScreen<EvolveScreen>();
     } catch (const platform::Exception& error) {
         GameLogger::LogException(error);
     }
@@ -104,8 +105,8 @@ Task<> HubEvolvePage::Enter(CancellationToken token) {
     _host.ActivateVisuals(MainScreenTo::ToEvolve);
     if (MetagameResourceHudScreen* resources = _host.resourceHudScreen()) resources->HandleRemnantResourceVisual(true);
 
-    const int32_t small = _services._evolveSystem->GetCurrentSmallSkillIndex();
-    const int32_t big = _services._evolveSystem->GetCurrentBigSkillIndex();
+    const int32_t small = _deps.evolveSystem->GetCurrentSmallSkillIndex();
+    const int32_t big = _deps.evolveSystem->GetCurrentBigSkillIndex();
     created->UpdateEvolveScreen(small, big);
     UpdateSkillRedPips(small, big);
     if (big > 0) created->UpdateBigSkillBottomVines();
@@ -128,34 +129,37 @@ Task<> HubEvolvePage::PrepareForOutroAnimation(ActiveScreen nextScreen) {
             van->SetOutlineActiveState(true);
         }
     if (MetagameResourceHudScreen* resources = _host.resourceHudScreen()) resources->HandleRemnantResourceVisual(false);
-    if (_evolveScreen.Get() && _services._gameScreenSystem) _services._gameScreenSystem->DisposeScreen(ObjectRef<MenuScreen>(_evolveScreen));
+    if (_evolveScreen.Get() && _deps.gameScreenSystem)
+        _deps.gameScreenSystem->DisposeScreen(ObjectRef<MenuScreen>(_evolveScreen));
     _evolveScreen = {};
     return Task<>::Completed();
 }
 
 bool HubEvolvePage::IsSkillReady(int32_t skillIndex, bool isSmallSkill) {
-    return skillIndex < _services._evolveSystem->GetEvolveConfigCount(isSmallSkill) && _services._evolveSystem->HasRequiredLevel(skillIndex, isSmallSkill) &&
-           _services._evolveSystem->CanAffordSkill(skillIndex, isSmallSkill);
+    return skillIndex < _deps.evolveSystem->GetEvolveConfigCount(isSmallSkill) &&
+           _deps.evolveSystem->HasRequiredLevel(skillIndex, isSmallSkill) &&
+           _deps.evolveSystem->CanAffordSkill(skillIndex, isSmallSkill);
 }
 
 void HubEvolvePage::UpdateSkillRedPips(int32_t currentSmallSkillIndex, int32_t currentBigSkillIndex) {
     EvolveScreen* screen = _evolveScreen.Get();
-    if (!screen || !_services._evolveSystem) return;
+    if (!screen || !_deps.evolveSystem) return;
     screen->SetSkillRedPip(currentSmallSkillIndex, true, IsSkillReady(currentSmallSkillIndex, true));
     screen->SetSkillRedPip(currentBigSkillIndex, false, IsSkillReady(currentBigSkillIndex, false));
 }
 
 Task<bool> HubEvolvePage::ProcessInput(std::string inputButtonName, CancellationToken token) {
     auto hub = _host.HubLifetime();
-    if (!_services._evolveSystem) co_return false;
-    if (inputButtonName == kBuyButton && !_services._evolveSystem->IsCurrentlyPurchasing()) {
+    if (!_deps.evolveSystem) co_return false;
+    if (inputButtonName == kBuyButton && !_deps.evolveSystem->IsCurrentlyPurchasing()) {
         Task<bool> purchase = BuyTooltipSkill(token);
         if (co_await purchase) co_return true;
     }
     const bool isSmallSkill = inputButtonName.rfind(kSmallSkillPrefix, 0) == 0;
     const auto [found, skillIndex] = IntExtension::TryParseAfterPrefix(inputButtonName, isSmallSkill ? kSmallSkillPrefix : kBigSkillPrefix);
     if (found) {
-        const int32_t current = isSmallSkill ? _services._evolveSystem->GetCurrentSmallSkillIndex() : _services._evolveSystem->GetCurrentBigSkillIndex();
+        const int32_t current = isSmallSkill ? _deps.evolveSystem->GetCurrentSmallSkillIndex()
+                                             : _deps.evolveSystem->GetCurrentBigSkillIndex();
         TaskExtensions::ForgetQuietly(ShowTooltip(isSmallSkill, skillIndex, skillIndex == current, token), ForgetContexts::GameStateEvolve1);
     }
     co_return false;
@@ -164,18 +168,18 @@ Task<bool> HubEvolvePage::ProcessInput(std::string inputButtonName, Cancellation
 // True once it has switched the page.
 Task<bool> HubEvolvePage::BuyTooltipSkill(CancellationToken token) {
     auto hub = _host.HubLifetime();
-    PurchaseInProgress purchasing(_services._evolveSystem);
-    const int32_t skillIndex = _services._evolveSystem->GetCurrentTooltipSkillIndex();
-    const bool isSmallSkill = _services._evolveSystem->GetCurrentTooltipIsSmallSkill();
+    PurchaseInProgress purchasing(_deps.evolveSystem);
+    const int32_t skillIndex = _deps.evolveSystem->GetCurrentTooltipSkillIndex();
+    const bool isSmallSkill = _deps.evolveSystem->GetCurrentTooltipIsSmallSkill();
 
-    if (_services._evolveSystem->CanAffordSkill(skillIndex, isSmallSkill)) {
-        Task<bool> purchase = _services._evolveSystem->PurchaseSkill(skillIndex, isSmallSkill, token);
+    if (_deps.evolveSystem->CanAffordSkill(skillIndex, isSmallSkill)) {
+        Task<bool> purchase = _deps.evolveSystem->PurchaseSkill(skillIndex, isSmallSkill, token);
         if (co_await purchase) {
             if (EvolveScreen* screen = _evolveScreen.Get()) screen->SetSkillRedPip(skillIndex, isSmallSkill, false);
-            if (_services._analyticsHandler) {
+            if (_deps.analyticsHandler) {
                 AnyMap properties;
                 properties["evolve_skill_type"] = std::string(isSmallSkill ? "evolve_small_skill" : "evolve_big_skill");
-                _services._analyticsHandler->Invoke(GameAnalyticsRequest{"evolve_aquired", std::move(properties), false});
+                _deps.analyticsHandler->Invoke(GameAnalyticsRequest{"evolve_aquired", std::move(properties), false});
             }
             if (EvolveScreen* screen = _evolveScreen.Get()) {
                 Task<> acquired = screen->PlaySkillAcquiredAnimation(isSmallSkill, skillIndex, token);
@@ -191,7 +195,8 @@ Task<bool> HubEvolvePage::BuyTooltipSkill(CancellationToken token) {
                     if (EvolveScreen* screen = _evolveScreen.Get()) screen->HandleScrollRect(true);
                 }
             }
-            const int32_t next = isSmallSkill ? _services._evolveSystem->GetCurrentSmallSkillIndex() : _services._evolveSystem->GetCurrentBigSkillIndex();
+            const int32_t next = isSmallSkill ? _deps.evolveSystem->GetCurrentSmallSkillIndex()
+                                              : _deps.evolveSystem->GetCurrentBigSkillIndex();
             if (EvolveScreen* screen = _evolveScreen.Get()) screen->SetSkillRedPip(next, isSmallSkill, IsSkillReady(next, isSmallSkill));
         }
     } else {
@@ -199,7 +204,8 @@ Task<bool> HubEvolvePage::BuyTooltipSkill(CancellationToken token) {
         popup.isMissingCoins = isSmallSkill;
         const std::shared_ptr<bool> toStore = popup.shouldGoToStore;
         const std::shared_ptr<bool> toTrials = popup.shouldGoToTrials;
-        Task<> pushed = _services._gameManager->EnqueuePushStateByName(GameStateNames::EVOLVE_OUT_OF_RESOURCE, std::move(popup), token);
+        Task<> pushed =
+            _deps.gameManager->EnqueuePushStateByName(GameStateNames::EVOLVE_OUT_OF_RESOURCE, std::move(popup), token);
         co_await pushed;
         purchasing.Clear();
         if (*toStore) {
@@ -208,7 +214,8 @@ Task<bool> HubEvolvePage::BuyTooltipSkill(CancellationToken token) {
             co_return true;
         }
         if (*toTrials) {
-            const ActiveScreen target = _services._playerStateSystem->GetCurrentLiveChapter() >= 3 ? ActiveScreen::Trials : ActiveScreen::Meta;
+            const ActiveScreen target =
+                _deps.playerStateSystem->GetCurrentLiveChapter() >= 3 ? ActiveScreen::Trials : ActiveScreen::Meta;
             Task<bool> switched = _host.SwitchToScreen(target, token);
             co_await switched;
             co_return true;
@@ -218,22 +225,26 @@ Task<bool> HubEvolvePage::BuyTooltipSkill(CancellationToken token) {
     purchasing.Clear();
     if (BottomHudScreen* bar = _host.bottomHudScreen()) {
         bar->SetEvolveButtonExclaimerActive(false);
-        const int32_t current = isSmallSkill ? _services._evolveSystem->GetCurrentSmallSkillIndex() : _services._evolveSystem->GetCurrentBigSkillIndex();
-        if (current < _services._evolveSystem->GetEvolveConfigCount(isSmallSkill) && _services._evolveSystem->HasRequiredLevel(current, isSmallSkill))
-            bar->SetEvolveButtonExclaimerActive(_services._evolveSystem->CanAffordSkill(current, isSmallSkill));
+        const int32_t current = isSmallSkill ? _deps.evolveSystem->GetCurrentSmallSkillIndex()
+                                             : _deps.evolveSystem->GetCurrentBigSkillIndex();
+        if (current < _deps.evolveSystem->GetEvolveConfigCount(isSmallSkill) &&
+            _deps.evolveSystem->HasRequiredLevel(current, isSmallSkill))
+            bar->SetEvolveButtonExclaimerActive(_deps.evolveSystem->CanAffordSkill(current, isSmallSkill));
     }
     co_return false;
 }
 
 Task<> HubEvolvePage::ShowTooltip(bool isSmallSkill, int32_t skillIndex, bool canBeBought, CancellationToken token) {
     auto hub = _host.HubLifetime();
-    _services._evolveSystem->SetCurrentTooltipContext(isSmallSkill);
+    _deps.evolveSystem->SetCurrentTooltipContext(isSmallSkill);
     EvolveScreen* screen = _evolveScreen.Get();
     // A name read without its prefix may carry an index the tree has no node for.
     if (!screen || !screen->GetSkillComponent(skillIndex, isSmallSkill)) co_return;
-    const std::optional<BaseEvolveData> entry = _services._evolveSystem->GetBaseEvolveConfigEntry(skillIndex, isSmallSkill);
-    const std::optional<SmallSkillsData> small = isSmallSkill ? _services._evolveSystem->GetSmallSkillEntry(skillIndex) : std::nullopt;
-    const std::optional<BigSkillsData> big = isSmallSkill ? std::nullopt : _services._evolveSystem->GetBigSkillEntry(skillIndex);
+    const std::optional<BaseEvolveData> entry = _deps.evolveSystem->GetBaseEvolveConfigEntry(skillIndex, isSmallSkill);
+    const std::optional<SmallSkillsData> small =
+        isSmallSkill ? _deps.evolveSystem->GetSmallSkillEntry(skillIndex) : std::nullopt;
+    const std::optional<BigSkillsData> big =
+        isSmallSkill ? std::nullopt : _deps.evolveSystem->GetBigSkillEntry(skillIndex);
     if (!entry || (isSmallSkill ? !small : !big)) co_return;
 
     const TooltipDataWrapper data = screen->GetEvolveTooltipData(skillIndex, isSmallSkill);
@@ -265,13 +276,13 @@ Task<> HubEvolvePage::ShowTooltip(bool isSmallSkill, int32_t skillIndex, bool ca
     request.layer = 1;
     request.flipX = flip;
     request.shouldHideTitleAndValueText = !isSmallSkill;
-    if (!_services._tooltipHandler) co_return;
-    ShowTooltipResponse response = _services._tooltipHandler->Invoke(request);
+    if (!_deps.tooltipHandler) co_return;
+    ShowTooltipResponse response = _deps.tooltipHandler->Invoke(request);
     platform::GameObject* tooltip = response.tooltipObject.Get();
     if (!tooltip) co_return;
 
     EvolveButtonComponent* buyButton = nullptr;
-    if (_services._playerStateSystem->GetPlayerLevel() < entry->neededLevel) {
+    if (_deps.playerStateSystem->GetPlayerLevel() < entry->neededLevel) {
         if (auto* label = tooltip->FindInChildren<EvolveLevelRequiredComponent>(true)) {
             label->gameObject()->SetActive(true);
             label->SetEvolveLevelReqText(LocXFormatter::Format(kLevelRequiredKey, _host.LocalizeHubText(kLevelRequiredKey), entry->neededLevel));
@@ -281,13 +292,14 @@ Task<> HubEvolvePage::ShowTooltip(bool isSmallSkill, int32_t skillIndex, bool ca
         if (buyButton) {
             buyButton->gameObject()->SetActive(true);
             std::string price = std::to_string(entry->price);
-            if (_services._resourceFormattingHandler)
-                price = _services._resourceFormattingHandler
-                            ->Invoke(ResourceFormatRequest{entry->price, isSmallSkill ? ResourceType::Coins : ResourceType::Remnant, true,
-                                                           ResourceFormatType::Shortest})
+            if (_deps.resourceFormattingHandler)
+                price = _deps.resourceFormattingHandler
+                            ->Invoke(ResourceFormatRequest{entry->price,
+                                                           isSmallSkill ? ResourceType::Coins : ResourceType::Remnant,
+                                                           true, ResourceFormatType::Shortest})
                             .formattedAmount;
             buyButton->SetEvolveButtonText(std::move(price));
-            const bool affordable = _services._evolveSystem->CanAffordSkill(skillIndex, isSmallSkill);
+            const bool affordable = _deps.evolveSystem->CanAffordSkill(skillIndex, isSmallSkill);
             buyButton->SetTextColor(affordable);
             buyButton->SetRedPipActive(affordable);
             if (auto* view = tooltip->GetComponent<EvolveTooltipViewTextOnly>()) view->SetRedPipActive(affordable);
@@ -329,7 +341,7 @@ Task<> HubEvolvePage::ShowTooltip(bool isSmallSkill, int32_t skillIndex, bool ca
         platform::EventSystem* events = platform::EventSystem::current();
         platform::GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
         if (selected && selected->name == kBuyButton) {
-            std::shared_ptr<IEvolveSystem> evolve = _services._evolveSystem;
+            std::shared_ptr<IEvolveSystem> evolve = _deps.evolveSystem;
             auto purchasing = platform::WaitUntil([evolve] { return evolve->IsCurrentlyPurchasing(); }, token);
             co_await purchasing;
         }

@@ -34,13 +34,13 @@ struct ChapterBundle {
 
 }  // namespace
 
-HubMetaPage::HubMetaPage(const GameStateMetagameServices& services, IHubPageHost& host, IHubMetaPageHost& metaHost)
-    : _services(services), _host(host), _metaHost(metaHost) {}
+HubMetaPage::HubMetaPage(Dependencies dependencies, IHubPageHost& host, IHubMetaPageHost& metaHost)
+    : _deps(std::move(dependencies)), _host(host), _metaHost(metaHost) {}
 
 Task<> HubMetaPage::PrepareForOutroAnimation(ActiveScreen nextScreen, CancellationToken token) {
     VanScreen* van = _host.vanScreen();
     if (nextScreen == ActiveScreen::Evolve && van) van->SetOutlineActiveState(false);
-    if (_services._badgeSystem) _services._badgeSystem->HideAllImmediate();
+    if (_deps.badgeSystem) _deps.badgeSystem->HideAllImmediate();
     if (van) van->PlayCurtainOutroAnimation(token);
     return Task<>::Completed();
 }
@@ -48,7 +48,8 @@ Task<> HubMetaPage::PrepareForOutroAnimation(ActiveScreen nextScreen, Cancellati
 Task<> HubMetaPage::PrepareForIntroAnimation(CancellationToken token) {
     auto hub = _host.HubLifetime();
     _host.ActivateVisuals(MainScreenTo::ToMeta);
-    if (_services._badgeSystem) TaskExtensions::ForgetQuietly(_services._badgeSystem->ShowAllAnimated(token), ForgetContexts::GameStateMetagame16);
+    if (_deps.badgeSystem)
+        TaskExtensions::ForgetQuietly(_deps.badgeSystem->ShowAllAnimated(token), ForgetContexts::GameStateMetagame16);
     if (VanScreen* van = _host.vanScreen()) {
         van->SetOutlineActiveState(true);
         van->PlayCurtainIntroAnimation(token);
@@ -61,7 +62,7 @@ Task<> HubMetaPage::PrepareForIntroAnimation(CancellationToken token) {
     if (!tutorial.hasTutorial) co_return;
     if (tutorial.tutorialType == TutorialType::RookieCalendarEvent) {
         _metaHost.TryInjectCalendarEventBadgeForTutorial();
-        if (_services._badgeSystem) _services._badgeSystem->ShowAllImmediate();
+        if (_deps.badgeSystem) _deps.badgeSystem->ShowAllImmediate();
     }
     if (tutorial.sequence) co_await tutorial.sequence(token);
 }
@@ -73,10 +74,11 @@ Task<bool> HubMetaPage::ProcessInput(std::string inputButtonName, CancellationTo
     } else if (inputButtonName == "ChaptersButton") {
         co_await OpenChaptersMap(token);
     } else if (inputButtonName == "SecretsButton") {
-        Task<> popup = _services._gameManager->EnqueuePushStateByName(GameStateNames::SECRETS, token);
+        Task<> popup = _deps.gameManager->EnqueuePushStateByName(GameStateNames::SECRETS, token);
         co_await popup;
     } else if (inputButtonName == "LeaderboardButton") {
-        const bool enabled = _services._leaderboardDataSource && _services._leaderboardDataSource->GetData(0).isLeaderboardEnabled;
+        const bool enabled =
+            _deps.leaderboardDataSource && _deps.leaderboardDataSource->GetData(0).isLeaderboardEnabled;
         if (enabled) {
             GameStateLeaderboardContext leaderboard;
             leaderboard.showGlobalTab = true;
@@ -84,7 +86,8 @@ Task<bool> HubMetaPage::ProcessInput(std::string inputButtonName, CancellationTo
             if (!_metaHost.cachedCountryCode().empty()) leaderboard.countryCode = _metaHost.cachedCountryCode();
             const std::shared_ptr<IMetagameTutorialSystem> tutorials = _host.metagameTutorialSystem();
             leaderboard.showInfoWindow = tutorials && tutorials->currentTutorialType() == TutorialType::LeaderboardTutorial;
-            Task<> popup = _services._gameManager->EnqueuePushStateByName(GameStateNames::LEADERBOARD, std::move(leaderboard), token);
+            Task<> popup =
+                _deps.gameManager->EnqueuePushStateByName(GameStateNames::LEADERBOARD, std::move(leaderboard), token);
             co_await popup;
             co_await CheckForRookieCalendarTutorialAfterLeaderboard(token);
         }
@@ -96,8 +99,8 @@ Task<bool> HubMetaPage::ProcessInput(std::string inputButtonName, CancellationTo
 Task<> HubMetaPage::OpenChaptersMap(CancellationToken token) {
     auto hub = _host.HubLifetime();
     std::vector<ChapterBundle> bundles;
-    const auto& chapterData = _services._chapterData;
-    const auto& assetBundleService = _services._assetBundleService;
+    const auto& chapterData = _deps.chapterData;
+    const auto& assetBundleService = _deps.assetBundleService;
     const int32_t chapters = chapterData ? chapterData->GetDataCollectionLength() : 0;
     for (int32_t index = 0; index < chapters && assetBundleService; ++index) {
         AssetBundleLocation location{chapterData->GetData(index).metaBgAssetId, AssetLocationGroup::ChapterAssets};
@@ -112,7 +115,7 @@ Task<> HubMetaPage::OpenChaptersMap(CancellationToken token) {
     };
 
     std::exception_ptr failure;
-    const auto& spinner = _services._busySpinnerSystem;
+    const auto& spinner = _deps.busySpinnerSystem;
     bool spinning = false;
     try {
         if (spinner) spinner->Show();
@@ -132,7 +135,7 @@ Task<> HubMetaPage::OpenChaptersMap(CancellationToken token) {
         map.metaChapterSystem = _metaHost.metaChapterSystem();
         map.resourceLocatorsController = references.resourceLocatorsController;
         map.source = "Metagame";
-        Task<> popup = _services._gameManager->EnqueuePushStateByName(GameStateNames::CHAPTERS_MAP, std::move(map), token);
+        Task<> popup = _deps.gameManager->EnqueuePushStateByName(GameStateNames::CHAPTERS_MAP, std::move(map), token);
         co_await popup;
     } catch (...) {
         failure = std::current_exception();
@@ -153,15 +156,17 @@ Task<> HubMetaPage::CheckForRookieCalendarTutorialAfterLeaderboard(CancellationT
     // The leaderboard tap ended the step without storing it; the transition it began would keep
     // the hub to that one button for good.
     if (tutorials->isLeaderboardTutorialActive() && tutorials->currentTutorialType() != TutorialType::LeaderboardTutorial) {
-        if (_services._setIsTutorialCompletedHandler)
-            _services._setIsTutorialCompletedHandler->Invoke(SetIsTutorialCompletedRequest{TutorialType::LeaderboardTutorial});
+        if (_deps.setIsTutorialCompletedHandler)
+            _deps.setIsTutorialCompletedHandler->Invoke(
+                SetIsTutorialCompletedRequest{TutorialType::LeaderboardTutorial});
         tutorials->CompleteLeaderboardTutorialTransition();
     }
-    if (!_host.IsTutorialStepCompleted(TutorialType::LeaderboardTutorial) || _host.IsTutorialStepCompleted(TutorialType::RookieCalendarEvent) ||
-        _services._playerStateSystem->GetCurrentLiveChapter() != 1)
+    if (!_host.IsTutorialStepCompleted(TutorialType::LeaderboardTutorial) ||
+        _host.IsTutorialStepCompleted(TutorialType::RookieCalendarEvent) ||
+        _deps.playerStateSystem->GetCurrentLiveChapter() != 1)
         co_return;
     _metaHost.TryInjectCalendarEventBadgeForTutorial();
-    if (_services._badgeSystem) _services._badgeSystem->ShowAllImmediate();
+    if (_deps.badgeSystem) _deps.badgeSystem->ShowAllImmediate();
     co_await tutorials->ShowRookieCalendarEventTutorial(CancellationToken::None());
 }
 

@@ -56,8 +56,8 @@ private:
 
 }  // namespace
 
-HubNavigation::HubNavigation(const GameStateMetagameServices& services, IHubPageHost& pageHost, IHubNavigationHost& host)
-    : _services(services), _pageHost(pageHost), _host(host) {}
+HubNavigation::HubNavigation(Dependencies dependencies, IHubPageHost& pageHost, IHubNavigationHost& host)
+    : _deps(std::move(dependencies)), _pageHost(pageHost), _host(host) {}
 
 Task<bool> HubNavigation::SwitchTo(ActiveScreen nextScreen, CancellationToken token) {
     if (_isSwitchingScreen) co_return false;
@@ -112,15 +112,15 @@ std::pair<MainScreenFrom, MainScreenTo> HubNavigation::GetMainScreenDirections(A
 
 void HubNavigation::DeactivateVisuals(MainScreenFrom mainScreenFrom) {
     const UIRootRequest::RootType root = VisualsRootOf(mainScreenFrom);
-    if (!_services._uiRootHandler) return;
-    if (platform::Transform* visuals = _services._uiRootHandler->Invoke(UIRootRequest{root}).rootTransform.Get())
+    if (!_deps.uiRootHandler) return;
+    if (platform::Transform* visuals = _deps.uiRootHandler->Invoke(UIRootRequest{root}).rootTransform.Get())
         visuals->gameObject()->SetActive(false);
 }
 
 void HubNavigation::ActivateVisuals(MainScreenTo mainScreenTo) {
     const UIRootRequest::RootType root = VisualsRootOf(mainScreenTo);
-    if (!_services._uiRootHandler) return;
-    platform::Transform* visuals = _services._uiRootHandler->Invoke(UIRootRequest{root}).rootTransform.Get();
+    if (!_deps.uiRootHandler) return;
+    platform::Transform* visuals = _deps.uiRootHandler->Invoke(UIRootRequest{root}).rootTransform.Get();
     if (!visuals) return;
     visuals->gameObject()->SetActive(true);
     if (platform::Transform* screen = _host.PageScreenTransform(mainScreenTo)) screen->SetParent(visuals, false);
@@ -130,7 +130,7 @@ void HubNavigation::ActivateVisuals(MainScreenTo mainScreenTo) {
 std::optional<ActiveScreen> HubNavigation::GetTargetScreenFromSwipe(SwipeDirection swipeDirection) const {
     if (swipeDirection != SwipeDirection::Left && swipeDirection != SwipeDirection::Right) return std::nullopt;
     const bool left = swipeDirection == SwipeDirection::Left;
-    const int32_t live = _services._playerStateSystem ? _services._playerStateSystem->GetCurrentLiveChapter() : 0;
+    const int32_t live = _deps.playerStateSystem ? _deps.playerStateSystem->GetCurrentLiveChapter() : 0;
     const bool evolveLocked = _host.IsEvolveLocked();
     switch (_activeScreen) {
         case ActiveScreen::Store:
@@ -158,8 +158,8 @@ Task<> HubNavigation::ProcessSwipe(CancellationToken token) {
     auto hub = _pageHost.HubLifetime();
     const std::shared_ptr<IMetagameTutorialSystem> tutorial = _pageHost.metagameTutorialSystem();
     const bool tutorialBusy = tutorial && (tutorial->currentTutorialType() != TutorialType::None || tutorial->IsTutorialPlaying());
-    const bool gearLoading = _activeScreen == ActiveScreen::Character && _services._gearAssetsSystem &&
-                             !_services._gearAssetsSystem->AreAllOwnedRewardGearAssetsLoaded();
+    const bool gearLoading = _activeScreen == ActiveScreen::Character && _deps.gearAssetsSystem &&
+                             !_deps.gearAssetsSystem->AreAllOwnedRewardGearAssetsLoaded();
     if (tutorialBusy || gearLoading) {
         _lastSwipeDirection.reset();
         co_return;
@@ -181,13 +181,13 @@ Task<> HubNavigation::WaitForSwipe(CancellationToken token) {
 
 void HubNavigation::AttachSwipeHandler() {
     _isSwipeSubscribed = true;
-    if (!_services._swipeDetectionController || _swipeAttached) return;
+    if (!_deps.swipeDetectionController || _swipeAttached) return;
     std::weak_ptr<void> weak = _pageHost.HubLifetime();
     auto attached = std::make_shared<bool>(true);
     _swipeAttachedFlag = attached;
     HubNavigation* navigation = this;
-    _services._swipeDetectionController->SetOnSwipe(
-        CombineSwipeHandlers(_services._swipeDetectionController->GetOnSwipe(), [weak, attached, navigation](SwipeDirection direction) {
+    _deps.swipeDetectionController->SetOnSwipe(CombineSwipeHandlers(
+        _deps.swipeDetectionController->GetOnSwipe(), [weak, attached, navigation](SwipeDirection direction) {
             if (!*attached) return;
             if (auto live = weak.lock()) navigation->OnSwipe(direction);
         }));

@@ -11,17 +11,28 @@
 #include "Data/ActiveScreen.h"
 #include "Data/MainScreenFrom.h"
 #include "Data/MainScreenTo.h"
-#include "Hub/State/GameStateMetagameServices.h"
 #include "Hub/State/HubPageHost.h"
+#include "Messages/UI/Root.h"
 
 namespace quorvex {
+
+class IGearAssetsSystem;
+class IPlayerStateSystem;
 
 // The navigation between the hub's main pages: which page is active, the switch from one to the
 // next (outro, visuals roots, bar and van animations, entry), and the swipes that ask for one.
 class HubNavigation {
 public:
+    // What the navigation reads; a service left empty skips the step that needs it.
+    struct Dependencies {
+        std::shared_ptr<IPlayerStateSystem> playerStateSystem;
+        std::shared_ptr<IGearAssetsSystem> gearAssetsSystem;
+        std::shared_ptr<ISwipeDetectionController> swipeDetectionController;
+        HubPageHandler<UIRootRequest, UIRootResponse> uiRootHandler;
+    };
+
     // All three are the hub state's own and outlive the navigation.
-    HubNavigation(const GameStateMetagameServices& services, IHubPageHost& pageHost, IHubNavigationHost& host);
+    HubNavigation(Dependencies dependencies, IHubPageHost& pageHost, IHubNavigationHost& host);
 
     // Leaves the active page for nextScreen; false while another switch runs.
     platform::Task<bool> SwitchTo(ActiveScreen nextScreen, platform::CancellationToken token);
@@ -50,7 +61,7 @@ public:
     void ResetSwipeSubscribed() { _isSwipeSubscribed = false; }
 
 private:
-    const GameStateMetagameServices& _services;
+    const Dependencies _deps;
     IHubPageHost& _pageHost;
     IHubNavigationHost& _host;
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/messaging/IRequestHandler.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
@@ -27,6 +28,21 @@ class IResourceLocatorsController;
 class MetagameHudScreen;
 class MetagameResourceHudScreen;
 class VanScreen;
+
+// A request handler a page sends through; empty where the scope lacks it.
+template <typename Req, typename Resp>
+using HubPageHandler = std::shared_ptr<platform::IRequestHandler<Req, Resp>>;
+
+// What the hub state asks of each main page: its entry, its outro and its buttons. Pages that
+// take fewer arguments ignore the screen they come from or go to.
+class IHubPage {
+public:
+    virtual ~IHubPage() = default;
+    virtual platform::Task<> Enter(ActiveScreen previousScreen, platform::CancellationToken token) = 0;
+    virtual platform::Task<> Leave(ActiveScreen nextScreen, platform::CancellationToken token) = 0;
+    // True once the page has handled the button.
+    virtual platform::Task<bool> ProcessInput(std::string inputButtonName, platform::CancellationToken token) = 0;
+};
 
 // What a page of the hub asks of the hub state that holds it: its lifetime, the shared displays,
 // and the moves that go beyond the page (the navigation's visuals, a level start).

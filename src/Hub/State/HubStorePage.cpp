@@ -69,17 +69,17 @@ int32_t CrateY(bool isGoldenCrate) { return isGoldenCrate ? kGoldenCrateY : kSil
 
 }  // namespace
 
-HubStorePage::HubStorePage(const GameStateMetagameServices& services, IHubPageHost& host)
-    : _services(services), _host(host) {}
+HubStorePage::HubStorePage(Dependencies dependencies, IHubPageHost& host)
+    : _deps(std::move(dependencies)), _host(host) {}
 
 StoreScreen* HubStorePage::screen() const { return _storeScreen.Get(); }
 
 Task<> HubStorePage::Enter(ActiveScreen prevScreen, CancellationToken token) {
     auto hub = _host.HubLifetime();
-    if (!_services._gameScreenSystem || !_services._storeSystem) co_return;
+    if (!_deps.gameScreenSystem || !_deps.storeSystem) co_return;
     StoreScreen* created = nullptr;
     try {
-        created = _services._gameScreenSystem->CreateScreen<StoreScreen>();
+        created = _deps.gameScreenSystem->CreateScreen<StoreScreen>();
     } catch (const platform::Exception& error) {
         GameLogger::LogException(error);
     }
@@ -90,14 +90,14 @@ Task<> HubStorePage::Enter(ActiveScreen prevScreen, CancellationToken token) {
     _host.ActivateVisuals(MainScreenTo::ToStore);
     ReportStoreEvent("store open", {});
     InitializeShopPurchaseButtons();
-    _services._storeSystem->UpdateCoinPurchaseButtonsVisuals([screen](int32_t index) {
+    _deps.storeSystem->UpdateCoinPurchaseButtonsVisuals([screen](int32_t index) {
         const StoreScreen* store = screen.Get();
         return store ? store->GetGemPackAllowanceValue(index) : std::pair<int64_t, int32_t>{0, 0};
     });
-    _services._storeSystem->CheckAndResetCrateAdsIfNeeded();
+    _deps.storeSystem->CheckAndResetCrateAdsIfNeeded();
     UpdateCrateUI();
     std::weak_ptr<void> weak = hub;
-    _services._storeSystem->StartAdResetPolling(
+    _deps.storeSystem->StartAdResetPolling(
         [weak, this](CancellationToken pollToken) {
             auto alive = weak.lock();
             return alive ? PollAdResetTimer(std::move(pollToken)) : Task<>::Completed();
@@ -107,7 +107,7 @@ Task<> HubStorePage::Enter(ActiveScreen prevScreen, CancellationToken token) {
             return alive ? UpdateShopRefreshTimer(std::move(timerToken)) : Task<>::Completed();
         },
         token);
-    _services._storeSystem->CheckAndResetDailyShopIfNeeded();
+    _deps.storeSystem->CheckAndResetDailyShopIfNeeded();
     // The countdown's first line came before the renewal: it would read zero for a minute.
     UpdateRefreshTimerDisplay();
     InitializeDailyCases(token);
@@ -142,7 +142,8 @@ Task<> HubStorePage::HideStoreAndShowVan(ObjectRef<StoreScreen> screenToHide, Ca
     StoreScreen* store = screenToHide.Get();
     if (!store) co_return;
     co_await store->HideStore(token);
-    if (screenToHide.Get() && _services._gameScreenSystem) _services._gameScreenSystem->DisposeScreen(ObjectRef<MenuScreen>(screenToHide));
+    if (screenToHide.Get() && _deps.gameScreenSystem)
+        _deps.gameScreenSystem->DisposeScreen(ObjectRef<MenuScreen>(screenToHide));
 }
 
 Task<> HubStorePage::ShowVanOutline(ObjectRef<StoreScreen> storeScreen, CancellationToken token) {
@@ -166,7 +167,7 @@ Task<> HubStorePage::PrepareForOutroAnimation(ActiveScreen nextScreen, Cancellat
     const ObjectRef<StoreScreen> remembered = _storeScreen;
     if (!remembered.Get()) co_return;
     if (nextScreen == ActiveScreen::Evolve) {
-        if (_services._gameScreenSystem) _services._gameScreenSystem->DisposeScreen(ObjectRef<MenuScreen>(remembered));
+        if (_deps.gameScreenSystem) _deps.gameScreenSystem->DisposeScreen(ObjectRef<MenuScreen>(remembered));
     } else {
         if (VanScreen* van = _host.vanScreen()) {
             van->Show();
@@ -179,7 +180,7 @@ Task<> HubStorePage::PrepareForOutroAnimation(ActiveScreen nextScreen, Cancellat
 
 Task<bool> HubStorePage::ProcessInput(std::string inputButtonName, CancellationToken token) {
     auto hub = _host.HubLifetime();
-    if (!_services._storeSystem || !_storeScreen.Get()) co_return false;
+    if (!_deps.storeSystem || !_storeScreen.Get()) co_return false;
     if (inputButtonName == "GOLD_ONE") co_await ProcessCoinsPurchase(0, token);
     else if (inputButtonName == "GOLD_TWO") co_await ProcessCoinsPurchase(1, token);
     else if (inputButtonName == "GOLD_THREE") co_await ProcessCoinsPurchase(2, token);
@@ -210,28 +211,29 @@ void HubStorePage::OpenDailyCase(const std::string& inputButtonName) {
     if (!parsed || caseIndex == 0) return;
     StoreScreen* store = _storeScreen.Get();
     DailyCaseComponent* component = store ? store->GetDailyCase(caseIndex) : nullptr;
-    if (!component || component->IsOpen() || _services._playerStateSystem->IsDailyCaseOpen(caseIndex)) return;
-    std::shared_ptr<IResourceGroup> group = _services._storeSystem->BuildDailyCaseResourceGroup(caseIndex);
+    if (!component || component->IsOpen() || _deps.playerStateSystem->IsDailyCaseOpen(caseIndex)) return;
+    std::shared_ptr<IResourceGroup> group = _deps.storeSystem->BuildDailyCaseResourceGroup(caseIndex);
     if (!group) return;
     PlayStoreSound(AudioNames::DAILY_CASE);
     ReportDailyCaseOpened(caseIndex);
     TaskExtensions::ForgetQuietly(PrepareDailyCaseToOpen(component, group, _storePageToken),
                                   ForgetContexts::GameStateStore3);
-    _services._playerStateSystem->SetDailyCaseOpen(caseIndex, true);
+    _deps.playerStateSystem->SetDailyCaseOpen(caseIndex, true);
 }
 
 Task<> HubStorePage::BuyDailyCase(std::string inputButtonName, CancellationToken token) {
     auto hub = _host.HubLifetime();
     const auto [parsed, caseIndex] = IntExtension::TryParseAfterPrefix(inputButtonName, Texts::DAILY_CASE_BUY_BUTTON_NAME_BASE);
     if (!parsed) co_return;
-    if (caseIndex >= 1 && _services._playerStateSystem->IsDailyCaseAcquired(caseIndex)) co_return;
+    if (caseIndex >= 1 && _deps.playerStateSystem->IsDailyCaseAcquired(caseIndex)) co_return;
     PlayStoreSound(AudioNames::DAILY_CASE_AQUIRE);
     if (caseIndex != 0) co_await GiveDailySlotReward(caseIndex, true, token);
     else co_await ProcessSpecialSlotReward(token);
 }
 
 Task<> HubStorePage::GiveDailySlotReward(int32_t caseIndex, bool hasCost, CancellationToken token) {
-    return PresentDailySlotReward(caseIndex, hasCost, _services._storeSystem->ProcessDailyCaseReward(caseIndex, hasCost), std::move(token));
+    return PresentDailySlotReward(caseIndex, hasCost, _deps.storeSystem->ProcessDailyCaseReward(caseIndex, hasCost),
+                                  std::move(token));
 }
 
 Task<> HubStorePage::PresentDailySlotReward(int32_t caseIndex, bool hasCost, IStoreSystem::Grant grant, CancellationToken token) {
@@ -254,9 +256,10 @@ Task<> HubStorePage::PresentDailySlotReward(int32_t caseIndex, bool hasCost, ISt
 }
 
 Task<> HubStorePage::PresentStoreRewards(std::shared_ptr<IResourceGroup> group, CompleteHandleMap handles, CancellationToken token) {
-    return _services._storeSystem->PresentRewards(Borrowed<IHudScreen>(_host.hudScreen()), Borrowed<IHudScreen>(_host.bottomHudScreen()), false,
-                                        Borrowed<IResourceHudScreen>(_host.resourceHudScreen()), std::move(group),
-                                        Borrowed(_host.resourceLocatorsController()), std::move(handles), nullptr, nullptr, std::move(token));
+    return _deps.storeSystem->PresentRewards(
+        Borrowed<IHudScreen>(_host.hudScreen()), Borrowed<IHudScreen>(_host.bottomHudScreen()), false,
+        Borrowed<IResourceHudScreen>(_host.resourceHudScreen()), std::move(group),
+        Borrowed(_host.resourceLocatorsController()), std::move(handles), nullptr, nullptr, std::move(token));
 }
 
 void HubStorePage::InitializeDailyCases(CancellationToken token) {
@@ -266,17 +269,17 @@ void HubStorePage::InitializeDailyCases(CancellationToken token) {
     for (int32_t caseIndex = 1; caseIndex < store->GetDailyCaseCount(); ++caseIndex) {
         DailyCaseComponent* component = store->GetDailyCase(caseIndex);
         if (!component) continue;
-        const auto [amount, isCoins] = _services._storeSystem->GetDailyCaseCostInfo(caseIndex);
+        const auto [amount, isCoins] = _deps.storeSystem->GetDailyCaseCostInfo(caseIndex);
         component->UpdatePrice(isCoins, amount);
-        std::shared_ptr<IResourceGroup> group = _services._storeSystem->BuildDailyCaseResourceGroup(caseIndex);
+        std::shared_ptr<IResourceGroup> group = _deps.storeSystem->BuildDailyCaseResourceGroup(caseIndex);
         if (!group) continue;
-        if (_services._playerStateSystem->IsDailyCaseAcquired(caseIndex)) {
+        if (_deps.playerStateSystem->IsDailyCaseAcquired(caseIndex)) {
             component->SetAcquiredState(true);
             component->FastForwardCaseAcquiredAnimation();
             if (platform::Transform* spawn = component->GetResourceSpawnPoint()) spawn->gameObject()->SetActive(true);
             ShowDailyCaseReward(component, group);
             UpdateDailyCaseTitle(component, group);
-        } else if (_services._playerStateSystem->IsDailyCaseOpen(caseIndex)) {
+        } else if (_deps.playerStateSystem->IsDailyCaseOpen(caseIndex)) {
             component->EnableBuyButton();
             TaskExtensions::ForgetQuietly(PrepareDailyCaseToOpen(component, group, token), ForgetContexts::GameStateStore4);
         } else {
@@ -286,7 +289,7 @@ void HubStorePage::InitializeDailyCases(CancellationToken token) {
 }
 
 void HubStorePage::ShowDailyCaseReward(DailyCaseComponent* component, const std::shared_ptr<IResourceGroup>& group) {
-    if (!_services._resourcePresentHandler || !component) return;
+    if (!_deps.resourcePresentHandler || !component) return;
     ResourcePresentRequest request;
     request.resourceGroup = group;
     request.parent = component->_resourceSpawnPoint;
@@ -294,7 +297,7 @@ void HubStorePage::ShowDailyCaseReward(DailyCaseComponent* component, const std:
     request.resourcePresentationType = ResourcePresentationType::TwoD;
     request.shouldEnableText = true;
     request.withPrefix = false;
-    ResourcePresentResponse response = _services._resourcePresentHandler->Invoke(request);
+    ResourcePresentResponse response = _deps.resourcePresentHandler->Invoke(request);
     if (!response.resourceViewObjects.empty() && response.resourceViewObjects.front())
         response.resourceViewObjects.front()->ToggleContentVisibility(true);
 }
@@ -302,14 +305,14 @@ void HubStorePage::ShowDailyCaseReward(DailyCaseComponent* component, const std:
 void HubStorePage::InitializeSpecialSlot(CancellationToken token) {
     StoreScreen* store = _storeScreen.Get();
     if (DailyCaseComponent* special = store ? store->GetDailyCase(0) : nullptr) {
-        std::shared_ptr<IResourceGroup> group = _services._storeSystem->BuildDailyCaseResourceGroup(0);
+        std::shared_ptr<IResourceGroup> group = _deps.storeSystem->BuildDailyCaseResourceGroup(0);
         if (!group) return;
         platform::Transform* spawn = special->GetResourceSpawnPoint();
         if (spawn) spawn->gameObject()->SetActive(true);
         ShowDailyCaseReward(special, group);
         if (spawn) spawn->gameObject()->SetActive(false);
         UpdateDailyCaseTitle(special, group);
-        const auto [charges, timerStart] = _services._storeSystem->GetSpecialSlotState();
+        const auto [charges, timerStart] = _deps.storeSystem->GetSpecialSlotState();
         std::weak_ptr<void> weak = _host.HubLifetime();
         special->SetAsSpecialSlot(
             charges, timerStart,
@@ -338,18 +341,18 @@ Task<> HubStorePage::PrepareDailyCaseToOpen(ObjectRef<DailyCaseComponent> dailyC
 
 void HubStorePage::UpdateDailyCaseTitle(DailyCaseComponent* dailyCaseComponent, const std::shared_ptr<IResourceGroup>& rewardGroup) {
     if (!dailyCaseComponent) return;
-    std::string title = _services._storeSystem->GetDailyCaseTitle(rewardGroup);
+    std::string title = _deps.storeSystem->GetDailyCaseTitle(rewardGroup);
     if (!title.empty()) dailyCaseComponent->UpdateTitle(std::move(title));
 }
 
 Task<> HubStorePage::ProcessSpecialSlotReward(CancellationToken token) {
     auto hub = _host.HubLifetime();
-    switch (_services._playerStateSystem->GetDailyCaseSpecialSlotChargesUsed()) {
+    switch (_deps.playerStateSystem->GetDailyCaseSpecialSlotChargesUsed()) {
         case 0: {
-            IStoreSystem::Grant grant = _services._storeSystem->ProcessDailyCaseReward(0, false);
+            IStoreSystem::Grant grant = _deps.storeSystem->ProcessDailyCaseReward(0, false);
             // Counted as claimed before the reward is shown: an app killed during the show must
             // not find the free claim still open.
-            _services._playerStateSystem->SetDailyCaseSpecialSlotChargesUsed(1);
+            _deps.playerStateSystem->SetDailyCaseSpecialSlotChargesUsed(1);
             co_await PresentDailySlotReward(0, false, std::move(grant), token);
             if (DailyCaseComponent* special = SpecialSlot()) special->IncrementSpecialSlotCharges(_storePageToken);
             UpdateDailyCase1ExclaimerState();
@@ -358,7 +361,7 @@ Task<> HubStorePage::ProcessSpecialSlotReward(CancellationToken token) {
         }
         case 1: co_await ProcessSpecialSlotWithAd(0, token); co_return;
         case 2: {
-            const int64_t ticks = _services._playerStateSystem->GetDailyCaseSpecialSlotTimerStart();
+            const int64_t ticks = _deps.playerStateSystem->GetDailyCaseSpecialSlotTimerStart();
             const platform::DateTime start = ticks < 1 ? platform::DateTime::MinValue : platform::DateTime(ticks, platform::DateTimeKind::Utc);
             if ((platform::DateTime::UtcNow() - start).TotalSeconds() >= kSpecialSlotCooldownSeconds) co_await ProcessSpecialSlotWithAd(0, token);
             co_return;
@@ -369,13 +372,13 @@ Task<> HubStorePage::ProcessSpecialSlotReward(CancellationToken token) {
 
 Task<> HubStorePage::ProcessSpecialSlotWithAd(int32_t caseIndex, CancellationToken token) {
     auto hub = _host.HubLifetime();
-    if (!co_await _services._storeSystem->ProcessSpecialSlotWithAd(token)) {
+    if (!co_await _deps.storeSystem->ProcessSpecialSlotWithAd(token)) {
         PlayStoreFeedback(StoreFeedback::AdNotAvailable, kSpecialSlotAdY, ForgetContexts::GameStateStore5);
         GiveHaptic(Haptic::ActionDenied);
         co_return;
     }
     co_await GiveDailySlotReward(caseIndex, false, token);
-    const int32_t charges = _services._playerStateSystem->GetDailyCaseSpecialSlotChargesUsed();
+    const int32_t charges = _deps.playerStateSystem->GetDailyCaseSpecialSlotChargesUsed();
     DailyCaseComponent* special = SpecialSlot();
     if (charges == 2) {
         if (special) {
@@ -390,7 +393,7 @@ Task<> HubStorePage::ProcessSpecialSlotWithAd(int32_t caseIndex, CancellationTok
 }
 
 void HubStorePage::OnSpecialSlotTimerCompleted() {
-    if (_services._playerStateSystem->GetDailyCaseSpecialSlotChargesUsed() == 2) {
+    if (_deps.playerStateSystem->GetDailyCaseSpecialSlotChargesUsed() == 2) {
         if (!_storeScreen.Get()) return;
         if (DailyCaseComponent* special = SpecialSlot()) special->EnableAdButton();
     }
@@ -399,9 +402,10 @@ void HubStorePage::OnSpecialSlotTimerCompleted() {
 
 void HubStorePage::UpdateDailyCase1ExclaimerState() {
     StoreScreen* store = _storeScreen.Get();
-    if (!store || !_services._storeSystem) return;
-    store->SetDailyCase1ExclaimerActive(_services._storeSystem->ShouldShowDailyCase1Exclaimer());
-    if (BottomHudScreen* bar = _host.bottomHudScreen()) bar->SetStoreButtonExclaimerActive(_services._storeSystem->ShouldShowStoreButtonExclaimer());
+    if (!store || !_deps.storeSystem) return;
+    store->SetDailyCase1ExclaimerActive(_deps.storeSystem->ShouldShowDailyCase1Exclaimer());
+    if (BottomHudScreen* bar = _host.bottomHudScreen())
+        bar->SetStoreButtonExclaimerActive(_deps.storeSystem->ShouldShowStoreButtonExclaimer());
 }
 
 DailyCaseComponent* HubStorePage::SpecialSlot() const {
@@ -417,26 +421,27 @@ void HubStorePage::UpdateCrateUI() {
     StoreScreen* store = _storeScreen.Get();
     if (!store) return;
     auto total = [this](ResourceType type) -> int64_t {
-        auto wallet = _services._playerInventorySystem ? _services._playerInventorySystem->GetWallet(type, "") : nullptr;
+        auto wallet = _deps.playerInventorySystem ? _deps.playerInventorySystem->GetWallet(type, "") : nullptr;
         return wallet ? wallet->GetTotalAmount() : 0;
     };
     store->SetSilverKeyCount(total(ResourceType::SilverKeycard));
     store->SetGoldenKeyCount(total(ResourceType::GoldenKeycard));
-    if (_services._localizedStringHandler) {
-        const std::string format = _services._localizedStringHandler->Invoke(LocalizedStringRequest{"STORE_SILVER.CRATE_OPEN"}).localizedText;
+    if (_deps.localizedStringHandler) {
+        const std::string format =
+            _deps.localizedStringHandler->Invoke(LocalizedStringRequest{"STORE_SILVER.CRATE_OPEN"}).localizedText;
         store->SetSilverCrateAmountText(LocXFormatter::Format("STORE_SILVER.CRATE_OPEN", format, store->GetSilverCrateOpenAmount()));
     }
     GameGlobalData global;
-    if (_services._globalData && _services._globalData->GetDataCollectionLength() > 0) global = _services._globalData->GetData(0);
-    store->SetAdButtons(_services._playerStateSystem->GetCrateAdsWatched(false) < global.silverCrateAdsPerDay,
-                        _services._playerStateSystem->GetCrateAdsWatched(true) < global.goldenCrateAdsPerDay);
+    if (_deps.globalData && _deps.globalData->GetDataCollectionLength() > 0) global = _deps.globalData->GetData(0);
+    store->SetAdButtons(_deps.playerStateSystem->GetCrateAdsWatched(false) < global.silverCrateAdsPerDay,
+                        _deps.playerStateSystem->GetCrateAdsWatched(true) < global.goldenCrateAdsPerDay);
 }
 
 void HubStorePage::InitializeShopPurchaseButtons() {
     StoreScreen* store = _storeScreen.Get();
     if (!store) return;
     const std::vector<ShopPurchaseButtonComponent*> buttons = store->GetCoinPurchaseButtons();
-    _services._storeSystem->InitializeShopPurchaseButtons(buttons);
+    _deps.storeSystem->InitializeShopPurchaseButtons(buttons);
 }
 
 Task<> HubStorePage::ProcessCoinsPurchase(int32_t coinsPackIndex, CancellationToken token) {
@@ -444,7 +449,7 @@ Task<> HubStorePage::ProcessCoinsPurchase(int32_t coinsPackIndex, CancellationTo
     StoreScreen* store = _storeScreen.Get();
     if (!store) co_return;
     const auto [value, gemCost] = store->GetGemPackAllowanceValue(coinsPackIndex);
-    auto [success, group, handles] = _services._storeSystem->TryProcessCoinsTransaction(gemCost, value);
+    auto [success, group, handles] = _deps.storeSystem->TryProcessCoinsTransaction(gemCost, value);
     if (!success) {
         PlayStoreFeedback(StoreFeedback::NotEnoughGems, kCoinPackNotEnoughGemsY, ForgetContexts::GameStateStore8);
         GiveHaptic(Haptic::ActionDenied);
@@ -456,10 +461,12 @@ Task<> HubStorePage::ProcessCoinsPurchase(int32_t coinsPackIndex, CancellationTo
 
 std::shared_ptr<IResourceGroup> HubStorePage::PrepareCrateReward(bool isGoldenCrate) {
     GameGlobalData global;
-    if (_services._globalData && _services._globalData->GetDataCollectionLength() > 0) global = _services._globalData->GetData(0);
-    const std::string text = GameStateCrate::RewardText(global, isGoldenCrate, _host.IsTutorialStepCompleted(TutorialType::CharacterScreen),
-                                                        _services._playerStateSystem->GetGoldenCrateOpenCount());
-    auto reward = _services._storeSystem->PrepareResources(text, isGoldenCrate ? "golden crate reward" : "silver crate reward");
+    if (_deps.globalData && _deps.globalData->GetDataCollectionLength() > 0) global = _deps.globalData->GetData(0);
+    const std::string text =
+        GameStateCrate::RewardText(global, isGoldenCrate, _host.IsTutorialStepCompleted(TutorialType::CharacterScreen),
+                                   _deps.playerStateSystem->GetGoldenCrateOpenCount());
+    auto reward =
+        _deps.storeSystem->PrepareResources(text, isGoldenCrate ? "golden crate reward" : "silver crate reward");
     // A crate whose reward cannot be built is not sold: nothing is charged.
     if (!reward) GiveHaptic(Haptic::ActionDenied);
     return reward;
@@ -469,7 +476,7 @@ Task<> HubStorePage::ProcessCrateOpeningWithAd(bool isGoldenCrate, CancellationT
     auto hub = _host.HubLifetime();
     auto reward = PrepareCrateReward(isGoldenCrate);
     if (!reward) co_return;
-    if (co_await _services._storeSystem->TryProcessCrateOpeningWithAd(isGoldenCrate, token)) {
+    if (co_await _deps.storeSystem->TryProcessCrateOpeningWithAd(isGoldenCrate, token)) {
         co_await OpenCrate(isGoldenCrate, std::move(reward), token);
         co_return;
     }
@@ -484,7 +491,7 @@ Task<> HubStorePage::ProcessCrateOpeningWithKey(bool isGoldenCrate, Cancellation
         co_return;
     auto reward = PrepareCrateReward(isGoldenCrate);
     if (!reward) co_return;
-    if (_services._storeSystem->TryProcessCrateOpeningWithKey(isGoldenCrate)) {
+    if (_deps.storeSystem->TryProcessCrateOpeningWithKey(isGoldenCrate)) {
         co_await OpenCrate(isGoldenCrate, std::move(reward), token);
         co_return;
     }
@@ -501,7 +508,7 @@ Task<> HubStorePage::ProcessCrateOpeningWithGems(std::shared_ptr<IResourceGroup>
     if (co_await TryShowOfflineFlytextForCrates(false, token)) co_return;
     StoreScreen* store = _storeScreen.Get();
     if (!store) co_return;
-    if (_services._storeSystem->ProcessCrateOpeningWithGems(store->GetGemsCost())) {
+    if (_deps.storeSystem->ProcessCrateOpeningWithGems(store->GetGemsCost())) {
         co_await OpenCrate(false, std::move(reward), token);
         co_return;
     }
@@ -513,8 +520,8 @@ Task<> HubStorePage::OpenCrate(bool isGoldenCrate, std::shared_ptr<IResourceGrou
     auto hub = _host.HubLifetime();
     UpdateCrateUI();
     GiveHaptic(Haptic::RewardClaimed);
-    _services._storeSystem->TrackCrateOpened();
-    if (_services._gameManager) {
+    _deps.storeSystem->TrackCrateOpened();
+    if (_deps.gameManager) {
         GameStateCrateContext context;
         context.resourceHudScreen = Borrowed<IResourceHudScreen>(_host.resourceHudScreen());
         context.isGoldenCrate = isGoldenCrate;
@@ -523,13 +530,13 @@ Task<> HubStorePage::OpenCrate(bool isGoldenCrate, std::shared_ptr<IResourceGrou
         context.resourceLocatorsController = Borrowed(_host.resourceLocatorsController());
         context.isBuyCrateTutorialCompleted = _host.IsTutorialStepCompleted(TutorialType::CharacterScreen);
         context.reward = std::move(reward);
-        co_await _services._gameManager->EnqueuePushState<GameStateCrate>(std::move(context), token);
+        co_await _deps.gameManager->EnqueuePushState<GameStateCrate>(std::move(context), token);
     }
     UpdateDailyCase1ExclaimerState();
 }
 
 Task<bool> HubStorePage::HasInternet() {
-    std::shared_ptr<platform::IRemoteConfigService> service = _services._remoteConfigService;
+    std::shared_ptr<platform::IRemoteConfigService> service = _deps.remoteConfigService;
     if (!service) return Task<bool>::FromResult(true);
     return platform::InternetCheck::OffMainThread([service] { return service->HasInternet(); });
 }
@@ -549,9 +556,9 @@ Task<bool> HubStorePage::TryShowOfflineFlytextForCrates(bool isGoldenCrate, Canc
 
 platform::Vector2 HubStorePage::GetUIClickPosition() {
     const platform::Vector2 pointer = platform::Input::pointerPosition();
-    if (!_services._uiRootHandler || !_services._cameraRequestHandler) return pointer;
-    auto root = _services._uiRootHandler->Invoke(UIRootRequest{UIRootRequest::RootType::ScreenSpaceRoot}).rootTransform;
-    auto camera = _services._cameraRequestHandler->Invoke(UICameraRequest{}).camera;
+    if (!_deps.uiRootHandler || !_deps.cameraRequestHandler) return pointer;
+    auto root = _deps.uiRootHandler->Invoke(UIRootRequest{UIRootRequest::RootType::ScreenSpaceRoot}).rootTransform;
+    auto camera = _deps.cameraRequestHandler->Invoke(UICameraRequest{}).camera;
     auto* rect = dynamic_cast<platform::RectTransform*>(root.Get());
     if (!rect || camera.IsNull()) return pointer;
     return UiRectExtension::TransformScreenPosToUIPos(*rect, pointer, *camera);
@@ -560,7 +567,7 @@ platform::Vector2 HubStorePage::GetUIClickPosition() {
 Task<> HubStorePage::PollAdResetTimer(CancellationToken token) {
     auto hub = _host.HubLifetime();
     while (!token.IsCancellationRequested()) {
-        if (_services._storeSystem->CheckAndResetCrateAdsIfNeeded()) {
+        if (_deps.storeSystem->CheckAndResetCrateAdsIfNeeded()) {
             GameLogger::LogInformation("[GameStateMetagame] Crate ad limits reset during polling");
             co_return;
         }
@@ -579,11 +586,11 @@ Task<> HubStorePage::UpdateShopRefreshTimer(CancellationToken token) {
 
 void HubStorePage::UpdateRefreshTimerDisplay() {
     StoreScreen* store = _storeScreen.Get();
-    if (!store || !_services._timeSystem) return;
-    const int64_t now = _services._timeSystem->GetUtTimeNow().ToUnixMilliseconds();
+    if (!store || !_deps.timeSystem) return;
+    const int64_t now = _deps.timeSystem->GetUtTimeNow().ToUnixMilliseconds();
     // A whole day left (the moment of a reset) would show as 00h 00m, its hours part dropping the day.
-    const int64_t remaining =
-        std::clamp<int64_t>(_services._playerStateSystem->GetDailyCaseLastResetTime() + kDailyShopPeriodMs - now, 0, kDailyShopPeriodMs - 1);
+    const int64_t remaining = std::clamp<int64_t>(
+        _deps.playerStateSystem->GetDailyCaseLastResetTime() + kDailyShopPeriodMs - now, 0, kDailyShopPeriodMs - 1);
     store->UpdateRefreshTimer(platform::TimeSpan::FromMilliseconds(static_cast<double>(remaining)));
 }
 
@@ -602,19 +609,21 @@ void HubStorePage::PlayStoreFeedback(StoreFeedback feedback, int32_t y, const ch
 }
 
 void HubStorePage::GiveHaptic(HapticFeedbackData::ActionsUsingHaptic action) {
-    if (_services._hapticFeedbackHandler) _services._hapticFeedbackHandler->Invoke(HapticServiceActivateRequest{action, 0.0f, {}});
+    if (_deps.hapticFeedbackHandler)
+        _deps.hapticFeedbackHandler->Invoke(HapticServiceActivateRequest{action, 0.0f, {}});
 }
 
 void HubStorePage::PlayStoreSound(const std::string& id) {
-    if (_services._soundHandler) _services._soundHandler->Invoke(PlaySoundRequest{id, 0.0f, 0.0f, {}});
+    if (_deps.soundHandler) _deps.soundHandler->Invoke(PlaySoundRequest{id, 0.0f, 0.0f, {}});
 }
 
 void HubStorePage::ReportStoreEvent(const std::string& eventName, AnyMap properties) {
-    if (_services._analyticsHandler) _services._analyticsHandler->Invoke(GameAnalyticsRequest{eventName, std::move(properties), false});
+    if (_deps.analyticsHandler)
+        _deps.analyticsHandler->Invoke(GameAnalyticsRequest{eventName, std::move(properties), false});
 }
 
 void HubStorePage::ReportDailyCaseOpened(int32_t caseIndex) {
-    const std::vector<SavedDailyCaseRewardData> saved = _services._playerStateSystem->GetSavedDailyData();
+    const std::vector<SavedDailyCaseRewardData> saved = _deps.playerStateSystem->GetSavedDailyData();
     SavedDailyCaseRewardData record;
     if (caseIndex >= 0 && static_cast<size_t>(caseIndex) < saved.size()) record = saved[static_cast<size_t>(caseIndex)];
     ReportStoreEvent("daily_case_opened", DailyCaseRewardProperties(caseIndex, record));

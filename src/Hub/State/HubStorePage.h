@@ -11,26 +11,68 @@
 #include "platform/tasks/Task.h"
 
 #include "Data/ActiveScreen.h"
-#include "Hub/State/GameStateMetagameServices.h"
+#include "Data/AnyMap.h"
+#include "Data/HapticFeedbackData.h"
+#include "Data/RemoteX/GameGlobalData.h"
+#include "DataSource/IDataSource.h"
 #include "Hub/State/HubPageHost.h"
+#include "Messages/Analytics/GameAnalytics.h"
+#include "Messages/App/Haptics.h"
+#include "Messages/App/Localization.h"
+#include "Messages/Audio/Sound.h"
+#include "Messages/Resource/Presentation.h"
+#include "Messages/UI/Root.h"
 #include "Rewards/ResourceDispenser/IResourceDispenserSystem.h"
+
+namespace platform {
+class IRemoteConfigService;
+}
 
 namespace quorvex {
 
 class DailyCaseComponent;
+class IGameManager;
+class IPlayerInventorySystem;
+class IPlayerStateSystem;
+class IScreenSystem;
+class IStoreSystem;
+class ITimeSystem;
 class IResourceGroup;
 class StoreScreen;
 
 // The hub's store page: the coin packs, the silver and golden crates (by key, gems or ad), the
 // daily cases with their special slot, the refresh and ad timers, and the van beside the store.
-class HubStorePage {
+class HubStorePage final : public IHubPage {
 public:
-    // Both are the hub state's own and outlive the page.
-    HubStorePage(const GameStateMetagameServices& services, IHubPageHost& host);
+    // What the page reads; a service left empty skips the step that needs it.
+    struct Dependencies {
+        std::shared_ptr<IGameManager> gameManager;
+        std::shared_ptr<IScreenSystem> gameScreenSystem;
+        std::shared_ptr<IStoreSystem> storeSystem;
+        std::shared_ptr<IPlayerStateSystem> playerStateSystem;
+        std::shared_ptr<IPlayerInventorySystem> playerInventorySystem;
+        std::shared_ptr<ITimeSystem> timeSystem;
+        std::shared_ptr<IDataSource<GameGlobalData>> globalData;
+        // Its reachability check tells the store whether an action that needs the network may run.
+        std::shared_ptr<platform::IRemoteConfigService> remoteConfigService;
+        HubPageHandler<UIRootRequest, UIRootResponse> uiRootHandler;
+        HubPageHandler<UICameraRequest, UICameraResponse> cameraRequestHandler;
+        HubPageHandler<LocalizedStringRequest, LocalizedStringResponse> localizedStringHandler;
+        HubPageHandler<HapticServiceActivateRequest, HapticServiceActivateResponse> hapticFeedbackHandler;
+        HubPageHandler<PlaySoundRequest, PlaySoundResponse> soundHandler;
+        HubPageHandler<GameAnalyticsRequest, GameAnalyticsResponse> analyticsHandler;
+        HubPageHandler<ResourcePresentRequest, ResourcePresentResponse> resourcePresentHandler;
+    };
 
-    platform::Task<> Enter(ActiveScreen prevScreen, platform::CancellationToken token);
+    // Both are the hub state's own and outlive the page.
+    HubStorePage(Dependencies dependencies, IHubPageHost& host);
+
+    platform::Task<> Enter(ActiveScreen prevScreen, platform::CancellationToken token) override;
     platform::Task<> PrepareForOutroAnimation(ActiveScreen nextScreen, platform::CancellationToken token);
-    platform::Task<bool> ProcessInput(std::string inputButtonName, platform::CancellationToken token);
+    platform::Task<> Leave(ActiveScreen nextScreen, platform::CancellationToken token) override {
+        return PrepareForOutroAnimation(nextScreen, std::move(token));
+    }
+    platform::Task<bool> ProcessInput(std::string inputButtonName, platform::CancellationToken token) override;
     platform::Task<> HideStoreAndShowVan(platform::ObjectRef<StoreScreen> screenToHide, platform::CancellationToken token);
     platform::Task<> ShowStoreAndHideVan(platform::ObjectRef<StoreScreen> screenToShow, platform::CancellationToken token);
     platform::Task<> ShowVanOutline(platform::ObjectRef<StoreScreen> storeScreen, platform::CancellationToken token);
@@ -88,8 +130,7 @@ private:
     void ReportStoreEvent(const std::string& eventName, AnyMap properties);
     void ReportDailyCaseOpened(int32_t caseIndex);
 
-
-    const GameStateMetagameServices& _services;
+    const Dependencies _deps;
     IHubPageHost& _host;
     platform::ObjectRef<StoreScreen> _storeScreen;
     // The token of the page's own work: its timers, openings and feedback texts.

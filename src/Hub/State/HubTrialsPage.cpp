@@ -40,15 +40,15 @@ TrialDifficulty DifficultyOf(int32_t value) {
 
 }  // namespace
 
-HubTrialsPage::HubTrialsPage(const GameStateMetagameServices& services, IHubPageHost& host)
-    : _services(services), _host(host) {}
+HubTrialsPage::HubTrialsPage(Dependencies dependencies, IHubPageHost& host)
+    : _deps(std::move(dependencies)), _host(host) {}
 
 TrialsScreen* HubTrialsPage::screen() const { return _trialsScreen.Get(); }
 
 bool HubTrialsPage::IsNormalChapterCompleted(int32_t chapterIndex) {
-    if (chapterIndex < _services._playerStateSystem->GetCurrentLiveChapter()) return true;
-    const int32_t chapters = _services._chapterData ? _services._chapterData->GetDataCollectionLength() : 0;
-    return _services._playerStateSystem->GetIsLastChapterCompleted() && chapterIndex + 1 == chapters;
+    if (chapterIndex < _deps.playerStateSystem->GetCurrentLiveChapter()) return true;
+    const int32_t chapters = _deps.chapterData ? _deps.chapterData->GetDataCollectionLength() : 0;
+    return _deps.playerStateSystem->GetIsLastChapterCompleted() && chapterIndex + 1 == chapters;
 }
 
 bool HubTrialsPage::IsTrialDifficultyLocked(int32_t chapterIndex, TrialDifficulty trialDifficulty) {
@@ -62,10 +62,10 @@ bool HubTrialsPage::IsTrialDifficultyLocked(int32_t chapterIndex, TrialDifficult
 
 Task<> HubTrialsPage::Enter(CancellationToken token) {
     auto hub = _host.HubLifetime();
-    if (!_services._gameScreenSystem || !_services._trialsSystem) co_return;
+    if (!_deps.gameScreenSystem || !_deps.trialsSystem) co_return;
     TrialsScreen* created = nullptr;
     try {
-        created = _services._gameScreenSystem->CreateScreen<TrialsScreen>();
+        created = _deps.gameScreenSystem->CreateScreen<TrialsScreen>();
     } catch (const platform::Exception& error) {
         GameLogger::LogException(error);
     }
@@ -73,7 +73,7 @@ Task<> HubTrialsPage::Enter(CancellationToken token) {
     if (!created) co_return;
     _host.ActivateVisuals(MainScreenTo::ToTrials);
     if (MetagameResourceHudScreen* resources = _host.resourceHudScreen()) resources->HandleRemnantResourceVisual(true);
-    created->InjectLocalizationHandler(_services._localizedStringHandler);
+    created->InjectLocalizationHandler(_deps.localizedStringHandler);
     std::weak_ptr<void> weak = hub;
     IHubPageHost* host = &_host;
     created->InjectContentRefreshCallback([weak, host] {
@@ -86,29 +86,30 @@ Task<> HubTrialsPage::Enter(CancellationToken token) {
 
 void HubTrialsPage::RefreshContent() {
     TrialsScreen* screen = _trialsScreen.Get();
-    if (!screen || !_services._trialsSystem) return;
+    if (!screen || !_deps.trialsSystem) return;
     screen->ClearTrialRows();
-    std::shared_ptr<ITrialsSystem> trials = _services._trialsSystem;
+    std::shared_ptr<ITrialsSystem> trials = _deps.trialsSystem;
     const TrialsScreen::TrialPredicate rewardAvailable = [trials](int32_t trial, TrialDifficulty difficulty) {
         return trials->IsTrialRewardAvailable(trial, difficulty);
     };
     const TrialsScreen::TrialPredicate completed = [trials](int32_t trial, TrialDifficulty difficulty) {
         return trials->IsTrialCompleted(trial, difficulty);
     };
-    for (const TrialChapterData& row : _services._trialsSystem->GetAvailableTrialChapters()) {
+    for (const TrialChapterData& row : _deps.trialsSystem->GetAvailableTrialChapters()) {
         screen->InstantiateChapterRow(rewardAvailable, completed, IsNormalChapterCompleted(row.chapterIndex),
                                       IsNormalChapterCompleted(row.chapterIndex + 1), IsNormalChapterCompleted(row.chapterIndex + 2),
                                       row.localizedTitle, row.chapterBackground.Get(), row.chapterIndex);
     }
     screen->SetInfoTextBelowTrials();
-    const auto [nextChapterText, waitForUpdateText, allMapsReached] = _services._trialsSystem->GetTrialRequirementsText();
+    const auto [nextChapterText, waitForUpdateText, allMapsReached] = _deps.trialsSystem->GetTrialRequirementsText();
     screen->UpdateRequirementsText(allMapsReached, nextChapterText, waitForUpdateText);
     screen->RegisterAllButtons(true);
 }
 
 Task<> HubTrialsPage::PrepareForOutroAnimation() {
     if (MetagameResourceHudScreen* resources = _host.resourceHudScreen()) resources->HandleRemnantResourceVisual(false);
-    if (_trialsScreen.Get() && _services._gameScreenSystem) _services._gameScreenSystem->DisposeScreen(ObjectRef<MenuScreen>(_trialsScreen));
+    if (_trialsScreen.Get() && _deps.gameScreenSystem)
+        _deps.gameScreenSystem->DisposeScreen(ObjectRef<MenuScreen>(_trialsScreen));
     _trialsScreen = {};
     return Task<>::Completed();
 }
@@ -122,7 +123,7 @@ Task<bool> HubTrialsPage::ProcessInput(std::string inputButtonName, Cancellation
         }
     static const std::vector<std::string> prefixes{"_c:", "_d:"};
     const std::vector<int32_t> numbers = IntExtension::TryParseAfterPrefixes(inputButtonName, prefixes);
-    if (numbers.empty() || !_services._trialsSystem) co_return false;
+    if (numbers.empty() || !_deps.trialsSystem) co_return false;
     const int32_t chapter = numbers.front();
     const TrialDifficulty difficulty = DifficultyOf(numbers.back());
 
@@ -133,11 +134,11 @@ Task<bool> HubTrialsPage::ProcessInput(std::string inputButtonName, Cancellation
             co_return false;
         }
         GameStateTrialsInfoContext info;
-        info.chapterName = _services._trialsSystem->GetLocalizedChapterName(chapter);
-        *info.trialData = _services._trialsSystem->CreateTrialData(chapter, difficulty);
-        info.isRewardClaimed = _services._trialsSystem->IsTrialRewardClaimed(chapter, difficulty);
+        info.chapterName = _deps.trialsSystem->GetLocalizedChapterName(chapter);
+        *info.trialData = _deps.trialsSystem->CreateTrialData(chapter, difficulty);
+        info.isRewardClaimed = _deps.trialsSystem->IsTrialRewardClaimed(chapter, difficulty);
         const std::shared_ptr<TrialData> chosen = info.trialData;
-        Task<> popup = _services._gameManager->EnqueuePushStateByName(GameStateNames::TRIALS_INFO, std::move(info), token);
+        Task<> popup = _deps.gameManager->EnqueuePushStateByName(GameStateNames::TRIALS_INFO, std::move(info), token);
         co_await popup;
         if (chosen->shouldEnterTrial) {
             Task<> entry = _host.EnterChosenTrial(TrialData{chapter, difficulty, true}, token);
@@ -155,22 +156,23 @@ Task<bool> HubTrialsPage::ProcessInput(std::string inputButtonName, Cancellation
 Task<> HubTrialsPage::ClaimTrialReward(int32_t chapterIndex, TrialDifficulty difficulty, CancellationToken token) {
     auto hub = _host.HubLifetime();
     // A chest of a reward already taken (a stale row) grants nothing.
-    if (!_services._trialsSystem->IsTrialRewardAvailable(chapterIndex, difficulty)) co_return;
+    if (!_deps.trialsSystem->IsTrialRewardAvailable(chapterIndex, difficulty)) co_return;
     if (TrialsScreen* screen = _trialsScreen.Get())
         if (TrialListPrefabComponent* row = screen->GetTrialComponentByIndex(chapterIndex)) row->MarkRewardAsClaimed(chapterIndex, difficulty);
 
-    Task<std::shared_ptr<IResourceGroup>> built = _services._trialsSystem->ProcessTrialReward(chapterIndex, difficulty, token);
+    Task<std::shared_ptr<IResourceGroup>> built =
+        _deps.trialsSystem->ProcessTrialReward(chapterIndex, difficulty, token);
     const std::shared_ptr<IResourceGroup> group = co_await built;
     if (!group) {
         GameLogger::LogWarning("[GameStateMetagame] No reward for trial " + std::to_string(chapterIndex) + " difficulty " +
                                std::to_string(static_cast<int>(difficulty)) + "; the claim is kept open");
         co_return;
     }
-    _services._trialsSystem->MarkTrialRewardAsClaimed(chapterIndex, difficulty);
-    Task<ResourceDispenseResponse> dispensed = _services._trialsSystem->DispenseTrialReward(group, token);
+    _deps.trialsSystem->MarkTrialRewardAsClaimed(chapterIndex, difficulty);
+    Task<ResourceDispenseResponse> dispensed = _deps.trialsSystem->DispenseTrialReward(group, token);
     ResourceDispenseResponse response = co_await dispensed;
 
-    if (!_services._rewardViewSystem) co_return;
+    if (!_deps.rewardViewSystem) co_return;
     auto presentation = std::make_shared<RewardPresentationDataBase>();
     presentation->resourceGroup = group;
     presentation->completeHandles = std::move(response.completeHandles);
@@ -180,8 +182,9 @@ Task<> HubTrialsPage::ClaimTrialReward(int32_t chapterIndex, TrialDifficulty dif
     presentation->isHudVisible = false;
     presentation->shouldHideResourceHud = false;
     const HubReferences references = _host.CurrentHubReferences();
-    Task<> presented = _services._rewardViewSystem->Present(std::move(presentation), references.resourceLocatorsController, references.resourceHudScreen,
-                                                  references.hudScreen, references.bottomHudScreen, nullptr, nullptr, nullptr, false, token);
+    Task<> presented = _deps.rewardViewSystem->Present(
+        std::move(presentation), references.resourceLocatorsController, references.resourceHudScreen,
+        references.hudScreen, references.bottomHudScreen, nullptr, nullptr, nullptr, false, token);
     co_await presented;
 }
 

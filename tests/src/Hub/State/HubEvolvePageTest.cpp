@@ -187,7 +187,7 @@ struct EvolvePageTest : ::testing::Test, HubStateWorld {
         ASSERT_NE(hub->evolveScreen(), nullptr);
     }
     bool Tap(const std::string& button) {
-        const bool switched = Finish(hub->ProcessEvolveInput(button, stateToken.Token()));
+        const bool switched = Finish(hub->evolvePage().ProcessInput(button, stateToken.Token()));
         Frames(2);
         return switched;
     }
@@ -321,18 +321,18 @@ TEST_F(EvolvePageTest, ASecondBuyTapWhileAPurchaseRunsIsIgnoredAndAThrowingPurch
     EnterEvolve();
     Tap("SmallSkill_0");
     evolve->throwOnNextPurchase = true;
-    auto thrown = hub->ProcessEvolveInput("EvolveBuyButton", stateToken.Token());
+    auto thrown = hub->evolvePage().ProcessInput("EvolveBuyButton", stateToken.Token());
     Frames(2);
     ASSERT_TRUE(thrown.IsCompleted());
     EXPECT_THROW(thrown.GetResult(), std::runtime_error);
     EXPECT_FALSE(evolve->IsCurrentlyPurchasing()) << "the flag is cleared on the way out of the throw";
     EXPECT_EQ(Coins(), 1000);
 
-    auto first = hub->ProcessEvolveInput("EvolveBuyButton", stateToken.Token());
+    auto first = hub->evolvePage().ProcessInput("EvolveBuyButton", stateToken.Token());
     runtime.Step(0.05);
     ASSERT_FALSE(first.IsCompleted()) << "the acquisition still plays";
     EXPECT_TRUE(evolve->IsCurrentlyPurchasing());
-    auto second = hub->ProcessEvolveInput("EvolveBuyButton", stateToken.Token());
+    auto second = hub->evolvePage().ProcessInput("EvolveBuyButton", stateToken.Token());
     EXPECT_FALSE(Finish(std::move(second), 1));
     EXPECT_FALSE(Finish(std::move(first)));
     EXPECT_EQ(evolve->purchases, 2) << "the throw and the first tap; the second tap bought nothing";

@@ -265,11 +265,38 @@ private:
     CallLog _log;
 };
 
+// Stands in for one of the hub's pages: each step runs its hook when set, the page's own otherwise.
+class RecordingPage final : public IHubPage {
+public:
+    explicit RecordingPage(IHubPage& page) : _page(page) {}
+    std::function<Task<>(ActiveScreen, CancellationToken)> enter;
+    std::function<Task<>(ActiveScreen, CancellationToken)> leave;
+    std::function<Task<bool>(std::string, CancellationToken)> input;
+
+    Task<> Enter(ActiveScreen previous, CancellationToken token) override {
+        return enter ? enter(previous, std::move(token)) : _page.Enter(previous, std::move(token));
+    }
+    Task<> Leave(ActiveScreen next, CancellationToken token) override {
+        return leave ? leave(next, std::move(token)) : _page.Leave(next, std::move(token));
+    }
+    Task<bool> ProcessInput(std::string name, CancellationToken token) override {
+        return input ? input(std::move(name), std::move(token)) : _page.ProcessInput(std::move(name), std::move(token));
+    }
+    IHubPage& page() const { return _page; }
+
+private:
+    IHubPage& _page;
+};
+
 // The hub with the operations of the pages and chores not built yet standing as recording stubs.
 // With `real` set, the navigation, input, level-start and pip operations are the hub's own.
 class RecordingHub final : public GameStateMetagame {
 public:
-    RecordingHub(GameStateMetagameServices services, CallLog log) : GameStateMetagame(std::move(services)), _log(std::move(log)) {}
+    RecordingHub(GameStateMetagameServices services, CallLog log)
+        : GameStateMetagame(std::move(services)), _log(std::move(log)), _store(*_storePage),
+          _character(*_characterPage), _meta(*_metaPage), _trials(*_trialsPage), _evolve(*_evolvePage) {
+        RecordPages();
+    }
 
     // Replace the hub scope's tutorial and rate-us service as soon as the entry has resolved them.
     std::shared_ptr<IMetagameTutorialSystem> tutorial;
@@ -333,11 +360,6 @@ public:
         ++pipRefreshes;
         if (real || realStorePage) GameStateMetagame::UpdateStoreButtonExclaimerState();
     }
-    Task<bool> ProcessMetaInput(std::string name, CancellationToken token) override {
-        _log->push_back("page " + name);
-        if (real) return GameStateMetagame::ProcessMetaInput(std::move(name), std::move(token));
-        return metaHandler ? metaHandler(name) : Task<bool>::FromResult(false);
-    }
     Task<bool> ProcessGeneralInput(std::string name, CancellationToken token) override {
         _log->push_back("hud " + name);
         if (real) return GameStateMetagame::ProcessGeneralInput(std::move(name), std::move(token));
@@ -352,19 +374,25 @@ public:
     // The store page's entry points, as the page switch and the input dispatch call them.
     Task<> EnterStore(ActiveScreen prevScreen, CancellationToken token) {
         navigation().SetActiveScreen(ActiveScreen::Store);
-        return VirtualOnRunStore(prevScreen, std::move(token));
+        return Page(ActiveScreen::Store).Enter(prevScreen, std::move(token));
     }
-    Task<> LeaveStore(ActiveScreen nextScreen, CancellationToken token) { return PrepareStoreForOutroAnimation(nextScreen, std::move(token)); }
-    Task<bool> StoreInput(std::string name, CancellationToken token) { return ProcessStoreInput(std::move(name), std::move(token)); }
+    Task<> LeaveStore(ActiveScreen nextScreen, CancellationToken token) {
+        return Page(ActiveScreen::Store).Leave(nextScreen, std::move(token));
+    }
+    Task<bool> StoreInput(std::string name, CancellationToken token) {
+        return Page(ActiveScreen::Store).ProcessInput(std::move(name), std::move(token));
+    }
     StoreScreen* storeScreen() const { return _storePage->screen(); }
 
     // The character page's entry points, as the page switch and the input dispatch call them.
     Task<> EnterCharacter(CancellationToken token) {
         navigation().SetActiveScreen(ActiveScreen::Character);
-        return VirtualOnRunCharacter(std::move(token));
+        return Page(ActiveScreen::Character).Enter(ActiveScreen::Meta, std::move(token));
     }
-    void LeaveCharacter() { static_cast<void>(PrepareCharacterForOutroAnimation()); }
-    Task<bool> CharacterInput(std::string name, CancellationToken token) { return ProcessCharacterInput(std::move(name), std::move(token)); }
+    void LeaveCharacter() { static_cast<void>(Page(ActiveScreen::Character).Leave(ActiveScreen::Meta, {})); }
+    Task<bool> CharacterInput(std::string name, CancellationToken token) {
+        return Page(ActiveScreen::Character).ProcessInput(std::move(name), std::move(token));
+    }
     CharacterScreen* characterScreen() const { return _characterPage->screen(); }
     using GameStateMetagame::characterPage;
 
@@ -393,11 +421,6 @@ protected:
     Task<> WaitForPlayerXpGain(CancellationToken) override { return Task<>::Completed(); }
     Task<> TryPresentFtueInitialCosmetics(CancellationToken) override { return Task<>::Completed(); }
     Task<> TryPresentFtueSecondCosmetic(CancellationToken) override { return Task<>::Completed(); }
-    Task<bool> ProcessCharacterInput(std::string name, CancellationToken token) override {
-        _log->push_back("character page " + name);
-        if (realCharacterPage) return GameStateMetagame::ProcessCharacterInput(std::move(name), std::move(token));
-        return Task<bool>::FromResult(false);
-    }
     Task<> HideBadges(CancellationToken) override {
         badgesHidden = true;
         pages.push_back("hide badges");
@@ -408,52 +431,72 @@ protected:
         pages.push_back("show badges");
         return Task<>::Completed();
     }
-    Task<> VirtualOnRunStore(ActiveScreen previous, CancellationToken token) override {
-        pages.push_back("enter store from " + std::to_string(static_cast<int>(previous)));
-        if (realStorePage) return GameStateMetagame::VirtualOnRunStore(previous, std::move(token));
-        if (storeForEntry.Get()) _storePage->SetScreen(storeForEntry);
-        return Task<>::Completed();
-    }
-    Task<> VirtualOnRunCharacter(CancellationToken token) override {
-        pages.push_back("enter character");
-        if (realCharacterPage) return GameStateMetagame::VirtualOnRunCharacter(std::move(token));
-        return Task<>::Completed();
-    }
-    Task<> VirtualOnRunEvolve(CancellationToken token) override {
-        pages.push_back("enter evolve");
-        if (realEvolvePage) return GameStateMetagame::VirtualOnRunEvolve(std::move(token));
-        return Task<>::Completed();
-    }
-    Task<> VirtualOnRunTrials(CancellationToken token) override {
-        pages.push_back("enter trials");
-        if (realTrialsPage) return GameStateMetagame::VirtualOnRunTrials(std::move(token));
-        return Task<>::Completed();
-    }
-    Task<> PrepareEvolveForOutroAnimation(ActiveScreen next) override {
-        pages.push_back("leave evolve for " + std::to_string(static_cast<int>(next)));
-        if (realEvolvePage) return GameStateMetagame::PrepareEvolveForOutroAnimation(next);
-        return Task<>::Completed();
-    }
-    Task<> PrepareTrialsForOutroAnimation() override {
-        pages.push_back("leave trials");
-        if (realTrialsPage) return GameStateMetagame::PrepareTrialsForOutroAnimation();
-        return Task<>::Completed();
-    }
 
 public:
     // The evolve and trials pages run their own entry, exit and input with these set.
     bool realEvolvePage = false;
     bool realTrialsPage = false;
+    using GameStateMetagame::evolvePage;
     using GameStateMetagame::IsEvolveLocked;
-    using GameStateMetagame::ProcessEvolveInput;
-    using GameStateMetagame::ProcessTrialsInput;
     using GameStateMetagame::RefreshTrialsContent;
     EvolveScreen* evolveScreen() const { return _evolvePage->screen(); }
     TrialsScreen* trialsScreen() const { return _trialsPage->screen(); }
     using GameStateMetagame::trialsPage;
 
 private:
+    // The stand-ins log the entries and exits the tests follow, and run a page's own steps only
+    // where its flag (or `real`, for the Meta page's input) asks for them.
+    void RecordPages() {
+        _store.enter = [this](ActiveScreen previous, CancellationToken token) {
+            pages.push_back("enter store from " + std::to_string(static_cast<int>(previous)));
+            if (realStorePage) return _store.page().Enter(previous, std::move(token));
+            if (storeForEntry.Get()) _storePage->SetScreen(storeForEntry);
+            return Task<>::Completed();
+        };
+        _character.enter = [this](ActiveScreen previous, CancellationToken token) {
+            pages.push_back("enter character");
+            if (realCharacterPage) return _character.page().Enter(previous, std::move(token));
+            return Task<>::Completed();
+        };
+        _character.input = [this](std::string name, CancellationToken token) {
+            _log->push_back("character page " + name);
+            if (realCharacterPage) return _character.page().ProcessInput(std::move(name), std::move(token));
+            return Task<bool>::FromResult(false);
+        };
+        _meta.input = [this](std::string name, CancellationToken token) {
+            _log->push_back("page " + name);
+            if (real) return _meta.page().ProcessInput(std::move(name), std::move(token));
+            return metaHandler ? metaHandler(name) : Task<bool>::FromResult(false);
+        };
+        _evolve.enter = [this](ActiveScreen previous, CancellationToken token) {
+            pages.push_back("enter evolve");
+            if (realEvolvePage) return _evolve.page().Enter(previous, std::move(token));
+            return Task<>::Completed();
+        };
+        _evolve.leave = [this](ActiveScreen next, CancellationToken token) {
+            pages.push_back("leave evolve for " + std::to_string(static_cast<int>(next)));
+            if (realEvolvePage) return _evolve.page().Leave(next, std::move(token));
+            return Task<>::Completed();
+        };
+        _trials.enter = [this](ActiveScreen previous, CancellationToken token) {
+            pages.push_back("enter trials");
+            if (realTrialsPage) return _trials.page().Enter(previous, std::move(token));
+            return Task<>::Completed();
+        };
+        _trials.leave = [this](ActiveScreen next, CancellationToken token) {
+            pages.push_back("leave trials");
+            if (realTrialsPage) return _trials.page().Leave(next, std::move(token));
+            return Task<>::Completed();
+        };
+        _pages = {&_store, &_character, &_meta, &_trials, &_evolve};
+    }
+
     CallLog _log;
+    RecordingPage _store;
+    RecordingPage _character;
+    RecordingPage _meta;
+    RecordingPage _trials;
+    RecordingPage _evolve;
 };
 
 // The start-up's hand-over: switches to the hub with a default context, as start-up does for a

@@ -15,8 +15,10 @@
 #include "Level/Trials/TrialsSystem.h"
 #include "UI/IUIRootService.h"
 #include "support/ChapterRecords.h"
+#include "support/FakeHubPageHost.h"
 #include "support/FakeRewardViews.h"
 #include "support/ResourceSystems.h"
+#include "support/TestProfile.h"
 
 using namespace hubworld;
 
@@ -30,6 +32,138 @@ struct PageSetup {
     int32_t liveChapter;
     // Maps whose three trials are done, which opens the next map's row.
     std::vector<int32_t> doneTrials;
+};
+
+// "open" or "locked" for Easy, Medium and Hard of the row.
+std::vector<std::string> Locks(const TrialListPrefabComponent* row) {
+    std::vector<std::string> locks;
+    for (const auto* lock : {&row->_woodLockedObject, &row->_silverLockedObject, &row->_goldLockedObject})
+        locks.push_back((*lock)->activeSelf() ? "locked" : "open");
+    return locks;
+}
+std::vector<int32_t> RowIndexes(TrialsScreen* screen) {
+    std::vector<int32_t> indexes;
+    for (int32_t index = 0; index < 12; ++index)
+        if (screen->GetTrialComponentByIndex(index)) indexes.push_back(index);
+    return indexes;
+}
+
+// The trials page alone, built from its own dependencies under a fake hub: the real trials system
+// over a profile of the given chapters, the shipped trials screen, and recording rewards; trial 0
+// pays 2 remnant and 5 gems at Easy and nothing at Medium.
+struct TrialsPageAlone : ::testing::Test {
+    platform::Runtime runtime;
+    std::shared_ptr<metafakes::Chapters> chapters = std::make_shared<metafakes::Chapters>();
+    std::shared_ptr<support::MemoryProfileStorage> storage = std::make_shared<support::MemoryProfileStorage>();
+    std::shared_ptr<support::ProfileServices> profileServices = std::make_shared<support::ProfileServices>();
+    std::shared_ptr<PlayerStateSystem> playerState;
+    support::ResourceTables tables;
+    std::shared_ptr<TrialRewardConfiguration> rewards = std::make_shared<TrialRewardConfiguration>();
+    std::shared_ptr<DispenseHandler> dispenses = std::make_shared<DispenseHandler>();
+    std::shared_ptr<LocalizationHandler> texts = std::make_shared<LocalizationHandler>();
+    std::shared_ptr<LiveMapHandler> liveMap = std::make_shared<LiveMapHandler>();
+    std::shared_ptr<fakes::RewardViews> presentations =
+        std::make_shared<fakes::RewardViews>(fakes::RewardViews::Landing::LeavesHandles);
+    std::shared_ptr<TrialsSystem> trials;
+    std::shared_ptr<GameScreenSystem> gameScreens;
+    support::FakeHubPageHost host;
+    std::unique_ptr<HubTrialsPage> page;
+    platform::CancellationTokenSource pageToken;
+
+    explicit TrialsPageAlone(PageSetup setup = {6, 4, {0}}) {
+        platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
+        chapters->count = setup.chapters;
+        PlayerState record;
+        record.currentLiveChapter = setup.liveChapter;
+        record.currentSelectedChapter = 0;
+        storage->record = record;
+        PlayerStateSystemDependencies profile;
+        profile.storage = storage;
+        profile.activeLanguageHandler = profileServices;
+        profile.timeRequestHandler = profileServices;
+        profile.userIdGenerator = profileServices;
+        profile.timeSystem = profileServices;
+        profile.chapterDataSource = chapters;
+        profile.appLifetimeSubscriber = std::make_shared<platform::Broker<AppLifetimeEventMessage>>();
+        profile.stateChangePublisher = std::make_shared<platform::Broker<PlayerStateChangedMessage>>();
+        playerState = std::make_shared<PlayerStateSystem>(profile);
+        for (int32_t trial : setup.doneTrials)
+            for (auto difficulty : {TrialDifficulty::Easy, TrialDifficulty::Medium, TrialDifficulty::Hard}) {
+                playerState->SetTrialCompleted(trial, difficulty);
+                playerState->MarkTrialRewardAsClaimed(trial, difficulty);
+            }
+        liveMap->answer = [this](const PlayerStateGetCurrentLiveMapAndChapterRequest&) {
+            const int32_t live = playerState->GetCurrentLiveChapter();
+            return PlayerStateGetCurrentLiveMapAndChapterResponse{live / 3 + 1, live % 3 + 1, ""};
+        };
+        TrialDifficultyRewards trialZero;
+        trialZero.easyReward.remnants = 2;
+        trialZero.easyReward.gems = 5;
+        rewards->trialRewards.Set(0, trialZero);
+        dispenses->answer = [](const ResourceDispenseRequest& request) {
+            ResourceDispenseResponse response;
+            response.dispensedGroup = request.resourceGroup;
+            return response;
+        };
+        texts->answer = [](const LocalizedStringRequest& request) {
+            return LocalizedStringResponse{"text of " + request.key};
+        };
+        TrialsSystem::Dependencies d;
+        d.playerStateSystem = playerState;
+        d.trialRewardConfiguration = rewards;
+        d.resourceParserSystem = tables.Parser(std::make_shared<support::ScriptedRandom>());
+        d.resourceConverterSystem = tables.Converter();
+        d.dispense = dispenses;
+        d.chapterDataSource = chapters;
+        d.chapterConfiguration = support::ConfiguredChapters(setup.chapters);
+        d.localization = texts;
+        d.liveMap = liveMap;
+        trials = std::make_shared<TrialsSystem>(std::move(d));
+        gameScreens = std::make_shared<GameScreenSystem>(
+            platform::BuiltinAssets::Load<GameScreenConfiguration>("Game/GameScreenConfiguration"), nullptr, nullptr,
+            nullptr, nullptr, nullptr, texts, nullptr, std::make_shared<UIRootService>(nullptr));
+        HubTrialsPage::Dependencies deps;
+        deps.gameScreenSystem = gameScreens;
+        deps.trialsSystem = trials;
+        deps.playerStateSystem = playerState;
+        deps.rewardViewSystem = presentations;
+        deps.chapterData = chapters;
+        deps.localizedStringHandler = texts;
+        page = std::make_unique<HubTrialsPage>(std::move(deps), host);
+        host.refreshTrials = [this] { page->RefreshContent(); };
+        host.localize = [](const std::string& key) { return "text of " + key; };
+    }
+    ~TrialsPageAlone() override {
+        pageToken.Cancel();
+        runtime.Step();
+        page.reset();
+        gameScreens->Dispose();
+        runtime.Step();
+        playerState->Dispose();
+    }
+
+    template <typename T>
+    T Finish(Task<T> task, int frames = 200) {
+        for (int i = 0; i < frames && !task.IsCompleted(); ++i) runtime.Step(0.05);
+        EXPECT_TRUE(task.IsCompleted());
+        return task.IsCompleted() ? task.GetResult() : T{};
+    }
+    void Finish(Task<> task, int frames = 200) {
+        for (int i = 0; i < frames && !task.IsCompleted(); ++i) runtime.Step(0.05);
+        EXPECT_TRUE(task.IsCompleted());
+    }
+    void EnterTrialsPage() {
+        Finish(page->Enter(pageToken.Token()));
+        ASSERT_NE(page->screen(), nullptr);
+        EXPECT_EQ(host.calls.front(), "visuals " + std::to_string(static_cast<int>(MainScreenTo::ToTrials)));
+    }
+    bool Tap(const std::string& button) {
+        const bool answer = Finish(page->ProcessInput(button, pageToken.Token()));
+        runtime.Step(0.05);
+        runtime.Step(0.05);
+        return answer;
+    }
+    TrialListPrefabComponent* Row(int32_t index) const { return page->screen()->GetTrialComponentByIndex(index); }
 };
 
 // The hub under the game manager with its trials page real over the shipped trials screen, the
@@ -126,23 +260,13 @@ struct TrialsPageTest : ::testing::Test, HubStateWorld {
         ASSERT_NE(hub->trialsScreen(), nullptr);
     }
     bool Tap(const std::string& button) {
-        const bool answer = Finish(hub->ProcessTrialsInput(button, stateToken.Token()));
+        const bool answer = Finish(hub->trialsPage().ProcessInput(button, stateToken.Token()));
         Frames(2);
         return answer;
     }
     TrialListPrefabComponent* Row(int32_t index) const { return hub->trialsScreen()->GetTrialComponentByIndex(index); }
-    // "open" or "locked" for Easy, Medium and Hard of the row.
-    static std::vector<std::string> Locks(const TrialListPrefabComponent* row) {
-        std::vector<std::string> locks;
-        for (const auto* lock : {&row->_woodLockedObject, &row->_silverLockedObject, &row->_goldLockedObject})
-            locks.push_back((*lock)->activeSelf() ? "locked" : "open");
-        return locks;
-    }
     std::vector<int32_t> RowIndexes() const {
-        std::vector<int32_t> indexes;
-        for (int32_t index = 0; index < 12; ++index)
-            if (Row(index)) indexes.push_back(index);
-        return indexes;
+        return ::quorvex::tests::HubTrialsPageTest::RowIndexes(hub->trialsScreen());
     }
 };
 
@@ -153,18 +277,18 @@ struct RowsCase {
     std::vector<std::string> lastRow;
 };
 
-struct TrialsRowsTest : TrialsPageTest, ::testing::WithParamInterface<RowsCase> {
-    TrialsRowsTest() : TrialsPageTest(GetParam().setup) {}
+struct TrialsRowsTest : TrialsPageAlone, ::testing::WithParamInterface<RowsCase> {
+    TrialsRowsTest() : TrialsPageAlone(GetParam().setup) {}
 };
 
 TEST_P(TrialsRowsTest, OneRowPerReachedMapWithTheDifficultiesOfTheChaptersCompletedInNormalPlay) {
     EnterTrialsPage();
-    EXPECT_EQ(RowIndexes(), GetParam().rows);
+    EXPECT_EQ(RowIndexes(page->screen()), GetParam().rows);
     EXPECT_EQ(Locks(Row(0)), (std::vector<std::string>{"open", "open", "open"}));
     EXPECT_EQ(Locks(Row(GetParam().rows.back())), GetParam().lastRow);
     EXPECT_EQ(Row(GetParam().rows.back())->_hardDifficultyButton->gameObject()->name,
               "trialOpenInfoButton_c:" + std::to_string(GetParam().rows.back()) + "_d:2");
-    EXPECT_EQ(hub->trialsScreen()->_infoTrialText->text(), "text of TRIALS_WAIT_FOR_UPDATE");
+    EXPECT_EQ(page->screen()->_infoTrialText->text(), "text of TRIALS_WAIT_FOR_UPDATE");
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, TrialsRowsTest,
@@ -220,23 +344,23 @@ TEST_F(SevenOfNine, ALockedDifficultyShakesItsLockAndAnOpenOneStartsTheTrialFrom
     EXPECT_EQ(inventory->Of(ResourceType::Energy).GetTotalAmount(), 20) << "a trial costs no energy";
 }
 
-struct AtTheLastChapter : TrialsPageTest {
-    AtTheLastChapter() : TrialsPageTest({6, 5, {0}}) {}
+struct AtTheLastChapter : TrialsPageAlone {
+    AtTheLastChapter() : TrialsPageAlone({6, 5, {0}}) {}
 };
 
 TEST_F(AtTheLastChapter, TheDifficultyOfTheLastChapterOpensOnceTheGameIsCompleted) {
     EnterTrialsPage();
     EXPECT_EQ(Locks(Row(3)), (std::vector<std::string>{"open", "open", "locked"}));
-    EXPECT_TRUE(hub->trialsPage().IsTrialDifficultyLocked(3, TrialDifficulty::Hard));
+    EXPECT_TRUE(page->IsTrialDifficultyLocked(3, TrialDifficulty::Hard));
     playerState->SetIsLastChapterCompleted(true);
-    EXPECT_FALSE(hub->trialsPage().IsTrialDifficultyLocked(3, TrialDifficulty::Hard));
-    EXPECT_FALSE(hub->trialsPage().IsNormalChapterCompleted(6)) << "only the last chapter itself";
-    hub->RefreshTrialsContent();
+    EXPECT_FALSE(page->IsTrialDifficultyLocked(3, TrialDifficulty::Hard));
+    EXPECT_FALSE(page->IsNormalChapterCompleted(6)) << "only the last chapter itself";
+    host.RefreshTrialsContent();
     EXPECT_EQ(Locks(Row(3)), (std::vector<std::string>{"open", "open", "open"}));
 }
 
-struct FirstMapOnly : TrialsPageTest {
-    FirstMapOnly() : TrialsPageTest({6, 4, {}}) {}
+struct FirstMapOnly : TrialsPageAlone {
+    FirstMapOnly() : TrialsPageAlone({6, 4, {}}) {}
 };
 
 TEST_F(FirstMapOnly, AChestClaimHidesTheChestAtOnceAndIsStoredOnlyWithTheRewardItGrants) {
@@ -272,7 +396,7 @@ TEST_F(FirstMapOnly, AChestClaimHidesTheChestAtOnceAndIsStoredOnlyWithTheRewardI
     EXPECT_EQ(dispenses->requests.size(), 1u);
 
     // Rebuilt, the unpaid chest is back.
-    hub->RefreshTrialsContent();
+    host.RefreshTrialsContent();
     EXPECT_TRUE(Row(0)->_mediumChestButton->gameObject()->activeSelf());
     EXPECT_FALSE(Row(0)->_easyChestButton->gameObject()->activeSelf());
 }
