@@ -68,15 +68,17 @@ int QuickOverlap(const b2Shape& shape, const b2Transform& transform, b2Vec2 cent
         }
         if (separation > reach + margin) return -1;
         if (separation > 0.0f) {
-            // Outside a convex polygon the nearest point lies on one of its edges.
-            distance = b2_maxFloat;
+            // Outside a convex polygon the nearest point lies on one of its edges. The root of
+            // the least square is the least root, to the bit.
+            float squared = b2_maxFloat;
             for (int32 i = 0; i < polygon.m_count; ++i) {
                 const b2Vec2 a = polygon.m_vertices[i];
                 const b2Vec2 edge = polygon.m_vertices[i + 1 < polygon.m_count ? i + 1 : 0] - a;
                 const float length = b2Dot(edge, edge);
                 const float t = length > 0.0f ? std::clamp(b2Dot(local - a, edge) / length, 0.0f, 1.0f) : 0.0f;
-                distance = std::min(distance, b2Distance(local, a + t * edge));
+                squared = std::min(squared, b2DistanceSquared(local, a + t * edge));
             }
+            distance = std::sqrt(squared);
         }
     } else {
         return 0;
@@ -84,6 +86,12 @@ int QuickOverlap(const b2Shape& shape, const b2Transform& transform, b2Vec2 cent
     if (distance > reach + margin) return -1;
     if (distance < reach - margin) return 1;
     return 0;
+}
+
+// The grid cell of a coordinate already in cells, never below 0 (nor above the int range).
+int32_t GridCellOf(float cells) {
+    if (!(cells > 0.0f)) return 0;
+    return cells < 1e9f ? static_cast<int32_t>(cells) : 1'000'000'000;
 }
 
 }  // namespace
@@ -365,6 +373,10 @@ void PhysicsWorld::KeepRoomForFixtures() {
     _overlapFound.reserve(room);
     _proxyBoxes.reserve(room);
     _proxyWork.reserve(room);
+    _cellOf.reserve(room);
+    _gridItems.reserve(room);
+    // A layer's grid has at most four cells a box, one more, and one past the end.
+    _cellStart.reserve(4 * room + 64);
     _events.reserve(room / 2);
     _deliveryBuffer.reserve(room / 2);
 }
@@ -443,9 +455,25 @@ std::span<ColliderLink* const> PhysicsWorld::Overlap(Vector2 point, float radius
     const uint32_t layers = filter.useLayerMask ? static_cast<uint32_t>(filter.layerMask.value) : ~0u;
     for (int layer = 0; layer < 32; ++layer) {
         if (!(layers >> layer & 1u)) continue;
-        for (uint32_t i = _layerStart[static_cast<size_t>(layer)]; i < _layerStart[static_cast<size_t>(layer) + 1];
-             ++i) {
-            if (b2TestOverlap(_proxyBoxes[i].box, box)) _candidates.push_back(_proxyBoxes[i].fixture);
+        const LayerGrid& grid = _grids[static_cast<size_t>(layer)];
+        for (uint32_t i = grid.largeStart; i < grid.largeEnd; ++i) Collect(_gridItems[i], box);
+        if (grid.columns == 0) continue;
+        // Every box that meets the query has its centre within its half extents of it.
+        const float left = (box.lowerBound.x - grid.reachX - grid.x0) * grid.inverseCell;
+        const float right = (box.upperBound.x + grid.reachX - grid.x0) * grid.inverseCell;
+        const float bottom = (box.lowerBound.y - grid.reachY - grid.y0) * grid.inverseCell;
+        const float top = (box.upperBound.y + grid.reachY - grid.y0) * grid.inverseCell;
+        if (!(right >= 0.0f && top >= 0.0f && left < static_cast<float>(grid.columns) &&
+              bottom < static_cast<float>(grid.rows))) {
+            continue;
+        }
+        const int32_t column0 = left > 0.0f ? static_cast<int32_t>(left) : 0;
+        const int32_t column1 = std::min(GridCellOf(right), grid.columns - 1);
+        const int32_t row0 = bottom > 0.0f ? static_cast<int32_t>(bottom) : 0;
+        const int32_t row1 = std::min(GridCellOf(top), grid.rows - 1);
+        for (int32_t row = row0; row <= row1; ++row) {
+            const uint32_t* starts = &_cellStart[grid.cellStart + static_cast<uint32_t>(row * grid.columns)];
+            for (uint32_t i = starts[column0]; i < starts[column1 + 1]; ++i) Collect(_gridItems[i], box);
         }
     }
 
@@ -494,8 +522,111 @@ void PhysicsWorld::IndexProxies() {
     _proxyBoxes.resize(_proxyWork.size());
     std::array<uint32_t, 33> next = _layerStart;
     for (const ProxyBox& entry : _proxyWork) _proxyBoxes[next[static_cast<size_t>(entry.layer)]++] = entry;
+    _cellStart.clear();
+    _gridItems.clear();
+    _cellOf.resize(_proxyBoxes.size());
+    for (int layer = 0; layer < 32; ++layer) IndexLayer(layer);
     _indexedChanges = _changes;
     _indexedLayers = GameObject::LayerChanges();
+}
+
+void PhysicsWorld::Collect(uint32_t box, const b2AABB& query) {
+    if (b2TestOverlap(_proxyBoxes[box].box, query)) _candidates.push_back(_proxyBoxes[box].fixture);
+}
+
+void PhysicsWorld::IndexLayer(int layer) {
+    LayerGrid& grid = _grids[static_cast<size_t>(layer)];
+    grid = LayerGrid{};
+    const uint32_t begin = _layerStart[static_cast<size_t>(layer)], end = _layerStart[static_cast<size_t>(layer) + 1];
+    const auto items = static_cast<uint32_t>(_gridItems.size());
+    grid.largeStart = grid.largeEnd = items;
+    if (begin == end) return;
+    // A few boxes are quicker tested one by one.
+    constexpr uint32_t fewest = 16;
+    const auto extentOf = [](const b2AABB& box) { return box.upperBound - box.lowerBound; };
+    const auto finite = [](const b2AABB& box) {
+        return std::isfinite(box.lowerBound.x) && std::isfinite(box.lowerBound.y) && std::isfinite(box.upperBound.x) &&
+               std::isfinite(box.upperBound.y);
+    };
+    double sumX = 0.0, sumY = 0.0;
+    uint32_t measured = 0;
+    if (end - begin >= fewest) {
+        for (uint32_t i = begin; i < end; ++i) {
+            const b2AABB& box = _proxyBoxes[i].box;
+            if (!finite(box)) continue;
+            const b2Vec2 extent = extentOf(box);
+            sumX += extent.x, sumY += extent.y;
+            ++measured;
+        }
+    }
+    if (measured < fewest) {
+        for (uint32_t i = begin; i < end; ++i) _gridItems.push_back(i);
+        grid.largeEnd = static_cast<uint32_t>(_gridItems.size());
+        return;
+    }
+    const float meanX = static_cast<float>(sumX / measured), meanY = static_cast<float>(sumY / measured);
+    const auto bucketed = [&](const b2AABB& box) {
+        const b2Vec2 extent = extentOf(box);
+        return finite(box) && extent.x <= 4.0f * meanX && extent.y <= 4.0f * meanY;
+    };
+    float minX = b2_maxFloat, minY = b2_maxFloat, maxX = -b2_maxFloat, maxY = -b2_maxFloat, reachX = 0.0f,
+          reachY = 0.0f;
+    uint32_t count = 0;
+    for (uint32_t i = begin; i < end; ++i) {
+        const b2AABB& box = _proxyBoxes[i].box;
+        if (!bucketed(box)) continue;
+        const b2Vec2 centre = box.GetCenter();
+        minX = std::min(minX, centre.x), maxX = std::max(maxX, centre.x);
+        minY = std::min(minY, centre.y), maxY = std::max(maxY, centre.y);
+        reachX = std::max({reachX, centre.x - box.lowerBound.x, box.upperBound.x - centre.x});
+        reachY = std::max({reachY, centre.y - box.lowerBound.y, box.upperBound.y - centre.y});
+        ++count;
+    }
+    if (count < fewest) {
+        for (uint32_t i = begin; i < end; ++i) _gridItems.push_back(i);
+        grid.largeEnd = static_cast<uint32_t>(_gridItems.size());
+        return;
+    }
+    // Room for the rounding of the query's own sums.
+    const float scale = 1.0f + std::max({std::fabs(minX), std::fabs(maxX), std::fabs(minY), std::fabs(maxY)});
+    grid.reachX = reachX * 1.001f + 1e-5f * scale;
+    grid.reachY = reachY * 1.001f + 1e-5f * scale;
+    float cell = std::max({meanX, meanY, 1e-3f});
+    double columns = 0.0, rows = 0.0;
+    for (;; cell *= 2.0f) {
+        columns = std::floor(static_cast<double>(maxX - minX) / cell) + 1.0;
+        rows = std::floor(static_cast<double>(maxY - minY) / cell) + 1.0;
+        if (columns * rows <= 4.0 * count) break;
+    }
+    grid.x0 = minX, grid.y0 = minY, grid.inverseCell = 1.0f / cell;
+    grid.columns = static_cast<int32_t>(columns), grid.rows = static_cast<int32_t>(rows);
+    const auto cells = static_cast<uint32_t>(grid.columns * grid.rows);
+    grid.cellStart = static_cast<uint32_t>(_cellStart.size());
+    _cellStart.resize(_cellStart.size() + cells + 1, 0);
+    uint32_t* start = &_cellStart[grid.cellStart];
+    for (uint32_t i = begin; i < end; ++i) {
+        const b2AABB& box = _proxyBoxes[i].box;
+        if (!bucketed(box)) continue;
+        const b2Vec2 centre = box.GetCenter();
+        const int32_t column = std::min(GridCellOf((centre.x - grid.x0) * grid.inverseCell), grid.columns - 1);
+        const int32_t row = std::min(GridCellOf((centre.y - grid.y0) * grid.inverseCell), grid.rows - 1);
+        _cellOf[i] = static_cast<uint32_t>(row * grid.columns + column);
+        ++start[_cellOf[i] + 1];
+    }
+    start[0] = items;
+    for (uint32_t c = 1; c <= cells; ++c) start[c] += start[c - 1];
+    _gridItems.resize(items + count);
+    for (uint32_t i = begin; i < end; ++i) {
+        if (bucketed(_proxyBoxes[i].box)) _gridItems[start[_cellOf[i]]++] = i;
+    }
+    // Each cell's start moved to its end, the next one's start.
+    for (uint32_t c = cells; c > 0; --c) start[c] = start[c - 1];
+    start[0] = items;
+    grid.largeStart = static_cast<uint32_t>(_gridItems.size());
+    for (uint32_t i = begin; i < end; ++i) {
+        if (!bucketed(_proxyBoxes[i].box)) _gridItems.push_back(i);
+    }
+    grid.largeEnd = static_cast<uint32_t>(_gridItems.size());
 }
 
 void PhysicsWorld::RunFrame() {

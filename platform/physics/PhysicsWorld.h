@@ -197,10 +197,24 @@ private:
         b2Fixture* fixture;
         int layer;
     };
+    // A layer's boxes bucketed by the cell of their centres, so a query looks at the cells near
+    // it instead of every box. A box far larger than the rest goes to the layer's list of large
+    // ones, always tested, so that it does not widen every query.
+    struct LayerGrid {
+        float x0 = 0.0f, y0 = 0.0f, inverseCell = 0.0f;
+        float reachX = 0.0f, reachY = 0.0f;  // the largest half extents of the bucketed boxes
+        int32_t columns = 0, rows = 0;
+        uint32_t cellStart = 0;                 // into _cellStart, columns * rows + 1 entries
+        uint32_t largeStart = 0, largeEnd = 0;  // into _gridItems
+    };
     void IndexProxies();
+    void IndexLayer(int layer);
+    void Collect(uint32_t box, const b2AABB& query);
     void Changed() { ++_changes; }
     std::vector<ProxyBox> _proxyBoxes, _proxyWork;
     std::array<uint32_t, 33> _layerStart{};
+    std::array<LayerGrid, 32> _grids{};
+    std::vector<uint32_t> _cellStart, _gridItems, _cellOf;
     uint64_t _changes = 1;
     uint64_t _indexedChanges = 0;
     uint64_t _indexedLayers = 0;

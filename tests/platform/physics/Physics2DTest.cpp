@@ -176,6 +176,73 @@ TEST(Physics2D, OverlapCircleFillsTheBufferInCreationOrderWithTheFilter) {
     EXPECT_EQ(Physics2D::OverlapCircle({9, 9.3f}, 0.05f, ContactFilter{}, roomy), 0) << "a near miss is exact, not by boxes";
 }
 
+// A crowded layer is looked up by cells: whatever the cells, the answer must be every collider
+// whose own shape meets the circle, in creation order. The layer mixes turned boxes and circles
+// of several sizes, a box longer than the whole crowd, one far away and a cluster on one point.
+TEST(Physics2D, OverlapCircleInACrowdedLayerFindsEveryShapeItMeets) {
+    PhysicsScene scene;
+    Random::InitState(96);
+    struct Placed {
+        Collider2D* collider;
+        b2PolygonShape box;
+        b2CircleShape circle;
+        bool isBox;
+        b2Transform place;
+    };
+    std::vector<Placed> placed;
+    auto add = [&](Vector2 at, float turn, bool isBox, Vector2 size) {
+        auto* object = scene.Object("E" + std::to_string(placed.size()), at, "Enemies");
+        object->transform()->SetEulerAngles({0, 0, turn * 57.29578f});
+        Placed entry{};
+        entry.isBox = isBox;
+        entry.place = b2Transform(b2Vec2(at.x, at.y), b2Rot(turn));
+        if (isBox) {
+            entry.collider = scene.Box(object, size);
+            entry.box.SetAsBox(0.5f * size.x, 0.5f * size.y);
+        } else {
+            entry.collider = scene.Circle(object, size.x);
+            entry.circle.m_radius = size.x;
+        }
+        placed.push_back(entry);
+    };
+    for (int i = 0; i < 120; ++i) {
+        const Vector2 at{Random::Range(-3.0f, 3.0f), Random::Range(-3.0f, 3.0f)};
+        if (i % 3 == 0)
+            add(at, 0.0f, false, {Random::Range(0.05f, 0.4f), 0.0f});
+        else
+            add(at, i % 3 == 1 ? 0.0f : Random::Range(-1.5f, 1.5f), true,
+                {Random::Range(0.1f, 0.6f), Random::Range(0.1f, 0.9f)});
+    }
+    add({0.5f, 4.0f}, 0.0f, true, {30.0f, 0.3f});
+    add({40.0f, -25.0f}, 0.0f, false, {0.3f, 0.0f});
+    for (int i = 0; i < 5; ++i) add({1.25f, 1.25f}, 0.0f, true, {0.48f, 0.8f});
+    scene.Frame();
+
+    const ContactFilter enemies{true, LayerMask(LayerMask::GetMask({"Enemies"})), true};
+    b2Transform identity;
+    identity.SetIdentity();
+    std::vector<Collider2D*> found(placed.size());
+    int misses = 0;
+    // The far one, the long box's end and the cluster, then anywhere over the crowd.
+    const Vector2 chosen[] = {{40.1f, -25.0f}, {-14.9f, 4.0f}, {1.25f, 1.25f}};
+    for (int q = 0; q < 400 && misses < 5; ++q) {
+        const Vector2 center = q < 3 ? chosen[q] : Vector2{Random::Range(-5.0f, 5.0f), Random::Range(-5.0f, 5.0f)};
+        const float radius = q % 4 == 0 ? 0.0f : Random::Range(0.1f, 1.2f);
+        b2CircleShape query;
+        query.m_p.Set(center.x, center.y);
+        query.m_radius = radius;
+        std::vector<Collider2D*> expected;
+        for (const Placed& entry : placed) {
+            const b2Shape* shape = entry.isBox ? static_cast<const b2Shape*>(&entry.box) : &entry.circle;
+            if (b2TestOverlap(shape, 0, &query, 0, entry.place, identity)) expected.push_back(entry.collider);
+        }
+        const int count = Physics2D::OverlapCircle(center, radius, enemies, found);
+        const std::vector<Collider2D*> answer(found.begin(), found.begin() + count);
+        if (answer != expected) ++misses;
+        EXPECT_EQ(answer, expected) << "at (" << center.x << ", " << center.y << ") radius " << radius;
+    }
+}
+
 // Queries between two steps answer from the world as it is at each query: an object that moves
 // to another layer, a collider added or removed and a body switched off count at once.
 TEST(Physics2D, OverlapCircleSeesLayerAndColliderChangesBeforeTheNextStep) {
