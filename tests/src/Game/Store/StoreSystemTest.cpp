@@ -77,8 +77,8 @@ TEST(StoreSystemDailyShop, GeneratesOnceAndRenewsAfterAFullDay) {
         EXPECT_EQ(Property<int32_t>(reset, "acquired_count"), 1);
         EXPECT_EQ(Property<int32_t>(reset, "special_slot_charges_used"), 1);
         EXPECT_EQ(Property<int32_t>(reset, "total_count"), 6);
-        const auto& seq = world.analytics->sequence;
-        const auto resetAt = std::find(seq.begin(), seq.end(), "daily_shop_reset");
+        const auto seq = world.analytics->CallNames();
+        const auto resetAt = std::find(seq.begin(), seq.end(), "request daily_shop_reset");
         ASSERT_NE(resetAt, seq.end());
         ASSERT_NE(resetAt + 1, seq.end());
         EXPECT_EQ(*(resetAt + 1), "daily_cases_generated") << "the renewal reports first and then generates";
@@ -468,7 +468,9 @@ TEST(StoreSystemGrants, AProductRewardIsGrantedAsPurchaseThenTheIdentityIsResent
     EXPECT_EQ(grant.details.amountBeforeRounding, 107);
     EXPECT_EQ(grant.details.transactionSource, "purchase");
     EXPECT_TRUE(grant.deferred);
-    EXPECT_EQ(world.analytics->resends, std::vector<bool>{true});
+    EXPECT_EQ(world.analytics->resends, 1);
+    const auto calls = world.analytics->CallNames();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "resend with state"), 1);
 }
 
 TEST(StoreSystemGrants, PresentedRewardsUseTheGenericScreen) {

@@ -19,6 +19,7 @@
 #include "Rewards/ResourceDispenser/ResourceDispenserSystem.h"
 #include "support/CountingWallet.h"
 #include "support/FakeBusySpinner.h"
+#include "support/FakeGameAnalytics.h"
 #include "support/FakeHandlers.h"
 #include "support/FakeInventory.h"
 #include "support/FakeRewardViews.h"
@@ -65,45 +66,6 @@ public:
         size_t count = 0;
         for (const auto& [type, wallet] : wallets) count += wallet->transactions.size();
         return count;
-    }
-};
-
-// Keeps what is reported, in one order across both analytics roads.
-class AnalyticsLog final : public IGameAnalyticsSystem, public platform::IRequestHandler<GameAnalyticsRequest, GameAnalyticsResponse> {
-public:
-    struct Event {
-        std::string name;
-        AnyMap properties;
-    };
-    std::vector<Event> events;
-    std::vector<bool> resends;
-    // Event names and "identify" in the order they came.
-    std::vector<std::string> sequence;
-
-    void Report(const std::string& eventName, const AnyMap& properties) override {
-        events.push_back({eventName, properties});
-        sequence.push_back(eventName);
-    }
-    void UpdateUserProperty(const std::string&, std::any) override {}
-    void UpdateSuperProperty(const std::string&, std::any) override {}
-    void ResendIdentify(bool withStateUpdate) override {
-        resends.push_back(withStateUpdate);
-        sequence.push_back("identify");
-    }
-    GameAnalyticsResponse Invoke(const GameAnalyticsRequest& request) override {
-        events.push_back({request.eventName, request.eventProperties});
-        sequence.push_back(request.eventName);
-        return {};
-    }
-    int Count(const std::string& name) const {
-        int count = 0;
-        for (const auto& event : events) count += event.name == name;
-        return count;
-    }
-    const AnyMap* Last(const std::string& name) const {
-        for (auto it = events.rbegin(); it != events.rend(); ++it)
-            if (it->name == name) return &it->properties;
-        return nullptr;
     }
 };
 
@@ -193,7 +155,7 @@ struct StoreWorld {
         std::make_shared<fakes::Handler<GetGearAndAddToPlayerStateRequest, GetGearAndAddToPlayerStateResponse>>();
     std::shared_ptr<ResourceConverterSystem> converter;
     std::shared_ptr<ResourceDispenserSystem> dispenser;
-    std::shared_ptr<AnalyticsLog> analytics = std::make_shared<AnalyticsLog>();
+    std::shared_ptr<fakes::GameAnalytics> analytics = std::make_shared<fakes::GameAnalytics>();
     std::shared_ptr<ScriptedAds> ads = std::make_shared<ScriptedAds>();
     std::shared_ptr<Wallets> wallets = std::make_shared<Wallets>();
     std::shared_ptr<fakes::BusySpinner> spinner = std::make_shared<fakes::BusySpinner>();
