@@ -18,6 +18,7 @@
 #include "Game/Store/StoreSystem.h"
 #include "Rewards/ResourceDispenser/ResourceDispenserSystem.h"
 #include "support/CountingWallet.h"
+#include "support/FakeAssetBundles.h"
 #include "support/FakeBusySpinner.h"
 #include "support/FakeGameAnalytics.h"
 #include "support/FakeHandlers.h"
@@ -84,30 +85,6 @@ public:
     bool IsAvailable() override { return true; }
 };
 
-class LocalBundles final : public IAssetBundleService {
-public:
-    std::set<std::string> onDevice;
-    std::vector<std::string> asked;
-    AssetBundleMap none;
-
-    bool IsAvailableLocally(const AssetBundleLocation& location) override {
-        asked.push_back(location.bundleName);
-        return location.group == AssetLocationGroup::GearAssets && onDevice.contains(location.bundleName);
-    }
-    void Preload(const AssetBundleLocation&) override {}
-    std::shared_ptr<DownloadStatus> PreloadInForeground(const AssetBundleLocation&, bool) override { return nullptr; }
-    platform::Task<Result<platform::ObjectRef<platform::AssetBundle>>> LoadBundle(AssetBundleLocation, platform::CancellationToken) override {
-        co_return Result<platform::ObjectRef<platform::AssetBundle>>::FromException(std::make_exception_ptr(platform::IOException("none")));
-    }
-    void FreeBundle(const AssetBundleLocation&) override {}
-    platform::Task<> Reset(platform::CancellationToken) override { co_return; }
-    const AssetBundleMap& GetAllBundles() const override { return none; }
-    DownloadQueues GetDownloadQueues() const override {
-        static const DownloadList empty;
-        return {empty, empty, empty};
-    }
-};
-
 // Every data case tells itself apart: case d gives d × 101 of its reward kind and costs d × 11,
 // in gems for odd cases and in coins for even ones.
 inline GameGlobalData DistinctCases() {
@@ -162,7 +139,13 @@ struct StoreWorld {
     std::shared_ptr<fakes::RewardViews> presentations =
         std::make_shared<fakes::RewardViews>(fakes::RewardViews::Landing::LeavesHandles);
     std::shared_ptr<GlobalTable> global = std::make_shared<GlobalTable>();
-    std::shared_ptr<LocalBundles> bundles = std::make_shared<LocalBundles>();
+    // Only the shipped gear bundles are on the device.
+    std::shared_ptr<fakes::AssetBundles> bundles = [] {
+        auto bundles = std::make_shared<fakes::AssetBundles>();
+        bundles->everyBundleOnDevice = false;
+        bundles->onDeviceGroup = AssetLocationGroup::GearAssets;
+        return bundles;
+    }();
     std::shared_ptr<fakes::Handler<LocalNotificationOSRequest, LocalNotificationOSResponse>> notifications =
         std::make_shared<fakes::Handler<LocalNotificationOSRequest, LocalNotificationOSResponse>>();
     std::shared_ptr<fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>> localization =
@@ -201,7 +184,7 @@ struct StoreWorld {
         tables.gear->rows[assetId] = GearData{assetId, gearType, {}, {}};
         for (const char* rarity : {"COMMON", "UNCOMMON", "RARE", "EPIC", "LEGENDARY"})
             tables.gear->rows[assetId].titleKeys.push_back("GEAR." + assetId + "." + rarity);
-        bundles->onDevice.insert(assetId);
+        bundles->onDevice.push_back(assetId);
     }
 
     void Rebuild() {
