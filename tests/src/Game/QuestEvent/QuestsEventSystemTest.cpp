@@ -30,6 +30,7 @@
 #include "src/Shared/quorvex-templates-shared/Templates/TemplateTestSupport.h"
 #include "support/FakeGameAnalytics.h"
 #include "support/FakeResourceLocators.h"
+#include "support/FakeResourceParser.h"
 
 namespace quorvex::tests::QuestsEventSystemTest {
 
@@ -68,11 +69,6 @@ struct DeviceStore final : IDeviceStateRequests {
         keys[request.key] = request.val;
         return {};
     }
-};
-
-struct Parser final : IResourceParserSystem {
-    std::string UnknownGearOf(const IResourceGroup&) override { return {}; }
-    std::shared_ptr<IResourceGroup> Parse(const std::string& resourceString) override { return ResourceStringParser().Parse(resourceString); }
 };
 
 QuestDefinition Quest(std::string id, QuestType type, QuestDifficulty difficulty, int32_t points, std::string reward,
@@ -132,9 +128,10 @@ struct QeFixture : ::testing::Test {
     }
     void Build() {
         tracking = std::make_shared<QuestTrackingPersistenceService>(broker, device, configuration, [this] { ++flushes; });
-        system = std::make_shared<QuestsEventSystem>(analytics, configuration, proxy, std::make_shared<Parser>(), tracking,
+        system = std::make_shared<QuestsEventSystem>(analytics, configuration, proxy,
+                                                     std::make_shared<fakes::ResourceParser>(), tracking,
                                                      std::make_shared<TimeSystem>());
-        host = std::make_shared<QuestsPopupDriver>(system, std::make_shared<Parser>(), questEvent);
+        host = std::make_shared<QuestsPopupDriver>(system, std::make_shared<fakes::ResourceParser>(), questEvent);
     }
     void SetLocal(int year, int month, int day, int hour, int minute, int second = 0) {
         clock->SetLocalNow(DateTime(year, month, day, hour, minute, second));
