@@ -1,9 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -19,32 +23,52 @@
 namespace fakes {
 
 // Bundles in memory, by name, loaded at once; counts the references handed out (`held`) and
-// records every load, preload and foreground preload. A name missing from `bundles` fails to
-// load; a name in `stuck` loads only once its caller cancels (which ends the load). A test that
-// checks what it is asked derives and overrides, calling these.
+// records every availability check, load, preload and foreground preload. A name missing from
+// `bundles` fails to load; a name in `stuck` loads only once its caller cancels (which ends the
+// load). A test that checks what it is asked derives and overrides, calling these.
 class AssetBundles : public quorvex::IAssetBundleService {
 public:
     using BundleRef = platform::ObjectRef<platform::AssetBundle>;
     using LoadResult = quorvex::Result<BundleRef>;
 
     std::map<std::string, BundleRef> bundles;
-    // On the device: every bundle in `bundles`, or, with everyBundleOnDevice off, those listed.
+    // On the device: every bundle in `bundles`, or, with everyBundleOnDevice off, those listed,
+    // or, with onDeviceUnlessDownloading, every name without an entry in `downloads`.
     bool everyBundleOnDevice = true;
     std::vector<std::string> onDevice;
+    bool onDeviceUnlessDownloading = false;
+    // When set, only bundles of this group are on the device.
+    std::optional<quorvex::AssetLocationGroup> onDeviceGroup;
     // What a foreground preload answers for a name; none: the bundle is on the device.
     std::map<std::string, std::shared_ptr<quorvex::DownloadStatus>> downloads;
+    // With it set, a foreground preload that would not fail on a cache error fails the test.
+    bool foregroundFailsOnCacheError = false;
     std::set<std::string> stuck;
     std::map<std::string, int> held;
+    std::vector<std::string> checked;
     std::vector<std::string> requests;
     std::vector<std::string> preloaded;
+    std::vector<std::string> foregrounded;
+    // Told of every preload as it comes, for a log shared with other fakes.
+    std::function<void(const quorvex::AssetBundleLocation&)> onPreload;
 
     bool IsAvailableLocally(const quorvex::AssetBundleLocation& location) override {
+        checked.push_back(location.bundleName);
+        if (onDeviceGroup && location.group != *onDeviceGroup) return false;
+        if (onDeviceUnlessDownloading) return !downloads.contains(location.bundleName);
         if (everyBundleOnDevice) return bundles.contains(location.bundleName);
         return std::find(onDevice.begin(), onDevice.end(), location.bundleName) != onDevice.end();
     }
-    void Preload(const quorvex::AssetBundleLocation& location) override { preloaded.push_back(location.bundleName); }
+    void Preload(const quorvex::AssetBundleLocation& location) override {
+        preloaded.push_back(location.bundleName);
+        if (onPreload) onPreload(location);
+    }
     std::shared_ptr<quorvex::DownloadStatus> PreloadInForeground(const quorvex::AssetBundleLocation& location,
-                                                                 bool) override {
+                                                                 bool failOnCacheError) override {
+        if (foregroundFailsOnCacheError) {
+            EXPECT_TRUE(failOnCacheError) << location.bundleName;
+        }
+        foregrounded.push_back(location.bundleName);
         auto it = downloads.find(location.bundleName);
         return it == downloads.end() ? nullptr : it->second;
     }

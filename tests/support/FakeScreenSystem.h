@@ -30,6 +30,8 @@ public:
     // None, or one that answers null: the system has no template for that class.
     Factory make;
     int disposed = 0;
+    // Every screen disposed, in order (a ref: null once destroyed, still comparable by raw()).
+    std::vector<platform::ObjectRef<quorvex::MenuScreen>> disposals;
 
     // The live screen last made for class Asked, as the T it was made as (a recording subclass),
     // or null.
@@ -53,6 +55,7 @@ public:
 
     void DisposeScreen(const platform::ObjectRef<quorvex::MenuScreen>& target) override {
         ++disposed;
+        disposals.push_back(target);
         auto* live = target.Get();
         if (!live) return;
         std::erase_if(_live, [live](const auto& entry) { return entry.second == live; });

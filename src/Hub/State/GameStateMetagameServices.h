@@ -172,8 +172,8 @@ struct GameStateMetagameServices {
     // Its reachability check tells the store whether an action that needs the network may run.
     std::shared_ptr<platform::IRemoteConfigService> _remoteConfigService;
 
-    // Pushes the feature-unlock popup over the bottom bar's button and ends with it; empty while
-    // that popup is not built, and the unlock then only plays the button's animation.
+    // Pushes the feature-unlock popup over the bottom bar's button and ends with it; when empty
+    // (a hub wired without the popup), the unlock only plays the button's animation.
     std::function<platform::Task<>(BottomHudScreen*, SelectedBottomHudComponent, platform::CancellationToken)> _pushFeatureUnlock;
 
     // The player's country; the web lookup of CountryDetectionService while empty.

@@ -4,7 +4,7 @@
 
 namespace quorvex {
 
-// About the level camera's view; nothing publishes it yet.
+// About the level camera's view; nothing publishes or subscribes to it.
 
 struct QuorvexCameraViewportChangedMessage {
     float orthographicSize = 0;

@@ -4,7 +4,7 @@
 
 namespace quorvex {
 
-// For the revive overlay; no service answers it yet.
+// For the revive overlay; no service answers it: GameStateRevive shows its own screen.
 
 struct ShowReviveScreenRequest {
     int32_t tokenBalance = 0;

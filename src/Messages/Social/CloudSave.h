@@ -4,7 +4,7 @@
 
 namespace quorvex {
 
-// For the cloud-save upload; no service answers it yet.
+// For the cloud-save upload; no service answers it: the upload goes through ICloudSaveSystem::SaveFileToServer.
 
 struct SaveFileToServerRequest {
     std::string fileId;

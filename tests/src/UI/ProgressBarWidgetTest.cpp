@@ -1,12 +1,15 @@
+#include "UI/ProgressBarWidget.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "UI/ProgressBarWidget.h"
 #include "platform/Exceptions.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
+
+#include "support/FakeSoundHandlers.h"
 #include "support/UiScene.h"
 
 using namespace quorvex;
@@ -15,14 +18,6 @@ namespace quorvex::tests::ProgressBarWidgetTest {
 using platform::TaskStatus;
 
 namespace {
-
-struct RecordingSounds : ProgressBarWidget::PlaySoundHandler {
-    std::vector<std::string> ids;
-    PlaySoundResponse Invoke(const PlaySoundRequest& request) override {
-        ids.push_back(request.id);
-        return {};
-    }
-};
 
 platform::RectTransform* Piece(const std::string& name, platform::GameObject* parent, float width, float height) {
     return support::MakeElement(name, parent, {0, 0}, {width, height})->rectTransform();
@@ -33,7 +28,7 @@ template <typename Widget>
 struct Bar {
     platform::GameObject* object;
     Widget* widget;
-    std::shared_ptr<RecordingSounds> sounds = std::make_shared<RecordingSounds>();
+    std::shared_ptr<fakes::Sounds> sounds = std::make_shared<fakes::Sounds>();
 
     Bar() {
         auto* canvas = support::MakeCanvas("Canvas");
@@ -108,7 +103,7 @@ TEST_F(ProgressBarWidgetTest, AnAnimatedFillFollowsTheCurveOnGameTimeAndLandsOnT
     runtime.SetTimeScale(0);
     auto fill = bar.widget->SetProgressAnimated(0, 5, 10, {});
     EXPECT_EQ(bar.text(), "50%") << "the target is shown from the start";
-    EXPECT_EQ(bar.sounds->ids, std::vector<std::string>{"progress_bar_fill"});
+    EXPECT_EQ(bar.sounds->played, std::vector<std::string>{"progress_bar_fill"});
     Steps(5);
     EXPECT_EQ(bar.widget->GetCurrentProgress(), 0.0f) << "no game time, no fill";
     runtime.SetTimeScale(1);
@@ -150,7 +145,7 @@ TEST_F(ProgressBarWidgetTest, ARunningExperienceBarIsBentRatherThanRestarted) {
     auto second = bar.widget->SetProgressAnimated(4, 8, 10, {});
     EXPECT_EQ(second.Status(), TaskStatus::Succeeded) << "returns at once";
     EXPECT_EQ(bar.text(), "80%");
-    EXPECT_EQ(bar.sounds->ids.size(), 2u);
+    EXPECT_EQ(bar.sounds->played.size(), 2u);
     Steps(9);
     EXPECT_EQ(fill.Status(), TaskStatus::Succeeded);
     EXPECT_FLOAT_EQ(bar.centre(), 112.0f) << "the second call did not move the end";

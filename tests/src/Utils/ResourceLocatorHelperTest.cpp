@@ -11,6 +11,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
+#include "support/FakeResourceLocators.h"
+
 using namespace quorvex;
 namespace quorvex::tests::ResourceLocatorHelperTest {
 
@@ -20,37 +22,17 @@ using platform::Vector3;
 namespace {
 
 // Every locator its own object, placed apart so that a mix-up shows.
-class FakeLocators : public IResourceLocatorsController {
-public:
-    FakeLocators() {
-        for (int i = 0; i < 9; ++i) {
-            auto* object = platform::GameObject::Create("Locator" + std::to_string(i));
-            object->transform()->SetPosition({static_cast<float>(i), 0.0f, 0.0f});
-            locators.push_back(object->transform());
-        }
-    }
-    std::vector<Transform*> locators;
-
-    bool IsInUISpace() const override { return false; }
-    Vector3 TransformWorldToUICamera(Vector3 pos, float) const override { return pos; }
-    Vector3 TransformWorldToUICanvas(platform::RectTransform*, Vector3 pos, float) const override { return pos; }
-    Vector3 GetCenterPosition() const override { return {}; }
-    Transform* GetEnergyLocator() const override { return locators[0]; }
-    Transform* GetCoinsLocator() const override { return locators[1]; }
-    Transform* GetGemsLocator() const override { return locators[2]; }
-    Transform* GetExperienceLocator() const override { return locators[3]; }
-    Transform* GetRemnantLocator() const override { return locators[4]; }
-    Transform* GetCharacterButtonLocator() const override { return locators[5]; }
-    Transform* GetStoreButtonLocator() const override { return locators[6]; }
-    Transform* GetMetaButtonLocator() const override { return locators[7]; }
-    Transform* GetEvolveButtonLocator() const override { return locators[8]; }
-    Transform* GetLocator(std::string_view, std::string_view) const override { return nullptr; }
-};
+fakes::ResourceLocators Apart() {
+    fakes::ResourceLocators locators;
+    locators.inUiSpace = false;
+    locators.PlaceEach({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f});
+    return locators;
+}
 
 struct ResourceLocatorHelperTest : ::testing::Test {
     platform::Runtime runtime;
     platform::LogCapture capture;
-    FakeLocators controller;
+    fakes::ResourceLocators controller = Apart();
 };
 
 }  // namespace
@@ -75,12 +57,12 @@ TEST_F(ResourceLocatorHelperTest, FiveTargetsInOrderUnderTheAbsentKeyWithoutRemn
 }
 
 TEST_F(ResourceLocatorHelperTest, AMissingOrDestroyedTargetThrows) {
-    controller.locators[2] = nullptr;  // gems
+    controller.gems = nullptr;
     EXPECT_THROW(ResourceLocatorHelper::GetBaseResourceLocators(controller), platform::NullReferenceException);
 
-    FakeLocators other;
-    auto held = other.locators[5]->shared_from_this();  // a destroyed object stays readable while held
-    platform::Object::DestroyNow(other.locators[5]->gameObject());  // character button
+    fakes::ResourceLocators other = Apart();
+    auto held = other.character->shared_from_this();              // a destroyed object stays readable while held
+    platform::Object::DestroyNow(other.character->gameObject());  // character button
     EXPECT_THROW(ResourceLocatorHelper::GetBaseResourceLocators(other), platform::MissingReferenceException);
 }
 

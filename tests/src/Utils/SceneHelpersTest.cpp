@@ -6,25 +6,27 @@
 
 #include "platform/Exceptions.h"
 #include "platform/input/Input.h"
-#include "platform/render/animation/Animator.h"
 #include "platform/render/Camera.h"
+#include "platform/render/animation/Animator.h"
 #include "platform/render/animation/PlayableDirector.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
-#include "Utils/IResourceLocatorsController.h"
-#include "Utils/Scene/AnimatorExtension.h"
+
 #include "Utils/AssetBundleUtils.h"
-#include "Utils/Scene/CanvasHelper.h"
+#include "Utils/IResourceLocatorsController.h"
 #include "Utils/MainScreenHelper.h"
-#include "Utils/Scene/ObjectExtension.h"
 #include "Utils/PlayerDirectionExtension.h"
+#include "Utils/Scene/AnimatorExtension.h"
+#include "Utils/Scene/CanvasHelper.h"
+#include "Utils/Scene/ObjectExtension.h"
 #include "Utils/Scene/QuorvexInput.h"
 #include "Utils/Scene/TimelineDirectorExtension.h"
 #include "Utils/Scene/TransformExtension.h"
 #include "Utils/Scene/UiRectExtension.h"
 #include "Utils/Scene/Vector2Extension.h"
 #include "Utils/Scene/Vector3Extension.h"
+#include "support/FakeResourceLocators.h"
 
 using namespace quorvex;
 namespace quorvex::tests::SceneHelpersTest {
@@ -37,27 +39,6 @@ namespace {
 
 struct SceneHelpers : ::testing::Test {
     platform::Runtime runtime;
-};
-
-// Converts by moving the position into a distinct place per space, at the depth asked for.
-struct SceneFakeLocators : IResourceLocatorsController {
-    bool inUiSpace = false;
-    bool IsInUISpace() const override { return inUiSpace; }
-    Vector3 TransformWorldToUICamera(Vector3 pos, float zLayer) const override { return {pos.x + 100, pos.y, zLayer}; }
-    Vector3 TransformWorldToUICanvas(platform::RectTransform*, Vector3 pos, float zLayer) const override {
-        return {pos.x + 200, pos.y, zLayer};
-    }
-    Vector3 GetCenterPosition() const override { return {}; }
-    platform::Transform* GetEnergyLocator() const override { return nullptr; }
-    platform::Transform* GetCoinsLocator() const override { return nullptr; }
-    platform::Transform* GetGemsLocator() const override { return nullptr; }
-    platform::Transform* GetExperienceLocator() const override { return nullptr; }
-    platform::Transform* GetRemnantLocator() const override { return nullptr; }
-    platform::Transform* GetCharacterButtonLocator() const override { return nullptr; }
-    platform::Transform* GetStoreButtonLocator() const override { return nullptr; }
-    platform::Transform* GetMetaButtonLocator() const override { return nullptr; }
-    platform::Transform* GetEvolveButtonLocator() const override { return nullptr; }
-    platform::Transform* GetLocator(std::string_view, std::string_view) const override { return nullptr; }
 };
 
 }  // namespace
@@ -169,7 +150,9 @@ TEST_F(SceneHelpers, SiblingIndexCountsOnlyActiveSiblings) {
 }
 
 TEST(CanvasHelper, ConvertsUnlessTheTargetsLiveInInterfaceSpace) {
-    SceneFakeLocators locators;
+    fakes::ResourceLocators locators;
+    locators.inUiSpace = false;
+    locators.shiftConversions = true;
     using Adjusted = std::pair<Vector3, bool>;
     EXPECT_EQ(CanvasHelper::GetAdjustedPosition({1, 2, 3}, locators, nullptr, true), Adjusted({201, 2, 5}, false));
     EXPECT_EQ(CanvasHelper::GetAdjustedPosition({1, 2, 3}, locators, nullptr, false), Adjusted({101, 2, 5}, false));

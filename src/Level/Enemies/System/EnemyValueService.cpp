@@ -33,7 +33,7 @@ float Entry(const std::optional<std::map<std::string, float>>& values, const std
 
 EnemyAddedData MultiplierFor(const ChapterValueMultiplierConfiguration& multipliers, const EnemyBehaviourBase& enemy,
                              int32_t wave) {
-    // The boss behaviour is its own class; its type marks it until then.
+    // A boss is told by its type, whichever behaviour class carries it.
     if (enemy.GetEnemyType() == EnemyType::Boss) return multipliers.GetBossMultiplierForWave(wave);
     if (enemy.GetEnemyType() == EnemyType::Basic) {
         if (dynamic_cast<const EnemyBehaviourMelee*>(&enemy)) return multipliers.GetMeleeMultiplierForWave(wave);

@@ -12,6 +12,8 @@
 #include "platform/runtime/Runtime.h"
 
 #include "App/AdSystem/MediationAdAdaptor.h"
+#include "support/FakeAudioSystem.h"
+#include "support/FakeGameAnalytics.h"
 
 using namespace quorvex;
 namespace quorvex::tests::AdSystemTest {
@@ -19,35 +21,6 @@ namespace quorvex::tests::AdSystemTest {
 using ShowEvent = platform::StandInAdMediation::ShowEvent;
 
 namespace {
-
-class Audio final : public IAudioSystem {
-public:
-    platform::Task<> LoadSoundbank(const std::string&, platform::CancellationToken) override { return {}; }
-    void UnloadSoundbank(const std::string&) override {}
-    void PlayMusicTrack(const std::string&) override {}
-    void StopMusicTrack() override {}
-    platform::Task<> PlayEffect(const std::string&, float, platform::CancellationToken) override { return {}; }
-    void StopEffect(const std::string&) override {}
-    void ToggleChannel(AudioChannel, bool) override {}
-    bool GetActiveChannel(AudioChannel) const override { return true; }
-    void Pause() override { log.push_back("pause"); }
-    void Resume() override { log.push_back("resume"); }
-    std::vector<std::string> log;
-};
-
-// The ads' analytics and attribution events, by name.
-class Analytics final : public IGameAnalyticsSystem {
-public:
-    void Report(const std::string& eventName, const AnyMap& properties) override {
-        events.push_back(eventName);
-        reported.push_back(properties);
-    }
-    void ReportAttribution(const std::string& eventName, const AnyMap&) override { events.push_back(eventName); }
-    void UpdateSuperProperty(const std::string&, std::any) override {}
-    void UpdateUserProperty(const std::string&, std::any) override {}
-    std::vector<std::string> events;
-    std::vector<AnyMap> reported;
-};
 
 class SwitchableGlobals final : public IDataSource<GameGlobalData> {
 public:
@@ -88,7 +61,7 @@ struct AdSystemFixture : ::testing::Test {
     }
 
     void Initialize(AdSystem& system, const std::string& model = "Pixel 7", const std::string& user = "player-1",
-                    std::shared_ptr<Audio> withAudio = nullptr) {
+                    std::shared_ptr<fakes::AudioSystem> withAudio = nullptr) {
         system.Initialize(withAudio ? withAudio : audio, analytics, nullptr, globals, nullptr, model, user);
     }
 
@@ -105,8 +78,8 @@ struct AdSystemFixture : ::testing::Test {
     AdSystemConfiguration config;
     std::shared_ptr<platform::StandInAdMediation> mediation = std::make_shared<platform::StandInAdMediation>();
     std::shared_ptr<platform::StandInAdAttribution> adAttribution = std::make_shared<platform::StandInAdAttribution>();
-    std::shared_ptr<Audio> audio = std::make_shared<Audio>();
-    std::shared_ptr<Analytics> analytics = std::make_shared<Analytics>();
+    std::shared_ptr<fakes::AudioSystem> audio = std::make_shared<fakes::AudioSystem>();
+    std::shared_ptr<fakes::GameAnalytics> analytics = std::make_shared<fakes::GameAnalytics>();
     std::shared_ptr<SwitchableGlobals> globals = std::make_shared<SwitchableGlobals>();
     int adaptorsCreated = 0;
 };
@@ -133,8 +106,8 @@ TEST_F(AdSystemFixture, ARewardedAdEndsInSuccessWithTheAudioPausedWhileItShows) 
     EXPECT_EQ(response.statusCode, AdStatusCode::Success) << "finished before a close without the flag still rewards";
     EXPECT_EQ(std::any_cast<std::string>(response.analyticsData.at("placement")), "store");
     EXPECT_EQ(audio->log, (std::vector<std::string>{"pause", "resume"}));
-    EXPECT_EQ(analytics->events, (std::vector<std::string>{"ad tapped", "sng_ad_clicked"}));
-    EXPECT_EQ(std::any_cast<std::string>(analytics->reported.back().at("placement")), "store");
+    EXPECT_EQ(analytics->CallNames(), (std::vector<std::string>{"event ad tapped", "attribution sng_ad_clicked"}));
+    EXPECT_EQ(std::any_cast<std::string>(analytics->events.back().second.at("placement")), "store");
 }
 
 TEST_F(AdSystemFixture, EachWayAnAdEndsGivesItsStatusOnceAndLeavesTheAdaptorIdle) {
@@ -244,7 +217,7 @@ TEST_F(AdSystemFixture, TheRemoteSwitchDisposesAndRecreatesTheAdaptorWithoutARes
 TEST_F(AdSystemFixture, ASecondInitialisationKeepsTheAdaptorAndPassesTheNewUserAndAudio) {
     auto system = MakeSystem();
     Initialize(*system, "Pixel 7", "player-1");
-    auto secondAudio = std::make_shared<Audio>();
+    auto secondAudio = std::make_shared<fakes::AudioSystem>();
     Initialize(*system, "Pixel 7", "player-2", secondAudio);
     EXPECT_EQ(adaptorsCreated, 1);
     std::vector<std::string> users;

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "AssetManagement/IAssetBundleService.h"
+#include "platform/tasks/TaskCompletionSource.h"
+
 #include "Data/Presentation/ICompleteHandle.h"
 #include "Data/RemoteX/ChapterData.h"
 #include "DataSource/IDataSource.h"
 #include "GameParticles/GameParticleSystemBase.h"
-#include "platform/tasks/TaskCompletionSource.h"
 
 namespace metafakes {
 
@@ -78,40 +78,6 @@ public:
     }
     int32_t GetDataCollectionLength() override { return count; }
     bool IsAvailable() override { return true; }
-};
-
-// Bundles named in onDevice are there already; every preload is logged as "preload <name>".
-class Bundles final : public quorvex::IAssetBundleService {
-public:
-    explicit Bundles(CallLog log) : _log(std::move(log)) {}
-    std::vector<std::string> onDevice;
-
-    bool IsAvailableLocally(const quorvex::AssetBundleLocation& location) override {
-        return std::find(onDevice.begin(), onDevice.end(), location.bundleName) != onDevice.end();
-    }
-    void Preload(const quorvex::AssetBundleLocation& location) override {
-        _log->push_back("preload " + location.ToString());
-    }
-    std::shared_ptr<quorvex::DownloadStatus> PreloadInForeground(const quorvex::AssetBundleLocation&, bool) override {
-        return nullptr;
-    }
-    Task<quorvex::Result<platform::ObjectRef<platform::AssetBundle>>> LoadBundle(quorvex::AssetBundleLocation,
-                                                                                  platform::CancellationToken) override {
-        return Task<quorvex::Result<platform::ObjectRef<platform::AssetBundle>>>::FromResult(
-            quorvex::Result<platform::ObjectRef<platform::AssetBundle>>::FromException(
-                std::make_exception_ptr(platform::IOException("no bundle"))));
-    }
-    void FreeBundle(const quorvex::AssetBundleLocation&) override {}
-    Task<> Reset(platform::CancellationToken) override { return Task<>::Completed(); }
-    const quorvex::AssetBundleMap& GetAllBundles() const override { return _none; }
-    quorvex::DownloadQueues GetDownloadQueues() const override {
-        static const quorvex::DownloadList empty;
-        return {empty, empty, empty};
-    }
-
-private:
-    CallLog _log;
-    quorvex::AssetBundleMap _none;
 };
 
 }  // namespace metafakes

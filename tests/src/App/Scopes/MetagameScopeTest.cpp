@@ -1,42 +1,43 @@
 #include "App/Scopes/MetagameScope.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include "platform/Exceptions.h"
+#include "platform/assets/ContentAssets.h"
+#include "platform/devpanel/DeveloperPanel.h"
+#include "platform/di/TypeName.h"
+#include "platform/runtime/Runtime.h"
 
 #include "App/ChildScope/ChildScopeService.h"
+#include "App/Scopes/MetagameScopeDebugOptions.h"
 #include "Constants/LocatorsNames.h"
 #include "Constants/Rules.h"
 #include "FlyText/FlyTextSystem.h"
 #include "Game/Screens/GameScreenRegistration.h"
 #include "Game/Screens/GameScreenSystem.h"
 #include "Game/Screens/QuitScreen.h"
-#include "Messages/App/Reset.h"
-#include "Messages/PlayerState/Chapter.h"
-#include "Messages/UI/ScreenLocator.h"
 #include "Hub/Chapters/MetaChapterSystem.h"
-#include "Hub/View/MetaGameViewSystem.h"
-#include "App/Scopes/MetagameScopeDebugOptions.h"
+#include "Hub/CustomerSupport/CustomerSupportSystem.h"
+#include "Hub/RateUs/RateUsSystem.h"
 #include "Hub/Screens/BottomHudScreen.h"
 #include "Hub/Screens/MetagameScreenSystem.h"
 #include "Hub/Screens/VanScreen.h"
-#include "Hub/CustomerSupport/CustomerSupportSystem.h"
-#include "Hub/RateUs/RateUsSystem.h"
 #include "Hub/Tutorial/MetagameTutorialSystem.h"
+#include "Hub/View/MetaGameViewSystem.h"
+#include "Messages/App/Reset.h"
+#include "Messages/PlayerState/Chapter.h"
+#include "Messages/UI/ScreenLocator.h"
+#include "MetagameFakes.h"
 #include "UI/UIRootService.h"
-#include "platform/Exceptions.h"
-#include "platform/assets/ContentAssets.h"
-#include "platform/devpanel/DeveloperPanel.h"
-#include "platform/di/TypeName.h"
-#include "platform/runtime/Runtime.h"
+#include "support/FakeAssetBundles.h"
 #include "support/FakeHandlers.h"
 #include "support/RepoContent.h"
-
-#include "MetagameFakes.h"
 
 using namespace quorvex;
 
@@ -70,7 +71,15 @@ struct MetagameScopeTest : ::testing::Test {
     platform::Runtime runtime;
     metafakes::CallLog log = std::make_shared<std::vector<std::string>>();
     std::shared_ptr<metafakes::ParticleSystem> particles = std::make_shared<metafakes::ParticleSystem>();
-    std::shared_ptr<metafakes::Bundles> bundles = std::make_shared<metafakes::Bundles>(log);
+    // Bundles named in onDevice are there already; every preload is logged as "preload <location>".
+    std::shared_ptr<fakes::AssetBundles> bundles = [this] {
+        auto bundles = std::make_shared<fakes::AssetBundles>();
+        bundles->everyBundleOnDevice = false;
+        bundles->onPreload = [log = log](const AssetBundleLocation& location) {
+            log->push_back("preload " + location.ToString());
+        };
+        return bundles;
+    }();
     std::shared_ptr<metafakes::Chapters> chapters = std::make_shared<metafakes::Chapters>();
     std::shared_ptr<SetChapterHandler> setChapter = std::make_shared<SetChapterHandler>();
     std::shared_ptr<ResetHandler> reset = std::make_shared<ResetHandler>();
@@ -96,7 +105,7 @@ struct MetagameScopeTest : ::testing::Test {
             RegisterUIRootService(builder, nullptr);
             RegisterGameScreenSystem(builder, std::make_shared<GameScreenConfiguration>());
             builder.RegisterInstance<metafakes::ParticleSystem>(particles).As<IParticleSystem>();
-            builder.RegisterInstance<metafakes::Bundles>(bundles).As<IAssetBundleService>();
+            builder.RegisterInstance<fakes::AssetBundles>(bundles).As<IAssetBundleService>();
             builder.RegisterInstance<metafakes::Chapters>(chapters).As<IDataSource<ChapterData>>();
             builder.RegisterInstance<SetChapterHandler>(setChapter)
                 .As<platform::IRequestHandler<PlayerStateSetChapterRequest, PlayerStateSetChapterResponse>>();

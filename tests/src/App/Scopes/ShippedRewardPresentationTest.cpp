@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
+
 #include "Contracts/IResourceView.h"
 #include "Contracts/IRewardViewSystem.h"
 #include "Data/Presentation/GenericWithoutScreenPresentationData.h"
@@ -14,9 +17,8 @@
 #include "Resource/SimpleResourceItem.h"
 #include "UI/IUIRootService.h"
 #include "Utils/Logging/GameLoggerCapture.h"
-#include "platform/input/Input.h"
-#include "platform/scene/GameObject.h"
 #include "src/App/Startup/RunningApp.h"
+#include "support/FakeResourceLocators.h"
 #include "support/TempFolder.h"
 
 using namespace quorvex;
@@ -25,29 +27,6 @@ namespace quorvex::tests::ShippedRewardPresentationTest {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Every target at one place of the interface.
-class SrpLocators final : public IResourceLocatorsController {
-public:
-    SrpLocators() : _target(platform::GameObject::Create("RewardTarget")->transform()) { _target->SetPosition({900, 2200, 0}); }
-    bool IsInUISpace() const override { return true; }
-    platform::Vector3 TransformWorldToUICamera(platform::Vector3 pos, float) const override { return pos; }
-    platform::Vector3 TransformWorldToUICanvas(platform::RectTransform*, platform::Vector3 pos, float) const override { return pos; }
-    platform::Vector3 GetCenterPosition() const override { return {540, 1170, 0}; }
-    platform::Transform* GetEnergyLocator() const override { return _target; }
-    platform::Transform* GetCoinsLocator() const override { return _target; }
-    platform::Transform* GetGemsLocator() const override { return _target; }
-    platform::Transform* GetExperienceLocator() const override { return _target; }
-    platform::Transform* GetRemnantLocator() const override { return _target; }
-    platform::Transform* GetCharacterButtonLocator() const override { return _target; }
-    platform::Transform* GetStoreButtonLocator() const override { return _target; }
-    platform::Transform* GetMetaButtonLocator() const override { return _target; }
-    platform::Transform* GetEvolveButtonLocator() const override { return _target; }
-    platform::Transform* GetLocator(std::string_view, std::string_view) const override { return _target; }
-
-private:
-    platform::Transform* _target;
-};
 
 struct SrpHandle final : ICompleteHandle {
     int calls = 0;
@@ -101,7 +80,10 @@ TEST(ShippedRewardPresentation, RewardsShowInlineAsViewsAndOnTheRewardScreen) {
 
     // Rewards that fly to their counters, as particles or as their views.
     auto rewardViews = game->Resolve<IRewardViewSystem>();
-    auto locators = std::make_shared<SrpLocators>();
+    // Every target at one place of the interface.
+    auto locators = std::make_shared<fakes::ResourceLocators>();
+    locators->center = {540, 1170, 0};
+    locators->PlaceAll({900, 2200, 0});
     auto record = std::make_shared<RewardPresentationDataBase>();
     record->resourceGroup = SrpGroup({{ResourceType::Remnant, 40}, {ResourceType::GoldenKeycard, 2}});
     record->resourcePresentationType = ResourcePresentationType::TwoD;

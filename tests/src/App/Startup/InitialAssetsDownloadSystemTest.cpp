@@ -13,6 +13,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/tasks/TaskCompletionSource.h"
 
+#include "support/FakeAssetBundles.h"
 #include "support/FakeHandlers.h"
 
 using namespace quorvex;
@@ -21,30 +22,6 @@ namespace quorvex::tests::InitialAssetsDownloadSystemTest {
 
 namespace {
 
-// Bundles named in `remote` need a download, whose status the test moves along.
-struct Bundles final : IAssetBundleService {
-    std::map<std::string, std::shared_ptr<DownloadStatus>> remote;
-    std::vector<std::string> asked;
-    AssetBundleMap none;
-
-    bool IsAvailableLocally(const AssetBundleLocation& location) override { return !remote.count(location.bundleName); }
-    void Preload(const AssetBundleLocation&) override {}
-    std::shared_ptr<DownloadStatus> PreloadInForeground(const AssetBundleLocation& location, bool failOnCacheError) override {
-        EXPECT_TRUE(failOnCacheError);
-        asked.push_back(location.bundleName);
-        auto found = remote.find(location.bundleName);
-        return found == remote.end() ? nullptr : found->second;
-    }
-    platform::Task<Result<platform::ObjectRef<platform::AssetBundle>>> LoadBundle(AssetBundleLocation, platform::CancellationToken) override {
-        return platform::Task<Result<platform::ObjectRef<platform::AssetBundle>>>::FromResult({});
-    }
-    void FreeBundle(const AssetBundleLocation&) override {}
-    platform::Task<> Reset(platform::CancellationToken) override { return {}; }
-    const AssetBundleMap& GetAllBundles() const override { return none; }
-    DownloadList empty;
-    DownloadQueues GetDownloadQueues() const override { return {empty, empty, empty}; }
-};
-
 struct Download : ::testing::Test {
     // Each frame waits for the workers, as the runner's does: the connection check is theirs.
     platform::Runtime runtime{[] {
@@ -52,7 +29,13 @@ struct Download : ::testing::Test {
         options.lockstepWorkers = true;
         return options;
     }()};
-    std::shared_ptr<Bundles> bundles = std::make_shared<Bundles>();
+    // Bundles with a download status need a download, which the test moves along.
+    std::shared_ptr<fakes::AssetBundles> bundles = [] {
+        auto bundles = std::make_shared<fakes::AssetBundles>();
+        bundles->onDeviceUnlessDownloading = true;
+        bundles->foregroundFailsOnCacheError = true;
+        return bundles;
+    }();
     std::shared_ptr<platform::FakeRemoteConfigProvider> provider = std::make_shared<platform::FakeRemoteConfigProvider>();
     std::shared_ptr<fakes::Handler<LocalizedBatchRequest, LocalizedBatchResponse>> texts = [] {
         auto handler = std::make_shared<fakes::Handler<LocalizedBatchRequest, LocalizedBatchResponse>>();
@@ -87,7 +70,7 @@ struct Download : ::testing::Test {
     std::shared_ptr<DownloadStatus> Remote(const std::string& name, int64_t length) {
         auto status = std::make_shared<DownloadStatus>();
         status->length = length;
-        bundles->remote[name] = status;
+        bundles->downloads[name] = status;
         return status;
     }
 };
@@ -108,16 +91,16 @@ TEST_F(Download, EverythingLocalOrNoConnectionAsksNothingAndSucceeds) {
     runtime.Step();
     ASSERT_TRUE(local.IsCompleted());
     EXPECT_TRUE(local.GetResult());
-    EXPECT_EQ(bundles->asked, (std::vector<std::string>{"gear_bananagun", "enemy_slime", "enemy_bat"}));
+    EXPECT_EQ(bundles->foregrounded, (std::vector<std::string>{"gear_bananagun", "enemy_slime", "enemy_bat"}));
 
-    bundles->asked.clear();
+    bundles->foregrounded.clear();
     Remote("enemy_slime", 5000);
     provider->SetHasInternet(false);
     auto offline = system.TryDownloadInitialAssets({});
     runtime.Step();
     ASSERT_TRUE(offline.IsCompleted());
     EXPECT_TRUE(offline.GetResult());
-    EXPECT_TRUE(bundles->asked.empty());
+    EXPECT_TRUE(bundles->foregrounded.empty());
     EXPECT_TRUE(loading->requests.empty());
     EXPECT_TRUE(texts->requests.empty());
     EXPECT_TRUE(dialog->requests.empty());
@@ -134,8 +117,8 @@ TEST_F(Download, ADownloadShowsItsProgressThenAFailureAsksForARestartAndStops) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.header);
-        bundles->remote.clear();
-        bundles->asked.clear();
+        bundles->downloads.clear();
+        bundles->foregrounded.clear();
         loading->requests.clear();
         dialog->requests.clear();
         reset->requests.clear();
@@ -164,7 +147,7 @@ TEST_F(Download, ADownloadShowsItsProgressThenAFailureAsksForARestartAndStops) {
         EXPECT_EQ(dialog->requests[0].buttonText, "GENERIC.RESTART");
         EXPECT_EQ(reset->requests.size(), 1u);
         // The bundle after the failed one is never looked at.
-        EXPECT_EQ(bundles->asked, (std::vector<std::string>{"gear_bananagun", "enemy_slime"}));
+        EXPECT_EQ(bundles->foregrounded, (std::vector<std::string>{"gear_bananagun", "enemy_slime"}));
     }
 }
 

@@ -19,6 +19,7 @@
 #include "DataSource/Storage/SaveProfileException.h"
 #include "Utils/DateTimeExtension.h"
 #include "Utils/ForgotTaskException.h"
+#include "support/FakeTimeSystem.h"
 
 using namespace quorvex;
 
@@ -39,19 +40,6 @@ struct DeviceStore final : IDeviceStateRequests {
         values[r.key] = r.val;
         return {};
     }
-};
-
-struct Clock final : ITimeSystem {
-    int64_t nowMs = 0;
-    platform::DateTime GetTimeNow() override { return GetUtTimeNow(); }
-    platform::DateTime GetUtTimeNow() override { return platform::DateTime::FromUnixMilliseconds(nowMs); }
-    platform::Task<platform::DateTime> GetOnlineUtcTime(platform::CancellationToken) override {
-        return platform::Task<platform::DateTime>::FromResult(GetUtTimeNow());
-    }
-    void SetDebugTimeOffset(int32_t, int32_t, int32_t, int32_t) override {}
-    std::tuple<int32_t, int32_t, int32_t, int32_t> GetDebugTimeOffset() override { return {}; }
-    void SetDebugTimeOffsetActive(bool) override {}
-    bool GetIsDebugTimeOffsetActive() override { return false; }
 };
 
 // A sign-in that waits until its token fires.
@@ -93,7 +81,7 @@ TEST(AppStateLoadingDailyLogin, CountsOneLoginPerDayAndTreatsAnUnreadableStampAs
         SCOPED_TRACE(c.name);
         Quests quests;
         DeviceStore store;
-        Clock clock;
+        fakes::TimeSystem clock;
         clock.nowMs = c.now;
         if (c.stored) store.values[AppStateLoading::LastDailyLoginKey] = *c.stored;
         AppStateLoading::TrackDailyLogin(quests, store, clock);

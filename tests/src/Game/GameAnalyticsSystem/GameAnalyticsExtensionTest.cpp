@@ -9,18 +9,17 @@
 #include <vector>
 
 #include "platform/Exceptions.h"
-#include "Utils/Logging/GameLoggerCapture.h"
 
+#include "GameAnalyticsTestDoubles.h"
 #include "Resource/AllowanceResourceItem.h"
 #include "Resource/SimpleResourceGroup.h"
 #include "Resource/SimpleResourceItem.h"
-
-#include "GameAnalyticsTestDoubles.h"
+#include "Utils/Logging/GameLoggerCapture.h"
+#include "support/FakeGameAnalytics.h"
 
 using namespace quorvex;
 namespace quorvex::tests::GameAnalyticsExtensionTest {
 
-using quorvex::analytics_tests::FunnelRecorder;
 using quorvex::analytics_tests::ScriptedConverter;
 using GAE = GameAnalyticsExtension;
 
@@ -60,10 +59,10 @@ TEST(GameAnalyticsExtensionTest, TheLevelStartPropertiesCountMapsAndChaptersFrom
     };
     for (const Case c : {Case{7, 3, 2}, Case{0, 1, 1}, Case{2, 1, 3}, Case{3, 2, 1}}) {
         SCOPED_TRACE(c.index);
-        FunnelRecorder funnel;
+        fakes::GameAnalytics funnel;
         const auto data = LevelAt(c.index);
         GAE::ReportLevelStart(funnel, &data, true);
-        ASSERT_EQ(funnel.Names(), (std::vector<std::string>{"event chapter start"}));
+        ASSERT_EQ(funnel.CallNames(), (std::vector<std::string>{"event chapter start"}));
         const AnyMap& properties = funnel.calls[0].properties;
         EXPECT_EQ(CatalogueKeys(properties), (std::vector<std::string>{"is_live_chapter", "chapter_try_count", "map_index", "chapter_index",
                                                                        "chapter_difficulty", "is_tutorial_level", "pity_reason", "is_trial"}));
@@ -72,7 +71,7 @@ TEST(GameAnalyticsExtensionTest, TheLevelStartPropertiesCountMapsAndChaptersFrom
         EXPECT_EQ(std::any_cast<std::string>(properties.at("pity_reason")), "AttemptCount");
         EXPECT_TRUE(std::any_cast<bool>(properties.at("is_trial")));
     }
-    FunnelRecorder funnel;
+    fakes::GameAnalytics funnel;
     GAE::ReportLevelStart(funnel, nullptr, false);
     GAE::ReportLevelResume(funnel, nullptr, 3.0f);
     EXPECT_TRUE(funnel.calls.empty()) << "no level-start record, no report";
@@ -92,10 +91,10 @@ TEST(GameAnalyticsExtensionTest, OnlyAWonClaimableChapterAlsoSendsTheAttribution
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        FunnelRecorder funnel;
+        fakes::GameAnalytics funnel;
         const auto data = LevelAt(4);
         GAE::ReportChapterEnd(funnel, &data, c.claimable, &c.result, false);
-        ASSERT_EQ(funnel.Names(), c.reports);
+        ASSERT_EQ(funnel.CallNames(), c.reports);
         const AnyMap& end = funnel.calls[0].properties;
         EXPECT_EQ(CatalogueKeys(end), (std::vector<std::string>{"is_live_chapter", "chapter_try_count", "map_index", "chapter_index",
                                                                 "chapter_difficulty", "is_tutorial_level", "pity_reason", "is_trial",
@@ -107,32 +106,32 @@ TEST(GameAnalyticsExtensionTest, OnlyAWonClaimableChapterAlsoSendsTheAttribution
             EXPECT_EQ(std::any_cast<std::string>(funnel.calls[1].properties.at("sng_chapter")), "4");
         }
     }
-    FunnelRecorder funnel;
+    fakes::GameAnalytics funnel;
     const auto data = LevelAt(4);
     GAE::ReportChapterEnd(funnel, &data, true, nullptr, false);
     EXPECT_TRUE(funnel.calls.empty()) << "no result, no report";
 }
 
 TEST(GameAnalyticsExtensionTest, TheChapterCountEventFollowingChapterEndCarriesNoAttributes) {
-    FunnelRecorder funnel;
+    fakes::GameAnalytics funnel;
     const auto data = LevelAt(9);
     const LevelResult won = LevelResult::CompleteWin;
     GAE::ReportChapterEnd(funnel, &data, true, &won, false);
     GAE::ReportChapterCountComplete(funnel, 10);
-    ASSERT_EQ(funnel.Names(), (std::vector<std::string>{"event chapter end", "attribution sng_chapter_complete",
-                                                        "attribution sng_chapter_10_completed"}));
+    ASSERT_EQ(funnel.CallNames(), (std::vector<std::string>{"event chapter end", "attribution sng_chapter_complete",
+                                                            "attribution sng_chapter_10_completed"}));
     EXPECT_TRUE(funnel.calls[2].properties.empty());
 }
 
 TEST(GameAnalyticsExtensionTest, WalletEventsWriteTheirAmountsAndADiscountOnlyWhenThereIsOne) {
-    FunnelRecorder funnel;
+    fakes::GameAnalytics funnel;
     const AnyMap extra{{"offer", std::string("daily")}};
     GAE::ReportCoinsIn(funnel, 40, 38, "chest", &extra);
     GAE::ReportCoinsOut(funnel, 25, 24, 0.0f, "store");
     GAE::ReportGemsOut(funnel, 10, 0.25f, "store");
     GAE::ReportQuestTokensIn(funnel, 3, "quest", nullptr);
-    ASSERT_EQ(funnel.Names(),
-              (std::vector<std::string>{"event coins in", "event coins out", "event gems out", "event quest token in"}));
+    ASSERT_EQ(funnel.CallNames(), (std::vector<std::string>{"event coins in", "event coins out", "event gems out",
+                                                            "event quest token in"}));
     EXPECT_EQ(CatalogueKeys(funnel.calls[0].properties),
               (std::vector<std::string>{"coins_amount", "coins_amount_before_rounding", "source", "offer"}));
     EXPECT_EQ(std::any_cast<int64_t>(funnel.calls[0].properties.at("coins_amount_before_rounding")), 38);
@@ -143,7 +142,7 @@ TEST(GameAnalyticsExtensionTest, WalletEventsWriteTheirAmountsAndADiscountOnlyWh
 }
 
 TEST(GameAnalyticsExtensionTest, ARepeatedExtraKeyFailsAndReportsNothing) {
-    FunnelRecorder funnel;
+    fakes::GameAnalytics funnel;
     const AnyMap repeatsSource{{"source", std::string("again")}};
     EXPECT_THROW(GAE::ReportGemsIn(funnel, 5, "chest", &repeatsSource), platform::ArgumentException);
     const AnyMap repeatsPlacement{{"placement", std::string("again")}};
@@ -153,7 +152,7 @@ TEST(GameAnalyticsExtensionTest, ARepeatedExtraKeyFailsAndReportsNothing) {
 
 TEST(GameAnalyticsExtensionTest, ResourcesInNamesTheFirstPlainAmountsAboveZeroOfTheConvertedGroup) {
     auto converter = std::make_shared<ScriptedConverter>();
-    FunnelRecorder funnel;
+    fakes::GameAnalytics funnel;
     funnel.converter = converter;
     auto group = std::make_shared<SimpleResourceGroup>();
     auto child = std::make_shared<SimpleResourceGroup>();
@@ -165,14 +164,14 @@ TEST(GameAnalyticsExtensionTest, ResourcesInNamesTheFirstPlainAmountsAboveZeroOf
     const AnyMap data{{"coins", int64_t{1}}, {"gems", int64_t{7}}};
     GAE::ReportResourcesIn(funnel, group, "level", "Coins 50", &data);
     EXPECT_EQ(converter->squashed, 1);
-    ASSERT_EQ(funnel.Names(), (std::vector<std::string>{"event resource in"}));
+    ASSERT_EQ(funnel.CallNames(), (std::vector<std::string>{"event resource in"}));
     const AnyMap& properties = funnel.calls[0].properties;
     EXPECT_EQ(std::any_cast<int64_t>(properties.at("coins")), 50) << "an allowance item is no plain coin amount";
     EXPECT_EQ(std::any_cast<int64_t>(properties.at("gems")), 7) << "a zero amount leaves the given value";
     EXPECT_EQ(properties.find("energy"), properties.end()) << "child groups are not searched";
     EXPECT_EQ(std::any_cast<std::string>(properties.at("reward syntax")), "Coins 50");
 
-    FunnelRecorder plain;
+    fakes::GameAnalytics plain;
     plain.converter = converter;
     GAE::ReportResourcesIn(plain, group, "level", "Coins 50", nullptr);
     EXPECT_EQ(CatalogueKeys(plain.calls[0].properties), (std::vector<std::string>{"coins", "source", "reward syntax"}));
@@ -198,11 +197,11 @@ TEST(GameAnalyticsExtensionTest, SaveProgressResultsNameTheirTypeFlowAndOutcome)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        FunnelRecorder funnel;
+        fakes::GameAnalytics funnel;
         GameLoggerCapture log;
         GAE::ReportSaveProgressResult(funnel, SocialLoginType::Google, c.result, SaveProgressFlowType::Recovery, std::nullopt,
                                       std::string("oops"), c.socialId, true);
-        ASSERT_EQ(funnel.Names(), (std::vector<std::string>{"immediate save progress result"}));
+        ASSERT_EQ(funnel.CallNames(), (std::vector<std::string>{"immediate save progress result"}));
         const AnyMap& properties = funnel.calls[0].properties;
         EXPECT_EQ(CatalogueKeys(properties), c.keys);
         EXPECT_EQ(std::any_cast<std::string>(properties.at("signup_type_chosen")), "google");
@@ -214,20 +213,21 @@ TEST(GameAnalyticsExtensionTest, SaveProgressResultsNameTheirTypeFlowAndOutcome)
         EXPECT_EQ(log.Contains("[GameAnalyticsExtension] Missing implementation for facebook result = 42"),
                   c.result == static_cast<SocialLoginResult>(42));
     }
-    FunnelRecorder funnel;
+    fakes::GameAnalytics funnel;
     EXPECT_THROW(GAE::ReportSaveProgressResult(funnel, SocialLoginType::None, SocialLoginResult::Success, SaveProgressFlowType::Initial,
                                                std::nullopt, std::nullopt, std::nullopt, false),
                  platform::ArgumentException);
 }
 
 TEST(GameAnalyticsExtensionTest, SharedSetEventsGoOutEmptyAndTheAdTapAlsoReachesAttribution) {
-    FunnelRecorder funnel;
+    fakes::GameAnalytics funnel;
     GAE::GetEmptyDictionary()["left over"] = std::string("x");
     GAE::ReportSessionStart(funnel);
     GAE::ReportCompleteRegistration(funnel);
     GAE::ReportAdVideoCollectTap(funnel, AnyMap{{"placement", std::string("store")}});
-    ASSERT_EQ(funnel.Names(), (std::vector<std::string>{"event session start", "attribution sng_complete_registration", "event ad tapped",
-                                                        "attribution sng_ad_clicked"}));
+    ASSERT_EQ(funnel.CallNames(),
+              (std::vector<std::string>{"event session start", "attribution sng_complete_registration",
+                                        "event ad tapped", "attribution sng_ad_clicked"}));
     EXPECT_TRUE(funnel.calls[0].properties.empty());
     EXPECT_TRUE(funnel.calls[1].properties.empty());
     EXPECT_EQ(std::any_cast<std::string>(funnel.calls[3].properties.at("placement")), "store");

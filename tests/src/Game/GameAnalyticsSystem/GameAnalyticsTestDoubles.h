@@ -9,39 +9,13 @@
 #include "platform/Exceptions.h"
 #include "platform/compat/Decimal.h"
 
-#include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
+#include "support/FakeGameAnalytics.h"
 
 namespace quorvex::analytics_tests {
 
-// What the funnel was asked, in order: "event NAME", "immediate NAME", "attribution NAME",
-// "super K", "user K", each with its map.
-class FunnelRecorder final : public IGameAnalyticsSystem {
-public:
-    struct Call {
-        std::string what;
-        AnyMap properties;
-    };
-    void ResendIdentify(bool withStateUpdate) override { calls.push_back({withStateUpdate ? "resend with state" : "resend", {}}); }
-    void Report(const std::string& eventName, const AnyMap& properties) override { calls.push_back({"event " + eventName, properties}); }
-    void ReportImmediate(const std::string& eventName, const AnyMap& properties) override {
-        calls.push_back({"immediate " + eventName, properties});
-    }
-    void ReportAttribution(const std::string& eventName, const AnyMap& properties) override {
-        calls.push_back({"attribution " + eventName, properties});
-    }
-    void UpdateSuperProperty(const std::string& name, std::any) override { calls.push_back({"super " + name, {}}); }
-    void UpdateUserProperty(const std::string& name, std::any) override { calls.push_back({"user " + name, {}}); }
-    std::shared_ptr<IResourceConverterSystem> resourceConverterSystem() const override { return converter; }
-
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& call : calls) names.push_back(call.what);
-        return names;
-    }
-    std::vector<Call> calls;
-    std::shared_ptr<IResourceConverterSystem> converter;
-};
+// The funnel as a call log, under the name the hub tests know it by.
+using FunnelRecorder = fakes::GameAnalytics;
 
 // A converter whose allowance is scripted; squashing hands the group back as it is.
 class ScriptedConverter final : public IResourceConverterSystem {

@@ -1,3 +1,5 @@
+#include "Game/Leaderboard/GameStateLeaderboard.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,7 +19,6 @@
 
 #include "Game/GameManager/GameManager.h"
 #include "Game/Leaderboard/CloudLeaderboardService.h"
-#include "Game/Leaderboard/GameStateLeaderboard.h"
 #include "Game/Leaderboard/LeaderboardScoreUpdateService.h"
 #include "Resource/SimpleResourceGroup.h"
 #include "Resource/SimpleResourceItem.h"
@@ -27,6 +28,7 @@
 #include "support/FakeBusySpinner.h"
 #include "support/FakeHandlers.h"
 #include "support/FakeScreenSystem.h"
+#include "support/FakeTimeSystem.h"
 #include "support/IdleRootState.h"
 #include "support/RepoContent.h"
 #include "support/TestProfile.h"
@@ -116,18 +118,6 @@ public:
     bool IsAvailable() override { return true; }
 };
 
-// UTC now runs with the frame loop from the moment the test sets.
-struct SteppedClock final : ITimeSystem {
-    DateTime start = DateTime(2026, 12, 23, 12, 0, 0, 0, DateTimeKind::Utc);
-    DateTime GetUtTimeNow() override { return start.AddSeconds(platform::Runtime::Current().time()); }
-    DateTime GetTimeNow() override { return GetUtTimeNow(); }
-    platform::Task<DateTime> GetOnlineUtcTime(platform::CancellationToken) override { return platform::Task<DateTime>::FromResult(GetUtTimeNow()); }
-    void SetDebugTimeOffset(int32_t, int32_t, int32_t, int32_t) override {}
-    std::tuple<int32_t, int32_t, int32_t, int32_t> GetDebugTimeOffset() override { return {}; }
-    void SetDebugTimeOffsetActive(bool) override {}
-    bool GetIsDebugTimeOffsetActive() override { return false; }
-};
-
 template <typename Req, typename Resp>
 using Fake = fakes::Handler<Req, Resp>;
 
@@ -137,7 +127,12 @@ struct LeaderboardWorld {
     platform::Runtime runtime;
     std::vector<std::exception_ptr> unobserved;
     support::TestProfile profile;
-    std::shared_ptr<SteppedClock> clock = std::make_shared<SteppedClock>();
+    // UTC now runs with the frame loop from the moment the test sets.
+    std::shared_ptr<fakes::TimeSystem> clock = [] {
+        auto clock = std::make_shared<fakes::TimeSystem>();
+        clock->runsFrom = DateTime(2026, 12, 23, 12, 0, 0, 0, DateTimeKind::Utc);
+        return clock;
+    }();
     std::shared_ptr<platform::EmbeddedCloudDatabase> database = std::make_shared<platform::EmbeddedCloudDatabase>();
     std::shared_ptr<ObservedBoard> board = std::make_shared<ObservedBoard>(
         std::make_shared<CloudLeaderboardService>(database, [this] { return clock->GetUtTimeNow().ToUnixMilliseconds(); }));
@@ -468,7 +463,7 @@ TEST(GameStateLeaderboard, ThePopupClosesItselfJustBeforeTheWeeklyReset) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LeaderboardWorld world;
-        world.clock->start = c.opened.AddSeconds(-world.runtime.time());
+        world.clock->runsFrom = c.opened.AddSeconds(-world.runtime.time());
         world.Populate(5, 1);
         world.popup = world.manager->EnqueuePushState<GameStateLeaderboard>(GameStateLeaderboardContext{});
         const DateTime reset(2026, 12, 27, 20, 0, 0, 0, DateTimeKind::Utc);
@@ -483,7 +478,7 @@ TEST(GameStateLeaderboard, ThePopupClosesItselfJustBeforeTheWeeklyReset) {
 
 TEST(GameStateLeaderboard, FromTheResetOnTheCountdownRunsToTheNextSunday) {
     LeaderboardWorld world;
-    world.clock->start = DateTime(2026, 12, 27, 20, 0, 0, 0, DateTimeKind::Utc).AddSeconds(-world.runtime.time());
+    world.clock->runsFrom = DateTime(2026, 12, 27, 20, 0, 0, 0, DateTimeKind::Utc).AddSeconds(-world.runtime.time());
     world.Populate(5, 1);
     world.Open();
     EXPECT_FALSE(world.popup.IsCompleted());

@@ -23,6 +23,7 @@
 #include "Resource/Parsing/ResourceStringParser.h"
 #include "Resource/SimpleResourceItem.h"
 #include "support/FakeGameAnalytics.h"
+#include "support/FakeResourceParser.h"
 #include "support/RepoContent.h"
 
 namespace quorvex::tests::QuestEventContentTest {
@@ -108,11 +109,6 @@ struct Device final : IDeviceStateRequests {
     }
 };
 
-struct Parser final : IResourceParserSystem {
-    std::string UnknownGearOf(const IResourceGroup&) override { return {}; }
-    std::shared_ptr<IResourceGroup> Parse(const std::string& text) override { return ResourceStringParser().Parse(text); }
-};
-
 // The counters start with the scope, before anything asks for them, and stop with it.
 TEST_F(QcContent, TheGameScopeCountsFromItsStartUntilItIsDisposed) {
     auto device = std::make_shared<Device>();
@@ -124,7 +120,10 @@ TEST_F(QcContent, TheGameScopeCountsFromItsStartUntilItIsDisposed) {
         builder
             .RegisterInstance(std::static_pointer_cast<IGameAnalyticsSystem>(std::make_shared<fakes::GameAnalytics>()))
             .As<IGameAnalyticsSystem>();
-        builder.RegisterInstance(std::static_pointer_cast<IResourceParserSystem>(std::make_shared<Parser>())).As<IResourceParserSystem>();
+        builder
+            .RegisterInstance(
+                std::static_pointer_cast<IResourceParserSystem>(std::make_shared<fakes::ResourceParser>()))
+            .As<IResourceParserSystem>();
         builder.RegisterInstance(std::static_pointer_cast<ITimeSystem>(std::make_shared<TimeSystem>())).As<ITimeSystem>();
         RegisterQuestEvent(builder, std::make_shared<const QuestEventConfiguration>(*shipped.Get()));
     });

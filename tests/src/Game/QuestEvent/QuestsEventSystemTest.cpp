@@ -24,10 +24,13 @@
 
 #include "Contracts/SellXProxyService.h"
 #include "Game/QuestEvent/QuestTrackingPersistenceService.h"
-#include "src/Game/QuestEvent/QuestsPopupDriver.h"
 #include "Game/TimeSystem/TimeSystem.h"
 #include "Resource/Parsing/ResourceStringParser.h"
+#include "src/Game/QuestEvent/QuestsPopupDriver.h"
 #include "src/Shared/quorvex-templates-shared/Templates/TemplateTestSupport.h"
+#include "support/FakeGameAnalytics.h"
+#include "support/FakeResourceLocators.h"
+#include "support/FakeResourceParser.h"
 
 namespace quorvex::tests::QuestsEventSystemTest {
 
@@ -68,41 +71,6 @@ struct DeviceStore final : IDeviceStateRequests {
     }
 };
 
-struct Parser final : IResourceParserSystem {
-    std::string UnknownGearOf(const IResourceGroup&) override { return {}; }
-    std::shared_ptr<IResourceGroup> Parse(const std::string& resourceString) override { return ResourceStringParser().Parse(resourceString); }
-};
-
-struct Analytics final : IGameAnalyticsSystem {
-    std::vector<std::string> events;
-    void Report(const std::string& eventName, const AnyMap& properties) override {
-        std::string line = eventName;
-        for (const auto& [key, value] : properties) line += " " + key + "=" + std::any_cast<std::string>(value);
-        events.push_back(line);
-    }
-    void UpdateUserProperty(const std::string&, std::any) override {}
-    void UpdateSuperProperty(const std::string&, std::any) override {}
-};
-
-// The hub's reward targets: only the gems counter is asked for here.
-struct Locators final : IResourceLocatorsController {
-    platform::GameObject* gems = platform::GameObject::Create("GemsCounter");
-    bool IsInUISpace() const override { return true; }
-    platform::Vector3 TransformWorldToUICamera(platform::Vector3 pos, float) const override { return pos; }
-    platform::Vector3 TransformWorldToUICanvas(platform::RectTransform*, platform::Vector3 pos, float) const override { return pos; }
-    platform::Vector3 GetCenterPosition() const override { return {}; }
-    platform::Transform* GetEnergyLocator() const override { return nullptr; }
-    platform::Transform* GetCoinsLocator() const override { return nullptr; }
-    platform::Transform* GetGemsLocator() const override { return gems->transform(); }
-    platform::Transform* GetExperienceLocator() const override { return nullptr; }
-    platform::Transform* GetRemnantLocator() const override { return nullptr; }
-    platform::Transform* GetCharacterButtonLocator() const override { return nullptr; }
-    platform::Transform* GetStoreButtonLocator() const override { return nullptr; }
-    platform::Transform* GetMetaButtonLocator() const override { return nullptr; }
-    platform::Transform* GetEvolveButtonLocator() const override { return nullptr; }
-    platform::Transform* GetLocator(std::string_view, std::string_view) const override { return nullptr; }
-};
-
 QuestDefinition Quest(std::string id, QuestType type, QuestDifficulty difficulty, int32_t points, std::string reward,
                         MainScreenTo toScreen = MainScreenTo::ToMeta) {
     QuestDefinition quest;
@@ -131,14 +99,19 @@ struct QeFixture : ::testing::Test {
     platform::Broker<QuestTrackingMessage> broker;
     std::shared_ptr<DeviceStore> device = std::make_shared<DeviceStore>();
     int flushes = 0;
-    std::shared_ptr<Analytics> analytics = std::make_shared<Analytics>();
+    std::shared_ptr<fakes::GameAnalytics> analytics = std::make_shared<fakes::GameAnalytics>();
     std::shared_ptr<SellXProxyService> proxy = std::make_shared<SellXProxyService>();
     std::shared_ptr<QuestEventConfiguration> configuration = std::make_shared<QuestEventConfiguration>();
     std::shared_ptr<QuestTrackingPersistenceService> tracking;
     std::shared_ptr<QuestsEventSystem> system;
     std::shared_ptr<FakeQuestsEvent> questEvent = std::make_shared<FakeQuestsEvent>();
     std::shared_ptr<QuestsPopupDriver> host;
-    std::shared_ptr<Locators> locators = std::make_shared<Locators>();
+    // The hub's reward targets: only the gems counter is asked for here.
+    std::shared_ptr<fakes::ResourceLocators> locators = [] {
+        auto locators = std::make_shared<fakes::ResourceLocators>();
+        locators->gems = platform::GameObject::Create("GemsCounter")->transform();
+        return locators;
+    }();
     platform::GameObject* panel = world.Spawn("QuestsPanel");
     QuestInfoComponent* info = panel->GetComponent<QuestInfoComponent>();
     DynamicTemplate* view = panel->GetComponent<DynamicTemplate>();
@@ -155,9 +128,10 @@ struct QeFixture : ::testing::Test {
     }
     void Build() {
         tracking = std::make_shared<QuestTrackingPersistenceService>(broker, device, configuration, [this] { ++flushes; });
-        system = std::make_shared<QuestsEventSystem>(analytics, configuration, proxy, std::make_shared<Parser>(), tracking,
+        system = std::make_shared<QuestsEventSystem>(analytics, configuration, proxy,
+                                                     std::make_shared<fakes::ResourceParser>(), tracking,
                                                      std::make_shared<TimeSystem>());
-        host = std::make_shared<QuestsPopupDriver>(system, std::make_shared<Parser>(), questEvent);
+        host = std::make_shared<QuestsPopupDriver>(system, std::make_shared<fakes::ResourceParser>(), questEvent);
     }
     void SetLocal(int year, int month, int day, int hour, int minute, int second = 0) {
         clock->SetLocalNow(DateTime(year, month, day, hour, minute, second));
@@ -222,7 +196,8 @@ TEST_F(QeKillsFixture, KillsAreMergedClaimedAndWipedAtTheNextLocalMidnight) {
     host->ClaimRow(QuestType::Daily, {});
     EXPECT_EQ(State("DailyQuestTokens"), "5");
     EXPECT_EQ(State("CompletedQuests"), "kill_1000_enemies");
-    EXPECT_EQ(analytics->events, (std::vector<std::string>{"quest_completed quest_id=kill_1000_enemies quest_type=Daily"}));
+    EXPECT_EQ(analytics->Lines(),
+              (std::vector<std::string>{"quest_completed quest_id=kill_1000_enemies quest_type=Daily"}));
     EXPECT_TRUE(system->GetAllClaimableRewards(QuestType::Achievement).empty());
     EXPECT_EQ(host->ClaimRow(QuestType::Achievement, {}), nullptr);
     EXPECT_TRUE(system->AreAllAvailableQuestsCompleted(QuestType::Daily));
@@ -562,7 +537,7 @@ TEST_F(QeFixture, FlyingTokensLandOnThePanelWhileItIsOpenElseOnTheGems) {
     SetLocal(2024, 3, 27, 10, 0);
     EXPECT_EQ(proxy->GetQuestTokenTarget()().Get(), nullptr);
     system->Initialize(questEvent, locators);
-    EXPECT_EQ(proxy->GetQuestTokenTarget()().Get(), locators->gems->transform()) << "no panel bound yet";
+    EXPECT_EQ(proxy->GetQuestTokenTarget()().Get(), locators->gems) << "no panel bound yet";
     system->SetupQuests(info);
     EXPECT_EQ(proxy->GetQuestTokenTarget()().Get(), Child(panel, "TokenLocator")->transform());
     system->Cleanup();

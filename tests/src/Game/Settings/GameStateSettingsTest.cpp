@@ -1,3 +1,5 @@
+#include "Game/Settings/GameStateSettings.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,9 +25,9 @@
 #include "Game/AudioService/IAudioSystem.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Game/GameManager/GameManager.h"
-#include "Game/Settings/GameStateSettings.h"
 #include "Game/Settings/SettingsScreen.h"
 #include "Utils/Logging/GameLoggerCapture.h"
+#include "support/FakeAudioSystem.h"
 #include "support/FakeGameAnalytics.h"
 #include "support/FakeHandlers.h"
 #include "support/FakeScreenSystem.h"
@@ -45,26 +47,6 @@ std::shared_ptr<FakeHandler<Req, Resp>> MakeHandler() {
 }
 
 using SettingsRootState = support::IdleRootState;
-
-// Makes the shipped settings popup, wired to the test's brokers as the game's screen system wires it.
-class RecordingAudio final : public IAudioSystem {
-public:
-    std::map<AudioChannel, bool> channels{{AudioChannel::Music, true}, {AudioChannel::Fx, false}};
-    std::vector<std::pair<AudioChannel, bool>> toggled;
-    platform::Task<> LoadSoundbank(const std::string&, platform::CancellationToken) override { return platform::Task<>::Completed(); }
-    void UnloadSoundbank(const std::string&) override {}
-    void PlayMusicTrack(const std::string&) override {}
-    void StopMusicTrack() override {}
-    platform::Task<> PlayEffect(const std::string&, float, platform::CancellationToken) override { return platform::Task<>::Completed(); }
-    void StopEffect(const std::string&) override {}
-    void ToggleChannel(AudioChannel channel, bool value) override {
-        toggled.emplace_back(channel, value);
-        channels[channel] = value;
-    }
-    bool GetActiveChannel(AudioChannel channel) const override { return channels.at(channel); }
-    void Pause() override {}
-    void Resume() override {}
-};
 
 // The games-service link as the settings see it: the sign-in answer is held until the test gives it.
 class ScriptedSocialLogin final : public ISocialLoginSystem {
@@ -125,7 +107,7 @@ struct SettingsWorld {
     std::shared_ptr<platform::Broker<ButtonClickedMessage>> clicks = std::make_shared<platform::Broker<ButtonClickedMessage>>();
     std::shared_ptr<platform::Broker<ToggleSwitchedMessage>> toggles = std::make_shared<platform::Broker<ToggleSwitchedMessage>>();
     std::shared_ptr<fakes::ScreenSystem> screens = std::make_shared<fakes::ScreenSystem>();
-    std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();
+    std::shared_ptr<fakes::AudioSystem> audio = std::make_shared<fakes::AudioSystem>();
     std::shared_ptr<fakes::GameAnalytics> analytics = std::make_shared<fakes::GameAnalytics>();
     std::shared_ptr<ScriptedSocialLogin> social = std::make_shared<ScriptedSocialLogin>();
     std::shared_ptr<GlobalSwitches> global = std::make_shared<GlobalSwitches>();

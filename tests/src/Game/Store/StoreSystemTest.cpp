@@ -77,11 +77,11 @@ TEST(StoreSystemDailyShop, GeneratesOnceAndRenewsAfterAFullDay) {
         EXPECT_EQ(Property<int32_t>(reset, "acquired_count"), 1);
         EXPECT_EQ(Property<int32_t>(reset, "special_slot_charges_used"), 1);
         EXPECT_EQ(Property<int32_t>(reset, "total_count"), 6);
-        const auto& seq = world.analytics->sequence;
-        const auto resetAt = std::find(seq.begin(), seq.end(), "daily_shop_reset");
+        const auto seq = world.analytics->CallNames();
+        const auto resetAt = std::find(seq.begin(), seq.end(), "request daily_shop_reset");
         ASSERT_NE(resetAt, seq.end());
         ASSERT_NE(resetAt + 1, seq.end());
-        EXPECT_EQ(*(resetAt + 1), "daily_cases_generated") << "the renewal reports first and then generates";
+        EXPECT_EQ(*(resetAt + 1), "request daily_cases_generated") << "the renewal reports first and then generates";
         EXPECT_EQ(world.analytics->Count("daily_cases_generated"), 2);
         EXPECT_EQ(world.profile->GetDailyCaseSpecialSlotChargesUsed(), 0);
         EXPECT_EQ(CountTrue(world.profile->GetDailyCaseAcquiredStates()), 0);
@@ -159,7 +159,7 @@ TEST(StoreSystemDailyShop, PaidSlotsChargeOnlyForARewardThatIsGranted) {
 
     // The gear case's model left the device: nothing is charged and nothing granted.
     world.wallets->Of(ResourceType::Gems).amount = 100;
-    world.bundles->onDevice.erase("cap");
+    std::erase(world.bundles->onDevice, "cap");
     EXPECT_FALSE(world.store->ProcessDailyCaseReward(slotOf(1), true).first);
     EXPECT_EQ(world.wallets->TransactionCount(), 0u);
     EXPECT_FALSE(world.profile->IsDailyCaseAcquired(slotOf(1)));
@@ -240,7 +240,7 @@ TEST(StoreSystemDailyShop, ADamagedSlotRecordRebuildsNothing) {
         world.profile->AddSavedDailyData(record);
         GameLoggerCapture log;
         EXPECT_EQ(world.store->BuildDailyCaseResourceGroup(0), nullptr);
-        EXPECT_TRUE(world.bundles->asked.empty()) << "no bundle lookup for a name that is not an asset id";
+        EXPECT_TRUE(world.bundles->checked.empty()) << "no bundle lookup for a name that is not an asset id";
         EXPECT_FALSE(log.Messages(LogLevel::Error).empty());
     }
     StoreWorld world;
@@ -468,7 +468,9 @@ TEST(StoreSystemGrants, AProductRewardIsGrantedAsPurchaseThenTheIdentityIsResent
     EXPECT_EQ(grant.details.amountBeforeRounding, 107);
     EXPECT_EQ(grant.details.transactionSource, "purchase");
     EXPECT_TRUE(grant.deferred);
-    EXPECT_EQ(world.analytics->resends, std::vector<bool>{true});
+    EXPECT_EQ(world.analytics->resends, 1);
+    const auto calls = world.analytics->CallNames();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "resend with state"), 1);
 }
 
 TEST(StoreSystemGrants, PresentedRewardsUseTheGenericScreen) {

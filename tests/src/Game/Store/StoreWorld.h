@@ -18,7 +18,9 @@
 #include "Game/Store/StoreSystem.h"
 #include "Rewards/ResourceDispenser/ResourceDispenserSystem.h"
 #include "support/CountingWallet.h"
+#include "support/FakeAssetBundles.h"
 #include "support/FakeBusySpinner.h"
+#include "support/FakeGameAnalytics.h"
 #include "support/FakeHandlers.h"
 #include "support/FakeInventory.h"
 #include "support/FakeRewardViews.h"
@@ -68,45 +70,6 @@ public:
     }
 };
 
-// Keeps what is reported, in one order across both analytics roads.
-class AnalyticsLog final : public IGameAnalyticsSystem, public platform::IRequestHandler<GameAnalyticsRequest, GameAnalyticsResponse> {
-public:
-    struct Event {
-        std::string name;
-        AnyMap properties;
-    };
-    std::vector<Event> events;
-    std::vector<bool> resends;
-    // Event names and "identify" in the order they came.
-    std::vector<std::string> sequence;
-
-    void Report(const std::string& eventName, const AnyMap& properties) override {
-        events.push_back({eventName, properties});
-        sequence.push_back(eventName);
-    }
-    void UpdateUserProperty(const std::string&, std::any) override {}
-    void UpdateSuperProperty(const std::string&, std::any) override {}
-    void ResendIdentify(bool withStateUpdate) override {
-        resends.push_back(withStateUpdate);
-        sequence.push_back("identify");
-    }
-    GameAnalyticsResponse Invoke(const GameAnalyticsRequest& request) override {
-        events.push_back({request.eventName, request.eventProperties});
-        sequence.push_back(request.eventName);
-        return {};
-    }
-    int Count(const std::string& name) const {
-        int count = 0;
-        for (const auto& event : events) count += event.name == name;
-        return count;
-    }
-    const AnyMap* Last(const std::string& name) const {
-        for (auto it = events.rbegin(); it != events.rend(); ++it)
-            if (it->name == name) return &it->properties;
-        return nullptr;
-    }
-};
-
 template <class T>
 T Property(const AnyMap* properties, const std::string& key) {
     if (!properties || properties->find(key) == properties->end()) return T{};
@@ -120,30 +83,6 @@ public:
     GameGlobalData GetData(const int32_t&) override { return data; }
     int32_t GetDataCollectionLength() override { return 1; }
     bool IsAvailable() override { return true; }
-};
-
-class LocalBundles final : public IAssetBundleService {
-public:
-    std::set<std::string> onDevice;
-    std::vector<std::string> asked;
-    AssetBundleMap none;
-
-    bool IsAvailableLocally(const AssetBundleLocation& location) override {
-        asked.push_back(location.bundleName);
-        return location.group == AssetLocationGroup::GearAssets && onDevice.contains(location.bundleName);
-    }
-    void Preload(const AssetBundleLocation&) override {}
-    std::shared_ptr<DownloadStatus> PreloadInForeground(const AssetBundleLocation&, bool) override { return nullptr; }
-    platform::Task<Result<platform::ObjectRef<platform::AssetBundle>>> LoadBundle(AssetBundleLocation, platform::CancellationToken) override {
-        co_return Result<platform::ObjectRef<platform::AssetBundle>>::FromException(std::make_exception_ptr(platform::IOException("none")));
-    }
-    void FreeBundle(const AssetBundleLocation&) override {}
-    platform::Task<> Reset(platform::CancellationToken) override { co_return; }
-    const AssetBundleMap& GetAllBundles() const override { return none; }
-    DownloadQueues GetDownloadQueues() const override {
-        static const DownloadList empty;
-        return {empty, empty, empty};
-    }
 };
 
 // Every data case tells itself apart: case d gives d × 101 of its reward kind and costs d × 11,
@@ -193,14 +132,20 @@ struct StoreWorld {
         std::make_shared<fakes::Handler<GetGearAndAddToPlayerStateRequest, GetGearAndAddToPlayerStateResponse>>();
     std::shared_ptr<ResourceConverterSystem> converter;
     std::shared_ptr<ResourceDispenserSystem> dispenser;
-    std::shared_ptr<AnalyticsLog> analytics = std::make_shared<AnalyticsLog>();
+    std::shared_ptr<fakes::GameAnalytics> analytics = std::make_shared<fakes::GameAnalytics>();
     std::shared_ptr<ScriptedAds> ads = std::make_shared<ScriptedAds>();
     std::shared_ptr<Wallets> wallets = std::make_shared<Wallets>();
     std::shared_ptr<fakes::BusySpinner> spinner = std::make_shared<fakes::BusySpinner>();
     std::shared_ptr<fakes::RewardViews> presentations =
         std::make_shared<fakes::RewardViews>(fakes::RewardViews::Landing::LeavesHandles);
     std::shared_ptr<GlobalTable> global = std::make_shared<GlobalTable>();
-    std::shared_ptr<LocalBundles> bundles = std::make_shared<LocalBundles>();
+    // Only the shipped gear bundles are on the device.
+    std::shared_ptr<fakes::AssetBundles> bundles = [] {
+        auto bundles = std::make_shared<fakes::AssetBundles>();
+        bundles->everyBundleOnDevice = false;
+        bundles->onDeviceGroup = AssetLocationGroup::GearAssets;
+        return bundles;
+    }();
     std::shared_ptr<fakes::Handler<LocalNotificationOSRequest, LocalNotificationOSResponse>> notifications =
         std::make_shared<fakes::Handler<LocalNotificationOSRequest, LocalNotificationOSResponse>>();
     std::shared_ptr<fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>> localization =
@@ -239,7 +184,7 @@ struct StoreWorld {
         tables.gear->rows[assetId] = GearData{assetId, gearType, {}, {}};
         for (const char* rarity : {"COMMON", "UNCOMMON", "RARE", "EPIC", "LEGENDARY"})
             tables.gear->rows[assetId].titleKeys.push_back("GEAR." + assetId + "." + rarity);
-        bundles->onDevice.insert(assetId);
+        bundles->onDevice.push_back(assetId);
     }
 
     void Rebuild() {

@@ -1,3 +1,5 @@
+#include "Hub/Patrol/GameStatePatrol.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,7 +19,6 @@
 
 #include "Game/GameManager/GameManager.h"
 #include "Game/Player/IPlayerWallet.h"
-#include "Hub/Patrol/GameStatePatrol.h"
 #include "Hub/Patrol/GameStateQuickPatrol.h"
 #include "Hub/Patrol/PatrolScreen.h"
 #include "Hub/Patrol/QuickPatrolScreen.h"
@@ -27,6 +28,7 @@
 #include "support/FakeInventory.h"
 #include "support/FakeRewardViews.h"
 #include "support/FakeScreenSystem.h"
+#include "support/FakeTimeSystem.h"
 #include "support/IdleRootState.h"
 #include "support/RepoContent.h"
 #include "support/ResourceSystems.h"
@@ -40,20 +42,6 @@ namespace quorvex::tests::GameStatePatrolTest {
 constexpr int64_t HOUR = 3600;
 
 using RootState = support::IdleRootState;
-
-class Clock final : public ITimeSystem {
-public:
-    int64_t nowSeconds = 0;
-    platform::DateTime GetUtTimeNow() override { return platform::DateTime::FromUnixMilliseconds(nowSeconds * 1000); }
-    platform::DateTime GetTimeNow() override { return GetUtTimeNow(); }
-    platform::Task<platform::DateTime> GetOnlineUtcTime(platform::CancellationToken) override {
-        return platform::Task<platform::DateTime>::FromResult(GetUtTimeNow());
-    }
-    void SetDebugTimeOffset(int32_t, int32_t, int32_t, int32_t) override {}
-    std::tuple<int32_t, int32_t, int32_t, int32_t> GetDebugTimeOffset() override { return {}; }
-    void SetDebugTimeOffsetActive(bool) override {}
-    bool GetIsDebugTimeOffsetActive() override { return false; }
-};
 
 // The two profile stamps, and every write of them.
 class Stamps final : public PatrolDependencies::PatrolTimesHandler, public PatrolDependencies::SetPatrolTimesHandler {
@@ -160,7 +148,7 @@ struct PatrolWorld {
     bool fromContent = false;
     std::shared_ptr<fakes::ScreenSystem> screens = std::make_shared<fakes::ScreenSystem>(
         [this](const ScreenClass& screenClass) { return MakePatrolScreen(screenClass, fromContent, locked); });
-    std::shared_ptr<Clock> clock = std::make_shared<Clock>();
+    std::shared_ptr<fakes::TimeSystem> clock = std::make_shared<fakes::TimeSystem>();
     std::shared_ptr<Stamps> stamps = std::make_shared<Stamps>();
     std::shared_ptr<PatrolConfiguration> config = std::make_shared<PatrolConfiguration>();
     std::shared_ptr<ChapterConfiguration> chapters = std::make_shared<ChapterConfiguration>();
@@ -289,7 +277,7 @@ TEST(GameStatePatrol, TwoHoursAfterTheLastClaimPayTheRatesAndRestartTheTimer) {
     world.config->quickRewardEnergyRequired = 7;
     world.stamps->activated = 1'700'000'000;
     world.stamps->claimed = 1'700'003'600;
-    world.clock->nowSeconds = 1'700'010'800;
+    world.clock->nowMs = 1'700'010'800'000;
     world.Open();
 
     EXPECT_EQ(world.Timer(), "02:00:00");
@@ -348,7 +336,7 @@ TEST(GameStatePatrol, OpeningActivatesThePatrolAndClaimsPayTheTimeSinceTheBase) 
         world.config->coinsPerHour = 10;
         world.config->minimumTimeToCollectInSeconds = c.minimum;
         const int64_t now = 1'800'000'000;
-        world.clock->nowSeconds = now;
+        world.clock->nowMs = now * 1000;
         world.stamps->activated = c.activatedAgo == NEVER ? 0 : now - c.activatedAgo;
         world.stamps->claimed = c.claimedAgo == NEVER ? 0 : now - c.claimedAgo;
         const int64_t claimedBefore = world.stamps->claimed;
@@ -376,9 +364,9 @@ TEST(GameStatePatrol, AClaimNeedsTheWholeMinimum) {
         PatrolWorld world;
         world.config->coinsPerHour = 3600;
         world.config->minimumTimeToCollectInSeconds = 600;
-        world.clock->nowSeconds = 1'800'000'000;
-        world.stamps->activated = world.clock->nowSeconds - 5000;
-        world.stamps->claimed = world.clock->nowSeconds - elapsed;
+        world.clock->nowMs = 1'800'000'000'000;
+        world.stamps->activated = world.clock->nowMs / 1000 - 5000;
+        world.stamps->claimed = world.clock->nowMs / 1000 - elapsed;
         world.Open();
         EXPECT_EQ(world.ClaimButton(), elapsed == 600 ? "claim" : "00:00:01");
         world.Tap("ClaimButton");
@@ -389,14 +377,14 @@ TEST(GameStatePatrol, AClaimNeedsTheWholeMinimum) {
 TEST(GameStatePatrol, TheTimerStopsAtTwentyFourHours) {
     PatrolWorld world;
     world.config->coinsPerHour = 1;
-    world.clock->nowSeconds = 1'800'000'000;
-    world.stamps->activated = world.clock->nowSeconds - 86'399;
+    world.clock->nowMs = 1'800'000'000'000;
+    world.stamps->activated = world.clock->nowMs / 1000 - 86'399;
     world.Open();
     EXPECT_EQ(world.Timer(), "23:59:59");
-    world.clock->nowSeconds += 5;
+    world.clock->nowMs += 5'000;
     world.Frames(70);
     EXPECT_EQ(world.Timer(), "24:00:00");
-    world.clock->nowSeconds += 2 * HOUR;
+    world.clock->nowMs += 2 * HOUR * 1000;
     world.Frames(70);
     EXPECT_EQ(world.Timer(), "24:00:00");
 }
@@ -431,8 +419,8 @@ TEST(GameStateQuickPatrol, ChargesOnlyForAShiftThatPays) {
         world.config->quickRewardSeconds = 2 * HOUR;
         world.config->quickRewardEnergyRequired = c.price;
         world.energy->amount = c.energy;
-        world.clock->nowSeconds = 1'800'000'000;
-        world.stamps->activated = world.clock->nowSeconds - c.activatedAgo;
+        world.clock->nowMs = 1'800'000'000'000;
+        world.stamps->activated = world.clock->nowMs / 1000 - c.activatedAgo;
         world.stamps->claimed = world.stamps->activated;
         world.Open();
         world.Tap("QuickClaim_Button");
@@ -442,7 +430,7 @@ TEST(GameStateQuickPatrol, ChargesOnlyForAShiftThatPays) {
 
         EXPECT_EQ(world.energy->amount, c.energyAfter);
         EXPECT_EQ(world.ads->shown, c.adsShown);
-        EXPECT_EQ(world.stamps->activated, world.clock->nowSeconds - c.activatedAgo) << "the shift leaves the stamps";
+        EXPECT_EQ(world.stamps->activated, world.clock->nowMs / 1000 - c.activatedAgo) << "the shift leaves the stamps";
         if (c.granted) {
             EXPECT_EQ(world.screens->Live<QuickPatrolScreen>(), nullptr) << "paid: the popup closed";
             ASSERT_EQ(world.dispenses->requests.size(), 1u);
@@ -467,8 +455,8 @@ TEST(GameStateQuickPatrol, ANormalClaimAfterTheShiftStillPaysFromTheOldBase) {
     world.config->quickRewardSeconds = 0;
     world.config->quickRewardEnergyRequired = 1;
     world.energy->amount = 1;
-    world.clock->nowSeconds = 1'800'000'000;
-    world.stamps->activated = world.clock->nowSeconds - 2 * HOUR;
+    world.clock->nowMs = 1'800'000'000'000;
+    world.stamps->activated = world.clock->nowMs / 1000 - 2 * HOUR;
     world.Open();
     world.Tap("QuickClaim_Button");
     world.Tap("SpendEnergyButton");
@@ -489,8 +477,8 @@ TEST(GameStateQuickPatrol, ANormalClaimAfterTheShiftStillPaysFromTheOldBase) {
 TEST(GameStateQuickPatrol, AnUnfinishedAdvertisementKeepsThePopupOpen) {
     PatrolWorld world;
     world.config->coinsPerHour = 60;
-    world.clock->nowSeconds = 1'800'000'000;
-    world.stamps->activated = world.clock->nowSeconds - HOUR;
+    world.clock->nowMs = 1'800'000'000'000;
+    world.stamps->activated = world.clock->nowMs / 1000 - HOUR;
     world.ads->status = AdStatusCode::NoAds;
     world.Open();
     world.Tap("QuickClaim_Button");
@@ -581,8 +569,8 @@ TEST(GameStatePatrol, ThePreviewCountsGearWithoutDrawingIt) {
     PatrolWorld world;
     world.config->gearPerHour = 1;
     world.config->gemsPerHour = 1;
-    world.clock->nowSeconds = 1'800'000'000;
-    world.stamps->activated = world.clock->nowSeconds - 3 * HOUR;
+    world.clock->nowMs = 1'800'000'000'000;
+    world.stamps->activated = world.clock->nowMs / 1000 - 3 * HOUR;
     world.Open();
     EXPECT_EQ(world.LastPreview(), (std::vector<Item>{{ResourceType::Gems, 3, "Gems", "", ""}}));
     EXPECT_EQ(PreviewCount(*world.screens->Live<PatrolScreen>()), "3");
@@ -596,8 +584,8 @@ TEST(GameStatePatrol, TheShippedPopupsShowTheTimerTheRatesAndTheShift) {
     world.config->gearPerHour = 0.5f;
     world.config->quickRewardEnergyRequired = 3;
     world.energy->amount = 3;
-    world.clock->nowSeconds = 1'800'000'000;
-    world.stamps->activated = world.clock->nowSeconds - 4 * HOUR;
+    world.clock->nowMs = 1'800'000'000'000;
+    world.stamps->activated = world.clock->nowMs / 1000 - 4 * HOUR;
     world.Open();
     auto& screen = *world.screens->Live<PatrolScreen>();
     EXPECT_EQ(world.Timer(), "04:00:00");

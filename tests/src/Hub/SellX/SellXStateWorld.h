@@ -26,6 +26,7 @@
 #include "src/SellX/Popups/PopupWorld.h"
 #include "src/SellX/SellXSystem/SellXWorld.h"
 #include "support/FakeGameAnalytics.h"
+#include "support/FakeResourceParser.h"
 #include "support/IdleRootState.h"
 #include "support/ResourceSystems.h"
 
@@ -131,7 +132,7 @@ struct World {
                    d.templateResolver = popups.resolver;
                    d.questsEventSystem = quests;
                    d.rewardViewSystem = popups.rewards;
-                   d.resourceParserSystem = std::make_shared<popupworld::Parser>();
+                   d.resourceParserSystem = std::make_shared<fakes::ResourceParser>();
                    d.resourceConverterSystem = support::ResourceTables().Converter();
                    d.localizationHandler = popups.localization;
                    d.playSoundHandler = popups.sounds;

@@ -15,6 +15,7 @@
 #include "Messages/Audio/Sound.h"
 #include "Messages/UI/ParentOverrider.h"
 #include "Utils/IRandomSource.h"
+#include "support/FakeSoundHandlers.h"
 
 namespace quorvex::powerupfakes {
 
@@ -37,15 +38,6 @@ public:
         bool isChestReplacement;
     };
     std::vector<Loot> loot;
-};
-
-class FakeSounds : public PowerupPlaySoundHandler {
-public:
-    PlaySoundResponse Invoke(const PlaySoundRequest& request) override {
-        played.push_back(request.id);
-        return {};
-    }
-    std::vector<std::string> played;
 };
 
 // Moves the object to a root of the scene keeping its world position, and back.

@@ -132,7 +132,7 @@ public:
     std::shared_ptr<fakes::PlayerStatsSystem> stats = std::make_shared<fakes::PlayerStatsSystem>();
     std::shared_ptr<fakes::TimerSystem> timer = std::make_shared<fakes::TimerSystem>();
     std::shared_ptr<FakeDrops> drops = std::make_shared<FakeDrops>();
-    std::shared_ptr<FakeSounds> sounds = std::make_shared<FakeSounds>();
+    std::shared_ptr<fakes::Sounds> sounds = std::make_shared<fakes::Sounds>();
     std::shared_ptr<FakeEnemyList> enemyList = std::make_shared<FakeEnemyList>();
     std::shared_ptr<FakeOverrider> overrider = std::make_shared<FakeOverrider>();
     std::shared_ptr<SlowDownConfiguration> slowDown = std::make_shared<SlowDownConfiguration>();

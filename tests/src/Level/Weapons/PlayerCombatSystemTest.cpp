@@ -48,7 +48,7 @@ struct CombatRig : WeaponScene {
     std::shared_ptr<QueuedRandom> random = std::make_shared<QueuedRandom>();
     std::shared_ptr<WeaponSystemConfiguration> config = std::make_shared<WeaponSystemConfiguration>();
     std::shared_ptr<GearPresentationConfiguration> gear = std::make_shared<GearPresentationConfiguration>();
-    std::shared_ptr<RecordingSounds> sounds = std::make_shared<RecordingSounds>();
+    std::shared_ptr<fakes::Sounds> sounds = std::make_shared<fakes::Sounds>();
     // No enemy list: every query finds nothing.
     PlayerTargeting targeting{nullptr};
     std::shared_ptr<PlayerCombatSystem> combat;
@@ -238,11 +238,11 @@ TEST(PlayerCombatSystem, AMeleeAttackPlaysTheSwingOrTheBatHitAndAnAxeWithoutTarg
     platform::ObjectRef<WeaponComponentMelee> bat = weapon.As<WeaponComponentMelee>();
     ASSERT_FALSE(bat.IsNull());
     auto swing = rig.combat->StartMeleeCombat(bat, regular, 1, nullptr, nullptr, platform::CancellationToken::None());
-    EXPECT_EQ(rig.sounds->ids, (std::vector<std::string>{"melee_swing"}));
+    EXPECT_EQ(rig.sounds->played, (std::vector<std::string>{"melee_swing"}));
     auto* enemy = MakeEnemy("Enemy", {1, 0, 0});
     rig.combat->OnEnemyEnterMeleeRange(enemy->transform());
     auto hit = rig.combat->StartMeleeCombat(bat, regular, 1, nullptr, nullptr, platform::CancellationToken::None());
-    EXPECT_EQ(rig.sounds->ids, (std::vector<std::string>{"melee_swing", "enemy_hit_by_bat"}));
+    EXPECT_EQ(rig.sounds->played, (std::vector<std::string>{"melee_swing", "enemy_hit_by_bat"}));
     EXPECT_EQ(enemy->damage.size(), 1u);
     EXPECT_EQ(enemy->pushBacks, 1);
 
@@ -250,7 +250,7 @@ TEST(PlayerCombatSystem, AMeleeAttackPlaysTheSwingOrTheBatHitAndAnAxeWithoutTarg
     axeData->maximumDistanceForAiming = 5;
     auto noTarget = rig.combat->StartMeleeCombat(bat, axeData, 1, nullptr, nullptr, platform::CancellationToken::None());
     EXPECT_TRUE(noTarget.IsCompleted());
-    EXPECT_EQ(rig.sounds->ids.size(), 2u) << "no target, not even a sound";
+    EXPECT_EQ(rig.sounds->played.size(), 2u) << "no target, not even a sound";
 }
 
 }  // namespace quorvex::tests::PlayerCombatSystemTest

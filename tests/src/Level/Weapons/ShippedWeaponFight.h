@@ -113,7 +113,7 @@ struct ShippedWeaponFight : ::testing::Test, enemysys_test::EnemySystemWorld {
 
     // The level's entry: the player is made for the weapon it will carry.
     void InitializePlayer(const std::string& weaponId) {
-        player->Inject(std::make_shared<FakeDirectionJoystick>(), levelState, weaponId, hud);
+        player->Inject(std::make_shared<fakes::Joystick>(), levelState, weaponId, hud);
         player->Initialize("New Game");
     }
 

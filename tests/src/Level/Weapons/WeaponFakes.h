@@ -16,6 +16,7 @@
 #include "Level/Weapons/WeaponComponentBase.h"
 #include "Messages/Audio/Sound.h"
 #include "Utils/IRandomSource.h"
+#include "support/FakeSoundHandlers.h"
 
 namespace weapons_test {
 
@@ -89,14 +90,6 @@ inline RecordingEnemy* MakeEnemy(const std::string& name, platform::Vector3 at, 
     enemy->SetHealth(health);
     return enemy;
 }
-
-struct RecordingSounds : platform::IRequestHandler<PlaySoundRequest, PlaySoundResponse> {
-    std::vector<std::string> ids;
-    PlaySoundResponse Invoke(const PlaySoundRequest& request) override {
-        ids.push_back(request.id);
-        return {};
-    }
-};
 
 struct FakeCounter : IBulletCounterDisplay {
     bool shown = false;

@@ -9,23 +9,25 @@
 #include <utility>
 #include <vector>
 
-#include "Contracts/SellXProxyService.h"
-#include "Game/GearSystems/GearProxyService.h"
-#include "Rewards/GenericReward/GenericRewardViewSystem.h"
-#include "Rewards/ResourcePresenter/GearResourceView.h"
-#include "Rewards/ResourcePresenter/ResourcePresenterSystem.h"
-#include "Resource/SimpleResourceGroup.h"
-#include "Resource/SimpleResourceItem.h"
-#include "RewardScreenTemplate.h"
-#include "UI/Screens/ScreenSystem.h"
-#include "../ResourcePresenter/ViewTemplates.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
+
+#include "../ResourcePresenter/ViewTemplates.h"
+#include "Contracts/SellXProxyService.h"
+#include "Game/GearSystems/GearProxyService.h"
+#include "Resource/SimpleResourceGroup.h"
+#include "Resource/SimpleResourceItem.h"
+#include "RewardScreenTemplate.h"
+#include "Rewards/GenericReward/GenericRewardViewSystem.h"
+#include "Rewards/ResourcePresenter/GearResourceView.h"
+#include "Rewards/ResourcePresenter/ResourcePresenterSystem.h"
+#include "UI/Screens/ScreenSystem.h"
 #include "support/FakeHandlers.h"
-#include "support/UiScene.h"
+#include "support/FakeResourceLocators.h"
 #include "support/ResourceSystems.h"
+#include "support/UiScene.h"
 
 namespace rewardfakes {
 
@@ -125,37 +127,6 @@ public:
             if (emission.clip == clip) return &emission;
         return nullptr;
     }
-};
-
-// Targets on the interface at fixed places, in interface space.
-class Locators final : public IResourceLocatorsController {
-public:
-    Locators() {
-        float x = 100;
-        for (auto* slot : {&coins, &gems, &energy, &experience, &remnant, &character, &store, &meta, &evolve}) {
-            *slot = platform::GameObject::Create("Locator")->transform();
-            (*slot)->SetPosition({x, 2000, 0});
-            x += 100;
-        }
-    }
-    bool IsInUISpace() const override { return true; }
-    platform::Vector3 TransformWorldToUICamera(platform::Vector3 pos, float) const override { return pos; }
-    platform::Vector3 TransformWorldToUICanvas(platform::RectTransform*, platform::Vector3 pos, float) const override {
-        return pos;
-    }
-    platform::Vector3 GetCenterPosition() const override { return {540, 1170, 0}; }
-    platform::Transform* GetEnergyLocator() const override { return energy; }
-    platform::Transform* GetCoinsLocator() const override { return coins; }
-    platform::Transform* GetGemsLocator() const override { return gems; }
-    platform::Transform* GetExperienceLocator() const override { return experience; }
-    platform::Transform* GetRemnantLocator() const override { return remnant; }
-    platform::Transform* GetCharacterButtonLocator() const override { return character; }
-    platform::Transform* GetStoreButtonLocator() const override { return store; }
-    platform::Transform* GetMetaButtonLocator() const override { return meta; }
-    platform::Transform* GetEvolveButtonLocator() const override { return evolve; }
-    platform::Transform* GetLocator(std::string_view, std::string_view) const override { return nullptr; }
-
-    platform::Transform *coins, *gems, *energy, *experience, *remnant, *character, *store, *meta, *evolve;
 };
 
 // What the HUDs were asked, in order, as "name:call".
@@ -262,7 +233,13 @@ struct RewardViewFixture {
     std::shared_ptr<UIRoot> uiRoot = std::make_shared<UIRoot>();
     std::shared_ptr<Screens> screens = std::make_shared<Screens>(screenTemplate.root.get(), sounds, haptics, uiRoot);
     std::shared_ptr<Particles> particles = std::make_shared<Particles>();
-    std::shared_ptr<Locators> locators = std::make_shared<Locators>();
+    // Targets on the interface at places apart, in interface space.
+    std::shared_ptr<fakes::ResourceLocators> locators = [] {
+        auto locators = std::make_shared<fakes::ResourceLocators>();
+        locators->center = {540, 1170, 0};
+        locators->PlaceEach({100, 2000, 0}, {100, 0, 0});
+        return locators;
+    }();
     std::shared_ptr<HudLog> hudLog = std::make_shared<HudLog>();
     std::shared_ptr<ResourceHud> resourceHud = std::make_shared<ResourceHud>(hudLog);
     std::shared_ptr<Hud> hud = std::make_shared<Hud>(hudLog, "hud");

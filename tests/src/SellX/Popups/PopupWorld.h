@@ -27,22 +27,10 @@
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "src/SellX/Fakes/SellXAssetFakes.h"
 #include "support/FakeHandlers.h"
+#include "support/FakeResourceParser.h"
 #include "support/RepoContent.h"
 
 namespace quorvex::popupworld {
-
-struct Parser final : IResourceParserSystem {
-    // The gear models the gear data lacks.
-    std::set<std::string> unknownGear;
-    std::shared_ptr<IResourceGroup> Parse(const std::string& text) override { return ResourceStringParser().Parse(text); }
-    std::string UnknownGearOf(const IResourceGroup& group) override {
-        for (const auto& item : group.Items())
-            if (auto* gear = dynamic_cast<const GearResourceItem*>(item.get()); gear && unknownGear.contains(gear->AssetId)) return gear->AssetId;
-        for (const auto& child : group.ChildGroups())
-            if (std::string unknown = child ? UnknownGearOf(*child) : std::string(); !unknown.empty()) return unknown;
-        return {};
-    }
-};
 
 // Deferred grants land in the wallet only when their handle is completed.
 struct Wallet final : platform::IRequestHandler<ResourceDispenseRequest, ResourceDispenseResponse> {
@@ -155,7 +143,7 @@ struct World {
 
     std::shared_ptr<SellXTemplateResolver> resolver;
     std::shared_ptr<PopupSystem> popups;
-    std::shared_ptr<Parser> parser = std::make_shared<Parser>();
+    std::shared_ptr<fakes::ResourceParser> parser = std::make_shared<fakes::ResourceParser>();
     std::shared_ptr<SellXPurchaseService> purchases;
     std::shared_ptr<SellXPopupSystem> buttons;
 
@@ -173,7 +161,7 @@ struct World {
         assets->objects["plain_popup"]->SetActive(false);
 
         SellXTemplateResolver::Dependencies r;
-        r.resourceParserSystem = std::make_shared<Parser>();
+        r.resourceParserSystem = std::make_shared<fakes::ResourceParser>();
         r.localizationHandler = localization;
         r.squashConvertHandler = squash;
         r.timeHandler = MakeHandler<GetTimeRequest, GetTimeResponse>();

@@ -10,15 +10,11 @@
 #include "Shared/quorvex-templates-shared/Templates/Core/DynamicTemplate.h"
 #include "src/Shared/quorvex-templates-shared/Templates/TemplateTestSupport.h"
 #include "support/FakeHandlers.h"
+#include "support/FakeResourceParser.h"
 
 namespace quorvex::tests::SellXTemplateResolverTest {
 
 namespace {
-
-struct Parser final : IResourceParserSystem {
-    std::string UnknownGearOf(const IResourceGroup&) override { return {}; }
-    std::shared_ptr<IResourceGroup> Parse(const std::string& text) override { return ResourceStringParser().Parse(text); }
-};
 
 struct ResolverWorld {
     testing::TemplateWorld templates;
@@ -28,7 +24,7 @@ struct ResolverWorld {
         std::make_shared<fakes::Handler<ResourceFormatRequest, ResourceFormatResponse>>();
     SellXTemplateResolver resolver{[this] {
         SellXTemplateResolver::Dependencies d;
-        d.resourceParserSystem = std::make_shared<Parser>();
+        d.resourceParserSystem = std::make_shared<fakes::ResourceParser>();
         d.gearProxyService = gear;
         d.timeHandler = time;
         d.formatHandler = format;

@@ -1,17 +1,19 @@
 #include "UI/PointerHints/GamePointerHintSystem.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "UI/Layout/UIScaleProxy.h"
-#include "Utils/Scene/UiRectExtension.h"
 #include "platform/Exceptions.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
+
+#include "UI/Layout/UIScaleProxy.h"
+#include "Utils/Scene/UiRectExtension.h"
 #include "src/UI/Tooltips/TooltipTestScene.h"
+#include "support/FakeSoundHandlers.h"
 
 using namespace quorvex;
 namespace quorvex::tests::GamePointerHintSystemTest {
@@ -20,14 +22,6 @@ using tooltip_test::EnterExitController;
 using HintUIRoot = tooltip_test::FakeUIRoot;
 
 namespace {
-
-struct RecordingSound : GamePointerHintView::SoundHandler {
-    std::vector<std::string> played;
-    PlaySoundResponse Invoke(const PlaySoundRequest& request) override {
-        played.push_back(request.id);
-        return {};
-    }
-};
 
 struct HintEchoLocalization : GamePointerHintSystem::LocalizationHandler {
     LocalizedStringResponse Invoke(const LocalizedStringRequest& request) override { return {"<" + request.key + ">"}; }
@@ -38,7 +32,7 @@ struct HintEchoLocalization : GamePointerHintSystem::LocalizationHandler {
 struct PointerHintTest : ::testing::Test {
     platform::Runtime runtime;
     std::shared_ptr<HintUIRoot> root = std::make_shared<HintUIRoot>();
-    std::shared_ptr<RecordingSound> sound = std::make_shared<RecordingSound>();
+    std::shared_ptr<fakes::Sounds> sound = std::make_shared<fakes::Sounds>();
     std::shared_ptr<GamePointerHintConfiguration> config = std::make_shared<GamePointerHintConfiguration>();
     std::shared_ptr<platform::AnimatorController> fingerAnimation = EnterExitController("Show", 0.3f, "Hide", 0.2f);
     std::shared_ptr<platform::TimelineAsset> appear = std::make_shared<platform::TimelineAsset>("Appear", 0.2);

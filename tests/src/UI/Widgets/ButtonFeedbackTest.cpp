@@ -4,14 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "support/UiScene.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/IDragHandler.h"
 #include "platform/input/PointerEventData.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Button.h"
+
 #include "UI/Widgets/ButtonClickAudioPlayer.h"
 #include "UI/Widgets/HapticFeedbackComponent.h"
+#include "support/FakeSoundHandlers.h"
+#include "support/UiScene.h"
 
 using namespace quorvex;
 namespace quorvex::tests::ButtonFeedbackTest {
@@ -20,22 +22,6 @@ using platform::GameObject;
 using platform::Vector2;
 
 namespace {
-
-struct SoundRecorder : ButtonClickAudioPlayer::PlaySoundHandler {
-    std::vector<PlaySoundRequest> requests;
-    PlaySoundResponse Invoke(const PlaySoundRequest& request) override {
-        requests.push_back(request);
-        return {};
-    }
-};
-
-struct HapticRecorder : HapticFeedbackComponent::HapticHandler {
-    std::vector<HapticServiceActivateRequest> requests;
-    HapticServiceActivateResponse Invoke(const HapticServiceActivateRequest& request) override {
-        requests.push_back(request);
-        return {};
-    }
-};
 
 // Lets a drag start on the button itself, so that its release still reaches the click handlers.
 struct DragSurface : platform::Component, platform::IDragHandler {
@@ -50,8 +36,8 @@ struct ButtonFeedback : ::testing::Test {
     platform::Button* button = object->AddComponent<platform::Button>();
     ButtonClickAudioPlayer* sound = object->AddComponent<ButtonClickAudioPlayer>();
     HapticFeedbackComponent* haptic = object->AddComponent<HapticFeedbackComponent>();
-    std::shared_ptr<SoundRecorder> sounds = std::make_shared<SoundRecorder>();
-    std::shared_ptr<HapticRecorder> haptics = std::make_shared<HapticRecorder>();
+    std::shared_ptr<fakes::Sounds> sounds = std::make_shared<fakes::Sounds>();
+    std::shared_ptr<fakes::Haptics> haptics = std::make_shared<fakes::Haptics>();
     int clicks = 0;
     const Vector2 centre{540, 1170};
 

@@ -13,6 +13,7 @@
 #include "Messages/Audio/Sound.h"
 #include "Messages/PlayerState/Chapter.h"
 #include "support/FakeLevelScene.h"
+#include "support/FakeSoundHandlers.h"
 
 namespace quorvex::collectingfakes {
 
@@ -63,16 +64,6 @@ public:
 };
 
 using FakeScene = fakes::LevelScene;
-
-class FakeSounds : public platform::IRequestHandler<PlaySoundRequest, PlaySoundResponse> {
-public:
-    PlaySoundResponse Invoke(const PlaySoundRequest& request) override {
-        ids.push_back(request.id);
-        EXPECT_FLOAT_EQ(request.randomPitchVariation, 0.05f);
-        return {};
-    }
-    std::vector<std::string> ids;
-};
 
 class FakeChapterIndex : public platform::IRequestHandler<GetCurrentChapterIndexRequest, GetCurrentChapterIndexResponse> {
 public:

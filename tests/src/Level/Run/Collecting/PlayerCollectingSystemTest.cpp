@@ -52,7 +52,11 @@ struct PlayerCollectingSystemTest : ::testing::Test {
     std::shared_ptr<FakeScene> scene = std::make_shared<FakeScene>();
     std::shared_ptr<PlayerDropSystem> drops;
     std::shared_ptr<fakes::PlayerStatsSystem> stats = std::make_shared<fakes::PlayerStatsSystem>();
-    std::shared_ptr<FakeSounds> sounds = std::make_shared<FakeSounds>();
+    std::shared_ptr<fakes::Sounds> sounds = [] {
+        auto sounds = std::make_shared<fakes::Sounds>();
+        sounds->pitch = 0.05f;
+        return sounds;
+    }();
     std::shared_ptr<FakeChapterIndex> chapterIndex = std::make_shared<FakeChapterIndex>();
     std::shared_ptr<levelfakes::FakeLocalization> localization = std::make_shared<levelfakes::FakeLocalization>();
     Recorder<QuestTrackingMessage> quests;
@@ -353,7 +357,7 @@ TEST_F(PlayerCollectingSystemTest, AGlomiteFliesInCountsItsBonusAndReturnsToTheP
     Start();
     auto* glomite = Place("SmallGlomite");
     Touch(*glomiteCollector, *glomite);
-    EXPECT_EQ(sounds->ids, std::vector<std::string>{"glomite_collect"});
+    EXPECT_EQ(sounds->played, std::vector<std::string>{"glomite_collect"});
     EXPECT_TRUE(system->GetPendingDropPickups().empty());
     Steps(3);
     EXPECT_FLOAT_EQ(playerData->playerCurrentTierProgress, 5.0f);
@@ -362,7 +366,7 @@ TEST_F(PlayerCollectingSystemTest, AGlomiteFliesInCountsItsBonusAndReturnsToTheP
 
     auto* coins = Place("Coins");
     Touch(*glomiteCollector, *coins);
-    EXPECT_EQ(sounds->ids.size(), 1u);
+    EXPECT_EQ(sounds->played.size(), 1u);
 }
 
 TEST_F(PlayerCollectingSystemTest, TheDoubleValueWindowLastsUntilTwentyOneSeconds) {
@@ -392,7 +396,7 @@ TEST_F(PlayerCollectingSystemTest, CollectAllProtectsFlyingGlomitesAndTakesLonge
     system->CollectAllGlomites();
     EXPECT_EQ(system->GetPendingDropPickups().size(), 2u);
     Touch(*glomiteCollector, *far);
-    EXPECT_EQ(sounds->ids.size(), 2u) << "a flying glomite ignores the contact";
+    EXPECT_EQ(sounds->played.size(), 2u) << "a flying glomite ignores the contact";
     Steps(4);
     EXPECT_FALSE(near->IsActive());
     EXPECT_TRUE(far->IsActive()) << "20 away flies 1.2 s";
@@ -413,7 +417,7 @@ TEST_F(PlayerCollectingSystemTest, CoinsPayTheirShareWithTheGoldBonus) {
     platform::Random::InitState(5);
     Touch(*genericCollector, *coins);
     Touch(*genericCollector, *coins);
-    EXPECT_EQ(sounds->ids, std::vector<std::string>{"pickup_coin"});
+    EXPECT_EQ(sounds->played, std::vector<std::string>{"pickup_coin"});
     Steps(3);
     const int32_t expected = static_cast<int32_t>(u * 1.5f);
     ASSERT_EQ(stats->increments.size(), 1u);
@@ -519,7 +523,7 @@ TEST_F(PlayerCollectingSystemTest, ABuffPlaysItsSoundShowsItsTextAndIsHandedOn) 
     Start();
     platform::ObjectRef<BakedDropComponent> armor = Place("Armor", {2, 0});
     Touch(*genericCollector, *armor);
-    EXPECT_EQ(sounds->ids, std::vector<std::string>{"pickup_armor"});
+    EXPECT_EQ(sounds->played, std::vector<std::string>{"pickup_armor"});
     EXPECT_TRUE(collected.heard.empty());
     Steps(3);
     EXPECT_FALSE(armor);
@@ -537,7 +541,7 @@ TEST_F(PlayerCollectingSystemTest, ALuckyChestSetsTheFlagAndGoesAtOnceInSilence)
     Touch(*genericCollector, *chest);
     EXPECT_TRUE(system->HadPlayerInteractedWithLuckyChest());
     EXPECT_EQ(system->GetForcedArrows(), 3);
-    EXPECT_TRUE(sounds->ids.empty());
+    EXPECT_TRUE(sounds->played.empty());
     ASSERT_EQ(collected.heard.size(), 1u);
     EXPECT_EQ(collected.heard[0].bakedDropType, BakedDropType::LuckyChest);
     runtime.Step(0.125);
@@ -556,7 +560,7 @@ TEST_F(PlayerCollectingSystemTest, AGlomiteOrChestReplacementAtTheGenericCollect
     ASSERT_EQ(collected.heard.size(), 1u);
     EXPECT_EQ(collected.heard[0].bakedDropType, BakedDropType::SmallGlomite);
     EXPECT_TRUE(glomite->IsActive());
-    EXPECT_TRUE(sounds->ids.empty());
+    EXPECT_TRUE(sounds->played.empty());
 
     auto object = drops->SpawnLoot("PickupChest", {0, 0}, true);
     Touch(*genericCollector, *object->GetComponent<BakedDropComponent>());
@@ -622,7 +626,7 @@ TEST_F(PlayerCollectingSystemTest, DisposalDetachesTheCollectors) {
     Touch(*genericCollector, *Place("Coins"));
     Steps(2);
     EXPECT_TRUE(collected.heard.empty());
-    EXPECT_TRUE(sounds->ids.empty());
+    EXPECT_TRUE(sounds->played.empty());
 }
 
 }  // namespace quorvex::tests::PlayerCollectingSystemTest

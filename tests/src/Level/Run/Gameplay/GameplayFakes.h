@@ -10,9 +10,10 @@
 
 #include "../LevelFakes.h"
 #include "Level/Run/Gameplay/QuorvexGameplaySystem.h"
-#include "Level/Scene/PlayerView.h"
 #include "Level/Run/SceneRoots/QuorvexSceneSystem.h"
+#include "Level/Scene/PlayerView.h"
 #include "Level/Weapons/GearPresentationConfiguration.h"
+#include "support/FakeJoystick.h"
 
 namespace quorvex::levelfakes {
 
@@ -232,12 +233,7 @@ public:
     int soundPauses = 0, soundResumes = 0;
 };
 
-class FakeJoystick : public IJoystick {
-public:
-    void StopJoystick() override { ++stops; }
-    void SetActive(bool value) override { active = value; }
-    int stops = 0;
-    bool active = true;
-};
+// The name the level state tests and the run-loop bench know the shared joystick by.
+using FakeJoystick = fakes::Joystick;
 
 }  // namespace quorvex::levelfakes

@@ -65,7 +65,7 @@ struct QuorvexGameplaySystemTest : ::testing::Test {
     platform::Clock::Override clockOverride{clock};
     GameLoggerCapture log;
     std::shared_ptr<FakeHudScreen> hud = std::make_shared<FakeHudScreen>();
-    std::shared_ptr<FakeJoystick> joystick = std::make_shared<FakeJoystick>();
+    std::shared_ptr<fakes::Joystick> joystick = std::make_shared<fakes::Joystick>();
     std::shared_ptr<FakePlayerSystem> player = std::make_shared<FakePlayerSystem>();
     StarterGear gear;
     std::shared_ptr<FakeEnemySystem> enemies = std::make_shared<FakeEnemySystem>();

@@ -201,7 +201,7 @@ struct PlayerCombatTest : ::testing::Test {
                                                gear,
                                                nullptr,
                                                luckyChest});
-        player->Inject(std::make_shared<FakeDirectionJoystick>(), levelState, "pistol",
+        player->Inject(std::make_shared<fakes::Joystick>(), levelState, "pistol",
                        std::make_shared<levelfakes::FakeHudScreen>());
         player->Initialize("New Game");
     }

@@ -2,9 +2,8 @@
 
 #include <map>
 #include <memory>
-#include <vector>
-
 #include <string>
+#include <vector>
 
 #include "platform/Exceptions.h"
 #include "platform/messaging/IRequestHandler.h"
@@ -19,6 +18,7 @@
 #include "Level/Contracts/IPlayerPowerupSystem.h"
 #include "Level/Powerups/IPowerupInitializerSystem.h"
 #include "Level/Weapons/IPlayerCombatSystem.h"
+#include "support/FakeJoystick.h"
 
 namespace quorvex::playerfakes {
 
@@ -201,15 +201,6 @@ public:
     void HideDeathScreen() override { ++hiddenDeathScreens; }
     int deathScreens = 0;
     int hiddenDeathScreens = 0;
-};
-
-class FakeDirectionJoystick : public IJoystick {
-public:
-    void StopJoystick() override {}
-    void SetActive(bool value) override { active = value; }
-    platform::Vector2 Direction() const override { return direction; }
-    platform::Vector2 direction;
-    bool active = true;
 };
 
 }  // namespace quorvex::playerfakes

@@ -109,7 +109,7 @@ struct PlayerSystemTest : ::testing::Test {
         return items;
     }();
     std::shared_ptr<FakeDeathHud> hud = std::make_shared<FakeDeathHud>();
-    std::shared_ptr<FakeDirectionJoystick> joystick = std::make_shared<FakeDirectionJoystick>();
+    std::shared_ptr<fakes::Joystick> joystick = std::make_shared<fakes::Joystick>();
     std::shared_ptr<LevelState> levelState = std::make_shared<LevelState>(
         std::make_shared<PlayerRelatedData>(), std::make_shared<LevelRelatedData>(), std::make_shared<PowerupRelatedData>());
     std::unique_ptr<PlayerSystem> player;

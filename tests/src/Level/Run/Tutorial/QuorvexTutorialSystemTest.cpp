@@ -1,21 +1,23 @@
 #include "Level/Run/Tutorial/QuorvexTutorialSystem.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "Level/Run/Tutorial/WelcomeToQuorvexScreen.h"
-#include "Utils/Logging/GameLoggerCapture.h"
 #include "platform/input/Input.h"
 #include "platform/render/animation/PlayableDirector.h"
 #include "platform/render/animation/TimelineAsset.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Waits.h"
+
+#include "Level/Run/Tutorial/WelcomeToQuorvexScreen.h"
+#include "Utils/Logging/GameLoggerCapture.h"
 #include "support/FakeHandlers.h"
+#include "support/FakeScreenSystem.h"
 
 using namespace quorvex;
 namespace quorvex::tests::QuorvexTutorialSystemTest {
@@ -23,35 +25,6 @@ namespace quorvex::tests::QuorvexTutorialSystemTest {
 using platform::TaskStatus;
 
 namespace {
-
-// Makes the welcome screen (a 0.3 s show and a 0.2 s hide) unless told it has no template.
-struct FakeScreens : IScreenSystem {
-    std::shared_ptr<platform::TimelineAsset> show = std::make_shared<platform::TimelineAsset>("Show", 0.3);
-    std::shared_ptr<platform::TimelineAsset> hide = std::make_shared<platform::TimelineAsset>("Hide", 0.2);
-    bool hasTemplate = true;
-    platform::ObjectRef<WelcomeToQuorvexScreen> created;
-    std::vector<platform::ObjectRef<MenuScreen>> disposed;
-
-    void DisposeScreen(const platform::ObjectRef<MenuScreen>& screen) override {
-        disposed.push_back(screen);
-        if (MenuScreen* live = screen.Get()) platform::Object::Destroy(live->gameObject());
-    }
-
-protected:
-    MenuScreen* CreateScreen(const ScreenClass& screenClass) override {
-        if (!hasTemplate || screenClass.type != typeid(WelcomeToQuorvexScreen)) return nullptr;
-        auto* object = platform::GameObject::Create("WelcomeToQuorvexScreen");
-        auto* screen = object->AddComponent<WelcomeToQuorvexScreen>();
-        auto* animator = object->AddComponent<WindowAnimator>();
-        animator->_director = object->AddComponent<platform::PlayableDirector>();
-        animator->_showTimeline = show.get();
-        animator->_hideTimeline = hide.get();
-        screen->_windowAnimator = animator;
-        created = screen;
-        return screen;
-    }
-    MenuScreen* GetScreen(std::type_index) override { return created.Get(); }
-};
 
 struct QuorvexTutorialTest : ::testing::Test {
     platform::Runtime runtime;
@@ -68,7 +41,24 @@ struct QuorvexTutorialTest : ::testing::Test {
         std::make_shared<fakes::Handler<GetIsTutorialFeatureEnabledRequest, GetIsTutorialFeatureEnabledResponse>>();
     std::shared_ptr<fakes::Handler<GameAnalyticsRequest, GameAnalyticsResponse>> analytics =
         std::make_shared<fakes::Handler<GameAnalyticsRequest, GameAnalyticsResponse>>();
-    std::shared_ptr<FakeScreens> screens = std::make_shared<FakeScreens>();
+    // Makes the welcome screen (a 0.3 s show and a 0.2 s hide) unless told it has no template.
+    std::shared_ptr<platform::TimelineAsset> show = std::make_shared<platform::TimelineAsset>("Show", 0.3);
+    std::shared_ptr<platform::TimelineAsset> hide = std::make_shared<platform::TimelineAsset>("Hide", 0.2);
+    bool hasTemplate = true;
+    platform::ObjectRef<WelcomeToQuorvexScreen> created;
+    std::shared_ptr<fakes::ScreenSystem> screens =
+        std::make_shared<fakes::ScreenSystem>([this](const ScreenClass& screenClass) -> MenuScreen* {
+            if (!hasTemplate || screenClass.type != typeid(WelcomeToQuorvexScreen)) return nullptr;
+            auto* object = platform::GameObject::Create("WelcomeToQuorvexScreen");
+            auto* screen = object->AddComponent<WelcomeToQuorvexScreen>();
+            auto* animator = object->AddComponent<WindowAnimator>();
+            animator->_director = object->AddComponent<platform::PlayableDirector>();
+            animator->_showTimeline = show.get();
+            animator->_hideTimeline = hide.get();
+            screen->_windowAnimator = animator;
+            created = screen;
+            return screen;
+        });
     std::shared_ptr<TutorialConfiguration> config = std::make_shared<TutorialConfiguration>();
     std::set<TutorialType> completed;
     int tooltipHides = 0;
@@ -134,7 +124,7 @@ TEST_F(QuorvexTutorialTest, OnlyANewTouchClosesTheWelcomeWhichIsMarkedReportedAn
     auto welcome = tutorial->TryShowWelcomeScreen({});
     EXPECT_EQ(tutorial->GetCurrentTutorialType(), TutorialType::WelcomeToQuorvex);
     EXPECT_EQ(Events(), std::vector<std::string>{"tutorial step start WelcomeToQuorvex"});
-    ASSERT_TRUE(screens->created);
+    ASSERT_TRUE(created);
     StepFor(1.0);
     EXPECT_FALSE(welcome.IsCompleted()) << "the finger was down before the screen showed";
     platform::Input::Script().TouchEnd().Wait();
@@ -146,17 +136,17 @@ TEST_F(QuorvexTutorialTest, OnlyANewTouchClosesTheWelcomeWhichIsMarkedReportedAn
     EXPECT_EQ(completed.count(TutorialType::WelcomeToQuorvex), 1u);
     EXPECT_EQ(Events(), (std::vector<std::string>{"tutorial step start WelcomeToQuorvex",
                                                   "tutorial step completed WelcomeToQuorvex"}));
-    EXPECT_TRUE(screens->disposed.empty()) << "the screen hides first";
+    EXPECT_TRUE(screens->disposals.empty()) << "the screen hides first";
     StepFor(0.4);
     ASSERT_EQ(welcome.Status(), TaskStatus::Succeeded);
     EXPECT_TRUE(welcome.GetResult());
-    ASSERT_EQ(screens->disposed.size(), 1u);
-    EXPECT_EQ(screens->disposed[0].raw(), screens->created.raw());
+    ASSERT_EQ(screens->disposals.size(), 1u);
+    EXPECT_EQ(screens->disposals[0].raw(), created.raw());
 }
 
 TEST_F(QuorvexTutorialTest, ACompletedWelcomeOrOneWithoutAScreenYieldsFalseAndMarksNothing) {
     auto tutorial = Make();
-    screens->hasTemplate = false;
+    hasTemplate = false;
     auto unmade = tutorial->TryShowWelcomeScreen({});
     ASSERT_TRUE(unmade.IsCompleted());
     EXPECT_FALSE(unmade.GetResult());
@@ -165,12 +155,12 @@ TEST_F(QuorvexTutorialTest, ACompletedWelcomeOrOneWithoutAScreenYieldsFalseAndMa
 
     completed.insert(TutorialType::WelcomeToQuorvex);
     analytics->requests.clear();
-    screens->hasTemplate = true;
+    hasTemplate = true;
     auto done = tutorial->TryShowWelcomeScreen({});
     ASSERT_TRUE(done.IsCompleted());
     EXPECT_FALSE(done.GetResult());
     EXPECT_TRUE(analytics->requests.empty());
-    EXPECT_FALSE(screens->created);
+    EXPECT_FALSE(created);
 }
 
 TEST_F(QuorvexTutorialTest, TheWelcomeEndsWithTheLevelScope) {

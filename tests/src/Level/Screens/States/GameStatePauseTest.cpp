@@ -8,15 +8,18 @@
 #include <utility>
 #include <vector>
 
-#include "Game/AudioService/IAudioSystem.h"
-#include "Level/Screens/QuorvexPauseScreen.h"
-#include "Game/Player/IPlayerInventorySystem.h"
-#include "Game/Player/PlayerWallet.h"
-#include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
-#include "OverlayFixture.h"
 #include "platform/di/ScopeComponent.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
+
+#include "Game/AudioService/IAudioSystem.h"
+#include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
+#include "Game/Player/IPlayerInventorySystem.h"
+#include "Game/Player/PlayerWallet.h"
+#include "Level/Screens/QuorvexPauseScreen.h"
+#include "OverlayFixture.h"
+#include "support/FakeAudioSystem.h"
+#include "support/FakeGameAnalytics.h"
 #include "support/FakeInventory.h"
 
 using namespace quorvex;
@@ -25,44 +28,6 @@ namespace quorvex::tests::GameStatePauseTest {
 using platform::TaskStatus;
 
 namespace {
-
-class FakeAudio final : public IAudioSystem {
-public:
-    platform::Task<> LoadSoundbank(const std::string&, platform::CancellationToken) override { return {}; }
-    void UnloadSoundbank(const std::string&) override {}
-    void PlayMusicTrack(const std::string&) override {}
-    void StopMusicTrack() override {}
-    platform::Task<> PlayEffect(const std::string&, float, platform::CancellationToken) override { return {}; }
-    void StopEffect(const std::string&) override {}
-    void ToggleChannel(AudioChannel channel, bool value) override {
-        active[channel] = value;
-        switched.emplace_back(channel, value);
-    }
-    bool GetActiveChannel(AudioChannel channel) const override { return active.at(channel); }
-    void Pause() override {}
-    void Resume() override {}
-
-    std::map<AudioChannel, bool> active{{AudioChannel::Music, true}, {AudioChannel::Fx, false}};
-    std::vector<std::pair<AudioChannel, bool>> switched;
-};
-
-struct ReportedEvent {
-    std::string name;
-    std::string audioType;
-    std::string audioState;
-    bool operator==(const ReportedEvent&) const = default;
-};
-
-class FakeAnalytics final : public IGameAnalyticsSystem {
-public:
-    void Report(const std::string& eventName, const AnyMap& properties) override {
-        events.push_back({eventName, std::any_cast<std::string>(properties.at("audio_type")),
-                          std::any_cast<std::string>(properties.at("audio_state"))});
-    }
-    void UpdateUserProperty(const std::string&, std::any) override {}
-    void UpdateSuperProperty(const std::string&, std::any) override {}
-    std::vector<ReportedEvent> events;
-};
 
 // Stands in for the filler: the run's counters and the given power-up list.
 class FakePauseFiller final : public IQuorvexPauseSystem {
@@ -108,8 +73,8 @@ public:
 };
 
 struct PauseTest : overlayfixtures::OverlayFixture {
-    std::shared_ptr<FakeAudio> audio = std::make_shared<FakeAudio>();
-    std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
+    std::shared_ptr<fakes::AudioSystem> audio = std::make_shared<fakes::AudioSystem>();
+    std::shared_ptr<fakes::GameAnalytics> analytics = std::make_shared<fakes::GameAnalytics>();
     std::shared_ptr<fakes::Inventory<>> inventory = [] {
         auto wallets = std::make_shared<fakes::Inventory<>>();
         wallets->wallets[ResourceType::ReviveTokens] =
@@ -182,7 +147,7 @@ TEST_F(PauseTest, OpeningFillsTheScreenFromTheLevelScopeTheAudioChannelsAndTheRe
     EXPECT_FALSE(screen->_fxToggle->isOn());
     EXPECT_TRUE(screen->_quitButton->activeSelf());
     EXPECT_EQ(sounds->played, std::vector<std::string>{"ui_popup_open"});
-    EXPECT_TRUE(audio->switched.empty()) << "showing the channels switches nothing";
+    EXPECT_TRUE(audio->toggled.empty()) << "showing the channels switches nothing";
     EXPECT_TRUE(analytics->events.empty());
     EXPECT_EQ(push.Status(), TaskStatus::Pending);
 }
@@ -241,11 +206,12 @@ TEST_F(PauseTest, TheSwitchesReportAndSwitchTheChannelsAndHapticsChangeNothing) 
     Switch("ToggleHaptics", 0);
     Switch("ToggleHaptics", 1);
     Switch("ToggleCameraShake", 0);
-    EXPECT_EQ(analytics->events, (std::vector<ReportedEvent>{{"audio toggle", "Music", "off"},
-                                                             {"audio toggle", "Music", "on"},
-                                                             {"audio toggle", "Fx", "on"}}));
-    EXPECT_EQ(audio->switched, (std::vector<std::pair<AudioChannel, bool>>{
-                                   {AudioChannel::Music, false}, {AudioChannel::Music, true}, {AudioChannel::Fx, true}}));
+    EXPECT_EQ(analytics->Lines(), (std::vector<std::string>{"audio toggle audio_type=Music audio_state=off",
+                                                            "audio toggle audio_type=Music audio_state=on",
+                                                            "audio toggle audio_type=Fx audio_state=on"}));
+    EXPECT_EQ(audio->toggled,
+              (std::vector<std::pair<AudioChannel, bool>>{
+                  {AudioChannel::Music, false}, {AudioChannel::Music, true}, {AudioChannel::Fx, true}}));
     EXPECT_EQ(push.Status(), TaskStatus::Pending) << "switching keeps the pause open";
 }
 

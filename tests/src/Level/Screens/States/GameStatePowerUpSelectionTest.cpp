@@ -110,7 +110,7 @@ public:
 // and a re-roll button, and the level's services in a stand-in level scope.
 struct PowerUpSelectionTest : ::testing::Test, OfferFixture {
     std::shared_ptr<platform::Broker<ButtonClickedMessage>> clicks = std::make_shared<platform::Broker<ButtonClickedMessage>>();
-    std::shared_ptr<overlayfixtures::RecordingSounds> sounds = std::make_shared<overlayfixtures::RecordingSounds>();
+    std::shared_ptr<fakes::Sounds> sounds = std::make_shared<fakes::Sounds>();
     std::shared_ptr<RecordingLevelStorage> storage = std::make_shared<RecordingLevelStorage>();
     std::shared_ptr<FixedProfileStorage> profile = std::make_shared<FixedProfileStorage>();
     std::shared_ptr<RecordingCollecting> collecting = std::make_shared<RecordingCollecting>();

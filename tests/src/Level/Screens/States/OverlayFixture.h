@@ -1,10 +1,17 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include "platform/assets/BuiltinAssets.h"
+#include "platform/assets/ContentAssets.h"
+#include "platform/di/Container.h"
+#include "platform/messaging/Broker.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/tasks/Tasks.h"
 
 #include "Game/GameManager/GameManager.h"
 #include "Game/GameManager/GameStateBase.h"
@@ -12,12 +19,7 @@
 #include "Messages/App/Haptics.h"
 #include "Messages/Audio/Sound.h"
 #include "UI/UIRootService.h"
-#include "platform/assets/BuiltinAssets.h"
-#include "platform/assets/ContentAssets.h"
-#include "platform/di/Container.h"
-#include "platform/messaging/Broker.h"
-#include "platform/runtime/Runtime.h"
-#include "platform/tasks/Tasks.h"
+#include "support/FakeSoundHandlers.h"
 #include "support/RepoContent.h"
 
 namespace overlayfixtures {
@@ -30,25 +32,6 @@ protected:
     }
     void OnSuspend() override {}
     void OnResume() override {}
-};
-
-class RecordingSounds final : public quorvex::MenuScreen::PlaySoundHandler {
-public:
-    quorvex::PlaySoundResponse Invoke(const quorvex::PlaySoundRequest& request) override {
-        played.push_back(request.id);
-        return {};
-    }
-    std::vector<std::string> played;
-};
-
-class RecordingHaptics final
-    : public platform::IRequestHandler<quorvex::HapticServiceActivateRequest, quorvex::HapticServiceActivateResponse> {
-public:
-    quorvex::HapticServiceActivateResponse Invoke(const quorvex::HapticServiceActivateRequest& request) override {
-        actions.push_back(request.action);
-        return {};
-    }
-    std::vector<quorvex::HapticFeedbackData::ActionsUsingHaptic> actions;
 };
 
 class RecordingHeartbeatMode final
@@ -71,8 +54,8 @@ struct OverlayWorld {
         std::make_shared<platform::Broker<quorvex::ButtonClickedMessage>>();
     std::shared_ptr<platform::Broker<quorvex::ToggleSwitchedMessage>> toggles =
         std::make_shared<platform::Broker<quorvex::ToggleSwitchedMessage>>();
-    std::shared_ptr<RecordingSounds> sounds = std::make_shared<RecordingSounds>();
-    std::shared_ptr<RecordingHaptics> haptics = std::make_shared<RecordingHaptics>();
+    std::shared_ptr<fakes::Sounds> sounds = std::make_shared<fakes::Sounds>();
+    std::shared_ptr<fakes::Haptics> haptics = std::make_shared<fakes::Haptics>();
     std::shared_ptr<RecordingHeartbeatMode> heartbeatMode = std::make_shared<RecordingHeartbeatMode>();
     std::shared_ptr<platform::IObjectResolver> scope;
     std::shared_ptr<quorvex::GameManager> manager;
