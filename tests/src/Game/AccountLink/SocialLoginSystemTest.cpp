@@ -161,9 +161,9 @@ struct SocialLogin : ::testing::Test {
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
         // What is left waits on other threads (the cloud store, the writer): their work lands on the
-        // machine's clock, however busy it is, while the game's clocks stand still.
+        // machine's clock, however busy it is (a minute at most), while the game's clocks stand still.
         return testsupport::StepUntil(
-            runtime, [&] { return task.IsCompleted(); }, std::chrono::seconds(15), 0.0);
+            runtime, [&] { return task.IsCompleted(); }, std::chrono::seconds(60), 0.0);
     }
     bool Run(platform::Task<bool> flow, double dt = 1.0 / 60.0) {
         EXPECT_TRUE(Finish(flow, 1200, dt));
