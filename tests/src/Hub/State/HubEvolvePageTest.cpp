@@ -1,11 +1,9 @@
-#include "Hub/State/GameStateMetagame.h"
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "Data/Tooltips/EvolveTooltipTextOnlyRequestData.h"
 #include "Game/Evolve/EvolveSystem.h"
@@ -15,11 +13,12 @@
 #include "Hub/Screens/BottomHudScreen.h"
 #include "Hub/Screens/EvolveScreen.h"
 #include "Hub/Screens/VanScreen.h"
+#include "Hub/State/GameStateMetagame.h"
+#include "HubStateWorld.h"
 #include "UI/IUIRootService.h"
 #include "UI/Tooltips/GameTooltipConfiguration.h"
 #include "UI/Tooltips/GameTooltipViews.h"
-
-#include "HubStateWorld.h"
+#include "support/FakeHubPageHost.h"
 #include "support/FakeInventory.h"
 
 using namespace hubworld;
@@ -341,7 +340,7 @@ TEST_F(EvolvePageTest, ASecondBuyTapWhileAPurchaseRunsIsIgnoredAndAThrowingPurch
     EXPECT_TRUE(PipShown(1));
 }
 
-TEST_F(EvolvePageTest, EvolveStaysLockedOnMapOneChapterTwoUntilTheTapStepOrChapterThreeAndThenForTheVisit) {
+TEST_F(EvolvePageTest, TheHubsEntryOnMapOneChapterTwoLeavesEvolveLocked) {
     tutorial->completed.erase(TutorialType::EvolveComponentTap);
     // The profile writes itself back when it is disposed.
     playerState->Dispose();
@@ -353,20 +352,38 @@ TEST_F(EvolvePageTest, EvolveStaysLockedOnMapOneChapterTwoUntilTheTapStepOrChapt
     hub = hubs.back();
     ASSERT_FALSE(hub->isEvolveUnlocked());
     EXPECT_TRUE(hub->IsEvolveLocked()) << "map 1, chapter 2";
-    liveMap->answer = [](const PlayerStateGetCurrentLiveMapAndChapterRequest&) { return PlayerStateGetCurrentLiveMapAndChapterResponse{1, 3, ""}; };
-    EXPECT_FALSE(hub->IsEvolveLocked()) << "map 1, chapter 3";
-    liveMap->answer = [](const PlayerStateGetCurrentLiveMapAndChapterRequest&) { return PlayerStateGetCurrentLiveMapAndChapterResponse{1, 2, ""}; };
-    EXPECT_FALSE(hub->IsEvolveLocked()) << "once unlocked, unlocked for the visit";
+}
 
-    hub->SetEvolveUnlocked(false);
-    EXPECT_TRUE(hub->IsEvolveLocked());
-    hub->SetEvolveUnlocked(false);
+// The page alone: its lock reads only the live chapter and the hub tutorial.
+TEST(EvolvePageAlone, EvolveStaysLockedOnMapOneChapterTwoUntilTheTapStepOrChapterThreeAndThenForTheVisit) {
+    auto tutorial = std::make_shared<RecordingTutorial>(std::make_shared<std::vector<std::string>>());
+    auto liveMap = std::make_shared<LiveMapHandler>();
+    liveMap->answer = [](const PlayerStateGetCurrentLiveMapAndChapterRequest&) {
+        return PlayerStateGetCurrentLiveMapAndChapterResponse{1, 2, ""};
+    };
+    support::FakeHubPageHost host;
+    host.tutorial = tutorial;
+    host.stepCompleted = [tutorial](TutorialType type) { return tutorial->IsTutorialCompleted(type); };
+    HubEvolvePage::Dependencies dependencies;
+    dependencies.liveMapAndChapterHandler = liveMap;
+    HubEvolvePage page(std::move(dependencies), host);
+
+    ASSERT_FALSE(page.isUnlocked());
+    EXPECT_TRUE(page.IsLocked()) << "map 1, chapter 2";
+    liveMap->answer = [](const PlayerStateGetCurrentLiveMapAndChapterRequest&) { return PlayerStateGetCurrentLiveMapAndChapterResponse{1, 3, ""}; };
+    EXPECT_FALSE(page.IsLocked()) << "map 1, chapter 3";
+    liveMap->answer = [](const PlayerStateGetCurrentLiveMapAndChapterRequest&) { return PlayerStateGetCurrentLiveMapAndChapterResponse{1, 2, ""}; };
+    EXPECT_FALSE(page.IsLocked()) << "once unlocked, unlocked for the visit";
+
+    page.SetUnlocked(false);
+    EXPECT_TRUE(page.IsLocked());
+    page.SetUnlocked(false);
     tutorial->completed.insert(TutorialType::EvolveComponentTap);
-    EXPECT_FALSE(hub->IsEvolveLocked()) << "the tap step done";
-    hub->SetEvolveUnlocked(false);
+    EXPECT_FALSE(page.IsLocked()) << "the tap step done";
+    page.SetUnlocked(false);
     tutorial->completed.erase(TutorialType::EvolveComponentTap);
     tutorial->enabled = false;
-    EXPECT_FALSE(hub->IsEvolveLocked()) << "with the hub tutorial off nothing is locked";
+    EXPECT_FALSE(page.IsLocked()) << "with the hub tutorial off nothing is locked";
 }
 
 }  // namespace quorvex::tests::HubEvolvePageTest
