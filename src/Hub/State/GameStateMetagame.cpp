@@ -32,6 +32,7 @@ GameStateMetagame::GameStateMetagame(GameStateMetagameServices services)
                                               static_cast<IHubMetaPageHost&>(*this))),
       _navigation(std::make_unique<HubNavigation>(static_cast<const GameStateMetagameServices&>(*this), static_cast<IHubPageHost&>(*this),
                                                   static_cast<IHubNavigationHost&>(*this))) {
+    MakeChores();
     if (_localizationChangedSubscriber)
         _localizationSubscription = _localizationChangedSubscriber->Subscribe([this](const LanguageChangedMessage&) { _isLocalizationChanged = true; });
     if (_profileUpdatedSubscriber)
