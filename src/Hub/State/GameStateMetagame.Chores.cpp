@@ -8,6 +8,7 @@ void GameStateMetagame::MakeChores() {
         std::make_unique<HubWeeklyReward>(WeeklyRewardDependencies(), static_cast<IHubWeeklyRewardHost&>(*this));
     _liveOps = std::make_unique<HubLiveOps>(LiveOpsDependencies(), static_cast<IHubLiveOpsHost&>(*this));
     _levelStart = std::make_unique<HubLevelStart>(LevelStartDependencies(), static_cast<IHubLevelStartHost&>(*this));
+    _firstTime = std::make_unique<HubFirstTime>(FirstTimeDependencies(), static_cast<IHubFirstTimeHost&>(*this));
 }
 
 HubWeeklyReward::Dependencies GameStateMetagame::WeeklyRewardDependencies() const {
@@ -34,6 +35,17 @@ HubLiveOps::Dependencies GameStateMetagame::LiveOpsDependencies() const {
     d.gameManager = _gameManager;
     d.analyticsSystem = _analyticsSystem;
     d.soundVolume = _setSoundVolumeReqRes;
+    return d;
+}
+
+HubFirstTime::Dependencies GameStateMetagame::FirstTimeDependencies() const {
+    HubFirstTime::Dependencies d;
+    d.playerStateSystem = _playerStateSystem;
+    d.resourceParser = _resourceParserSystem;
+    d.converter = _converterSystem;
+    d.resourceDispenser = _resourceDispenser;
+    d.localizedStrings = _localizedStringHandler;
+    d.rewardView = _rewardViewSystem;
     return d;
 }
 

@@ -157,9 +157,7 @@ Task<bool> GameStateMetagame::RunEntry(CancellationToken token) {
     token.ThrowIfCancellationRequested();
 
     co_await WaitForPlayerXpGain(token);
-    _didRunFtueInitialGrantThisEntry = false;
-    co_await TryPresentFtueInitialCosmetics(token);
-    if (!_didRunFtueInitialGrantThisEntry) co_await TryPresentFtueSecondCosmetic(token);
+    co_await _firstTime->RunAtEntry(token);
     token.ThrowIfCancellationRequested();
 
     co_await RunEntryFollowUps(flags, token);

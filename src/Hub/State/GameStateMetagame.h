@@ -42,6 +42,7 @@
 #include "Rewards/ResourceDispenser/IResourceDispenserSystem.h"
 
 // The chores the state holds.
+#include "Hub/State/HubFirstTime.h"
 #include "Hub/State/HubLevelStart.h"
 #include "Hub/State/HubLiveOps.h"
 #include "Hub/State/HubWeeklyReward.h"
@@ -102,6 +103,7 @@ class GameStateMetagame : public GameStateBase<GameStateMetagameContext>,
                           protected IHubWeeklyRewardHost,
                           protected IHubLiveOpsHost,
                           protected IHubLevelStartHost,
+                          protected IHubFirstTimeHost,
                           public std::enable_shared_from_this<GameStateMetagame> {
 public:
     using Context = GameStateMetagameContext;
@@ -213,7 +215,7 @@ protected:
 
     // Level start and energy (HubLevelStart); the first-time flows' start is the seam of their tests.
     platform::Task<> TryEnterQuorvex(platform::CancellationToken token) override;
-    virtual platform::Task<> EnterQuorvexAutomatically(platform::CancellationToken token);
+    platform::Task<> EnterQuorvexAutomatically(platform::CancellationToken token) override;
     void UnblockLiveOps() override { _isSellXProcessingBlocked = false; }
 
     // Rewards after a level and player level-up.
@@ -281,6 +283,7 @@ protected:
     HubWeeklyReward::Dependencies WeeklyRewardDependencies() const;
     HubLiveOps::Dependencies LiveOpsDependencies() const;
     HubLevelStart::Dependencies LevelStartDependencies() const;
+    HubFirstTime::Dependencies FirstTimeDependencies() const;
 
     // Rate-us prompts.
     virtual void ShowRateUsRecoveryFlow();
@@ -288,12 +291,11 @@ protected:
     virtual platform::Task<> DisplayRateUsPopup(MetagameResourceHudScreen* resourceHudScreen, std::string source,
                                                 platform::CancellationToken token);
 
-    // First-time cosmetics and automatic level starts.
-    virtual platform::Task<> TryPresentFtueInitialCosmetics(platform::CancellationToken token);
-    virtual platform::Task<> TryPresentFtueSecondCosmetic(platform::CancellationToken token);
-    // One first-time flow: the grant of the gear not owned yet, then the power-up screen and the level start.
-    platform::Task<> PresentFtueCosmeticsAndStart(std::vector<std::string> gearAssetIds, bool isFirstPowerup, bool marksInitialGrant,
-                                                  platform::CancellationToken token);
+    // The hub scope's equip of a gear, which the first-time flows wear their grant with.
+    Handler<PlayerStateUpdateEquippedGearRequest, PlayerStateUpdateEquippedGearResponse> updateEquippedGearHandler()
+        const override {
+        return _updateEquippedGearHandler;
+    }
 
     // Store page: the page's own steps, which navigation and the loop reach through these.
     virtual platform::Task<> VirtualOnRunStore(ActiveScreen prevScreen, platform::CancellationToken token);
@@ -323,6 +325,7 @@ protected:
     std::unique_ptr<HubWeeklyReward> _weeklyReward;
     std::unique_ptr<HubLiveOps> _liveOps;
     std::unique_ptr<HubLevelStart> _levelStart;
+    std::unique_ptr<HubFirstTime> _firstTime;
 
     bool _isSuspended = false;
     bool _isLocalizationChanged = false;
@@ -330,7 +333,6 @@ protected:
     bool _isUIVisible = false;
     std::optional<ButtonClickedMessage> _lastButtonEvent;
     std::optional<platform::CancellationTokenSource> _interruptionCancellationTokenSource;
-    bool _didRunFtueInitialGrantThisEntry = false;
     std::string _cachedCountryCode;
     std::string _cachedCountryName;
     std::function<platform::Task<>(platform::CancellationToken)> _showTutorialCallback;

@@ -701,8 +701,12 @@ TEST_F(HubPagesTest, ATrialStartCostsNoEnergyAndCarriesTheTrial) {
 }
 
 TEST_F(HubPagesTest, AMissingMatchFlagEntersThroughTheFirstPlayFadeAndReportsTheMatch) {
-    SetProfile(0, false);
+    SetProfile(0);
     auto hub = Start();
+    // Unset once the hub is in its loop: at the entry the first-time flow would wait for its card's tap.
+    playerState->SetFirstMatchTutorialCompleted(false);
+    playerState->SetSecondMatchTutorialCompleted(false);
+    playerState->SetThirdMatchTutorialCompleted(false);
     transition->requests.clear();
     Finish(hub->levelStart().EnterAutomatically({}));
     ASSERT_FALSE(transition->requests.empty());

@@ -410,10 +410,9 @@ protected:
         _log->push_back("rewards");
         return Task<>::Completed();
     }
-    // The experience and first-time steps of the entry have tests of their own.
+    // The experience step of the entry has tests of its own; the first-time flows run only while
+    // a match flag is unset.
     Task<> WaitForPlayerXpGain(CancellationToken) override { return Task<>::Completed(); }
-    Task<> TryPresentFtueInitialCosmetics(CancellationToken) override { return Task<>::Completed(); }
-    Task<> TryPresentFtueSecondCosmetic(CancellationToken) override { return Task<>::Completed(); }
     Task<bool> ProcessCharacterInput(std::string name, CancellationToken token) override {
         _log->push_back("character page " + name);
         if (realCharacterPage) return GameStateMetagame::ProcessCharacterInput(std::move(name), std::move(token));
