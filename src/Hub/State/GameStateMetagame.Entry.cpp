@@ -157,9 +157,7 @@ Task<bool> GameStateMetagame::RunEntry(CancellationToken token) {
     token.ThrowIfCancellationRequested();
 
     co_await WaitForPlayerXpGain(token);
-    _didRunFtueInitialGrantThisEntry = false;
-    co_await TryPresentFtueInitialCosmetics(token);
-    if (!_didRunFtueInitialGrantThisEntry) co_await TryPresentFtueSecondCosmetic(token);
+    co_await _firstTime->RunAtEntry(token);
     token.ThrowIfCancellationRequested();
 
     co_await RunEntryFollowUps(flags, token);
@@ -225,7 +223,7 @@ GameStateMetagame::EntryFlags GameStateMetagame::SetUpEntryUi(CancellationToken 
     _bottomHudScreen->SetupBottomHudButtons(flags.isWelcomeToMetaTutorialCompleted, flags.isStoreTutorialCompleted,
                                             flags.currentLiveChapter > 2, flags.shouldUnlockTrials, _evolvePage->isUnlocked());
 
-    TaskExtensions::ForgetQuietly(WaitForEnergyRefill(token), ForgetContexts::GameStateMetagame1);
+    TaskExtensions::ForgetQuietly(_levelStart->WaitForEnergyRefill(token), ForgetContexts::GameStateMetagame1);
     if (_buttonSubscriber)
         _clickSubscription = _buttonSubscriber->Subscribe([this](const ButtonClickedMessage& message) { HandleMenuButtonClick(message); });
     _navigation->ResetSwipeSubscribed();
@@ -246,7 +244,7 @@ Task<> GameStateMetagame::RunEntryFollowUps(EntryFlags flags, CancellationToken 
     const bool hasPendingTutorials = HasPendingTutorials();
     if (hasPendingTutorials) {
         if (_sellXSystem) _sellXSystem->ProcessLifecycle(false);
-        co_await ProcessSellXTransitionsEmpty(token);
+        co_await _liveOps->ProcessTransitionsEmpty(token);
     }
 
     if (!flags.isStoreTutorialCompleted && flags.currentLiveChapter >= 1)
@@ -278,8 +276,8 @@ Task<> GameStateMetagame::RunEntryFollowUps(EntryFlags flags, CancellationToken 
     }
     if (_sellXSystem) _sellXSystem->ProcessLifecycle(false);
     if (!hasPendingTutorials) {
-        co_await ProcessSellXTransitions(token);
-        co_await CheckAndDistributeLeaderboardRewards(token);
+        co_await _liveOps->ProcessTransitions(token);
+        co_await _weeklyReward->CheckAndDistribute(token);
     }
 }
 

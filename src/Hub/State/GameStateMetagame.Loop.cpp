@@ -76,12 +76,8 @@ Task<> GameStateMetagame::RunPass(CancellationToken token) {
         case 4:
             ApplyLocalization();
             break;
-        case 5:
-            co_await ProcessSellXTransitions(token);
-            break;
-        case 6:
-            co_await ProcessBadgeClick(token);
-            break;
+        case 5: co_await _liveOps->ProcessTransitions(token); break;
+        case 6: co_await _liveOps->ProcessBadgeTap(token); break;
         case 7:
             co_await ProcessSwipe(token);
             break;
@@ -137,9 +133,10 @@ Task<> GameStateMetagame::WaitForPendingSellXEvents(CancellationToken token) {
     while (true) {
         if (token.IsCancellationRequested()) co_return;
         if (!_isSellXProcessingBlocked) {
-            const bool blocked = ShouldBlockSellXNow();
+            const bool blocked = _liveOps->ShouldBlockTransitions();
             if (!blocked && _sellXSystem) _sellXSystem->ProcessLifecycle(false);
-            if (!ShouldBlockSellXNow() && _sellXSystem && _sellXSystem->HasPendingTransitions() && !HasPendingTutorialsInOtherStates())
+            if (!_liveOps->ShouldBlockTransitions() && _sellXSystem && _sellXSystem->HasPendingTransitions() &&
+                !HasPendingTutorialsInOtherStates())
                 co_return;
         }
         co_await platform::SuppressCancellationThrow(platform::NextFrame(platform::Phase::Update, token));
@@ -147,12 +144,7 @@ Task<> GameStateMetagame::WaitForPendingSellXEvents(CancellationToken token) {
 }
 
 Task<> GameStateMetagame::WaitForBadgeClick(CancellationToken token) {
-    _lastBadgeClick.reset();
-    if (!_badgeSystem) {
-        co_await platform::Never(token);
-        co_return;
-    }
-    _lastBadgeClick = co_await _badgeSystem->GetBadgeClick(token);
+    return _liveOps->WaitForBadgeTap(std::move(token));
 }
 
 Task<> GameStateMetagame::WaitForSwipe(CancellationToken token) { return _navigation->WaitForSwipe(std::move(token)); }

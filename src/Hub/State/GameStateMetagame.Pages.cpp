@@ -109,7 +109,7 @@ std::shared_ptr<void> GameStateMetagame::HubLifetime() { return shared_from_this
 // The level start reads the chosen trial from the context.
 Task<> GameStateMetagame::EnterChosenTrial(TrialData trialData, CancellationToken token) {
     mutableContext().trialData = std::move(trialData);
-    return EnterTrials(std::move(token));
+    return _levelStart->EnterTrial(context().trialData, std::move(token));
 }
 
 }  // namespace quorvex

@@ -1,13 +1,15 @@
 #include "Hub/State/GameStateMetagame.h"
 
+#include "platform/compat/TimeSpan.h"
+
 #include "Data/Chapter/ChapterConfiguration.h"
 #include "Game/Evolve/IEvolveSystem.h"
 #include "Game/Player/IPlayerStateSystem.h"
 #include "Game/TimeSystem/ITimeSystem.h"
 #include "Hub/Screens/BottomHudScreen.h"
 #include "Hub/Screens/MetagameResourceHudScreen.h"
+#include "SellX/Badges/IBadgeSystem.h"
 #include "Utils/DateTimeExtension.h"
-#include "platform/compat/TimeSpan.h"
 
 namespace quorvex {
 
@@ -82,6 +84,14 @@ bool GameStateMetagame::IsPatrolRewardCollectable() {
     const int64_t now = DateTimeExtension::AsMillisecondsFromEpoch(_timeSystem->GetUtTimeNow()) / 1000;
     const int32_t minimum = patrol->minimumTimeToCollectInSeconds < 1 ? DefaultPatrolCollectSeconds : patrol->minimumTimeToCollectInSeconds;
     return now - reference >= minimum;
+}
+
+platform::Task<> GameStateMetagame::ShowBadges(platform::CancellationToken token) {
+    return _badgeSystem ? _badgeSystem->ShowAllAnimated(token) : platform::Task<>::Completed();
+}
+
+platform::Task<> GameStateMetagame::HideBadges(platform::CancellationToken token) {
+    return _badgeSystem ? _badgeSystem->HideAllAnimated(token) : platform::Task<>::Completed();
 }
 
 }  // namespace quorvex

@@ -80,7 +80,7 @@ Task<> GameStateMetagame::DelayedRewardCheck() {
     const CancellationToken hubAlive = lifetimeToken();
     co_await platform::Delay(kRewardCheckDelaySeconds, platform::DelayType::Scaled, hubAlive);
     if (isCleanedUp()) co_return;
-    co_await CheckAndDistributeLeaderboardRewards(hubAlive);
+    co_await _weeklyReward->CheckAndDistribute(hubAlive);
 }
 
 }  // namespace quorvex

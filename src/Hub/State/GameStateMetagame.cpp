@@ -29,6 +29,7 @@ GameStateMetagame::GameStateMetagame(GameStateMetagameServices services)
                                               static_cast<IHubMetaPageHost&>(*this))),
       _navigation(std::make_unique<HubNavigation>(NavigationDependencies(*this), static_cast<IHubPageHost&>(*this),
                                                   static_cast<IHubNavigationHost&>(*this))) {
+    MakeChores();
     if (_localizationChangedSubscriber)
         _localizationSubscription = _localizationChangedSubscriber->Subscribe([this](const LanguageChangedMessage&) { _isLocalizationChanged = true; });
     if (_profileUpdatedSubscriber)

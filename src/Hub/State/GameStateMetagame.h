@@ -42,6 +42,12 @@
 #include "Messages/UI/Screens.h"
 #include "Rewards/ResourceDispenser/IResourceDispenserSystem.h"
 
+// The chores the state holds.
+#include "Hub/State/HubFirstTime.h"
+#include "Hub/State/HubLevelStart.h"
+#include "Hub/State/HubLiveOps.h"
+#include "Hub/State/HubWeeklyReward.h"
+
 namespace platform {
 class ScopeComponent;
 class Sprite;
@@ -95,6 +101,10 @@ class GameStateMetagame : public GameStateBase<GameStateMetagameContext>,
                           protected IHubPageHost,
                           protected IHubNavigationHost,
                           protected IHubMetaPageHost,
+                          protected IHubWeeklyRewardHost,
+                          protected IHubLiveOpsHost,
+                          protected IHubLevelStartHost,
+                          protected IHubFirstTimeHost,
                           public std::enable_shared_from_this<GameStateMetagame> {
 public:
     using Context = GameStateMetagameContext;
@@ -120,21 +130,13 @@ public:
     bool isEvolveUnlocked() const { return _evolvePage->isUnlocked(); }
     bool isCleanedUp() const { return _cleanedUp; }
     // Cancelled once the hub is cleaned up.
-    platform::CancellationToken lifetimeToken() const { return _lifetime.Token(); }
+    platform::CancellationToken lifetimeToken() const override { return _lifetime.Token(); }
     // The interface show task of the last entry (empty before the entry reaches it).
     const platform::Task<>& showUiTask() const { return _showUiTask; }
     MetagameHudScreen* hudScreen() const override;
     MetagameResourceHudScreen* resourceHudScreen() const override;
     BottomHudScreen* bottomHudScreen() const override;
     VanScreen* vanScreen() const override;
-
-    // The weekly leaderboard reward's rules; a reward is a resource string, "" for none.
-    static int32_t GetLeaderboardWeekNumber(platform::DateTime date);
-    static std::string GetRewardForRank(int32_t rank, const LeaderboardData& leaderboardData);
-    static std::string GetBetterReward(const std::string& globalReward, const std::string& localReward, const LeaderboardData& leaderboardData);
-    static std::string GetRewardSourceForReward(const std::string& rewardString, int32_t globalRank, int32_t localRank,
-                                                const LeaderboardData& leaderboardData);
-    static std::string GetRewardTier(const std::string& rewardString, const LeaderboardData& leaderboardData);
 
 protected:
     platform::Task<> OnRun(platform::CancellationToken cancellationToken) override;
@@ -184,7 +186,7 @@ protected:
     // Navigation between the main pages: the navigation's own steps, and what it asks of the
     // state, which routes each page's outro and entry to the page.
     platform::Task<bool> SwitchToScreen(ActiveScreen nextScreen, platform::CancellationToken token) override;
-    void DeactivateVisuals(MainScreenFrom mainScreenFrom);
+    void DeactivateVisuals(MainScreenFrom mainScreenFrom) override;
     void ActivateVisuals(MainScreenTo mainScreenTo) override;
     platform::Transform* PageScreenTransform(MainScreenTo mainScreenTo) const override;
     platform::Task<> LeavePage(MainScreenFrom page, ActiveScreen nextScreen, platform::CancellationToken token) override;
@@ -194,8 +196,10 @@ protected:
     virtual platform::Task<> ProcessSwipe(platform::CancellationToken token);
     HubNavigation& navigation() { return *_navigation; }
     const HubNavigation& navigation() const { return *_navigation; }
-    virtual platform::Task<> HideUI(bool animated, bool includeBadges, bool includeResources, platform::CancellationToken token);
-    virtual platform::Task<> ShowUI(bool animated, bool includeBadges, bool includeResources, platform::CancellationToken token);
+    platform::Task<> HideUI(bool animated, bool includeBadges, bool includeResources,
+                            platform::CancellationToken token) override;
+    platform::Task<> ShowUI(bool animated, bool includeBadges, bool includeResources,
+                            platform::CancellationToken token) override;
 
     // Heads-up display input.
     platform::Task<bool> ProcessGeneralInput(std::string inputButtonName, platform::CancellationToken token) override;
@@ -207,14 +211,10 @@ protected:
     std::shared_ptr<IMetaChapterSystem> metaChapterSystem() const override { return _metaChapterSystem; }
     const std::string& cachedCountryCode() const override { return _cachedCountryCode; }
 
-    // Level start and energy.
+    // Level start and energy (HubLevelStart); the first-time flows' start is the seam of their tests.
     platform::Task<> TryEnterQuorvex(platform::CancellationToken token) override;
-    // The common end of every level start: transition, first-match bookkeeping, switch to the level.
-    platform::Task<> EnterQuorvex(int32_t chapterIndex, GameStateQuorvexContext context, platform::CancellationToken token);
-    virtual platform::Task<> EnterQuorvexAutomatically(platform::CancellationToken token);
-    virtual platform::Task<> EnterTrials(platform::CancellationToken token);
-    virtual void ScheduleEnergyFullNotification();
-    virtual platform::Task<> WaitForEnergyRefill(platform::CancellationToken token);
+    platform::Task<> EnterQuorvexAutomatically(platform::CancellationToken token) override;
+    void UnblockLiveOps() override { _isSellXProcessingBlocked = false; }
 
     // Rewards after a level and player level-up.
     virtual platform::Task<> ShowLevelRewardsSequence(platform::Task<> showUiTask, platform::CancellationToken token);
@@ -226,7 +226,7 @@ protected:
     // Hub tutorial coordination.
     virtual void DisableMetaUiForPreTutorial();
     virtual void EnableMetaUiAfterTutorial();
-    virtual bool HasPendingTutorials();
+    bool HasPendingTutorials() override;
     virtual bool HasPendingTutorialsInOtherStates();
     void TryInjectCalendarEventBadgeForTutorial() override;
     virtual platform::Task<> NavigateToStateWithPendingTutorial(platform::CancellationToken token);
@@ -260,31 +260,17 @@ protected:
     IResourceLocatorsController* resourceLocatorsController() const override { return _resourceLocatorsController; }
     platform::Task<> EnterChosenTrial(TrialData trialData, platform::CancellationToken token) override;
 
-    // Live-ops reactions and badges.
-    virtual bool ShouldBlockSellXNow();
-    virtual platform::Task<> ProcessSellXTransitionsEmpty(platform::CancellationToken token);
-    virtual platform::Task<> ProcessSellXTransitions(platform::CancellationToken token);
-    virtual platform::Task<> HandleSellXReaction(std::shared_ptr<ISellXEventReaction> reaction, platform::CancellationToken token);
-    virtual platform::Task<> HandleSellXReaction(std::shared_ptr<ISellXEventReaction> reaction, std::shared_ptr<IHudScreen> hudScreen,
-                                                 std::shared_ptr<IHudScreen> bottomHudScreen,
-                                                 std::shared_ptr<IResourceHudScreen> resourceHudScreen,
-                                                 std::shared_ptr<IResourceLocatorsController> resourceLocators,
-                                                 platform::CancellationToken token);
-    virtual platform::Task<> HandleQuestGoNowNavigation(MainScreenTo targetScreen, platform::CancellationToken token);
+    // The live-ops badges, which the live-ops popups and the Meta page show and hide.
     platform::Task<> ShowBadges(platform::CancellationToken token) override;
     platform::Task<> HideBadges(platform::CancellationToken token) override;
-    virtual platform::Task<bool> ProcessBadgeClick(platform::CancellationToken token);
-    platform::Task<> ShowSellXPopup(std::shared_ptr<ShowPopupReaction> reaction, HubReferences references, platform::CancellationToken token);
-    platform::Task<> OpenSellXCalendar(std::shared_ptr<OpenCalendarReaction> reaction, HubReferences references,
-                                       platform::CancellationToken token);
-    platform::Task<> OpenSellXQuests(std::shared_ptr<OpenQuestsReaction> reaction, HubReferences references, platform::CancellationToken token);
-    void SetHubMusicVolume(float volume);
+    IScreenSystem* metagameScreenSystem() const override { return _metagameScreenSystem.get(); }
 
-    // Weekly leaderboard rewards.
-    virtual platform::Task<> CheckAndDistributeLeaderboardRewards(platform::CancellationToken token);
-    virtual platform::Task<> PresentLeaderboardReward(std::string rewardString, int32_t globalRank, int32_t localRank,
-                                                      LeaderboardData leaderboardData, platform::CancellationToken token);
-    platform::Task<> RunLeaderboardRewardCheck(platform::CancellationToken token);
+    // The chores the state holds, each on the share of the services it reads.
+    void MakeChores();
+    HubWeeklyReward::Dependencies WeeklyRewardDependencies() const;
+    HubLiveOps::Dependencies LiveOpsDependencies() const;
+    HubLevelStart::Dependencies LevelStartDependencies() const;
+    HubFirstTime::Dependencies FirstTimeDependencies() const;
 
     // Rate-us prompts.
     virtual void ShowRateUsRecoveryFlow();
@@ -292,12 +278,11 @@ protected:
     virtual platform::Task<> DisplayRateUsPopup(MetagameResourceHudScreen* resourceHudScreen, std::string source,
                                                 platform::CancellationToken token);
 
-    // First-time cosmetics and automatic level starts.
-    virtual platform::Task<> TryPresentFtueInitialCosmetics(platform::CancellationToken token);
-    virtual platform::Task<> TryPresentFtueSecondCosmetic(platform::CancellationToken token);
-    // One first-time flow: the grant of the gear not owned yet, then the power-up screen and the level start.
-    platform::Task<> PresentFtueCosmeticsAndStart(std::vector<std::string> gearAssetIds, bool isFirstPowerup, bool marksInitialGrant,
-                                                  platform::CancellationToken token);
+    // The hub scope's equip of a gear, which the first-time flows wear their grant with.
+    Handler<PlayerStateUpdateEquippedGearRequest, PlayerStateUpdateEquippedGearResponse> updateEquippedGearHandler()
+        const override {
+        return _updateEquippedGearHandler;
+    }
 
     // Hub services, resolved from "MetagameScope" at entry.
     std::shared_ptr<IScreenSystem> _metagameScreenSystem;
@@ -318,6 +303,10 @@ protected:
     std::unique_ptr<HubStorePage> _storePage;
     std::unique_ptr<HubMetaPage> _metaPage;
     std::unique_ptr<HubNavigation> _navigation;
+    std::unique_ptr<HubWeeklyReward> _weeklyReward;
+    std::unique_ptr<HubLiveOps> _liveOps;
+    std::unique_ptr<HubLevelStart> _levelStart;
+    std::unique_ptr<HubFirstTime> _firstTime;
     // By ActiveScreen: the state's own pages, unless a test stands a recording one in.
     std::array<IHubPage*, 5> _pages{_storePage.get(), _characterPage.get(), _metaPage.get(), _trialsPage.get(),
                                     _evolvePage.get()};
@@ -327,11 +316,7 @@ protected:
     bool _isSellXProcessingBlocked = false;
     bool _isUIVisible = false;
     std::optional<ButtonClickedMessage> _lastButtonEvent;
-    std::optional<SellXEventScopeId> _lastBadgeClick;
     std::optional<platform::CancellationTokenSource> _interruptionCancellationTokenSource;
-    bool _didRunFtueInitialGrantThisEntry = false;
-    // A weekly reward check is running; an overlapping one leaves the week to it.
-    bool _isLeaderboardRewardCheckInFlight = false;
     std::string _cachedCountryCode;
     std::string _cachedCountryName;
     std::function<platform::Task<>(platform::CancellationToken)> _showTutorialCallback;

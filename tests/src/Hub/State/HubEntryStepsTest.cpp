@@ -66,14 +66,13 @@ public:
         _resourceHudScreen = resources;
         _updateEquippedGearHandler = std::move(equip);
     }
-    bool didRunInitialGrant() const { return _didRunFtueInitialGrantThisEntry; }
+    bool didRunInitialGrant() const { return _firstTime->didRunInitialGrantThisEntry(); }
+    HubFirstTime& firstTime() { return *_firstTime; }
     const std::string& countryCode() const { return _cachedCountryCode; }
     const std::string& countryName() const { return _cachedCountryName; }
 
     using GameStateMetagame::DetectPlayerCountryInBackground;
     using GameStateMetagame::ShowLevelRewardsSequence;
-    using GameStateMetagame::TryPresentFtueInitialCosmetics;
-    using GameStateMetagame::TryPresentFtueSecondCosmetic;
     using GameStateMetagame::TryRemoveBananaFromInventory;
     using GameStateMetagame::WaitForPlayerXpGain;
 
@@ -454,10 +453,7 @@ PowerupsRewardFtueScreen* Card(MetagameScreenSystem& screens) {
     return dynamic_cast<PowerupsRewardFtueScreen*>(screens.GetScreen<PowerupsRewardFtueScreen>());
 }
 
-Task<> FirstFlows(ChoreHub& hub, CancellationToken token) {
-    co_await hub.TryPresentFtueInitialCosmetics(token);
-    if (!hub.didRunInitialGrant()) co_await hub.TryPresentFtueSecondCosmetic(token);
-}
+Task<> FirstFlows(ChoreHub& hub, CancellationToken token) { return hub.firstTime().RunAtEntry(std::move(token)); }
 
 TEST_F(HubEntryStepsTest, AfterTheTutorialLevelTheGreyGearIsGrantedAndEquippedAndTheCardLeadsToTheFirstMatch) {
     SetProfile(0, 1, 0, false, false, false);

@@ -421,8 +421,8 @@ TEST_F(HubLiveOpsTest, WithoutWelcomeToMetaNeitherTransitionOperationCallsTheEng
     sellX->pending = true;
     Frames(10);
     EXPECT_EQ(sellX->transitionRuns, entryRuns);
-    Task<> empty = hub->ProcessSellXTransitionsEmpty({});
-    Task<> full = hub->ProcessSellXTransitions({});
+    Task<> empty = hub->liveOps().ProcessTransitionsEmpty({});
+    Task<> full = hub->liveOps().ProcessTransitions({});
     EXPECT_TRUE(empty.IsCompleted() && full.IsCompleted());
     EXPECT_EQ(sellX->transitionRuns, entryRuns);
     EXPECT_EQ(*log, Lines{}) << "nothing is shown";
@@ -441,8 +441,8 @@ TEST_F(HubLiveOpsBeforeTheFirstChapterTest, NeitherTransitionOperationCallsTheEn
     Start();
     sellX->pending = true;
     Frames(10);
-    Task<> empty = hub->ProcessSellXTransitionsEmpty({});
-    Task<> full = hub->ProcessSellXTransitions({});
+    Task<> empty = hub->liveOps().ProcessTransitionsEmpty({});
+    Task<> full = hub->liveOps().ProcessTransitions({});
     EXPECT_TRUE(empty.IsCompleted() && full.IsCompleted());
     EXPECT_EQ(sellX->transitionRuns, 0);
     EXPECT_EQ(*log, Lines{});

@@ -676,7 +676,7 @@ TEST_F(HubPagesTest, TheNotificationDelayFallsBackToTheDefaultsAndStaysInTheRequ
         energyData->record.MinutesToRefillEnergy = c.minutes;
         energyData->record.EnergyRefillAmount = c.amount;
         notifications->requests.clear();
-        hub->ScheduleEnergyFullNotification();
+        hub->levelStart().ScheduleEnergyFullNotification();
         ASSERT_EQ(notifications->requests.size(), c.delay ? 2u : 1u);
         EXPECT_EQ(notifications->requests[0].action, NotificationAction::Cancel);
         if (c.delay) {
@@ -689,7 +689,7 @@ TEST_F(HubPagesTest, ATrialStartCostsNoEnergyAndCarriesTheTrial) {
     GameStateMetagameContext context;
     context.trialData = TrialData{3, TrialDifficulty::Hard, true};
     auto hub = Start(context);
-    Finish(hub->EnterTrials({}));
+    Finish(hub->levelStart().EnterTrial(hub->context().trialData, {}));
     Frames(2);
     EXPECT_EQ(energy->GetTotalAmount(), 10);
     EXPECT_TRUE(notifications->requests.empty());
@@ -701,10 +701,14 @@ TEST_F(HubPagesTest, ATrialStartCostsNoEnergyAndCarriesTheTrial) {
 }
 
 TEST_F(HubPagesTest, AMissingMatchFlagEntersThroughTheFirstPlayFadeAndReportsTheMatch) {
-    SetProfile(0, false);
+    SetProfile(0);
     auto hub = Start();
+    // Unset once the hub is in its loop: at the entry the first-time flow would wait for its card's tap.
+    playerState->SetFirstMatchTutorialCompleted(false);
+    playerState->SetSecondMatchTutorialCompleted(false);
+    playerState->SetThirdMatchTutorialCompleted(false);
     transition->requests.clear();
-    Finish(hub->EnterQuorvexAutomatically({}));
+    Finish(hub->levelStart().EnterAutomatically({}));
     ASSERT_FALSE(transition->requests.empty());
     EXPECT_EQ(transition->requests.back().transitiontype, TransitionType::FtueFade);
     ASSERT_EQ(reports->events.size(), 1u);

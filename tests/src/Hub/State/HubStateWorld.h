@@ -288,6 +288,29 @@ private:
     IHubPage& _page;
 };
 
+// Logs "reward check" each time the weekly reward starts reading its settings; forwards to the
+// hub's own settings, and holds none while it has none.
+class LoggingLeaderboardSettings final : public IDataSource<LeaderboardData> {
+public:
+    LoggingLeaderboardSettings(std::shared_ptr<IDataSource<LeaderboardData>> inner, CallLog log)
+        : _inner(std::move(inner)), _log(std::move(log)) {}
+    [[nodiscard]] platform::Subscription SubscribeOnDataChanged(DataChangedHandler handler) override {
+        return _inner ? _inner->SubscribeOnDataChanged(std::move(handler)) : platform::Subscription{};
+    }
+    LeaderboardData GetData(const int32_t& index) override {
+        return _inner ? _inner->GetData(index) : LeaderboardData{};
+    }
+    int32_t GetDataCollectionLength() override {
+        _log->push_back("reward check");
+        return _inner ? _inner->GetDataCollectionLength() : 0;
+    }
+    bool IsAvailable() override { return _inner && _inner->IsAvailable(); }
+
+private:
+    std::shared_ptr<IDataSource<LeaderboardData>> _inner;
+    CallLog _log;
+};
+
 // The hub with the operations of the pages and chores not built yet standing as recording stubs.
 // With `real` set, the navigation, input, level-start and pip operations are the hub's own.
 class RecordingHub final : public GameStateMetagame {
@@ -295,6 +318,9 @@ public:
     RecordingHub(GameStateMetagameServices services, CallLog log)
         : GameStateMetagame(std::move(services)), _log(std::move(log)), _store(*_storePage),
           _character(*_characterPage), _meta(*_metaPage), _trials(*_trialsPage), _evolve(*_evolvePage) {
+        HubWeeklyReward::Dependencies weekly = WeeklyRewardDependencies();
+        weekly.leaderboardData = std::make_shared<LoggingLeaderboardSettings>(std::move(weekly.leaderboardData), _log);
+        _weeklyReward = std::make_unique<HubWeeklyReward>(std::move(weekly), static_cast<IHubWeeklyRewardHost&>(*this));
         RecordPages();
     }
 
@@ -330,18 +356,15 @@ public:
     void SetSellXProcessingBlocked(bool blocked) { _isSellXProcessingBlocked = blocked; }
 
     using GameStateMetagame::EnterQuorvexAutomatically;
-    using GameStateMetagame::ProcessSellXTransitions;
-    using GameStateMetagame::ProcessSellXTransitionsEmpty;
-    using GameStateMetagame::EnterTrials;
+    HubLevelStart& levelStart() { return *_levelStart; }
+    HubLiveOps& liveOps() { return *_liveOps; }
     using GameStateMetagame::GetTargetScreenFromSwipe;
-    using GameStateMetagame::ScheduleEnergyFullNotification;
     using GameStateMetagame::SwitchToScreen;
     using GameStateMetagame::TryEnterQuorvex;
     using GameStateMetagame::UpdateEvolveButtonExclaimerState;
     using GameStateMetagame::UpdateLeaderboardButtonVisibility;
     using GameStateMetagame::UpdatePatrolButtonRedPipState;
     using GameStateMetagame::UpdatePatrolButtonVisibility;
-    using GameStateMetagame::WaitForEnergyRefill;
 
     Task<> HideUI(bool animated, bool includeBadges, bool includeResources, CancellationToken token) override {
         if (logUi) _log->push_back("hide ui " + UiFlags(animated, includeBadges, includeResources));
@@ -350,10 +373,6 @@ public:
     Task<> ShowUI(bool animated, bool includeBadges, bool includeResources, CancellationToken token) override {
         if (logUi) _log->push_back("show ui " + UiFlags(animated, includeBadges, includeResources));
         return GameStateMetagame::ShowUI(animated, includeBadges, includeResources, std::move(token));
-    }
-    Task<> CheckAndDistributeLeaderboardRewards(CancellationToken token) override {
-        _log->push_back("reward check");
-        return GameStateMetagame::CheckAndDistributeLeaderboardRewards(std::move(token));
     }
     static std::string UiFlags(bool a, bool b, bool c) { return std::string{a ? '1' : '0', b ? '1' : '0', c ? '1' : '0'}; }
     void UpdateStoreButtonExclaimerState() override {
@@ -417,10 +436,9 @@ protected:
         _log->push_back("rewards");
         return Task<>::Completed();
     }
-    // The experience and first-time steps of the entry have tests of their own.
+    // The experience step of the entry has tests of its own; the first-time flows run only while
+    // a match flag is unset.
     Task<> WaitForPlayerXpGain(CancellationToken) override { return Task<>::Completed(); }
-    Task<> TryPresentFtueInitialCosmetics(CancellationToken) override { return Task<>::Completed(); }
-    Task<> TryPresentFtueSecondCosmetic(CancellationToken) override { return Task<>::Completed(); }
     Task<> HideBadges(CancellationToken) override {
         badgesHidden = true;
         pages.push_back("hide badges");

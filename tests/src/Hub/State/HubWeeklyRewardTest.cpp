@@ -1,18 +1,17 @@
-#include "Hub/State/GameStateMetagame.h"
+#include "Hub/State/HubWeeklyReward.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "Contracts/IRewardViewSystem.h"
 #include "Game/Leaderboard/ILeaderboardService.h"
+#include "HubStateWorld.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "support/ResourceSystems.h"
-
-#include "HubStateWorld.h"
 
 using namespace hubworld;
 
@@ -107,8 +106,20 @@ LeaderboardData Tiers(int32_t c1, int32_t c2, int32_t c3) {
     return data;
 }
 
-// The hub's weekly check over a clock in week 2827, a profile made weeks before, scripted ranks,
-// the real reward parser and converter, and a recording dispenser and reward view.
+// The hub that holds a chore: ended by hand, with no screens to present into.
+class WeeklyRewardHost final : public IHubWeeklyRewardHost {
+public:
+    std::shared_ptr<void> HubLifetime() override { return nullptr; }
+    CancellationToken lifetimeToken() const override { return _lifetime.Token(); }
+    HubReferences CurrentHubReferences() const override { return {}; }
+    void End() { _lifetime.Cancel(); }
+
+private:
+    platform::CancellationTokenSource _lifetime;
+};
+
+// The weekly check over a clock in week 2827, a profile made weeks before, scripted ranks, the
+// real reward parser and converter, and a recording dispenser and reward view.
 struct HubWeeklyRewardTest : ::testing::Test, HubStateWorld {
     std::shared_ptr<HandClock> clock = std::make_shared<HandClock>();
     std::shared_ptr<ScriptedRanks> ranks = std::make_shared<ScriptedRanks>();
@@ -129,18 +140,29 @@ struct HubWeeklyRewardTest : ::testing::Test, HubStateWorld {
         profile = playerState;
         profile->SetLastWeekRewardChecked(2826);
         texts->answer = [](const LocalizedStringRequest& request) { return LocalizedStringResponse{"text of " + request.key}; };
-        addServices = [this](GameStateMetagameServices& s) {
-            s._timeSystem = clock;
-            s._leaderboardDataSource = leaderboardSettings;
-            s._leaderboardService = ranks;
-            s._rewardViewSystem = view;
-            s._resourceDispenser = dispenser;
-            s._localizedStringHandler = texts;
-            s._resourceParserSystem = tables.Parser(std::make_shared<support::ScriptedRandom>());
-            s._converterSystem = tables.Converter();
-            s._analyticsHandler = gameAnalytics;
-            s._playerStateRequest = playerState;
-        };
+        deps.timeSystem = clock;
+        deps.leaderboardData = leaderboardSettings;
+        deps.leaderboardService = ranks;
+        deps.rewardView = view;
+        deps.resourceDispenser = dispenser;
+        deps.localizedStrings = texts;
+        deps.resourceParser = tables.Parser(std::make_shared<support::ScriptedRandom>());
+        deps.converter = tables.Converter();
+        deps.analytics = gameAnalytics;
+    }
+
+    HubWeeklyReward::Dependencies deps;
+    std::vector<std::unique_ptr<WeeklyRewardHost>> hosts;
+    std::vector<std::unique_ptr<HubWeeklyReward>> chores;
+
+    // The chore of a hub of its own, over the profile of the moment; it lives as long as the test.
+    HubWeeklyReward& NewChore() {
+        HubWeeklyReward::Dependencies d = deps;
+        d.playerStateSystem = profile;
+        d.playerStateRequest = playerState;
+        hosts.push_back(std::make_unique<WeeklyRewardHost>());
+        chores.push_back(std::make_unique<HubWeeklyReward>(std::move(d), *hosts.back()));
+        return *chores.back();
     }
 
     std::vector<std::string> Events() const {
@@ -150,7 +172,7 @@ struct HubWeeklyRewardTest : ::testing::Test, HubStateWorld {
     }
     // Runs one check on a hub of its own until it ends; false when it did not end in 60 frames.
     bool CheckOnce() {
-        Task<> check = NewHub()->CheckAndDistributeLeaderboardRewards({});
+        Task<> check = NewChore().CheckAndDistribute({});
         for (int i = 0; i < 60 && !check.IsCompleted(); ++i) Frames();
         return check.IsCompleted();
     }
@@ -172,10 +194,10 @@ TEST_F(HubWeeklyRewardTest, EachRankHasTheTierOfItsCountsWithTheTiersSourceAndAn
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rank);
-        const std::string reward = GameStateMetagame::GetRewardForRank(c.rank, data);
+        const std::string reward = HubWeeklyReward::GetRewardForRank(c.rank, data);
         EXPECT_EQ(reward, c.reward);
-        EXPECT_EQ(GameStateMetagame::GetRewardSourceForReward(reward, c.rank, 0, data), c.source);
-        EXPECT_EQ(GameStateMetagame::GetRewardTier(reward, data), c.tier);
+        EXPECT_EQ(HubWeeklyReward::GetRewardSourceForReward(reward, c.rank, 0, data), c.source);
+        EXPECT_EQ(HubWeeklyReward::GetRewardTier(reward, data), c.tier);
     }
 }
 
@@ -194,7 +216,8 @@ TEST_F(HubWeeklyRewardTest, LeaderboardWeeksBeginOnSundayAtEightPmUtc) {
         {"1970-01-01 00:00", 0, -1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GameStateMetagame::GetLeaderboardWeekNumber(platform::DateTime::FromUnixMilliseconds(c.ms)), c.week) << c.when;
+        EXPECT_EQ(HubWeeklyReward::GetLeaderboardWeekNumber(platform::DateTime::FromUnixMilliseconds(c.ms)), c.week)
+            << c.when;
 }
 
 TEST_F(HubWeeklyRewardTest, TheBetterOfTheGlobalAndTheCountryPlacePaysWithItsTiersSource) {
@@ -229,12 +252,12 @@ TEST_F(HubWeeklyRewardTest, TheBetterOfTheGlobalAndTheCountryPlacePaysWithItsTie
         EXPECT_TRUE(dispenser->requests[0].deferred);
         EXPECT_EQ(view->shown.back().data->resourceGroup, dispenser->requests[0].resourceGroup);
     }
-    EXPECT_EQ(GameStateMetagame::GetBetterReward("", "", Tiers(10, 40, 50)), "");
+    EXPECT_EQ(HubWeeklyReward::GetBetterReward("", "", Tiers(10, 40, 50)), "");
 }
 
 TEST_F(HubWeeklyRewardTest, RanksThatNeverAnswerPayTheStoredPlaceAfterTenSecondsWithTheWeekStoredFirst) {
     profile->SetLastPlaceKnownLeaderboard(3);
-    Task<> check = NewHub()->CheckAndDistributeLeaderboardRewards({});
+    Task<> check = NewChore().CheckAndDistribute({});
     Frames(590);
     EXPECT_FALSE(check.IsCompleted());
     EXPECT_EQ(Events(), std::vector<std::string>{"leaderboard reward distribution check"});
@@ -275,7 +298,7 @@ TEST_F(HubWeeklyRewardTest, RanksThatNeverAnswerPayTheStoredPlaceAfterTenSeconds
 
 TEST_F(HubWeeklyRewardTest, ATimeOutWithNoStoredPlacePaysNothingButMarksTheWeek) {
     profile->SetLastPlaceKnownLeaderboard(0);
-    Task<> check = NewHub()->CheckAndDistributeLeaderboardRewards({});
+    Task<> check = NewChore().CheckAndDistribute({});
     Frames(620);
     ASSERT_TRUE(check.IsCompleted());
     EXPECT_EQ(profile->GetLastWeekRewardChecked(), 2827);
@@ -325,10 +348,10 @@ TEST_F(HubWeeklyRewardTest, ChecksThatOverlapPayTheWeekOnce) {
         ranks->answer.reset();
         ranks->asked = 0;
         dispenser->requests.clear();
-        auto first = NewHub();
-        auto second = c.sameHub ? first : NewHub();
-        Task<> entry = first->CheckAndDistributeLeaderboardRewards({});
-        Task<> resume = second->CheckAndDistributeLeaderboardRewards({});
+        HubWeeklyReward& first = NewChore();
+        HubWeeklyReward& second = c.sameHub ? first : NewChore();
+        Task<> entry = first.CheckAndDistribute({});
+        Task<> resume = second.CheckAndDistribute({});
         Frames(5);
         ranks->answer = LeaderboardRanks{2, 0};
         Frames(5);
@@ -343,10 +366,7 @@ TEST_F(HubWeeklyRewardTest, ChecksThatOverlapPayTheWeekOnce) {
 // store the week (the next entry pays it) nor present into the screens that went with the hub.
 TEST_F(HubWeeklyRewardTest, ACheckWaitingForTheTimeOrTheRanksWhenTheHubEndsStoresAndPresentsNothing) {
     auto late = std::make_shared<LateClock>(clock);
-    addServices = [this, late, previous = addServices](GameStateMetagameServices& s) {
-        previous(s);
-        s._timeSystem = late;
-    };
+    deps.timeSystem = late;
     for (const char* waitingFor : {"the time", "the ranks"}) {
         SCOPED_TRACE(waitingFor);
         const bool forTime = std::string(waitingFor) == "the time";
@@ -355,12 +375,12 @@ TEST_F(HubWeeklyRewardTest, ACheckWaitingForTheTimeOrTheRanksWhenTheHubEndsStore
         ranks->asked = 0;
         profile->SetLastPlaceKnownLeaderboard(3);
         GameLoggerCapture capture;
-        auto hub = NewHub();
-        Task<> check = hub->CheckAndDistributeLeaderboardRewards({});
+        HubWeeklyReward& chore = NewChore();
+        Task<> check = chore.CheckAndDistribute({});
         Frames(5);
         ASSERT_FALSE(check.IsCompleted());
         EXPECT_EQ(ranks->asked, forTime ? 0 : 1);
-        hub->Cleanup();
+        hosts.back()->End();
         // The time comes in after all; ranks that never answer would time out after ten seconds.
         late->answered = true;
         Frames(5);
@@ -374,10 +394,7 @@ TEST_F(HubWeeklyRewardTest, ACheckWaitingForTheTimeOrTheRanksWhenTheHubEndsStore
 }
 
 TEST_F(HubWeeklyRewardTest, AFailureAfterTheWeekIsStoredIsLoggedAndTheWeekStaysChecked) {
-    addServices = [this, previous = addServices](GameStateMetagameServices& s) {
-        previous(s);
-        s._resourceParserSystem = nullptr;
-    };
+    deps.resourceParser = nullptr;
     GameLoggerCapture capture;
     ranks->answer = LeaderboardRanks{1, 1};
     ASSERT_TRUE(CheckOnce());

@@ -1,6 +1,9 @@
-#include "Hub/State/GameStateMetagame.h"
+#include "Hub/State/HubWeeklyReward.h"
 
 #include <exception>
+
+#include "platform/Exceptions.h"
+#include "platform/compat/TimeSpan.h"
 
 #include "Contracts/IRewardViewSystem.h"
 #include "Game/Leaderboard/GameStateLeaderboard.h"
@@ -10,17 +13,13 @@
 #include "Game/TimeSystem/ITimeSystem.h"
 #include "Rewards/ResourceParser/IResourceParserSystem.h"
 #include "Utils/Logging/GameLogger.h"
-#include "platform/Exceptions.h"
-#include "platform/compat/TimeSpan.h"
 
-// The weekly leaderboard reward: once per leaderboard week, the better of the global and the
-// country place's tier is paid. The profile keeps the last checked week and the last known place.
 namespace quorvex {
 
 using platform::CancellationToken;
 using platform::Task;
 
-namespace {
+namespace weeklyreward {
 
 constexpr double kRanksTimeoutSeconds = 10.0;
 constexpr int64_t kMillisecondsPerDay = 86'400'000;
@@ -62,10 +61,15 @@ private:
     platform::CancellationTokenSource _source;
 };
 
-}  // namespace
+}  // namespace weeklyreward
+
+using namespace weeklyreward;
+
+HubWeeklyReward::HubWeeklyReward(Dependencies dependencies, IHubWeeklyRewardHost& host)
+    : _deps(std::move(dependencies)), _host(host) {}
 
 // Whole weeks between the first week start and the start of the week that holds the moment.
-int32_t GameStateMetagame::GetLeaderboardWeekNumber(platform::DateTime date) {
+int32_t HubWeeklyReward::GetLeaderboardWeekNumber(platform::DateTime date) {
     const int64_t sinceFirstStart = date.ToUnixMilliseconds() - kFirstWeekStartMs;
     int64_t weeks = sinceFirstStart / kMillisecondsPerWeek;
     if (sinceFirstStart % kMillisecondsPerWeek < 0) --weeks;
@@ -73,14 +77,14 @@ int32_t GameStateMetagame::GetLeaderboardWeekNumber(platform::DateTime date) {
 }
 
 // The tiers as the leaderboard popup shows them; an unranked player has none.
-std::string GameStateMetagame::GetRewardForRank(int32_t rank, const LeaderboardData& leaderboardData) {
+std::string HubWeeklyReward::GetRewardForRank(int32_t rank, const LeaderboardData& leaderboardData) {
     if (rank < 1) return "";
     return GameStateLeaderboard::GetRewardStringForRank(rank, leaderboardData);
 }
 
 // Compared as texts against the tier rewards, so a tie goes to the global reward.
-std::string GameStateMetagame::GetBetterReward(const std::string& globalReward, const std::string& localReward,
-                                               const LeaderboardData& leaderboardData) {
+std::string HubWeeklyReward::GetBetterReward(const std::string& globalReward, const std::string& localReward,
+                                             const LeaderboardData& leaderboardData) {
     if (globalReward.empty()) return localReward;
     if (localReward.empty()) return globalReward;
     for (const std::string* tier : {&leaderboardData.weeklyRewardTier1, &leaderboardData.weeklyRewardTier2}) {
@@ -90,14 +94,15 @@ std::string GameStateMetagame::GetBetterReward(const std::string& globalReward, 
     return globalReward;
 }
 
-std::string GameStateMetagame::GetRewardSourceForReward(const std::string& rewardString, int32_t, int32_t, const LeaderboardData& leaderboardData) {
+std::string HubWeeklyReward::GetRewardSourceForReward(const std::string& rewardString, int32_t, int32_t,
+                                                      const LeaderboardData& leaderboardData) {
     if (rewardString == leaderboardData.weeklyRewardTier1) return "leaderboard tier 1 reward";
     if (rewardString == leaderboardData.weeklyRewardTier2) return "leaderboard tier 2 reward";
     if (rewardString == leaderboardData.weeklyRewardTier3) return "leaderboard tier 3 reward";
     return "leaderboard weekly reward automatic";
 }
 
-std::string GameStateMetagame::GetRewardTier(const std::string& rewardString, const LeaderboardData& leaderboardData) {
+std::string HubWeeklyReward::GetRewardTier(const std::string& rewardString, const LeaderboardData& leaderboardData) {
     if (rewardString == leaderboardData.weeklyRewardTier1) return "tier_1";
     if (rewardString == leaderboardData.weeklyRewardTier2) return "tier_2";
     if (rewardString == leaderboardData.weeklyRewardTier3) return "tier_3";
@@ -106,54 +111,61 @@ std::string GameStateMetagame::GetRewardTier(const std::string& rewardString, co
 
 // An entry's check and a resume's delayed check can overlap: the later one leaves the week to the
 // one in flight.
-Task<> GameStateMetagame::CheckAndDistributeLeaderboardRewards(CancellationToken token) {
-    if (_isLeaderboardRewardCheckInFlight) co_return;
-    auto self = shared_from_this();
-    InFlightMark mark(_isLeaderboardRewardCheckInFlight);
+Task<> HubWeeklyReward::CheckAndDistribute(CancellationToken token) {
+    if (_isCheckInFlight) co_return;
+    auto hub = _host.HubLifetime();
+    InFlightMark mark(_isCheckInFlight);
     std::exception_ptr failure;
     try {
-        co_await RunLeaderboardRewardCheck(token);
+        co_await RunCheck(token);
     } catch (const platform::OperationCanceledException&) {
         // The hub ended, or its token was cancelled: nothing is stored, so a later entry checks again.
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure) GameLogger::LogWarning("[GameStateMetagame] Failed to check leaderboard rewards: " + MessageOf(failure));
+    if (failure)
+        GameLogger::LogWarning("[GameStateMetagame] Failed to check leaderboard rewards: " + MessageOf(failure));
 }
 
-Task<> GameStateMetagame::RunLeaderboardRewardCheck(CancellationToken token) {
-    if (!_leaderboardDataSource || _leaderboardDataSource->GetDataCollectionLength() < 1) co_return;
-    const LeaderboardData leaderboardData = _leaderboardDataSource->GetData(0);
+Task<> HubWeeklyReward::RunCheck(CancellationToken token) {
+    if (!_deps.leaderboardData || _deps.leaderboardData->GetDataCollectionLength() < 1) co_return;
+    const LeaderboardData leaderboardData = _deps.leaderboardData->GetData(0);
     if (!leaderboardData.isLeaderboardEnabled || !leaderboardData.isWeeklyRewardsEnabled) co_return;
-    if (!_timeSystem) throw platform::InvalidOperationException("No time system");
-    auto self = shared_from_this();
+    if (!_deps.timeSystem) throw platform::InvalidOperationException("No time system");
+    auto hub = _host.HubLifetime();
     // A check that outlives its hub (a resume's delayed check, or one handed a token of its own)
     // stops waiting with it, and stores and presents nothing into the hub that is gone.
-    platform::CancellationTokenSource whileHubLives = platform::CancellationTokenSource::CreateLinkedTokenSource({token, lifetimeToken()});
+    platform::CancellationTokenSource whileHubLives =
+        platform::CancellationTokenSource::CreateLinkedTokenSource({token, _host.lifetimeToken()});
     const CancellationToken hubToken = whileHubLives.Token();
     const UnlinkOnExit unlink(whileHubLives);
 
-    const platform::DateTime onlineNow = co_await _timeSystem->GetOnlineUtcTime(hubToken);
-    if (isCleanedUp()) co_return;
+    const platform::DateTime onlineNow = co_await _deps.timeSystem->GetOnlineUtcTime(hubToken);
+    if (IsHubGone()) co_return;
     const int32_t currentLeaderboardWeek = GetLeaderboardWeekNumber(onlineNow);
-    if (_playerStateSystem->GetLastWeekRewardChecked() >= currentLeaderboardWeek) co_return;
-    if (!_playerStateRequest) throw platform::InvalidOperationException("No player state answers PlayerStateGetStateRequest");
-    const int64_t creationTime = _playerStateRequest->Invoke(PlayerStateGetStateRequest{}).playerState.creationTime;
+    if (_deps.playerStateSystem->GetLastWeekRewardChecked() >= currentLeaderboardWeek) co_return;
+    if (!_deps.playerStateRequest)
+        throw platform::InvalidOperationException("No player state answers PlayerStateGetStateRequest");
+    const int64_t creationTime =
+        _deps.playerStateRequest->Invoke(PlayerStateGetStateRequest{}).playerState.creationTime;
     // A profile made this week is not paid; nothing is stored, so a later entry checks again.
-    if (GetLeaderboardWeekNumber(platform::DateTime::FromUnixMilliseconds(creationTime)) >= currentLeaderboardWeek) co_return;
+    if (GetLeaderboardWeekNumber(platform::DateTime::FromUnixMilliseconds(creationTime)) >= currentLeaderboardWeek)
+        co_return;
 
-    const std::string userId = _playerStateSystem->GetUserId();
-    if (_analyticsHandler) _analyticsHandler->Invoke(GameAnalyticsRequest{"leaderboard reward distribution check", {}, false});
+    const std::string userId = _deps.playerStateSystem->GetUserId();
+    if (_deps.analytics)
+        _deps.analytics->Invoke(GameAnalyticsRequest{"leaderboard reward distribution check", {}, false});
 
     int32_t globalRank = 0;
     int32_t localRank = 0;
     bool ranksKnown = false;
     {
-        platform::CancellationTokenSource timeout = platform::CancellationTokenSource::CreateLinkedTokenSource({hubToken});
+        platform::CancellationTokenSource timeout =
+            platform::CancellationTokenSource::CreateLinkedTokenSource({hubToken});
         timeout.CancelAfter(kRanksTimeoutSeconds);
         try {
-            if (!_leaderboardService) throw platform::InvalidOperationException("No leaderboard service");
-            const LeaderboardRanks ranks = co_await _leaderboardService->GetPlayerRanks(userId, timeout.Token());
+            if (!_deps.leaderboardService) throw platform::InvalidOperationException("No leaderboard service");
+            const LeaderboardRanks ranks = co_await _deps.leaderboardService->GetPlayerRanks(userId, timeout.Token());
             globalRank = ranks.first;
             localRank = ranks.second;
             ranksKnown = true;
@@ -162,34 +174,37 @@ Task<> GameStateMetagame::RunLeaderboardRewardCheck(CancellationToken token) {
         }
         timeout.Dispose();
     }
-    if (isCleanedUp()) co_return;
+    if (IsHubGone()) co_return;
     if (ranksKnown) {
-        if (globalRank >= 1) _playerStateSystem->SetLastPlaceKnownLeaderboard(globalRank);
+        if (globalRank >= 1) _deps.playerStateSystem->SetLastPlaceKnownLeaderboard(globalRank);
     } else {
-        globalRank = _playerStateSystem->GetLastPlaceKnownLeaderboard();
+        globalRank = _deps.playerStateSystem->GetLastPlaceKnownLeaderboard();
         localRank = 0;
     }
 
     // Read again with no wait before the store: a check that overlapped this one may have paid the week.
-    if (_playerStateSystem->GetLastWeekRewardChecked() >= currentLeaderboardWeek) co_return;
-    _playerStateSystem->SetLastWeekRewardChecked(currentLeaderboardWeek);
+    if (_deps.playerStateSystem->GetLastWeekRewardChecked() >= currentLeaderboardWeek) co_return;
+    _deps.playerStateSystem->SetLastWeekRewardChecked(currentLeaderboardWeek);
 
-    const std::string reward = GetBetterReward(GetRewardForRank(globalRank, leaderboardData), GetRewardForRank(localRank, leaderboardData),
-                                               leaderboardData);
+    const std::string reward = GetBetterReward(GetRewardForRank(globalRank, leaderboardData),
+                                               GetRewardForRank(localRank, leaderboardData), leaderboardData);
     if (reward.empty()) co_return;
-    co_await PresentLeaderboardReward(reward, globalRank, localRank, leaderboardData, hubToken);
+    co_await Present(reward, globalRank, localRank, leaderboardData, hubToken);
 }
 
-Task<> GameStateMetagame::PresentLeaderboardReward(std::string rewardString, int32_t globalRank, int32_t localRank,
-                                                   LeaderboardData leaderboardData, CancellationToken token) {
-    if (!_resourceParserSystem || !_converterSystem || !_resourceDispenser || !_rewardViewSystem)
+Task<> HubWeeklyReward::Present(std::string rewardString, int32_t globalRank, int32_t localRank,
+                                LeaderboardData leaderboardData, CancellationToken token) {
+    if (!_deps.resourceParser || !_deps.converter || !_deps.resourceDispenser || !_deps.rewardView)
         throw platform::InvalidOperationException("The reward services are missing");
-    auto self = shared_from_this();
-    std::shared_ptr<IResourceGroup> group = _converterSystem->ConvertAndSquash(_resourceParserSystem->Parse(rewardString));
+    auto hub = _host.HubLifetime();
+    std::shared_ptr<IResourceGroup> group =
+        _deps.converter->ConvertAndSquash(_deps.resourceParser->Parse(rewardString));
     const std::string source = GetRewardSourceForReward(rewardString, globalRank, localRank, leaderboardData);
-    ResourceDispenseResponse dispensed = _resourceDispenser->Invoke(ResourceDispenseRequest{group, true, source});
+    ResourceDispenseResponse dispensed = _deps.resourceDispenser->Invoke(ResourceDispenseRequest{group, true, source});
     const std::string title =
-        _localizedStringHandler ? _localizedStringHandler->Invoke(LocalizedStringRequest("LEADERBOARD_WEEKLY_REWARD")).localizedText : "";
+        _deps.localizedStrings
+            ? _deps.localizedStrings->Invoke(LocalizedStringRequest("LEADERBOARD_WEEKLY_REWARD")).localizedText
+            : "";
 
     auto presentation = std::make_shared<RewardPresentationDataBase>();
     presentation->resourceGroup = group;
@@ -199,9 +214,10 @@ Task<> GameStateMetagame::PresentLeaderboardReward(std::string rewardString, int
     presentation->resourceStyle = ResourceStyle::GenericScreen;
     presentation->isHudVisible = false;
     presentation->shouldHideResourceHud = false;
-    const HubReferences references = CurrentHubReferences();
-    Task<> presented = _rewardViewSystem->Present(presentation, references.resourceLocatorsController, references.resourceHudScreen,
-                                                  references.hudScreen, references.bottomHudScreen, nullptr, nullptr, nullptr, false, token);
+    const HubReferences references = _host.CurrentHubReferences();
+    Task<> presented = _deps.rewardView->Present(presentation, references.resourceLocatorsController,
+                                                 references.resourceHudScreen, references.hudScreen,
+                                                 references.bottomHudScreen, nullptr, nullptr, nullptr, false, token);
     co_await presented;
 
     AnyMap properties;
@@ -209,10 +225,11 @@ Task<> GameStateMetagame::PresentLeaderboardReward(std::string rewardString, int
     properties["local_rank"] = localRank;
     properties["reward_tier"] = GetRewardTier(rewardString, leaderboardData);
     properties["reward_type"] = rewardString;
-    properties["week_number"] = GetLeaderboardWeekNumber(_timeSystem->GetUtTimeNow());
-    properties["last_reward_week"] = _playerStateSystem->GetLastWeekRewardChecked();
+    properties["week_number"] = GetLeaderboardWeekNumber(_deps.timeSystem->GetUtTimeNow());
+    properties["last_reward_week"] = _deps.playerStateSystem->GetLastWeekRewardChecked();
     properties["source"] = source;
-    if (_analyticsHandler) _analyticsHandler->Invoke(GameAnalyticsRequest{"leaderboard weekly reward received", properties, false});
+    if (_deps.analytics)
+        _deps.analytics->Invoke(GameAnalyticsRequest{"leaderboard weekly reward received", properties, false});
 }
 
 }  // namespace quorvex

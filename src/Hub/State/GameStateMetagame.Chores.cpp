@@ -1,0 +1,79 @@
+#include "Hub/State/GameStateMetagame.h"
+
+// The hub's chores, each made on the share of the state's services it reads.
+namespace quorvex {
+
+void GameStateMetagame::MakeChores() {
+    _weeklyReward =
+        std::make_unique<HubWeeklyReward>(WeeklyRewardDependencies(), static_cast<IHubWeeklyRewardHost&>(*this));
+    _liveOps = std::make_unique<HubLiveOps>(LiveOpsDependencies(), static_cast<IHubLiveOpsHost&>(*this));
+    _levelStart = std::make_unique<HubLevelStart>(LevelStartDependencies(), static_cast<IHubLevelStartHost&>(*this));
+    _firstTime = std::make_unique<HubFirstTime>(FirstTimeDependencies(), static_cast<IHubFirstTimeHost&>(*this));
+}
+
+HubWeeklyReward::Dependencies GameStateMetagame::WeeklyRewardDependencies() const {
+    HubWeeklyReward::Dependencies d;
+    d.leaderboardData = _leaderboardDataSource;
+    d.timeSystem = _timeSystem;
+    d.playerStateSystem = _playerStateSystem;
+    d.playerStateRequest = _playerStateRequest;
+    d.leaderboardService = _leaderboardService;
+    d.analytics = _analyticsHandler;
+    d.resourceParser = _resourceParserSystem;
+    d.converter = _converterSystem;
+    d.resourceDispenser = _resourceDispenser;
+    d.localizedStrings = _localizedStringHandler;
+    d.rewardView = _rewardViewSystem;
+    return d;
+}
+
+HubLiveOps::Dependencies GameStateMetagame::LiveOpsDependencies() const {
+    HubLiveOps::Dependencies d;
+    d.sellXSystem = _sellXSystem;
+    d.badgeSystem = _badgeSystem;
+    d.playerStateSystem = _playerStateSystem;
+    d.gameManager = _gameManager;
+    d.analyticsSystem = _analyticsSystem;
+    d.soundVolume = _setSoundVolumeReqRes;
+    return d;
+}
+
+HubFirstTime::Dependencies GameStateMetagame::FirstTimeDependencies() const {
+    HubFirstTime::Dependencies d;
+    d.playerStateSystem = _playerStateSystem;
+    d.resourceParser = _resourceParserSystem;
+    d.converter = _converterSystem;
+    d.resourceDispenser = _resourceDispenser;
+    d.localizedStrings = _localizedStringHandler;
+    d.rewardView = _rewardViewSystem;
+    return d;
+}
+
+HubLevelStart::Dependencies GameStateMetagame::LevelStartDependencies() const {
+    HubLevelStart::Dependencies d;
+    d.extraEnergyData = _extraEnergyPopUpData;
+    d.playerInventory = _playerInventorySystem;
+    d.playerStateSystem = _playerStateSystem;
+    d.gameManager = _gameManager;
+    d.gameBackground = _gameBackgroundSystem;
+    d.gameScene = _gameSceneSystem;
+    d.analyticsSystem = _analyticsSystem;
+    d.timeSystem = _timeSystem;
+    d.transitions = _transitionHandler;
+    d.energyResetTimer = _energyResetTimerHandler;
+    d.lastEnergyRefill = _lastEnergyRefillRequest;
+    d.notifications = _notificationHandler;
+    d.localizedStrings = _localizedStringHandler;
+    return d;
+}
+
+// What the pages and the loop reach of the level start.
+platform::Task<> GameStateMetagame::TryEnterQuorvex(platform::CancellationToken token) {
+    return _levelStart->TryEnter(std::move(token));
+}
+
+platform::Task<> GameStateMetagame::EnterQuorvexAutomatically(platform::CancellationToken token) {
+    return _levelStart->EnterAutomatically(std::move(token));
+}
+
+}  // namespace quorvex
