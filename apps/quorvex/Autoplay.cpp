@@ -36,7 +36,6 @@
 #include "Level/Enemies/IWaveSystem.h"
 #include "Level/Run/Drops/DropComponentBase.h"
 #include "Level/Run/Gameplay/QuorvexGameplaySystem.h"
-#include "Level/Contracts/IPlayerSystem.h"
 #include "Level/Scene/Joystick.h"
 #include "Level/Scene/PlayerController.h"
 #include "Level/Weapons/WeaponAxeController.h"
@@ -289,7 +288,6 @@ bool Autoplay::AttachToLevel() {
     _gameplay = gameplay;
     _waves = container.TryResolve<IWaveSystem>();
     _enemies = container.TryResolve<IEnemySystem>();
-    _player = container.TryResolve<IPlayerSystem>();
     if (auto chosen = container.TryResolve<platform::ISubscriber<PowerupChosenMessage>>()) {
         _powerupChosen = chosen->Subscribe([this](const PowerupChosenMessage&) {
             if (_level) ++_level->powerups;
@@ -306,7 +304,6 @@ void Autoplay::DetachFromLevel() {
     _gameplay.reset();
     _waves.reset();
     _enemies.reset();
-    _player.reset();
     _joystick = {};
     _touching = false;
 }
@@ -331,7 +328,6 @@ void Autoplay::TrackLevel() {
     const int32_t kills = data.GetTotalEnemyKillCount();
     if (kills != _level->kills || _level->lastKillFrame == 0) _level->lastKillFrame = _runtime.frameCount();
     _level->kills = kills;
-    if (auto player = _player.lock()) _level->health = player->GetCurrentHealthPercentage();
     _level->seconds = gameplay->GetCurrentTimeInSeconds();
     const int32_t wave = waves->GetCurrentWave();
     if (wave != _level->wave) _lastProgress = _runtime.frameCount();

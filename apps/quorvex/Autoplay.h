@@ -43,7 +43,6 @@ struct PlayerStateGearData;
 std::optional<BaseGearLevelsData> GearLevelCosts(const PlayerStateGearData& gear);
 
 class IEnemySystem;
-class IPlayerSystem;
 class PlayerStateSystem;
 struct PlayerState;
 class IWaveSystem;
@@ -209,7 +208,6 @@ private:
     std::weak_ptr<QuorvexGameplaySystem> _gameplay;
     std::weak_ptr<IWaveSystem> _waves;
     std::weak_ptr<IEnemySystem> _enemies;
-    std::weak_ptr<IPlayerSystem> _player;
     platform::Subscription _powerupChosen;
     platform::ObjectRef<Joystick> _joystick;
     bool _touching = false;
@@ -235,7 +233,6 @@ private:
         bool winShown = false;
         // A trial is counted as its end opens: a kill before the hub would lose it otherwise.
         bool counted = false;
-        float health = 1.0f;
         bool seen = false;
         int32_t lastKillFrame = 0;
     };
