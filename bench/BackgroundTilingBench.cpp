@@ -13,9 +13,9 @@
 #include "platform/scene/Transform.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 
+#include "Level/Interfaces/IChapterConfiguration.h"
 #include "Level/Run/Background/QuorvexBackgroundController.h"
-#include "Level/Contracts/IChapterConfiguration.h"
-#include "Shared/quorvex-templates-shared/ObjectReferencesProvider.h"
+#include "Shared/Templates/ObjectReferencesProvider.h"
 
 namespace {
 

@@ -2,8 +2,6 @@
 // enemies and 100 moving bullets; beside it the floor: the same frame of the gameplay run loop
 // alone (started straight on the same system, no level state), over the same scene. Both stand on
 // the level-state tests' world, so the fakes, the HUD and the game manager are the tests' own.
-#include "support/AllocationCounter.h"
-
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -16,8 +14,9 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
-#include "../tests/src/Level/Screens/LevelState/LevelStateFixture.cpp"
 #include "../tests/src/Level/Screens/States/OverlayFixture.cpp"
+#include "../tests/src/Level/State/LevelStateFixture.cpp"
+#include "support/AllocationCounter.h"
 
 namespace {
 

@@ -8,11 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "DataSource/Storage/PlayerStateStorage.h"
-#include "Game/Player/PlayerStateSystem.h"
 #include "platform/log/Log.h"
 #include "platform/messaging/Broker.h"
 #include "platform/runtime/Runtime.h"
+
+#include "DataSource/Storage/PlayerStateStorage.h"
+#include "Game/PlayerState/PlayerStateSystem.h"
 
 using namespace quorvex;
 

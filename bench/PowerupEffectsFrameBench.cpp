@@ -16,7 +16,7 @@
 #include "platform/scene/GameObject.h"
 
 #include "Level/Enemies/EnemyBehaviourBase.h"
-#include "Level/Contracts/IPlayerDropSystem.h"
+#include "Level/Interfaces/IPlayerDropSystem.h"
 #include "Level/Powerups/Controllers/PowerupBatteryPuddleController.h"
 #include "Level/Powerups/Controllers/PowerupEchoBladesController.h"
 #include "Level/Powerups/Controllers/PowerupFieldControllers.h"

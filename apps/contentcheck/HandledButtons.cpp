@@ -38,10 +38,11 @@ std::vector<HandledButton> MakeHubHandledButtons() {
         {"GOLD_ONE", "GOLD_TWO", "GOLD_THREE", "SilverCrateAdButton", "GoldenCrateAdButton", "GoldenCrateKeyButton", "SilverCrateKeyButton"});
     Add(list, "src/Hub/State/HubStorePage.cpp", {"DailyCase_", "DailyCaseBuyButton_"}, true);
     // The popups the hub opens.
-    Add(list, "src/Hub/State/GameStateSecrets.cpp", {"CloseButton", "SwitchButton", "TotemsSwitchButton", "QuestionButton"});
-    Add(list, "src/Hub/State/GameStateExtraEnergy.cpp", {"CloseButton", "BuyEnergyButton", "WatchAdButton"});
-    Add(list, "src/Hub/State/GameStateQuit.cpp", {"CloseButton", "QuitButton"});
-    Add(list, "src/Hub/State/GameStateTermsAndPrivacy.cpp", {"AcceptButton"});
+    Add(list, "src/Hub/Secrets/GameStateSecrets.cpp",
+        {"CloseButton", "SwitchButton", "TotemsSwitchButton", "QuestionButton"});
+    Add(list, "src/Hub/Energy/GameStateExtraEnergy.cpp", {"CloseButton", "BuyEnergyButton", "WatchAdButton"});
+    Add(list, "src/Hub/Quit/GameStateQuit.cpp", {"CloseButton", "QuitButton"});
+    Add(list, "src/Hub/Terms/GameStateTermsAndPrivacy.cpp", {"AcceptButton"});
     Add(list, "src/Hub/Chapters/GameStateChaptersMap.cpp",
         {"CloseButton", "PreviousMapButton", "NextMapButton", "NextMapButtonGreyedOut", "NoMoreChapters", "GoToChapterListButton"});
     Add(list, "src/Hub/Chapters/GameStateMapsList.cpp", {"CloseButton"});
@@ -51,10 +52,10 @@ std::vector<HandledButton> MakeHubHandledButtons() {
     Add(list, "src/Hub/RateUs/GameStateRateUs.cpp", {"Star"}, true);
     Add(list, "src/Hub/RateUs/GameStateRateUsBadReview.cpp", {"CloseButton", "ContactUsButton"});
     Add(list, "src/Hub/RateUs/GameStateRateUsGoodReview.cpp", {"CloseButton", "RateUsStoreButton"});
-    Add(list, "src/Hub/SellX/GameStateQuests.cpp", {"DailiesButton", "WeekliesButton", "AchievmentsButton"});
-    Add(list, "src/Hub/SellX/GameStateQuests.cpp", {"GoNow"}, true);
-    Add(list, "src/Game/Settings/GameStateSettings.cpp", {"CloseButton", "LeftLanguageButton", "RightLanguageButton"});
-    Add(list, "src/Game/Profile/GameStateProfile.cpp", {"CloseButton", "FrameSwitchButton", "IconsSwitchButton"});
+    Add(list, "src/Hub/LiveOps/GameStateQuests.cpp", {"DailiesButton", "WeekliesButton", "AchievmentsButton"});
+    Add(list, "src/Hub/LiveOps/GameStateQuests.cpp", {"GoNow"}, true);
+    Add(list, "src/Hub/Settings/GameStateSettings.cpp", {"CloseButton", "LeftLanguageButton", "RightLanguageButton"});
+    Add(list, "src/Hub/Profile/GameStateProfile.cpp", {"CloseButton", "FrameSwitchButton", "IconsSwitchButton"});
     Add(list, "src/Game/Leaderboard/GameStateLeaderboard.cpp",
         {"CloseButton", "CloseButtonInfo", "GlobalSwitchButton", "LocalSwitchButton", "InfoButton", "LeaderboardRefreshButton"});
     Add(list, "src/Game/Evolve/GameStateEvolveOutOfResource.cpp", {"CloseButton", "GoToShop", "GoToTrials"});

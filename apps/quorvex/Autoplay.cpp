@@ -8,10 +8,6 @@
 #include <unistd.h>
 #include <utility>
 
-#include "BossReach.h"
-#include "ChapterChoice.h"
-#include "DayPlan.h"
-
 #include "platform/compat/RandomFactory.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerEventData.h"
@@ -23,26 +19,29 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransformUtility.h"
 
-#include "Data/Resources/IResourceGroup.h"
-#include "Data/Resources/IResourceItem.h"
+#include "App/Scopes/QuorvexScope.h"
+#include "BossReach.h"
+#include "ChapterChoice.h"
+#include "Data/Enemies/EnemyType.h"
 #include "Data/Level/LevelRelatedData.h"
 #include "Data/Level/LevelState.h"
-#include "Game/Player/IPlayerStateSystem.h"
 #include "Data/Powerups/PowerupId.h"
 #include "Data/ResourceType.h"
-#include "Data/Enemies/EnemyType.h"
+#include "Data/Resources/IResourceGroup.h"
+#include "Data/Resources/IResourceItem.h"
+#include "DayPlan.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
 #include "Level/Enemies/EnemyBehaviourBase.h"
 #include "Level/Enemies/IEnemySystem.h"
 #include "Level/Enemies/IWaveSystem.h"
 #include "Level/Run/Drops/DropComponentBase.h"
 #include "Level/Run/Gameplay/QuorvexGameplaySystem.h"
+#include "Level/Run/Tutorial/WelcomeToQuorvexScreen.h"
 #include "Level/Scene/Joystick.h"
 #include "Level/Scene/PlayerController.h"
 #include "Level/Weapons/WeaponAxeController.h"
 #include "Level/Weapons/WeaponComponentMelee.h"
 #include "Level/Weapons/WeaponHammerController.h"
-#include "App/Scopes/QuorvexScope.h"
-#include "Level/Run/Tutorial/WelcomeToQuorvexScreen.h"
 #include "Messages/Level/Powerups.h"
 
 namespace quorvex {

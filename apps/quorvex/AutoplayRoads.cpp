@@ -8,25 +8,24 @@
 #include <optional>
 #include <string_view>
 
-#include "Autoplay.h"
-#include "DayPlan.h"
-
+#include "platform/assets/BuiltinAssets.h"
 #include "platform/di/Container.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneTypeIndex.h"
 #include "platform/ui/Button.h"
-#include "platform/assets/BuiltinAssets.h"
 
-#include "Data/ResourceType.h"
-#include "Data/GearConfigs/GearLevelsConfiguration.h"
+#include "Autoplay.h"
 #include "Data/Gear/GearRarityType.h"
 #include "Data/Gear/GearType.h"
+#include "Data/GearConfigs/GearLevelsConfiguration.h"
 #include "Data/PlayerRecords/PlayerState.h"
+#include "Data/ResourceType.h"
+#include "DayPlan.h"
 #include "Game/GearMerge/GearMergeRules.h"
-#include "Game/Player/IPlayerInventorySystem.h"
-#include "Game/Player/IPlayerWallet.h"
-#include "Game/Player/PlayerStateSystem.h"
+#include "Game/PlayerState/IPlayerInventorySystem.h"
+#include "Game/PlayerState/IPlayerWallet.h"
+#include "Game/PlayerState/PlayerStateSystem.h"
 #include "Hub/RateUs/IRateUsSystem.h"
 #include "Hub/Screens/StoreScreen.h"
 #include "Utils/GearItemHelper.h"

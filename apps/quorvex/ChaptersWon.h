@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Game/Player/IPlayerStateSystem.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
 
 namespace quorvex {
 

@@ -8,9 +8,9 @@
 #include "Contracts/IGameSceneSystem.h"
 #include "Data/Level/GameStateQuorvexContext.h"
 #include "Game/GameManager/IGameManager.h"
-#include "Game/Player/IPlayerStateSystem.h"
-#include "Game/Player/PlayerStateSystem.h"
-#include "Level/Screens/LevelState/GameStateQuorvex.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
+#include "Game/PlayerState/PlayerStateSystem.h"
+#include "Level/State/GameStateQuorvex.h"
 
 namespace quorvex::runner {
 

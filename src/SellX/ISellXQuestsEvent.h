@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Shared/quorvex-templates-shared/Templates/Core/StateBag.h"
+#include "Shared/Templates/Core/StateBag.h"
 
 namespace quorvex {
 

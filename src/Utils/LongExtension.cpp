@@ -5,7 +5,8 @@
 #include "platform/compat/Format.h"
 #include "platform/compat/Math.h"
 #include "platform/compat/Random.h"
-#include "Utils/RandomExtenstion.h"
+
+#include "Utils/RandomExtension.h"
 
 namespace quorvex {
 

@@ -8,10 +8,10 @@
 #include "platform/messaging/Broker.h"
 #include "platform/runtime/Runtime.h"
 
+#include "Data/Chapter/ChapterConfiguration.h"
 #include "Data/RemoteX/ChapterData.h"
 #include "DataSource/IDataSource.h"
-#include "Data/Chapter/ChapterConfiguration.h"
-#include "Game/Player/PlayerStateSystem.h"
+#include "Game/PlayerState/PlayerStateSystem.h"
 #include "support/TestProfile.h"
 
 namespace support {

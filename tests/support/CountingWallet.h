@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Data/Presentation/ICompleteHandle.h"
-#include "Game/Player/IPlayerWallet.h"
+#include "Game/PlayerState/IPlayerWallet.h"
 
 namespace fakes {
 

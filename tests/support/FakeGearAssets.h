@@ -8,7 +8,7 @@
 #include "platform/render/Sprite.h"
 
 #include "Game/GearSystems/IGearAssetsSystem.h"
-#include "Game/Player/IPlayerStateSystem.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
 
 namespace fakes {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "Game/Player/IPlayerInventorySystem.h"
+#include "Game/PlayerState/IPlayerInventorySystem.h"
 #include "Utils/GearItemHelper.h"
 
 namespace fakes {

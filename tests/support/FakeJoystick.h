@@ -2,7 +2,7 @@
 
 #include "platform/math/Vector2.h"
 
-#include "Level/Contracts/IQuorvexHudScreen.h"
+#include "Level/Interfaces/IQuorvexHudScreen.h"
 
 namespace fakes {
 

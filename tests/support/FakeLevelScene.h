@@ -6,7 +6,7 @@
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Transform.h"
 
-#include "Level/Contracts/IQuorvexSceneSystem.h"
+#include "Level/Interfaces/IQuorvexSceneSystem.h"
 
 namespace fakes {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Data/Level/PlayerRelatedData.h"
-#include "Level/Contracts/IPlayerStatsSystem.h"
+#include "Level/Interfaces/IPlayerStatsSystem.h"
 
 namespace fakes {
 

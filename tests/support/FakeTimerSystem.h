@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Level/Contracts/ITimerSystem.h"
+#include "Level/Interfaces/ITimerSystem.h"
 
 namespace fakes {
 

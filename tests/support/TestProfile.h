@@ -12,9 +12,9 @@
 #include "platform/tasks/Task.h"
 
 #include "Game/Character/CharacterStatsSystem.h"
-#include "Game/Player/Handlers/PlayerStateChapterHandlers.h"
-#include "Game/Player/Handlers/PlayerStateGearHandlers.h"
-#include "Game/Player/PlayerStateSystem.h"
+#include "Game/PlayerState/Handlers/PlayerStateChapterHandlers.h"
+#include "Game/PlayerState/Handlers/PlayerStateGearHandlers.h"
+#include "Game/PlayerState/PlayerStateSystem.h"
 #include "Utils/GearItemHelper.h"
 
 namespace support {

@@ -16,7 +16,7 @@
 #include "Data/RemoteX/GameGlobalData.h"
 #include "DataSource/IDataSource.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
-#include "Game/Player/IPlayerStateSystem.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
 #include "Messages/App/Lifetime.h"
 
 namespace quorvex {

@@ -9,8 +9,8 @@
 #include "platform/devpanel/DevOption.h"
 #include "platform/messaging/IRequestHandler.h"
 
-#include "Game/Player/IPlayerStateSystem.h"
-#include "Game/Player/IStartupProfile.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
+#include "Game/PlayerState/IStartupProfile.h"
 #include "Messages/App/Reset.h"
 #include "Utils/Logging/GameLogger.h"
 

@@ -12,7 +12,7 @@
 #include "Data/Gear/GearRarityType.h"
 #include "Data/Level/TrialDifficulty.h"
 #include "Data/Login/SocialLoginType.h"
-#include "Game/Player/IPlayerWallet.h"
+#include "Game/PlayerState/IPlayerWallet.h"
 
 namespace quorvex {
 

@@ -10,7 +10,7 @@
 #include "Contracts/IGearProxyService.h"
 #include "Contracts/ISellXProxyService.h"
 #include "Data/Gear/AllGearsConfiguration.h"
-#include "Game/Player/IPlayerStateSystem.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
 #include "Game/ResourceConverterSystem/ResourceConverterSystem.h"
 #include "Rewards/GenericReward/GenericRewardViewSystem.h"
 #include "Rewards/ResourceParser/ResourceParserSystem.h"

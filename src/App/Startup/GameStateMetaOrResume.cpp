@@ -12,17 +12,17 @@
 #include "platform/tasks/Waits.h"
 #include "platform/web/InternetCheck.h"
 
-#include "Constants/ForgetContexts.h"
-#include "Constants/Rules.h"
-#include "DataSource/Storage/PlayerStateStorage.h"
-#include "DataSource/Serialization/PlayerStateSerializer.h"
 #include "App/Startup/GameStateChooseFileSave.h"
 #include "App/Startup/GameStateNoInternet.h"
-#include "Level/Screens/LevelState/GameStateQuorvex.h"
+#include "Constants/ForgetContexts.h"
+#include "Constants/Rules.h"
+#include "DataSource/Serialization/PlayerStateSerializer.h"
+#include "DataSource/Storage/PlayerStateStorage.h"
 #include "Hub/State/GameStateMetagame.h"
+#include "Level/State/GameStateQuorvex.h"
 #include "Utils/AnalyticString.h"
-#include "Utils/TaskExtensions.h"
 #include "Utils/Logging/GameLogger.h"
+#include "Utils/TaskExtensions.h"
 
 namespace quorvex {
 

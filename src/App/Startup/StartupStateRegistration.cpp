@@ -3,16 +3,16 @@
 #include "platform/di/IObjectResolver.h"
 #include "platform/messaging/HandlerOf.h"
 
-#include "Contracts/IDeviceIdentificationService.h"
-#include "Game/GameManager/IGameManager.h"
 #include "App/Startup/GameStateChooseFileSave.h"
 #include "App/Startup/GameStateMetaOrResume.h"
 #include "App/Startup/GameStateNoInternet.h"
 #include "App/Startup/IInitialAssetsDownloadSystem.h"
-#include "Game/GearSystems/IGearAssetsSystem.h"
-#include "Game/Player/IStartupProfile.h"
-#include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
+#include "Contracts/IDeviceIdentificationService.h"
 #include "Game/AccountLink/ISocialLoginSystem.h"
+#include "Game/GameManager/IGameManager.h"
+#include "Game/GearSystems/IGearAssetsSystem.h"
+#include "Game/PlayerState/IStartupProfile.h"
+#include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
 #include "SellX/SellXSystem/ISellXSystem.h"
 
 namespace quorvex {

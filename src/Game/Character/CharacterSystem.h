@@ -10,9 +10,9 @@
 #include "platform/messaging/IRequestHandler.h"
 
 #include "Contracts/ICharacterStatsRequests.h"
-#include "Game/Character/ICharacterSystem.h"
 #include "Data/GearConfigs/GearLevelsConfiguration.h"
-#include "Game/Player/IPlayerStateSystem.h"
+#include "Game/Character/ICharacterSystem.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
 #include "Messages/PlayerState/Gear.h"
 #include "Messages/PlayerState/Resources.h"
 #include "Messages/PlayerState/Secrets.h"

@@ -4,16 +4,17 @@
 #include <memory>
 #include <optional>
 
-#include "Game/Evolve/IEvolveSystem.h"
-#include "Data/GearConfigs/EvolveConfiguration.h"
-#include "Data/ResourceType.h"
-#include "Game/Player/IPlayerInventorySystem.h"
-#include "Game/Player/IPlayerStateSystem.h"
-#include "Messages/PlayerState/Evolve.h"
-#include "Messages/Quests/Tracking.h"
 #include "platform/messaging/IPublisher.h"
 #include "platform/messaging/IRequestHandler.h"
 #include "platform/scene/ObjectRef.h"
+
+#include "Data/GearConfigs/EvolveConfiguration.h"
+#include "Data/ResourceType.h"
+#include "Game/Evolve/IEvolveSystem.h"
+#include "Game/PlayerState/IPlayerInventorySystem.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
+#include "Messages/PlayerState/Evolve.h"
+#include "Messages/Quests/Tracking.h"
 
 namespace quorvex {
 

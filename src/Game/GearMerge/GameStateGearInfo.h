@@ -6,20 +6,28 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/Subscription.h"
+#include "platform/messaging/IPublisher.h"
+#include "platform/messaging/IRequestHandler.h"
+#include "platform/messaging/ISubscriber.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/tasks/CancellationToken.h"
+
+#include "Contracts/HubReferences.h"
+#include "Contracts/IRewardViewSystem.h"
 #include "Data/Gear/GearData.h"
+#include "Data/GearConfigs/GearAbilityConfiguration.h"
+#include "Data/GearConfigs/GearLevelsConfiguration.h"
 #include "Data/PlayerRecords/PlayerStateGearData.h"
 #include "Data/RemoteX/ExtraEnergyPopUpData.h"
 #include "DataSource/IDataCollectionSource.h"
 #include "DataSource/IDataSource.h"
 #include "Game/Character/ICharacterStatsSystem.h"
 #include "Game/GameManager/GameStateBase.h"
-#include "Data/GearConfigs/GearAbilityConfiguration.h"
-#include "Data/GearConfigs/GearLevelsConfiguration.h"
-#include "Contracts/HubReferences.h"
-#include "Contracts/IRewardViewSystem.h"
 #include "Game/GearMerge/HubPopupLauncher.h"
-#include "Game/Player/IPlayerInventorySystem.h"
-#include "Game/Player/IPlayerStateSystem.h"
+#include "Game/PlayerState/IPlayerInventorySystem.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
 #include "Messages/Analytics/Reporting.h"
 #include "Messages/App/Localization.h"
 #include "Messages/PlayerState/Gear.h"
@@ -30,13 +38,6 @@
 #include "Messages/UI/Screens.h"
 #include "Rewards/ResourceDispenser/IResourceDispenserSystem.h"
 #include "UI/Screens/IScreenSystem.h"
-#include "platform/core/Subscription.h"
-#include "platform/messaging/IPublisher.h"
-#include "platform/messaging/IRequestHandler.h"
-#include "platform/messaging/ISubscriber.h"
-#include "platform/render/Sprite.h"
-#include "platform/scene/ObjectRef.h"
-#include "platform/tasks/CancellationToken.h"
 
 namespace quorvex {
 

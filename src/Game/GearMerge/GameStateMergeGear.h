@@ -6,20 +6,27 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Subscription.h"
+#include "platform/messaging/IPublisher.h"
+#include "platform/messaging/IRequestHandler.h"
+#include "platform/messaging/ISubscriber.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/ObjectRef.h"
+
 #include "Data/ActiveScreen.h"
 #include "Data/Gear/GearData.h"
 #include "Data/Gear/GearType.h"
+#include "Data/GearConfigs/GearLevelsConfiguration.h"
 #include "Data/PlayerRecords/PlayerStateGearData.h"
 #include "Data/RemoteX/ExtraEnergyPopUpData.h"
 #include "DataSource/IDataCollectionSource.h"
 #include "DataSource/IDataSource.h"
 #include "Game/Character/GearSortingType.h"
 #include "Game/GameManager/GameStateBase.h"
-#include "Data/GearConfigs/GearLevelsConfiguration.h"
 #include "Game/GearMerge/GearMergeRules.h"
 #include "Game/GearMerge/HubPopupLauncher.h"
 #include "Game/GearSystems/IGearAssetsSystem.h"
-#include "Game/Player/IPlayerStateSystem.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
 #include "Messages/Analytics/Reporting.h"
 #include "Messages/App/Localization.h"
 #include "Messages/Audio/Sound.h"
@@ -29,12 +36,6 @@
 #include "Messages/UI/Screens.h"
 #include "UI/Screens/IScreenSystem.h"
 #include "UI/Tiles/Tiles.h"
-#include "platform/core/Subscription.h"
-#include "platform/messaging/IPublisher.h"
-#include "platform/messaging/IRequestHandler.h"
-#include "platform/messaging/ISubscriber.h"
-#include "platform/render/Sprite.h"
-#include "platform/scene/ObjectRef.h"
 
 namespace quorvex {
 

@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <utility>
 
-#include "AssetManagement/AssetNames.h"
-#include "Data/Assets/AssetLocation.h"
-#include "Shared/quorvex-templates-shared/GearReferencesProvider.h"
-#include "Shared/quorvex-templates-shared/HeadwearHairHandlingProvider.h"
-#include "Utils/GearItemHelper.h"
-#include "Utils/Logging/GameLogger.h"
 #include "platform/Exceptions.h"
 #include "platform/compat/Guid.h"
 #include "platform/scene/GameObject.h"
+
+#include "AssetManagement/AssetNames.h"
+#include "Data/Assets/AssetLocation.h"
+#include "Shared/Templates/GearReferencesProvider.h"
+#include "Shared/Templates/HeadwearHairHandlingProvider.h"
+#include "Utils/GearItemHelper.h"
+#include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {
 

@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/AssetBundle.h"
+#include "platform/di/EntryPoints.h"
+#include "platform/messaging/IRequestHandler.h"
+#include "platform/tasks/CancellationToken.h"
+
 #include "AssetManagement/AssetService.h"
 #include "AssetManagement/IAssetBundleService.h"
 #include "Base/InsertionOrderedMap.h"
@@ -15,13 +20,9 @@
 #include "DataSource/IDataCollectionSource.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Game/GearSystems/IGearAssetsSystem.h"
-#include "Game/Player/IPlayerStateSystem.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
 #include "Messages/Gear/GearAssets.h"
 #include "UI/Busy/IBusySpinnerSystem.h"
-#include "platform/assets/AssetBundle.h"
-#include "platform/di/EntryPoints.h"
-#include "platform/messaging/IRequestHandler.h"
-#include "platform/tasks/CancellationToken.h"
 
 namespace quorvex {
 

@@ -4,14 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "Base/InsertionOrderedMap.h"
-#include "Data/PlayerRecords/PlayerStateGearData.h"
-#include "Data/PlayerRecords/PlayerStateGearDataHash.h"
-#include "Shared/quorvex-templates-shared/CharacterGearSetter.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
+
+#include "Base/InsertionOrderedMap.h"
+#include "Data/PlayerRecords/PlayerStateGearData.h"
+#include "Data/PlayerRecords/PlayerStateGearDataHash.h"
+#include "Shared/Templates/CharacterGearSetter.h"
 
 namespace quorvex {
 

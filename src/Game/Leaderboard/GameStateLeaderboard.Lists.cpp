@@ -1,5 +1,7 @@
 // The lists of the leaderboard popup: who is shown, the rows with their rewards, the separators
 // and the rank-advancement animations.
+#include "Game/Leaderboard/GameStateLeaderboard.h"
+
 #include <algorithm>
 #include <exception>
 #include <utility>
@@ -8,9 +10,8 @@
 #include "platform/tasks/Waits.h"
 
 #include "Contracts/IResourceView.h"
-#include "Game/Leaderboard/GameStateLeaderboard.h"
 #include "Game/Leaderboard/ILeaderboardService.h"
-#include "Game/Player/IPlayerStateSystem.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
 #include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
 #include "Resource/GearResourceGroup.h"
 #include "Resource/GearResourceItem.h"

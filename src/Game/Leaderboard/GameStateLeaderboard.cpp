@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "platform/Exceptions.h"
-#include "platform/tasks/WhenAny.h"
 #include "platform/tasks/Waits.h"
+#include "platform/tasks/WhenAny.h"
 
 #include "Constants/ForgetContexts.h"
 #include "Game/Leaderboard/ILeaderboardService.h"
 #include "Game/Leaderboard/LeaderboardScoreUpdateService.h"
-#include "Game/Player/IPlayerStateSystem.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
 #include "Game/TimeSystem/ITimeSystem.h"
 #include "UI/Busy/IBusySpinnerSystem.h"
 #include "Utils/Logging/GameLogger.h"

@@ -6,7 +6,7 @@
 #include "Game/Leaderboard/CloudLeaderboardService.h"
 #include "Game/Leaderboard/GameStateLeaderboard.h"
 #include "Game/Leaderboard/LeaderboardScoreUpdateService.h"
-#include "Game/Player/IPlayerStateSystem.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
 #include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
 #include "Game/TimeSystem/ITimeSystem.h"
 #include "Rewards/ResourceParser/IResourceParserSystem.h"

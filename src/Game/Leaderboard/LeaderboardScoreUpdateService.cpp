@@ -11,7 +11,7 @@
 
 #include "Constants/ForgetContexts.h"
 #include "Game/Leaderboard/ILeaderboardService.h"
-#include "Game/Player/IPlayerStateSystem.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
 #include "Utils/Logging/GameLogger.h"
 #include "Utils/TaskExtensions.h"
 

@@ -12,8 +12,8 @@
 #include "platform/tasks/Task.h"
 
 #include "SellX/ISellXQuestsEvent.h"
-#include "Shared/quorvex-templates-shared/QuestDefinition.h"
-#include "Shared/quorvex-templates-shared/QuestType.h"
+#include "Shared/Templates/QuestDefinition.h"
+#include "Shared/Templates/QuestType.h"
 #include "Utils/IResourceLocatorsController.h"
 
 namespace quorvex {

@@ -4,7 +4,7 @@
 
 #include "platform/di/ContainerBuilder.h"
 
-#include "Shared/quorvex-templates-shared/QuestEventConfiguration.h"
+#include "Shared/Templates/QuestEventConfiguration.h"
 
 namespace quorvex {
 

@@ -14,7 +14,7 @@
 #include "Contracts/IDeviceStateRequests.h"
 #include "Game/QuestEvent/IQuestTrackingPersistenceService.h"
 #include "Messages/Quests/Tracking.h"
-#include "Shared/quorvex-templates-shared/QuestEventConfiguration.h"
+#include "Shared/Templates/QuestEventConfiguration.h"
 
 namespace quorvex {
 

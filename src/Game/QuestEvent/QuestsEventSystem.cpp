@@ -13,9 +13,9 @@
 #include "platform/tasks/Waits.h"
 
 #include "Resource/SimpleResourceItem.h"
-#include "Shared/quorvex-templates-shared/Templates/Components/ButtonComponent.h"
-#include "Shared/quorvex-templates-shared/Templates/Components/PurchaseButtonComponent.h"
-#include "Shared/quorvex-templates-shared/Templates/Contracts/TemplateConstants.h"
+#include "Shared/Templates/Components/ButtonComponent.h"
+#include "Shared/Templates/Components/PurchaseButtonComponent.h"
+#include "Shared/Templates/Contracts/TemplateConstants.h"
 #include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {

@@ -20,10 +20,10 @@
 #include "Game/QuestEvent/IQuestsEventSystem.h"
 #include "Game/TimeSystem/ITimeSystem.h"
 #include "Rewards/ResourceParser/IResourceParserSystem.h"
-#include "Shared/quorvex-templates-shared/QuestEventConfiguration.h"
-#include "Shared/quorvex-templates-shared/Templates/Components/Quests/QuestComponent.h"
-#include "Shared/quorvex-templates-shared/Templates/Components/Quests/QuestInfoComponent.h"
-#include "Shared/quorvex-templates-shared/Templates/Contracts/TemplateDataBag.h"
+#include "Shared/Templates/Components/Quests/QuestComponent.h"
+#include "Shared/Templates/Components/Quests/QuestInfoComponent.h"
+#include "Shared/Templates/Contracts/TemplateDataBag.h"
+#include "Shared/Templates/QuestEventConfiguration.h"
 
 namespace quorvex {
 

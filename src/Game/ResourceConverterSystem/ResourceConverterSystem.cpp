@@ -14,7 +14,7 @@
 #include "Resource/GearResourceItem.h"
 #include "Resource/SimpleResourceGroup.h"
 #include "Resource/TriggerResourceItem.h"
-#include "Shared/quorvex-templates-shared/Templates/Utils/ResourceHelper.h"
+#include "Shared/Templates/Utils/ResourceHelper.h"
 #include "Utils/Logging/GameLogger.h"
 #include "Utils/LongExtension.h"
 

@@ -5,27 +5,28 @@
 #include <memory>
 #include <string>
 
+#include "platform/messaging/IRequestHandler.h"
+#include "platform/messaging/ISubscriber.h"
+#include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/Task.h"
+
 #include "Contracts/IHudScreen.h"
 #include "Contracts/IResourceHudScreen.h"
+#include "Contracts/ISwipeDetectionController.h"
+#include "Data/Chapter/ChapterConfiguration.h"
 #include "Data/RemoteX/ChapterData.h"
 #include "DataSource/IDataSource.h"
-#include "Data/Chapter/ChapterConfiguration.h"
-#include "Contracts/ISwipeDetectionController.h"
-#include "Game/Player/IPlayerStateSystem.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
 #include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
+#include "Hub/Chapters/IMetaChapterSystem.h"
 #include "Messages/Analytics/Reporting.h"
 #include "Messages/App/Localization.h"
 #include "Messages/PlayerState/Chapter.h"
 #include "Messages/Resource/Presentation.h"
 #include "Messages/UI/Screens.h"
-#include "Hub/Chapters/IMetaChapterSystem.h"
 #include "Rewards/ResourceParser/IResourceParserSystem.h"
 #include "UI/Screens/IScreenSystem.h"
 #include "Utils/IResourceLocatorsController.h"
-#include "platform/messaging/IRequestHandler.h"
-#include "platform/messaging/ISubscriber.h"
-#include "platform/tasks/CancellationToken.h"
-#include "platform/tasks/Task.h"
 
 namespace quorvex {
 

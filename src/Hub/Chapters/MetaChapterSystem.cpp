@@ -3,17 +3,18 @@
 #include <map>
 #include <utility>
 
-#include "Shared/quorvex-templates-shared/ParallaxEffect.h"
-#include "Utils/LongExtension.h"
-#include "Utils/Logging/GameLogger.h"
-#include "Utils/LocXFormatter.h"
-#include "Utils/StringExtension.h"
 #include "platform/Exceptions.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/compat/Format.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
+
+#include "Shared/Templates/ParallaxEffect.h"
+#include "Utils/LocXFormatter.h"
+#include "Utils/Logging/GameLogger.h"
+#include "Utils/LongExtension.h"
+#include "Utils/StringExtension.h"
 
 namespace quorvex {
 

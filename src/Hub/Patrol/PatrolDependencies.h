@@ -4,18 +4,23 @@
 #include <memory>
 #include <string>
 
+#include "platform/messaging/IRequestHandler.h"
+#include "platform/messaging/ISubscriber.h"
+#include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/Task.h"
+
 #include "Contracts/IAdSystemRequests.h"
 #include "Contracts/IHudScreen.h"
 #include "Contracts/IResourceHudScreen.h"
 #include "Contracts/IRewardViewSystem.h"
+#include "Data/Chapter/ChapterConfiguration.h"
 #include "Data/Gear/AllGearsConfiguration.h"
 #include "Data/Gear/GearData.h"
 #include "Data/RemoteX/GameGlobalData.h"
 #include "DataSource/IDataCollectionSource.h"
 #include "DataSource/IDataSource.h"
-#include "Data/Chapter/ChapterConfiguration.h"
-#include "Game/Player/IPlayerInventorySystem.h"
-#include "Game/Player/IPlayerStateSystem.h"
+#include "Game/PlayerState/IPlayerInventorySystem.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
 #include "Game/TimeSystem/ITimeSystem.h"
 #include "Messages/App/Haptics.h"
 #include "Messages/App/Localization.h"
@@ -27,10 +32,6 @@
 #include "UI/Screens/IScreenSystem.h"
 #include "Utils/IRandomSource.h"
 #include "Utils/IResourceLocatorsController.h"
-#include "platform/messaging/IRequestHandler.h"
-#include "platform/messaging/ISubscriber.h"
-#include "platform/tasks/CancellationToken.h"
-#include "platform/tasks/Task.h"
 
 namespace quorvex {
 

@@ -2,13 +2,14 @@
 
 #include <utility>
 
-#include "Shared/quorvex-templates-shared/Templates/Utils/ResourceHelper.h"
-#include "Utils/Logging/GameLogger.h"
 #include "platform/Exceptions.h"
 #include "platform/compat/TimeSpan.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/web/UrlEncoding.h"
+
+#include "Shared/Templates/Utils/ResourceHelper.h"
+#include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {
 

@@ -1,9 +1,10 @@
 #include "Hub/State/GameStateMetagame.h"
 
-#include "Game/GearSystems/IGearAssetsSystem.h"
-#include "Game/Player/IPlayerStateSystem.h"
-#include "Game/Social/CountryDetectionService.h"
 #include "platform/Exceptions.h"
+
+#include "Game/GearSystems/IGearAssetsSystem.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
+#include "Game/Social/CountryDetectionService.h"
 
 namespace quorvex {
 

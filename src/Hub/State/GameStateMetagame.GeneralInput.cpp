@@ -1,18 +1,19 @@
 #include "Hub/State/GameStateMetagame.h"
 
+#include "platform/tasks/Waits.h"
+
 #include "Constants/ForgetContexts.h"
 #include "Constants/GameStateNames.h"
 #include "Game/GameManager/IGameManager.h"
-#include "Hub/State/HubPopupContexts.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
 #include "Hub/Patrol/PatrolDependencies.h"
-#include "Game/Player/IPlayerStateSystem.h"
-#include "Hub/View/IMetaGameViewSystem.h"
 #include "Hub/Screens/BottomHudScreen.h"
 #include "Hub/Screens/MetagameHudScreen.h"
 #include "Hub/Screens/MetagameResourceHudScreen.h"
 #include "Hub/Screens/StoreScreen.h"
+#include "Hub/State/HubPopupContexts.h"
+#include "Hub/View/IMetaGameViewSystem.h"
 #include "Utils/TaskExtensions.h"
-#include "platform/tasks/Waits.h"
 
 namespace quorvex {
 

@@ -4,7 +4,7 @@
 
 #include "Data/Chapter/ChapterConfiguration.h"
 #include "Game/Evolve/IEvolveSystem.h"
-#include "Game/Player/IPlayerStateSystem.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
 #include "Game/TimeSystem/ITimeSystem.h"
 #include "Hub/Screens/BottomHudScreen.h"
 #include "Hub/Screens/MetagameResourceHudScreen.h"

@@ -5,19 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "platform/tasks/SuppressCancellationThrow.h"
+
 #include "Contracts/IRewardViewSystem.h"
 #include "Data/Presentation/GenericWithoutScreenPresentationData.h"
 #include "Data/Presentation/RewardPresentationDataBase.h"
-#include "Game/Player/IPlayerInventorySystem.h"
-#include "Game/Player/IPlayerStateSystem.h"
-#include "Game/Player/PlayerLevelConfiguration.h"
+#include "Game/PlayerState/IPlayerInventorySystem.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
+#include "Game/PlayerState/PlayerLevelConfiguration.h"
 #include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
 #include "Hub/Screens/MetagameResourceHudScreen.h"
 #include "Rewards/ResourceParser/IResourceParserSystem.h"
 #include "UI/Screens/IScreenSystem.h"
 #include "Utils/ResourceLocatorHelper.h"
 #include "Utils/TransactionDetailsHelper.h"
-#include "platform/tasks/SuppressCancellationThrow.h"
 
 namespace quorvex {
 

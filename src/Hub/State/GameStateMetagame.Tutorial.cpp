@@ -1,15 +1,16 @@
 #include "Hub/State/GameStateMetagame.h"
 
-#include "Game/Player/IPlayerStateSystem.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tasks/Waits.h"
+
+#include "DataSource/SellX/SellXUtility.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
 #include "Hub/Screens/BottomHudScreen.h"
 #include "Hub/Screens/VanScreen.h"
 #include "Hub/Tutorial/IMetagameTutorialSystem.h"
 #include "SellX/Badges/IBadgeSystem.h"
-#include "DataSource/SellX/SellXUtility.h"
 #include "SellX/SellXSystem/ISellXSystem.h"
 #include "SellX/SellXSystem/SellXCalendarEvent.h"
-#include "platform/scene/GameObject.h"
-#include "platform/tasks/Waits.h"
 
 // When the hub plays the tutorial's steps, and what it holds back for them.
 namespace quorvex {

@@ -3,13 +3,21 @@
 #include <string>
 #include <utility>
 
+#include "platform/Exceptions.h"
+#include "platform/compat/Format.h"
+#include "platform/input/EventSystem.h"
+#include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tasks/SuppressCancellationThrow.h"
+#include "platform/tasks/Waits.h"
+
 #include "Constants/ForgetContexts.h"
 #include "Constants/GameStateNames.h"
 #include "Data/Tooltips/EvolveTooltipTextOnlyRequestData.h"
 #include "Game/Evolve/GameStateEvolveOutOfResource.h"
 #include "Game/Evolve/IEvolveSystem.h"
 #include "Game/GameManager/IGameManager.h"
-#include "Game/Player/IPlayerStateSystem.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
 #include "Hub/Screens/BottomHudScreen.h"
 #include "Hub/Screens/EvolveScreen.h"
 #include "Hub/Screens/MetagameResourceHudScreen.h"
@@ -21,13 +29,6 @@
 #include "Utils/LocXFormatter.h"
 #include "Utils/Logging/GameLogger.h"
 #include "Utils/TaskExtensions.h"
-#include "platform/Exceptions.h"
-#include "platform/compat/Format.h"
-#include "platform/input/EventSystem.h"
-#include "platform/input/Input.h"
-#include "platform/scene/GameObject.h"
-#include "platform/tasks/SuppressCancellationThrow.h"
-#include "platform/tasks/Waits.h"
 
 namespace quorvex {
 

@@ -12,7 +12,7 @@
 #include "Constants/Texts.h"
 #include "Contracts/IRewardViewSystem.h"
 #include "Data/Presentation/RewardPresentationDataBase.h"
-#include "Game/Player/IPlayerStateSystem.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
 #include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
 #include "Hub/Screens/FirstTime/PowerupsRewardFtueScreen.h"
 #include "Rewards/ResourceParser/IResourceParserSystem.h"

@@ -8,7 +8,7 @@
 #include "Constants/ForgetContexts.h"
 #include "Constants/GameStateNames.h"
 #include "Game/GameManager/IGameManager.h"
-#include "Game/Player/IPlayerStateSystem.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
 #include "Hub/Chapters/ChaptersMapDependencies.h"
 #include "Hub/Chapters/IMetaChapterSystem.h"
 #include "Hub/Screens/VanScreen.h"

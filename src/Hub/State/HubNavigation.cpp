@@ -1,17 +1,18 @@
 #include "Hub/State/HubNavigation.h"
 
+#include "platform/Exceptions.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/tasks/Waits.h"
+
 #include "Constants/ForgetContexts.h"
 #include "Game/GearSystems/IGearAssetsSystem.h"
-#include "Game/Player/IPlayerStateSystem.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
 #include "Hub/Screens/BottomHudScreen.h"
 #include "Hub/Screens/VanScreen.h"
 #include "Hub/Tutorial/IMetagameTutorialSystem.h"
 #include "Utils/MainScreenHelper.h"
 #include "Utils/TaskExtensions.h"
-#include "platform/Exceptions.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Transform.h"
-#include "platform/tasks/Waits.h"
 
 namespace quorvex {
 

@@ -3,12 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "Data/Level/TrialData.h"
-
 #include "Contracts/IHudScreen.h"
 #include "Contracts/IResourceHudScreen.h"
+#include "Data/Level/TrialData.h"
 #include "Game/Leaderboard/GameStateLeaderboardContext.h"
-#include "Game/Profile/GameStateProfileContext.h"
+#include "Hub/Profile/GameStateProfileContext.h"
 #include "Utils/IResourceLocatorsController.h"
 
 namespace quorvex {

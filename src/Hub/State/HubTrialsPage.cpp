@@ -4,19 +4,20 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Exceptions.h"
+
 #include "Constants/GameStateNames.h"
 #include "Contracts/IRewardViewSystem.h"
 #include "Contracts/ITrialsSystem.h"
 #include "Data/Presentation/RewardPresentationDataBase.h"
 #include "Game/GameManager/IGameManager.h"
-#include "Hub/State/HubPopupContexts.h"
-#include "Game/Player/IPlayerStateSystem.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
 #include "Hub/Screens/MetagameResourceHudScreen.h"
 #include "Hub/Screens/TrialsScreen.h"
+#include "Hub/State/HubPopupContexts.h"
 #include "UI/Screens/IScreenSystem.h"
 #include "Utils/IntExtension.h"
 #include "Utils/Logging/GameLogger.h"
-#include "platform/Exceptions.h"
 
 namespace quorvex {
 

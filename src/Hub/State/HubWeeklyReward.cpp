@@ -8,7 +8,7 @@
 #include "Contracts/IRewardViewSystem.h"
 #include "Game/Leaderboard/GameStateLeaderboard.h"
 #include "Game/Leaderboard/ILeaderboardService.h"
-#include "Game/Player/IPlayerStateSystem.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
 #include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
 #include "Game/TimeSystem/ITimeSystem.h"
 #include "Rewards/ResourceParser/IResourceParserSystem.h"

@@ -15,9 +15,9 @@
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/animation/AnimationCurveCodec.h"
 #include "platform/render/animation/PlaybackWait.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/render/animation/AnimationCurveCodec.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/LayerMask.h"
@@ -25,8 +25,8 @@
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
 
-#include "Level/Contracts/IGameplayFreezeService.h"
-#include "Shared/quorvex-templates-shared/TemplatesAudioNames.h"
+#include "Level/Interfaces/IGameplayFreezeService.h"
+#include "Shared/Templates/TemplatesAudioNames.h"
 #include "Utils/TaskExtensions.h"
 
 namespace quorvex {

@@ -8,8 +8,8 @@
 #include "Data/Enemies/EnemyStyle.h"
 #include "Data/Enemies/EnemyType.h"
 #include "Data/Gear/ElementType.h"
-#include "Level/Contracts/IQuorvexHudScreen.h"
-#include "Level/Contracts/LevelSceneTypes.h"
+#include "Level/Interfaces/IQuorvexHudScreen.h"
+#include "Level/Interfaces/LevelSceneTypes.h"
 
 namespace quorvex {
 

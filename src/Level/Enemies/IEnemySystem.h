@@ -11,15 +11,15 @@
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
+#include "Base/SpatialList.h"
 #include "Data/BakedDropType.h"
 #include "Data/Enemies/InstantiatedEnemyData.h"
 #include "Data/Enemies/SwarmSpawnData.h"
 #include "Data/Level/LevelState.h"
-#include "Level/Contracts/IQuorvexHudScreen.h"
-#include "Level/Contracts/LevelSceneTypes.h"
+#include "Level/Interfaces/IQuorvexHudScreen.h"
+#include "Level/Interfaces/LevelSceneTypes.h"
 #include "Messages/Gear/CharacterStats.h"
 #include "Messages/Level/Enemies.h"
-#include "Base/SpatialList.h"
 
 namespace quorvex {
 

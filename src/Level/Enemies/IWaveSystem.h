@@ -7,8 +7,8 @@
 #include "platform/scene/ObjectRef.h"
 #include "platform/tasks/CancellationToken.h"
 
-#include "Level/Contracts/IQuorvexHudScreen.h"
-#include "Level/Contracts/LevelSceneTypes.h"
+#include "Level/Interfaces/IQuorvexHudScreen.h"
+#include "Level/Interfaces/LevelSceneTypes.h"
 
 namespace quorvex {
 

@@ -5,7 +5,7 @@
 #include "platform/tasks/SuppressCancellationThrow.h"
 
 #include "Level/Enemies/EnemyBehaviourBase.h"
-#include "Level/Contracts/ITimerSystem.h"
+#include "Level/Interfaces/ITimerSystem.h"
 #include "Utils/TaskExtensions.h"
 
 namespace quorvex {

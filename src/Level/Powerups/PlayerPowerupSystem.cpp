@@ -6,11 +6,11 @@
 #include "platform/compat/Format.h"
 
 #include "Data/PlayerRecords/PlayerStats.h"
-#include "Level/Contracts/IPlayerStatsSystem.h"
+#include "Level/Interfaces/IPlayerStatsSystem.h"
 #include "Level/Powerups/IPowerupInitializerSystem.h"
 #include "Level/Powerups/Offer/PowerupViewComponents.h"
-#include "Level/Powerups/PowerupConfiguration.h"
 #include "Level/Powerups/Offer/QuorvexPowerupSelectionScreen.h"
+#include "Level/Powerups/PowerupConfiguration.h"
 #include "Utils/IRandomSource.h"
 #include "Utils/ListExtension.h"
 #include "Utils/Logging/GameLogger.h"

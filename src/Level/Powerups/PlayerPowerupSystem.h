@@ -23,7 +23,7 @@
 #include "Data/Powerups/PowerupId.h"
 #include "Data/Powerups/PowerupPosition.h"
 #include "DataSource/IDataCollectionSource.h"
-#include "Level/Contracts/IPlayerPowerupSystem.h"
+#include "Level/Interfaces/IPlayerPowerupSystem.h"
 #include "Level/Weapons/WeaponComponentBase.h"
 #include "Messages/Analytics/Reporting.h"
 #include "Messages/App/Localization.h"

@@ -9,17 +9,17 @@
 #include "platform/tasks/Waits.h"
 #include "platform/tasks/WhenAll.h"
 
+#include "Base/OrderedMap.h"
 #include "Constants/ForgetContexts.h"
-#include "Data/PlayerRecords/PlayerStats.h"
 #include "Data/Chapter/ChapterConfiguration.h"
 #include "Data/Chapter/ChapterValueMultiplierConfiguration.h"
-#include "Level/Contracts/IPlayerStatsSystem.h"
-#include "Level/Powerups/Offer/QuorvexPowerupSelectionScreen.h"
+#include "Data/PlayerRecords/PlayerStats.h"
+#include "Level/Interfaces/IPlayerStatsSystem.h"
 #include "Level/Powerups/Offer/PowerupViewComponents.h"
+#include "Level/Powerups/Offer/QuorvexPowerupSelectionScreen.h"
 #include "Level/Powerups/PlayerPowerupSystem.h"
 #include "Level/Powerups/PowerupConfiguration.h"
 #include "Utils/IRandomSource.h"
-#include "Base/OrderedMap.h"
 #include "Utils/TaskExtensions.h"
 
 namespace quorvex {

@@ -4,9 +4,9 @@
 
 #include "platform/scene/Fields.h"
 
-#include "Level/Contracts/IPlayerDropSystem.h"
-#include "Level/Contracts/IPlayerStatsSystem.h"
-#include "Level/Contracts/ITimerSystem.h"
+#include "Level/Interfaces/IPlayerDropSystem.h"
+#include "Level/Interfaces/IPlayerStatsSystem.h"
+#include "Level/Interfaces/ITimerSystem.h"
 #include "Utils/EngineSingletonRandomSource.h"
 
 namespace quorvex {

@@ -9,7 +9,7 @@
 #include "platform/tasks/SuppressCancellationThrow.h"
 
 #include "Constants/ForgetContexts.h"
-#include "Level/Contracts/IPlayerCameraSystem.h"
+#include "Level/Interfaces/IPlayerCameraSystem.h"
 #include "Level/Powerups/ActivePowerupComponent.h"
 #include "Level/Powerups/Controllers/PowerupAbductionController.h"
 #include "Level/Powerups/Controllers/PowerupBatteryPuddleController.h"

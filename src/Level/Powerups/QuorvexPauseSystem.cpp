@@ -4,8 +4,8 @@
 
 #include "platform/compat/Math.h"
 
-#include "Level/Contracts/IPlayerStatsSystem.h"
-#include "Level/Contracts/IPlayerPowerupSystem.h"
+#include "Level/Interfaces/IPlayerPowerupSystem.h"
+#include "Level/Interfaces/IPlayerStatsSystem.h"
 #include "Level/Powerups/PowerupConfiguration.h"
 
 namespace quorvex {

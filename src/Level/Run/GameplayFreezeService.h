@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Level/Contracts/IGameplayFreezeService.h"
+#include "Level/Interfaces/IGameplayFreezeService.h"
 
 namespace quorvex {
 

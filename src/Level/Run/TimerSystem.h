@@ -7,7 +7,7 @@
 
 #include "platform/messaging/IRequestHandler.h"
 
-#include "Level/Contracts/ITimerSystem.h"
+#include "Level/Interfaces/ITimerSystem.h"
 #include "Messages/Level/Clock.h"
 
 namespace quorvex {

@@ -13,7 +13,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Canvas.h"
 
-#include "Level/Contracts/IQuorvexHudScreen.h"
+#include "Level/Interfaces/IQuorvexHudScreen.h"
 
 namespace quorvex {
 

@@ -15,7 +15,7 @@
 
 #include "Data/PlayerRecords/PlayerAnimation.h"
 #include "Data/PlayerRecords/PlayerDirection.h"
-#include "Level/Contracts/IPlayerStatsSystem.h"
+#include "Level/Interfaces/IPlayerStatsSystem.h"
 
 namespace quorvex {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Data/Chapter/ChapterConfiguration.h"
-#include "Level/Contracts/IChapterConfiguration.h"
+#include "Level/Interfaces/IChapterConfiguration.h"
 
 namespace quorvex {
 

@@ -5,20 +5,21 @@
 #include <optional>
 #include <vector>
 
-#include "Data/RemoteX/GameGlobalData.h"
-#include "DataSource/IDataSource.h"
-#include "Game/Player/IPlayerStateSystem.h"
-#include "Level/Contracts/IChapterConfiguration.h"
-#include "Contracts/IGameSceneSystem.h"
-#include "Level/Contracts/IQuorvexBackgroundController.h"
-#include "Level/Contracts/IQuorvexCameraController.h"
-#include "Messages/App/DisplayResolution.h"
-#include "Messages/Game/Scene.h"
 #include "platform/core/Subscription.h"
 #include "platform/di/EntryPoints.h"
 #include "platform/messaging/IRequestHandler.h"
 #include "platform/messaging/ISubscriber.h"
 #include "platform/scene/GameObject.h"
+
+#include "Contracts/IGameSceneSystem.h"
+#include "Data/RemoteX/GameGlobalData.h"
+#include "DataSource/IDataSource.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
+#include "Level/Interfaces/IChapterConfiguration.h"
+#include "Level/Interfaces/IQuorvexBackgroundController.h"
+#include "Level/Interfaces/IQuorvexCameraController.h"
+#include "Messages/App/DisplayResolution.h"
+#include "Messages/Game/Scene.h"
 
 namespace quorvex {
 

@@ -2,9 +2,17 @@
 
 #include <memory>
 
-#include "Game/AudioService/IAudioSystem.h"
-#include "DataSource/Remote/IDataXConfigSystem.h"
+#include "platform/Exceptions.h"
+#include "platform/assets/BuiltinAssets.h"
+#include "platform/di/IObjectResolver.h"
+
 #include "Data/Chapter/ChapterLoseTipsConfiguration.h"
+#include "DataSource/Remote/IDataXConfigSystem.h"
+#include "Game/AudioService/IAudioSystem.h"
+#include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
+#include "Game/PlayerState/IPlayerInventorySystem.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
+#include "Game/Screens/GameScreenRegistration.h"
 #include "Level/Screens/Comics/ComicRegistration.h"
 #include "Level/Screens/QuorvexScreenLocators.h"
 #include "Level/Screens/QuorvexScreenSystem.h"
@@ -20,16 +28,9 @@
 #include "Level/Screens/States/GameStateRaidsLockedPowerupChoice.h"
 #include "Level/Screens/States/GameStateRevive.h"
 #include "Level/Screens/SwipeDetection/SwipeDetectionController.h"
-#include "Game/Player/IPlayerInventorySystem.h"
-#include "Game/Player/IPlayerStateSystem.h"
-#include "Game/Screens/GameScreenRegistration.h"
-#include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Rewards/ResourceParser/IResourceParserSystem.h"
 #include "UI/IUIRootService.h"
 #include "Utils/EngineSingletonRandomSource.h"
-#include "platform/Exceptions.h"
-#include "platform/assets/BuiltinAssets.h"
-#include "platform/di/IObjectResolver.h"
 
 namespace quorvex {
 

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "Level/Contracts/IQuorvexHudScreen.h"
-#include "UI/Screens/MenuScreen.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/animation/PlayableDirector.h"
 #include "platform/render/animation/TimelineAsset.h"
@@ -13,6 +11,9 @@
 #include "platform/tasks/Task.h"
 #include "platform/text/TextLabel.h"
 #include "platform/ui/Image.h"
+
+#include "Level/Interfaces/IQuorvexHudScreen.h"
+#include "UI/Screens/MenuScreen.h"
 
 namespace platform {
 template <typename Owner>

@@ -2,17 +2,18 @@
 
 #include <memory>
 
+#include "platform/messaging/IRequestHandler.h"
+
+#include "Contracts/ITrialsSystem.h"
+#include "Data/Chapter/ChapterConfiguration.h"
 #include "Data/RemoteX/ChapterData.h"
 #include "DataSource/IDataSource.h"
-#include "Data/Chapter/ChapterConfiguration.h"
-#include "Game/Player/IPlayerStateSystem.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
 #include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
-#include "Contracts/ITrialsSystem.h"
 #include "Level/Run/Rewards/ScoreConfiguration.h"
 #include "Messages/App/Localization.h"
 #include "Messages/PlayerState/Chapter.h"
 #include "Rewards/ResourceParser/IResourceParserSystem.h"
-#include "platform/messaging/IRequestHandler.h"
 
 namespace quorvex {
 

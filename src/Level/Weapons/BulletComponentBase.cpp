@@ -17,7 +17,7 @@
 #include "Constants/ForgetContexts.h"
 #include "Level/Weapons/WeaponErrors.h"
 #include "Level/Weapons/WeaponGeometry.h"
-#include "Shared/quorvex-templates-shared/WallReferencesProvider.h"
+#include "Shared/Templates/WallReferencesProvider.h"
 #include "Utils/TaskExtensions.h"
 
 namespace quorvex {

@@ -19,8 +19,8 @@
 #include "Data/Weapons/MeleeWeaponData.h"
 #include "Data/Weapons/RangedWeaponData.h"
 #include "Data/Weapons/RegularMeleeData.h"
-#include "Level/Contracts/IQuorvexHudScreen.h"
-#include "Level/Contracts/LevelSceneTypes.h"
+#include "Level/Interfaces/IQuorvexHudScreen.h"
+#include "Level/Interfaces/LevelSceneTypes.h"
 
 namespace quorvex {
 

@@ -15,11 +15,11 @@
 #include "Constants/ForgetContexts.h"
 #include "Level/Enemies/EnemyBehaviourBase.h"
 #include "Level/Enemies/SlowDownConfiguration.h"
-#include "Level/Contracts/IPlayerStatsSystem.h"
+#include "Level/Interfaces/IPlayerStatsSystem.h"
 #include "Level/Weapons/GenericObjectCollider.h"
+#include "Level/Weapons/WeaponGeometry.h"
 #include "Level/Weapons/WeaponParameterLookup.h"
 #include "Level/Weapons/WeaponSounds.h"
-#include "Level/Weapons/WeaponGeometry.h"
 #include "Utils/IRandomSource.h"
 #include "Utils/TaskExtensions.h"
 

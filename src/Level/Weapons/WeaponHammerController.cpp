@@ -14,12 +14,12 @@
 
 #include "Constants/ForgetContexts.h"
 #include "Level/Enemies/EnemyBehaviourBase.h"
-#include "Level/Contracts/IPlayerStatsSystem.h"
-#include "Level/Weapons/WeaponErrors.h"
-#include "Level/Weapons/WeaponParameterLookup.h"
+#include "Level/Interfaces/IPlayerStatsSystem.h"
 #include "Level/Weapons/ThrownWeaponReturn.h"
-#include "Level/Weapons/WeaponPools.h"
+#include "Level/Weapons/WeaponErrors.h"
 #include "Level/Weapons/WeaponGeometry.h"
+#include "Level/Weapons/WeaponParameterLookup.h"
+#include "Level/Weapons/WeaponPools.h"
 #include "Utils/IRandomSource.h"
 #include "Utils/TaskExtensions.h"
 

@@ -8,9 +8,9 @@
 #include "Resource/AllowanceResourceItem.h"
 #include "Resource/SimpleResourceItem.h"
 #include "Resource/TriggerResourceItem.h"
-#include "Shared/quorvex-templates-shared/Templates/Utils/ResourceHelper.h"
-#include "Utils/LongExtension.h"
+#include "Shared/Templates/Utils/ResourceHelper.h"
 #include "Utils/Logging/GameLogger.h"
+#include "Utils/LongExtension.h"
 #include "Utils/TransactionDetailsHelper.h"
 
 namespace quorvex {

@@ -2,11 +2,12 @@
 
 #include <vector>
 
+#include "platform/tasks/Task.h"
+
 #include "Data/Gear/ElementType.h"
 #include "Data/Gear/GearRarityType.h"
 #include "Rewards/ResourcePresenter/ResourceView.h"
-#include "Shared/quorvex-templates-shared/GearSpritesConfiguration.h"
-#include "platform/tasks/Task.h"
+#include "Shared/Templates/GearSpritesConfiguration.h"
 
 namespace quorvex {
 

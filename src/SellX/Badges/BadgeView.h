@@ -14,8 +14,8 @@
 #include "Data/BadgeData.h"
 #include "Data/BadgePlacement.h"
 #include "Data/SellXEventScopeId.h"
-#include "Shared/quorvex-templates-shared/InputBlockerProvider.h"
-#include "Shared/quorvex-templates-shared/Templates/Contracts/TemplateDataBag.h"
+#include "Shared/Templates/Contracts/TemplateDataBag.h"
+#include "Shared/Templates/InputBlockerProvider.h"
 
 namespace platform {
 class Animator;

@@ -14,8 +14,8 @@
 #include "Data/BadgePlacement.h"
 #include "Data/SellXEventScopeId.h"
 #include "SellX/Badges/BadgeView.h"
-#include "Shared/quorvex-templates-shared/Templates/Contracts/EventData.h"
-#include "Shared/quorvex-templates-shared/Templates/Contracts/TemplateDataBag.h"
+#include "Shared/Templates/Contracts/EventData.h"
+#include "Shared/Templates/Contracts/TemplateDataBag.h"
 
 namespace quorvex {
 

@@ -11,9 +11,9 @@
 
 #include "Data/AnyMap.h"
 #include "Data/Assets/AssetLocation.h"
-#include "Shared/quorvex-templates-shared/Templates/Contracts/EventData.h"
-#include "Shared/quorvex-templates-shared/Templates/Contracts/ResolveError.h"
-#include "Shared/quorvex-templates-shared/Templates/Contracts/TemplateDataBag.h"
+#include "Shared/Templates/Contracts/EventData.h"
+#include "Shared/Templates/Contracts/ResolveError.h"
+#include "Shared/Templates/Contracts/TemplateDataBag.h"
 
 namespace platform {
 class Transform;

@@ -8,8 +8,8 @@
 #include "platform/tasks/Waits.h"
 
 #include "AssetManagement/AssetService.h"
-#include "Shared/quorvex-templates-shared/Templates/Core/DynamicComponent.h"
-#include "Shared/quorvex-templates-shared/Templates/Core/DynamicTemplate.h"
+#include "Shared/Templates/Core/DynamicComponent.h"
+#include "Shared/Templates/Core/DynamicTemplate.h"
 #include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {

@@ -16,7 +16,7 @@
 #include "SellX/Popups/IPopupSystem.h"
 #include "SellX/Popups/PopupView.h"
 #include "SellX/TemplateResolver/ISellXTemplateResolver.h"
-#include "Shared/quorvex-templates-shared/InputBlockerProvider.h"
+#include "Shared/Templates/InputBlockerProvider.h"
 
 namespace quorvex {
 

@@ -7,13 +7,13 @@
 
 #include "platform/scene/GameObject.h"
 
+#include "Constants/AudioNames.h"
 #include "SellX/SellXSystem/SellXEvent.h"
 #include "SellX/TemplateResolver/SellXTemplateResolver.h"
-#include "Shared/quorvex-templates-shared/Templates/Components/ButtonComponent.h"
-#include "Shared/quorvex-templates-shared/Templates/Components/PurchaseButtonComponent.h"
-#include "Shared/quorvex-templates-shared/Templates/Core/DynamicTemplate.h"
+#include "Shared/Templates/Components/ButtonComponent.h"
+#include "Shared/Templates/Components/PurchaseButtonComponent.h"
+#include "Shared/Templates/Core/DynamicTemplate.h"
 #include "Utils/Logging/GameLogger.h"
-#include "Constants/AudioNames.h"
 
 namespace quorvex {
 

@@ -8,12 +8,12 @@
 
 #include "platform/compat/DateTime.h"
 
-#include "DataSource/SellX/SellXStateRecords.h"
 #include "DataSource/SellX/Models/SellXModels.h"
+#include "DataSource/SellX/SellXStateRecords.h"
 #include "SellX/SellXSystem/PopupPlacementEventModule.h"
 #include "SellX/SellXSystem/SellXEvent.h"
 #include "SellX/SellXSystem/SellXHandlers.h"
-#include "Shared/quorvex-templates-shared/Templates/Core/StateBag.h"
+#include "Shared/Templates/Core/StateBag.h"
 
 namespace quorvex {
 

@@ -5,7 +5,7 @@
 #include "DataSource/SellX/SellXUtility.h"
 #include "SellX/SellXSystem/PopupPlacementEventModule.h"
 #include "SellX/SellXSystem/SellXCampaign.h"
-#include "Shared/quorvex-templates-shared/Templates/Utils/TemplateUtils.h"
+#include "Shared/Templates/Utils/TemplateUtils.h"
 #include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {

@@ -13,17 +13,17 @@
 #include "Data/Assets/AssetLocation.h"
 #include "Data/BadgePlacement.h"
 #include "Data/SellXEventScopeId.h"
-#include "SellX/Badges/BadgeView.h"
-#include "DataSource/SellX/SellXStateRecords.h"
 #include "DataSource/SellX/Models/SellXModels.h"
+#include "DataSource/SellX/SellXStateRecords.h"
+#include "SellX/Badges/BadgeView.h"
 #include "SellX/SellXSystem/ISellXEventModule.h"
 #include "SellX/SellXSystem/ISellXStateDirtyReceiver.h"
 #include "SellX/SellXSystem/SellXEventReactions.h"
 #include "SellX/SellXSystem/SellXHandlers.h"
 #include "SellX/SellXSystem/Trigger/SellXTrigger.h"
-#include "Shared/quorvex-templates-shared/Templates/Contracts/EventData.h"
-#include "Shared/quorvex-templates-shared/Templates/Core/StateBag.h"
-#include "Shared/quorvex-templates-shared/Templates/Providers/ITemplateSellXEventProvider.h"
+#include "Shared/Templates/Contracts/EventData.h"
+#include "Shared/Templates/Core/StateBag.h"
+#include "Shared/Templates/Providers/ITemplateSellXEventProvider.h"
 
 namespace quorvex {
 

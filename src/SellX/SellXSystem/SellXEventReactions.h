@@ -7,8 +7,8 @@
 #include "platform/compat/DateTime.h"
 
 #include "DataSource/SellX/SellXStateRecords.h"
-#include "Shared/quorvex-templates-shared/Templates/Contracts/EventData.h"
-#include "Shared/quorvex-templates-shared/Templates/Contracts/TemplateDataBag.h"
+#include "Shared/Templates/Contracts/EventData.h"
+#include "Shared/Templates/Contracts/TemplateDataBag.h"
 
 namespace quorvex {
 

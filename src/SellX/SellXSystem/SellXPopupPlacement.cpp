@@ -2,7 +2,7 @@
 
 #include "Constants/SellXConstants.h"
 #include "DataSource/SellX/SellXUtility.h"
-#include "Shared/quorvex-templates-shared/Templates/Core/StateBag.h"
+#include "Shared/Templates/Core/StateBag.h"
 
 namespace quorvex {
 

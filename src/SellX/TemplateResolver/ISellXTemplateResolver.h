@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "Shared/quorvex-templates-shared/Templates/Contracts/TemplateDataBag.h"
-#include "Shared/quorvex-templates-shared/Templates/Contracts/ResolveError.h"
+#include "Shared/Templates/Contracts/ResolveError.h"
+#include "Shared/Templates/Contracts/TemplateDataBag.h"
 
 namespace quorvex {
 

@@ -7,8 +7,8 @@
 #include "platform/tasks/WhenAll.h"
 
 #include "Resource/GearResourceItem.h"
-#include "Shared/quorvex-templates-shared/Templates/Core/DynamicTemplate.h"
-#include "Shared/quorvex-templates-shared/Templates/Core/StateBag.h"
+#include "Shared/Templates/Core/DynamicTemplate.h"
+#include "Shared/Templates/Core/StateBag.h"
 
 namespace quorvex {
 

@@ -19,12 +19,12 @@
 #include "Messages/UI/Screens.h"
 #include "Rewards/ResourceParser/IResourceParserSystem.h"
 #include "SellX/TemplateResolver/ISellXTemplateResolver.h"
-#include "Shared/quorvex-templates-shared/Templates/Providers/IPublishButtonClickProvider.h"
-#include "Shared/quorvex-templates-shared/Templates/Providers/ITemplateBindToFXAudioChannelProvider.h"
-#include "Shared/quorvex-templates-shared/Templates/Providers/ITemplateLocalizationProvider.h"
-#include "Shared/quorvex-templates-shared/Templates/Providers/ITemplatePriceProvider.h"
-#include "Shared/quorvex-templates-shared/Templates/Providers/ITemplateResourceProvider.h"
-#include "Shared/quorvex-templates-shared/Templates/Providers/ITemplateTimeProvider.h"
+#include "Shared/Templates/Providers/IPublishButtonClickProvider.h"
+#include "Shared/Templates/Providers/ITemplateBindToFXAudioChannelProvider.h"
+#include "Shared/Templates/Providers/ITemplateLocalizationProvider.h"
+#include "Shared/Templates/Providers/ITemplatePriceProvider.h"
+#include "Shared/Templates/Providers/ITemplateResourceProvider.h"
+#include "Shared/Templates/Providers/ITemplateTimeProvider.h"
 
 namespace quorvex {
 

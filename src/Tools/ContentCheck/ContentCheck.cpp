@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <span>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/Exceptions.h"
 #include "platform/assets/AssetBundle.h"
@@ -25,21 +24,21 @@
 #include "AssetManagement/BundleProviders.h"
 #include "Constants/AudioNames.h"
 #include "Constants/BundleNames.h"
-#include "DataSource/Remote/RemoteXSystem.h"
+#include "Data/Chapter/BaseValuesConfiguration.h"
+#include "Data/Chapter/EnemySpawnConfiguration.h"
+#include "Data/GearConfigs/GearLevelsConfiguration.h"
 #include "Data/Level/LevelType.h"
+#include "DataSource/Remote/RemoteXSystem.h"
+#include "GameParticles/ParticleClip.h"
 #include "Level/Enemies/Behaviours/EnemyBehaviourSlime.h"
 #include "Level/Enemies/Behaviours/EnemyBehaviourTwoHead.h"
 #include "Level/Enemies/EnemyBehaviourBase.h"
-#include "Data/Chapter/EnemySpawnConfiguration.h"
 #include "Level/Enemies/System/EnemyTemplateRegistry.h"
-#include "Data/Chapter/BaseValuesConfiguration.h"
-#include "Data/GearConfigs/GearLevelsConfiguration.h"
 #include "Level/Weapons/WeaponSounds.h"
 #include "Resource/Parsing/ResourceStringParser.h"
-#include "Shared/quorvex-templates-shared/GearReferencesProvider.h"
-#include "GameParticles/ParticleClip.h"
-#include "Shared/quorvex-templates-shared/TemplatesAudioNames.h"
-#include "Shared/quorvex-templates-shared/MapBorderReferencesProvider.h"
+#include "Shared/Templates/GearReferencesProvider.h"
+#include "Shared/Templates/MapBorderReferencesProvider.h"
+#include "Shared/Templates/TemplatesAudioNames.h"
 #include "Utils/AssetBundleUtils.h"
 
 namespace quorvex {

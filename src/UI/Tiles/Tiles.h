@@ -3,10 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "Data/Gear/ElementType.h"
-#include "Data/Gear/GearRarityType.h"
-#include "Data/Level/LevelType.h"
-#include "Shared/quorvex-templates-shared/GearSpritesConfiguration.h"
 #include "platform/assets/DataAsset.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
@@ -15,6 +11,11 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/text/TextLabel.h"
 #include "platform/ui/Image.h"
+
+#include "Data/Gear/ElementType.h"
+#include "Data/Gear/GearRarityType.h"
+#include "Data/Level/LevelType.h"
+#include "Shared/Templates/GearSpritesConfiguration.h"
 
 namespace quorvex {
 

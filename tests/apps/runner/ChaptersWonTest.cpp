@@ -1,7 +1,8 @@
+#include "ChaptersWon.h"
+
 #include <gtest/gtest.h>
 
-#include "ChaptersWon.h"
-#include "src/Game/Player/PlayerStateHarness.h"
+#include "src/Game/PlayerState/PlayerStateHarness.h"
 
 namespace quorvex::tests::ChaptersWonTest {
 

@@ -16,7 +16,7 @@
 #include "Data/PlayerRecords/PlayerState.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Game/GameManager/IGameManager.h"
-#include "Game/Player/IPlayerStateSystem.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
 #include "Game/ResourceConverterSystem/IResourceConverterSystem.h"
 #include "Messages/Analytics/Attribution.h"
 #include "Messages/Analytics/GameAnalytics.h"

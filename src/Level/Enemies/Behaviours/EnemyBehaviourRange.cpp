@@ -15,7 +15,7 @@
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
 
-#include "Level/Contracts/IGameplayFreezeService.h"
+#include "Level/Interfaces/IGameplayFreezeService.h"
 #include "Utils/TaskExtensions.h"
 
 namespace quorvex {

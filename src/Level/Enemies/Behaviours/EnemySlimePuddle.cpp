@@ -6,7 +6,7 @@
 #include "platform/tasks/Waits.h"
 
 #include "Level/Enemies/Behaviours/GameplayDelay.h"
-#include "Level/Contracts/IGameplayFreezeService.h"
+#include "Level/Interfaces/IGameplayFreezeService.h"
 
 namespace quorvex {
 

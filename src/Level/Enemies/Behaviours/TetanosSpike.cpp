@@ -14,7 +14,7 @@
 
 #include "Level/Enemies/Behaviours/GameplayDelay.h"
 #include "Level/Enemies/EnemyBehaviourBase.h"
-#include "Level/Contracts/IGameplayFreezeService.h"
+#include "Level/Interfaces/IGameplayFreezeService.h"
 #include "Utils/TaskExtensions.h"
 
 namespace quorvex {

@@ -18,8 +18,8 @@
 #include "Constants/LayerNames.h"
 #include "Level/Enemies/Boss/BossProjectileSupport.h"
 #include "Level/Enemies/EnemyBehaviourBase.h"
-#include "Level/Contracts/IGameplayFreezeService.h"
-#include "Shared/quorvex-templates-shared/TemplatesForgetContexts.h"
+#include "Level/Interfaces/IGameplayFreezeService.h"
+#include "Shared/Templates/TemplatesForgetContexts.h"
 
 namespace quorvex {
 

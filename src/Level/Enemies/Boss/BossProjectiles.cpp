@@ -14,8 +14,8 @@
 #include "Level/Enemies/Boss/BossProjectileSupport.h"
 #include "Level/Enemies/Boss/EnemyBossExplosion.h"
 #include "Level/Enemies/EnemyBehaviourBase.h"
-#include "Shared/quorvex-templates-shared/TemplatesAudioNames.h"
-#include "Shared/quorvex-templates-shared/TemplatesForgetContexts.h"
+#include "Shared/Templates/TemplatesAudioNames.h"
+#include "Shared/Templates/TemplatesForgetContexts.h"
 
 namespace quorvex {
 

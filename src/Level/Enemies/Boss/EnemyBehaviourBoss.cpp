@@ -26,7 +26,7 @@
 #include "Level/Enemies/Boss/EnemyBossConfiguration.h"
 #include "Level/Enemies/Boss/EnemyBossExplosion.h"
 #include "Level/Enemies/Boss/EnemyBossTarget.h"
-#include "Shared/quorvex-templates-shared/TemplatesAudioNames.h"
+#include "Shared/Templates/TemplatesAudioNames.h"
 #include "Utils/TaskExtensions.h"
 
 namespace quorvex {

@@ -12,7 +12,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/tasks/Waits.h"
 
-#include "Level/Contracts/IGameplayFreezeService.h"
+#include "Level/Interfaces/IGameplayFreezeService.h"
 
 namespace quorvex {
 

@@ -7,7 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Transform.h"
 
-#include "Shared/quorvex-templates-shared/MapBorderReferencesProvider.h"
+#include "Shared/Templates/MapBorderReferencesProvider.h"
 
 namespace quorvex {
 

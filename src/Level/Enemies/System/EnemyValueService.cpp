@@ -7,16 +7,16 @@
 
 #include "Constants/MagicNumbers.h"
 #include "Constants/Texts.h"
+#include "Data/Chapter/ChapterConfiguration.h"
+#include "Data/Chapter/ChapterValueMultiplierConfiguration.h"
+#include "Data/Chapter/EnemySpawnConfiguration.h"
 #include "Level/Enemies/Behaviours/EnemyBehaviourRange.h"
 #include "Level/Enemies/Behaviours/EnemyBehaviourRegular.h"
 #include "Level/Enemies/Behaviours/EnemyBehaviourSwarm.h"
 #include "Level/Enemies/EnemyBehaviourBase.h"
-#include "Data/Chapter/EnemySpawnConfiguration.h"
 #include "Level/Enemies/IWaveSystem.h"
-#include "Data/Chapter/ChapterConfiguration.h"
-#include "Data/Chapter/ChapterValueMultiplierConfiguration.h"
-#include "Level/Contracts/IPlayerDropSystem.h"
-#include "Level/Contracts/IPlayerPowerupSystem.h"
+#include "Level/Interfaces/IPlayerDropSystem.h"
+#include "Level/Interfaces/IPlayerPowerupSystem.h"
 #include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {

@@ -4,7 +4,7 @@
 #include "platform/scene/Fields.h"
 #include "platform/tasks/Waits.h"
 
-#include "Level/Contracts/IPlayerDropSystem.h"
+#include "Level/Interfaces/IPlayerDropSystem.h"
 #include "Level/Powerups/Controllers/MineController.h"
 
 namespace quorvex {

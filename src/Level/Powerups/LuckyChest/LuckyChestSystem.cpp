@@ -1,19 +1,18 @@
 #include "Level/Powerups/LuckyChest/LuckyChestSystem.h"
 
-#include "Utils/Logging/GameLogger.h"
-
 #include <algorithm>
 #include <utility>
 
 #include "platform/Exceptions.h"
 
-#include "Level/Contracts/IPlayerPowerupSystem.h"
+#include "Level/Interfaces/IPlayerPowerupSystem.h"
 #include "Level/Powerups/LuckyChest/LuckyChestDropChancesConfiguration.h"
 #include "Level/Powerups/PowerupConfiguration.h"
 #include "Level/Weapons/WeaponComponentBase.h"
 #include "Utils/GearItemHelper.h"
 #include "Utils/IRandomSource.h"
 #include "Utils/ListExtension.h"
+#include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {
 

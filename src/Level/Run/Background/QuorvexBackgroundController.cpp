@@ -12,7 +12,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/tasks/Waits.h"
 
-#include "Shared/quorvex-templates-shared/ObjectReferencesProvider.h"
+#include "Shared/Templates/ObjectReferencesProvider.h"
 
 namespace quorvex {
 

@@ -13,7 +13,7 @@
 #include "platform/tasks/Task.h"
 
 #include "Data/Level/LevelType.h"
-#include "Level/Contracts/IQuorvexBackgroundController.h"
+#include "Level/Interfaces/IQuorvexBackgroundController.h"
 
 namespace quorvex {
 

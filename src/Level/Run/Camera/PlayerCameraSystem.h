@@ -13,8 +13,8 @@
 #include "platform/tasks/Task.h"
 
 #include "Data/Chapter/ChapterConfiguration.h"
-#include "Level/Contracts/IPlayerCameraSystem.h"
-#include "Level/Contracts/ITimerSystem.h"
+#include "Level/Interfaces/IPlayerCameraSystem.h"
+#include "Level/Interfaces/ITimerSystem.h"
 #include "Level/Run/Camera/CameraConfiguration.h"
 #include "Level/Run/Camera/QuorvexCameraController.h"
 #include "Messages/Game/Scene.h"

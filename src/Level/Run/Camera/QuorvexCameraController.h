@@ -11,8 +11,8 @@
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
+#include "Level/Interfaces/IQuorvexCameraController.h"
 #include "Level/Run/Camera/FollowCameraConfiguration.h"
-#include "Level/Contracts/IQuorvexCameraController.h"
 
 namespace quorvex {
 

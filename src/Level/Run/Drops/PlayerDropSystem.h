@@ -9,10 +9,10 @@
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Transform.h"
 
+#include "Level/Interfaces/IPlayerDropSystem.h"
+#include "Level/Interfaces/IQuorvexSceneSystem.h"
 #include "Level/Run/Drops/BakedDropComponent.h"
 #include "Level/Run/Drops/BakedDropDataConfiguration.h"
-#include "Level/Contracts/IPlayerDropSystem.h"
-#include "Level/Contracts/IQuorvexSceneSystem.h"
 
 namespace quorvex {
 

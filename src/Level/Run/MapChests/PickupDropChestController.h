@@ -16,7 +16,7 @@
 
 #include "Data/BakedDropType.h"
 #include "Data/Level/LevelState.h"
-#include "Level/Contracts/IPlayerDropSystem.h"
+#include "Level/Interfaces/IPlayerDropSystem.h"
 #include "Messages/Audio/Sound.h"
 
 namespace platform {

@@ -11,7 +11,7 @@
 
 #include "Constants/Texts.h"
 #include "Level/Run/MapChests/PickupDropChestController.h"
-#include "Shared/quorvex-templates-shared/MapBorderReferencesProvider.h"
+#include "Shared/Templates/MapBorderReferencesProvider.h"
 #include "Utils/TaskExtensions.h"
 
 namespace quorvex {

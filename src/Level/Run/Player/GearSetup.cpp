@@ -6,7 +6,7 @@
 #include "platform/tasks/SuppressCancellationThrow.h"
 
 #include "Constants/ForgetContexts.h"
-#include "Level/Contracts/IPlayerSystem.h"
+#include "Level/Interfaces/IPlayerSystem.h"
 #include "Level/Scene/PlayerView.h"
 #include "Level/Weapons/GearPresentationConfiguration.h"
 #include "Utils/TaskExtensions.h"

@@ -13,10 +13,10 @@
 
 #include "Data/Chapter/ChapterConfiguration.h"
 #include "Data/Chapter/PickupItemsConfiguration.h"
+#include "Level/Interfaces/IGameplayFreezeService.h"
+#include "Level/Interfaces/IPlayerCameraSystem.h"
+#include "Level/Interfaces/IPlayerStatsSystem.h"
 #include "Level/Run/Player/PlayerRun.h"
-#include "Level/Contracts/IGameplayFreezeService.h"
-#include "Level/Contracts/IPlayerCameraSystem.h"
-#include "Level/Contracts/IPlayerStatsSystem.h"
 #include "Messages/Level/Collecting.h"
 #include "Messages/Level/Powerups.h"
 

@@ -9,8 +9,8 @@
 #include "platform/tasks/CancellationToken.h"
 
 #include "Data/Level/LevelState.h"
-#include "Level/Contracts/IQuorvexHudScreen.h"
-#include "Level/Contracts/LevelSceneTypes.h"
+#include "Level/Interfaces/IQuorvexHudScreen.h"
+#include "Level/Interfaces/LevelSceneTypes.h"
 
 namespace quorvex {
 

@@ -11,7 +11,7 @@
 #include "Contracts/ICharacterStatsRequests.h"
 #include "Data/PlayerRecords/PlayerStatsConfiguration.h"
 #include "Level/Enemies/IWaveSystem.h"
-#include "Level/Contracts/IPlayerStatsSystem.h"
+#include "Level/Interfaces/IPlayerStatsSystem.h"
 #include "Level/Powerups/PowerupSystemConfiguration.h"
 #include "Messages/PlayerState/Evolve.h"
 #include "Messages/Quests/Tracking.h"

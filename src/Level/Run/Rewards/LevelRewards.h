@@ -8,9 +8,9 @@
 #include "platform/messaging/IRequestHandler.h"
 #include "platform/scene/ObjectRef.h"
 
-#include "Level/Enemies/IWaveSystem.h"
 #include "Data/Chapter/ChapterConfiguration.h"
-#include "Level/Contracts/ITimerSystem.h"
+#include "Level/Enemies/IWaveSystem.h"
+#include "Level/Interfaces/ITimerSystem.h"
 #include "Messages/PlayerState/PlayerLevel.h"
 
 namespace quorvex {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "Level/Contracts/IQuorvexTutorialSystem.h"
 #include "Game/Tutorial/TutorialSystemBase.h"
+#include "Level/Interfaces/IQuorvexTutorialSystem.h"
 #include "Messages/Analytics/GameAnalytics.h"
 #include "UI/Screens/IScreenSystem.h"
 

@@ -3,14 +3,15 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/messaging/IRequestHandler.h"
+#include "platform/scene/ObjectRef.h"
+
 #include "Game/GameManager/GameStateBase.h"
-#include "Game/Player/IPlayerStateSystem.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
 #include "Messages/Analytics/Reporting.h"
 #include "Messages/Audio/Sound.h"
 #include "Messages/UI/Root.h"
 #include "UI/Screens/IScreenSystem.h"
-#include "platform/messaging/IRequestHandler.h"
-#include "platform/scene/ObjectRef.h"
 
 namespace quorvex {
 

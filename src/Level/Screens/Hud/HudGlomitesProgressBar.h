@@ -2,9 +2,10 @@
 
 #include <cstdint>
 
-#include "Level/Contracts/IQuorvexHudScreen.h"
-#include "UI/ProgressBarWidget.h"
 #include "platform/scene/ObjectRef.h"
+
+#include "Level/Interfaces/IQuorvexHudScreen.h"
+#include "UI/ProgressBarWidget.h"
 
 namespace quorvex {
 

@@ -5,12 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "Contracts/IHudScreen.h"
-#include "Level/Contracts/IQuorvexHudScreen.h"
-#include "Level/Weapons/IBulletCounterDisplay.h"
-#include "UI/ProgressBarWidget.h"
-#include "UI/Screens/IScreenSystem.h"
-#include "UI/Screens/MenuScreen.h"
 #include "platform/render/animation/PlayableDirector.h"
 #include "platform/render/animation/TimelineAsset.h"
 #include "platform/scene/GameObject.h"
@@ -18,6 +12,13 @@
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 #include "platform/text/TextLabel.h"
+
+#include "Contracts/IHudScreen.h"
+#include "Level/Interfaces/IQuorvexHudScreen.h"
+#include "Level/Weapons/IBulletCounterDisplay.h"
+#include "UI/ProgressBarWidget.h"
+#include "UI/Screens/IScreenSystem.h"
+#include "UI/Screens/MenuScreen.h"
 
 namespace platform {
 template <typename Owner>

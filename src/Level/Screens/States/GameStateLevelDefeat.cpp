@@ -3,14 +3,15 @@
 #include <string>
 #include <utility>
 
-#include "Constants/ButtonNames.h"
-#include "Constants/ForgetContexts.h"
-#include "Level/Screens/QuorvexDefeatLevelScreen.h"
-#include "Game/Screens/QuitScreen.h"
-#include "Utils/TaskExtensions.h"
-#include "Utils/LocXFormatter.h"
 #include "platform/Exceptions.h"
 #include "platform/compat/Format.h"
+
+#include "Constants/ButtonNames.h"
+#include "Constants/ForgetContexts.h"
+#include "Hub/Quit/QuitScreen.h"
+#include "Level/Screens/QuorvexDefeatLevelScreen.h"
+#include "Utils/LocXFormatter.h"
+#include "Utils/TaskExtensions.h"
 
 namespace quorvex {
 

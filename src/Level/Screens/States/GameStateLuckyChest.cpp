@@ -6,25 +6,26 @@
 #include <string>
 #include <utility>
 
-#include "Contracts/IResourceView.h"
-#include "Constants/AudioNames.h"
-#include "Constants/ForgetContexts.h"
-#include "Constants/ScopeNames.h"
-#include "Data/Chapter/ChapterConfiguration.h"
-#include "Level/Contracts/IPlayerCollectingSystem.h"
-#include "Level/Screens/QuorvexLuckyChestPowerupsScreen.h"
-#include "Level/Screens/QuorvexLuckyChestScreen.h"
-#include "Level/Screens/States/TapAnywhere.h"
-#include "Level/Powerups/LuckyChest/ILuckyChestSystem.h"
-#include "Level/Powerups/LuckyChest/LuckyChestWheelConfiguration.h"
-#include "Level/Powerups/PowerupSystemConfiguration.h"
-#include "Utils/TaskExtensions.h"
-#include "Utils/TransactionDetailsHelper.h"
 #include "platform/Exceptions.h"
 #include "platform/input/Input.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
 #include "platform/tasks/WhenAny.h"
+
+#include "Constants/AudioNames.h"
+#include "Constants/ForgetContexts.h"
+#include "Constants/ScopeNames.h"
+#include "Contracts/IResourceView.h"
+#include "Data/Chapter/ChapterConfiguration.h"
+#include "Level/Interfaces/IPlayerCollectingSystem.h"
+#include "Level/Powerups/LuckyChest/ILuckyChestSystem.h"
+#include "Level/Powerups/LuckyChest/LuckyChestWheelConfiguration.h"
+#include "Level/Powerups/PowerupSystemConfiguration.h"
+#include "Level/Screens/QuorvexLuckyChestPowerupsScreen.h"
+#include "Level/Screens/QuorvexLuckyChestScreen.h"
+#include "Level/Screens/States/TapAnywhere.h"
+#include "Utils/TaskExtensions.h"
+#include "Utils/TransactionDetailsHelper.h"
 
 namespace quorvex {
 

@@ -1,18 +1,19 @@
 #include "Level/Screens/States/GameStatePause.h"
 
-#include "Game/GameAnalyticsSystem/Funnel/GameAnalyticsExtension.h"
+#include "platform/Exceptions.h"
+#include "platform/di/ScopeComponent.h"
+#include "platform/tasks/Waits.h"
+
 #include "Constants/ScopeNames.h"
 #include "Constants/ToggleNames.h"
 #include "Data/AudioChannel.h"
 #include "Data/ResourceType.h"
 #include "Game/AudioService/IAudioSystem.h"
-#include "Level/Screens/QuorvexPauseScreen.h"
-#include "Game/Player/IPlayerInventorySystem.h"
-#include "Level/Powerups/IQuorvexPauseSystem.h"
+#include "Game/GameAnalyticsSystem/Funnel/GameAnalyticsExtension.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
-#include "platform/Exceptions.h"
-#include "platform/di/ScopeComponent.h"
-#include "platform/tasks/Waits.h"
+#include "Game/PlayerState/IPlayerInventorySystem.h"
+#include "Level/Powerups/IQuorvexPauseSystem.h"
+#include "Level/Screens/QuorvexPauseScreen.h"
 
 namespace quorvex {
 

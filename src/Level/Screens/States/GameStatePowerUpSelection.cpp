@@ -5,20 +5,21 @@
 #include <utility>
 #include <vector>
 
-#include "Constants/ScopeNames.h"
-#include "Data/Level/LevelState.h"
-#include "DataSource/Storage/IStateStorage.h"
-#include "Level/Contracts/IPlayerCollectingSystem.h"
-#include "Level/Powerups/Offer/QuorvexPowerupSelectionScreen.h"
-#include "Game/Player/IPlayerStateSystem.h"
-#include "Level/Contracts/IPlayerPowerupSystem.h"
-#include "Level/Powerups/Offer/PowerupViewComponents.h"
-#include "Utils/Logging/GameLogger.h"
 #include "platform/Exceptions.h"
 #include "platform/compat/DateTime.h"
 #include "platform/di/ScopeComponent.h"
 #include "platform/tasks/Waits.h"
 #include "platform/ui/Button.h"
+
+#include "Constants/ScopeNames.h"
+#include "Data/Level/LevelState.h"
+#include "DataSource/Storage/IStateStorage.h"
+#include "Game/PlayerState/IPlayerStateSystem.h"
+#include "Level/Interfaces/IPlayerCollectingSystem.h"
+#include "Level/Interfaces/IPlayerPowerupSystem.h"
+#include "Level/Powerups/Offer/PowerupViewComponents.h"
+#include "Level/Powerups/Offer/QuorvexPowerupSelectionScreen.h"
+#include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {
 

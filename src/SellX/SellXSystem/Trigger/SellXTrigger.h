@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "Shared/quorvex-templates-shared/Templates/Core/StateBag.h"
+#include "Shared/Templates/Core/StateBag.h"
 
 namespace quorvex {
 

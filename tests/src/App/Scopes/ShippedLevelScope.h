@@ -1,13 +1,11 @@
 #pragma once
 
-#include "App/Scopes/QuorvexScope.h"
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "platform/assets/BuiltinAssets.h"
 #include "platform/assets/ContentAssets.h"
@@ -17,6 +15,10 @@
 #include "platform/tasks/Task.h"
 #include "platform/tasks/UnobservedExceptions.h"
 
+#include "../../Level/Enemies/System/EnemySystemFakes.h"
+#include "../../Level/Run/Gameplay/GameplayFakes.h"
+#include "../../Level/Run/LevelFakes.h"
+#include "App/Scopes/QuorvexScope.h"
 #include "AssetManagement/AssetBundleService.h"
 #include "AssetManagement/BundleProviders.h"
 #include "Contracts/ICharacterStatsRequests.h"
@@ -25,20 +27,20 @@
 #include "Level/Enemies/IEnemyIntroSystem.h"
 #include "Level/Enemies/IEnemySystem.h"
 #include "Level/Enemies/IWaveSystem.h"
-#include "Level/Run/Gameplay/QuorvexGameplaySystem.h"
-#include "Level/Contracts/IPickupDropChestSystem.h"
-#include "Level/Contracts/IPlayerCameraSystem.h"
-#include "Level/Contracts/IPlayerCollectingSystem.h"
-#include "Level/Contracts/IPlayerDropSystem.h"
-#include "Level/Contracts/IPlayerSystem.h"
-#include "Level/Contracts/IQuorvexSceneSystem.h"
-#include "Level/Contracts/IQuorvexTutorialSystem.h"
-#include "Level/Contracts/ITimerSystem.h"
-#include "Level/Run/Player/GearSetup.h"
-#include "Level/Contracts/IPlayerPowerupSystem.h"
+#include "Level/Interfaces/IPickupDropChestSystem.h"
+#include "Level/Interfaces/IPlayerCameraSystem.h"
+#include "Level/Interfaces/IPlayerCollectingSystem.h"
+#include "Level/Interfaces/IPlayerDropSystem.h"
+#include "Level/Interfaces/IPlayerPowerupSystem.h"
+#include "Level/Interfaces/IPlayerSystem.h"
+#include "Level/Interfaces/IQuorvexSceneSystem.h"
+#include "Level/Interfaces/IQuorvexTutorialSystem.h"
+#include "Level/Interfaces/ITimerSystem.h"
 #include "Level/Powerups/IPowerupInitializerSystem.h"
 #include "Level/Powerups/IQuorvexPauseSystem.h"
 #include "Level/Powerups/LuckyChest/ILuckyChestSystem.h"
+#include "Level/Run/Gameplay/QuorvexGameplaySystem.h"
+#include "Level/Run/Player/GearSetup.h"
 #include "Level/Weapons/GearPresentationConfiguration.h"
 #include "Level/Weapons/IPlayerCombatSystem.h"
 #include "Level/Weapons/WeaponBananaController.h"
@@ -57,10 +59,6 @@
 #include "support/FakeTimingService.h"
 #include "support/RepoContent.h"
 #include "support/TestProfile.h"
-
-#include "../../Level/Enemies/System/EnemySystemFakes.h"
-#include "../../Level/Run/Gameplay/GameplayFakes.h"
-#include "../../Level/Run/LevelFakes.h"
 
 namespace quorvex::shippedlevel {
 

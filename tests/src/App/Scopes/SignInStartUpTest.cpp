@@ -7,7 +7,7 @@
 #include "platform/kits/signin/StandInGamesService.h"
 
 #include "DataSource/Serialization/PlayerStateSerializer.h"
-#include "Game/Player/PlayerStateSystem.h"
+#include "Game/PlayerState/PlayerStateSystem.h"
 #include "src/App/Startup/RunningApp.h"
 #include "support/TempFolder.h"
 

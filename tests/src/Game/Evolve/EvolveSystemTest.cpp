@@ -1,14 +1,15 @@
+#include "Game/Evolve/EvolveSystem.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "Game/Evolve/EvolveSystem.h"
-#include "Game/Player/Handlers/PlayerStateChapterHandlers.h"
-#include "Game/Player/PlayerWallet.h"
-#include "src/Game/Player/PlayerStateHarness.h"
-#include "support/FakeInventory.h"
+#include "Game/PlayerState/Handlers/PlayerStateChapterHandlers.h"
+#include "Game/PlayerState/PlayerWallet.h"
+#include "src/Game/PlayerState/PlayerStateHarness.h"
 #include "support/FakeHandlers.h"
+#include "support/FakeInventory.h"
 
 using namespace quorvex;
 

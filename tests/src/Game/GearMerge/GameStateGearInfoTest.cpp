@@ -1,3 +1,5 @@
+#include "Game/GearMerge/GameStateGearInfo.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,9 +16,8 @@
 #include "platform/tasks/Waits.h"
 
 #include "Game/GameManager/GameManager.h"
-#include "Game/GearMerge/GameStateGearInfo.h"
 #include "Game/GearMerge/GearInfoScreen.h"
-#include "Game/Player/IPlayerWallet.h"
+#include "Game/PlayerState/IPlayerWallet.h"
 #include "support/CountingWallet.h"
 #include "support/FakeHandlers.h"
 #include "support/FakeInventory.h"

@@ -13,7 +13,7 @@
 
 #include "Game/Leaderboard/CloudLeaderboardService.h"
 #include "Utils/Logging/GameLoggerCapture.h"
-#include "src/Game/Player/PlayerStateHarness.h"
+#include "src/Game/PlayerState/PlayerStateHarness.h"
 
 using namespace quorvex;
 

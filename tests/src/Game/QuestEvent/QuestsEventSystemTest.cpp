@@ -27,7 +27,7 @@
 #include "Game/TimeSystem/TimeSystem.h"
 #include "Resource/Parsing/ResourceStringParser.h"
 #include "src/Game/QuestEvent/QuestsPopupDriver.h"
-#include "src/Shared/quorvex-templates-shared/Templates/TemplateTestSupport.h"
+#include "src/Shared/Templates/TemplateTestSupport.h"
 #include "support/FakeGameAnalytics.h"
 #include "support/FakeResourceLocators.h"
 #include "support/FakeResourceParser.h"

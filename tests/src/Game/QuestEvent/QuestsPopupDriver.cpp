@@ -7,7 +7,7 @@
 #include "platform/compat/Parse.h"
 
 #include "Resource/SimpleResourceGroup.h"
-#include "Shared/quorvex-templates-shared/Templates/Components/Quests/QuestComponent.h"
+#include "Shared/Templates/Components/Quests/QuestComponent.h"
 #include "Utils/Logging/GameLogger.h"
 
 namespace quorvex {

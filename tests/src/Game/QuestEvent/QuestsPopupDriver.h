@@ -13,10 +13,10 @@
 #include "Data/MainScreenTo.h"
 #include "Data/Resources/IResourceGroup.h"
 #include "Game/QuestEvent/IQuestsEventSystem.h"
-#include "src/Game/QuestEvent/FakeQuestsEvent.h"
 #include "Rewards/ResourceParser/IResourceParserSystem.h"
-#include "Shared/quorvex-templates-shared/Templates/Components/Quests/QuestInfoComponent.h"
-#include "Shared/quorvex-templates-shared/Templates/Contracts/TemplateDataBag.h"
+#include "Shared/Templates/Components/Quests/QuestInfoComponent.h"
+#include "Shared/Templates/Contracts/TemplateDataBag.h"
+#include "src/Game/QuestEvent/FakeQuestsEvent.h"
 
 namespace quorvex {
 

@@ -14,7 +14,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/tasks/Task.h"
 
-#include "Game/Player/PlayerStateSystem.h"
+#include "Game/PlayerState/PlayerStateSystem.h"
 #include "Game/Store/StoreSystem.h"
 #include "Rewards/ResourceDispenser/ResourceDispenserSystem.h"
 #include "support/CountingWallet.h"

@@ -18,7 +18,7 @@
 #include "platform/tasks/Waits.h"
 
 #include "Game/GameManager/GameManager.h"
-#include "Game/Player/IPlayerWallet.h"
+#include "Game/PlayerState/IPlayerWallet.h"
 #include "Hub/Patrol/GameStateQuickPatrol.h"
 #include "Hub/Patrol/PatrolScreen.h"
 #include "Hub/Patrol/QuickPatrolScreen.h"

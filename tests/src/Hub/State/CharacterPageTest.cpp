@@ -1,4 +1,4 @@
-#include "Hub/State/GameStateMetagame.h"
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
@@ -7,21 +7,20 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include "platform/tasks/TaskCompletionSource.h"
 
 #include "Game/Character/CharacterSystem.h"
 #include "Game/GearMerge/GameStateGearInfo.h"
 #include "Game/GearMerge/GameStateMergeGear.h"
-#include "Game/Player/Handlers/PlayerStateChapterHandlers.h"
-#include "Game/Player/Handlers/PlayerStateGearHandlers.h"
+#include "Game/PlayerState/Handlers/PlayerStateChapterHandlers.h"
+#include "Game/PlayerState/Handlers/PlayerStateGearHandlers.h"
 #include "Game/Screens/GameScreenSystem.h"
 #include "Hub/Screens/CharacterScreen.h"
+#include "Hub/State/GameStateMetagame.h"
+#include "HubStateWorld.h"
 #include "UI/IUIRootService.h"
 #include "Utils/GearItemHelper.h"
 #include "Utils/Logging/GameLoggerCapture.h"
-#include "platform/tasks/TaskCompletionSource.h"
-
-#include "HubStateWorld.h"
 
 using namespace hubworld;
 

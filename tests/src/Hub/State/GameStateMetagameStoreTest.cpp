@@ -12,8 +12,8 @@
 #include "platform/kits/remoteconfig/RemoteConfigService.h"
 #include "platform/tasks/TaskCompletionSource.h"
 
-#include "Game/Crate/GameStateCrate.h"
 #include "Game/Screens/GameScreenSystem.h"
+#include "Hub/Crate/GameStateCrate.h"
 #include "Hub/Screens/BottomHudScreen.h"
 #include "Hub/Screens/StoreScreen.h"
 #include "Hub/Screens/VanScreen.h"

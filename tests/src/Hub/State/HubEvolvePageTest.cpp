@@ -7,8 +7,8 @@
 
 #include "Data/Tooltips/EvolveTooltipTextOnlyRequestData.h"
 #include "Game/Evolve/EvolveSystem.h"
-#include "Game/Player/Handlers/PlayerStateChapterHandlers.h"
-#include "Game/Player/PlayerWallet.h"
+#include "Game/PlayerState/Handlers/PlayerStateChapterHandlers.h"
+#include "Game/PlayerState/PlayerWallet.h"
 #include "Game/Screens/GameScreenSystem.h"
 #include "Hub/Screens/BottomHudScreen.h"
 #include "Hub/Screens/EvolveScreen.h"

@@ -14,7 +14,7 @@
 #include "Game/Evolve/IEvolveSystem.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Game/GearSystems/IGearAssetsSystem.h"
-#include "Game/Player/PlayerWallet.h"
+#include "Game/PlayerState/PlayerWallet.h"
 #include "Game/Screens/GameScreenConfiguration.h"
 #include "Game/Screens/GameScreenSystem.h"
 #include "Hub/Screens/BottomHudScreen.h"

@@ -1,15 +1,14 @@
-#include "Hub/State/GameStateMetagame.h"
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "Game/Player/Handlers/PlayerStateRateUsHandlers.h"
-#include "Hub/RateUs/RateUsSystem.h"
 #include "platform/compat/TimeSpan.h"
 
+#include "Game/PlayerState/Handlers/PlayerStateRateUsHandlers.h"
+#include "Hub/RateUs/RateUsSystem.h"
+#include "Hub/State/GameStateMetagame.h"
 #include "HubStateWorld.h"
 
 using namespace hubworld;

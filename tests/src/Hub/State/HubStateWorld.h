@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <any>
 #include <functional>
 #include <map>
 #include <memory>
@@ -8,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include <any>
-
 #include "platform/assets/AssetBundle.h"
+#include "platform/assets/BuiltinAssets.h"
 #include "platform/assets/ContentAssets.h"
 #include "platform/di/ScopeComponent.h"
 #include "platform/messaging/AddBroker.h"
@@ -20,48 +20,46 @@
 #include "platform/tasks/TaskCompletionSource.h"
 #include "platform/tasks/Waits.h"
 
+#include "../../App/Scopes/MetagameFakes.h"
 #include "App/ChildScope/ChildScopeService.h"
+#include "App/Scopes/MetagameScope.h"
 #include "Contracts/IGameSceneSystem.h"
 #include "Game/AudioService/IAudioSystem.h"
-#include "Game/GameManager/GameManager.h"
-#include "Game/Player/IPlayerInventorySystem.h"
-#include "Game/TimeSystem/ITimeSystem.h"
-#include "Game/GameManager/NamedGameState.h"
-#include "Hub/Chapters/ChaptersMapDependencies.h"
 #include "Game/Evolve/GameStateEvolveOutOfResource.h"
-#include "Hub/State/HubPopupContexts.h"
-#include "Hub/SellX/GameStateCalendar.h"
-#include "Hub/SellX/GameStateQuests.h"
-#include "Hub/SellX/GameStateSellXPopup.h"
-#include "Hub/RateUs/GameStateRateUs.h"
-#include "Hub/Patrol/PatrolDependencies.h"
-#include "Level/Screens/SwipeDetection/SwipeDetectionController.h"
-#include "Hub/State/GameStateMetagame.h"
-#include "Game/Player/PlayerLevelConfiguration.h"
-#include "Game/Player/PlayerStateSystem.h"
+#include "Game/GameManager/GameManager.h"
+#include "Game/GameManager/NamedGameState.h"
+#include "Game/PlayerState/IPlayerInventorySystem.h"
+#include "Game/PlayerState/PlayerLevelConfiguration.h"
+#include "Game/PlayerState/PlayerStateSystem.h"
 #include "Game/Screens/GameScreenRegistration.h"
+#include "Game/TimeSystem/ITimeSystem.h"
+#include "Hub/Chapters/ChaptersMapDependencies.h"
 #include "Hub/Chapters/MetaChapterSystem.h"
-#include "App/Scopes/MetagameScope.h"
+#include "Hub/LiveOps/GameStateCalendar.h"
+#include "Hub/LiveOps/GameStateQuests.h"
+#include "Hub/LiveOps/GameStateSellXPopup.h"
+#include "Hub/Patrol/PatrolDependencies.h"
+#include "Hub/RateUs/GameStateRateUs.h"
 #include "Hub/Screens/CharacterScreen.h"
 #include "Hub/Screens/EvolveScreen.h"
 #include "Hub/Screens/StoreScreen.h"
 #include "Hub/Screens/TrialsScreen.h"
+#include "Hub/State/GameStateMetagame.h"
+#include "Hub/State/HubPopupContexts.h"
+#include "Hub/Tutorial/IMetagameTutorialSystem.h"
+#include "Level/Screens/SwipeDetection/SwipeDetectionController.h"
 #include "Messages/Level/Collecting.h"
 #include "Messages/UI/FocusOverlay.h"
 #include "Messages/UI/PointerHint.h"
-#include "Hub/Tutorial/IMetagameTutorialSystem.h"
 #include "SellX/Badges/IBadgeSystem.h"
 #include "SellX/SellXSystem/ISellXSystem.h"
-#include "src/SellX/Fakes/SellXServiceFakes.h"
 #include "UI/UIRootService.h"
-#include "platform/assets/BuiltinAssets.h"
-#include "support/FakeInventory.h"
+#include "src/SellX/Fakes/SellXServiceFakes.h"
 #include "support/FakeHandlers.h"
+#include "support/FakeInventory.h"
 #include "support/FakeTimingService.h"
 #include "support/RepoContent.h"
 #include "support/TestProfile.h"
-
-#include "../../App/Scopes/MetagameFakes.h"
 
 namespace hubworld {
 

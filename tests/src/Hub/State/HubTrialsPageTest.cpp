@@ -7,7 +7,7 @@
 #include "platform/render/animation/PlayableDirector.h"
 
 #include "Constants/MagicNumbers.h"
-#include "Game/Player/PlayerWallet.h"
+#include "Game/PlayerState/PlayerWallet.h"
 #include "Game/Screens/GameScreenSystem.h"
 #include "Hub/Screens/TrialsScreen.h"
 #include "Hub/State/GameStateMetagame.h"

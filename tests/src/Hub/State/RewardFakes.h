@@ -2,7 +2,7 @@
 
 // The inventory as the hub's reward flows meet it: wallets set by the test (the presentation that
 // lands their rewards is fakes::RewardViews).
-#include "Game/Player/IPlayerWallet.h"
+#include "Game/PlayerState/IPlayerWallet.h"
 #include "support/FakeInventory.h"
 #include "support/FakeRewardViews.h"
 

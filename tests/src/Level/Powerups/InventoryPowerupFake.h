@@ -7,7 +7,7 @@
 
 #include "platform/Exceptions.h"
 
-#include "Level/Contracts/IPlayerPowerupSystem.h"
+#include "Level/Interfaces/IPlayerPowerupSystem.h"
 #include "Level/Weapons/WeaponComponentBase.h"
 
 namespace quorvex::powerupfakes {

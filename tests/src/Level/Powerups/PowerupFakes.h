@@ -10,7 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Waits.h"
 
-#include "Level/Contracts/IPlayerDropSystem.h"
+#include "Level/Interfaces/IPlayerDropSystem.h"
 #include "Level/Powerups/IActivePowerupComponent.h"
 #include "Messages/Audio/Sound.h"
 #include "Messages/UI/ParentOverrider.h"

@@ -8,7 +8,7 @@
 #include "platform/messaging/IRequestHandler.h"
 #include "platform/tasks/Waits.h"
 
-#include "Level/Contracts/IQuorvexHudScreen.h"
+#include "Level/Interfaces/IQuorvexHudScreen.h"
 #include "Messages/App/Localization.h"
 
 namespace quorvex::levelfakes {

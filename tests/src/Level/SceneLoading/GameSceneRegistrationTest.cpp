@@ -1,8 +1,8 @@
 #include "Level/SceneLoading/GameSceneRegistration.h"
 
-#include <memory>
-
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "platform/assets/BuiltinAssets.h"
 #include "platform/assets/ContentAssets.h"
@@ -19,13 +19,13 @@
 
 #include "Data/RemoteX/ChapterData.h"
 #include "DataSource/Remote/DataX/DataXBuiltInSources.h"
+#include "Game/PlayerState/PlayerStateRegistration.h"
 #include "Level/Run/Background/QuorvexBackgroundController.h"
 #include "Level/Run/Camera/QuorvexCameraController.h"
-#include "Game/Player/PlayerStateRegistration.h"
 #include "Level/SceneLoading/GameSceneSystem.h"
-#include "Shared/quorvex-templates-shared/ObjectReferencesProvider.h"
+#include "Shared/Templates/ObjectReferencesProvider.h"
+#include "src/Game/PlayerState/PlayerStateHarness.h"
 #include "support/FakeHandlers.h"
-#include "src/Game/Player/PlayerStateHarness.h"
 #include "support/FakeTimingService.h"
 #include "support/RepoContent.h"
 

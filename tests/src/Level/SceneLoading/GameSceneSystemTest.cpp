@@ -1,15 +1,12 @@
 #include "Level/SceneLoading/GameSceneSystem.h"
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "Game/Player/PlayerStateRegistration.h"
-#include "Data/RemoteX/ChapterData.h"
-#include "Game/Player/PlayerStateSystem.h"
 #include "platform/Exceptions.h"
 #include "platform/di/Container.h"
 #include "platform/messaging/AddBroker.h"
@@ -18,8 +15,12 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/LayerMask.h"
 #include "platform/scene/Transform.h"
+
+#include "Data/RemoteX/ChapterData.h"
+#include "Game/PlayerState/PlayerStateRegistration.h"
+#include "Game/PlayerState/PlayerStateSystem.h"
+#include "src/Game/PlayerState/PlayerStateHarness.h"
 #include "support/FakeHandlers.h"
-#include "src/Game/Player/PlayerStateHarness.h"
 
 using namespace quorvex;
 

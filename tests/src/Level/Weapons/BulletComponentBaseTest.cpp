@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Shared/quorvex-templates-shared/WallReferencesProvider.h"
+#include "Shared/Templates/WallReferencesProvider.h"
 #include "WeaponTestScene.h"
 
 using namespace quorvex;

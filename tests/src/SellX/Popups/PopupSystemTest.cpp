@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Shared/quorvex-templates-shared/Templates/Core/DynamicComponent.h"
-#include "Shared/quorvex-templates-shared/Templates/Core/DynamicTemplate.h"
+#include "Shared/Templates/Core/DynamicComponent.h"
+#include "Shared/Templates/Core/DynamicTemplate.h"
 #include "src/SellX/Popups/PopupWorld.h"
 
 namespace quorvex::tests::PopupSystemTest {

@@ -23,7 +23,7 @@
 #include "SellX/Popups/SellXPopupSystem.h"
 #include "SellX/Purchasing/SellXPurchaseService.h"
 #include "SellX/TemplateResolver/SellXTemplateResolver.h"
-#include "Shared/quorvex-templates-shared/Templates/Core/DynamicTemplate.h"
+#include "Shared/Templates/Core/DynamicTemplate.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "src/SellX/Fakes/SellXAssetFakes.h"
 #include "support/FakeHandlers.h"

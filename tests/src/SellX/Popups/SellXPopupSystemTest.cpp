@@ -4,12 +4,12 @@
 
 #include "platform/ui/Button.h"
 
-#include "Shared/quorvex-templates-shared/Templates/Components/ButtonComponent.h"
-#include "Shared/quorvex-templates-shared/Templates/Components/PurchaseButtonComponent.h"
-#include "Shared/quorvex-templates-shared/Templates/Components/TextComponent.h"
-#include "Shared/quorvex-templates-shared/Templates/Core/DynamicTemplate.h"
-#include "src/SellX/Popups/PopupWorld.h"
+#include "Shared/Templates/Components/ButtonComponent.h"
+#include "Shared/Templates/Components/PurchaseButtonComponent.h"
+#include "Shared/Templates/Components/TextComponent.h"
+#include "Shared/Templates/Core/DynamicTemplate.h"
 #include "Utils/Logging/GameLoggerCapture.h"
+#include "src/SellX/Popups/PopupWorld.h"
 
 namespace quorvex::tests::SellXPopupSystemTest {
 

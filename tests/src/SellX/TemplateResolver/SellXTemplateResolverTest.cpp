@@ -7,8 +7,8 @@
 
 #include "Game/GearSystems/GearProxyService.h"
 #include "Resource/Parsing/ResourceStringParser.h"
-#include "Shared/quorvex-templates-shared/Templates/Core/DynamicTemplate.h"
-#include "src/Shared/quorvex-templates-shared/Templates/TemplateTestSupport.h"
+#include "Shared/Templates/Core/DynamicTemplate.h"
+#include "src/Shared/Templates/TemplateTestSupport.h"
 #include "support/FakeHandlers.h"
 #include "support/FakeResourceParser.h"
 

@@ -7,20 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/BuiltinAssets.h"
+#include "platform/assets/ContentAssets.h"
+#include "platform/scene/LayerMask.h"
+
+#include "Data/Weapons/RangedWeaponData.h"
 #include "EnemySystemWorld.h"
 #include "Level/Enemies/Boss/BaseBossProjectile.h"
 #include "Level/Enemies/Boss/EnemyBehaviourBoss.h"
 #include "Level/Enemies/Boss/EnemyBossBorder.h"
 #include "Level/Enemies/System/BossPlacement.h"
-#include "Shared/quorvex-templates-shared/MapBorderReferencesProvider.h"
-#include "Utils/Logging/GameLoggerCapture.h"
-#include "Data/Weapons/RangedWeaponData.h"
 #include "Level/Weapons/BulletComponentBase.h"
 #include "Level/Weapons/GearPresentationConfiguration.h"
 #include "Level/Weapons/WeaponComponentRange.h"
-#include "platform/assets/BuiltinAssets.h"
-#include "platform/assets/ContentAssets.h"
-#include "platform/scene/LayerMask.h"
+#include "Shared/Templates/MapBorderReferencesProvider.h"
+#include "Utils/Logging/GameLoggerCapture.h"
 
 namespace enemysys_test {
 namespace {

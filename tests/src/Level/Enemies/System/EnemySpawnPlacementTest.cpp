@@ -11,7 +11,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
-#include "Shared/quorvex-templates-shared/MapBorderReferencesProvider.h"
+#include "Shared/Templates/MapBorderReferencesProvider.h"
 
 namespace enemysys_test {
 namespace {

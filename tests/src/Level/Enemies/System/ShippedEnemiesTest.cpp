@@ -4,26 +4,26 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/BuiltinAssets.h"
 #include "platform/assets/ContentAssets.h"
 #include "platform/log/Log.h"
-#include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Body2D.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/LayerMask.h"
 
 #include "EnemySystemWorld.h"
-#include "ShippedEnemyParts.h"
 #include "Level/Enemies/Behaviours/EnemyBehaviourRegular.h"
 #include "Level/Enemies/Behaviours/EnemyBehaviourSwarm.h"
 #include "Level/Enemies/Boss/EnemyBehaviourBoss.h"
 #include "Level/Enemies/Boss/EnemyBossBorder.h"
 #include "Level/Run/Drops/BakedDropDataConfiguration.h"
-#include "Shared/quorvex-templates-shared/WallReferencesProvider.h"
-#include "platform/assets/BuiltinAssets.h"
 #include "Level/Scene/PlayerController.h"
 #include "Level/Scene/PlayerSweepComponent.h"
+#include "Shared/Templates/WallReferencesProvider.h"
+#include "ShippedEnemyParts.h"
 
 namespace enemysys_test {
 namespace {

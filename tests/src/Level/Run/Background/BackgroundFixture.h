@@ -11,9 +11,9 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Transform.h"
 
+#include "Level/Interfaces/IChapterConfiguration.h"
 #include "Level/Run/Background/QuorvexBackgroundController.h"
-#include "Level/Contracts/IChapterConfiguration.h"
-#include "Shared/quorvex-templates-shared/ObjectReferencesProvider.h"
+#include "Shared/Templates/ObjectReferencesProvider.h"
 
 namespace quorvex::backgroundfixture {
 

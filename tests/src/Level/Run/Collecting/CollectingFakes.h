@@ -8,8 +8,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Waits.h"
 
-#include "Level/Contracts/IQuorvexHudScreen.h"
-#include "Level/Contracts/IQuorvexSceneSystem.h"
+#include "Level/Interfaces/IQuorvexHudScreen.h"
+#include "Level/Interfaces/IQuorvexSceneSystem.h"
 #include "Messages/Audio/Sound.h"
 #include "Messages/PlayerState/Chapter.h"
 #include "support/FakeLevelScene.h"

@@ -1,9 +1,7 @@
+#include "Level/Interfaces/IGameplayFreezeService.h"
+#include "Level/Interfaces/IPlayerStatsSystem.h"
 #include "Level/Run/Collecting/PlayerCollectingSystem.h"
-
 #include "src/App/Scopes/ShippedLevelScope.h"
-
-#include "Level/Contracts/IGameplayFreezeService.h"
-#include "Level/Contracts/IPlayerStatsSystem.h"
 
 using namespace quorvex;
 using namespace quorvex::levelfakes;

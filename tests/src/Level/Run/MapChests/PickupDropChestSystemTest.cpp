@@ -11,13 +11,12 @@
 #include "platform/compat/Random.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
-
-#include "Level/Run/Drops/BakedDropComponent.h"
 #include "platform/runtime/Runtime.h"
 
+#include "Level/Run/Drops/BakedDropComponent.h"
 #include "Level/Run/MapChests/PickupDropChestController.h"
 #include "Level/Run/SceneRoots/QuorvexSceneSystem.h"
-#include "Shared/quorvex-templates-shared/MapBorderReferencesProvider.h"
+#include "Shared/Templates/MapBorderReferencesProvider.h"
 #include "support/FakeHandlers.h"
 
 using namespace quorvex;

@@ -1,24 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "Game/GameManager/GameManager.h"
-#include "Game/GameManager/GameStateBase.h"
-#include "Level/Screens/Comics/ComicRegistration.h"
-#include "Level/Screens/Comics/ComicSegmentPlayer.h"
-#include "Level/Screens/Comics/ComicSegmentRun.h"
-#include "Level/Screens/Comics/GameStateDeathComic.h"
-#include "Level/Screens/Comics/GameStateIntroCutscene.h"
-#include "Level/Screens/Comics/GameStateWinComic.h"
-#include "Level/Screens/Comics/GameStateWinComic4.h"
-#include "Level/Screens/QuorvexScreenSystem.h"
-#include "Game/Screens/GameScreenSystem.h"
-#include "UI/UIRootService.h"
 #include "platform/di/Container.h"
 #include "platform/input/Input.h"
 #include "platform/messaging/Broker.h"
@@ -27,10 +15,23 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Tasks.h"
 #include "platform/tasks/Waits.h"
-#include "support/FakeScreenSystem.h"
+
+#include "Game/GameManager/GameManager.h"
+#include "Game/GameManager/GameStateBase.h"
+#include "Game/Screens/GameScreenSystem.h"
+#include "Level/Screens/Comics/ComicRegistration.h"
+#include "Level/Screens/Comics/ComicSegmentPlayer.h"
+#include "Level/Screens/Comics/ComicSegmentRun.h"
+#include "Level/Screens/Comics/GameStateDeathComic.h"
+#include "Level/Screens/Comics/GameStateIntroCutscene.h"
+#include "Level/Screens/Comics/GameStateWinComic.h"
+#include "Level/Screens/Comics/GameStateWinComic4.h"
+#include "Level/Screens/QuorvexScreenSystem.h"
+#include "UI/UIRootService.h"
+#include "src/Game/PlayerState/PlayerStateHarness.h"
 #include "support/FakeHandlers.h"
+#include "support/FakeScreenSystem.h"
 #include "support/IdleRootState.h"
-#include "src/Game/Player/PlayerStateHarness.h"
 
 namespace comicfixtures {
 

@@ -1,19 +1,20 @@
 #pragma once
 
-#include <memory>
-
 #include <gtest/gtest.h>
 
-#include "Level/Contracts/IQuorvexHudScreen.h"
-#include "Level/Scene/Joystick.h"
-#include "Level/Screens/Hud/QuorvexHudScreen.h"
-#include "Level/Screens/QuorvexScreenSystem.h"
-#include "UI/UIRootService.h"
+#include <memory>
+
 #include "platform/assets/BuiltinAssets.h"
 #include "platform/assets/ContentAssets.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
+
+#include "Level/Interfaces/IQuorvexHudScreen.h"
+#include "Level/Scene/Joystick.h"
+#include "Level/Screens/Hud/QuorvexHudScreen.h"
+#include "Level/Screens/QuorvexScreenSystem.h"
+#include "UI/UIRootService.h"
 #include "support/RepoContent.h"
 
 namespace hudfixtures {

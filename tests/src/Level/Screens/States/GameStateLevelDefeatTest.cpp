@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "EndWindowFixture.h"
-#include "Level/Screens/QuorvexDefeatLevelScreen.h"
-#include "Game/Screens/QuitScreen.h"
-#include "Resource/SimpleResourceGroup.h"
 #include "platform/scene/GameObject.h"
+
+#include "EndWindowFixture.h"
+#include "Hub/Quit/QuitScreen.h"
+#include "Level/Screens/QuorvexDefeatLevelScreen.h"
+#include "Resource/SimpleResourceGroup.h"
 #include "support/FakeHandlers.h"
 
 using namespace quorvex;

@@ -14,8 +14,8 @@
 
 #include "Game/AudioService/IAudioSystem.h"
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
-#include "Game/Player/IPlayerInventorySystem.h"
-#include "Game/Player/PlayerWallet.h"
+#include "Game/PlayerState/IPlayerInventorySystem.h"
+#include "Game/PlayerState/PlayerWallet.h"
 #include "Level/Screens/QuorvexPauseScreen.h"
 #include "OverlayFixture.h"
 #include "support/FakeAudioSystem.h"

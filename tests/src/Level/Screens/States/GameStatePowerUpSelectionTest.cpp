@@ -8,23 +8,23 @@
 #include <string>
 #include <vector>
 
-#include "Data/PlayerRecords/PlayerState.h"
-#include "DataSource/Storage/IStateStorage.h"
-#include "Game/GameManager/GameManager.h"
-#include "Level/Run/Gameplay/QuorvexGameplaySystem.h"
-#include "App/Scopes/QuorvexScopeDebugOptions.h"
-#include "Level/Screens/QuorvexScreenSystem.h"
-#include "OverlayFixture.h"
-#include "Game/Player/PlayerStateSystem.h"
-#include "UI/UIRootService.h"
 #include "platform/di/ScopeComponent.h"
 #include "platform/messaging/Broker.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "support/RepoContent.h"
 
-#include "../../Run/Player/PlayerFakes.h"
 #include "../../Powerups/Offer/OfferFixture.h"
+#include "../../Run/Player/PlayerFakes.h"
+#include "App/Scopes/QuorvexScopeDebugOptions.h"
+#include "Data/PlayerRecords/PlayerState.h"
+#include "DataSource/Storage/IStateStorage.h"
+#include "Game/GameManager/GameManager.h"
+#include "Game/PlayerState/PlayerStateSystem.h"
+#include "Level/Run/Gameplay/QuorvexGameplaySystem.h"
+#include "Level/Screens/QuorvexScreenSystem.h"
+#include "OverlayFixture.h"
+#include "UI/UIRootService.h"
+#include "support/RepoContent.h"
 
 using namespace quorvex;
 using namespace quorvex::offerfixtures;
