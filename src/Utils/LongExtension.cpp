@@ -57,8 +57,8 @@ int64_t LongExtension::ConvertRandomRangesToAmount(int64_t min, int64_t max, std
                                                    const RangeFunction& range,
                                                    const RandomRewardDistributionData& distribution) {
     if (weightKey.empty()) return DrawUniformAmount(min, max, [](float low, float high) { return platform::Random::Range(low, high); });
-    const int32_t index = RandomExtenstion::GetRandomIndexByWeight(distribution.values, range,
-                                                                   [](uint16_t weight) { return static_cast<float>(weight); });
+    const int32_t index = RandomExtension::GetRandomIndexByWeight(
+        distribution.values, range, [](uint16_t weight) { return static_cast<float>(weight); });
     const auto percent = static_cast<int32_t>(static_cast<int64_t>(distribution.step) * index);
     const float share = static_cast<float>(percent) / 100.0f * static_cast<float>(max);
     const int64_t amount = platform::Math::TruncateTo<int64_t>(platform::Math::Round(static_cast<double>(share)));

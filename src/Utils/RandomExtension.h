@@ -9,7 +9,7 @@ namespace quorvex {
 
 // Weighted random choice. The range function draws a float in [min, max]; callers pass a random
 // source's ranged draw, so a seeded source makes choices reproducible.
-class RandomExtenstion {
+class RandomExtension {
 public:
     // The first index at which the running sum of weights reaches the draw from [0, total].
     template <class Container, class RangeFunction, class WeightFunction>

@@ -19,7 +19,7 @@ const auto identity = [](float weight) { return weight; };
 
 }  // namespace
 
-TEST(RandomExtenstion, DrawReachesTheFirstItemWhoseRunningSumCoversIt) {
+TEST(RandomExtension, DrawReachesTheFirstItemWhoseRunningSumCoversIt) {
     struct Case {
         std::vector<float> weights;
         float drawnShareOfTotal;  // the range function answers min + share × (max − min)
@@ -37,29 +37,33 @@ TEST(RandomExtenstion, DrawReachesTheFirstItemWhoseRunningSumCoversIt) {
     };
     for (const auto& c : cases) {
         const auto range = [&](float min, float max) { return min + c.drawnShareOfTotal * (max - min); };
-        EXPECT_EQ(RandomExtenstion::GetRandomIndexByWeight(c.weights, range, identity), c.index);
+        EXPECT_EQ(RandomExtension::GetRandomIndexByWeight(c.weights, range, identity), c.index);
     }
     const std::array<float, 3> array = {4, 5, 6};
-    EXPECT_EQ(RandomExtenstion::GetRandomElementByWeight(array, [](float, float max) { return max; }, identity), 6.0f);
+    EXPECT_EQ(RandomExtension::GetRandomElementByWeight(
+                  array, [](float, float max) { return max; }, identity),
+              6.0f);
 }
 
-TEST(RandomExtenstion, EmptyCollectionFails) {
+TEST(RandomExtension, EmptyCollectionFails) {
     const std::vector<float> empty;
     try {
-        RandomExtenstion::GetRandomIndexByWeight(empty, [](float, float) { return 0.0f; }, identity);
+        RandomExtension::GetRandomIndexByWeight(
+            empty, [](float, float) { return 0.0f; }, identity);
         ADD_FAILURE() << "drew";
     } catch (const platform::InvalidOperationException& e) {
         EXPECT_EQ(e.Message(), "Cannot get random by weight from collection since collection is empty");
     }
 }
 
-TEST(RandomExtenstion, SeededDrawsRepeatAndFollowTheWeights) {
+TEST(RandomExtension, SeededDrawsRepeatAndFollowTheWeights) {
     const std::vector<float> weights = {1, 0, 3, 6};
     const auto draws = [&](int32_t seed) {
         SystemRandomSource source(seed);
         const auto range = [&](float min, float max) { return source.NextFloat(min, max); };
         std::vector<int32_t> picked;
-        for (int i = 0; i < 10000; ++i) picked.push_back(RandomExtenstion::GetRandomIndexByWeight(weights, range, identity));
+        for (int i = 0; i < 10000; ++i)
+            picked.push_back(RandomExtension::GetRandomIndexByWeight(weights, range, identity));
         return picked;
     };
     const auto picked = draws(42);
