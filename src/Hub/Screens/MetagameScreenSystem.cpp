@@ -10,16 +10,16 @@ namespace quorvex {
 
 namespace {
 
-using C = MetagameScreenConfiguration;
+using HubConfig = MetagameScreenConfiguration;
 
 constexpr std::array<MetagameScreenSystem::Row, 7> MetaScreenTemplates{{
-    {"MetagameHudScreen", &C::hudScreen},
-    {"BottomHudScreen", &C::bottomHudScreen},
-    {"MetagameResourceHudScreen", &C::resourceHudScreen},
-    {"VanScreen", &C::vanScreen},
-    {"SilverCrateScreen", &C::silverCrateScreen},
-    {"GoldenCrateScreen", &C::goldenCrateScreen},
-    {"PowerupsRewardFtueScreen", &C::powerupsRewardFtueScreen},
+    {"MetagameHudScreen", &HubConfig::hudScreen},
+    {"BottomHudScreen", &HubConfig::bottomHudScreen},
+    {"MetagameResourceHudScreen", &HubConfig::resourceHudScreen},
+    {"VanScreen", &HubConfig::vanScreen},
+    {"SilverCrateScreen", &HubConfig::silverCrateScreen},
+    {"GoldenCrateScreen", &HubConfig::goldenCrateScreen},
+    {"PowerupsRewardFtueScreen", &HubConfig::powerupsRewardFtueScreen},
 }};
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "Game/Screens/GameScreenSystem.h"
-#include "Hub/Screens/MetaFeatureUnlockScreen.h"
 #include "platform/tasks/CancellationToken.h"
 
+#include "Game/Screens/GameScreenSystem.h"
+#include "Hub/FeatureUnlock/MetaFeatureUnlockScreen.h"
 #include "MetaScreenFixture.h"
 
 using namespace quorvex;

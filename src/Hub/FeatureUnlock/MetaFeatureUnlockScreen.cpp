@@ -1,4 +1,4 @@
-#include "Hub/Screens/MetaFeatureUnlockScreen.h"
+#include "Hub/FeatureUnlock/MetaFeatureUnlockScreen.h"
 
 #include <string>
 
@@ -6,6 +6,7 @@
 #include "platform/scene/Fields.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
 #include "platform/tasks/Waits.h"
+
 #include "Constants/AudioNames.h"
 
 namespace quorvex {

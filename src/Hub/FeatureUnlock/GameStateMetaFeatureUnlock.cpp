@@ -1,12 +1,13 @@
-#include "Hub/State/GameStateMetaFeatureUnlock.h"
+#include "Hub/FeatureUnlock/GameStateMetaFeatureUnlock.h"
 
-#include "Constants/ForgetContexts.h"
-#include "Hub/Screens/MetaFeatureUnlockScreen.h"
-#include "Utils/Scene/QuorvexInput.h"
-#include "Utils/Logging/GameLogger.h"
-#include "Utils/TaskExtensions.h"
 #include "platform/Exceptions.h"
 #include "platform/tasks/Waits.h"
+
+#include "Constants/ForgetContexts.h"
+#include "Hub/FeatureUnlock/MetaFeatureUnlockScreen.h"
+#include "Utils/Logging/GameLogger.h"
+#include "Utils/Scene/QuorvexInput.h"
+#include "Utils/TaskExtensions.h"
 
 namespace quorvex {
 

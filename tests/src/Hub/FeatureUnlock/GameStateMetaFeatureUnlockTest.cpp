@@ -1,18 +1,19 @@
-#include "Hub/State/GameStateMetaFeatureUnlock.h"
+#include "Hub/FeatureUnlock/GameStateMetaFeatureUnlock.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include <gtest/gtest.h>
-
-#include "Game/Screens/GameScreenSystem.h"
-#include "Hub/Screens/MetaFeatureUnlockScreen.h"
-#include "UI/UIRootService.h"
 #include "platform/assets/BuiltinAssets.h"
 #include "platform/assets/ContentAssets.h"
 #include "platform/input/Input.h"
 #include "platform/render/animation/PlayableDirector.h"
 #include "platform/runtime/Runtime.h"
+
+#include "Game/Screens/GameScreenSystem.h"
+#include "Hub/FeatureUnlock/MetaFeatureUnlockScreen.h"
+#include "UI/UIRootService.h"
 #include "support/FakeHandlers.h"
 #include "support/RepoContent.h"
 
