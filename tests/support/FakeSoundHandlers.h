@@ -1,8 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,20 +10,16 @@
 
 namespace fakes {
 
-// Plays no sound: records every request and the id it asked for, in order. With `pitch` set,
-// a request with any other pitch variation fails the test.
+// Plays no sound: records every request and the id it asked for, in order. It asserts nothing, so
+// benches may use it too: a test checks the requests it recorded.
 class Sounds final : public platform::IRequestHandler<quorvex::PlaySoundRequest, quorvex::PlaySoundResponse> {
 public:
     std::vector<quorvex::PlaySoundRequest> requests;
     std::vector<std::string> played;
-    std::optional<float> pitch;
 
     quorvex::PlaySoundResponse Invoke(const quorvex::PlaySoundRequest& request) override {
         requests.push_back(request);
         played.push_back(request.id);
-        if (pitch) {
-            EXPECT_FLOAT_EQ(request.randomPitchVariation, *pitch) << request.id;
-        }
         return {};
     }
 };

@@ -52,11 +52,7 @@ struct PlayerCollectingSystemTest : ::testing::Test {
     std::shared_ptr<FakeScene> scene = std::make_shared<FakeScene>();
     std::shared_ptr<PlayerDropSystem> drops;
     std::shared_ptr<fakes::PlayerStatsSystem> stats = std::make_shared<fakes::PlayerStatsSystem>();
-    std::shared_ptr<fakes::Sounds> sounds = [] {
-        auto sounds = std::make_shared<fakes::Sounds>();
-        sounds->pitch = 0.05f;
-        return sounds;
-    }();
+    std::shared_ptr<fakes::Sounds> sounds = std::make_shared<fakes::Sounds>();
     std::shared_ptr<FakeChapterIndex> chapterIndex = std::make_shared<FakeChapterIndex>();
     std::shared_ptr<levelfakes::FakeLocalization> localization = std::make_shared<levelfakes::FakeLocalization>();
     Recorder<QuestTrackingMessage> quests;
@@ -189,6 +185,8 @@ struct PlayerCollectingSystemTest : ::testing::Test {
 
     ~PlayerCollectingSystemTest() override {
         if (system) system->Dispose();
+        // Every pickup sound varies its pitch by the collecting configuration's 0.05.
+        for (const auto& request : sounds->requests) EXPECT_FLOAT_EQ(request.randomPitchVariation, 0.05f) << request.id;
     }
 
     BakedDropComponent* Place(const std::string& name, platform::Vector2 at = {0, 0}) {
