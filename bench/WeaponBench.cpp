@@ -148,7 +148,7 @@ void BM_BulletHitResolvedIntoDamage(benchmark::State& state) {
     d.weaponSystemConfiguration = platform::ObjectRef<WeaponSystemConfiguration>(config);
     auto combat = std::make_shared<PlayerCombatSystem>(std::move(d));
     PlayerTargeting targeting{nullptr};
-    combat->Inject(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, targeting, "handgun");
+    combat->Inject(nullptr, nullptr, nullptr, nullptr, targeting, "handgun");
     auto prefab = platform::GameObject::CreateDetached("Pistol");
     prefab->AddComponent<WeaponPistolController>();
     auto data = std::make_shared<RangedWeaponData>();

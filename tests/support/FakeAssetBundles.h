@@ -1,7 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <exception>
 #include <functional>
@@ -41,8 +39,9 @@ public:
     std::optional<quorvex::AssetLocationGroup> onDeviceGroup;
     // What a foreground preload answers for a name; none: the bundle is on the device.
     std::map<std::string, std::shared_ptr<quorvex::DownloadStatus>> downloads;
-    // With it set, a foreground preload that would not fail on a cache error fails the test.
-    bool foregroundFailsOnCacheError = false;
+    // The foreground preloads asked to carry on past a cache error (it asserts nothing itself, so
+    // benches may use it too).
+    std::vector<std::string> foregroundedPastCacheErrors;
     std::set<std::string> stuck;
     std::map<std::string, int> held;
     std::vector<std::string> checked;
@@ -65,9 +64,7 @@ public:
     }
     std::shared_ptr<quorvex::DownloadStatus> PreloadInForeground(const quorvex::AssetBundleLocation& location,
                                                                  bool failOnCacheError) override {
-        if (foregroundFailsOnCacheError) {
-            EXPECT_TRUE(failOnCacheError) << location.bundleName;
-        }
+        if (!failOnCacheError) foregroundedPastCacheErrors.push_back(location.bundleName);
         foregrounded.push_back(location.bundleName);
         auto it = downloads.find(location.bundleName);
         return it == downloads.end() ? nullptr : it->second;

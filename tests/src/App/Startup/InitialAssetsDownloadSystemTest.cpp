@@ -33,7 +33,6 @@ struct Download : ::testing::Test {
     std::shared_ptr<fakes::AssetBundles> bundles = [] {
         auto bundles = std::make_shared<fakes::AssetBundles>();
         bundles->onDeviceUnlessDownloading = true;
-        bundles->foregroundFailsOnCacheError = true;
         return bundles;
     }();
     std::shared_ptr<platform::FakeRemoteConfigProvider> provider = std::make_shared<platform::FakeRemoteConfigProvider>();
@@ -54,6 +53,9 @@ struct Download : ::testing::Test {
         return handler;
     }();
     std::shared_ptr<fakes::Handler<AppResetRequest, AppResetResponse>> reset = std::make_shared<fakes::Handler<AppResetRequest, AppResetResponse>>();
+
+    // A download in the foreground always fails on a cache error.
+    ~Download() override { EXPECT_TRUE(bundles->foregroundedPastCacheErrors.empty()); }
 
     InitialAssetsDownloadSystem Make() {
         InitialAssetsDownloadSystem::Dependencies deps;
