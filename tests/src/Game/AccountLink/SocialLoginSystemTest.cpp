@@ -160,10 +160,12 @@ struct SocialLogin : ::testing::Test {
             runtime.Step(dt);
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
-        // What is left waits on other threads (the cloud store, the writer): their work lands on the
-        // machine's clock, however busy it is (a minute at most), while the game's clocks stand still.
+        // What is left waits on other threads (the cloud store, the writer), whose work lands on the
+        // machine's clock, however busy it is (a minute at most). The frames keep carrying game time:
+        // a transfer that lands late still has its pause after it to sit out, and no step of these
+        // flows has a deadline on the game's clock that a slow worker could miss.
         return testsupport::StepUntil(
-            runtime, [&] { return task.IsCompleted(); }, std::chrono::seconds(60), 0.0);
+            runtime, [&] { return task.IsCompleted(); }, std::chrono::seconds(60), dt);
     }
     bool Run(platform::Task<bool> flow, double dt = 1.0 / 60.0) {
         EXPECT_TRUE(Finish(flow, 1200, dt));

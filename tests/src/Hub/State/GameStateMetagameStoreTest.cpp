@@ -178,8 +178,11 @@ struct StorePageTest : ::testing::Test, HubStateWorld {
         auto tapped = hub->StoreInput(button, stateToken.Token());
         for (int i = 0; i < 200 && !tapped.IsCompleted(); ++i) runtime.Step(0.05);
         // A purchase first asks for the connection on the thread pool, whose answer comes on the
-        // machine's clock: frames without game time carry it in, however busy the machine.
-        testsupport::StepUntil(runtime, [&] { return tapped.IsCompleted(); }, std::chrono::seconds(10), 0.0);
+        // machine's clock, however busy the machine. The frames keep carrying game time: what the
+        // answer starts (the feedback, the popups) plays on the game's clock, and the check itself
+        // has no deadline on it.
+        testsupport::StepUntil(
+            runtime, [&] { return tapped.IsCompleted(); }, std::chrono::seconds(10), 0.05);
         EXPECT_TRUE(tapped.IsCompleted()) << button;
         return tapped.IsCompleted() && tapped.GetResult();
     }
