@@ -69,7 +69,6 @@ struct OpenQuestsReaction;
 struct ShowPopupReaction;
 class CharacterScreen;
 class DailyCaseComponent;
-class IResourceGroup;
 class MenuScreen;
 class MetagameHudScreen;
 class MetagameResourceHudScreen;
