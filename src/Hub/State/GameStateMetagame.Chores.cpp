@@ -9,6 +9,8 @@ void GameStateMetagame::MakeChores() {
     _liveOps = std::make_unique<HubLiveOps>(LiveOpsDependencies(), static_cast<IHubLiveOpsHost&>(*this));
     _levelStart = std::make_unique<HubLevelStart>(LevelStartDependencies(), static_cast<IHubLevelStartHost&>(*this));
     _firstTime = std::make_unique<HubFirstTime>(FirstTimeDependencies(), static_cast<IHubFirstTimeHost&>(*this));
+    _levelRewards =
+        std::make_unique<HubLevelRewards>(LevelRewardsDependencies(), static_cast<IHubLevelRewardsHost&>(*this));
 }
 
 HubWeeklyReward::Dependencies GameStateMetagame::WeeklyRewardDependencies() const {
@@ -41,6 +43,20 @@ HubLiveOps::Dependencies GameStateMetagame::LiveOpsDependencies() const {
 HubFirstTime::Dependencies GameStateMetagame::FirstTimeDependencies() const {
     HubFirstTime::Dependencies d;
     d.playerStateSystem = _playerStateSystem;
+    d.resourceParser = _resourceParserSystem;
+    d.converter = _converterSystem;
+    d.resourceDispenser = _resourceDispenser;
+    d.localizedStrings = _localizedStringHandler;
+    d.rewardView = _rewardViewSystem;
+    return d;
+}
+
+HubLevelRewards::Dependencies GameStateMetagame::LevelRewardsDependencies() const {
+    HubLevelRewards::Dependencies d;
+    d.playerLevels = _playerLevelConfiguration;
+    d.playerInventory = _playerInventorySystem;
+    d.playerStateSystem = _playerStateSystem;
+    d.analytics = _analyticsHandler;
     d.resourceParser = _resourceParserSystem;
     d.converter = _converterSystem;
     d.resourceDispenser = _resourceDispenser;

@@ -154,10 +154,10 @@ Task<bool> GameStateMetagame::RunEntry(CancellationToken token) {
         _showUiTask = Task<>(platform::SuppressCancellationThrow(platform::WhenAll(std::move(shows))));
     }
     // Otherwise the show task runs on beside the rest of the entry.
-    if (context().isFromQuorvex) co_await ShowLevelRewardsSequence(_showUiTask, token);
+    if (context().isFromQuorvex) co_await _levelRewards->ShowSequence(_showUiTask, token);
     token.ThrowIfCancellationRequested();
 
-    co_await WaitForPlayerXpGain(token);
+    co_await _levelRewards->WaitForPlayerXpGain(token);
     co_await _firstTime->RunAtEntry(token);
     token.ThrowIfCancellationRequested();
 

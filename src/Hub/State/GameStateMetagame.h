@@ -44,6 +44,7 @@
 
 // The chores the state holds.
 #include "Hub/State/HubFirstTime.h"
+#include "Hub/State/HubLevelRewards.h"
 #include "Hub/State/HubLevelStart.h"
 #include "Hub/State/HubLiveOps.h"
 #include "Hub/State/HubWeeklyReward.h"
@@ -68,7 +69,6 @@ struct OpenQuestsReaction;
 struct ShowPopupReaction;
 class CharacterScreen;
 class DailyCaseComponent;
-class IResourceGroup;
 class MenuScreen;
 class MetagameHudScreen;
 class MetagameResourceHudScreen;
@@ -105,6 +105,7 @@ class GameStateMetagame : public GameStateBase<GameStateMetagameContext>,
                           protected IHubLiveOpsHost,
                           protected IHubLevelStartHost,
                           protected IHubFirstTimeHost,
+                          protected IHubLevelRewardsHost,
                           public std::enable_shared_from_this<GameStateMetagame> {
 public:
     using Context = GameStateMetagameContext;
@@ -216,12 +217,8 @@ protected:
     platform::Task<> EnterQuorvexAutomatically(platform::CancellationToken token) override;
     void UnblockLiveOps() override { _isSellXProcessingBlocked = false; }
 
-    // Rewards after a level and player level-up.
-    virtual platform::Task<> ShowLevelRewardsSequence(platform::Task<> showUiTask, platform::CancellationToken token);
-    virtual platform::Task<> WaitForPlayerXpGain(platform::CancellationToken token);
-    virtual platform::Task<> IncrementPlayerLevelProgressBar(int32_t referencePercent, int32_t numOfCompletedTiers, int32_t lastLevelRequiredXp,
-                                                             int32_t currentLevel, platform::CancellationToken token);
-    virtual platform::Task<> PresentLevelUpReward(std::shared_ptr<IResourceGroup> resource, platform::CancellationToken token);
+    // What the level rewards read of the switch that brought the hub here.
+    const PostGameResourcesData& postGameResources() const override { return context().postGameResourcesData; }
 
     // Hub tutorial coordination.
     virtual void DisableMetaUiForPreTutorial();
@@ -271,6 +268,7 @@ protected:
     HubLiveOps::Dependencies LiveOpsDependencies() const;
     HubLevelStart::Dependencies LevelStartDependencies() const;
     HubFirstTime::Dependencies FirstTimeDependencies() const;
+    HubLevelRewards::Dependencies LevelRewardsDependencies() const;
 
     // Rate-us prompts.
     virtual void ShowRateUsRecoveryFlow();
@@ -307,6 +305,7 @@ protected:
     std::unique_ptr<HubLiveOps> _liveOps;
     std::unique_ptr<HubLevelStart> _levelStart;
     std::unique_ptr<HubFirstTime> _firstTime;
+    std::unique_ptr<HubLevelRewards> _levelRewards;
     // By ActiveScreen: the state's own pages, unless a test stands a recording one in.
     std::array<IHubPage*, 5> _pages{_storePage.get(), _characterPage.get(), _metaPage.get(), _trialsPage.get(),
                                     _evolvePage.get()};

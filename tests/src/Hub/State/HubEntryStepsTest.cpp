@@ -68,13 +68,12 @@ public:
     }
     bool didRunInitialGrant() const { return _firstTime->didRunInitialGrantThisEntry(); }
     HubFirstTime& firstTime() { return *_firstTime; }
+    HubLevelRewards& levelRewards() { return *_levelRewards; }
     const std::string& countryCode() const { return _cachedCountryCode; }
     const std::string& countryName() const { return _cachedCountryName; }
 
     using GameStateMetagame::DetectPlayerCountryInBackground;
-    using GameStateMetagame::ShowLevelRewardsSequence;
     using GameStateMetagame::TryRemoveBananaFromInventory;
-    using GameStateMetagame::WaitForPlayerXpGain;
 
 protected:
     Task<> OnRun(CancellationToken token) override { return body ? body(*this, token) : Task<>::Completed(); }
@@ -265,7 +264,7 @@ struct HubEntryStepsTest : ::testing::Test {
     }
 };
 
-Task<> XpGain(ChoreHub& hub, CancellationToken token) { return hub.WaitForPlayerXpGain(token); }
+Task<> XpGain(ChoreHub& hub, CancellationToken token) { return hub.levelRewards().WaitForPlayerXpGain(token); }
 
 TEST_F(HubEntryStepsTest, EnoughExperienceForTwoLevelsFillsTwiceStoresTheLevelSpendsTheSumAndPresentsBothRewards) {
     SetExperience(260);
@@ -407,7 +406,9 @@ TEST_F(HubEntryStepsTest, TheLevelsRewardsFlyInAfterTheScoreOfANewHighScore) {
         presentations->presented.clear();
         ResourceKeyMap<std::shared_ptr<ICompleteHandle>> handles;
         if (c.withHandles) handles[{ResourceType::Coins, ""}] = std::make_shared<CountingHandle>();
-        auto step = [](ChoreHub& h, CancellationToken t) { return h.ShowLevelRewardsSequence(Task<>::Completed(), t); };
+        auto step = [](ChoreHub& h, CancellationToken t) {
+            return h.levelRewards().ShowSequence(Task<>::Completed(), t);
+        };
         ASSERT_TRUE(Finish(Start(step, FromLevel(handles, c.newHighScore, c.improvement))));
         EXPECT_EQ(resources->_scoreContent->activeSelf(), c.scoreShown);
         if (c.scoreShown) {
@@ -436,8 +437,9 @@ TEST_F(HubEntryStepsTest, ACancelledInterfaceStillCompletesEveryHandleOnce) {
     interfaceShow.TrySetCanceled();
     Task<> cancelledShow = interfaceShow.GetTask();
     presentations->gate.emplace();
-    auto running = Start([&](ChoreHub& h, CancellationToken t) { return h.ShowLevelRewardsSequence(cancelledShow, t); },
-                         FromLevel(handles, false, 0));
+    auto running =
+        Start([&](ChoreHub& h, CancellationToken t) { return h.levelRewards().ShowSequence(cancelledShow, t); },
+              FromLevel(handles, false, 0));
     runtime.Step(0.05);
     EXPECT_EQ(wallet->GetVisibleAmount(), 30) << "completed before the presentation";
     EXPECT_EQ(counted->completions, 1);

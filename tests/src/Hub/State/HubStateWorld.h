@@ -319,6 +319,12 @@ public:
         HubWeeklyReward::Dependencies weekly = WeeklyRewardDependencies();
         weekly.leaderboardData = std::make_shared<LoggingLeaderboardSettings>(std::move(weekly.leaderboardData), _log);
         _weeklyReward = std::make_unique<HubWeeklyReward>(std::move(weekly), static_cast<IHubWeeklyRewardHost&>(*this));
+        // The experience step of the entry has tests of its own: without the level table it counts
+        // nothing. The first-time flows run only while a match flag is unset.
+        HubLevelRewards::Dependencies rewards = LevelRewardsDependencies();
+        rewards.playerLevels = nullptr;
+        _levelRewards =
+            std::make_unique<HubLevelRewards>(std::move(rewards), static_cast<IHubLevelRewardsHost&>(*this));
         RecordPages();
     }
 
@@ -430,13 +436,11 @@ protected:
         activated.push_back(to);
         if (real) GameStateMetagame::ActivateVisuals(to);
     }
-    Task<> ShowLevelRewardsSequence(Task<>, CancellationToken) override {
+    // The level rewards begin by reading what the level left.
+    const PostGameResourcesData& postGameResources() const override {
         _log->push_back("rewards");
-        return Task<>::Completed();
+        return GameStateMetagame::postGameResources();
     }
-    // The experience step of the entry has tests of its own; the first-time flows run only while
-    // a match flag is unset.
-    Task<> WaitForPlayerXpGain(CancellationToken) override { return Task<>::Completed(); }
     Task<> HideBadges(CancellationToken) override {
         badgesHidden = true;
         pages.push_back("hide badges");
