@@ -68,12 +68,13 @@ std::shared_ptr<IDataSource<ChapterData>> ChapterDataOf(IObjectResolver& r) {
 std::shared_ptr<MetagameTutorialSystem> MakeTutorialSystem(IObjectResolver& r, platform::ObjectRef<TutorialConfiguration> configuration) {
     using S = MetagameTutorialSystem;
     return std::make_shared<S>(
-        std::move(configuration), r.TryResolve<S::TooltipHandler::element_type>(), r.TryResolve<S::PointerHintHandler::element_type>(),
-        r.TryResolve<S::GetCompletedHandler::element_type>(), r.TryResolve<S::SetCompletedHandler::element_type>(),
-        r.TryResolve<S::FeatureEnabledHandler::element_type>(), r.TryResolve<S::LocalizationHandler::element_type>(),
-        r.TryResolve<S::SoundHandler::element_type>(), r.TryResolve<S::ScreenLocatorHandler::element_type>(),
-        r.TryResolve<IScreenSystem>(), r.TryResolve<S::AnalyticsHandler::element_type>(),
-        r.TryResolve<platform::ISubscriber<GlomiteTierCompletedMessage>>(), r.TryResolve<S::ShowFocusOverlayHandler::element_type>(),
+        std::move(configuration), r.TryResolve<S::TooltipHandler::element_type>(),
+        r.TryResolve<S::PointerHintHandler::element_type>(), r.TryResolve<S::GetCompletedHandler::element_type>(),
+        r.TryResolve<S::SetCompletedHandler::element_type>(), r.TryResolve<S::FeatureEnabledHandler::element_type>(),
+        r.TryResolve<S::LocalizationHandler::element_type>(), r.TryResolve<S::SoundHandler::element_type>(),
+        r.TryResolve<S::ScreenLocatorHandler::element_type>(), r.TryResolve<S::AnalyticsHandler::element_type>(),
+        r.TryResolve<platform::ISubscriber<GlomiteTierCompletedMessage>>(),
+        r.TryResolve<S::ShowFocusOverlayHandler::element_type>(),
         r.TryResolve<S::HideFocusOverlayHandler::element_type>(), r.TryResolve<S::LiveChapterHandler::element_type>(),
         r.TryResolve<S::LiveMapAndChapterHandler::element_type>(), r.TryResolve<IDataSource<LeaderboardData>>(),
         r.TryResolve<platform::ISubscriber<TutorialStepCompleteMessage>>());
@@ -138,8 +139,8 @@ void MetagameScope::Configure(platform::ContainerBuilder& builder) {
                                          d.genericMessageRequestHandler = platform::TryHandlerOf<ShowDialogRequest, ShowDialogResponse>(r);
                                          d.appResetHandler = platform::TryHandlerOf<AppResetRequest, AppResetResponse>(r);
                                          d.analyticsHandler = platform::TryHandlerOf<AnalyticsReportEventRequest, AnalyticsReportEventResponse>(r);
-                                         d.localizationBatchHandler = platform::TryHandlerOf<LocalizedBatchRequest, LocalizedBatchResponse>(r);
-                                         d.localizationHandler = platform::TryHandlerOf<LocalizedStringRequest, LocalizedStringResponse>(r);
+                                         d.localizationBatchHandler =
+                                             platform::TryHandlerOf<LocalizedBatchRequest, LocalizedBatchResponse>(r);
                                          d.uiRootHandler = platform::TryHandlerOf<UIRootRequest, UIRootResponse>(r);
                                          d.assetBundleService = r.TryResolve<IAssetBundleService>();
                                          if (!d.chapterData || !d.assetBundleService)

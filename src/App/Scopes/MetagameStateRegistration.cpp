@@ -175,12 +175,14 @@ void RegisterMetagameState(platform::ContainerBuilder& builder, platform::Object
                                          s._onEntered = observers.onEntered;
                                          s._onLoopPass = observers.onLoopPass;
                                          std::weak_ptr<IGameManager> manager = s._gameManager;
-                                         s._pushFeatureUnlock = [manager](BottomHudScreen* bar, SelectedBottomHudComponent feature,
+                                         // The announcement is a screen of its own: it needs no bottom bar.
+                                         s._pushFeatureUnlock = [manager](BottomHudScreen*,
+                                                                          SelectedBottomHudComponent feature,
                                                                           platform::CancellationToken token) {
                                              auto pusher = manager.lock();
                                              if (!pusher) return platform::Task<>::Completed();
                                              return pusher->EnqueuePushState<GameStateMetaFeatureUnlock>(
-                                                 GameStateMetaFeatureUnlockContext{bar, feature}, std::move(token));
+                                                 GameStateMetaFeatureUnlockContext{feature}, std::move(token));
                                          };
                                          return std::make_shared<GameStateMetagame>(std::move(s));
                                      })

@@ -47,7 +47,7 @@ struct GameStateMapsListContext {
     std::shared_ptr<bool> didSelectAnything = std::make_shared<bool>(false);
 };
 
-// What the chapter map and the maps list work with; the optional ones may be empty.
+// What the chapter map and the maps list both read; the optional ones may be empty.
 struct ChaptersMapDependencies {
     using SelectedMapHandler = platform::IRequestHandler<PlayerStateGetCurrentSelectedMapAndChapterRequest,
                                                          PlayerStateGetCurrentSelectedMapAndChapterResponse>;
@@ -59,11 +59,15 @@ struct ChaptersMapDependencies {
     std::shared_ptr<platform::ISubscriber<ButtonClickedMessage>> buttonClickedSubscriber;
     std::shared_ptr<IScreenSystem> screenSystem;
     std::shared_ptr<IPlayerStateSystem> playerStateSystem;
-    std::shared_ptr<SelectedMapHandler> selectedMap;
     std::shared_ptr<IDataSource<ChapterData>> chapterDataSource;
     std::shared_ptr<const ChapterConfiguration> chapterConfiguration;
     std::shared_ptr<LocalizationHandler> localization;
     std::shared_ptr<ReportHandler> report;
+};
+
+// The chapter map's own: the stored selection, the chapters' rewards, swipes and the maps list.
+struct GameStateChaptersMapDependencies : ChaptersMapDependencies {
+    std::shared_ptr<SelectedMapHandler> selectedMap;
     std::shared_ptr<IResourceParserSystem> resourceParser;
     std::shared_ptr<IResourceConverterSystem> resourceConverter;
     std::shared_ptr<PresentHandler> present;

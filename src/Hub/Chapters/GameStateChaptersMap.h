@@ -20,7 +20,7 @@ class ChaptersMapScreen;
 class GameStateChaptersMap final : public GameStateBase<GameStateChaptersMapContext> {
 public:
     using Context = GameStateChaptersMapContext;
-    using Dependencies = ChaptersMapDependencies;
+    using Dependencies = GameStateChaptersMapDependencies;
 
     explicit GameStateChaptersMap(Dependencies dependencies);
     ~GameStateChaptersMap() override;

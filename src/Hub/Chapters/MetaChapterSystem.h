@@ -35,7 +35,6 @@ public:
         Handler<AppResetRequest, AppResetResponse> appResetHandler;
         Handler<AnalyticsReportEventRequest, AnalyticsReportEventResponse> analyticsHandler;
         Handler<LocalizedBatchRequest, LocalizedBatchResponse> localizationBatchHandler;
-        Handler<LocalizedStringRequest, LocalizedStringResponse> localizationHandler;
         Handler<UIRootRequest, UIRootResponse> uiRootHandler;
         std::shared_ptr<IAssetBundleService> assetBundleService;
     };

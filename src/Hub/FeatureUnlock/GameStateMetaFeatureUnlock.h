@@ -16,10 +16,7 @@
 
 namespace quorvex {
 
-class BottomHudScreen;
-
 struct GameStateMetaFeatureUnlockContext {
-    platform::ObjectRef<BottomHudScreen> bottomHudScreen;
     // One of Store, Character, Trials and Evolve; Play has no announcement.
     SelectedBottomHudComponent selectedBottomHudComponent = SelectedBottomHudComponent::Store;
 

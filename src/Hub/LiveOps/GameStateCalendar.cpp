@@ -36,14 +36,13 @@ std::string Trim(const std::string& text) {
 }  // namespace
 
 GameStateCalendar::GameStateCalendar(std::shared_ptr<platform::ISubscriber<ButtonClickedMessage>> clickSubscriber,
-                                     std::shared_ptr<IPopupSystem> popupSystem, std::shared_ptr<IGameAnalyticsSystem> analyticsSystem,
-                                     std::shared_ptr<ISellXPopupSystem> sellxPopupSystem, std::shared_ptr<SoundHandler> playSoundHandler)
-    : _popupSystem(popupSystem),
-      _sellxPopupSystem(std::move(sellxPopupSystem)),
-      _analyticsSystem(std::move(analyticsSystem)),
-      _clickSubscriber(clickSubscriber),
-      _playSoundHandler(std::move(playSoundHandler)),
-      _flow(popupSystem, clickSubscriber) {}
+                                     std::shared_ptr<IPopupSystem> popupSystem,
+                                     std::shared_ptr<IGameAnalyticsSystem> analyticsSystem,
+                                     std::shared_ptr<ISellXPopupSystem> sellxPopupSystem,
+                                     std::shared_ptr<SoundHandler> playSoundHandler)
+    : _popupSystem(popupSystem), _sellxPopupSystem(std::move(sellxPopupSystem)),
+      _analyticsSystem(std::move(analyticsSystem)), _playSoundHandler(std::move(playSoundHandler)),
+      _flow(popupSystem, std::move(clickSubscriber)) {}
 
 GameStateCalendar::DaySet GameStateCalendar::ParseDaysString(const std::string& text) {
     DaySet days;

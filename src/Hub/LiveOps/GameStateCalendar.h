@@ -85,7 +85,6 @@ private:
     std::shared_ptr<IPopupSystem> _popupSystem;
     std::shared_ptr<ISellXPopupSystem> _sellxPopupSystem;
     std::shared_ptr<IGameAnalyticsSystem> _analyticsSystem;
-    std::shared_ptr<platform::ISubscriber<ButtonClickedMessage>> _clickSubscriber;
     std::shared_ptr<SoundHandler> _playSoundHandler;
     SellXPopupStateFlow _flow;
     DynamicTemplate* _baseTemplate = nullptr;

@@ -21,7 +21,7 @@ class PatrolScreen;
 class GameStatePatrol final : public GameStateBase<GameStatePatrolContext> {
 public:
     using Context = GameStatePatrolContext;
-    using Dependencies = PatrolDependencies;
+    using Dependencies = GameStatePatrolDependencies;
 
     explicit GameStatePatrol(Dependencies dependencies);
     ~GameStatePatrol() override;

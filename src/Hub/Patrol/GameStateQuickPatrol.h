@@ -21,7 +21,7 @@ class QuickPatrolScreen;
 class GameStateQuickPatrol final : public GameStateBase<GameStateQuickPatrolContext> {
 public:
     using Context = GameStateQuickPatrolContext;
-    using Dependencies = PatrolDependencies;
+    using Dependencies = GameStateQuickPatrolDependencies;
 
     explicit GameStateQuickPatrol(Dependencies dependencies);
 

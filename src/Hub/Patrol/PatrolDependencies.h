@@ -50,7 +50,7 @@ struct GameStateQuickPatrolContext : PatrolHubReferences {
     std::function<void(bool)> onRewardsGranted;
 };
 
-// What both patrol popups work with; the optional ones may be empty.
+// What both patrol popups read; the optional ones may be empty.
 struct PatrolDependencies {
     using PatrolTimesHandler = platform::IRequestHandler<PlayerStateGetPatrolTimesRequest, PlayerStateGetPatrolTimesResponse>;
     using SetPatrolTimesHandler = platform::IRequestHandler<PlayerStateSetPatrolTimesRequest, PlayerStateSetPatrolTimesResponse>;
@@ -64,17 +64,25 @@ struct PatrolDependencies {
     std::shared_ptr<IScreenSystem> screenSystem;
     std::shared_ptr<ITimeSystem> timeSystem;
     std::shared_ptr<PatrolTimesHandler> getPatrolTimes;
-    std::shared_ptr<SetPatrolTimesHandler> setPatrolTimes;
     std::shared_ptr<IPlayerStateSystem> playerStateSystem;
     std::shared_ptr<const ChapterConfiguration> chapterConfiguration;
     std::shared_ptr<const AllGearsConfiguration> allGearsConfiguration;
     std::shared_ptr<IDataCollectionSource<std::string, GearData>> gearDataSource;
     std::shared_ptr<IRandomSource> random;
     std::shared_ptr<PresentHandler> present;
+};
+
+// The patrol popup's own: it stamps claims, grants and shows the rewards and opens the extra shift.
+struct GameStatePatrolDependencies : PatrolDependencies {
+    std::shared_ptr<SetPatrolTimesHandler> setPatrolTimes;
     std::shared_ptr<DispenseHandler> dispense;
     std::shared_ptr<IRewardViewSystem> rewardViewSystem;
     std::shared_ptr<LocalizationHandler> localization;
     PushQuickPatrol pushQuickPatrol;
+};
+
+// The extra shift's own: its payment by energy or advertisement.
+struct GameStateQuickPatrolDependencies : PatrolDependencies {
     std::shared_ptr<IPlayerInventorySystem> inventory;
     std::shared_ptr<IAdSystemRequests> adSystem;
     std::shared_ptr<IDataSource<GameGlobalData>> globalData;

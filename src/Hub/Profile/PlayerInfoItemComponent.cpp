@@ -9,7 +9,6 @@ namespace quorvex {
 void PlayerInfoItemComponent::Setup(int32_t itemId, PlayerInfoItemType itemType, const PlayerProfileConfiguration* config) {
     _itemId = itemId;
     _itemType = itemType;
-    _playerProfileConfig = config;
     const bool frame = itemType == PlayerInfoItemType::Frame;
     // Without a configuration the picture is left as it is; without a list there is nothing to show.
     if (config && !(frame ? config->_profileFrames.empty() : config->_profilePictures.empty())) {

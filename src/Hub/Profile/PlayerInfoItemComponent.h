@@ -39,7 +39,6 @@ public:
 private:
     int32_t _itemId = 0;
     PlayerInfoItemType _itemType = PlayerInfoItemType::Avatar;
-    const PlayerProfileConfiguration* _playerProfileConfig = nullptr;
 };
 
 }  // namespace quorvex

@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "Constants/ForgetContexts.h"
-#include "Hub/View/IMetaGameViewSystem.h"
 #include "Hub/Screens/BottomHudScreen.h"
-#include "Hub/Screens/MetagameHudScreen.h"
 #include "Hub/Screens/MetagameResourceHudScreen.h"
+#include "Hub/View/IMetaGameViewSystem.h"
 #include "UI/Evolve/EvolveWidgets.h"
 #include "Utils/IntExtension.h"
 #include "Utils/TaskExtensions.h"
@@ -240,7 +239,7 @@ MetagameTutorialSystem::MetagameTutorialSystem(
     PointerHintHandler pointerHintHandler, GetCompletedHandler getTutorialCompletedHandler,
     SetCompletedHandler setTutorialCompletedHandler, const FeatureEnabledHandler& featureEnabledHandler,
     LocalizationHandler localizationHandler, SoundHandler soundHandler, ScreenLocatorHandler screenLocatorsHandler,
-    std::shared_ptr<IScreenSystem> screenSystem, AnalyticsHandler analyticsHandler,
+    AnalyticsHandler analyticsHandler,
     const std::shared_ptr<platform::ISubscriber<GlomiteTierCompletedMessage>>& glomiteTierSubscriber,
     ShowFocusOverlayHandler showFocusOverlayHandler, HideFocusOverlayHandler hideFocusOverlayHandler,
     LiveChapterHandler getCurrentLiveChapterHandler, LiveMapAndChapterHandler getCurrentLiveMapAndChapterHandler,
@@ -248,11 +247,10 @@ MetagameTutorialSystem::MetagameTutorialSystem(
     const std::shared_ptr<platform::ISubscriber<TutorialStepCompleteMessage>>& tutorialCompleteSubscriber)
     : TutorialSystemBase(std::move(tooltipHandler), std::move(pointerHintHandler), std::move(localizationHandler),
                          std::move(soundHandler), std::move(getTutorialCompletedHandler),
-                         std::move(setTutorialCompletedHandler), featureEnabledHandler, std::move(tutorialConfiguration),
-                         std::move(screenLocatorsHandler), glomiteTierSubscriber, std::move(showFocusOverlayHandler),
-                         std::move(hideFocusOverlayHandler)),
+                         std::move(setTutorialCompletedHandler), featureEnabledHandler,
+                         std::move(tutorialConfiguration), std::move(screenLocatorsHandler), glomiteTierSubscriber,
+                         std::move(showFocusOverlayHandler), std::move(hideFocusOverlayHandler)),
       _analyticsHandler(std::move(analyticsHandler)),
-      _screenSystem(std::move(screenSystem)),
       _getCurrentLiveChapterHandler(std::move(getCurrentLiveChapterHandler)),
       _getCurrentLiveMapAndChapterHandler(std::move(getCurrentLiveMapAndChapterHandler)),
       _leaderboardDataSource(std::move(leaderboardDataSource)) {
@@ -281,10 +279,10 @@ void MetagameTutorialSystem::Initialize(IMetaGameViewSystem* metaGameViewSystem)
     ResetCurrentTutorialType();
 }
 
-void MetagameTutorialSystem::InjectMetagameHudScreens(MetagameHudScreen* metagameHudScreen,
+// The main HUD takes no tutorial step.
+void MetagameTutorialSystem::InjectMetagameHudScreens(MetagameHudScreen* /*metagameHudScreen*/,
                                                       MetagameResourceHudScreen* metagameResourceHudScreen,
                                                       BottomHudScreen* bottomHudScreen) {
-    _metagameHudScreen = metagameHudScreen;
     _metagameResourceHudScreen = metagameResourceHudScreen;
     _bottomHudScreen = bottomHudScreen;
 }

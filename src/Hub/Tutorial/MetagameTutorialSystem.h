@@ -7,10 +7,9 @@
 #include "Data/RemoteX/LeaderboardData.h"
 #include "DataSource/IDataSource.h"
 #include "Game/Tutorial/TutorialSystemBase.h"
+#include "Hub/Tutorial/IMetagameTutorialSystem.h"
 #include "Messages/Analytics/GameAnalytics.h"
 #include "Messages/PlayerState/Chapter.h"
-#include "Hub/Tutorial/IMetagameTutorialSystem.h"
-#include "UI/Screens/IScreenSystem.h"
 
 namespace platform {
 class GameObject;
@@ -31,18 +30,17 @@ public:
     using LiveMapAndChapterHandler =
         Handler<PlayerStateGetCurrentLiveMapAndChapterRequest, PlayerStateGetCurrentLiveMapAndChapterResponse>;
 
-    MetagameTutorialSystem(platform::ObjectRef<TutorialConfiguration> tutorialConfiguration, TooltipHandler tooltipHandler,
-                           PointerHintHandler pointerHintHandler, GetCompletedHandler getTutorialCompletedHandler,
-                           SetCompletedHandler setTutorialCompletedHandler,
-                           const FeatureEnabledHandler& featureEnabledHandler, LocalizationHandler localizationHandler,
-                           SoundHandler soundHandler, ScreenLocatorHandler screenLocatorsHandler,
-                           std::shared_ptr<IScreenSystem> screenSystem, AnalyticsHandler analyticsHandler,
-                           const std::shared_ptr<platform::ISubscriber<GlomiteTierCompletedMessage>>& glomiteTierSubscriber,
-                           ShowFocusOverlayHandler showFocusOverlayHandler, HideFocusOverlayHandler hideFocusOverlayHandler,
-                           LiveChapterHandler getCurrentLiveChapterHandler,
-                           LiveMapAndChapterHandler getCurrentLiveMapAndChapterHandler,
-                           std::shared_ptr<IDataSource<LeaderboardData>> leaderboardDataSource,
-                           const std::shared_ptr<platform::ISubscriber<TutorialStepCompleteMessage>>& tutorialCompleteSubscriber);
+    MetagameTutorialSystem(
+        platform::ObjectRef<TutorialConfiguration> tutorialConfiguration, TooltipHandler tooltipHandler,
+        PointerHintHandler pointerHintHandler, GetCompletedHandler getTutorialCompletedHandler,
+        SetCompletedHandler setTutorialCompletedHandler, const FeatureEnabledHandler& featureEnabledHandler,
+        LocalizationHandler localizationHandler, SoundHandler soundHandler, ScreenLocatorHandler screenLocatorsHandler,
+        AnalyticsHandler analyticsHandler,
+        const std::shared_ptr<platform::ISubscriber<GlomiteTierCompletedMessage>>& glomiteTierSubscriber,
+        ShowFocusOverlayHandler showFocusOverlayHandler, HideFocusOverlayHandler hideFocusOverlayHandler,
+        LiveChapterHandler getCurrentLiveChapterHandler, LiveMapAndChapterHandler getCurrentLiveMapAndChapterHandler,
+        std::shared_ptr<IDataSource<LeaderboardData>> leaderboardDataSource,
+        const std::shared_ptr<platform::ISubscriber<TutorialStepCompleteMessage>>& tutorialCompleteSubscriber);
 
     void Dispose() override;
 
@@ -129,7 +127,6 @@ private:
     platform::Task<> WaitForNewTouch(platform::CancellationToken token);
 
     AnalyticsHandler _analyticsHandler;
-    std::shared_ptr<IScreenSystem> _screenSystem;
     LiveChapterHandler _getCurrentLiveChapterHandler;
     LiveMapAndChapterHandler _getCurrentLiveMapAndChapterHandler;
     std::shared_ptr<IDataSource<LeaderboardData>> _leaderboardDataSource;
@@ -137,7 +134,6 @@ private:
     TutorialType _currentTutorialType = TutorialType::None;
     IMetaGameViewSystem* _metaGameViewSystem = nullptr;
     bool _isLeaderboardTutorialTransitioning = false;
-    platform::ObjectRef<MetagameHudScreen> _metagameHudScreen;
     platform::ObjectRef<MetagameResourceHudScreen> _metagameResourceHudScreen;
     platform::ObjectRef<BottomHudScreen> _bottomHudScreen;
     platform::ObjectRef<EvolveSkillComponent> _firstEvolveComponent;

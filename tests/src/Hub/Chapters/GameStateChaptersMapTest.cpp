@@ -186,18 +186,24 @@ struct MapWorld {
                        return std::make_shared<RootState>();
                    })
                 .AsSelf();
-            builder.Register<GameStateChaptersMap>(platform::Lifetime::Transient, [this](platform::IObjectResolver&) {
-                       auto d = Dependencies();
-                       d.pushMapsList = [this](GameStateMapsListContext context, platform::CancellationToken token) {
-                           lastList = context;
-                           return manager->EnqueuePushState<GameStateMapsList>(std::move(context), std::move(token));
-                       };
-                       return std::make_shared<GameStateChaptersMap>(std::move(d));
-                   })
+            builder
+                .Register<GameStateChaptersMap>(
+                    platform::Lifetime::Transient,
+                    [this](platform::IObjectResolver&) {
+                        auto d = MapDeps();
+                        d.pushMapsList = [this](GameStateMapsListContext context, platform::CancellationToken token) {
+                            lastList = context;
+                            return manager->EnqueuePushState<GameStateMapsList>(std::move(context), std::move(token));
+                        };
+                        return std::make_shared<GameStateChaptersMap>(std::move(d));
+                    })
                 .AsSelf();
-            builder.Register<GameStateMapsList>(platform::Lifetime::Transient, [this](platform::IObjectResolver&) {
-                       return std::make_shared<GameStateMapsList>(Dependencies());
-                   })
+            builder
+                .Register<GameStateMapsList>(
+                    platform::Lifetime::Transient,
+                    [this](platform::IObjectResolver&) {
+                        return std::make_shared<GameStateMapsList>(SharedDeps<GameStateMapsList::Dependencies>());
+                    })
                 .AsSelf();
         });
         manager = std::make_shared<GameManager>(scope, std::make_shared<platform::Broker<GameStateChangedMessage>>());
@@ -225,16 +231,22 @@ struct MapWorld {
         return map;
     }
 
-    ChaptersMapDependencies Dependencies() {
-        ChaptersMapDependencies d;
+    // The part both states read, in a state's own record.
+    template <typename Own>
+    Own SharedDeps() {
+        Own d;
         d.buttonClickedSubscriber = clicks;
         d.screenSystem = screens;
         d.playerStateSystem = profile.system;
-        d.selectedMap = profile.Chapters();
         d.chapterDataSource = profile.records;
         d.chapterConfiguration = configured;
         d.localization = texts;
         d.report = reports;
+        return d;
+    }
+    GameStateChaptersMap::Dependencies MapDeps() {
+        auto d = SharedDeps<GameStateChaptersMap::Dependencies>();
+        d.selectedMap = profile.Chapters();
         d.resourceParser = tables.Parser(std::make_shared<support::ScriptedRandom>());
         d.resourceConverter = tables.Converter();
         d.present = presents;

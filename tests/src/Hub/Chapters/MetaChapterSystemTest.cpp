@@ -43,7 +43,6 @@ using DialogHandler = fakes::Handler<ShowDialogRequest, ShowDialogResponse>;
 using ResetHandler = fakes::Handler<AppResetRequest, AppResetResponse>;
 using AnalyticsHandler = fakes::Handler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>;
 using BatchHandler = fakes::Handler<LocalizedBatchRequest, LocalizedBatchResponse>;
-using StringHandler = fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>;
 using RootHandler = fakes::Handler<UIRootRequest, UIRootResponse>;
 
 template <typename T>
@@ -81,8 +80,7 @@ struct MetaChapterSystemTest : ::testing::Test {
             return UIRootResponse{background->transform()};
         };
         dialog->answer = [this](const ShowDialogRequest&) { return ShowDialogResponse{dialogPressed.GetTask(), {}}; };
-        MetaChapterSystem::Dependencies d{chapters, loading, dialog, reset, analytics, texts, std::make_shared<StringHandler>(),
-                                          roots, bundles};
+        MetaChapterSystem::Dependencies d{chapters, loading, dialog, reset, analytics, texts, roots, bundles};
         system = std::make_shared<MetaChapterSystem>(std::move(d));
     }
 

@@ -204,17 +204,23 @@ struct PatrolWorld {
                        return std::make_shared<RootState>();
                    })
                 .AsSelf();
-            builder.Register<GameStatePatrol>(platform::Lifetime::Transient, [this](platform::IObjectResolver&) {
-                       auto d = Dependencies();
-                       d.pushQuickPatrol = [this](GameStateQuickPatrolContext context, platform::CancellationToken token) {
-                           return manager->EnqueuePushState<GameStateQuickPatrol>(std::move(context), std::move(token));
-                       };
-                       return std::make_shared<GameStatePatrol>(std::move(d));
-                   })
+            builder
+                .Register<GameStatePatrol>(platform::Lifetime::Transient,
+                                           [this](platform::IObjectResolver&) {
+                                               auto d = PatrolDeps();
+                                               d.pushQuickPatrol = [this](GameStateQuickPatrolContext context,
+                                                                          platform::CancellationToken token) {
+                                                   return manager->EnqueuePushState<GameStateQuickPatrol>(
+                                                       std::move(context), std::move(token));
+                                               };
+                                               return std::make_shared<GameStatePatrol>(std::move(d));
+                                           })
                 .AsSelf();
-            builder.Register<GameStateQuickPatrol>(platform::Lifetime::Transient, [this](platform::IObjectResolver&) {
-                       return std::make_shared<GameStateQuickPatrol>(Dependencies());
-                   })
+            builder
+                .Register<GameStateQuickPatrol>(platform::Lifetime::Transient,
+                                                [this](platform::IObjectResolver&) {
+                                                    return std::make_shared<GameStateQuickPatrol>(QuickPatrolDeps());
+                                                })
                 .AsSelf();
         });
         manager = std::make_shared<GameManager>(scope, std::make_shared<platform::Broker<GameStateChangedMessage>>());
@@ -223,22 +229,32 @@ struct PatrolWorld {
     }
     ~PatrolWorld() { manager->Dispose(); }
 
-    PatrolDependencies Dependencies() {
-        PatrolDependencies d;
+    // The part both popups read, in a popup's own record.
+    template <typename Own>
+    Own SharedDeps() {
+        Own d;
         d.buttonClickedSubscriber = clicks;
         d.screenSystem = screens;
         d.timeSystem = clock;
         d.getPatrolTimes = stamps;
-        d.setPatrolTimes = stamps;
         d.playerStateSystem = profile.system;
         d.chapterConfiguration = chapters;
         d.allGearsConfiguration = tables.allGears;
         d.gearDataSource = tables.gear;
         d.random = random;
         d.present = presents;
+        return d;
+    }
+    GameStatePatrol::Dependencies PatrolDeps() {
+        auto d = SharedDeps<GameStatePatrol::Dependencies>();
+        d.setPatrolTimes = stamps;
         d.dispense = dispenses;
         d.rewardViewSystem = rewardViews;
         d.localization = texts;
+        return d;
+    }
+    GameStateQuickPatrol::Dependencies QuickPatrolDeps() {
+        auto d = SharedDeps<GameStateQuickPatrol::Dependencies>();
         d.inventory = inventory;
         d.adSystem = ads;
         d.busySpinner = spinner;

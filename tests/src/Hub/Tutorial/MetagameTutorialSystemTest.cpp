@@ -183,9 +183,9 @@ struct MetaTutorialTest : ::testing::Test {
     }
 
     std::shared_ptr<MetagameTutorialSystem> Make() {
-        tutorial = std::make_shared<MetagameTutorialSystem>(config.get(), tooltips, pointers, getCompleted, setCompleted, feature, nullptr,
-                                                            nullptr, nullptr, nullptr, analytics, nullptr, overlays, nullptr,
-                                                            liveChapter, liveMap, leaderboard, stepCompleted);
+        tutorial = std::make_shared<MetagameTutorialSystem>(
+            config.get(), tooltips, pointers, getCompleted, setCompleted, feature, nullptr, nullptr, nullptr, analytics,
+            nullptr, overlays, nullptr, liveChapter, liveMap, leaderboard, stepCompleted);
         tutorial->Initialize(&view);
         tutorial->InjectMetagameHudScreens(nullptr, resources, bar);
         tutorial->InjectCharacterWeaponSlot(weaponSlot->transform());
