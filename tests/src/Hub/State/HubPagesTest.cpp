@@ -24,6 +24,7 @@
 #include "Hub/Screens/VanScreen.h"
 #include "Hub/State/GameStateMetagame.h"
 #include "Hub/State/HubMetaPage.h"
+#include "Hub/State/HubNavigation.h"
 #include "HubStateWorld.h"
 #include "UI/Busy/IBusySpinnerSystem.h"
 #include "Utils/TransactionDetailsHelper.h"
@@ -261,7 +262,76 @@ TEST_F(HubPagesTest, SwipesWalkThePagesOfLiveChapterThree) {
     EXPECT_FALSE(hub->lastSwipe().has_value());
 }
 
-TEST_F(HubPagesTest, TheSwipeTargetFollowsTheLiveChapterAndTheEvolveLock) {
+// What the navigation asks of the hub that owns the pages: only the evolve lock, as the test sets it.
+class LockOnlyNavigationHost final : public IHubNavigationHost {
+public:
+    bool evolveLocked = false;
+    Task<> LeavePage(MainScreenFrom, ActiveScreen, CancellationToken) override { return Task<>::Completed(); }
+    Task<> EnterPage(MainScreenTo, ActiveScreen, CancellationToken) override { return Task<>::Completed(); }
+    void OnActivePageChanged() override {}
+    platform::Transform* PageScreenTransform(MainScreenTo) const override { return nullptr; }
+    bool IsEvolveLocked() override { return evolveLocked; }
+};
+
+// The navigation alone, built from its own dependencies under a fake hub: a real profile of the
+// live chapter the test sets, the gear loaded unless the test says otherwise, the tutorial idle.
+struct NavigationTest : ::testing::Test {
+    platform::Runtime runtime;
+    CallLog log = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<metafakes::Chapters> chapters = std::make_shared<metafakes::Chapters>();
+    std::shared_ptr<support::MemoryProfileStorage> storage = std::make_shared<support::MemoryProfileStorage>();
+    std::shared_ptr<support::ProfileServices> profileServices = std::make_shared<support::ProfileServices>();
+    std::shared_ptr<fakes::GearAssets> gear = std::make_shared<fakes::GearAssets>();
+    std::shared_ptr<RecordingTutorial> tutorial = std::make_shared<RecordingTutorial>(log);
+    std::shared_ptr<PlayerStateSystem> playerState;
+    support::FakeHubPageHost host;
+    LockOnlyNavigationHost navigationHost;
+    std::unique_ptr<HubNavigation> navigation;
+
+    NavigationTest() {
+        platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
+        host.tutorial = tutorial;
+        Make(3);
+    }
+    ~NavigationTest() override {
+        navigation.reset();
+        playerState->Dispose();
+    }
+    // A navigation over a profile of live chapter `live`, on the Meta page.
+    void Make(int32_t live) {
+        PlayerState record;
+        record.currentLiveChapter = live;
+        record.currentSelectedChapter = live;
+        storage->record = record;
+        if (playerState) playerState->Dispose();
+        PlayerStateSystemDependencies d;
+        d.storage = storage;
+        d.activeLanguageHandler = profileServices;
+        d.timeRequestHandler = profileServices;
+        d.userIdGenerator = profileServices;
+        d.timeSystem = profileServices;
+        d.chapterDataSource = chapters;
+        d.appLifetimeSubscriber = std::make_shared<platform::Broker<AppLifetimeEventMessage>>();
+        d.stateChangePublisher = std::make_shared<platform::Broker<PlayerStateChangedMessage>>();
+        playerState = std::make_shared<PlayerStateSystem>(d);
+        HubNavigation::Dependencies deps;
+        deps.playerStateSystem = playerState;
+        deps.gearAssetsSystem = gear;
+        navigation = std::make_unique<HubNavigation>(std::move(deps), host, navigationHost);
+    }
+    // The pages the hub was asked to switch to by the swipe, and the swipe dropped after it.
+    std::vector<std::string> Swipe(SwipeDirection direction) {
+        host.calls.clear();
+        navigation->OnSwipe(direction);
+        auto processed = navigation->ProcessSwipe({});
+        EXPECT_TRUE(processed.IsCompleted());
+        EXPECT_FALSE(navigation->lastSwipe().has_value());
+        return host.calls;
+    }
+    static std::string SwitchTo(ActiveScreen screen) { return "switch to " + std::to_string(static_cast<int>(screen)); }
+};
+
+TEST_F(NavigationTest, TheSwipeTargetFollowsTheLiveChapterAndTheEvolveLock) {
     using A = ActiveScreen;
     using S = SwipeDirection;
     struct Case {
@@ -279,34 +349,29 @@ TEST_F(HubPagesTest, TheSwipeTargetFollowsTheLiveChapterAndTheEvolveLock) {
         {1, A::Character, S::Down, true, std::nullopt},
     };
     for (const Case& c : cases) {
-        SetProfile(c.live);
-        auto hub = NewHub();
-        hub->SetActiveScreen(c.page);
-        LockEvolve(*hub, !c.evolveUnlocked);
-        EXPECT_EQ(hub->GetTargetScreenFromSwipe(c.direction), c.target)
-            << "live " << c.live << " page " << static_cast<int>(c.page) << " direction " << static_cast<int>(c.direction);
+        Make(c.live);
+        navigation->SetActiveScreen(c.page);
+        navigationHost.evolveLocked = !c.evolveUnlocked;
+        EXPECT_EQ(navigation->GetTargetScreenFromSwipe(c.direction), c.target)
+            << "live " << c.live << " page " << static_cast<int>(c.page) << " direction "
+            << static_cast<int>(c.direction);
     }
 }
 
-TEST_F(HubPagesTest, ASwipeDuringATutorialStepOrWhileGearLoadsOnTheCharacterPageIsDropped) {
-    auto hub = Start();
+TEST_F(NavigationTest, ASwipeDuringATutorialStepOrWhileGearLoadsOnTheCharacterPageIsDropped) {
     tutorial->current = TutorialType::CharacterScreen;
-    Swipe(SwipeDirection::Right);
-    EXPECT_EQ(hub->activeScreen(), ActiveScreen::Meta);
+    EXPECT_TRUE(Swipe(SwipeDirection::Right).empty());
     tutorial->current = TutorialType::None;
     tutorial->playing = true;
-    Swipe(SwipeDirection::Right);
-    EXPECT_EQ(hub->activeScreen(), ActiveScreen::Meta);
+    EXPECT_TRUE(Swipe(SwipeDirection::Right).empty());
     tutorial->playing = false;
+    EXPECT_EQ(Swipe(SwipeDirection::Right), std::vector<std::string>{SwitchTo(ActiveScreen::Character)});
 
-    Swipe(SwipeDirection::Right);
-    ASSERT_EQ(hub->activeScreen(), ActiveScreen::Character);
+    navigation->SetActiveScreen(ActiveScreen::Character);
     gear->loaded = false;
-    Swipe(SwipeDirection::Left);
-    EXPECT_EQ(hub->activeScreen(), ActiveScreen::Character);
+    EXPECT_TRUE(Swipe(SwipeDirection::Left).empty());
     gear->loaded = true;
-    Swipe(SwipeDirection::Left);
-    EXPECT_EQ(hub->activeScreen(), ActiveScreen::Meta);
+    EXPECT_EQ(Swipe(SwipeDirection::Left), std::vector<std::string>{SwitchTo(ActiveScreen::Meta)});
 }
 
 TEST_F(HubPagesTest, ASecondSwitchWhileOneRunsAnswersFalseAndChangesNothing) {
