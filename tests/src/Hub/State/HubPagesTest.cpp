@@ -398,19 +398,6 @@ TEST_F(HubPagesTest, ASecondSwitchWhileOneRunsAnswersFalseAndChangesNothing) {
     EXPECT_EQ(hub->activeScreen(), ActiveScreen::Store);
 }
 
-TEST_F(HubPagesTest, OnlyLeavingMetaForEvolveTurnsTheVanOutlineOff) {
-    auto hub = Start();
-    VanScreen* van = hub->vanScreen();
-    van->SetOutlineActiveState(true);
-    Finish(hub->SwitchToScreen(ActiveScreen::Character, {}));
-    EXPECT_TRUE(Active(van->_outlineGameObject));
-    Finish(hub->SwitchToScreen(ActiveScreen::Meta, {}));
-    Finish(hub->SwitchToScreen(ActiveScreen::Evolve, {}));
-    EXPECT_FALSE(Active(van->_outlineGameObject));
-    Finish(hub->SwitchToScreen(ActiveScreen::Meta, {}));
-    EXPECT_TRUE(Active(van->_outlineGameObject));
-}
-
 TEST_F(HubPagesTest, ShowWhileVisibleDoesNothingAndAnImmediateHideAlwaysHidesWhatShows) {
     auto hub = Start();
     MetagameHudScreen* hud = hub->hudScreen();
@@ -711,6 +698,22 @@ TEST_F(MetaPageTest, TheSpinnerGoesWhenTheWaitForTheChapterScenesIsCancelled) {
     EXPECT_EQ(std::count(log->begin(), log->end(), "spinner hide"), 1);
     EXPECT_TRUE(popups->pushes.empty());
     for (const auto& [name, held] : bundles->held) EXPECT_EQ(held, 0) << name;
+}
+
+TEST_F(MetaPageTest, OnlyLeavingMetaForEvolveTurnsTheVanOutlineOff) {
+    VanScreen* van = host.van;
+    van->SetOutlineActiveState(true);
+    auto toCharacter = page->Leave(ActiveScreen::Character, pageToken.Token());
+    EXPECT_TRUE(toCharacter.IsCompleted());
+    EXPECT_TRUE(van->_outlineGameObject->activeSelf());
+    auto back = page->Enter(ActiveScreen::Character, pageToken.Token());
+    EXPECT_TRUE(back.IsCompleted());
+    auto toEvolve = page->Leave(ActiveScreen::Evolve, pageToken.Token());
+    EXPECT_TRUE(toEvolve.IsCompleted());
+    EXPECT_FALSE(van->_outlineGameObject->activeSelf());
+    auto again = page->Enter(ActiveScreen::Evolve, pageToken.Token());
+    EXPECT_TRUE(again.IsCompleted());
+    EXPECT_TRUE(van->_outlineGameObject->activeSelf()) << "entering Meta turns it on again";
 }
 
 TEST_F(MetaPageTest, TheLeaderboardOpensOnlyWhenSwitchedOn) {
