@@ -11,14 +11,17 @@
 
 namespace support {
 
-// The hub state as a page built alone sees it: no displays or locators, the hub tutorial and the
-// texts as the test sets them (none, and every key as itself, by default), every tutorial step
-// completed unless `stepCompleted` says otherwise. The moves beyond the page are recorded, and
-// the trials refresh goes to `refreshTrials` when set.
+// The hub state as a page built alone sees it: no displays or locators but the van the test sets,
+// the hub tutorial and the texts as the test sets them (none, and every key as itself, by
+// default), every tutorial step completed unless `stepCompleted` says otherwise. The moves beyond
+// the page and the feature unlocks are recorded, and the trials refresh goes to `refreshTrials`
+// when set.
 class FakeHubPageHost final : public quorvex::IHubPageHost {
 public:
     std::vector<std::string> calls;
     std::vector<quorvex::TrialData> chosenTrials;
+    std::vector<quorvex::SelectedBottomHudComponent> unlocks;
+    quorvex::VanScreen* van = nullptr;
     std::function<void()> refreshTrials;
     std::function<std::string(const std::string&)> localize;
     std::function<bool(quorvex::TutorialType)> stepCompleted;
@@ -33,13 +36,15 @@ public:
     quorvex::MetagameHudScreen* hudScreen() const override { return nullptr; }
     quorvex::MetagameResourceHudScreen* resourceHudScreen() const override { return nullptr; }
     quorvex::BottomHudScreen* bottomHudScreen() const override { return nullptr; }
-    quorvex::VanScreen* vanScreen() const override { return nullptr; }
+    quorvex::VanScreen* vanScreen() const override { return van; }
     quorvex::IResourceLocatorsController* resourceLocatorsController() const override { return nullptr; }
     std::shared_ptr<quorvex::IMetagameTutorialSystem> metagameTutorialSystem() const override { return tutorial; }
     bool IsTutorialStepCompleted(quorvex::TutorialType type) const override {
         return stepCompleted ? stepCompleted(type) : true;
     }
-    platform::Task<> UnlockFeature(quorvex::SelectedBottomHudComponent, platform::CancellationToken) override {
+    platform::Task<> UnlockFeature(quorvex::SelectedBottomHudComponent component,
+                                   platform::CancellationToken) override {
+        unlocks.push_back(component);
         return platform::Task<>::Completed();
     }
     platform::Task<bool> SwitchToScreen(quorvex::ActiveScreen next, platform::CancellationToken) override {

@@ -16,11 +16,12 @@
 #include "Game/PlayerState/Handlers/PlayerStateGearHandlers.h"
 #include "Game/Screens/GameScreenSystem.h"
 #include "Hub/Screens/CharacterScreen.h"
-#include "Hub/State/GameStateMetagame.h"
+#include "Hub/State/HubCharacterPage.h"
 #include "HubStateWorld.h"
-#include "UI/IUIRootService.h"
+#include "UI/UIRootService.h"
 #include "Utils/GearItemHelper.h"
 #include "Utils/Logging/GameLoggerCapture.h"
+#include "support/FakeHubPageHost.h"
 
 using namespace hubworld;
 
@@ -158,10 +159,18 @@ private:
     CallLog _log;
 };
 
-// The hub's character page over the real character system, the shipped screen and tile, and the
-// hub's own profile; gear pictures, popups and the all-Rare secret are scripted or recorded.
-struct CharacterPageWorld : HubStateWorld {
+// The character page alone, built from its own dependencies under a fake hub: the real character
+// system, the shipped screen and tile, and a real profile; gear pictures, popups and the all-Rare
+// secret are scripted or recorded. The popups, the tutorial and the hub's moves log in one list.
+struct CharacterPageWorld {
+    platform::Runtime runtime;
     GameLoggerCapture logs;
+    support::FakeHubPageHost host;
+    CallLog log{std::shared_ptr<void>(), &host.calls};
+    std::shared_ptr<support::MemoryProfileStorage> storage = std::make_shared<support::MemoryProfileStorage>();
+    std::shared_ptr<support::ProfileServices> profileServices = std::make_shared<support::ProfileServices>();
+    std::shared_ptr<metafakes::Chapters> chapters = std::make_shared<metafakes::Chapters>();
+    std::shared_ptr<PlayerStateSystem> playerState;
     std::shared_ptr<PageGearAssets> assets = std::make_shared<PageGearAssets>();
     std::shared_ptr<GearModels> models = std::make_shared<GearModels>();
     std::shared_ptr<GearPopups> manager = std::make_shared<GearPopups>(log);
@@ -173,14 +182,25 @@ struct CharacterPageWorld : HubStateWorld {
     std::shared_ptr<CharacterSystem> character;
     std::shared_ptr<GameScreenSystem> gameScreens;
     std::vector<int32_t> secrets;
+    std::unique_ptr<HubCharacterPage> page;
     platform::CancellationTokenSource stateToken;
     platform::CancellationTokenSource pageToken;
-    Task<> running;
-    std::shared_ptr<RecordingHub> hub;
+    bool entered = false;
     // The sort label and the order after each press.
     std::vector<std::string> sortings;
 
     CharacterPageWorld() {
+        platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
+        PlayerStateSystemDependencies profile;
+        profile.storage = storage;
+        profile.activeLanguageHandler = profileServices;
+        profile.timeRequestHandler = profileServices;
+        profile.userIdGenerator = profileServices;
+        profile.timeSystem = profileServices;
+        profile.chapterDataSource = chapters;
+        profile.appLifetimeSubscriber = std::make_shared<platform::Broker<AppLifetimeEventMessage>>();
+        profile.stateChangePublisher = std::make_shared<platform::Broker<PlayerStateChangedMessage>>();
+        playerState = std::make_shared<PlayerStateSystem>(profile);
         assets->profile = playerState;
         localization->answer = [](const LocalizedStringRequest& request) {
             return LocalizedStringResponse{request.key == "LEVEL.GEAR.REWARD" ? "Lv {0}" : request.key + "!"};
@@ -205,26 +225,31 @@ struct CharacterPageWorld : HubStateWorld {
         };
         character = std::make_shared<CharacterSystem>(std::move(d));
         gameScreens = std::make_shared<GameScreenSystem>(
-            platform::BuiltinAssets::Load<GameScreenConfiguration>("Game/GameScreenConfiguration"), nullptr, nullptr, nullptr, nullptr,
-            nullptr, localization, nullptr, Resolve<IUIRootService>());
+            platform::BuiltinAssets::Load<GameScreenConfiguration>("Game/GameScreenConfiguration"), nullptr, nullptr,
+            nullptr, nullptr, nullptr, localization, nullptr, std::make_shared<UIRootService>(nullptr));
         const platform::ObjectRef<platform::GameObject> tile = platform::BuiltinAssets::Load<platform::GameObject>("Metagame/Screens/CharacterGearTile");
-        addServices = [this, tile](GameStateMetagameServices& s) {
-            s._gameManager = manager;
-            s._gameScreenSystem = gameScreens;
-            s._characterSystem = character;
-            s._gearAssetsSystem = assets;
-            s._gearDataSource = models;
-            s._localizedStringHandler = localization;
-            s._rewardGearComponentPrefab = tile->GetComponent<RewardGearComponent>();
-        };
-        realCharacterPages = true;
+        HubCharacterPage::Dependencies deps;
+        deps.gameManager = manager;
+        deps.gameScreenSystem = gameScreens;
+        deps.characterSystem = character;
+        deps.gearAssetsSystem = assets;
+        deps.gearDataSource = models;
+        deps.localizedStringHandler = localization;
+        deps.rewardGearComponentPrefab = tile->GetComponent<RewardGearComponent>();
+        page = std::make_unique<HubCharacterPage>(std::move(deps), host);
+        // The hub answers a tutorial step from its tutorial, which is switched off.
+        host.tutorial = tutorial;
+        host.stepCompleted = [this](TutorialType type) { return tutorial->IsTutorialCompleted(type); };
         tutorial->enabled = false;
     }
     ~CharacterPageWorld() {
         pageToken.Cancel();
         stateToken.Cancel();
         Frames(2);
-        if (gameScreens) gameScreens->Dispose();
+        page.reset();
+        gameScreens->Dispose();
+        runtime.Step();
+        playerState->Dispose();
     }
 
     // A gear of the profile; with `equipped` it also fills the slot its model names.
@@ -241,14 +266,22 @@ struct CharacterPageWorld : HubStateWorld {
     std::string EquippedId(GearType type) { return playerState->Gear().GetEquippedGearId(type).value_or("none"); }
 
     void EnterPage() {
-        hub = NewHub();
-        hub->tutorial = tutorial;
-        loopPasses = 0;
-        running = hub->Run({}, stateToken.Token());
-        ASSERT_TRUE(RunUntilPass(1)) << testing::PrintToString(*log);
-        Await(hub->EnterCharacter(pageToken.Token()));
+        entered = true;
+        Await(page->Enter(pageToken.Token()));
         ASSERT_NE(Screen(), nullptr);
     }
+    void Frames(int count = 1) {
+        for (int i = 0; i < count; ++i) runtime.Step();
+    }
+    bool LogHas(const std::string& line) const { return std::find(log->begin(), log->end(), line) != log->end(); }
+    size_t LogCount(const std::string& line) const { return std::count(log->begin(), log->end(), line); }
+    // The page's asks to leave for another page.
+    long Switches() const {
+        return std::count_if(log->begin(), log->end(),
+                             [](const std::string& line) { return line.rfind("switch to", 0) == 0; });
+    }
+    static std::string SwitchTo(ActiveScreen screen) { return "switch to " + std::to_string(static_cast<int>(screen)); }
+    static std::string Visuals(MainScreenTo to) { return "visuals " + std::to_string(static_cast<int>(to)); }
     template <typename T>
     void Await(const Task<T>& task, int frames = 200) {
         for (int i = 0; i < frames && !task.IsCompleted(); ++i) runtime.Step(0.05);
@@ -256,7 +289,7 @@ struct CharacterPageWorld : HubStateWorld {
         task.GetResult();
     }
     void Press(const std::string& button) {
-        auto pressed = hub->CharacterInput(button, stateToken.Token());
+        auto pressed = page->ProcessInput(button, stateToken.Token());
         Await(pressed);
         // Tiles let go are destroyed at the end of the frame.
         Frames(1);
@@ -264,7 +297,7 @@ struct CharacterPageWorld : HubStateWorld {
             sortings.push_back(Screen()->_gearSortText->text() + " " + std::to_string(static_cast<int>(character->GetGearSortingType())));
         EXPECT_FALSE(pressed.GetResult()) << button;
     }
-    CharacterScreen* Screen() const { return hub ? hub->characterScreen() : nullptr; }
+    CharacterScreen* Screen() const { return page ? page->screen() : nullptr; }
     // The tile in a slot, or none.
     RewardGearComponent* SlotTile(GearType type) const {
         platform::Transform* slot = Screen()->GetEquippedSlot(type);
@@ -331,21 +364,17 @@ TEST_F(CharacterPageTest, EnteringPutsEachEquippedTileInItsSlotDrawsTheFigureAnd
     EXPECT_EQ(Stats(), "250/40");
     EXPECT_TRUE(Screen()->_helmetLevelUpArrow->activeSelf());
     EXPECT_FALSE(Screen()->_chestplateLevelUpArrow->activeSelf());
-    ASSERT_FALSE(hub->activated.empty());
-    EXPECT_EQ(hub->activated.back(), MainScreenTo::ToCharacter);
+    ASSERT_FALSE(host.calls.empty());
+    EXPECT_EQ(host.calls.back(), Visuals(MainScreenTo::ToCharacter));
 }
 
 TEST_F(CharacterPageTest, LeavingWhileTheGearPicturesLoadEndsTheEntryWithoutTiles) {
     Own("h1", "helm", "Headwear", "common", 1, true);
     assets->loading.emplace();
-    hub = NewHub();
-    hub->tutorial = tutorial;
-    running = hub->Run({}, stateToken.Token());
-    ASSERT_TRUE(RunUntilPass(1));
-    auto entry = hub->EnterCharacter(pageToken.Token());
+    auto entry = page->Enter(pageToken.Token());
     Frames(3);
     ASSERT_NE(Screen(), nullptr);
-    hub->LeaveCharacter();
+    static_cast<void>(page->Leave(ActiveScreen::Meta, {}));
     Frames(2);
     EXPECT_EQ(Screen(), nullptr);
     assets->loading->TrySetResult();
@@ -384,7 +413,7 @@ TEST_F(CharacterPageTest, AnUnequipStoresTheChangeAndMovesTheTileButLeavesTheFig
     EnterPage();
     const InstantiatedGearData vest = character->GetEquippedGears().at(GearType::Chestwear);
     const size_t loadsBefore = assets->loads.size();
-    Await(hub->characterPage().DoEquipActionUpdates(vest, false, GearType::Chestwear, stateToken.Token()));
+    Await(page->DoEquipActionUpdates(vest, false, GearType::Chestwear, stateToken.Token()));
     EXPECT_EQ(EquippedId(GearType::Chestwear), "none");
     EXPECT_EQ(GridNames(), (std::vector<std::string>{"unequipped_gear_c1"}));
     EXPECT_FALSE(Screen()->IsGearAlreadyEquipped(GearType::Chestwear));
@@ -392,7 +421,7 @@ TEST_F(CharacterPageTest, AnUnequipStoresTheChangeAndMovesTheTileButLeavesTheFig
     EXPECT_EQ(Screen()->_gearChestplateSlot->sprite->name, "figure c1");
     EXPECT_EQ(assets->loads.size(), loadsBefore);
 
-    Await(hub->characterPage().DoEquipActionUpdates(vest, true, GearType::Chestwear, stateToken.Token()));
+    Await(page->DoEquipActionUpdates(vest, true, GearType::Chestwear, stateToken.Token()));
     EXPECT_EQ(EquippedId(GearType::Chestwear), "c1");
     EXPECT_EQ(SlotTile(GearType::Chestwear)->gameObject()->name, "equipped_gear_c1");
     EXPECT_EQ(assets->loads.size(), loadsBefore + 1);
@@ -433,7 +462,8 @@ void OwnHeadwearAndWeapons(CharacterPageWorld& w) {
 }
 
 const InputCase InputCases[] = {
-    {"MalformedGearNamesDoNothing", OwnHeadwearAndWeapons,
+    {"MalformedGearNamesDoNothing",
+     OwnHeadwearAndWeapons,
      {"equipped_gear_w1_extra", "equipped_gear", "unequipped_gear_w2_x", "unequipped_w2"},
      [](CharacterPageWorld& w) {
          EXPECT_TRUE(w.manager->gearInfos.empty());
@@ -456,7 +486,9 @@ const InputCase InputCases[] = {
          EXPECT_EQ(w.GridNames(), std::vector<std::string>{});
          EXPECT_FALSE(w.Screen()->GetIsInInventoryScreen());
      }},
-    {"AnEmptySlotOpensItsInventory", OwnHeadwearAndWeapons, {"slot_Chestwear"},
+    {"AnEmptySlotOpensItsInventory",
+     OwnHeadwearAndWeapons,
+     {"slot_Chestwear"},
      [](CharacterPageWorld& w) {
          w.Frames(20);
          EXPECT_TRUE(w.Screen()->GetIsInInventoryScreen());
@@ -490,12 +522,16 @@ const InputCase InputCases[] = {
          EXPECT_EQ(w.HeldIconName(), "equipped_gear_w1");
          EXPECT_FLOAT_EQ(w.TabAlpha(GearType::Weapon), 1.0f);
      }},
-    {"ThreeSortsFromLevelGoRoundWithTheirLabels", OwnHeadwearAndWeapons, {"SortBy", "SortBy", "SortBy"},
+    {"ThreeSortsFromLevelGoRoundWithTheirLabels",
+     OwnHeadwearAndWeapons,
+     {"SortBy", "SortBy", "SortBy"},
      [](CharacterPageWorld& w) {
          EXPECT_EQ(w.sortings, (std::vector<std::string>{"INVENTORY.SCREEN_SORT.BY.RARITY! 1", "INVENTORY.SCREEN_SORT.BY.ELEMENT! 2",
                                                           "INVENTORY.SCREEN_SORT.BY.LEVEL! 0"}));
      }},
-    {"AnEquippedTileInTheEquipmentViewOpensItsInventoryWithoutAPopup", OwnHeadwearAndWeapons, {"equipped_gear_w1"},
+    {"AnEquippedTileInTheEquipmentViewOpensItsInventoryWithoutAPopup",
+     OwnHeadwearAndWeapons,
+     {"equipped_gear_w1"},
      [](CharacterPageWorld& w) {
          EXPECT_TRUE(w.manager->gearInfos.empty());
          EXPECT_TRUE(w.Screen()->GetIsInInventoryScreen());
@@ -615,9 +651,8 @@ const InputCase InputCases[] = {
      [](CharacterPageWorld& w) {
          ASSERT_EQ(w.manager->merges.size(), 1u);
          EXPECT_EQ(*w.manager->merges[0].gearType, GearType::Weapon);
-         EXPECT_EQ(w.hub->activeScreen(), ActiveScreen::Store);
-         EXPECT_EQ(w.LogCount("character page GoToMerge"), 1u);
-         EXPECT_NE(std::find(w.hub->pages.begin(), w.hub->pages.end(), "enter store from 1"), w.hub->pages.end());
+         // The hub is asked once to go to the store.
+         EXPECT_EQ(w.LogCount(w.SwitchTo(ActiveScreen::Store)), 1u);
          // Neither emptied nor listed again.
          ASSERT_EQ(w.character->GetOwnedButNotEquippedGears().count(GearType::Weapon), 1u);
          EXPECT_EQ(w.character->GetOwnedButNotEquippedGears().at(GearType::Weapon).size(), 1u);
@@ -632,7 +667,7 @@ const InputCase InputCases[] = {
      },
      {"GoToMerge"},
      [](CharacterPageWorld& w) {
-         EXPECT_EQ(w.hub->activeScreen(), ActiveScreen::Character);
+         EXPECT_EQ(w.Switches(), 0) << "the page stays";
          EXPECT_TRUE(w.Screen()->GetIsInInventoryScreen());
          EXPECT_EQ(w.GridNames(), (std::vector<std::string>{"unequipped_gear_w2", "unequipped_gear_w3"}));
      }},
@@ -674,7 +709,7 @@ TEST_P(CharacterInputTest, AButtonOfThePageDoesWhatItNames) {
     const InputCase& row = GetParam();
     CharacterPageWorld world;
     row.arrange(world);
-    if (!world.hub) world.EnterPage();
+    if (!world.entered) world.EnterPage();
     for (const std::string& button : row.buttons) world.Press(button);
     row.check(world);
 }

@@ -14,14 +14,15 @@
 
 #include "Game/Screens/GameScreenSystem.h"
 #include "Hub/Crate/GameStateCrate.h"
-#include "Hub/Screens/BottomHudScreen.h"
+#include "Hub/Screens/MetagameScreenSystem.h"
 #include "Hub/Screens/StoreScreen.h"
 #include "Hub/Screens/VanScreen.h"
-#include "Hub/State/GameStateMetagame.h"
+#include "Hub/State/HubStorePage.h"
 #include "HubStateWorld.h"
-#include "UI/IUIRootService.h"
+#include "UI/UIRootService.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "src/Game/Store/StoreWorld.h"
+#include "support/FakeHubPageHost.h"
 #include "support/FakeRewardViews.h"
 #include "support/RealTimeSteps.h"
 
@@ -71,10 +72,13 @@ protected:
     void EnqueueSwitchStateCore(GameStateRequest) override {}
 };
 
-// The hub over the real store system, the shipped store screen and the hub's own profile, with
-// ads, wallets, clocks, analytics, sounds and haptics scripted or recorded.
-struct StorePageTest : ::testing::Test, HubStateWorld {
+// The store page alone, built from its own dependencies under a fake hub: the real store system,
+// the shipped store screen and van, a real profile stamped by the store clock, with ads, wallets,
+// clocks, analytics, sounds and haptics scripted or recorded.
+struct StorePageTest : ::testing::Test {
+    platform::Runtime runtime;
     storeworld::StoreWorld store;
+    CallLog log = std::make_shared<std::vector<std::string>>();
     std::shared_ptr<fakes::RewardViews> presentations =
         std::make_shared<fakes::RewardViews>(fakes::RewardViews::Landing::LeavesHandles);
     std::shared_ptr<SoundHandler> sounds = std::make_shared<SoundHandler>();
@@ -83,18 +87,28 @@ struct StorePageTest : ::testing::Test, HubStateWorld {
     std::shared_ptr<platform::FakeRemoteConfigProvider> network = std::make_shared<platform::FakeRemoteConfigProvider>();
     std::shared_ptr<CratePushes> manager = std::make_shared<CratePushes>();
     std::shared_ptr<RecordingTutorial> tutorial = std::make_shared<RecordingTutorial>(log);
+    std::shared_ptr<support::MemoryProfileStorage> storage = std::make_shared<support::MemoryProfileStorage>();
+    std::shared_ptr<support::ProfileServices> profileServices = std::make_shared<support::ProfileServices>();
+    std::shared_ptr<metafakes::Chapters> chapters = std::make_shared<metafakes::Chapters>();
+    std::shared_ptr<UIRootService> uiRoot = std::make_shared<UIRootService>(nullptr);
+    std::shared_ptr<PlayerStateSystem> playerState;
     std::shared_ptr<StoreSystem> storeSystem;
     std::shared_ptr<GameScreenSystem> gameScreens;
+    std::shared_ptr<MetagameScreenSystem> hubScreens;
+    support::FakeHubPageHost host;
+    std::unique_ptr<HubStorePage> page;
     platform::CancellationTokenSource stateToken;
     platform::CancellationTokenSource pageToken;
-    Task<> running;
-    std::shared_ptr<RecordingHub> hub;
 
     StorePageTest() {
+        platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
         // The tutorial's crate grants the starter weapon, which a crate's reward must name as known gear.
         store.tables.gear->rows["handgun"] = GearData{"handgun", "Weapon", {}, {}};
+        PlayerState record;
+        record.currentLiveChapter = 1;
+        record.currentSelectedChapter = 1;
+        storage->record = record;
         // The profile stamps its own shop resets with the store clock, as in the game.
-        playerState->Dispose();
         PlayerStateSystemDependencies profile;
         profile.storage = storage;
         profile.activeLanguageHandler = profileServices;
@@ -131,23 +145,16 @@ struct StorePageTest : ::testing::Test, HubStateWorld {
         d.random = store.shuffleRandom;
         storeSystem = std::make_shared<StoreSystem>(std::move(d));
         gameScreens = std::make_shared<GameScreenSystem>(
-            platform::BuiltinAssets::Load<GameScreenConfiguration>("Game/GameScreenConfiguration"), nullptr, nullptr, sounds, nullptr,
-            haptics, store.localization, nullptr, Resolve<IUIRootService>());
-        addServices = [this](GameStateMetagameServices& s) {
-            s._gameManager = manager;
-            s._storeSystem = storeSystem;
-            s._gameScreenSystem = gameScreens;
-            s._playerInventorySystem = store.wallets;
-            s._globalData = store.global;
-            s._timeSystem = store.clock;
-            s._analyticsHandler = store.analytics;
-            s._soundHandler = sounds;
-            s._hapticFeedbackHandler = haptics;
-            s._localizedStringHandler = store.localization;
-            s._resourcePresentHandler = present;
-            s._remoteConfigService = platform::RemoteConfigService::Create(network);
-        };
-        realStorePages = true;
+            platform::BuiltinAssets::Load<GameScreenConfiguration>("Game/GameScreenConfiguration"), nullptr, nullptr,
+            sounds, nullptr, haptics, store.localization, nullptr, uiRoot);
+        // The van is the hub's, made by its own screens.
+        hubScreens = std::make_shared<MetagameScreenSystem>(
+            platform::BuiltinAssets::Load<MetagameScreenConfiguration>("Metagame/MetagameScreenConfiguration"), nullptr,
+            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, uiRoot);
+        host.van = hubScreens->CreateScreen<VanScreen>();
+        // The hub answers a tutorial step from its tutorial, which is switched off.
+        host.tutorial = tutorial;
+        host.stepCompleted = [this](TutorialType type) { return tutorial->IsTutorialCompleted(type); };
         tutorial->enabled = false;
         store.deviceClock->SetUtcNow(platform::DateTime(2024, 1, 1, 0, 0, 0, 0, platform::DateTimeKind::Utc));
     }
@@ -155,19 +162,42 @@ struct StorePageTest : ::testing::Test, HubStateWorld {
         pageToken.Cancel();
         stateToken.Cancel();
         Frames(2);
-        if (gameScreens) gameScreens->Dispose();
+        page.reset();
+        gameScreens->Dispose();
+        hubScreens->Dispose();
+        runtime.Step();
         storeSystem.reset();
+        playerState->Dispose();
     }
 
-    // The hub at its first loop pass, then the store page entered from `from`.
-    void EnterStore(ActiveScreen from = ActiveScreen::Meta) {
-        hub = NewHub();
-        hub->tutorial = tutorial;
-        loopPasses = 0;
-        running = hub->Run({}, stateToken.Token());
-        ASSERT_TRUE(RunUntilPass(1)) << testing::PrintToString(*log);
-        Await(hub->EnterStore(from, pageToken.Token()));
+    // The page, built from the services as they stand at its first use.
+    HubStorePage& Page() {
+        if (!page) {
+            HubStorePage::Dependencies d;
+            d.gameManager = manager;
+            d.gameScreenSystem = gameScreens;
+            d.storeSystem = storeSystem;
+            d.playerStateSystem = playerState;
+            d.playerInventorySystem = store.wallets;
+            d.timeSystem = store.clock;
+            d.globalData = store.global;
+            d.remoteConfigService = platform::RemoteConfigService::Create(network);
+            d.localizedStringHandler = store.localization;
+            d.hapticFeedbackHandler = haptics;
+            d.soundHandler = sounds;
+            d.analyticsHandler = store.analytics;
+            d.resourcePresentHandler = present;
+            page = std::make_unique<HubStorePage>(std::move(d), host);
+        }
+        return *page;
     }
+    // The store page entered from `from`.
+    void EnterStore(ActiveScreen from = ActiveScreen::Meta) { Await(Page().Enter(from, pageToken.Token())); }
+    static std::string Visuals(MainScreenTo to) { return "visuals " + std::to_string(static_cast<int>(to)); }
+    void Frames(int count = 1) {
+        for (int i = 0; i < count; ++i) runtime.Step();
+    }
+    bool LogHas(const std::string& line) const { return std::find(log->begin(), log->end(), line) != log->end(); }
     template <typename T>
     void Await(const Task<T>& task, int frames = 200) {
         for (int i = 0; i < frames && !task.IsCompleted(); ++i) runtime.Step(0.05);
@@ -175,7 +205,7 @@ struct StorePageTest : ::testing::Test, HubStateWorld {
         task.GetResult();
     }
     bool Tap(const std::string& button) {
-        auto tapped = hub->StoreInput(button, stateToken.Token());
+        auto tapped = Page().ProcessInput(button, stateToken.Token());
         for (int i = 0; i < 200 && !tapped.IsCompleted(); ++i) runtime.Step(0.05);
         // A purchase first asks for the connection on the thread pool, whose answer comes on the
         // machine's clock, however busy the machine. The frames keep carrying game time: what the
@@ -186,7 +216,7 @@ struct StorePageTest : ::testing::Test, HubStateWorld {
         EXPECT_TRUE(tapped.IsCompleted()) << button;
         return tapped.IsCompleted() && tapped.GetResult();
     }
-    StoreScreen* Screen() const { return hub->storeScreen(); }
+    StoreScreen* Screen() const { return page ? page->screen() : nullptr; }
     void Seconds(double seconds) {
         for (double done = 0; done < seconds; done += 0.25) runtime.Step(0.25);
     }
@@ -237,21 +267,18 @@ TEST_F(StorePageTest, EnteringFromAnotherPageShowsTheStoreFillsItAndTakesTheVanO
     store.localization->answer = [](const LocalizedStringRequest& r) {
         return LocalizedStringResponse{r.key == "STORE_SILVER.CRATE_OPEN" ? "Open x{0}" : "L(" + r.key + ")"};
     };
-    hub = NewHub();
-    hub->tutorial = tutorial;
-    running = hub->Run({}, stateToken.Token());
-    ASSERT_TRUE(RunUntilPass(1));
-    hub->vanScreen()->SetOutlineActiveState(true);
-    auto entered = hub->EnterStore(ActiveScreen::Meta, pageToken.Token());
+    host.van->SetOutlineActiveState(true);
+    auto entered = Page().Enter(ActiveScreen::Meta, pageToken.Token());
     ASSERT_NE(Screen(), nullptr);
     EXPECT_EQ(store.analytics->Count("store open"), 1);
-    EXPECT_EQ(hub->activated.back(), MainScreenTo::ToStore);
-    EXPECT_TRUE(hub->vanScreen()->_outlineGameObject->activeSelf());
+    ASSERT_FALSE(host.calls.empty());
+    EXPECT_EQ(host.calls.back(), Visuals(MainScreenTo::ToStore));
+    EXPECT_TRUE(host.van->_outlineGameObject->activeSelf());
     EXPECT_EQ(SoundIds(), std::vector<std::string>{"open_store"});
     EXPECT_FALSE(entered.IsCompleted()) << "the show animation plays";
     runtime.Step(Screen()->GetDelayUntilVanOutlineDisappears() + 0.01);
     runtime.Step(0.01);
-    EXPECT_FALSE(hub->vanScreen()->_outlineGameObject->activeSelf());
+    EXPECT_FALSE(host.van->_outlineGameObject->activeSelf());
     Await(entered);
 
     // The daily shop was started and every slot filled from it.
@@ -269,51 +296,47 @@ TEST_F(StorePageTest, EnteringFromAnotherPageShowsTheStoreFillsItAndTakesTheVanO
 }
 
 TEST_F(StorePageTest, EnteringFromEvolvePlaysOnlyTheSpecialSlotsOpenedIdle) {
-    hub = NewHub();
-    hub->tutorial = tutorial;
-    running = hub->Run({}, stateToken.Token());
-    ASSERT_TRUE(RunUntilPass(1));
-    hub->vanScreen()->SetOutlineActiveState(true);
-    auto entered = hub->EnterStore(ActiveScreen::Evolve, pageToken.Token());
+    host.van->SetOutlineActiveState(true);
+    auto entered = Page().Enter(ActiveScreen::Evolve, pageToken.Token());
     EXPECT_TRUE(entered.IsCompleted());
     ASSERT_NE(Screen(), nullptr);
     EXPECT_TRUE(SoundIds().empty());
     DailyCaseComponent* special = Screen()->GetDailyCase(0);
     EXPECT_EQ(special->_director->playableAsset(), special->_caseOpenedIdleAnimation.Get());
     Frames(10);
-    EXPECT_TRUE(hub->vanScreen()->_outlineGameObject->activeSelf());
+    EXPECT_TRUE(host.van->_outlineGameObject->activeSelf());
 }
 
 TEST_F(StorePageTest, WithoutAStoreScreenTheEntryEndsBeforeFillingAnythingOrStartingTimers) {
-    gameScreens = std::make_shared<GameScreenSystem>(platform::ObjectRef<GameScreenConfiguration>(), nullptr, nullptr, nullptr, nullptr,
-                                                     nullptr, nullptr, nullptr, Resolve<IUIRootService>());
+    gameScreens = std::make_shared<GameScreenSystem>(platform::ObjectRef<GameScreenConfiguration>(), nullptr, nullptr,
+                                                     nullptr, nullptr, nullptr, nullptr, nullptr, uiRoot);
     EnterStore();
     EXPECT_EQ(Screen(), nullptr);
     EXPECT_EQ(store.analytics->Count("store open"), 0);
     EXPECT_EQ(playerState->GetDailyCaseLastResetTime(), 0);
     EXPECT_TRUE(playerState->GetSavedDailyData().empty());
-    EXPECT_FALSE(hub->StoreInput("GOLD_ONE", {}).GetResult());
+    EXPECT_FALSE(Page().ProcessInput("GOLD_ONE", {}).GetResult());
 }
 
 TEST_F(StorePageTest, LeavingForEvolveDisposesAtOnceAndForAnotherPageAwaitsTheHideBehindTheVan) {
     EnterStore();
     const platform::ObjectRef<StoreScreen> first = Screen();
     sounds->requests.clear();
-    auto toEvolve = hub->LeaveStore(ActiveScreen::Evolve, {});
+    auto toEvolve = Page().Leave(ActiveScreen::Evolve, {});
     EXPECT_TRUE(toEvolve.IsCompleted());
     EXPECT_EQ(Screen(), nullptr);
     EXPECT_TRUE(SoundIds().empty());
     Frames(1);
     EXPECT_TRUE(first.IsNull());
 
-    Await(hub->EnterStore(ActiveScreen::Meta, pageToken.Token()));
+    Await(Page().Enter(ActiveScreen::Meta, pageToken.Token()));
     StoreScreen* second = Screen();
     ASSERT_NE(second, nullptr);
-    hub->vanScreen()->Hide();
+    host.van->Hide();
     sounds->requests.clear();
-    auto toMeta = hub->LeaveStore(ActiveScreen::Meta, {});
-    EXPECT_TRUE(hub->vanScreen()->gameObject()->activeSelf());
-    EXPECT_TRUE(hub->vanScreen()->_outlineGameObject->activeSelf());
+    auto toMeta = Page().Leave(ActiveScreen::Meta, {});
+    EXPECT_TRUE(host.van->gameObject()->activeSelf());
+    EXPECT_TRUE(host.van->_outlineGameObject->activeSelf());
     EXPECT_EQ(SoundIds(), std::vector<std::string>{"close_store"});
     EXPECT_FALSE(toMeta.IsCompleted());
     EXPECT_EQ(Screen(), second) << "still up while it hides";
@@ -483,7 +506,7 @@ TEST_F(StorePageTest, TheSpecialSlotGoesFreeThenTwoAdsWithAFiveMinuteCooldown) {
     EnterStore();
     DailyCaseComponent* special = Screen()->GetDailyCase(0);
     presentations->gate.emplace();
-    auto free = hub->StoreInput("DailyCaseBuyButton_0", stateToken.Token());
+    auto free = Page().ProcessInput("DailyCaseBuyButton_0", stateToken.Token());
     Frames(3);
     ASSERT_FALSE(free.IsCompleted()) << "the presentation still runs";
     // An app killed now finds the free claim used.
@@ -565,8 +588,8 @@ TEST_F(StorePageTest, TheRefreshCountdownTicksEachMinuteAndStaysAtZeroUntilTheNe
     store.clock->nowMs += StoreSystem::PERIOD_MS;
     Seconds(61);
     EXPECT_EQ(Screen()->_refreshTimerText->text(), "00h 00m");
-    Await(hub->LeaveStore(ActiveScreen::Evolve, {}));
-    Await(hub->EnterStore(ActiveScreen::Evolve, pageToken.Token()));
+    Await(Page().Leave(ActiveScreen::Evolve, {}));
+    Await(Page().Enter(ActiveScreen::Evolve, pageToken.Token()));
     EXPECT_EQ(Screen()->_refreshTimerText->text(), "23h 59m") << "a shop just renewed has a whole day left, not none";
     store.clock->nowMs += 60'000;
     Seconds(61);
@@ -599,12 +622,12 @@ TEST_F(StorePageTest, OnlyTheSilverCrateWithAStoreStepLeftAnswersTrue) {
     for (const auto& c : cases) {
         due = c.stepDue;
         stepsRun = 0;
-        featureUnlocks.clear();
+        host.unlocks.clear();
         EXPECT_EQ(Tap(c.button), c.result) << c.button;
         EXPECT_EQ(stepsRun, c.result ? 1 : 0) << c.button;
-        EXPECT_EQ(featureUnlocks.size(), c.result ? 1u : 0u) << c.button;
+        EXPECT_EQ(host.unlocks.size(), c.result ? 1u : 0u) << c.button;
     }
-    EXPECT_EQ(featureUnlocks, std::vector<SelectedBottomHudComponent>{SelectedBottomHudComponent::Character});
+    EXPECT_EQ(host.unlocks, std::vector<SelectedBottomHudComponent>{SelectedBottomHudComponent::Character});
     EXPECT_TRUE(Screen()->_scrollRect->vertical) << "the step after the purchase lets the store scroll again";
 }
 
@@ -612,8 +635,7 @@ TEST_F(StorePageTest, AStoreStepOnEntryScrollsToTheSilverCrateAndLocksScrolling)
     int stepsRun = 0;
     tutorial->storeTutorial = [&] {
         IMetagameTutorialSystem::PageTutorial step;
-        // Due once the hub is in its loop: a step due at its entry would send the hub to the store itself.
-        step.hasTutorial = loopPasses > 0;
+        step.hasTutorial = true;
         step.sequence = [&](CancellationToken) {
             ++stepsRun;
             return Task<>::Completed();

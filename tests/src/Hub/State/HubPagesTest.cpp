@@ -20,14 +20,18 @@
 #include "Hub/Screens/BottomHudScreen.h"
 #include "Hub/Screens/MetagameHudScreen.h"
 #include "Hub/Screens/MetagameResourceHudScreen.h"
+#include "Hub/Screens/MetagameScreenSystem.h"
 #include "Hub/Screens/VanScreen.h"
 #include "Hub/State/GameStateMetagame.h"
+#include "Hub/State/HubMetaPage.h"
+#include "Hub/State/HubNavigation.h"
 #include "HubStateWorld.h"
 #include "UI/Busy/IBusySpinnerSystem.h"
 #include "Utils/TransactionDetailsHelper.h"
 #include "support/FakeBusySpinner.h"
 #include "support/FakeGameAnalytics.h"
 #include "support/FakeGearAssets.h"
+#include "support/FakeHubPageHost.h"
 
 using namespace hubworld;
 
@@ -258,7 +262,76 @@ TEST_F(HubPagesTest, SwipesWalkThePagesOfLiveChapterThree) {
     EXPECT_FALSE(hub->lastSwipe().has_value());
 }
 
-TEST_F(HubPagesTest, TheSwipeTargetFollowsTheLiveChapterAndTheEvolveLock) {
+// What the navigation asks of the hub that owns the pages: only the evolve lock, as the test sets it.
+class LockOnlyNavigationHost final : public IHubNavigationHost {
+public:
+    bool evolveLocked = false;
+    Task<> LeavePage(MainScreenFrom, ActiveScreen, CancellationToken) override { return Task<>::Completed(); }
+    Task<> EnterPage(MainScreenTo, ActiveScreen, CancellationToken) override { return Task<>::Completed(); }
+    void OnActivePageChanged() override {}
+    platform::Transform* PageScreenTransform(MainScreenTo) const override { return nullptr; }
+    bool IsEvolveLocked() override { return evolveLocked; }
+};
+
+// The navigation alone, built from its own dependencies under a fake hub: a real profile of the
+// live chapter the test sets, the gear loaded unless the test says otherwise, the tutorial idle.
+struct NavigationTest : ::testing::Test {
+    platform::Runtime runtime;
+    CallLog log = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<metafakes::Chapters> chapters = std::make_shared<metafakes::Chapters>();
+    std::shared_ptr<support::MemoryProfileStorage> storage = std::make_shared<support::MemoryProfileStorage>();
+    std::shared_ptr<support::ProfileServices> profileServices = std::make_shared<support::ProfileServices>();
+    std::shared_ptr<fakes::GearAssets> gear = std::make_shared<fakes::GearAssets>();
+    std::shared_ptr<RecordingTutorial> tutorial = std::make_shared<RecordingTutorial>(log);
+    std::shared_ptr<PlayerStateSystem> playerState;
+    support::FakeHubPageHost host;
+    LockOnlyNavigationHost navigationHost;
+    std::unique_ptr<HubNavigation> navigation;
+
+    NavigationTest() {
+        platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
+        host.tutorial = tutorial;
+        Make(3);
+    }
+    ~NavigationTest() override {
+        navigation.reset();
+        playerState->Dispose();
+    }
+    // A navigation over a profile of live chapter `live`, on the Meta page.
+    void Make(int32_t live) {
+        PlayerState record;
+        record.currentLiveChapter = live;
+        record.currentSelectedChapter = live;
+        storage->record = record;
+        if (playerState) playerState->Dispose();
+        PlayerStateSystemDependencies d;
+        d.storage = storage;
+        d.activeLanguageHandler = profileServices;
+        d.timeRequestHandler = profileServices;
+        d.userIdGenerator = profileServices;
+        d.timeSystem = profileServices;
+        d.chapterDataSource = chapters;
+        d.appLifetimeSubscriber = std::make_shared<platform::Broker<AppLifetimeEventMessage>>();
+        d.stateChangePublisher = std::make_shared<platform::Broker<PlayerStateChangedMessage>>();
+        playerState = std::make_shared<PlayerStateSystem>(d);
+        HubNavigation::Dependencies deps;
+        deps.playerStateSystem = playerState;
+        deps.gearAssetsSystem = gear;
+        navigation = std::make_unique<HubNavigation>(std::move(deps), host, navigationHost);
+    }
+    // The pages the hub was asked to switch to by the swipe, and the swipe dropped after it.
+    std::vector<std::string> Swipe(SwipeDirection direction) {
+        host.calls.clear();
+        navigation->OnSwipe(direction);
+        auto processed = navigation->ProcessSwipe({});
+        EXPECT_TRUE(processed.IsCompleted());
+        EXPECT_FALSE(navigation->lastSwipe().has_value());
+        return host.calls;
+    }
+    static std::string SwitchTo(ActiveScreen screen) { return "switch to " + std::to_string(static_cast<int>(screen)); }
+};
+
+TEST_F(NavigationTest, TheSwipeTargetFollowsTheLiveChapterAndTheEvolveLock) {
     using A = ActiveScreen;
     using S = SwipeDirection;
     struct Case {
@@ -276,34 +349,29 @@ TEST_F(HubPagesTest, TheSwipeTargetFollowsTheLiveChapterAndTheEvolveLock) {
         {1, A::Character, S::Down, true, std::nullopt},
     };
     for (const Case& c : cases) {
-        SetProfile(c.live);
-        auto hub = NewHub();
-        hub->SetActiveScreen(c.page);
-        LockEvolve(*hub, !c.evolveUnlocked);
-        EXPECT_EQ(hub->GetTargetScreenFromSwipe(c.direction), c.target)
-            << "live " << c.live << " page " << static_cast<int>(c.page) << " direction " << static_cast<int>(c.direction);
+        Make(c.live);
+        navigation->SetActiveScreen(c.page);
+        navigationHost.evolveLocked = !c.evolveUnlocked;
+        EXPECT_EQ(navigation->GetTargetScreenFromSwipe(c.direction), c.target)
+            << "live " << c.live << " page " << static_cast<int>(c.page) << " direction "
+            << static_cast<int>(c.direction);
     }
 }
 
-TEST_F(HubPagesTest, ASwipeDuringATutorialStepOrWhileGearLoadsOnTheCharacterPageIsDropped) {
-    auto hub = Start();
+TEST_F(NavigationTest, ASwipeDuringATutorialStepOrWhileGearLoadsOnTheCharacterPageIsDropped) {
     tutorial->current = TutorialType::CharacterScreen;
-    Swipe(SwipeDirection::Right);
-    EXPECT_EQ(hub->activeScreen(), ActiveScreen::Meta);
+    EXPECT_TRUE(Swipe(SwipeDirection::Right).empty());
     tutorial->current = TutorialType::None;
     tutorial->playing = true;
-    Swipe(SwipeDirection::Right);
-    EXPECT_EQ(hub->activeScreen(), ActiveScreen::Meta);
+    EXPECT_TRUE(Swipe(SwipeDirection::Right).empty());
     tutorial->playing = false;
+    EXPECT_EQ(Swipe(SwipeDirection::Right), std::vector<std::string>{SwitchTo(ActiveScreen::Character)});
 
-    Swipe(SwipeDirection::Right);
-    ASSERT_EQ(hub->activeScreen(), ActiveScreen::Character);
+    navigation->SetActiveScreen(ActiveScreen::Character);
     gear->loaded = false;
-    Swipe(SwipeDirection::Left);
-    EXPECT_EQ(hub->activeScreen(), ActiveScreen::Character);
+    EXPECT_TRUE(Swipe(SwipeDirection::Left).empty());
     gear->loaded = true;
-    Swipe(SwipeDirection::Left);
-    EXPECT_EQ(hub->activeScreen(), ActiveScreen::Meta);
+    EXPECT_EQ(Swipe(SwipeDirection::Left), std::vector<std::string>{SwitchTo(ActiveScreen::Meta)});
 }
 
 TEST_F(HubPagesTest, ASecondSwitchWhileOneRunsAnswersFalseAndChangesNothing) {
@@ -328,19 +396,6 @@ TEST_F(HubPagesTest, ASecondSwitchWhileOneRunsAnswersFalseAndChangesNothing) {
     EXPECT_TRUE(Finish(first));
     EXPECT_TRUE(Finish(hub->SwitchToScreen(ActiveScreen::Store, {})));
     EXPECT_EQ(hub->activeScreen(), ActiveScreen::Store);
-}
-
-TEST_F(HubPagesTest, OnlyLeavingMetaForEvolveTurnsTheVanOutlineOff) {
-    auto hub = Start();
-    VanScreen* van = hub->vanScreen();
-    van->SetOutlineActiveState(true);
-    Finish(hub->SwitchToScreen(ActiveScreen::Character, {}));
-    EXPECT_TRUE(Active(van->_outlineGameObject));
-    Finish(hub->SwitchToScreen(ActiveScreen::Meta, {}));
-    Finish(hub->SwitchToScreen(ActiveScreen::Evolve, {}));
-    EXPECT_FALSE(Active(van->_outlineGameObject));
-    Finish(hub->SwitchToScreen(ActiveScreen::Meta, {}));
-    EXPECT_TRUE(Active(van->_outlineGameObject));
 }
 
 TEST_F(HubPagesTest, ShowWhileVisibleDoesNothingAndAnImmediateHideAlwaysHidesWhatShows) {
@@ -474,72 +529,203 @@ TEST_F(HubPagesTest, TheBackKeyOnAnyPageOpensTheQuitPopupWithTheBadgesHidden) {
     EXPECT_EQ(hiddenWhileOpen, std::vector<bool>(5, true));
 }
 
-TEST_F(HubPagesTest, TheChapterMapLoadsTheScenesOnTheDeviceAndGivesThemBackWhenItCloses) {
+// A button of the Meta page on another page goes nowhere: the hub hands the Meta names only to the Meta page.
+TEST_F(HubPagesTest, TheMetaNamesDoNothingOnOtherPages) {
     auto hub = Start();
-    const std::map<std::string, int> heldBefore = bundles->held;
-    log->clear();
-    Click("ChaptersButton");
-    Frames(3);
+    hub->SetActiveScreen(ActiveScreen::Character);
+    for (const char* button : {"MetaPlayButton", "ChaptersButton", "SecretsButton", "LeaderboardButton"}) Click(button);
+    EXPECT_TRUE(popups->pushes.empty());
+    EXPECT_EQ(energy->GetTotalAmount(), 10);
+    EXPECT_FALSE(running.IsCompleted());
+}
+
+// The hub's game manager as far as the Meta page uses it: the chapter map and the leaderboard are
+// recording popups, any other push is only named.
+class MetaPopups final : public IGameManager {
+public:
+    explicit MetaPopups(std::shared_ptr<PopupRecorder> recorder) : _recorder(std::move(recorder)) {}
+    std::string GetBreadcrumbs() const override { return {}; }
+    std::string GetCurrentState() const override { return "GameStateMetagame"; }
+    bool IsCurrentOriginatingFromStateByName(const std::string&) const override { return false; }
+
+protected:
+    Task<> StartWithStateCore(GameStateRequest, CancellationToken) override { return Task<>::Completed(); }
+    Task<> EnqueuePushStateCore(GameStateRequest request, CancellationToken token) override {
+        std::shared_ptr<IGameState> state;
+        if (request.stateName == "GameStateChaptersMap")
+            state =
+                std::make_shared<RecordingPopupState<GameStateChaptersMapContext>>(request.stateName, _recorder, false);
+        else if (request.stateName == "GameStateLeaderboard")
+            state =
+                std::make_shared<RecordingPopupState<GameStateLeaderboardContext>>(request.stateName, _recorder, false);
+        if (!state) {
+            _recorder->pushes.push_back({request.stateName, {}});
+            return Task<>::Completed();
+        }
+        return request.run(state, std::move(token));
+    }
+    void EnqueueSwitchStateCore(GameStateRequest) override {}
+
+private:
+    std::shared_ptr<PopupRecorder> _recorder;
+};
+
+// The hub's chapter system, which the chapter map takes along.
+class IdleChapters final : public IMetaChapterSystem {
+public:
+    Task<bool> InitializeChapter(int32_t, CancellationToken) override { return Task<bool>::FromResult(true); }
+    Task<platform::ObjectRef<platform::GameObject>> LoadChapterAsset(std::string, int32_t, CancellationToken) override {
+        return Task<platform::ObjectRef<platform::GameObject>>::FromResult({});
+    }
+    void PreloadChapter(int32_t) override {}
+    void PreloadAllChaptersUpToCurrentChapter(int32_t) override {}
+};
+
+// What the Meta page asks of the hub beyond a page's share: the badges it hides and shows are
+// recorded, the rest does nothing.
+class MetaHost final : public IHubMetaPageHost {
+public:
+    bool badgesHidden = false;
+    std::shared_ptr<IMetaChapterSystem> chapters = std::make_shared<IdleChapters>();
+    std::string country;
+    Task<> TryEnterQuorvex(CancellationToken) override { return Task<>::Completed(); }
+    Task<> ShowBadges(CancellationToken) override {
+        badgesHidden = false;
+        return Task<>::Completed();
+    }
+    Task<> HideBadges(CancellationToken) override {
+        badgesHidden = true;
+        return Task<>::Completed();
+    }
+    void UpdateEvolveButtonExclaimerState() override {}
+    void UpdatePatrolButtonRedPipState() override {}
+    void TryInjectCalendarEventBadgeForTutorial() override {}
+    std::shared_ptr<IMetaChapterSystem> metaChapterSystem() const override { return chapters; }
+    const std::string& cachedCountryCode() const override { return country; }
+};
+
+// The Meta page alone, built from its own dependencies under a fake hub: six chapter scenes on
+// the device, the shipped van, a recording spinner and popups.
+struct MetaPageTest : ::testing::Test {
+    platform::Runtime runtime;
+    CallLog log = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<metafakes::Chapters> chapters = std::make_shared<metafakes::Chapters>();
+    std::shared_ptr<SceneBundles> bundles = std::make_shared<SceneBundles>(6);
+    std::shared_ptr<fakes::BusySpinner> spinner = std::make_shared<fakes::BusySpinner>(log);
+    std::shared_ptr<OneRecordSource<LeaderboardData>> leaderboardData =
+        std::make_shared<OneRecordSource<LeaderboardData>>();
+    std::shared_ptr<PopupRecorder> popups = std::make_shared<PopupRecorder>();
+    std::shared_ptr<MetagameScreenSystem> hubScreens;
+    support::FakeHubPageHost host;
+    MetaHost metaHost;
+    std::unique_ptr<HubMetaPage> page;
+    platform::CancellationTokenSource pageToken;
+
+    MetaPageTest() {
+        platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
+        leaderboardData->record.isLeaderboardEnabled = true;
+        hubScreens = std::make_shared<MetagameScreenSystem>(
+            platform::BuiltinAssets::Load<MetagameScreenConfiguration>("Metagame/MetagameScreenConfiguration"), nullptr,
+            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, std::make_shared<UIRootService>(nullptr));
+        host.van = hubScreens->CreateScreen<VanScreen>();
+        HubMetaPage::Dependencies d;
+        d.gameManager = std::make_shared<MetaPopups>(popups);
+        d.busySpinnerSystem = spinner;
+        d.assetBundleService = bundles;
+        d.chapterData = chapters;
+        d.leaderboardDataSource = leaderboardData;
+        page = std::make_unique<HubMetaPage>(std::move(d), host, metaHost);
+    }
+    ~MetaPageTest() override {
+        pageToken.Cancel();
+        runtime.Step();
+        page.reset();
+        hubScreens->Dispose();
+        runtime.Step();
+    }
+    // The page's answer to the button, after up to ten frames.
+    Task<bool> Press(const std::string& button) {
+        Task<bool> pressed = page->ProcessInput(button, pageToken.Token());
+        for (int i = 0; i < 10 && !pressed.IsCompleted(); ++i) runtime.Step();
+        return pressed;
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) runtime.Step();
+    }
+};
+
+TEST_F(MetaPageTest, TheChapterMapLoadsTheScenesOnTheDeviceAndGivesThemBackWhenItCloses) {
+    auto pressed = Press("ChaptersButton");
+    ASSERT_TRUE(pressed.IsCompleted());
+    EXPECT_FALSE(pressed.GetResult());
     EXPECT_EQ(popups->Names(), std::vector<std::string>{"GameStateChaptersMap"});
     const auto* map = popups->Last<GameStateChaptersMapContext>("GameStateChaptersMap");
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->source, "Metagame");
     EXPECT_NE(map->metaChapterSystem, nullptr);
-    for (int chapter = 0; chapter < 6; ++chapter) {
-        const std::string name = "meta_" + std::to_string(chapter);
-        EXPECT_EQ(bundles->held[name], heldBefore.count(name) ? heldBefore.at(name) : 0) << name;
-    }
-    EXPECT_TRUE(hub->vanScreen()->gameObject()->activeSelf());
+    ASSERT_EQ(bundles->held.size(), 6u) << "each scene on the device was loaded";
+    for (const auto& [name, held] : bundles->held) EXPECT_EQ(held, 0) << name;
+    EXPECT_TRUE(host.van->gameObject()->activeSelf());
+    EXPECT_FALSE(metaHost.badgesHidden);
 
     // None on the device: the spinner comes and goes at once, and the map opens all the same.
     popups->pushes.clear();
     for (int chapter = 0; chapter < 6; ++chapter) bundles->missing.insert("meta_" + std::to_string(chapter));
     log->clear();
     bool vanHiddenWhileOpen = false;
-    popups->onOpen = [&](const PopupRecorder::Push&) { vanHiddenWhileOpen = !hub->vanScreen()->gameObject()->activeSelf(); };
-    Click("ChaptersButton");
+    bool badgesHiddenWhileOpen = false;
+    popups->onOpen = [&](const PopupRecorder::Push&) {
+        vanHiddenWhileOpen = !host.van->gameObject()->activeSelf();
+        badgesHiddenWhileOpen = metaHost.badgesHidden;
+    };
+    ASSERT_TRUE(Press("ChaptersButton").IsCompleted());
     EXPECT_EQ(popups->Names(), std::vector<std::string>{"GameStateChaptersMap"});
     EXPECT_TRUE(vanHiddenWhileOpen);
-    std::vector<std::string> spinner;
-    for (const std::string& line : *log)
-        if (line.rfind("spinner", 0) == 0) spinner.push_back(line);
-    EXPECT_EQ(spinner, (std::vector<std::string>{"spinner show", "spinner hide"}));
+    EXPECT_TRUE(badgesHiddenWhileOpen);
+    EXPECT_EQ(*log, (std::vector<std::string>{"spinner show", "spinner hide"}));
 }
 
 // A chapter scene still loading when the hub ends: the spinner goes with the wait, the map stays shut.
-TEST_F(HubPagesTest, TheSpinnerGoesWhenTheWaitForTheChapterScenesIsCancelled) {
-    auto hub = Start();
+TEST_F(MetaPageTest, TheSpinnerGoesWhenTheWaitForTheChapterScenesIsCancelled) {
     bundles->stuck.insert("meta_2");
-    log->clear();
-    Click("ChaptersButton");
+    auto pressed = page->ProcessInput("ChaptersButton", pageToken.Token());
     Frames(5);
     EXPECT_EQ(std::count(log->begin(), log->end(), "spinner show"), 1);
     EXPECT_EQ(std::count(log->begin(), log->end(), "spinner hide"), 0) << "still loading";
-    stateToken.Cancel();
+    pageToken.Cancel();
     Frames(3);
-    ASSERT_TRUE(running.IsCompleted());
+    ASSERT_TRUE(pressed.IsCompleted());
     EXPECT_EQ(std::count(log->begin(), log->end(), "spinner hide"), 1);
     EXPECT_TRUE(popups->pushes.empty());
+    for (const auto& [name, held] : bundles->held) EXPECT_EQ(held, 0) << name;
 }
 
-TEST_F(HubPagesTest, TheLeaderboardOpensOnlyWhenSwitchedOnAndTheMetaNamesDoNothingOnOtherPages) {
-    auto hub = Start();
+TEST_F(MetaPageTest, OnlyLeavingMetaForEvolveTurnsTheVanOutlineOff) {
+    VanScreen* van = host.van;
+    van->SetOutlineActiveState(true);
+    auto toCharacter = page->Leave(ActiveScreen::Character, pageToken.Token());
+    EXPECT_TRUE(toCharacter.IsCompleted());
+    EXPECT_TRUE(van->_outlineGameObject->activeSelf());
+    auto back = page->Enter(ActiveScreen::Character, pageToken.Token());
+    EXPECT_TRUE(back.IsCompleted());
+    auto toEvolve = page->Leave(ActiveScreen::Evolve, pageToken.Token());
+    EXPECT_TRUE(toEvolve.IsCompleted());
+    EXPECT_FALSE(van->_outlineGameObject->activeSelf());
+    auto again = page->Enter(ActiveScreen::Evolve, pageToken.Token());
+    EXPECT_TRUE(again.IsCompleted());
+    EXPECT_TRUE(van->_outlineGameObject->activeSelf()) << "entering Meta turns it on again";
+}
+
+TEST_F(MetaPageTest, TheLeaderboardOpensOnlyWhenSwitchedOn) {
     leaderboardData->record.isLeaderboardEnabled = false;
-    Click("LeaderboardButton");
+    Press("LeaderboardButton");
     EXPECT_TRUE(popups->pushes.empty());
     leaderboardData->record.isLeaderboardEnabled = true;
-    Click("LeaderboardButton");
+    Press("LeaderboardButton");
     const auto* leaderboard = popups->Last<GameStateLeaderboardContext>("GameStateLeaderboard");
     ASSERT_NE(leaderboard, nullptr);
     EXPECT_TRUE(leaderboard->showGlobalTab);
     EXPECT_FALSE(leaderboard->showInfoWindow);
-
-    popups->pushes.clear();
-    hub->SetActiveScreen(ActiveScreen::Character);
-    for (const char* button : {"MetaPlayButton", "ChaptersButton", "SecretsButton", "LeaderboardButton"}) Click(button);
-    EXPECT_TRUE(popups->pushes.empty());
-    EXPECT_EQ(energy->GetTotalAmount(), 10);
-    EXPECT_FALSE(running.IsCompleted());
 }
 
 TEST_F(HubPagesTest, ThePlayButtonSpendsTheCostSchedulesTheNotificationAndSwitchesToTheLevel) {
