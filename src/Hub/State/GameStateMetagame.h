@@ -43,9 +43,12 @@
 #include "Rewards/ResourceDispenser/IResourceDispenserSystem.h"
 
 // The chores the state holds.
+#include "Hub/State/HubButtonPips.h"
 #include "Hub/State/HubFirstTime.h"
 #include "Hub/State/HubLevelStart.h"
 #include "Hub/State/HubLiveOps.h"
+#include "Hub/State/HubRateUs.h"
+#include "Hub/State/HubTutorialFlow.h"
 #include "Hub/State/HubWeeklyReward.h"
 
 namespace platform {
@@ -105,6 +108,9 @@ class GameStateMetagame : public GameStateBase<GameStateMetagameContext>,
                           protected IHubLiveOpsHost,
                           protected IHubLevelStartHost,
                           protected IHubFirstTimeHost,
+                          protected IHubButtonPipsHost,
+                          protected IHubRateUsHost,
+                          protected IHubTutorialFlowHost,
                           public std::enable_shared_from_this<GameStateMetagame> {
 public:
     using Context = GameStateMetagameContext;
@@ -125,7 +131,7 @@ public:
     platform::Task<bool> ProcessHasInput(ButtonClickedMessage input, platform::CancellationToken token);
     void HandleMenuButtonClick(const ButtonClickedMessage& message);
 
-    ActiveScreen activeScreen() const { return _navigation->activeScreen(); }
+    ActiveScreen activeScreen() const override { return _navigation->activeScreen(); }
     bool isUIVisible() const { return _isUIVisible; }
     bool isEvolveUnlocked() const { return _evolvePage->isUnlocked(); }
     bool isCleanedUp() const { return _cleanedUp; }
@@ -223,22 +229,17 @@ protected:
                                                              int32_t currentLevel, platform::CancellationToken token);
     virtual platform::Task<> PresentLevelUpReward(std::shared_ptr<IResourceGroup> resource, platform::CancellationToken token);
 
-    // Hub tutorial coordination.
-    virtual void DisableMetaUiForPreTutorial();
-    virtual void EnableMetaUiAfterTutorial();
+    // Hub tutorial coordination (HubTutorialFlow); the Meta interface's switch is the seam of the tests.
+    virtual void SetMetaUiActive(bool active);
     bool HasPendingTutorials() override;
-    virtual bool HasPendingTutorialsInOtherStates();
     void TryInjectCalendarEventBadgeForTutorial() override;
-    virtual platform::Task<> NavigateToStateWithPendingTutorial(platform::CancellationToken token);
-    virtual platform::Task<> DelayedRewardCheck();
+    // A resume's weekly reward check, after a delay.
+    platform::Task<> DelayedRewardCheck();
 
-    // Hub button pips and visibility.
-    virtual void UpdateStoreButtonExclaimerState();
+    // Hub button pips (HubButtonPips): the marks the entry and each pass refresh, the seam of the tests.
+    virtual void RefreshButtonPips();
     void UpdateEvolveButtonExclaimerState() override;
     void UpdatePatrolButtonRedPipState() override;
-    virtual void UpdateLeaderboardButtonVisibility();
-    virtual void UpdatePatrolButtonVisibility();
-    bool IsPatrolRewardCollectable();
 
     // Tutorial weapon removal and country detection.
     virtual void TryRemoveBananaFromInventory();
@@ -271,12 +272,13 @@ protected:
     HubLiveOps::Dependencies LiveOpsDependencies() const;
     HubLevelStart::Dependencies LevelStartDependencies() const;
     HubFirstTime::Dependencies FirstTimeDependencies() const;
+    HubButtonPips::Dependencies ButtonPipsDependencies() const;
+    HubRateUs::Dependencies RateUsDependencies() const;
+    HubTutorialFlow::Dependencies TutorialFlowDependencies() const;
 
-    // Rate-us prompts.
-    virtual void ShowRateUsRecoveryFlow();
-    virtual platform::Task<> ShowRateUsPopup(MetagameResourceHudScreen* resourceHudScreen, platform::CancellationToken token);
-    virtual platform::Task<> DisplayRateUsPopup(MetagameResourceHudScreen* resourceHudScreen, std::string source,
-                                                platform::CancellationToken token);
+    // What the rate-us prompts ask of the hub.
+    std::shared_ptr<IRateUsSystem> rateUsSystem() const override { return _rateUsSystem; }
+    std::shared_ptr<IMetaGameViewSystem> metaGameViewSystem() const override { return _metaGameViewSystem; }
 
     // The hub scope's equip of a gear, which the first-time flows wear their grant with.
     Handler<PlayerStateUpdateEquippedGearRequest, PlayerStateUpdateEquippedGearResponse> updateEquippedGearHandler()
@@ -307,6 +309,9 @@ protected:
     std::unique_ptr<HubLiveOps> _liveOps;
     std::unique_ptr<HubLevelStart> _levelStart;
     std::unique_ptr<HubFirstTime> _firstTime;
+    std::unique_ptr<HubButtonPips> _buttonPips;
+    std::unique_ptr<HubRateUs> _rateUs;
+    std::unique_ptr<HubTutorialFlow> _tutorialFlow;
     // By ActiveScreen: the state's own pages, unless a test stands a recording one in.
     std::array<IHubPage*, 5> _pages{_storePage.get(), _characterPage.get(), _metaPage.get(), _trialsPage.get(),
                                     _evolvePage.get()};
