@@ -75,9 +75,9 @@ TEST_F(HubTutorialFlowTest, TheDuePageIsTheStoreBeforeTheCharacterPageBeforeEvol
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        tutorial->storeTutorial = [&] { return c.store ? Due() : PageTutorial{}; };
-        tutorial->characterTutorial = [&] { return c.character ? Due() : PageTutorial{}; };
-        tutorial->evolveTutorial = [&] { return c.evolve ? Due() : PageTutorial{}; };
+        tutorial->storeTutorial = [due = c.store] { return due ? Due() : PageTutorial{}; };
+        tutorial->characterTutorial = [due = c.character] { return due ? Due() : PageTutorial{}; };
+        tutorial->evolveTutorial = [due = c.evolve] { return due ? Due() : PageTutorial{}; };
         tutorial->metaTutorial.hasTutorial = c.meta;
         tutorial->playing = c.playing;
         host.switches.clear();
