@@ -11,6 +11,10 @@ void GameStateMetagame::MakeChores() {
     _firstTime = std::make_unique<HubFirstTime>(FirstTimeDependencies(), static_cast<IHubFirstTimeHost&>(*this));
     _levelRewards =
         std::make_unique<HubLevelRewards>(LevelRewardsDependencies(), static_cast<IHubLevelRewardsHost&>(*this));
+    _buttonPips = std::make_unique<HubButtonPips>(ButtonPipsDependencies(), static_cast<IHubButtonPipsHost&>(*this));
+    _rateUs = std::make_unique<HubRateUs>(RateUsDependencies(), static_cast<IHubRateUsHost&>(*this));
+    _tutorialFlow =
+        std::make_unique<HubTutorialFlow>(TutorialFlowDependencies(), static_cast<IHubTutorialFlowHost&>(*this));
 }
 
 HubWeeklyReward::Dependencies GameStateMetagame::WeeklyRewardDependencies() const {
@@ -90,6 +94,61 @@ platform::Task<> GameStateMetagame::TryEnterQuorvex(platform::CancellationToken 
 
 platform::Task<> GameStateMetagame::EnterQuorvexAutomatically(platform::CancellationToken token) {
     return _levelStart->EnterAutomatically(std::move(token));
+}
+
+HubButtonPips::Dependencies GameStateMetagame::ButtonPipsDependencies() const {
+    HubButtonPips::Dependencies d;
+    d.leaderboardData = _leaderboardDataSource;
+    d.playerStateSystem = _playerStateSystem;
+    d.timeSystem = _timeSystem;
+    d.evolveSystem = _evolveSystem;
+    d.chapterConfiguration = _chapterConfiguration;
+    d.patrolTimes = _patrolTimesHandler;
+    d.badgeSystem = _badgeSystem;
+    return d;
+}
+
+HubRateUs::Dependencies GameStateMetagame::RateUsDependencies() const {
+    HubRateUs::Dependencies d;
+    d.timeRequest = _timeRequest;
+    d.openClosedTimes = _playerStateOpenClosedTimesRequest;
+    d.gameManager = _gameManager;
+    return d;
+}
+
+HubTutorialFlow::Dependencies GameStateMetagame::TutorialFlowDependencies() const {
+    HubTutorialFlow::Dependencies d;
+    d.sellXSystem = _sellXSystem;
+    d.resourceHudRoot = _getResourceHudRootHandler;
+    d.uiRoot = _uiRootHandler;
+    return d;
+}
+
+// What the pages, the live ops and the loop reach of the pips and the tutorial coordination.
+void GameStateMetagame::RefreshButtonPips() {
+    _buttonPips->UpdateStoreButtonExclaimerState();
+    _buttonPips->UpdateEvolveButtonExclaimerState();
+    _buttonPips->UpdatePatrolButtonRedPipState();
+}
+
+void GameStateMetagame::UpdateEvolveButtonExclaimerState() { _buttonPips->UpdateEvolveButtonExclaimerState(); }
+
+void GameStateMetagame::UpdatePatrolButtonRedPipState() { _buttonPips->UpdatePatrolButtonRedPipState(); }
+
+platform::Task<> GameStateMetagame::ShowBadges(platform::CancellationToken token) {
+    return _buttonPips->ShowBadges(std::move(token));
+}
+
+platform::Task<> GameStateMetagame::HideBadges(platform::CancellationToken token) {
+    return _buttonPips->HideBadges(std::move(token));
+}
+
+void GameStateMetagame::SetMetaUiActive(bool active) { _tutorialFlow->SetMetaUiActive(active); }
+
+bool GameStateMetagame::HasPendingTutorials() { return _tutorialFlow->HasPendingTutorials(); }
+
+void GameStateMetagame::TryInjectCalendarEventBadgeForTutorial() {
+    _tutorialFlow->TryInjectCalendarEventBadgeForTutorial();
 }
 
 }  // namespace quorvex

@@ -94,7 +94,7 @@ Task<bool> GameStateMetagame::RunEntry(CancellationToken token) {
     ResolveHubServices(*hubScope);
 
     TryRemoveBananaFromInventory();
-    ShowRateUsRecoveryFlow();
+    _rateUs->ShowRecoveryFlow();
     token.ThrowIfCancellationRequested();
 
     bool chapterLoaded = false;
@@ -193,13 +193,13 @@ GameStateMetagame::EntryFlags GameStateMetagame::SetUpEntryUi(CancellationToken 
     const int32_t liveChapter = _playerStateSystem->GetCurrentLiveChapter();
     if (liveChapter >= 1) SwapTutorialWeapon();
     CreateAndSetupMainScreens(token);
-    if (liveChapter == 0) DisableMetaUiForPreTutorial();
+    if (liveChapter == 0) SetMetaUiActive(false);
     TaskExtensions::Forget(DetectPlayerCountryInBackground(token), ForgetContexts::GameStateMetagame19);
     if (liveChapter != 0) {
-        EnableMetaUiAfterTutorial();
+        SetMetaUiActive(true);
         ActivateVisuals(MainScreenTo::ToMeta);
     } else {
-        DisableMetaUiForPreTutorial();
+        SetMetaUiActive(false);
     }
     _metagameTutorialSystem->InjectMetagameHudScreens(_hudScreen.Get(), _resourceHudScreen.Get(), _bottomHudScreen.Get());
 
@@ -259,7 +259,7 @@ Task<> GameStateMetagame::RunEntryFollowUps(EntryFlags flags, CancellationToken 
     token.ThrowIfCancellationRequested();
 
     if (context().fromQuorvexWithWin && _rateUsSystem->ShouldTriggerFlow() && !hasPendingTutorials) {
-        co_await DisplayRateUsPopup(_resourceHudScreen.Get(), "rate us chapter complete", token);
+        co_await _rateUs->DisplayPopup(_resourceHudScreen.Get(), "rate us chapter complete", token);
         _rateUsSystem->SetExternalTriggerFlow(false);
         token.ThrowIfCancellationRequested();
     }
@@ -270,8 +270,8 @@ Task<> GameStateMetagame::RunEntryFollowUps(EntryFlags flags, CancellationToken 
     // A tutorial switched off stores no step, and its pointer would never be taken down.
     if (context().fromQuorvexWithWin && _metagameTutorialSystem->IsTutorialEnabled() && flags.currentLiveChapter > 0 &&
         _playerStateSystem->GetCurrentLiveChapter() == 1 &&
-        !IsTutorialStepCompleted(TutorialType::LeaderboardTutorial) && !HasPendingTutorialsInOtherStates() &&
-        !_metagameTutorialSystem->isLeaderboardTutorialActive()) {
+        !IsTutorialStepCompleted(TutorialType::LeaderboardTutorial) &&
+        !_tutorialFlow->HasPendingTutorialsInOtherStates() && !_metagameTutorialSystem->isLeaderboardTutorialActive()) {
         co_await _metagameTutorialSystem->ShowLeaderboardTutorial(token);
         token.ThrowIfCancellationRequested();
     }
@@ -286,7 +286,7 @@ Task<> GameStateMetagame::RunMainPageTutorial(CancellationToken token) {
     auto self = shared_from_this();
     const int32_t currentLiveChapter = _playerStateSystem->GetCurrentLiveChapter();
     IMetagameTutorialSystem::MetaTutorial tutorial = _metagameTutorialSystem->FetchCurrentMetaTutorial();
-    const bool other = HasPendingTutorialsInOtherStates();
+    const bool other = _tutorialFlow->HasPendingTutorialsInOtherStates();
     if (tutorial.tutorialType == TutorialType::WelcomeToMeta && currentLiveChapter >= 1) {
         if (tutorial.sequence) co_await tutorial.sequence(token);
     } else if (tutorial.hasTutorial && !other) {
@@ -295,7 +295,7 @@ Task<> GameStateMetagame::RunMainPageTutorial(CancellationToken token) {
             if (tutorial.sequence) co_await tutorial.sequence(token);
         }
     } else if (currentLiveChapter >= 1) {
-        co_await NavigateToStateWithPendingTutorial(token);
+        co_await _tutorialFlow->NavigateToStateWithPendingTutorial(token);
     }
 }
 
@@ -356,8 +356,8 @@ void GameStateMetagame::CreateAndSetupMainScreens(CancellationToken token) {
     resources->ShowAllImmediate();
     resources->LoadPlayerProfileFromIds(_playerStateSystem->GetProfilePictureId(), _playerStateSystem->GetProfileFrameId(),
                                         _playerProfileConfiguration.get());
-    UpdateLeaderboardButtonVisibility();
-    UpdatePatrolButtonVisibility();
+    _buttonPips->UpdateLeaderboardButtonVisibility();
+    _buttonPips->UpdatePatrolButtonVisibility();
 
     BottomHudScreen* bar = _metagameScreenSystem->CreateScreen<BottomHudScreen>();
     _bottomHudScreen = bar;
@@ -365,9 +365,7 @@ void GameStateMetagame::CreateAndSetupMainScreens(CancellationToken token) {
         bar->transform()->SetParent(_getBottomHudRootHandler->Invoke(GetBottomHudRootRequest{}).bottomHudRoot.Get(), false);
     MenuScreen::StretchScreen(bar->_rectTransform.Get());
     bar->ShowImmediate();
-    UpdateStoreButtonExclaimerState();
-    UpdateEvolveButtonExclaimerState();
-    UpdatePatrolButtonRedPipState();
+    RefreshButtonPips();
 
     _vanScreen = _metagameScreenSystem->CreateScreen<VanScreen>();
     _resourceLocatorsController = _metaGameViewSystem->GetLocatorsController();

@@ -55,9 +55,7 @@ Task<> GameStateMetagame::RunPass(CancellationToken token) {
         co_return;
     }
 
-    UpdateStoreButtonExclaimerState();
-    UpdateEvolveButtonExclaimerState();
-    UpdatePatrolButtonRedPipState();
+    RefreshButtonPips();
     switch (winner) {
         case 0:
             if (_lastButtonEvent) {
@@ -65,9 +63,7 @@ Task<> GameStateMetagame::RunPass(CancellationToken token) {
                 co_await ProcessHasInput(click, token);
             }
             break;
-        case 1:
-            co_await ShowRateUsPopup(_resourceHudScreen.Get(), token);
-            break;
+        case 1: co_await _rateUs->ShowPopup(_resourceHudScreen.Get(), token); break;
         case 2:
             OnAppRefocus();
             break;
@@ -136,7 +132,7 @@ Task<> GameStateMetagame::WaitForPendingSellXEvents(CancellationToken token) {
             const bool blocked = _liveOps->ShouldBlockTransitions();
             if (!blocked && _sellXSystem) _sellXSystem->ProcessLifecycle(false);
             if (!_liveOps->ShouldBlockTransitions() && _sellXSystem && _sellXSystem->HasPendingTransitions() &&
-                !HasPendingTutorialsInOtherStates())
+                !_tutorialFlow->HasPendingTutorialsInOtherStates())
                 co_return;
         }
         co_await platform::SuppressCancellationThrow(platform::NextFrame(platform::Phase::Update, token));

@@ -68,8 +68,8 @@ Task<> GameStateMetagame::EnterPage(MainScreenTo page, ActiveScreen previousScre
 }
 
 void GameStateMetagame::OnActivePageChanged() {
-    UpdateLeaderboardButtonVisibility();
-    UpdatePatrolButtonVisibility();
+    _buttonPips->UpdateLeaderboardButtonVisibility();
+    _buttonPips->UpdatePatrolButtonVisibility();
 }
 
 void GameStateMetagame::DeactivateVisuals(MainScreenFrom mainScreenFrom) { _navigation->DeactivateVisuals(mainScreenFrom); }

@@ -1,5 +1,9 @@
 #include "Hub/State/GameStateMetagame.h"
 
+#include "platform/messaging/ISubscriber.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/tasks/Waits.h"
+
 #include "Constants/ForgetContexts.h"
 #include "Data/PlayerRecords/PlayerProfileConfiguration.h"
 #include "Game/AudioService/IAudioSystem.h"
@@ -10,13 +14,18 @@
 #include "Hub/Screens/VanScreen.h"
 #include "UI/Screens/IScreenSystem.h"
 #include "Utils/TaskExtensions.h"
-#include "platform/messaging/ISubscriber.h"
-#include "platform/scene/ObjectRef.h"
 
 namespace quorvex {
 
 using platform::CancellationToken;
 using platform::Task;
+
+namespace {
+
+// How long a resume waits before it checks the weekly reward.
+constexpr double kRewardCheckDelaySeconds = 3.0;
+
+}  // namespace
 
 GameStateMetagame::GameStateMetagame(GameStateMetagameServices services)
     : GameStateMetagameServices(std::move(services)),
@@ -68,6 +77,15 @@ void GameStateMetagame::OnSuspend() { _isSuspended = true; }
 void GameStateMetagame::OnResume() {
     _isSuspended = false;
     TaskExtensions::ForgetQuietly(DelayedRewardCheck(), ForgetContexts::GameStateMetagame20);
+}
+
+Task<> GameStateMetagame::DelayedRewardCheck() {
+    auto self = shared_from_this();
+    // A hub that ends meanwhile has no screens left to present into; the week is paid at the next entry.
+    const CancellationToken hubAlive = lifetimeToken();
+    co_await platform::Delay(kRewardCheckDelaySeconds, platform::DelayType::Scaled, hubAlive);
+    if (isCleanedUp()) co_return;
+    co_await _weeklyReward->CheckAndDistribute(hubAlive);
 }
 
 void GameStateMetagame::OnProfileUpdated(const ProfileUpdatedMessage& message) {

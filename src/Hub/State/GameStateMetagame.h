@@ -43,10 +43,13 @@
 #include "Rewards/ResourceDispenser/IResourceDispenserSystem.h"
 
 // The chores the state holds.
+#include "Hub/State/HubButtonPips.h"
 #include "Hub/State/HubFirstTime.h"
 #include "Hub/State/HubLevelRewards.h"
 #include "Hub/State/HubLevelStart.h"
 #include "Hub/State/HubLiveOps.h"
+#include "Hub/State/HubRateUs.h"
+#include "Hub/State/HubTutorialFlow.h"
 #include "Hub/State/HubWeeklyReward.h"
 
 namespace platform {
@@ -93,8 +96,9 @@ struct GameStateMetagameContext {
 
 // The hub: the root state between levels. The navigation between the main pages (HubNavigation)
 // and each page (HubMetaPage, HubCharacterPage, HubEvolvePage, HubTrialsPage, HubStorePage) are
-// classes of their own that the state hosts; the behaviour of its chores lives in its own
-// GameStateMetagame.<Part>.cpp, all on the fields below. It creates the
+// classes of their own that the state hosts, as are its chores (HubWeeklyReward, HubLiveOps,
+// HubLevelStart, HubFirstTime, HubLevelRewards, HubButtonPips, HubRateUs, HubTutorialFlow); the
+// state keeps the entry, the loop and the dispatch, in GameStateMetagame.<Step>.cpp. It creates the
 // child scope "MetagameScope" for one run and releases it on every way out.
 class GameStateMetagame : public GameStateBase<GameStateMetagameContext>,
                           protected GameStateMetagameServices,
@@ -106,6 +110,9 @@ class GameStateMetagame : public GameStateBase<GameStateMetagameContext>,
                           protected IHubLevelStartHost,
                           protected IHubFirstTimeHost,
                           protected IHubLevelRewardsHost,
+                          protected IHubButtonPipsHost,
+                          protected IHubRateUsHost,
+                          protected IHubTutorialFlowHost,
                           public std::enable_shared_from_this<GameStateMetagame> {
 public:
     using Context = GameStateMetagameContext;
@@ -126,7 +133,7 @@ public:
     platform::Task<bool> ProcessHasInput(ButtonClickedMessage input, platform::CancellationToken token);
     void HandleMenuButtonClick(const ButtonClickedMessage& message);
 
-    ActiveScreen activeScreen() const { return _navigation->activeScreen(); }
+    ActiveScreen activeScreen() const override { return _navigation->activeScreen(); }
     bool isUIVisible() const { return _isUIVisible; }
     bool isEvolveUnlocked() const { return _evolvePage->isUnlocked(); }
     bool isCleanedUp() const { return _cleanedUp; }
@@ -220,22 +227,17 @@ protected:
     // What the level rewards read of the switch that brought the hub here.
     const PostGameResourcesData& postGameResources() const override { return context().postGameResourcesData; }
 
-    // Hub tutorial coordination.
-    virtual void DisableMetaUiForPreTutorial();
-    virtual void EnableMetaUiAfterTutorial();
+    // Hub tutorial coordination (HubTutorialFlow); the Meta interface's switch is the seam of the tests.
+    virtual void SetMetaUiActive(bool active);
     bool HasPendingTutorials() override;
-    virtual bool HasPendingTutorialsInOtherStates();
     void TryInjectCalendarEventBadgeForTutorial() override;
-    virtual platform::Task<> NavigateToStateWithPendingTutorial(platform::CancellationToken token);
-    virtual platform::Task<> DelayedRewardCheck();
+    // A resume's weekly reward check, after a delay.
+    platform::Task<> DelayedRewardCheck();
 
-    // Hub button pips and visibility.
-    virtual void UpdateStoreButtonExclaimerState();
+    // Hub button pips (HubButtonPips): the marks the entry and each pass refresh, the seam of the tests.
+    virtual void RefreshButtonPips();
     void UpdateEvolveButtonExclaimerState() override;
     void UpdatePatrolButtonRedPipState() override;
-    virtual void UpdateLeaderboardButtonVisibility();
-    virtual void UpdatePatrolButtonVisibility();
-    bool IsPatrolRewardCollectable();
 
     // Tutorial weapon removal and country detection.
     virtual void TryRemoveBananaFromInventory();
@@ -269,12 +271,13 @@ protected:
     HubLevelStart::Dependencies LevelStartDependencies() const;
     HubFirstTime::Dependencies FirstTimeDependencies() const;
     HubLevelRewards::Dependencies LevelRewardsDependencies() const;
+    HubButtonPips::Dependencies ButtonPipsDependencies() const;
+    HubRateUs::Dependencies RateUsDependencies() const;
+    HubTutorialFlow::Dependencies TutorialFlowDependencies() const;
 
-    // Rate-us prompts.
-    virtual void ShowRateUsRecoveryFlow();
-    virtual platform::Task<> ShowRateUsPopup(MetagameResourceHudScreen* resourceHudScreen, platform::CancellationToken token);
-    virtual platform::Task<> DisplayRateUsPopup(MetagameResourceHudScreen* resourceHudScreen, std::string source,
-                                                platform::CancellationToken token);
+    // What the rate-us prompts ask of the hub.
+    std::shared_ptr<IRateUsSystem> rateUsSystem() const override { return _rateUsSystem; }
+    std::shared_ptr<IMetaGameViewSystem> metaGameViewSystem() const override { return _metaGameViewSystem; }
 
     // The hub scope's equip of a gear, which the first-time flows wear their grant with.
     Handler<PlayerStateUpdateEquippedGearRequest, PlayerStateUpdateEquippedGearResponse> updateEquippedGearHandler()
@@ -306,6 +309,9 @@ protected:
     std::unique_ptr<HubLevelStart> _levelStart;
     std::unique_ptr<HubFirstTime> _firstTime;
     std::unique_ptr<HubLevelRewards> _levelRewards;
+    std::unique_ptr<HubButtonPips> _buttonPips;
+    std::unique_ptr<HubRateUs> _rateUs;
+    std::unique_ptr<HubTutorialFlow> _tutorialFlow;
     // By ActiveScreen: the state's own pages, unless a test stands a recording one in.
     std::array<IHubPage*, 5> _pages{_storePage.get(), _characterPage.get(), _metaPage.get(), _trialsPage.get(),
                                     _evolvePage.get()};

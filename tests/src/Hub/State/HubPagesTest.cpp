@@ -916,7 +916,7 @@ TEST_F(HubPagesTest, PipsAndButtonVisibility) {
         stateToken = platform::CancellationTokenSource();
         auto hub = Start();
         hub->SetActiveScreen(v.page);
-        hub->UpdateLeaderboardButtonVisibility();
+        hub->buttonPips().UpdateLeaderboardButtonVisibility();
         EXPECT_EQ(Active(hub->resourceHudScreen()->_leaderboardButton), v.shown) << v.live << " " << static_cast<int>(v.page);
         stateToken.Cancel();
         Frames(3);
@@ -954,9 +954,9 @@ TEST_F(HubPagesTest, BeforeWelcomeToMetaTheEvolveMarkAndPatrolPipAreOffAndTheSto
 
     tutorial->completed.erase(TutorialType::WelcomeToMeta);
     bar->SetStoreButtonExclaimerActive(false);
-    hub->UpdateEvolveButtonExclaimerState();
-    hub->UpdatePatrolButtonRedPipState();
-    hub->UpdateStoreButtonExclaimerState();
+    hub->buttonPips().UpdateEvolveButtonExclaimerState();
+    hub->buttonPips().UpdatePatrolButtonRedPipState();
+    hub->buttonPips().UpdateStoreButtonExclaimerState();
     EXPECT_FALSE(Active(bar->_evolveButtonExclaimer));
     EXPECT_FALSE(Active(resources->_patrolRedPip));
     EXPECT_FALSE(Active(bar->_storeButtonExclaimer)) << "kept, though the slot has charges";
@@ -978,7 +978,7 @@ TEST_F(HubPagesTest, ThePatrolPipNeedsAStartAndTheMinimumTimeWithThreeHundredSec
     for (const Case& c : cases) {
         patrolTimes->response = {c.activated, c.claimed};
         patrol->minimumTimeToCollectInSeconds = c.minimum;
-        hub->UpdatePatrolButtonRedPipState();
+        hub->buttonPips().UpdatePatrolButtonRedPipState();
         EXPECT_EQ(Active(resources->_patrolRedPip), c.pip) << c.activated << " " << c.claimed << " " << c.minimum;
     }
 }

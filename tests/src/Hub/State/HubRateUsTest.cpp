@@ -1,3 +1,5 @@
+#include "Hub/State/HubRateUs.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,6 +8,7 @@
 
 #include "platform/compat/TimeSpan.h"
 
+#include "Game/GameManager/IGameManager.h"
 #include "Game/PlayerState/Handlers/PlayerStateRateUsHandlers.h"
 #include "Hub/RateUs/RateUsSystem.h"
 #include "Hub/State/GameStateMetagame.h"
@@ -190,6 +193,151 @@ TEST_F(HubRateUsTest, AWonLevelOffersThePopupOnlyWhenTheServiceAllowsItAndNoTuto
         }
         EXPECT_FALSE(rateUs->ShouldExternalTriggerFlow());
     }
+}
+
+// A rate-us service whose flow is allowed or refused as the test says; the trigger flag's writes are kept.
+class ScriptedRateUs final : public IRateUsSystem {
+public:
+    bool allowed = false;
+    bool externalTrigger = false;
+    std::vector<bool> triggerWrites;
+    bool ShouldExternalTriggerFlow() override { return externalTrigger; }
+    void SetExternalTriggerFlow(bool shouldTrigger) override {
+        externalTrigger = shouldTrigger;
+        triggerWrites.push_back(shouldTrigger);
+    }
+    bool ShouldTriggerFlow() override { return allowed; }
+    void StartRateUsCooldown(uint8_t) override {}
+    Task<bool> TriggerStoreRate(CancellationToken) override { return Task<bool>::FromResult(false); }
+    void TriggerFeedback() override {}
+    void RegisterRateUsOpen() override {}
+    void RegisterRateUsClose() override {}
+    DateTime GetLastOpenTime() override { return {}; }
+    DateTime GetLastClosedTime() override { return {}; }
+    int64_t GetCoinRewardValue() override { return 0; }
+};
+
+// Records the names pushed; each popup ends at once.
+class PushedNames final : public IGameManager {
+public:
+    explicit PushedNames(CallLog log) : _log(std::move(log)) {}
+    std::string GetBreadcrumbs() const override { return {}; }
+    std::string GetCurrentState() const override { return "GameStateMetagame"; }
+    bool IsCurrentOriginatingFromStateByName(const std::string&) const override { return false; }
+
+protected:
+    Task<> StartWithStateCore(GameStateRequest, CancellationToken) override { return Task<>::Completed(); }
+    Task<> EnqueuePushStateCore(GameStateRequest request, CancellationToken) override {
+        _log->push_back("popup " + request.stateName);
+        return Task<>::Completed();
+    }
+    void EnqueueSwitchStateCore(GameStateRequest) override {}
+
+private:
+    CallLog _log;
+};
+
+// The interface's hides and shows, in the log the pushes share.
+class RateUsHost final : public IHubRateUsHost {
+public:
+    explicit RateUsHost(CallLog log) : _log(std::move(log)) {}
+    std::shared_ptr<IRateUsSystem> rateUs;
+    std::shared_ptr<int> lifetime = std::make_shared<int>(0);
+    std::shared_ptr<void> HubLifetime() override { return lifetime; }
+    std::shared_ptr<IRateUsSystem> rateUsSystem() const override { return rateUs; }
+    std::shared_ptr<IMetaGameViewSystem> metaGameViewSystem() const override { return nullptr; }
+    Task<> HideUI(bool a, bool b, bool c, CancellationToken) override {
+        _log->push_back("hide ui " + RecordingHub::UiFlags(a, b, c));
+        return Task<>::Completed();
+    }
+    Task<> ShowUI(bool a, bool b, bool c, CancellationToken) override {
+        _log->push_back("show ui " + RecordingHub::UiFlags(a, b, c));
+        return Task<>::Completed();
+    }
+
+private:
+    CallLog _log;
+};
+
+// The prompts alone, over a fake host, clock, profile records and game manager.
+struct HubRateUsAloneTest : ::testing::Test {
+    CallLog log = std::make_shared<std::vector<std::string>>();
+    DateTime now{2024, 3, 10, 12, 0, 0};
+    std::shared_ptr<ScriptedRateUs> rateUs = std::make_shared<ScriptedRateUs>();
+    std::shared_ptr<fakes::Handler<GetTimeRequest, GetTimeResponse>> time =
+        std::make_shared<fakes::Handler<GetTimeRequest, GetTimeResponse>>();
+    using TimesHandler =
+        fakes::Handler<PlayerStateGetRateUsOpenClosedTimesRequest, PlayerStateGetRateUsOpenClosedTimesResponse>;
+    std::shared_ptr<TimesHandler> times = std::make_shared<TimesHandler>();
+    RateUsHost host{log};
+    std::optional<HubRateUs> prompts;
+
+    HubRateUsAloneTest() {
+        time->response = GetTimeResponse{now};
+        host.rateUs = rateUs;
+        HubRateUs::Dependencies d;
+        d.timeRequest = time;
+        d.openClosedTimes = times;
+        d.gameManager = std::make_shared<PushedNames>(log);
+        prompts.emplace(std::move(d), host);
+    }
+};
+
+TEST_F(HubRateUsAloneTest, OnlyAPopupLeftOpenWithinTheHourAndNotRatedLowRaisesTheTrigger) {
+    struct Case {
+        const char* what;
+        TimeSpan openedAgo;
+        bool closed;
+        uint8_t stars;
+        bool raised;
+    } cases[] = {
+        {"opened 30 min ago, no stars", TimeSpan::FromMinutes(30), false, 0, true},
+        {"opened 30 min ago, 4 stars", TimeSpan::FromMinutes(30), false, 4, true},
+        {"opened 59 min ago", TimeSpan::FromMinutes(59), false, 0, true},
+        {"opened 60 min ago", TimeSpan::FromMinutes(60), false, 0, false},
+        {"closed after it opened", TimeSpan::FromMinutes(30), true, 0, false},
+        {"1 star given", TimeSpan::FromMinutes(30), false, 1, false},
+        {"3 stars given", TimeSpan::FromMinutes(30), false, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rateUs->triggerWrites.clear();
+        const DateTime opened = now - c.openedAgo;
+        times->response = {opened, c.closed ? opened + TimeSpan::FromMinutes(1) : DateTime{}, c.stars};
+        prompts->ShowRecoveryFlow();
+        EXPECT_EQ(rateUs->triggerWrites, c.raised ? std::vector<bool>{true} : std::vector<bool>{});
+    }
+    // Without the rate-us service nothing is asked.
+    host.rateUs = nullptr;
+    times->requests.clear();
+    prompts->ShowRecoveryFlow();
+    EXPECT_TRUE(times->requests.empty());
+}
+
+TEST_F(HubRateUsAloneTest, ThePopupLowersTheTriggerAndPushesOnlyWhatTheServiceAllowsBetweenAHideAndAShow) {
+    struct Case {
+        bool allowed;
+        Lines lines;
+    } cases[] = {
+        {true, {"hide ui 110", "popup GameStateRateUs", "show ui 110"}},
+        {false, {"hide ui 110", "show ui 010"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.allowed);
+        log->clear();
+        rateUs->allowed = c.allowed;
+        rateUs->externalTrigger = true;
+        const Task<> shown = prompts->ShowPopup(nullptr, {});
+        ASSERT_TRUE(shown.IsCompleted());
+        EXPECT_FALSE(rateUs->externalTrigger);
+        EXPECT_EQ(*log, c.lines);
+    }
+    // With no service the interface comes back at once and nothing is pushed.
+    host.rateUs = nullptr;
+    log->clear();
+    const Task<> shown = prompts->DisplayPopup(nullptr, "rate us chapter complete", {});
+    ASSERT_TRUE(shown.IsCompleted());
+    EXPECT_EQ(*log, (Lines{"hide ui 110", "show ui 010"}));
 }
 
 }  // namespace quorvex::tests::HubRateUsTest

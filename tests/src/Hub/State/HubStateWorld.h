@@ -200,6 +200,8 @@ public:
     std::function<PageTutorial()> storeTutorial;
     // The character page's due step, asked on each fetch; none while empty.
     std::function<PageTutorial()> characterTutorial;
+    // The evolve page's due step, asked on each fetch; none while empty.
+    std::function<PageTutorial()> evolveTutorial;
     TutorialType current = TutorialType::None;
     bool playing = false;
     bool leaderboardActive = false;
@@ -213,7 +215,7 @@ public:
     }
     void Initialize(IMetaGameViewSystem*) override {}
     void InjectMetagameHudScreens(MetagameHudScreen*, MetagameResourceHudScreen*, BottomHudScreen*) override {}
-    PageTutorial FetchCurrentEvolveTutorial() override { return {}; }
+    PageTutorial FetchCurrentEvolveTutorial() override { return evolveTutorial ? evolveTutorial() : PageTutorial{}; }
     PageTutorial FetchCurrentStoreTutorial() override { return storeTutorial ? storeTutorial() : PageTutorial{}; }
     PageTutorial FetchCurrentCharacterTutorial() override { return characterTutorial ? characterTutorial() : PageTutorial{}; }
     MetaTutorial FetchCurrentMetaTutorial() override { return metaTutorial; }
@@ -365,10 +367,7 @@ public:
     using GameStateMetagame::GetTargetScreenFromSwipe;
     using GameStateMetagame::SwitchToScreen;
     using GameStateMetagame::TryEnterQuorvex;
-    using GameStateMetagame::UpdateEvolveButtonExclaimerState;
-    using GameStateMetagame::UpdateLeaderboardButtonVisibility;
-    using GameStateMetagame::UpdatePatrolButtonRedPipState;
-    using GameStateMetagame::UpdatePatrolButtonVisibility;
+    HubButtonPips& buttonPips() { return *_buttonPips; }
 
     Task<> HideUI(bool animated, bool includeBadges, bool includeResources, CancellationToken token) override {
         if (logUi) _log->push_back("hide ui " + UiFlags(animated, includeBadges, includeResources));
@@ -379,9 +378,12 @@ public:
         return GameStateMetagame::ShowUI(animated, includeBadges, includeResources, std::move(token));
     }
     static std::string UiFlags(bool a, bool b, bool c) { return std::string{a ? '1' : '0', b ? '1' : '0', c ? '1' : '0'}; }
-    void UpdateStoreButtonExclaimerState() override {
+    // Counts the refreshes; the store's mark is the hub's own only with `real` or `realStorePage`.
+    void RefreshButtonPips() override {
         ++pipRefreshes;
-        if (real || realStorePage) GameStateMetagame::UpdateStoreButtonExclaimerState();
+        if (real || realStorePage) return GameStateMetagame::RefreshButtonPips();
+        _buttonPips->UpdateEvolveButtonExclaimerState();
+        _buttonPips->UpdatePatrolButtonRedPipState();
     }
     Task<bool> ProcessGeneralInput(std::string name, CancellationToken token) override {
         _log->push_back("hud " + name);
@@ -424,13 +426,9 @@ protected:
         if (tutorial) _metagameTutorialSystem = tutorial;
         if (rateUs) _rateUsSystem = rateUs;
     }
-    void DisableMetaUiForPreTutorial() override {
-        _log->push_back("meta ui off");
-        if (real) GameStateMetagame::DisableMetaUiForPreTutorial();
-    }
-    void EnableMetaUiAfterTutorial() override {
-        _log->push_back("meta ui on");
-        if (real) GameStateMetagame::EnableMetaUiAfterTutorial();
+    void SetMetaUiActive(bool active) override {
+        _log->push_back(active ? "meta ui on" : "meta ui off");
+        if (real) GameStateMetagame::SetMetaUiActive(active);
     }
     void ActivateVisuals(MainScreenTo to) override {
         activated.push_back(to);
