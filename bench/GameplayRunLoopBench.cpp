@@ -38,12 +38,12 @@ void DeadPlayerRunLoop(benchmark::State& state) {
     QuorvexGameplaySystem::Dependencies d;
     d.playerSystem = player;
     d.enemySystem = enemies;
-    d.dropSystem = std::make_shared<FakeDropSystem>();
+    d.dropSystem = std::make_shared<fakes::PlayerDropSystem>();
     d.waveSystem = waves;
     d.deviceInfoHandler = device;
     d.buttonClickedSubscriber = std::make_shared<FakeClicks>();
     d.createHudScreen = [hud] { return hud; };
-    d.levelStateStorage = std::make_shared<FakeLevelStorage>();
+    d.levelStateStorage = std::make_shared<fakes::StateStorage<LevelState>>();
     d.tutorialSystem = std::make_shared<FakeTutorialSystem>();
     d.timerSystem = std::make_shared<TimerSystem>();
     d.gamePausedPublisher = std::make_shared<FakePublisher<GamePausedMessage>>();

@@ -8,6 +8,7 @@
 
 #include "Data/Presentation/ICompleteHandle.h"
 #include "Game/PlayerState/IPlayerWallet.h"
+#include "support/CountingHandle.h"
 
 namespace fakes {
 
@@ -44,17 +45,11 @@ public:
     std::shared_ptr<quorvex::ICompleteHandle> BeginTransaction(quorvex::TransactionDetails details) override {
         PerformTransactionImmediate(std::move(details));
         if (!givesHandles) return nullptr;
-        return std::make_shared<CountedHandle>(completed);
+        return CountingHandle::Into(completed);
     }
     void EndTransaction(uint32_t) override {}
 
 private:
-    struct CountedHandle final : quorvex::ICompleteHandle {
-        explicit CountedHandle(int& count) : count(count) {}
-        void Complete() override { ++count; }
-        int& count;
-    };
-
     UpdatedHandler _updated;
     OverflowHandler _overflow;
 };

@@ -8,29 +8,28 @@
 
 #include "platform/Exceptions.h"
 
+#include "support/CountingHandle.h"
+
 using namespace quorvex;
 
 namespace quorvex::tests::ChainedCompleteHandleTest {
 
 namespace {
 
-struct Recorder : ICompleteHandle {
-    Recorder(std::string& log, char name, bool fails = false) : log(log), name(name), fails(fails) {}
-    void Complete() override {
-        log += name;
-        if (fails) throw std::runtime_error("handle failed");
-    }
-    std::string& log;
-    char name;
-    bool fails;
-};
+// A handle that writes its name into the log on each completion and, if it fails, throws then.
+std::shared_ptr<fakes::CountingHandle> Recorder(std::string& log, char name, bool fails = false) {
+    auto handle = std::make_shared<fakes::CountingHandle>();
+    handle->onComplete = [&log, name] { log += name; };
+    handle->throws = fails;
+    return handle;
+}
 
 }  // namespace
 
 TEST(ChainedCompleteHandle, CompletesEveryHandleInOrderOnceAndLaterOnesOnTheNextCompletion) {
     std::string log;
-    auto h1 = std::make_shared<Recorder>(log, '1');
-    auto h2 = std::make_shared<Recorder>(log, '2');
+    auto h1 = Recorder(log, '1');
+    auto h2 = Recorder(log, '2');
     ChainedCompleteHandle chain;
     chain.Complete();
     EXPECT_EQ(log, "");
@@ -41,7 +40,7 @@ TEST(ChainedCompleteHandle, CompletesEveryHandleInOrderOnceAndLaterOnesOnTheNext
     EXPECT_EQ(log, "121");
     chain.Complete();
     EXPECT_EQ(log, "121") << "a second completion completes nothing again";
-    chain.AddCompleteHandle(std::make_shared<Recorder>(log, '3'));
+    chain.AddCompleteHandle(Recorder(log, '3'));
     chain.Complete();
     EXPECT_EQ(log, "1213");
 }
@@ -49,9 +48,9 @@ TEST(ChainedCompleteHandle, CompletesEveryHandleInOrderOnceAndLaterOnesOnTheNext
 TEST(ChainedCompleteHandle, AFailingHandleStopsTheChainAndPassesOn) {
     std::string log;
     ChainedCompleteHandle chain;
-    chain.AddCompleteHandle(std::make_shared<Recorder>(log, 'a'));
-    chain.AddCompleteHandle(std::make_shared<Recorder>(log, 'x', true));
-    chain.AddCompleteHandle(std::make_shared<Recorder>(log, 'b'));
+    chain.AddCompleteHandle(Recorder(log, 'a'));
+    chain.AddCompleteHandle(Recorder(log, 'x', true));
+    chain.AddCompleteHandle(Recorder(log, 'b'));
     EXPECT_THROW(chain.Complete(), std::runtime_error);
     EXPECT_EQ(log, "ax");
     EXPECT_THROW(chain.Complete(), std::runtime_error);
@@ -61,11 +60,11 @@ TEST(ChainedCompleteHandle, AFailingHandleStopsTheChainAndPassesOn) {
 TEST(ChainedCompleteHandle, NestedChainsCompleteDepthFirst) {
     std::string log;
     auto inner = std::make_shared<ChainedCompleteHandle>();
-    inner->AddCompleteHandle(std::make_shared<Recorder>(log, 'i'));
+    inner->AddCompleteHandle(Recorder(log, 'i'));
     ChainedCompleteHandle outer;
-    outer.AddCompleteHandle(std::make_shared<Recorder>(log, 'o'));
+    outer.AddCompleteHandle(Recorder(log, 'o'));
     outer.AddCompleteHandle(inner);
-    outer.AddCompleteHandle(std::make_shared<Recorder>(log, 'p'));
+    outer.AddCompleteHandle(Recorder(log, 'p'));
     outer.Complete();
     EXPECT_EQ(log, "oip");
 }
@@ -73,7 +72,7 @@ TEST(ChainedCompleteHandle, NestedChainsCompleteDepthFirst) {
 TEST(ChainedCompleteHandle, NullIsRefusedWhenAddedAndTheChainStillCompletes) {
     std::string log;
     ChainedCompleteHandle chain;
-    chain.AddCompleteHandle(std::make_shared<Recorder>(log, 'a'));
+    chain.AddCompleteHandle(Recorder(log, 'a'));
     try {
         chain.AddCompleteHandle(nullptr);
         FAIL() << "null was accepted";

@@ -1,12 +1,14 @@
 #include "DataSource/DataSourceSelector.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "platform/core/Event.h"
+
+#include "support/FakeDataSource.h"
 
 using namespace quorvex;
 
@@ -15,18 +17,7 @@ namespace quorvex::tests::DataSourceSelectorTest {
 namespace {
 
 // A source whose availability, value and length the test sets, and which raises its change.
-struct StubSource final : IDataCollectionSource<std::string, int> {
-    bool available = true;
-    int value = 0;
-    int32_t length = 1;
-    platform::Event<IDataCollectionSource<std::string, int>&> changed;
-
-    platform::Subscription SubscribeOnDataChanged(DataChangedHandler handler) override { return changed.Subscribe(std::move(handler)); }
-    int GetData(const std::string&) override { return value; }
-    int32_t GetDataCollectionLength() override { return length; }
-    bool IsAvailable() override { return available; }
-    void RaiseChange() { changed.Invoke(*this); }
-};
+using StubSource = fakes::OneRecord<int, std::string>;
 
 struct SelectorFixture : ::testing::Test {
     std::shared_ptr<StubSource> builtIn = std::make_shared<StubSource>();
@@ -37,9 +28,9 @@ struct SelectorFixture : ::testing::Test {
         selector.SubscribeOnDataChanged([this](IDataCollectionSource<std::string, int>& source) { notified.push_back(&source); });
 
     SelectorFixture() {
-        builtIn->value = 1;
+        builtIn->record = 1;
         builtIn->length = 3;
-        adaptor->value = 2;
+        adaptor->record = 2;
         adaptor->length = 7;
         adaptor->available = false;
     }
@@ -61,14 +52,14 @@ TEST_F(SelectorFixture, ReadsComeFromTheFirstAvailableSourceOnEveryRead) {
 }
 
 TEST_F(SelectorFixture, OnlyTheNewestSourceIsForwardedAndSubscribersReceiveTheSelector) {
-    builtIn->RaiseChange();
+    builtIn->RaiseChanged();
     EXPECT_EQ(notified.size(), 1u);
 
     selector.AddDataSource(adaptor);
-    builtIn->RaiseChange();
+    builtIn->RaiseChanged();
     EXPECT_EQ(notified.size(), 1u);
 
-    adaptor->RaiseChange();
+    adaptor->RaiseChanged();
     ASSERT_EQ(notified.size(), 2u);
     EXPECT_EQ(notified[1], &selector);
 
@@ -77,7 +68,7 @@ TEST_F(SelectorFixture, OnlyTheNewestSourceIsForwardedAndSubscribersReceiveTheSe
     adaptor->available = true;
     selector.AddDataSource(newest);
     EXPECT_EQ(selector.GetData("any"), 2);
-    adaptor->RaiseChange();
+    adaptor->RaiseChanged();
     EXPECT_EQ(notified.size(), 2u);
 }
 

@@ -13,6 +13,7 @@
 
 #include "App/AdSystem/MediationAdAdaptor.h"
 #include "support/FakeAudioSystem.h"
+#include "support/FakeDataSource.h"
 #include "support/FakeGameAnalytics.h"
 
 using namespace quorvex;
@@ -22,28 +23,14 @@ using ShowEvent = platform::StandInAdMediation::ShowEvent;
 
 namespace {
 
-class SwitchableGlobals final : public IDataSource<GameGlobalData> {
-public:
-    platform::Subscription SubscribeOnDataChanged(DataChangedHandler handler) override {
-        handlers.push_back(std::move(handler));
-        const size_t index = handlers.size() - 1;
-        return platform::Subscription([this, index] { handlers[index] = nullptr; });
-    }
-    GameGlobalData GetData(const int32_t&) override { return data; }
-    int32_t GetDataCollectionLength() override { return 1; }
-    bool IsAvailable() override { return true; }
-    void Switch(bool on) {
-        data.adsEnabledAndroid = on;
-        for (auto& handler : handlers)
-            if (handler) handler(*this);
-    }
-    GameGlobalData data;
-    std::vector<DataChangedHandler> handlers;
-};
-
+// Turns the ads on or off in the remote globals and tells their subscribers, as an update does.
+void SwitchAds(fakes::OneRecord<GameGlobalData>& globals, bool on) {
+    globals.record.adsEnabledAndroid = on;
+    globals.RaiseChanged();
+}
 struct AdSystemFixture : ::testing::Test {
     AdSystemFixture() {
-        globals->data.adsEnabledAndroid = true;
+        globals->record.adsEnabledAndroid = true;
         config.devicesBlacklist = {"SM-A105F"};
         config.mediationDev.androidAppKey = "dev-key";
         config.adAttributionDev = {"dev-attribution", "123"};
@@ -80,7 +67,7 @@ struct AdSystemFixture : ::testing::Test {
     std::shared_ptr<platform::StandInAdAttribution> adAttribution = std::make_shared<platform::StandInAdAttribution>();
     std::shared_ptr<fakes::AudioSystem> audio = std::make_shared<fakes::AudioSystem>();
     std::shared_ptr<fakes::GameAnalytics> analytics = std::make_shared<fakes::GameAnalytics>();
-    std::shared_ptr<SwitchableGlobals> globals = std::make_shared<SwitchableGlobals>();
+    std::shared_ptr<fakes::OneRecord<GameGlobalData>> globals = std::make_shared<fakes::OneRecord<GameGlobalData>>();
     int adaptorsCreated = 0;
 };
 
@@ -201,16 +188,16 @@ TEST_F(AdSystemFixture, TheRemoteSwitchDisposesAndRecreatesTheAdaptorWithoutARes
     auto system = MakeSystem();
     Initialize(*system);
     ASSERT_TRUE(system->hasAdaptor());
-    globals->Switch(false);
+    SwitchAds(*globals, false);
     EXPECT_FALSE(system->hasAdaptor());
     auto ad = system->ShowRewardAd(0, {}, {});
     ASSERT_TRUE(ad.IsCompleted());
     EXPECT_EQ(ad.GetResult().statusCode, AdStatusCode::NoAds);
-    globals->Switch(false);
+    SwitchAds(*globals, false);
     EXPECT_EQ(adaptorsCreated, 1);
-    globals->Switch(true);
+    SwitchAds(*globals, true);
     EXPECT_TRUE(system->hasAdaptor());
-    globals->Switch(true);
+    SwitchAds(*globals, true);
     EXPECT_EQ(adaptorsCreated, 2) << "a repeated change has no further effect";
 }
 

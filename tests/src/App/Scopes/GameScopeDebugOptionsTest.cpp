@@ -9,40 +9,21 @@
 #include "platform/runtime/Runtime.h"
 
 #include "Game/AccountLink/ISocialLoginSystem.h"
+#include "src/Game/GearSystems/GearAssetsWorld.h"
 #include "support/FakeHandlers.h"
+#include "support/FakeSocialLoginSystem.h"
 #include "support/TempFolder.h"
 #include "support/TestProfile.h"
-#include "src/Game/GearSystems/GearAssetsWorld.h"
 
 using namespace quorvex;
 
 namespace quorvex::tests::GameScopeDebugOptionsTest {
 
-namespace {
-
-// Records what the option asks of the social login system.
-struct RecordingSocialLogin final : ISocialLoginSystem {
-    std::string debugId;
-    std::vector<std::pair<SocialLoginType, SocialLoginMethod>> flows;
-    platform::Task<bool> LogInFlow(SocialLoginType type, SocialLoginMethod method, platform::CancellationToken) override {
-        flows.emplace_back(type, method);
-        co_return !debugId.empty();
-    }
-    void SetDebugSocialId(std::string socialId) override { debugId = std::move(socialId); }
-    bool IsLoggedInToSocial(SocialLoginType) override { return false; }
-    void UpdateAnalyticsProperties() override {}
-    void InjectDownloadSaveTask(DownloadSaveMethod) override {}
-    void InjectUploadSaveTask(UploadSaveMethod) override {}
-    platform::Task<bool> CheckForRemoteSaveConflict(platform::CancellationToken) override { co_return false; }
-    platform::Task<> OverwriteLocalSaveWithRemoteAsync() override { co_return; }
-    platform::Task<> UploadLocalSaveToServerAsync() override { co_return; }
-};
-
-}  // namespace
-
 TEST(GameScopeDebugOptions, ACustomSocialIdIsHandedToAManualSignInOfTheSelectedType) {
     platform::Runtime runtime;
-    auto social = std::make_shared<RecordingSocialLogin>();
+    // a sign-in links only when a debug id was set
+    auto social = std::make_shared<fakes::SocialLoginSystem>();
+    social->answerNow = [s = social.get()] { return !s->debugId.empty(); };
     auto container = platform::Container::Build([&](platform::ContainerBuilder& builder) {
         builder.RegisterInstance(social).As<ISocialLoginSystem>();
     });

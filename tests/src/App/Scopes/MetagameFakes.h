@@ -11,6 +11,7 @@
 #include "Data/RemoteX/ChapterData.h"
 #include "DataSource/IDataSource.h"
 #include "GameParticles/GameParticleSystemBase.h"
+#include "support/CountingHandle.h"
 
 namespace metafakes {
 
@@ -57,12 +58,6 @@ public:
     bool hasControllers = true;
     bool HasController(quorvex::ParticleClip, const quorvex::ParticleClipId&) const override { return hasControllers; }
     void Dispose() override {}
-};
-
-class CompleteHandle final : public quorvex::ICompleteHandle {
-public:
-    int completed = 0;
-    void Complete() override { ++completed; }
 };
 
 // Chapter n's bundles are "meta_n" and "level_n".

@@ -109,7 +109,7 @@ struct ShippedLevelScope : ::testing::Test {
     // A new player with nothing equipped: the shipped base values alone.
     support::TestProfile characterProfile;
     std::shared_ptr<CharacterStatsSystem> characterStats;
-    std::shared_ptr<FakeLevelStorage> storage = std::make_shared<FakeLevelStorage>();
+    std::shared_ptr<fakes::StateStorage<LevelState>> storage = std::make_shared<fakes::StateStorage<LevelState>>();
     std::shared_ptr<FakeDeviceAndSound> device = std::make_shared<FakeDeviceAndSound>();
     std::shared_ptr<Profile> profile = std::make_shared<Profile>();
     std::shared_ptr<FakeOwnedGears> gears = std::make_shared<FakeOwnedGears>();
@@ -149,7 +149,7 @@ struct ShippedLevelScope : ::testing::Test {
             platform::AddBroker<GameUnfrozenMessage>(builder);
             platform::AddBroker<GlomiteTierCompletedMessage>(builder);
             platform::AddBroker<QuestTrackingMessage>(builder);
-            builder.RegisterInstance<FakeLevelStorage>(storage).As<IStateStorage<LevelState>>();
+            builder.RegisterInstance<fakes::StateStorage<LevelState>>(storage).As<IStateStorage<LevelState>>();
             builder.RegisterInstance<FakeDeviceAndSound>(device)
                 .As<platform::IRequestHandler<DeviceInfoRequest, DeviceInfoResponse>,
                     platform::IRequestHandler<PauseAllSoundsRequest, PauseAllSoundsResponse>,

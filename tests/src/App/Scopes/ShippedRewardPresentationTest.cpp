@@ -18,6 +18,7 @@
 #include "UI/IUIRootService.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "src/App/Startup/RunningApp.h"
+#include "support/CountingHandle.h"
 #include "support/FakeResourceLocators.h"
 #include "support/TempFolder.h"
 
@@ -27,11 +28,6 @@ namespace quorvex::tests::ShippedRewardPresentationTest {
 namespace fs = std::filesystem;
 
 namespace {
-
-struct SrpHandle final : ICompleteHandle {
-    int calls = 0;
-    void Complete() override { ++calls; }
-};
 
 std::shared_ptr<IResourceGroup> SrpGroup(std::initializer_list<std::pair<ResourceType, int64_t>> rewards) {
     auto group = std::make_shared<SimpleResourceGroup>();
@@ -89,14 +85,14 @@ TEST(ShippedRewardPresentation, RewardsShowInlineAsViewsAndOnTheRewardScreen) {
     record->resourcePresentationType = ResourcePresentationType::TwoD;
     record->resourceStyle = ResourceStyle::GenericScreen;
     record->titleText = "Rewards";
-    auto remnant = std::make_shared<SrpHandle>();
+    auto remnant = std::make_shared<fakes::CountingHandle>();
     record->completeHandles[ResourceKey{ResourceType::Remnant, "Remnant"}] = remnant;
     auto shown = rewardViews->Present(record, locators, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false, {});
     app.Frames(3);
     platform::Input::Script().Tap({540, 1170}).Wait(20).Tap({540, 1170});
     ASSERT_TRUE(app.RunUntil([&] { return shown.IsCompleted(); }, 2000));
     EXPECT_EQ(shown.Status(), platform::TaskStatus::Succeeded);
-    EXPECT_GE(remnant->calls, 1);
+    EXPECT_GE(remnant->completions, 1);
     EXPECT_FALSE(lines.Contains("Failed to load resource presentation data"));
     EXPECT_FALSE(lines.Contains("Could not get presentation configuration"));
 }

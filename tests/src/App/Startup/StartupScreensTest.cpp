@@ -15,15 +15,16 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/CancellationToken.h"
 
-#include "support/FakeHandlers.h"
-#include "Game/Screens/GameScreenSystem.h"
 #include "App/Startup/ChooseFileSaveScreen.h"
 #include "App/Startup/GameStateChooseFileSave.h"
 #include "App/Startup/GameStateNoInternet.h"
 #include "App/Startup/NoInternetScreen.h"
+#include "Game/Screens/GameScreenSystem.h"
 #include "UI/UIRootController.h"
 #include "UI/UIRootService.h"
 #include "UI/Widgets/LocalizedLabel.h"
+#include "support/FakeHandlers.h"
+#include "support/FakeSocialLoginSystem.h"
 #include "support/RepoContent.h"
 
 using namespace quorvex;
@@ -31,26 +32,6 @@ using namespace quorvex;
 namespace quorvex::tests::StartupScreensTest {
 
 namespace {
-
-class FakeSocialLogin final : public ISocialLoginSystem {
-public:
-    std::vector<std::string> calls;
-    void InjectDownloadSaveTask(DownloadSaveMethod) override {}
-    void InjectUploadSaveTask(UploadSaveMethod) override {}
-    platform::Task<bool> CheckForRemoteSaveConflict(platform::CancellationToken) override { co_return false; }
-    platform::Task<> UploadLocalSaveToServerAsync() override {
-        calls.push_back("upload");
-        co_return;
-    }
-    platform::Task<> OverwriteLocalSaveWithRemoteAsync() override {
-        calls.push_back("overwrite");
-        co_return;
-    }
-    void UpdateAnalyticsProperties() override {}
-    bool IsLoggedInToSocial(SocialLoginType) override { return false; }
-    void SetDebugSocialId(std::string) override {}
-    platform::Task<bool> LogInFlow(SocialLoginType, SocialLoginMethod, platform::CancellationToken) override { co_return false; }
-};
 
 struct ChoiceProfile final : IStartupProfile {
     bool chosen = false;
@@ -79,7 +60,7 @@ struct StartupScreensFixture : ::testing::Test {
         std::make_shared<fakes::Handler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>>();
     std::shared_ptr<fakes::Handler<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>> setProperty =
         std::make_shared<fakes::Handler<AnalyticsSetPropertyRequest, AnalyticsSetPropertyResponse>>();
-    std::shared_ptr<FakeSocialLogin> socialLogin = std::make_shared<FakeSocialLogin>();
+    std::shared_ptr<fakes::SocialLoginSystem> socialLogin = std::make_shared<fakes::SocialLoginSystem>();
     std::shared_ptr<ChoiceProfile> profile = std::make_shared<ChoiceProfile>();
     std::shared_ptr<UIRootService> uiRoot;
     platform::ObjectRef<GameScreenConfiguration> configuration;

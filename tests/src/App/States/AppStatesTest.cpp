@@ -19,6 +19,8 @@
 #include "DataSource/Storage/SaveProfileException.h"
 #include "Utils/DateTimeExtension.h"
 #include "Utils/ForgotTaskException.h"
+#include "support/FakeDeviceStateRequests.h"
+#include "support/FakeSocialLoginSystem.h"
 #include "support/FakeTimeSystem.h"
 
 using namespace quorvex;
@@ -30,32 +32,6 @@ namespace {
 struct Quests final : platform::IPublisher<QuestTrackingMessage> {
     std::vector<QuestTrackingMessage> published;
     void Publish(const QuestTrackingMessage& message) override { published.push_back(message); }
-};
-
-struct DeviceStore final : IDeviceStateRequests {
-    std::map<std::string, std::string> values;
-    DeviceHasKeyResponse Invoke(const DeviceHasKeyRequest& r) override { return {values.count(r.key) > 0}; }
-    DeviceGetKeyResponse Invoke(const DeviceGetKeyRequest& r) override { return {values.at(r.key)}; }
-    DeviceSetKeyResponse Invoke(const DeviceSetKeyRequest& r) override {
-        values[r.key] = r.val;
-        return {};
-    }
-};
-
-// A sign-in that waits until its token fires.
-struct PendingLogin final : ISocialLoginSystem {
-    void InjectDownloadSaveTask(DownloadSaveMethod) override {}
-    void InjectUploadSaveTask(UploadSaveMethod) override {}
-    platform::Task<bool> CheckForRemoteSaveConflict(platform::CancellationToken) override { return platform::Task<bool>::FromResult(false); }
-    platform::Task<> UploadLocalSaveToServerAsync() override { return {}; }
-    platform::Task<> OverwriteLocalSaveWithRemoteAsync() override { return {}; }
-    void UpdateAnalyticsProperties() override {}
-    void SetDebugSocialId(std::string) override {}
-    bool IsLoggedInToSocial(SocialLoginType) override { return false; }
-    platform::Task<bool> LogInFlow(SocialLoginType, SocialLoginMethod, platform::CancellationToken token) override {
-        co_await platform::Never(token);
-        co_return true;
-    }
 };
 
 constexpr int64_t Day = 86400000;
@@ -80,18 +56,19 @@ TEST(AppStateLoadingDailyLogin, CountsOneLoginPerDayAndTreatsAnUnreadableStampAs
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Quests quests;
-        DeviceStore store;
+        fakes::DeviceStateRequests store;
+        store.throwOnMissingGet = true;
         fakes::TimeSystem clock;
         clock.nowMs = c.now;
-        if (c.stored) store.values[AppStateLoading::LastDailyLoginKey] = *c.stored;
+        if (c.stored) store.keys[AppStateLoading::LastDailyLoginKey] = *c.stored;
         AppStateLoading::TrackDailyLogin(quests, store, clock);
         ASSERT_EQ(quests.published.size(), c.counted ? 1u : 0u);
         if (c.counted) {
             EXPECT_EQ(quests.published[0].eventType, QuestTrackingMessage::QuestEventType::DailyLogin);
             EXPECT_EQ(quests.published[0].amount, 1);
-            EXPECT_EQ(store.values[AppStateLoading::LastDailyLoginKey], std::to_string(c.now));
+            EXPECT_EQ(store.keys[AppStateLoading::LastDailyLoginKey], std::to_string(c.now));
         } else {
-            EXPECT_EQ(store.values[AppStateLoading::LastDailyLoginKey], *c.stored);
+            EXPECT_EQ(store.keys[AppStateLoading::LastDailyLoginKey], *c.stored);
         }
     }
 }
@@ -103,7 +80,9 @@ TEST(AppStateLoadingBackgroundLogin, ARestartDuringSignInIsNoFatalError) {
     platform::UnobservedExceptions::SetListener([&](const std::exception_ptr& error) {
         unobserved.push_back(platform::ToException(error)->Message());
     });
-    PendingLogin login;
+    // a sign-in that waits until its token fires
+    fakes::SocialLoginSystem login;
+    login.logInAnswer = fakes::SocialLoginSystem::LogInAnswer::Never;
     platform::CancellationTokenSource run;
     AppStateLoading::StartBackgroundLogin(login, run.Token());
     runtime.Step();

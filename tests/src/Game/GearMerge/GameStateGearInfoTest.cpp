@@ -18,7 +18,9 @@
 #include "Game/GameManager/GameManager.h"
 #include "Game/GearMerge/GearInfoScreen.h"
 #include "Game/PlayerState/IPlayerWallet.h"
+#include "support/CountingHandle.h"
 #include "support/CountingWallet.h"
+#include "support/FakeDataSource.h"
 #include "support/FakeHandlers.h"
 #include "support/FakeInventory.h"
 #include "support/FakeRewardViews.h"
@@ -42,12 +44,6 @@ public:
     std::pair<int32_t, bool> GetBaseValueForGear(const PlayerStateGearData& gear) override { return {gear.gearLevel * 10, true}; }
 };
 
-class Handle final : public ICompleteHandle {
-public:
-    int completed = 0;
-    void Complete() override { ++completed; }
-};
-
 struct GiDispense {
     std::shared_ptr<IResourceGroup> group;
     bool deferred = false;
@@ -57,7 +53,7 @@ struct GiDispense {
 class Dispenser final : public IResourceDispenserSystem {
 public:
     std::vector<GiDispense> calls;
-    std::shared_ptr<Handle> handle = std::make_shared<Handle>();
+    std::shared_ptr<fakes::CountingHandle> handle = std::make_shared<fakes::CountingHandle>();
     std::pair<std::shared_ptr<IResourceGroup>, CompleteHandleMap> Dispense(std::shared_ptr<IResourceGroup> group, bool deferred,
                                                                           const std::string& source) override {
         calls.push_back({group, deferred, source});
@@ -65,15 +61,6 @@ public:
         handles[ResourceKey{ResourceType::Coins, ""}] = handle;
         return {group, handles};
     }
-};
-
-class ExtraEnergy final : public IDataSource<ExtraEnergyPopUpData> {
-public:
-    ExtraEnergyPopUpData data;
-    platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
-    ExtraEnergyPopUpData GetData(const int32_t&) override { return data; }
-    int32_t GetDataCollectionLength() override { return 1; }
-    bool IsAvailable() override { return true; }
 };
 
 platform::TextLabel* Label(const char* name, platform::GameObject* parent) {
@@ -134,7 +121,8 @@ struct World {
     std::shared_ptr<fakes::RewardViews> rewardViews = std::make_shared<fakes::RewardViews>();
     std::shared_ptr<fakes::Publisher<QuestTrackingMessage>> quests = std::make_shared<fakes::Publisher<QuestTrackingMessage>>();
     std::shared_ptr<support::KeyedTable<GearData>> gearTable = std::make_shared<support::KeyedTable<GearData>>();
-    std::shared_ptr<ExtraEnergy> extraEnergy = std::make_shared<ExtraEnergy>();
+    std::shared_ptr<fakes::OneRecord<ExtraEnergyPopUpData>> extraEnergy =
+        std::make_shared<fakes::OneRecord<ExtraEnergyPopUpData>>();
     std::shared_ptr<GearLevelsConfiguration> levels = std::make_shared<GearLevelsConfiguration>();
     std::shared_ptr<GearAbilityConfiguration> abilities = std::make_shared<GearAbilityConfiguration>();
     std::shared_ptr<Dispenser> dispenser = std::make_shared<Dispenser>();
@@ -307,7 +295,7 @@ TEST(GameStateGearInfo, MaxLevelButtonLevelsUpAsFarAsTheBalanceGoesAndTheDowngra
     EXPECT_TRUE(shown.isHudVisible);
     EXPECT_EQ(shown.resourceGroup, refund.group);
     EXPECT_EQ(shown.completeHandles.size(), 1u);
-    EXPECT_EQ(world.dispenser->handle->completed, 1) << "the refund's transactions end once";
+    EXPECT_EQ(world.dispenser->handle->completions, 1) << "the refund's transactions end once";
     EXPECT_EQ(world.Screen()._levelText->text(), "1/30");
     EXPECT_FALSE(world.Shown(world.Screen()._downgradeButton));
 
@@ -406,7 +394,7 @@ TEST(GameStateGearInfo, NavigationAndEquipEndWithTheirOutcome) {
     for (const Row& row : {Row{"EquipButton", true, nullptr}, Row{"RaidsButton", false, "RaidsButton"}}) {
         SCOPED_TRACE(row.button);
         World world("common", 1, {}, 0, 0);
-        world.extraEnergy->data.IsExtraEnergyEnabled = true;
+        world.extraEnergy->record.IsExtraEnergyEnabled = true;
         world.Open();
         world.Tap("EnergyButton");
         world.Tap("SettingsButton");

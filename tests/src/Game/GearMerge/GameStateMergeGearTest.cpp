@@ -23,8 +23,10 @@
 #include "Game/GearMerge/MergeGearScreen.h"
 #include "UI/Widgets/ButtonClickAudioPlayer.h"
 #include "Utils/Scene/UiRectExtension.h"
+#include "support/FakeDataSource.h"
 #include "support/FakeGearAssets.h"
 #include "support/FakeHandlers.h"
+#include "support/FakeHudScreen.h"
 #include "support/FakeScreenSystem.h"
 #include "support/IdleRootState.h"
 #include "support/RepoContent.h"
@@ -95,32 +97,6 @@ MenuScreen* MakeMergeScreen(const Sprites& sprites) {
     return screen;
 }
 
-// The hub's bottom bar, which only records the lock shakes it is asked for.
-class BottomBar final : public IHudScreen {
-public:
-    std::vector<SelectedBottomHudComponent> shaken;
-    bool IsShowing() override { return true; }
-    void ShowImmediate() override {}
-    platform::Task<> ShowAllAnimated(platform::CancellationToken) override { return platform::Task<>::Completed(); }
-    void HideImmediate() override {}
-    platform::Task<> HideAllAnimated(platform::CancellationToken) override { return platform::Task<>::Completed(); }
-    void GearGainAnimation() override {}
-    void StoreGainAnimation() override {}
-    platform::Task<> PlayLockShakeAnimationSequence(SelectedBottomHudComponent component, platform::CancellationToken) override {
-        shaken.push_back(component);
-        return platform::Task<>::Completed();
-    }
-};
-
-class ExtraEnergy final : public IDataSource<ExtraEnergyPopUpData> {
-public:
-    ExtraEnergyPopUpData data;
-    platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
-    ExtraEnergyPopUpData GetData(const int32_t&) override { return data; }
-    int32_t GetDataCollectionLength() override { return 1; }
-    bool IsAvailable() override { return true; }
-};
-
 struct World {
     platform::Runtime runtime;
     support::TestProfile profile;
@@ -146,7 +122,8 @@ struct World {
     // Removals and additions in the order they reached the profile.
     std::vector<std::string> profileLog;
     int quitPushes = 0;
-    std::shared_ptr<ExtraEnergy> extraEnergy = std::make_shared<ExtraEnergy>();
+    std::shared_ptr<fakes::OneRecord<ExtraEnergyPopUpData>> extraEnergy =
+        std::make_shared<fakes::OneRecord<ExtraEnergyPopUpData>>();
     std::vector<HubReferences> energyPushes;
     std::shared_ptr<platform::IObjectResolver> scope;
     std::shared_ptr<GameManager> manager;
@@ -435,7 +412,8 @@ TEST(GameStateMergeGear, TheShippedScreenMergesThreeItems) {
 // opens the extra-energy popup over the hub's displays, when the extra energy is on.
 TEST(GameStateMergeGear, TheBottomBarsLockedPagesShakeAndTheEnergyButtonOpensTheEnergyPopup) {
     World world;
-    auto bar = std::make_shared<BottomBar>();
+    // the hub's bottom bar, which only records the lock shakes it is asked for
+    auto bar = std::make_shared<fakes::HudScreen>();
     world.context.hub.bottomHudScreen = bar;
     world.Own("a", "common");
     world.Open();
@@ -445,7 +423,7 @@ TEST(GameStateMergeGear, TheBottomBarsLockedPagesShakeAndTheEnergyButtonOpensThe
                                                                      SelectedBottomHudComponent::Evolve, SelectedBottomHudComponent::Character}));
     world.Tap("EnergyButton");
     EXPECT_TRUE(world.energyPushes.empty()) << "the extra energy is off";
-    world.extraEnergy->data.IsExtraEnergyEnabled = true;
+    world.extraEnergy->record.IsExtraEnergyEnabled = true;
     world.Tap("EnergyButton");
     ASSERT_EQ(world.energyPushes.size(), 1u);
     EXPECT_EQ(world.energyPushes[0].bottomHudScreen, bar);

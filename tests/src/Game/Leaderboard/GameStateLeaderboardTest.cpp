@@ -26,6 +26,7 @@
 #include "UI/Busy/IBusySpinnerSystem.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "support/FakeBusySpinner.h"
+#include "support/FakeDataSource.h"
 #include "support/FakeHandlers.h"
 #include "support/FakeScreenSystem.h"
 #include "support/FakeTimeSystem.h"
@@ -109,15 +110,6 @@ public:
     }
 };
 
-class Board final : public IDataSource<LeaderboardData> {
-public:
-    LeaderboardData data;
-    platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
-    LeaderboardData GetData(const int32_t&) override { return data; }
-    int32_t GetDataCollectionLength() override { return 1; }
-    bool IsAvailable() override { return true; }
-};
-
 template <typename Req, typename Resp>
 using Fake = fakes::Handler<Req, Resp>;
 
@@ -138,7 +130,8 @@ struct LeaderboardWorld {
         std::make_shared<CloudLeaderboardService>(database, [this] { return clock->GetUtTimeNow().ToUnixMilliseconds(); }));
     std::shared_ptr<platform::Broker<ButtonClickedMessage>> clicks = std::make_shared<platform::Broker<ButtonClickedMessage>>();
     std::shared_ptr<fakes::ScreenSystem> screens = std::make_shared<fakes::ScreenSystem>();
-    std::shared_ptr<Board> boardData = std::make_shared<Board>();
+    std::shared_ptr<fakes::OneRecord<LeaderboardData>> boardData =
+        std::make_shared<fakes::OneRecord<LeaderboardData>>();
     std::shared_ptr<Fake<LocalizedStringRequest, LocalizedStringResponse>> localization =
         std::make_shared<Fake<LocalizedStringRequest, LocalizedStringResponse>>();
     std::shared_ptr<Fake<ResourcePresentRequest, ResourcePresentResponse>> present =
@@ -165,13 +158,13 @@ struct LeaderboardWorld {
             if (screen) screen->Inject(clicks, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
             return screen;
         };
-        boardData->data.isLeaderboardEnabled = true;
-        boardData->data.weeklyRewardTier1 = "gems:100+coins:5000";
-        boardData->data.weeklyRewardTier2 = "gems:50";
-        boardData->data.weeklyRewardTier3 = "coins:1000";
-        boardData->data.weeklyRewardTier1Count = 3;
-        boardData->data.weeklyRewardTier2Count = 7;
-        boardData->data.weeklyRewardTier3Count = 40;
+        boardData->record.isLeaderboardEnabled = true;
+        boardData->record.weeklyRewardTier1 = "gems:100+coins:5000";
+        boardData->record.weeklyRewardTier2 = "gems:50";
+        boardData->record.weeklyRewardTier3 = "coins:1000";
+        boardData->record.weeklyRewardTier1Count = 3;
+        boardData->record.weeklyRewardTier2Count = 7;
+        boardData->record.weeklyRewardTier3Count = 40;
         tutorialDone->response.isCompleted = true;
         localization->answer = [](const LocalizedStringRequest& r) {
             if (r.key == "SELLX.TIMER.DAY.FORMAT") return LocalizedStringResponse{"{0}d"};

@@ -14,19 +14,11 @@
 #include "Game/Leaderboard/CloudLeaderboardService.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "src/Game/PlayerState/PlayerStateHarness.h"
+#include "support/FakeDataSource.h"
 
 using namespace quorvex;
 
 namespace quorvex::tests::LeaderboardScoreUpdateServiceTest {
-
-class BoardSwitch final : public IDataSource<LeaderboardData> {
-public:
-    LeaderboardData data;
-    platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
-    LeaderboardData GetData(const int32_t&) override { return data; }
-    int32_t GetDataCollectionLength() override { return 1; }
-    bool IsAvailable() override { return true; }
-};
 
 struct PushWorld : test_support::PlayerStateHarness {
     std::shared_ptr<platform::EmbeddedCloudDatabase> database = std::make_shared<platform::EmbeddedCloudDatabase>([] {
@@ -36,7 +28,8 @@ struct PushWorld : test_support::PlayerStateHarness {
     }());
     std::shared_ptr<CloudLeaderboardService> board = std::make_shared<CloudLeaderboardService>(database, [] { return int64_t{0}; });
     std::shared_ptr<platform::Broker<ChapterScoreUpdatedMessage>> scores = std::make_shared<platform::Broker<ChapterScoreUpdatedMessage>>();
-    std::shared_ptr<BoardSwitch> boardSwitch = std::make_shared<BoardSwitch>();
+    std::shared_ptr<fakes::OneRecord<LeaderboardData>> boardSwitch =
+        std::make_shared<fakes::OneRecord<LeaderboardData>>();
     std::shared_ptr<PlayerStateSystem> player;
     std::shared_ptr<LeaderboardScoreUpdateService> push;
     std::vector<std::exception_ptr> unobserved;
@@ -46,7 +39,7 @@ struct PushWorld : test_support::PlayerStateHarness {
         profile.userId = "player-9";
         StoreProfile(profile);
         player = std::shared_ptr<PlayerStateSystem>(Make());
-        boardSwitch->data.isLeaderboardEnabled = enabled;
+        boardSwitch->record.isLeaderboardEnabled = enabled;
         LeaderboardScoreUpdateService::Dependencies d;
         d.leaderboard = board;
         d.playerState = player;

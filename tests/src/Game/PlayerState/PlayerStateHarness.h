@@ -14,6 +14,7 @@
 #include "DataSource/Storage/PlayerStateStorage.h"
 #include "DataSource/Storage/SaveProfileException.h"
 #include "Game/PlayerState/PlayerStateSystem.h"
+#include "support/FakeDataSource.h"
 #include "support/TempFolder.h"
 
 namespace quorvex::test_support {
@@ -62,18 +63,6 @@ struct Services final : platform::IRequestHandler<LocalizationGetActiveLanguageR
     bool GetIsDebugTimeOffsetActive() override { return false; }
 };
 
-class Chapters final : public IDataCollectionSource<int32_t, ChapterData> {
-public:
-    explicit Chapters(int32_t count) : _count(count) {}
-    platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
-    ChapterData GetData(const int32_t&) override { return {}; }
-    int32_t GetDataCollectionLength() override { return _count; }
-    bool IsAvailable() override { return true; }
-
-private:
-    int32_t _count;
-};
-
 struct Upload {
     std::string socialId;
     std::vector<uint8_t> bytes;
@@ -97,8 +86,8 @@ struct PlayerStateHarness {
 
     std::unique_ptr<PlayerStateSystem> Make(int32_t chapterCount = 9) {
         return std::make_unique<PlayerStateSystem>(PlayerStateSystemDependencies{
-            storage, services, services, services, changed, lifetime, services, std::make_shared<Chapters>(chapterCount),
-            folder.Path(), nullptr});
+            storage, services, services, services, changed, lifetime, services,
+            fakes::RecordTable<ChapterData>::Blank(chapterCount), folder.Path(), nullptr});
     }
 
     RemoteFlushMethod Recorder() {

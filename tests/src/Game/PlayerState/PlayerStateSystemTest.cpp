@@ -25,6 +25,7 @@
 #include "Game/PlayerState/Handlers/PlayerStateGearHandlers.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "src/Game/PlayerState/PlayerStateHarness.h"
+#include "support/FakeDataSource.h"
 #include "support/TempFolder.h"
 
 using namespace quorvex;
@@ -306,18 +307,7 @@ TEST_F(PlayerStateSystemTest, DisposeWritesAChangedRecordAndStopsTheLoops) {
 
 namespace {
 
-// The gear table as far as the profile asks it: a model is known or raises as the content's does.
-class GearTable final : public IDataCollectionSource<std::string, GearData> {
-public:
-    std::set<std::string> known;
-    platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
-    GearData GetData(const std::string& key) override {
-        if (!known.contains(key)) throw platform::KeyNotFoundException("Key " + key + " not found.");
-        return GearData{key, "Weapon", {}, {}};
-    }
-    int32_t GetDataCollectionLength() override { return static_cast<int32_t>(known.size()); }
-    bool IsAvailable() override { return true; }
-};
+GearData KnownModel(const std::string& key) { return GearData{key, "Weapon", {}, {}}; }
 
 }  // namespace
 
@@ -336,11 +326,13 @@ TEST_F(PlayerStateSystemTest, AStoredGearTheGearDataDoesNotKnowIsKeptOutOfSightA
     stored.equippedWeaponId = gun.id;
     stored.equippedHeadwearId = hat.id;
     StoreProfile(stored);
-    auto gear = std::make_shared<GearTable>();
-    gear->known = {"handgun"};
+    // the gear table as far as the profile asks it: a model is known or raises as the content's does
+    auto gear = std::make_shared<fakes::DataTable<std::string, GearData>>();
+    gear->rows = {{"handgun", KnownModel("handgun")}};
     GameLoggerCapture log;
-    auto system = std::make_unique<PlayerStateSystem>(PlayerStateSystemDependencies{
-        storage, services, services, services, changed, lifetime, services, std::make_shared<test_support::Chapters>(9), folder.Path(), gear});
+    auto system = std::make_unique<PlayerStateSystem>(
+        PlayerStateSystemDependencies{storage, services, services, services, changed, lifetime, services,
+                                      fakes::RecordTable<ChapterData>::Blank(9), folder.Path(), gear});
 
     for (int pass = 0; pass < 3; ++pass) {
         EXPECT_EQ(system->GetGearData(), (std::vector<PlayerStateGearData>{gun, starter}));
@@ -357,7 +349,7 @@ TEST_F(PlayerStateSystemTest, AStoredGearTheGearDataDoesNotKnowIsKeptOutOfSightA
     EXPECT_EQ(errors[0], "[PlayerStateSystem] The profile's gear retired_hat is not in the gear data: its records are kept, neither shown nor worn");
 
     // The content names the model again: the gear is back, worn where it was.
-    gear->known.insert("retired_hat");
+    gear->rows["retired_hat"] = KnownModel("retired_hat");
     EXPECT_EQ(system->GetGearData(), (std::vector<PlayerStateGearData>{gun, hat, starter}));
     EXPECT_EQ(system->Gear().GetEquippedGearId(GearType::Headwear), hat.id);
 }

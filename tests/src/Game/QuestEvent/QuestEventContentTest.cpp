@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <any>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -22,6 +21,7 @@
 #include "Game/TimeSystem/TimeSystem.h"
 #include "Resource/Parsing/ResourceStringParser.h"
 #include "Resource/SimpleResourceItem.h"
+#include "support/FakeDeviceStateRequests.h"
 #include "support/FakeGameAnalytics.h"
 #include "support/FakeResourceParser.h"
 #include "support/RepoContent.h"
@@ -99,19 +99,9 @@ TEST_F(QcContent, APeriodDrawsEnoughQuestsOfEachDifficulty) {
     EXPECT_GT(shipped->easyDailyQuestsCount + shipped->hardDailyQuestsCount, 0);
 }
 
-struct Device final : IDeviceStateRequests {
-    std::map<std::string, std::string> keys;
-    DeviceHasKeyResponse Invoke(const DeviceHasKeyRequest& r) override { return {keys.contains(r.key)}; }
-    DeviceGetKeyResponse Invoke(const DeviceGetKeyRequest& r) override { return {keys[r.key]}; }
-    DeviceSetKeyResponse Invoke(const DeviceSetKeyRequest& r) override {
-        keys[r.key] = r.val;
-        return {};
-    }
-};
-
 // The counters start with the scope, before anything asks for them, and stop with it.
 TEST_F(QcContent, TheGameScopeCountsFromItsStartUntilItIsDisposed) {
-    auto device = std::make_shared<Device>();
+    auto device = std::make_shared<fakes::DeviceStateRequests>();
     auto root = platform::Container::Build([&](platform::ContainerBuilder& builder) {
         platform::AddBroker<QuestTrackingMessage>(builder);
         builder.RegisterInstance(std::static_pointer_cast<IDeviceStateRequests>(device)).As<IDeviceStateRequests>();

@@ -9,33 +9,13 @@
 
 #include "platform/messaging/Broker.h"
 
+#include "support/FakeDeviceStateRequests.h"
+
 namespace quorvex::tests::QuestTrackingPersistenceServiceTest {
 
 namespace {
 
 using Event = QuestTrackingMessage::QuestEventType;
-
-// The device's keys in a map, with the requests counted.
-struct DeviceStore final : IDeviceStateRequests {
-    std::map<std::string, std::string> keys;
-    int hasCalls = 0;
-    int getCalls = 0;
-    int setCalls = 0;
-    DeviceHasKeyResponse Invoke(const DeviceHasKeyRequest& request) override {
-        ++hasCalls;
-        return {keys.contains(request.key)};
-    }
-    DeviceGetKeyResponse Invoke(const DeviceGetKeyRequest& request) override {
-        ++getCalls;
-        auto found = keys.find(request.key);
-        return {found == keys.end() ? std::string() : found->second};
-    }
-    DeviceSetKeyResponse Invoke(const DeviceSetKeyRequest& request) override {
-        ++setCalls;
-        keys[request.key] = request.val;
-        return {};
-    }
-};
 
 QuestDefinition Quest(std::string id) {
     QuestDefinition quest;
@@ -46,7 +26,7 @@ QuestDefinition Quest(std::string id) {
 // Configured: two daily quests, one weekly with the same id as a daily one, one achievement.
 struct QtFixture : ::testing::Test {
     platform::Broker<QuestTrackingMessage> broker;
-    std::shared_ptr<DeviceStore> device = std::make_shared<DeviceStore>();
+    std::shared_ptr<fakes::DeviceStateRequests> device = std::make_shared<fakes::DeviceStateRequests>();
     int flushes = 0;
     std::shared_ptr<QuestEventConfiguration> configuration = [] {
         auto config = std::make_shared<QuestEventConfiguration>();

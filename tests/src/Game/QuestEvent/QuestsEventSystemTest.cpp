@@ -5,7 +5,6 @@
 #include <any>
 #include <cstdlib>
 #include <ctime>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -28,6 +27,7 @@
 #include "Resource/Parsing/ResourceStringParser.h"
 #include "src/Game/QuestEvent/QuestsPopupDriver.h"
 #include "src/Shared/Templates/TemplateTestSupport.h"
+#include "support/FakeDeviceStateRequests.h"
 #include "support/FakeGameAnalytics.h"
 #include "support/FakeResourceLocators.h"
 #include "support/FakeResourceParser.h"
@@ -58,19 +58,6 @@ private:
     std::optional<std::string> _old;
 };
 
-struct DeviceStore final : IDeviceStateRequests {
-    std::map<std::string, std::string> keys;
-    DeviceHasKeyResponse Invoke(const DeviceHasKeyRequest& request) override { return {keys.contains(request.key)}; }
-    DeviceGetKeyResponse Invoke(const DeviceGetKeyRequest& request) override {
-        auto found = keys.find(request.key);
-        return {found == keys.end() ? std::string() : found->second};
-    }
-    DeviceSetKeyResponse Invoke(const DeviceSetKeyRequest& request) override {
-        keys[request.key] = request.val;
-        return {};
-    }
-};
-
 QuestDefinition Quest(std::string id, QuestType type, QuestDifficulty difficulty, int32_t points, std::string reward,
                         MainScreenTo toScreen = MainScreenTo::ToMeta) {
     QuestDefinition quest;
@@ -97,7 +84,7 @@ struct QeFixture : ::testing::Test {
     platform::Clock::Override clockOverride{clock};
     testing::TemplateWorld world;
     platform::Broker<QuestTrackingMessage> broker;
-    std::shared_ptr<DeviceStore> device = std::make_shared<DeviceStore>();
+    std::shared_ptr<fakes::DeviceStateRequests> device = std::make_shared<fakes::DeviceStateRequests>();
     int flushes = 0;
     std::shared_ptr<fakes::GameAnalytics> analytics = std::make_shared<fakes::GameAnalytics>();
     std::shared_ptr<SellXProxyService> proxy = std::make_shared<SellXProxyService>();

@@ -124,8 +124,8 @@ struct StoreWorld {
                                       std::make_shared<platform::Broker<AppLifetimeEventMessage>>(), clock, nullptr,
                                       platform::Runtime::Current().persistentDataFolder(), nullptr});
     support::ResourceTables tables;
-    std::shared_ptr<support::ScriptedRandom> parserRandom = std::make_shared<support::ScriptedRandom>();
-    std::shared_ptr<support::ScriptedRandom> shuffleRandom = std::make_shared<support::ScriptedRandom>();
+    std::shared_ptr<fakes::RandomSource> parserRandom = std::make_shared<fakes::RandomSource>();
+    std::shared_ptr<fakes::RandomSource> shuffleRandom = std::make_shared<fakes::RandomSource>();
     std::shared_ptr<fakes::Handler<CurrencyBeginTransactionRequest, CurrencyBeginTransactionResponse>> granted =
         std::make_shared<fakes::Handler<CurrencyBeginTransactionRequest, CurrencyBeginTransactionResponse>>();
     std::shared_ptr<fakes::Handler<GetGearAndAddToPlayerStateRequest, GetGearAndAddToPlayerStateResponse>> gearGranted =

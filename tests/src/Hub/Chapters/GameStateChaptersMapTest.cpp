@@ -1,3 +1,5 @@
+#include "Hub/Chapters/GameStateChaptersMap.h"
+
 #include <gtest/gtest.h>
 
 #include <any>
@@ -6,11 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "Hub/Chapters/ChaptersMapScreen.h"
-#include "Hub/Chapters/GameStateChaptersMap.h"
-#include "Hub/Chapters/GameStateMapsList.h"
-#include "Hub/Chapters/MapsListScreen.h"
-#include "Game/GameManager/GameManager.h"
 #include "platform/assets/BuiltinAssets.h"
 #include "platform/assets/ContentAssets.h"
 #include "platform/di/Container.h"
@@ -19,12 +16,18 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Tasks.h"
 #include "platform/tasks/Waits.h"
-#include "support/FakeScreenSystem.h"
+
+#include "Game/GameManager/GameManager.h"
+#include "Hub/Chapters/ChaptersMapScreen.h"
+#include "Hub/Chapters/GameStateMapsList.h"
+#include "Hub/Chapters/MapsListScreen.h"
 #include "support/ChapterRecords.h"
 #include "support/FakeHandlers.h"
+#include "support/FakeHudScreen.h"
+#include "support/FakeScreenSystem.h"
+#include "support/IdleRootState.h"
 #include "support/RepoContent.h"
 #include "support/ResourceSystems.h"
-#include "support/IdleRootState.h"
 
 using namespace quorvex;
 
@@ -120,18 +123,6 @@ public:
     void SetOnSwipe(SwipeHandler next) override { handler = std::move(next); }
 };
 
-class Hud final : public IHudScreen {
-public:
-    bool showing = true;
-    bool IsShowing() override { return showing; }
-    void ShowImmediate() override { showing = true; }
-    platform::Task<> ShowAllAnimated(platform::CancellationToken) override { return platform::Task<>::Completed(); }
-    void HideImmediate() override { showing = false; }
-    platform::Task<> HideAllAnimated(platform::CancellationToken) override { return platform::Task<>::Completed(); }
-    void GearGainAnimation() override {}
-    void StoreGainAnimation() override {}
-};
-
 class Backgrounds final : public IMetaChapterSystem {
 public:
     std::vector<std::pair<std::string, int32_t>> loads;
@@ -148,6 +139,13 @@ public:
 using Reports = fakes::Handler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>;
 using Presents = fakes::Handler<ResourcePresentRequest, ResourcePresentResponse>;
 
+// A hub bar that an immediate hide or show hides or shows.
+std::shared_ptr<fakes::HudScreen> ImmediateHud() {
+    auto hud = std::make_shared<fakes::HudScreen>();
+    hud->immediateSetsShowing = true;
+    return hud;
+}
+
 struct MapWorld {
     platform::Runtime runtime;
     support::ChapterProfile profile;
@@ -162,7 +160,7 @@ struct MapWorld {
     std::shared_ptr<Reports> reports = std::make_shared<Reports>();
     std::shared_ptr<Presents> presents = std::make_shared<Presents>();
     std::shared_ptr<Swipes> swipes = std::make_shared<Swipes>();
-    std::shared_ptr<Hud> hud = std::make_shared<Hud>();
+    std::shared_ptr<fakes::HudScreen> hud = ImmediateHud();
     std::shared_ptr<Backgrounds> backgrounds = std::make_shared<Backgrounds>();
     std::shared_ptr<platform::IObjectResolver> scope;
     std::shared_ptr<GameManager> manager;
@@ -247,7 +245,7 @@ struct MapWorld {
     GameStateChaptersMap::Dependencies MapDeps() {
         auto d = SharedDeps<GameStateChaptersMap::Dependencies>();
         d.selectedMap = profile.Chapters();
-        d.resourceParser = tables.Parser(std::make_shared<support::ScriptedRandom>());
+        d.resourceParser = tables.Parser(std::make_shared<fakes::RandomSource>());
         d.resourceConverter = tables.Converter();
         d.present = presents;
         d.swipeDetectionController = swipes;

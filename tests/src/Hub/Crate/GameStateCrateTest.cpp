@@ -21,6 +21,8 @@
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "src/Game/Store/StoreWorld.h"
 #include "src/Rewards/GenericReward/RewardViewFixture.h"
+#include "support/CountingHandle.h"
+#include "support/FakeDeviceStateRequests.h"
 #include "support/IdleRootState.h"
 #include "support/RepoContent.h"
 
@@ -130,7 +132,7 @@ struct CrateWorld : rewardfakes::RewardViewFixture {
         for (const char* id : {"axe", "bat", "handgun"}) gearTable->rows[id] = store.tables.gear->rows[id];
         // The grant goes to the real dispenser, seen on the way.
         dispensed->answer = [this](const ResourceDispenseRequest& request) { return store.dispenser->Invoke(request); };
-        handleOfGrant = std::make_shared<rewardfakes::Handle>();
+        handleOfGrant = std::make_shared<fakes::CountingHandle>();
         store.granted->answer = [this](const CurrencyBeginTransactionRequest&) {
             return CurrencyBeginTransactionResponse{true, handleOfGrant};
         };
@@ -193,7 +195,7 @@ struct CrateWorld : rewardfakes::RewardViewFixture {
             if (auto gear = std::dynamic_pointer_cast<GearResourceItem>(item)) return gear;
         return nullptr;
     }
-    std::shared_ptr<rewardfakes::Handle> handleOfGrant;
+    std::shared_ptr<fakes::CountingHandle> handleOfGrant;
 };
 
 // Before the character screen's tutorial step a silver crate gives the starter handgun, whatever
@@ -328,16 +330,7 @@ TEST(GameStateCrate, TheEleventhGoldenCrateIsTheFirstEpicGuarantee) {
     platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
     auto shipped = platform::BuiltinAssets::Load<QuestEventConfiguration>("Game/QuestEventConfiguration");
     ASSERT_FALSE(shipped.IsNull());
-    struct Keys final : IDeviceStateRequests {
-        std::map<std::string, std::string> keys;
-        DeviceHasKeyResponse Invoke(const DeviceHasKeyRequest& r) override { return {keys.contains(r.key)}; }
-        DeviceGetKeyResponse Invoke(const DeviceGetKeyRequest& r) override { return {keys[r.key]}; }
-        DeviceSetKeyResponse Invoke(const DeviceSetKeyRequest& r) override {
-            keys[r.key] = r.val;
-            return {};
-        }
-    };
-    auto device = std::make_shared<Keys>();
+    auto device = std::make_shared<fakes::DeviceStateRequests>();
     platform::Broker<QuestTrackingMessage> tracking;
     QuestTrackingPersistenceService counters(tracking, device, std::make_shared<const QuestEventConfiguration>(*shipped.Get()), [] {});
     world.store.quests->published.clear();

@@ -29,6 +29,7 @@
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "Utils/TransactionDetailsHelper.h"
 #include "support/FakeBusySpinner.h"
+#include "support/FakeDataSource.h"
 #include "support/FakeHandlers.h"
 #include "support/FakeRewardViews.h"
 #include "support/RepoContent.h"
@@ -46,15 +47,7 @@ using Haptic = HapticFeedbackData::ActionsUsingHaptic;
 using rewardfakes::Wallets;
 using Ads = fakes::ScriptedAds;
 
-template <typename T>
-class OneRecord final : public IDataSource<T> {
-public:
-    T record;
-    platform::Subscription SubscribeOnDataChanged(typename IDataSource<T>::DataChangedHandler) override { return {}; }
-    T GetData(const int32_t&) override { return record; }
-    int32_t GetDataCollectionLength() override { return 1; }
-    bool IsAvailable() override { return true; }
-};
+using fakes::OneRecord;
 
 // Grants currencies into the wallets as begun transactions, as the deferred dispense does.
 class WalletDispenser final : public platform::IRequestHandler<ResourceDispenseRequest, ResourceDispenseResponse> {

@@ -153,7 +153,7 @@ struct PatrolWorld {
     std::shared_ptr<PatrolConfiguration> config = std::make_shared<PatrolConfiguration>();
     std::shared_ptr<ChapterConfiguration> chapters = std::make_shared<ChapterConfiguration>();
     support::ResourceTables tables;
-    std::shared_ptr<support::ScriptedRandom> random = std::make_shared<support::ScriptedRandom>();
+    std::shared_ptr<fakes::RandomSource> random = std::make_shared<fakes::RandomSource>();
     std::shared_ptr<Presents> presents = std::make_shared<Presents>();
     std::shared_ptr<Dispenses> dispenses = std::make_shared<Dispenses>();
     std::shared_ptr<fakes::RewardViews> rewardViews =
@@ -528,7 +528,7 @@ TEST(PatrolRewards, PaysTheFloorOfTheRatesForTheElapsedHours) {
     for (const auto& c : {Case{1.5f, 3599, 1}, Case{1.5f, 3600, 1}, Case{1.5f, 7200, 3}, Case{0.5f, 7199, 0}}) {
         SCOPED_TRACE(c.seconds);
         support::ResourceTables tables;
-        PatrolRewards rewards(tables.allGears, tables.gear, std::make_shared<support::ScriptedRandom>());
+        PatrolRewards rewards(tables.allGears, tables.gear, std::make_shared<fakes::RandomSource>());
         PatrolConfiguration config;
         config.coinsPerHour = c.coinsPerHour;
         auto group = rewards.Build(c.seconds, config);
@@ -553,7 +553,7 @@ TEST(PatrolRewards, DrawsEachGearItemOnItsOwnAndWeaponsArePlant) {
     config.mythicalChance = 3;
     config.fireChance = 2;
     config.electricityChance = 2;
-    auto random = std::make_shared<support::ScriptedRandom>();
+    auto random = std::make_shared<fakes::RandomSource>();
     std::vector<Item> expected;
     for (int i = 0; i < 12; ++i) {
         const bool weapon = i % 2 == 1;
@@ -572,7 +572,7 @@ TEST(PatrolRewards, DrawsEachGearItemOnItsOwnAndWeaponsArePlant) {
     PatrolConfiguration unweighted = GearOnly(0.5f);
     unweighted.epicChance = -4;
     unweighted.acidChance = -1;
-    PatrolRewards plain(world.tables.allGears, world.tables.gear, std::make_shared<support::ScriptedRandom>());
+    PatrolRewards plain(world.tables.allGears, world.tables.gear, std::make_shared<fakes::RandomSource>());
     for (const auto& item : ItemsOf(plain.Build(86'400, unweighted))) {
         EXPECT_EQ(item.key, "common");
         EXPECT_EQ(item.element, "plant");

@@ -14,6 +14,7 @@
 #include "App/Device/StoreRateService.h"
 #include "Game/PlayerState/Handlers/PlayerStateRateUsHandlers.h"
 #include "Resource/AllowanceResourceItem.h"
+#include "support/FakeDataSource.h"
 #include "support/FakeHandlers.h"
 #include "support/TestProfile.h"
 
@@ -24,15 +25,6 @@ using platform::DateTime;
 using platform::TimeSpan;
 
 namespace {
-
-class RateUsRecord final : public IDataSource<RateUsData> {
-public:
-    RateUsData record;
-    [[nodiscard]] platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
-    RateUsData GetData(const int32_t&) override { return record; }
-    int32_t GetDataCollectionLength() override { return 1; }
-    bool IsAvailable() override { return true; }
-};
 
 class RecordingSupport final : public ICustomerSupportSystem {
 public:
@@ -45,7 +37,7 @@ public:
 struct RateUsSystemTest : ::testing::Test {
     platform::Runtime runtime;
     support::TestProfile profile;
-    std::shared_ptr<RateUsRecord> data = std::make_shared<RateUsRecord>();
+    std::shared_ptr<fakes::OneRecord<RateUsData>> data = std::make_shared<fakes::OneRecord<RateUsData>>();
     DateTime now{2024, 3, 10, 12, 0, 0};
     std::shared_ptr<fakes::Handler<GetTimeRequest, GetTimeResponse>> time =
         std::make_shared<fakes::Handler<GetTimeRequest, GetTimeResponse>>();

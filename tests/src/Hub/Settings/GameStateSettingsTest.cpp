@@ -28,9 +28,11 @@
 #include "Hub/Settings/SettingsScreen.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "support/FakeAudioSystem.h"
+#include "support/FakeDataSource.h"
 #include "support/FakeGameAnalytics.h"
 #include "support/FakeHandlers.h"
 #include "support/FakeScreenSystem.h"
+#include "support/FakeSocialLoginSystem.h"
 #include "support/IdleRootState.h"
 #include "support/RepoContent.h"
 #include "support/TempFolder.h"
@@ -48,44 +50,6 @@ std::shared_ptr<FakeHandler<Req, Resp>> MakeHandler() {
 
 using SettingsRootState = support::IdleRootState;
 
-// The games-service link as the settings see it: the sign-in answer is held until the test gives it.
-class ScriptedSocialLogin final : public ISocialLoginSystem {
-public:
-    bool linked = false;
-    int logIns = 0;
-    int conflictChecks = 0;
-    std::optional<platform::TaskCompletionSource<bool>> pendingLogIn;
-    std::function<bool()> onConflictCheck = [] { return false; };
-
-    platform::Task<bool> LogInFlow(SocialLoginType type, SocialLoginMethod method, platform::CancellationToken) override {
-        EXPECT_EQ(type, SocialLoginType::Google);
-        EXPECT_EQ(method, SocialLoginMethod::MANUAL_LOGIN);
-        ++logIns;
-        pendingLogIn.emplace();
-        return pendingLogIn->GetTask();
-    }
-    void SetDebugSocialId(std::string) override {}
-    bool IsLoggedInToSocial(SocialLoginType type) override { return type == SocialLoginType::Google && linked; }
-    void UpdateAnalyticsProperties() override {}
-    void InjectDownloadSaveTask(DownloadSaveMethod) override {}
-    void InjectUploadSaveTask(UploadSaveMethod) override {}
-    platform::Task<bool> CheckForRemoteSaveConflict(platform::CancellationToken) override {
-        ++conflictChecks;
-        return platform::Task<bool>::FromResult(onConflictCheck());
-    }
-    platform::Task<> OverwriteLocalSaveWithRemoteAsync() override { return platform::Task<>::Completed(); }
-    platform::Task<> UploadLocalSaveToServerAsync() override { return platform::Task<>::Completed(); }
-};
-
-class GlobalSwitches final : public IDataSource<GameGlobalData> {
-public:
-    GameGlobalData data;
-    platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
-    GameGlobalData GetData(const int32_t&) override { return data; }
-    int32_t GetDataCollectionLength() override { return 1; }
-    bool IsAvailable() override { return true; }
-};
-
 PlayerState Profile(int32_t level, int64_t coins, int64_t gems, int32_t chapter) {
     PlayerState state;
     state.userId = "player-7";
@@ -94,6 +58,12 @@ PlayerState Profile(int32_t level, int64_t coins, int64_t gems, int32_t chapter)
     state.gems = gems;
     state.currentLiveChapter = chapter;
     return state;
+}
+
+std::shared_ptr<fakes::SocialLoginSystem> HeldSocialLogin() {
+    auto social = std::make_shared<fakes::SocialLoginSystem>();
+    social->logInAnswer = fakes::SocialLoginSystem::LogInAnswer::Held;
+    return social;
 }
 
 struct SettingsWorld {
@@ -109,8 +79,9 @@ struct SettingsWorld {
     std::shared_ptr<fakes::ScreenSystem> screens = std::make_shared<fakes::ScreenSystem>();
     std::shared_ptr<fakes::AudioSystem> audio = std::make_shared<fakes::AudioSystem>();
     std::shared_ptr<fakes::GameAnalytics> analytics = std::make_shared<fakes::GameAnalytics>();
-    std::shared_ptr<ScriptedSocialLogin> social = std::make_shared<ScriptedSocialLogin>();
-    std::shared_ptr<GlobalSwitches> global = std::make_shared<GlobalSwitches>();
+    // the games-service link as the settings see it: the sign-in answer is held until the test gives it
+    std::shared_ptr<fakes::SocialLoginSystem> social = HeldSocialLogin();
+    std::shared_ptr<fakes::OneRecord<GameGlobalData>> global = std::make_shared<fakes::OneRecord<GameGlobalData>>();
     std::shared_ptr<FakeHandler<PlaySoundRequest, PlaySoundResponse>> sounds = MakeHandler<PlaySoundRequest, PlaySoundResponse>();
     std::shared_ptr<FakeHandler<PlayerStateGetSettingsReqRes, PlayerStateGetSettingsResponse>> getSettings =
         MakeHandler<PlayerStateGetSettingsReqRes, PlayerStateGetSettingsResponse>();
@@ -143,8 +114,8 @@ struct SettingsWorld {
             if (screen) screen->Inject(clicks, toggles, sounds, nullptr, nullptr, nullptr, nullptr);
             return screen;
         };
-        global->data.isHapticFunctionEnabled = true;
-        global->data.isCameraShakeFunctionEnabled = true;
+        global->record.isHapticFunctionEnabled = true;
+        global->record.isCameraShakeFunctionEnabled = true;
         getSettings->response = {true, true, true, false};
         playerId->response.userId = "player-7";
         getState->response.playerState = Profile(12, 3400, 55, 4);
@@ -193,7 +164,13 @@ struct SettingsWorld {
         root = manager->StartWithState<SettingsRootState, int>(0, {});
         Frames(1);
     }
-    ~SettingsWorld() { manager->Dispose(); }
+    ~SettingsWorld() {
+        manager->Dispose();
+        for (const auto& [type, method] : social->flows) {
+            EXPECT_EQ(type, SocialLoginType::Google);
+            EXPECT_EQ(method, SocialLoginMethod::MANUAL_LOGIN);
+        }
+    }
 
     void Open() {
         popup = manager->EnqueuePushState<GameStateSettings>(GameStateSettings::Context{});
@@ -315,8 +292,8 @@ TEST(GameStateSettings, AFeatureOffInTheGlobalDataHidesItsRowAndStoresItOffKeepi
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SettingsWorld world;
-        world.global->data.isHapticFunctionEnabled = c.haptics;
-        world.global->data.isCameraShakeFunctionEnabled = c.shake;
+        world.global->record.isHapticFunctionEnabled = c.haptics;
+        world.global->record.isCameraShakeFunctionEnabled = c.shake;
         world.Open();
         EXPECT_EQ(Shown(world.Screen()._hapticsParent), c.haptics);
         EXPECT_EQ(Shown(world.Screen()._shakeParent), c.shake);

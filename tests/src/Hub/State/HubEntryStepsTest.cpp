@@ -37,6 +37,7 @@
 #include "Utils/TransactionDetailsHelper.h"
 #include "src/Game/PlayerState/PlayerStateHarness.h"
 #include "support/CountingHandle.h"
+#include "support/FakeDataSource.h"
 #include "support/FakeGearAssets.h"
 #include "support/FakeHandlers.h"
 #include "support/FakeRewardViews.h"
@@ -123,11 +124,10 @@ using LocalizationHandler = fakes::Handler<LocalizedStringRequest, LocalizedStri
 struct ChapteredProfile {
     std::shared_ptr<support::MemoryProfileStorage> storage = std::make_shared<support::MemoryProfileStorage>();
     std::shared_ptr<support::ProfileServices> services = std::make_shared<support::ProfileServices>();
-    std::shared_ptr<PlayerStateSystem> system = std::make_shared<PlayerStateSystem>(
-        PlayerStateSystemDependencies{storage, services, services, services, std::make_shared<platform::Broker<PlayerStateChangedMessage>>(),
-                                      std::make_shared<platform::Broker<AppLifetimeEventMessage>>(), services,
-                                      std::make_shared<test_support::Chapters>(6), platform::Runtime::Current().persistentDataFolder(),
-                                      nullptr});
+    std::shared_ptr<PlayerStateSystem> system = std::make_shared<PlayerStateSystem>(PlayerStateSystemDependencies{
+        storage, services, services, services, std::make_shared<platform::Broker<PlayerStateChangedMessage>>(),
+        std::make_shared<platform::Broker<AppLifetimeEventMessage>>(), services,
+        fakes::RecordTable<ChapterData>::Blank(6), platform::Runtime::Current().persistentDataFolder(), nullptr});
     ~ChapteredProfile() { system->Dispose(); }
     std::shared_ptr<PlayerStateGearHandlers> Gear() const { return {system, &system->Gear()}; }
     PlayerStateGearData Equip(PlayerStateGearData gear) {

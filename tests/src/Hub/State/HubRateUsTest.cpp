@@ -13,6 +13,7 @@
 #include "Hub/RateUs/RateUsSystem.h"
 #include "Hub/State/GameStateMetagame.h"
 #include "HubStateWorld.h"
+#include "support/FakeDataSource.h"
 
 using namespace hubworld;
 namespace quorvex::tests::HubRateUsTest {
@@ -20,15 +21,6 @@ namespace quorvex::tests::HubRateUsTest {
 using platform::DateTime;
 using platform::TimeSpan;
 using Lines = std::vector<std::string>;
-
-class RateUsRecord final : public IDataSource<RateUsData> {
-public:
-    RateUsData record{true, true, 50, 72, 720, 336};
-    [[nodiscard]] platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
-    RateUsData GetData(const int32_t&) override { return record; }
-    int32_t GetDataCollectionLength() override { return 1; }
-    bool IsAvailable() override { return true; }
-};
 
 // What the profile holds of the last rate-us popup.
 struct LastPopup {
@@ -42,7 +34,8 @@ struct LastPopup {
 struct HubRateUsTest : ::testing::Test, HubStateWorld {
     DateTime now{2024, 3, 10, 12, 0, 0};
     std::shared_ptr<fakes::Handler<GetTimeRequest, GetTimeResponse>> time = std::make_shared<fakes::Handler<GetTimeRequest, GetTimeResponse>>();
-    std::shared_ptr<RateUsRecord> settings = std::make_shared<RateUsRecord>();
+    std::shared_ptr<fakes::OneRecord<RateUsData>> settings =
+        std::make_shared<fakes::OneRecord<RateUsData>>(RateUsData{true, true, 50, 72, 720, 336});
     std::shared_ptr<PlayerStateRateUsHandlers> records;
     std::shared_ptr<RateUsSystem> rateUs;
     platform::CancellationTokenSource stateToken;

@@ -111,7 +111,7 @@ struct TrialsPageAlone : ::testing::Test {
         TrialsSystem::Dependencies d;
         d.playerStateSystem = playerState;
         d.trialRewardConfiguration = rewards;
-        d.resourceParserSystem = tables.Parser(std::make_shared<support::ScriptedRandom>());
+        d.resourceParserSystem = tables.Parser(std::make_shared<fakes::RandomSource>());
         d.resourceConverterSystem = tables.Converter();
         d.dispense = dispenses;
         d.chapterDataSource = chapters;
@@ -215,7 +215,7 @@ struct TrialsPageTest : ::testing::Test, HubStateWorld {
         TrialsSystem::Dependencies d;
         d.playerStateSystem = playerState;
         d.trialRewardConfiguration = rewards;
-        d.resourceParserSystem = tables.Parser(std::make_shared<support::ScriptedRandom>());
+        d.resourceParserSystem = tables.Parser(std::make_shared<fakes::RandomSource>());
         d.resourceConverterSystem = tables.Converter();
         d.dispense = dispenses;
         d.chapterDataSource = chapters;

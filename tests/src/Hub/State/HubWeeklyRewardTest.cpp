@@ -146,7 +146,7 @@ struct HubWeeklyRewardTest : ::testing::Test, HubStateWorld {
         deps.rewardView = view;
         deps.resourceDispenser = dispenser;
         deps.localizedStrings = texts;
-        deps.resourceParser = tables.Parser(std::make_shared<support::ScriptedRandom>());
+        deps.resourceParser = tables.Parser(std::make_shared<fakes::RandomSource>());
         deps.converter = tables.Converter();
         deps.analytics = gameAnalytics;
     }

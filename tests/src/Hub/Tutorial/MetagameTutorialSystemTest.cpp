@@ -1,17 +1,12 @@
 #include "Hub/Tutorial/MetagameTutorialSystem.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "Hub/View/IMetaGameViewSystem.h"
-#include "Hub/View/MetaLocatorsController.h"
-#include "Hub/Screens/BottomHudScreen.h"
-#include "Hub/Screens/MetagameResourceHudScreen.h"
-#include "UI/Evolve/EvolveWidgets.h"
 #include "platform/Exceptions.h"
 #include "platform/input/Input.h"
 #include "platform/messaging/Broker.h"
@@ -22,6 +17,13 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
+
+#include "Hub/Screens/BottomHudScreen.h"
+#include "Hub/Screens/MetagameResourceHudScreen.h"
+#include "Hub/View/IMetaGameViewSystem.h"
+#include "Hub/View/MetaLocatorsController.h"
+#include "UI/Evolve/EvolveWidgets.h"
+#include "support/FakeDataSource.h"
 #include "support/FakeHandlers.h"
 
 using namespace quorvex;
@@ -49,19 +51,11 @@ public:
     bool IsActiveScreenMeta() override { return metaShown; }
 };
 
-class Leaderboard final : public IDataSource<LeaderboardData> {
-public:
-    LeaderboardData record = Enabled();
-    static LeaderboardData Enabled() {
-        LeaderboardData data;
-        data.isLeaderboardEnabled = true;
-        return data;
-    }
-    [[nodiscard]] platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
-    LeaderboardData GetData(const int32_t&) override { return record; }
-    int32_t GetDataCollectionLength() override { return 1; }
-    bool IsAvailable() override { return true; }
-};
+LeaderboardData EnabledLeaderboard() {
+    LeaderboardData data;
+    data.isLeaderboardEnabled = true;
+    return data;
+}
 
 // The hub tutorial over recording player-state and presentation services, with every target of
 // its steps in place. Pointers appear at once unless `pointerAppears` is held; bubbles appear
@@ -83,7 +77,8 @@ struct MetaTutorialTest : ::testing::Test {
     std::shared_ptr<Fake<ShowTooltipRequest, ShowTooltipResponse>> tooltips = std::make_shared<Fake<ShowTooltipRequest, ShowTooltipResponse>>();
     std::shared_ptr<Fake<ShowFocusOverlayRequest, ShowFocusOverlayResponse>> overlays = std::make_shared<Fake<ShowFocusOverlayRequest, ShowFocusOverlayResponse>>();
     std::shared_ptr<platform::Broker<TutorialStepCompleteMessage>> stepCompleted = std::make_shared<platform::Broker<TutorialStepCompleteMessage>>();
-    std::shared_ptr<Leaderboard> leaderboard = std::make_shared<Leaderboard>();
+    std::shared_ptr<fakes::OneRecord<LeaderboardData>> leaderboard =
+        std::make_shared<fakes::OneRecord<LeaderboardData>>(EnabledLeaderboard());
     std::shared_ptr<TutorialConfiguration> config = std::make_shared<TutorialConfiguration>();
     ViewSystem view;
     platform::TaskCompletionSource<> pointerAppears;

@@ -51,7 +51,7 @@ struct MetaGameViewSystemTest : ::testing::Test {
     std::shared_ptr<ViewHapticHandler> haptics = std::make_shared<ViewHapticHandler>();
     std::shared_ptr<ViewFlyTexts> flyTexts = std::make_shared<ViewFlyTexts>();
     std::shared_ptr<metafakes::ParticleSystem> particles = std::make_shared<metafakes::ParticleSystem>();
-    std::shared_ptr<metafakes::CompleteHandle> handle = std::make_shared<metafakes::CompleteHandle>();
+    std::shared_ptr<fakes::CountingHandle> handle = std::make_shared<fakes::CountingHandle>();
     platform::GameObject* reviewScreen = platform::GameObject::Create("RateUsGoodReviewScreen");
     std::unique_ptr<MetaGameViewSystem> view;
     int died = 0;
@@ -144,11 +144,11 @@ TEST_F(MetaGameViewSystemTest, TenLandingCoinsCompleteTheHandleOnceAtTheFirstAnd
     EXPECT_EQ(sounds->requests[1].delay, 1.0f);
 
     particles->Die(1);
-    EXPECT_EQ(handle->completed, 1);
+    EXPECT_EQ(handle->completions, 1);
     particles->Die(9);
     particles->Finish();
     EXPECT_TRUE(coins.IsCompleted());
-    EXPECT_EQ(handle->completed, 1);
+    EXPECT_EQ(handle->completions, 1);
     EXPECT_EQ(died, 10);
     EXPECT_EQ(CoinHaptics(), 10u);
     EXPECT_TRUE(particles->stopped.empty());
@@ -157,7 +157,7 @@ TEST_F(MetaGameViewSystemTest, TenLandingCoinsCompleteTheHandleOnceAtTheFirstAnd
 TEST_F(MetaGameViewSystemTest, ACoinFlyCancelledBeforeAnyLandingStopsTheEmitterAndCompletesTheHandle) {
     platform::CancellationTokenSource cancel;
     auto coins = PlayCoins(cancel.Token());
-    EXPECT_EQ(handle->completed, 0);
+    EXPECT_EQ(handle->completions, 0);
     cancel.Cancel();
     ASSERT_TRUE(particles->emissions.back()->token.IsCancellationRequested());
     particles->Finish();
@@ -165,16 +165,16 @@ TEST_F(MetaGameViewSystemTest, ACoinFlyCancelledBeforeAnyLandingStopsTheEmitterA
     EXPECT_EQ(coins.Status(), platform::TaskStatus::Succeeded);
     ASSERT_EQ(particles->stopped.size(), 1u);
     EXPECT_EQ(particles->stopped[0], ParticleClip::ResourceToCoins);
-    EXPECT_EQ(handle->completed, 1);
+    EXPECT_EQ(handle->completions, 1);
     EXPECT_EQ(died, 0);
 }
 
 TEST_F(MetaGameViewSystemTest, AnEmissionThatEndsWithoutALandingStillCompletesTheHandle) {
     auto coins = PlayCoins();
-    EXPECT_EQ(handle->completed, 0);
+    EXPECT_EQ(handle->completions, 0);
     particles->Finish();
     EXPECT_TRUE(coins.IsCompleted());
-    EXPECT_EQ(handle->completed, 1);
+    EXPECT_EQ(handle->completions, 1);
     EXPECT_TRUE(particles->stopped.empty());
     EXPECT_EQ(CoinHaptics(), 0u);
 }
@@ -186,7 +186,7 @@ TEST_F(MetaGameViewSystemTest, WithoutAControllerTheCoinsLandAtOnceAndTheMissing
     auto coins = PlayCoins();
     ASSERT_TRUE(coins.IsCompleted());
     EXPECT_EQ(coins.Status(), platform::TaskStatus::Succeeded);
-    EXPECT_EQ(handle->completed, 1);
+    EXPECT_EQ(handle->completions, 1);
     EXPECT_EQ(died, 1) << "the counter still reacts";
     EXPECT_TRUE(particles->targets.empty());
     EXPECT_TRUE(particles->emissions.empty());

@@ -49,7 +49,7 @@ protected:
 
     platform::Runtime runtime;
     std::shared_ptr<fakes::PlayerStatsSystem> stats = std::make_shared<fakes::PlayerStatsSystem>();
-    std::shared_ptr<QueuedRandom> random = std::make_shared<QueuedRandom>();
+    std::shared_ptr<fakes::RandomSource> random = fakes::QueuedUnitDraws();
     RecordingController* controller = nullptr;
 };
 
@@ -57,7 +57,7 @@ TEST_F(PowerupFormulas, DamageRoundsUpAndACriticalMultipliesThePercentageFirst) 
     stats->attack = 3;
     stats->criticalChance = 10;
     SetParameters({{PowerupStats::Damage, 50}, {PowerupStats::CriticalChance, 0}});
-    random->draws = {0.5f, 0.05f};
+    random->unitDraws = {0.5f, 0.05f};
     const PowerupDamage plain = controller->CalculatePowerupDamage();
     const PowerupDamage critical = controller->CalculatePowerupDamage();
     EXPECT_EQ(plain.damage, 2);
@@ -75,7 +75,7 @@ TEST_F(PowerupFormulas, CriticalRollComparesStrictlyBelowTheChance) {
     for (const Case& c : {Case{0, 0.0f, false}, Case{0, 0.5f, false}, Case{100, 0.0f, true}, Case{100, 0.999f, true},
                           Case{100, 1.0f, false}, Case{30, 0.3f, false}, Case{30, 0.29f, true}}) {
         SetParameters({{PowerupStats::Damage, 100}, {PowerupStats::CriticalChance, c.chance}});
-        random->draws = {c.draw};
+        random->unitDraws = {c.draw};
         EXPECT_EQ(controller->CalculatePowerupDamage().isCritical, c.critical) << c.chance << " " << c.draw;
     }
 }

@@ -131,12 +131,12 @@ public:
     platform::GameObject* root = nullptr;
     std::shared_ptr<fakes::PlayerStatsSystem> stats = std::make_shared<fakes::PlayerStatsSystem>();
     std::shared_ptr<fakes::TimerSystem> timer = std::make_shared<fakes::TimerSystem>();
-    std::shared_ptr<FakeDrops> drops = std::make_shared<FakeDrops>();
+    std::shared_ptr<fakes::PlayerDropSystem> drops = std::make_shared<fakes::PlayerDropSystem>();
     std::shared_ptr<fakes::Sounds> sounds = std::make_shared<fakes::Sounds>();
     std::shared_ptr<FakeEnemyList> enemyList = std::make_shared<FakeEnemyList>();
     std::shared_ptr<FakeOverrider> overrider = std::make_shared<FakeOverrider>();
     std::shared_ptr<SlowDownConfiguration> slowDown = std::make_shared<SlowDownConfiguration>();
-    std::shared_ptr<QueuedRandom> random = std::make_shared<QueuedRandom>();
+    std::shared_ptr<fakes::RandomSource> random = fakes::QueuedUnitDraws();
     PowerupControllerServices services;
 };
 

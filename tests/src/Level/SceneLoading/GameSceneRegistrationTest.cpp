@@ -25,6 +25,7 @@
 #include "Level/SceneLoading/GameSceneSystem.h"
 #include "Shared/Templates/ObjectReferencesProvider.h"
 #include "src/Game/PlayerState/PlayerStateHarness.h"
+#include "support/FakeDataSource.h"
 #include "support/FakeHandlers.h"
 #include "support/FakeTimingService.h"
 #include "support/RepoContent.h"
@@ -34,14 +35,6 @@ using namespace quorvex;
 namespace quorvex::tests::GameSceneRegistrationTest {
 
 namespace {
-
-class NineChapters final : public IDataCollectionSource<int32_t, ChapterData> {
-public:
-    platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
-    ChapterData GetData(const int32_t&) override { return {}; }
-    int32_t GetDataCollectionLength() override { return 9; }
-    bool IsAvailable() override { return true; }
-};
 
 // The game scope's part that the scene system draws on, with the shipped camera rig and chapters.
 struct GameSceneRegistrationTest : ::testing::Test {
@@ -69,7 +62,8 @@ struct GameSceneRegistrationTest : ::testing::Test {
         builder.RegisterInstance(services)
             .As<platform::IRequestHandler<LocalizationGetActiveLanguageRequest, LocalizationGetActiveLanguageResponse>,
                 platform::IRequestHandler<GenerateIdStringRequest, GenerateIdStringResponse>>();
-        builder.RegisterInstance(std::make_shared<NineChapters>()).As<IDataCollectionSource<int32_t, ChapterData>>();
+        builder.RegisterInstance(fakes::RecordTable<ChapterData>::Blank(9))
+            .As<IDataCollectionSource<int32_t, ChapterData>>();
         builder.RegisterInstance(dataX).As<IDataXConfigSystem>();
         resolution->answer = [](const DisplayResolutionRequest&) { return DisplayResolutionResponse{{1000, 2000, 0.5f}}; };
         builder.RegisterInstance(resolution).As<platform::IRequestHandler<DisplayResolutionRequest, DisplayResolutionResponse>>();

@@ -20,6 +20,7 @@
 #include "Game/PlayerState/PlayerStateRegistration.h"
 #include "Game/PlayerState/PlayerStateSystem.h"
 #include "src/Game/PlayerState/PlayerStateHarness.h"
+#include "support/FakeDataSource.h"
 #include "support/FakeHandlers.h"
 
 using namespace quorvex;
@@ -78,24 +79,6 @@ public:
     LevelType GetLevelType(const std::string&) const override { return LevelType::Infinite; }
 };
 
-class FakeGlobalData final : public IDataSource<GameGlobalData> {
-public:
-    GameGlobalData data;
-    platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
-    GameGlobalData GetData(const int32_t&) override { return data; }
-    int32_t GetDataCollectionLength() override { return 1; }
-    bool IsAvailable() override { return true; }
-};
-
-// Nine chapters are playable.
-class FakeChapterData final : public IDataCollectionSource<int32_t, ChapterData> {
-public:
-    platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
-    ChapterData GetData(const int32_t&) override { return {}; }
-    int32_t GetDataCollectionLength() override { return 9; }
-    bool IsAvailable() override { return true; }
-};
-
 struct GameSceneSystemTest : ::testing::Test {
     TempFolder folder;
     platform::Runtime runtime{platform::RuntimeOptions{folder.Path(), folder.Path(), {}, {}, {}}};
@@ -109,7 +92,8 @@ struct GameSceneSystemTest : ::testing::Test {
         builder.RegisterInstance(services)
             .As<platform::IRequestHandler<LocalizationGetActiveLanguageRequest, LocalizationGetActiveLanguageResponse>,
                 platform::IRequestHandler<GenerateIdStringRequest, GenerateIdStringResponse>>();
-        builder.RegisterInstance(std::make_shared<FakeChapterData>()).As<IDataCollectionSource<int32_t, ChapterData>>();
+        builder.RegisterInstance(fakes::RecordTable<ChapterData>::Blank(9))
+            .As<IDataCollectionSource<int32_t, ChapterData>>();
         RegisterPlayerState(builder);
     });
     std::shared_ptr<PlayerStateSystem> player = scope->Resolve<PlayerStateSystem>();
@@ -121,7 +105,7 @@ struct GameSceneSystemTest : ::testing::Test {
     using ChapterHandler = fakes::Handler<GetCurrentChapterIndexRequest, GetCurrentChapterIndexResponse>;
     std::shared_ptr<ChapterHandler> currentChapter = std::make_shared<ChapterHandler>();
     std::shared_ptr<FakeChapters> chapters = std::make_shared<FakeChapters>();
-    std::shared_ptr<FakeGlobalData> globalData = std::make_shared<FakeGlobalData>();
+    std::shared_ptr<fakes::OneRecord<GameGlobalData>> globalData = std::make_shared<fakes::OneRecord<GameGlobalData>>();
     std::shared_ptr<platform::PostProcessResources> resources = std::make_shared<platform::PostProcessResources>();
     std::shared_ptr<platform::GameObject> rigTemplate = platform::GameObject::CreateDetached("QuorvexCameraController");
     FakeBackground* background = nullptr;
@@ -200,7 +184,7 @@ TEST_F(GameSceneSystemTest, TheCameraCarriesTheSelectedChaptersPostProcessingOnl
 
     for (bool switchedOn : {false, true}) {
         SCOPED_TRACE(switchedOn ? "post-processing on" : "post-processing off");
-        globalData->data.isPostProcessingEnabled = switchedOn;
+        globalData->record.isPostProcessingEnabled = switchedOn;
         auto system = Make();
         platform::GameObject* rig = system->GetQuorvexCamera()->gameObject();
 
@@ -235,7 +219,7 @@ TEST_F(GameSceneSystemTest, TheCameraCarriesTheSelectedChaptersPostProcessingOnl
 }
 
 TEST_F(GameSceneSystemTest, AChapterMissingFromTheTableFailsTheEnablingWithTheLookupError) {
-    globalData->data.isPostProcessingEnabled = true;
+    globalData->record.isPostProcessingEnabled = true;
     player->SetCurrentSelectedChapter(7);
     ASSERT_EQ(player->GetCurrentSelectedChapter(), 7);
     auto system = Make();

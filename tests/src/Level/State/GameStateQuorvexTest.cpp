@@ -490,8 +490,8 @@ struct ReviveLevelTest : LevelStateTest {
     ReviveLevelTest() { liveChapter = 1; }
     void SetUp() override {
         LevelStateTest::SetUp();
-        globalData->data.isReviveFeatureEnabled = true;
-        globalData->data.reviveTokensRequired = 5;
+        globalData->record.isReviveFeatureEnabled = true;
+        globalData->record.reviveTokensRequired = 5;
         profile->Chapters().Invoke(PlayerStateUpdateReviveTimesRequest{1});
         tokenSubscription = tokenWalletChanges->Subscribe([this](const CurrencyChangedMessage& m) { tokenChanges.push_back(m); });
     }

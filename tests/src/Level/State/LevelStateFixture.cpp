@@ -45,7 +45,7 @@ void LevelStateWorld::RegisterServices(platform::ContainerBuilder& builder) {
 void LevelStateWorld::SetUp() {
     profile = std::make_shared<PlayerStateSystem>(PlayerStateSystemDependencies{
         profileStorage, profileServices, profileServices, profileServices, profileChanged, lifetime, profileServices,
-        std::make_shared<test_support::Chapters>(9), folder.Path(), nullptr});
+        fakes::RecordTable<ChapterData>::Blank(9), folder.Path(), nullptr});
     OverlayWorld::SetUp();
     trials = platform::BuiltinAssets::Load<TrialsConfiguration>("Level/TrialsConfiguration");
     background->log = log;
@@ -53,7 +53,7 @@ void LevelStateWorld::SetUp() {
     QuorvexGameplaySystem::Dependencies d;
     d.playerSystem = player;
     d.enemySystem = enemies;
-    d.dropSystem = std::make_shared<levelfakes::FakeDropSystem>();
+    d.dropSystem = std::make_shared<fakes::PlayerDropSystem>();
     d.waveSystem = waves;
     d.deviceInfoHandler = device;
     d.buttonClickedSubscriber = std::make_shared<levelfakes::FakeClicks>();

@@ -61,6 +61,7 @@
 #include "src/Level/Run/Player/PlayerFakes.h"
 #include "src/SellX/Fakes/SellXServiceFakes.h"
 #include "support/FakeAssetBundles.h"
+#include "support/FakeDataSource.h"
 #include "support/FakeHandlers.h"
 #include "support/FakeInventory.h"
 #include "support/FakePlayerStatsSystem.h"
@@ -178,16 +179,6 @@ public:
     void InitializeEnemyIntroduction(std::shared_ptr<IQuorvexEnemyIntroScreen>) override {}
     void DisableFeature() override {}
     void Dispose() override {}
-};
-
-
-class GlobalData final : public IDataSource<GameGlobalData> {
-public:
-    platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
-    GameGlobalData GetData(const int32_t&) override { return data; }
-    int32_t GetDataCollectionLength() override { return 1; }
-    bool IsAvailable() override { return true; }
-    GameGlobalData data;
 };
 
 // What the revive overlay needs beyond the level's own services.
@@ -364,7 +355,7 @@ struct LevelStateWorld : overlayfixtures::OverlayWorld {
     std::shared_ptr<fakes::AssetBundles> gearBundles = std::make_shared<fakes::AssetBundles>();
     std::shared_ptr<GearAssetsSystem> gearAssets;
     std::shared_ptr<platform::StandInConsent> consentKit = std::make_shared<platform::StandInConsent>();
-    std::shared_ptr<levelfakes::FakeLevelStorage> levelStorage = std::make_shared<levelfakes::FakeLevelStorage>();
+    std::shared_ptr<fakes::StateStorage<LevelState>> levelStorage = std::make_shared<fakes::StateStorage<LevelState>>();
     std::shared_ptr<fakes::Handler<LoadingScreenRequest, LoadingScreenResponse>> loadingScreen =
         std::make_shared<fakes::Handler<LoadingScreenRequest, LoadingScreenResponse>>();
     std::shared_ptr<fakes::Handler<TransitionScreenRequest, TransitionScreenResponse>> transitions =
@@ -384,7 +375,7 @@ struct LevelStateWorld : overlayfixtures::OverlayWorld {
         wallets->wallets[ResourceType::ReviveTokens] = reviveTokens;
         return wallets;
     }();
-    std::shared_ptr<GlobalData> globalData = std::make_shared<GlobalData>();
+    std::shared_ptr<fakes::OneRecord<GameGlobalData>> globalData = std::make_shared<fakes::OneRecord<GameGlobalData>>();
     // The game scope resolves the global data, the wallets and the ads optionally.
     bool levelHasReviveServices = true;
     std::shared_ptr<fakes::Handler<AnalyticsReportEventRequest, AnalyticsReportEventResponse>> reported =

@@ -30,6 +30,7 @@
 #include "Utils/EngineSingletonRandomSource.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "support/CountingHandle.h"
+#include "support/FakeDataSource.h"
 #include "support/FakeHandlers.h"
 #include "support/ResourceSystems.h"
 
@@ -123,15 +124,6 @@ public:
     std::set<PowerupId> evolved;
 };
 
-class ChapterTable final : public IDataCollectionSource<int32_t, ChapterData> {
-public:
-    platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
-    ChapterData GetData(const int32_t& key) override { return chapters.at(static_cast<size_t>(key)); }
-    int32_t GetDataCollectionLength() override { return static_cast<int32_t>(chapters.size()); }
-    bool IsAvailable() override { return true; }
-    std::vector<ChapterData> chapters;
-};
-
 // A level resumed on the real gameplay system over fakes, the real player state and its chapter
 // requests, and the scoring of the first live win: 5/20/100 points a kill, 500 for the win, 50
 // per claimed chapter reward, 10 per power-up, 200 without revive, 150 per evolution.
@@ -154,12 +146,12 @@ struct CompletionFixture : ::testing::Test, test_support::PlayerStateHarness {
     std::shared_ptr<levelfakes::FakePlayerSystem> player = std::make_shared<levelfakes::FakePlayerSystem>();
     levelfakes::StarterGear gear;
     std::shared_ptr<levelfakes::FakeEnemySystem> enemies = std::make_shared<levelfakes::FakeEnemySystem>();
-    std::shared_ptr<levelfakes::FakeDropSystem> drops = std::make_shared<levelfakes::FakeDropSystem>();
+    std::shared_ptr<fakes::PlayerDropSystem> drops = std::make_shared<fakes::PlayerDropSystem>();
     std::shared_ptr<EnemySpawnConfiguration> spawnConfig = std::make_shared<EnemySpawnConfiguration>();
     std::shared_ptr<WaveSystem> waves = std::make_shared<WaveSystem>(std::make_shared<levelfakes::FakeLocalization>());
     std::shared_ptr<levelfakes::FakeDeviceAndSound> device = std::make_shared<levelfakes::FakeDeviceAndSound>();
     std::shared_ptr<levelfakes::FakeClicks> clicks = std::make_shared<levelfakes::FakeClicks>();
-    std::shared_ptr<levelfakes::FakeLevelStorage> storage = std::make_shared<levelfakes::FakeLevelStorage>();
+    std::shared_ptr<fakes::StateStorage<LevelState>> storage = std::make_shared<fakes::StateStorage<LevelState>>();
     std::shared_ptr<levelfakes::FakeTutorialSystem> tutorial = std::make_shared<levelfakes::FakeTutorialSystem>();
     std::shared_ptr<TimerSystem> timer = std::make_shared<TimerSystem>();
     std::shared_ptr<levelfakes::FakePublisher<GamePausedMessage>> paused =
@@ -180,7 +172,7 @@ struct CompletionFixture : ::testing::Test, test_support::PlayerStateHarness {
     std::shared_ptr<LevelRewards> levelRewards;
     std::shared_ptr<ScoreConfiguration> scoreConfig = std::make_shared<ScoreConfiguration>();
     std::shared_ptr<PlayerLevelConfiguration> playerLevels = std::make_shared<PlayerLevelConfiguration>();
-    std::shared_ptr<ChapterTable> chapterTable = std::make_shared<ChapterTable>();
+    std::shared_ptr<fakes::RecordTable<ChapterData>> chapterTable = std::make_shared<fakes::RecordTable<ChapterData>>();
     std::shared_ptr<EvolvingPowerups> powerups = std::make_shared<EvolvingPowerups>();
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::vector<bool> identities;
@@ -223,7 +215,7 @@ struct CompletionFixture : ::testing::Test, test_support::PlayerStateHarness {
             data.req1Reward = "coins:100";
             data.req2Reward = "gems:5";
             data.req3Reward = "coins:250";
-            chapterTable->chapters.push_back(data);
+            chapterTable->rows[static_cast<int32_t>(chapterTable->rows.size())] = data;
         }
         levelRewards = std::make_shared<LevelRewards>(chapterConfig, waves, timer, chapterRequests);
 
@@ -294,7 +286,7 @@ struct CompletionFixture : ::testing::Test, test_support::PlayerStateHarness {
         s.gameAnalyticsSystem = analytics;
         s.resendIdentify = [this](bool withStateUpdate) { identities.push_back(withStateUpdate); };
         s.adMediationKit = adKit;
-        s.resourceParser = resourceTables.Parser(std::make_shared<support::ScriptedRandom>());
+        s.resourceParser = resourceTables.Parser(std::make_shared<fakes::RandomSource>());
         s.squashConvertHandler = converter;
         s.dispenseHandler = dispenser;
         s.chapterDataSource = chapterTable;

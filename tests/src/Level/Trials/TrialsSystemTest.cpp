@@ -40,7 +40,7 @@ struct TrialsWorld {
         TrialsSystem::Dependencies d;
         d.playerStateSystem = profile.system;
         d.trialRewardConfiguration = rewards;
-        d.resourceParserSystem = tables.Parser(std::make_shared<support::ScriptedRandom>());
+        d.resourceParserSystem = tables.Parser(std::make_shared<fakes::RandomSource>());
         d.resourceConverterSystem = tables.Converter();
         d.dispense = dispenses;
         d.chapterDataSource = profile.records;

@@ -77,8 +77,9 @@ struct AxeRig : WeaponScene {
     }
     void Inject(std::shared_ptr<IPlayerStatsSystem> stats) {
         auto* s = slot;
-        axe->Inject(data, [s] { return s->transform(); }, platform::ObjectRef<WeaponSystemConfiguration>(config),
-                    std::move(stats), std::make_shared<QueuedRandom>());
+        axe->Inject(
+            data, [s] { return s->transform(); }, platform::ObjectRef<WeaponSystemConfiguration>(config),
+            std::move(stats), fakes::QueuedUnitDraws());
     }
 };
 
@@ -167,8 +168,9 @@ struct HammerRig : WeaponScene {
         meleeData->reattachDistanceThreshold = 0.5f;
         hammer = platform::Instantiate(hammerTemplate->GetComponent<WeaponHammerController>(), slot->transform());
         auto* s = slot;
-        hammer->Inject(data, [s] { return s->transform(); }, Stats(40, 0),
-                       platform::ObjectRef<WeaponSystemConfiguration>(config), std::make_shared<QueuedRandom>());
+        hammer->Inject(
+            data, [s] { return s->transform(); }, Stats(40, 0), platform::ObjectRef<WeaponSystemConfiguration>(config),
+            fakes::QueuedUnitDraws());
     }
     std::shared_ptr<GameObject> lightningTemplate = GameObject::CreateDetached("Lightning");
 };
@@ -267,7 +269,7 @@ struct BananaRig : WeaponScene {
     std::shared_ptr<GameObject> peelTemplate = GameObject::CreateDetached("Peel");
     std::shared_ptr<BananaWeaponData> data = std::make_shared<BananaWeaponData>();
     std::shared_ptr<WeaponSystemConfiguration> config = std::make_shared<WeaponSystemConfiguration>();
-    std::shared_ptr<QueuedRandom> random = std::make_shared<QueuedRandom>();
+    std::shared_ptr<fakes::RandomSource> random = fakes::QueuedUnitDraws();
     std::vector<std::string> sounds;
     GameObject* slot = Object("Slot", {0, 0, 0});
     GameObject* detached = Object("PlayerWeaponDetached", {0, 0, 0});
@@ -310,7 +312,7 @@ struct BananaRig : WeaponScene {
 
 TEST(Banana, TheFactorIsTheWholeDamageAndACriticalMultipliesIt) {
     BananaRig rig;
-    rig.random->draws = {0.5f, 0.05f};
+    rig.random->unitDraws = {0.5f, 0.05f};
     rig.Throw();
     rig.Throw();
     EXPECT_EQ(rig.target->damage, (std::vector<Damage>{{32, false, false}, {56, true, false}}));

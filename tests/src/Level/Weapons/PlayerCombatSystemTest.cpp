@@ -45,7 +45,7 @@ RangedLevelTable PistolLevels(float damagePercentage, float critBonus) {
 
 struct CombatRig : WeaponScene {
     std::shared_ptr<fakes::PlayerStatsSystem> stats = std::make_shared<fakes::PlayerStatsSystem>();
-    std::shared_ptr<QueuedRandom> random = std::make_shared<QueuedRandom>();
+    std::shared_ptr<fakes::RandomSource> random = fakes::QueuedUnitDraws();
     std::shared_ptr<WeaponSystemConfiguration> config = std::make_shared<WeaponSystemConfiguration>();
     std::shared_ptr<GearPresentationConfiguration> gear = std::make_shared<GearPresentationConfiguration>();
     std::shared_ptr<fakes::Sounds> sounds = std::make_shared<fakes::Sounds>();
@@ -140,12 +140,12 @@ TEST(PlayerCombatSystem, ABulletHitOnAPistolRollsTheBonusAndTheCritical) {
     EXPECT_EQ(pistol->GetWeaponLevel(), PresentationWeaponLevel::Level1);
     auto* enemy = MakeEnemy("Enemy", {3, 0, 0});
     auto* wall = WeaponScene::Box("Wall", {0, 3, 0}, "Wall");
-    rig.random->draws = {0.5f, 0.05f};
+    rig.random->unitDraws = {0.5f, 0.05f};
     EXPECT_FALSE(rig.combat->DoEnemyHit(enemy->gameObject()));
     EXPECT_FALSE(rig.combat->DoEnemyHit(enemy->gameObject()));
     EXPECT_FALSE(rig.combat->DoEnemyHit(wall));
     EXPECT_EQ(enemy->damage, (std::vector<Damage>{{60, false, false}, {105, true, false}}));
-    EXPECT_EQ(rig.random->draws.size(), 0u) << "the wall drew nothing";
+    EXPECT_EQ(rig.random->unitDraws.size(), 0u) << "the wall drew nothing";
 }
 
 TEST(PlayerCombatSystem, DamageIsCutTowardZeroAndTheChanceCappedAtOne) {
@@ -154,7 +154,7 @@ TEST(PlayerCombatSystem, DamageIsCutTowardZeroAndTheChanceCappedAtOne) {
     rig.stats->stats[PlayerStats::PlayerDamage] = 70.9f;
     rig.Equip<WeaponPistolController>("handgun", CombatRig::RangedData());
     auto* enemy = MakeEnemy("Enemy", {3, 0, 0});
-    rig.random->draws = {1.0f, 0.9999f};
+    rig.random->unitDraws = {1.0f, 0.9999f};
     rig.combat->DoEnemyHit(enemy->gameObject());
     rig.combat->DoEnemyHit(enemy->gameObject());
     EXPECT_EQ(enemy->damage, (std::vector<Damage>{{70, false, false}, {124, true, false}}))

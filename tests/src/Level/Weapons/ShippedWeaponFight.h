@@ -39,7 +39,7 @@ inline platform::ObjectRef<QuorvexScopeConfiguration> LoadShippedScope() {
 struct ShippedWeaponFight : ::testing::Test, enemysys_test::EnemySystemWorld {
     platform::ObjectRef<QuorvexScopeConfiguration> scope = LoadShippedScope();
     CallLog log = std::make_shared<std::vector<std::string>>();
-    std::shared_ptr<QueuedRandom> random = std::make_shared<QueuedRandom>();
+    std::shared_ptr<fakes::RandomSource> random = fakes::QueuedUnitDraws();
     std::shared_ptr<platform::Broker<BulletHitMessage>> bulletHits = std::make_shared<platform::Broker<BulletHitMessage>>();
     std::shared_ptr<PlayerCombatSystem> combat;
     std::unique_ptr<PlayerSystem> player;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,30 +14,12 @@
 #include "Level/Weapons/IBulletCounterDisplay.h"
 #include "Level/Weapons/WeaponComponentBase.h"
 #include "Messages/Audio/Sound.h"
-#include "Utils/IRandomSource.h"
+#include "support/FakeRandomSource.h"
 #include "support/FakeSoundHandlers.h"
 
 namespace weapons_test {
 
 using namespace quorvex;
-
-// Hands out the queued draws, then 0.5.
-class QueuedRandom : public IRandomSource {
-public:
-    std::deque<float> draws;
-    int32_t seed() const override { return 0; }
-    uint32_t callCounter() const override { return 0; }
-    float NextFloat() override {
-        if (draws.empty()) return 0.5f;
-        const float draw = draws.front();
-        draws.pop_front();
-        return draw;
-    }
-    float NextFloat(float min, float max) override { return min + (max - min) * NextFloat(); }
-    int32_t NextInt() override { return 0; }
-    int32_t NextInt(int32_t min, int32_t) override { return min; }
-    std::shared_ptr<IRandomSource> Clone() const override { return std::make_shared<QueuedRandom>(*this); }
-};
 
 struct Damage {
     int32_t amount;

@@ -24,37 +24,17 @@
 #include "Rewards/ResourcePresenter/GearResourceView.h"
 #include "Rewards/ResourcePresenter/ResourcePresenterSystem.h"
 #include "UI/Screens/ScreenSystem.h"
+#include "support/CountingHandle.h"
 #include "support/FakeHandlers.h"
+#include "support/FakeHudScreen.h"
 #include "support/FakeResourceLocators.h"
+#include "support/FakeUIRootService.h"
 #include "support/ResourceSystems.h"
 #include "support/UiScene.h"
 
 namespace rewardfakes {
 
 using namespace quorvex;
-
-// A wallet handle: the first completion ends its transaction, later ones do nothing.
-struct Handle final : ICompleteHandle {
-    int calls = 0;
-    std::function<void()> onFirst;
-    bool completed() const { return calls > 0; }
-    void Complete() override {
-        if (++calls == 1 && onFirst) onFirst();
-    }
-};
-
-// An interface root whose main layer is a canvas, as the app's is.
-class UIRoot final : public IUIRootService {
-public:
-    platform::RectTransform* root = support::MakeCanvas("UIRoot")->gameObject()->rectTransform();
-    void SetActive(bool) override {}
-    bool GetActive() override { return true; }
-    platform::RectTransform* GetRootTransform() override { return root; }
-    platform::RectTransform* GetOverlayRootTransform() override { return root; }
-    platform::RectTransform* GetScreenSpaceRootTransform() override { return root; }
-    platform::EventSystem* GetEventSystem() override { return nullptr; }
-    platform::Camera* GetUICamera() override { return nullptr; }
-};
 
 // The game scope's screen system over the reward screen's template; counts what it makes and
 // disposes.
@@ -164,36 +144,6 @@ private:
     std::shared_ptr<HudLog> _log;
 };
 
-class Hud final : public IHudScreen {
-public:
-    Hud(std::shared_ptr<HudLog> log, std::string name) : _log(std::move(log)), _name(std::move(name)) {}
-    std::function<void()> onStoreGain;
-    std::function<void()> onGearGain;
-    bool IsShowing() override { return true; }
-    void ShowImmediate() override {}
-    platform::Task<> ShowAllAnimated(platform::CancellationToken) override {
-        _log->events.push_back(_name + ":show");
-        return platform::Task<>::Completed();
-    }
-    void HideImmediate() override {}
-    platform::Task<> HideAllAnimated(platform::CancellationToken) override {
-        _log->events.push_back(_name + ":hide");
-        return platform::Task<>::Completed();
-    }
-    void GearGainAnimation() override {
-        _log->events.push_back(_name + ":gear");
-        if (onGearGain) onGearGain();
-    }
-    void StoreGainAnimation() override {
-        _log->events.push_back(_name + ":store");
-        if (onStoreGain) onStoreGain();
-    }
-
-private:
-    std::shared_ptr<HudLog> _log;
-    std::string _name;
-};
-
 // The real presenter, keeping the views of its last answer; it can slip views of its own
 // templates in at a place of the list.
 class Presenter final : public GenericRewardViewSystem::PresentHandler {
@@ -230,7 +180,9 @@ struct RewardViewFixture {
     rewardscreen::Template screenTemplate;
     std::shared_ptr<Sounds> sounds = std::make_shared<Sounds>();
     std::shared_ptr<HapticRequests> haptics = std::make_shared<HapticRequests>();
-    std::shared_ptr<UIRoot> uiRoot = std::make_shared<UIRoot>();
+    // an interface root whose main layer is a canvas, as the app's is
+    std::shared_ptr<fakes::UIRootService> uiRoot =
+        fakes::UIRootService::OneLayer(support::MakeCanvas("UIRoot")->gameObject()->rectTransform());
     std::shared_ptr<Screens> screens = std::make_shared<Screens>(screenTemplate.root.get(), sounds, haptics, uiRoot);
     std::shared_ptr<Particles> particles = std::make_shared<Particles>();
     // Targets on the interface at places apart, in interface space.
@@ -242,8 +194,10 @@ struct RewardViewFixture {
     }();
     std::shared_ptr<HudLog> hudLog = std::make_shared<HudLog>();
     std::shared_ptr<ResourceHud> resourceHud = std::make_shared<ResourceHud>(hudLog);
-    std::shared_ptr<Hud> hud = std::make_shared<Hud>(hudLog, "hud");
-    std::shared_ptr<Hud> bottomHud = std::make_shared<Hud>(hudLog, "bottom");
+    std::shared_ptr<fakes::HudScreen> hud =
+        std::make_shared<fakes::HudScreen>(std::shared_ptr<std::vector<std::string>>(hudLog, &hudLog->events), "hud");
+    std::shared_ptr<fakes::HudScreen> bottomHud = std::make_shared<fakes::HudScreen>(
+        std::shared_ptr<std::vector<std::string>>(hudLog, &hudLog->events), "bottom");
     std::shared_ptr<GearProxyService> gearProxy = std::make_shared<GearProxyService>();
     std::shared_ptr<SellXProxyService> sellXProxy = std::make_shared<SellXProxyService>();
     std::shared_ptr<support::KeyedTable<GearData>> gearTable = std::make_shared<support::KeyedTable<GearData>>();
@@ -331,7 +285,7 @@ struct RewardViewFixture {
         auto record = std::make_shared<Record>();
         auto group = std::make_shared<SimpleResourceGroup>();
         for (const auto& item : items) {
-            auto handle = std::make_shared<Handle>();
+            auto handle = std::make_shared<fakes::CountingHandle>();
             handles.push_back(handle);
             record->completeHandles[ResourceKey{item->GetResourceType(), item->Key()}] = handle;
         }
@@ -342,7 +296,8 @@ struct RewardViewFixture {
         record->titleText = "Rewards";
         return record;
     }
-    std::vector<std::shared_ptr<Handle>> handles;
+    // A wallet handle each: the first completion ends its transaction, later ones do nothing.
+    std::vector<std::shared_ptr<fakes::CountingHandle>> handles;
 
     platform::Task<> Present(std::shared_ptr<RewardPresentationDataBase> record, platform::CancellationToken token = {},
                              bool hideUIOnCompletion = false, bool withHuds = true) {

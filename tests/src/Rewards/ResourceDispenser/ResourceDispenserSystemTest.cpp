@@ -33,15 +33,6 @@ namespace {
 
 using fakes::CountingHandle;
 
-class Distributions final : public IDataCollectionSource<std::string, RandomRewardDistributionData> {
-public:
-    platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
-    RandomRewardDistributionData GetData(const std::string& key) override { return table.at(key); }
-    int32_t GetDataCollectionLength() override { return static_cast<int32_t>(table.size()); }
-    bool IsAvailable() override { return true; }
-    std::map<std::string, RandomRewardDistributionData> table;
-};
-
 std::shared_ptr<SimpleResourceItem> Item(ResourceType type, int64_t amount, std::string key = {}) {
     auto item = std::make_shared<SimpleResourceItem>();
     item->SetResourceType(type);
@@ -95,7 +86,8 @@ struct DispenserTest : ::testing::Test {
         std::make_shared<platform::Broker<ResourceTriggerConsumedMessage>>();
     platform::Subscription triggerLog =
         triggers->Subscribe([this](const ResourceTriggerConsumedMessage& m) { steps.push_back("trigger " + m.trigger); });
-    std::shared_ptr<Distributions> distributions = std::make_shared<Distributions>();
+    std::shared_ptr<support::KeyedTable<RandomRewardDistributionData>> distributions =
+        std::make_shared<support::KeyedTable<RandomRewardDistributionData>>();
     std::shared_ptr<SystemRandomSource> random = std::make_shared<SystemRandomSource>(46);
     std::shared_ptr<ResourceDispenserSystem> dispenser;
 
@@ -187,7 +179,7 @@ TEST_F(DispenserTest, DrawsARandomAmountOnceAndWritesItIntoTheGroup) {
     gems->SetMinRange(100);
     gems->SetMaxRange(200);
     gems->SetRandomWeightKey("half");
-    distributions->table["half"] = {50, {0, 1}};
+    distributions->rows["half"] = {50, {0, 1}};
     auto reward = Group({coins, gems});
 
     const auto first = Dispense(reward).dispensedGroup;

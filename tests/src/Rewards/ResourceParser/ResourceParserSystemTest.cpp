@@ -24,7 +24,7 @@ GearWeightsData Weights(RarityWeights rarity, ElementWeights element) { return G
 
 // Two weapons and a cap; weight tables that favour one rarity and one element each.
 struct ParserTables : support::ResourceTables {
-    std::shared_ptr<support::ScriptedRandom> random = std::make_shared<support::ScriptedRandom>();
+    std::shared_ptr<fakes::RandomSource> random = std::make_shared<fakes::RandomSource>();
 
     ParserTables() {
         gear->rows["handgun"] = GearData{"handgun", "Weapon", {}, {}};

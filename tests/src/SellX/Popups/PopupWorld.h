@@ -26,6 +26,7 @@
 #include "Shared/Templates/Core/DynamicTemplate.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "src/SellX/Fakes/SellXAssetFakes.h"
+#include "support/CountingHandle.h"
 #include "support/FakeHandlers.h"
 #include "support/FakeResourceParser.h"
 #include "support/RepoContent.h"
@@ -34,18 +35,8 @@ namespace quorvex::popupworld {
 
 // Deferred grants land in the wallet only when their handle is completed.
 struct Wallet final : platform::IRequestHandler<ResourceDispenseRequest, ResourceDispenseResponse> {
-    struct Handle final : ICompleteHandle {
-        Wallet* wallet;
-        ResourceKey key;
-        int64_t amount;
-        int completions = 0;
-        Handle(Wallet* w, ResourceKey k, int64_t a) : wallet(w), key(std::move(k)), amount(a) {}
-        void Complete() override {
-            if (completions++ == 0) wallet->balance[key] += amount;
-        }
-    };
     std::map<ResourceKey, int64_t> balance;
-    std::vector<std::shared_ptr<Handle>> handles;
+    std::vector<std::shared_ptr<fakes::CountingHandle>> handles;
     std::vector<ResourceDispenseRequest> requests;
 
     ResourceDispenseResponse Invoke(const ResourceDispenseRequest& request) override {
@@ -54,7 +45,8 @@ struct Wallet final : platform::IRequestHandler<ResourceDispenseRequest, Resourc
         response.dispensedGroup = request.resourceGroup;
         for (const auto& item : request.resourceGroup->Items()) {
             ResourceKey key{item->GetResourceType(), item->Key()};
-            auto handle = std::make_shared<Handle>(this, key, item->Amount());
+            auto handle = std::make_shared<fakes::CountingHandle>();
+            handle->onFirst = [this, key, amount = item->Amount()] { balance[key] += amount; };
             handles.push_back(handle);
             if (request.deferred) response.completeHandles[key] = handle;
             else handle->Complete();

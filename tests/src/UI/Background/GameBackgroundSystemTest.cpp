@@ -1,3 +1,5 @@
+#include "UI/Background/GameBackgroundSystem.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,9 +12,9 @@
 #include "platform/assets/AssetBundle.h"
 #include "platform/runtime/Runtime.h"
 
-#include "UI/Background/GameBackgroundSystem.h"
 #include "Utils/Logging/GameLoggerCapture.h"
 #include "support/FakeAssetBundles.h"
+#include "support/FakeDataSource.h"
 #include "support/FakeTimingService.h"
 
 using namespace quorvex;
@@ -35,19 +37,6 @@ public:
     }
 };
 
-class FakeChapters final : public IDataCollectionSource<int32_t, ChapterData> {
-public:
-    std::vector<std::string> backgrounds;
-    platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
-    ChapterData GetData(const int32_t& key) override {
-        ChapterData data;
-        data.quorvexBgAssetId = backgrounds.at(key);
-        return data;
-    }
-    int32_t GetDataCollectionLength() override { return static_cast<int32_t>(backgrounds.size()); }
-    bool IsAvailable() override { return true; }
-};
-
 class FakeScene final : public IGameSceneSystem {
 public:
     platform::GameObject* node = platform::GameObject::Create("BackgroundNode");
@@ -64,14 +53,16 @@ struct GameBackgroundTest : ::testing::Test {
     platform::Runtime runtime;
     GameLoggerCapture log;
     std::shared_ptr<FakeBundles> bundles = std::make_shared<FakeBundles>();
-    std::shared_ptr<FakeChapters> chapters = std::make_shared<FakeChapters>();
+    std::shared_ptr<fakes::RecordTable<ChapterData>> chapters = std::make_shared<fakes::RecordTable<ChapterData>>();
     std::shared_ptr<FakeScene> scene = std::make_shared<FakeScene>();
     std::shared_ptr<support::FakeTimingService> timing = std::make_shared<support::FakeTimingService>();
     std::shared_ptr<GameBackgroundSystem> system =
         std::make_shared<GameBackgroundSystem>(bundles, chapters, timing, scene, nullptr);
 
     GameBackgroundTest() {
-        chapters->backgrounds = {"desert", "forest_endless_quorvex", "glacier"};
+        const std::vector<std::string> backgrounds = {"desert", "forest_endless_quorvex", "glacier"};
+        for (size_t i = 0; i < backgrounds.size(); ++i)
+            chapters->rows[static_cast<int32_t>(i)].quorvexBgAssetId = backgrounds[i];
         for (const std::string name : {"desert", "forest_endless_quorvex", "glacier"}) AddBundle(name);
     }
     void AddBundle(const std::string& name) {

@@ -1,10 +1,9 @@
 #include "UI/Focus/FocusOverlaySystem.h"
 
-#include <memory>
-
 #include <gtest/gtest.h>
 
-#include "Utils/Logging/GameLoggerCapture.h"
+#include <memory>
+
 #include "platform/render/animation/PlayableDirector.h"
 #include "platform/render/animation/TimelineAsset.h"
 #include "platform/runtime/Runtime.h"
@@ -13,6 +12,9 @@
 #include "platform/tasks/CancellationToken.h"
 #include "platform/ui/GraphicRaycaster.h"
 
+#include "Utils/Logging/GameLoggerCapture.h"
+#include "support/FakeUIRootService.h"
+
 using namespace quorvex;
 namespace quorvex::tests::FocusOverlaySystemTest {
 
@@ -20,22 +22,21 @@ using platform::TaskStatus;
 
 namespace {
 
-struct FakeUIRoot : IUIRootService {
-    platform::GameObject* screenSpace = platform::GameObject::Create("ScreenSpaceCanvas", platform::TransformKind::Rect);
-    void SetActive(bool) override {}
-    bool GetActive() override { return true; }
-    platform::RectTransform* GetRootTransform() override { return nullptr; }
-    platform::RectTransform* GetOverlayRootTransform() override { return nullptr; }
-    platform::RectTransform* GetScreenSpaceRootTransform() override { return screenSpace->rectTransform(); }
-    platform::EventSystem* GetEventSystem() override { return nullptr; }
-    platform::Camera* GetUICamera() override { return nullptr; }
-};
+// An interface root that is active and has only its screen-space layer.
+std::shared_ptr<fakes::UIRootService> ScreenSpaceRoot(platform::GameObject* layer) {
+    auto root = std::make_shared<fakes::UIRootService>();
+    root->screenSpace = layer->rectTransform();
+    root->alwaysActive = true;
+    return root;
+}
 
 // An overlay whose show timeline lasts 0.3 s, and two panels of the interface to lift.
 struct FocusOverlayTest : ::testing::Test {
     platform::Runtime runtime;
     GameLoggerCapture log;
-    std::shared_ptr<FakeUIRoot> root = std::make_shared<FakeUIRoot>();
+    platform::GameObject* screenSpace =
+        platform::GameObject::Create("ScreenSpaceCanvas", platform::TransformKind::Rect);
+    std::shared_ptr<fakes::UIRootService> root = ScreenSpaceRoot(screenSpace);
     std::shared_ptr<platform::TimelineAsset> fadeIn = std::make_shared<platform::TimelineAsset>("FadeIn", 0.3);
     std::shared_ptr<platform::GameObject> overlayTemplate =
         platform::GameObject::CreateDetached("FocusOverlay", platform::TransformKind::Rect);
@@ -62,8 +63,8 @@ struct FocusOverlayTest : ::testing::Test {
 }  // namespace
 
 TEST_F(FocusOverlayTest, IsClonedInactiveUnderTheScreenSpaceRootUnderItsTemplateName) {
-    ASSERT_EQ(root->screenSpace->childCount(), 1);
-    EXPECT_EQ(overlay()->parent(), root->screenSpace);
+    ASSERT_EQ(screenSpace->childCount(), 1);
+    EXPECT_EQ(overlay()->parent(), screenSpace);
     EXPECT_EQ(overlay()->name, "FocusOverlay");
     EXPECT_FALSE(overlay()->activeSelf());
 }
@@ -132,7 +133,7 @@ TEST_F(FocusOverlayTest, DisposingWhileShownRemovesTheOverlayAndItsActionDoesNot
     auto response = system->Invoke(ShowFocusOverlayRequest{{{kept, false}}, {}});
     system->Dispose();
     runtime.Step();
-    EXPECT_EQ(root->screenSpace->childCount(), 0);
+    EXPECT_EQ(screenSpace->childCount(), 0);
     response.hideFocusOverlayMethod();
 }
 

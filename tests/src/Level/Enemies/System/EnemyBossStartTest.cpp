@@ -155,8 +155,8 @@ TEST_F(BossFixture, ABossClearsTheFieldEntersAboveTheScreenAndOnItsDeathDropsIts
     EXPECT_EQ(drops->luckyChests[0].second, 0);
     ASSERT_EQ(drops->loot.size(), 1u);
     EXPECT_EQ(drops->loot[0].name, "Health");
-    EXPECT_EQ(drops->loot[0].at, (platform::Vector2{1.5f, 2.0f}));
-    EXPECT_FALSE(drops->loot[0].chestReplacement);
+    EXPECT_EQ(drops->loot[0].position, (platform::Vector2{1.5f, 2.0f}));
+    EXPECT_FALSE(drops->loot[0].isChestReplacement);
     EXPECT_EQ(defeated, 1);
     EXPECT_EQ(banner->hidden, 1);
     EXPECT_FALSE(system->IsBossFightActive());

@@ -20,6 +20,7 @@
 #include "Level/Scene/PlayerView.h"
 #include "Messages/PlayerState/Evolve.h"
 #include "support/FakeLevelScene.h"
+#include "support/FakePlayerDropSystem.h"
 
 namespace enemysys_test {
 
@@ -51,29 +52,6 @@ public:
     int32_t currentWave = 1;
 };
 
-struct Drop {
-    std::string name;
-    platform::Vector2 at;
-    bool chestReplacement = false;
-};
-
-class RecordingDropSystem : public IPlayerDropSystem {
-public:
-    void Initialize() override {}
-    platform::ObjectRef<platform::GameObject> SpawnLoot(const std::string& name, platform::Vector2 at,
-                                                        bool chestReplacement) override {
-        loot.push_back({name, at, chestReplacement});
-        return nullptr;
-    }
-    void SpawnLuckyChest(platform::Vector2 at, int32_t arrows) override { luckyChests.push_back({at, arrows}); }
-    void RemoveCurrentDrop(platform::ObjectRef<BakedDropComponent>) override {}
-    std::vector<platform::ObjectRef<BakedDropComponent>> GetCurrentDrops() override { return {}; }
-    void SpawnLuckyChest() override {}
-
-    std::vector<Drop> loot;
-    std::vector<std::pair<platform::Vector2, int32_t>> luckyChests;
-};
-
 class LevelUpRecorder : public playerfakes::FakePowerupSystem {
 public:
     LevelUpRecorder() : FakePowerupSystem(std::make_shared<std::vector<std::string>>()) {}
@@ -90,17 +68,6 @@ public:
         return {skill};
     }
     int32_t skill;
-};
-
-template <class TKey, class TVal>
-class MapSource : public IDataCollectionSource<TKey, TVal> {
-public:
-    using Handler = typename IDataCollectionSource<TKey, TVal>::DataChangedHandler;
-    platform::Subscription SubscribeOnDataChanged(Handler) override { return {}; }
-    TVal GetData(const TKey& key) override { return values.at(key); }
-    int32_t GetDataCollectionLength() override { return static_cast<int32_t>(values.size()); }
-    bool IsAvailable() override { return true; }
-    std::map<TKey, TVal> values;
 };
 
 // Claims the listed bundles are on the device but can never read them.

@@ -12,21 +12,22 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
+#include "../../../../support/FakeHandlers.h"
+#include "../../../../support/FakePlayerStatsSystem.h"
+#include "../../../../support/FakeTimingService.h"
+#include "../../../../support/RepoContent.h"
 #include "../../Run/Player/PlayerFakes.h"
 #include "AssetManagement/AssetBundleService.h"
+#include "Data/Chapter/ChapterConfiguration.h"
 #include "EnemySystemFakes.h"
 #include "Level/Enemies/EnemyBehaviourBase.h"
 #include "Level/Enemies/System/EnemySystem.h"
 #include "Level/Enemies/System/EnemyTemplateRegistry.h"
 #include "Level/Enemies/System/RangedEnemyConfiguration.h"
 #include "Level/Enemies/WaveSystem.h"
-#include "Data/Chapter/ChapterConfiguration.h"
 #include "Level/Run/GameplayFreezeService.h"
 #include "Level/Scene/PlayerView.h"
-#include "../../../../support/FakeTimingService.h"
-#include "../../../../support/RepoContent.h"
-#include "../../../../support/FakeHandlers.h"
-#include "../../../../support/FakePlayerStatsSystem.h"
+#include "support/FakeDataSource.h"
 
 namespace enemysys_test {
 
@@ -53,7 +54,8 @@ struct EnemySystemWorld {
     std::shared_ptr<WaveSystem> waves = std::make_shared<WaveSystem>(localization);
     std::shared_ptr<fakes::PlayerStatsSystem> stats = std::make_shared<fakes::PlayerStatsSystem>();
     std::shared_ptr<levelfakes::FakeHudScreen> hud = std::make_shared<levelfakes::FakeHudScreen>();
-    std::shared_ptr<MapSource<int32_t, GameGlobalData>> global = std::make_shared<MapSource<int32_t, GameGlobalData>>();
+    std::shared_ptr<fakes::DataTable<int32_t, GameGlobalData>> global =
+        std::make_shared<fakes::DataTable<int32_t, GameGlobalData>>();
     std::shared_ptr<ChapterConfiguration> chapters = std::make_shared<ChapterConfiguration>();
     std::shared_ptr<EnemySpawnConfiguration> spawnConfiguration = std::make_shared<EnemySpawnConfiguration>();
     std::shared_ptr<BaseValuesConfiguration> baseValues = std::make_shared<BaseValuesConfiguration>();
@@ -64,13 +66,13 @@ struct EnemySystemWorld {
         std::make_shared<support::FakeTimingService>(), std::make_shared<BuiltinAssetBundleProvider>(), cache,
         std::make_shared<NoRemote>());
     std::shared_ptr<RangedEnemyConfiguration> ranged = std::make_shared<RangedEnemyConfiguration>();
-    std::shared_ptr<RecordingDropSystem> drops = std::make_shared<RecordingDropSystem>();
+    std::shared_ptr<fakes::PlayerDropSystem> drops = std::make_shared<fakes::PlayerDropSystem>();
     std::shared_ptr<fakes::Handler<PlaySoundRequest, PlaySoundResponse>> sounds =
         std::make_shared<fakes::Handler<PlaySoundRequest, PlaySoundResponse>>();
     std::shared_ptr<EnemySystem> system;
 
     EnemySystemWorld() {
-        global->values[0] = GameGlobalData{};
+        global->rows[0] = GameGlobalData{};
         ranged->enemyRangedData.Set("witch", RangedEnemyData{});
         for (const char* id : {"zombiebasic", "dog", "witch", "witchman", "bat_swarm", "bossrat", "bossgoo", "bossgladiatorboar"}) {
             baseValues->baseEnemyHealthValues.Set(id, 10);

@@ -1,20 +1,22 @@
+#include "Level/Enemies/System/EnemyValueService.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 
-#include "platform/compat/Random.h"
 #include "platform/Exceptions.h"
+#include "platform/compat/Random.h"
 
 #include "../EnemyWorld.h"
+#include "Data/Chapter/ChapterConfiguration.h"
+#include "Data/Chapter/ChapterValueMultiplierConfiguration.h"
+#include "Data/Chapter/EnemySpawnConfiguration.h"
 #include "EnemySystemFakes.h"
 #include "Level/Enemies/Behaviours/EnemyBehaviourExploder.h"
 #include "Level/Enemies/Behaviours/EnemyBehaviourRange.h"
-#include "Data/Chapter/EnemySpawnConfiguration.h"
-#include "Level/Enemies/System/EnemyValueService.h"
-#include "Data/Chapter/ChapterConfiguration.h"
-#include "Data/Chapter/ChapterValueMultiplierConfiguration.h"
 #include "Utils/Logging/GameLoggerCapture.h"
+#include "support/FakeDataSource.h"
 
 namespace enemysys_test {
 namespace {
@@ -42,12 +44,13 @@ std::shared_ptr<LevelState> MakeLevelState() {
 struct ValueFixture : ::testing::Test {
     EnemyWorld world;
     std::shared_ptr<FakeWaveSystem> waves = std::make_shared<FakeWaveSystem>();
-    std::shared_ptr<RecordingDropSystem> drops = std::make_shared<RecordingDropSystem>();
+    std::shared_ptr<fakes::PlayerDropSystem> drops = std::make_shared<fakes::PlayerDropSystem>();
     std::shared_ptr<LevelUpRecorder> powerups = std::make_shared<LevelUpRecorder>();
     std::shared_ptr<FakeBigSkill> bigSkill = std::make_shared<FakeBigSkill>(0);
-    std::shared_ptr<MapSource<int32_t, GameGlobalData>> global = std::make_shared<MapSource<int32_t, GameGlobalData>>();
-    std::shared_ptr<MapSource<std::string, BaseValuesData>> remote =
-        std::make_shared<MapSource<std::string, BaseValuesData>>();
+    std::shared_ptr<fakes::DataTable<int32_t, GameGlobalData>> global =
+        std::make_shared<fakes::DataTable<int32_t, GameGlobalData>>();
+    std::shared_ptr<fakes::DataTable<std::string, BaseValuesData>> remote =
+        std::make_shared<fakes::DataTable<std::string, BaseValuesData>>();
     std::shared_ptr<LevelState> levelState = MakeLevelState();
     std::shared_ptr<EnemySpawnConfiguration> configuration = std::make_shared<EnemySpawnConfiguration>();
     std::shared_ptr<BaseValuesConfiguration> baked = std::make_shared<BaseValuesConfiguration>();
@@ -58,7 +61,7 @@ struct ValueFixture : ::testing::Test {
     std::unique_ptr<EnemyValueService> service;
 
     ValueFixture() {
-        global->values[0] = GameGlobalData{};
+        global->rows[0] = GameGlobalData{};
         configuration->chapterId = "1-1";
         configuration->baseValuesConfiguration = baked;
         baked->baseEnemyHealthValues.Set("a", 10);
@@ -120,15 +123,15 @@ TEST_F(ValueFixture, RemoteBaseValuesWinWhenSwitchedOnAndPresent) {
     auto* melee = world.Regular<EnemyBehaviourMelee>({0, 0, 0});
     BaseValuesData values;
     values.BaseEnemyHealthValues = std::map<std::string, float>{{"a", 50}};
-    remote->values["1-1"] = values;
+    remote->rows["1-1"] = values;
     EXPECT_FLOAT_EQ(service->GetUpdatedEnemyData(chapter, *melee, "a").second, 10 * 1.2f) << "switch off: baked";
 
-    global->values[0].shouldPullEconomyFromRemote = true;
+    global->rows[0].shouldPullEconomyFromRemote = true;
     auto [attack, health] = service->GetUpdatedEnemyData(chapter, *melee, "a");
     EXPECT_FLOAT_EQ(health, 50 * 1.2f);
     EXPECT_FLOAT_EQ(attack, 0) << "a missing remote attack is 0 once one entry was found";
 
-    remote->values["1-1"] = BaseValuesData{};
+    remote->rows["1-1"] = BaseValuesData{};
     EXPECT_FLOAT_EQ(service->GetUpdatedEnemyData(chapter, *melee, "a").second, 10 * 1.2f) << "no remote entry: baked";
 }
 
@@ -170,9 +173,9 @@ TEST_F(ValueFixture, LootRollTakesTheFirstRunningSumAboveTheDraw) {
         if (c.drop) {
             ASSERT_EQ(drops->loot.size(), 1u) << c.drop;
             EXPECT_EQ(drops->loot[0].name, c.drop);
-            EXPECT_FLOAT_EQ(drops->loot[0].at.x, 1.5f);
-            EXPECT_FLOAT_EQ(drops->loot[0].at.y, -2.0f);
-            EXPECT_FALSE(drops->loot[0].chestReplacement);
+            EXPECT_FLOAT_EQ(drops->loot[0].position.x, 1.5f);
+            EXPECT_FLOAT_EQ(drops->loot[0].position.y, -2.0f);
+            EXPECT_FALSE(drops->loot[0].isChestReplacement);
         } else {
             EXPECT_TRUE(drops->loot.empty()) << c.from;
         }

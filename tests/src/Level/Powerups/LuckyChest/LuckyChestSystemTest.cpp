@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../InventoryPowerupFake.h"
 #include "Level/Powerups/LuckyChest/LuckyChestDropChancesConfiguration.h"
 #include "Level/Powerups/PowerupConfiguration.h"
 #include "Utils/SystemRandomSource.h"
-#include "../InventoryPowerupFake.h"
+#include "support/FakeRandomSource.h"
 
 using namespace quorvex;
 namespace quorvex::tests::LuckyChestSystemTest {
@@ -20,26 +20,6 @@ namespace quorvex::tests::LuckyChestSystemTest {
 using Id = PowerupId;
 
 namespace {
-
-// Hands out the queued integers, then the last index of the range, which leaves a shuffle's
-// order unchanged.
-class ScriptedRandom final : public IRandomSource {
-public:
-    int32_t seed() const override { return 0; }
-    uint32_t callCounter() const override { return 0; }
-    float NextFloat() override { return 0; }
-    float NextFloat(float min, float) override { return min; }
-    int32_t NextInt() override { return 0; }
-    int32_t NextInt(int32_t, int32_t max) override {
-        if (ints.empty()) return max - 1;
-        const int32_t next = ints.front();
-        ints.pop_front();
-        return next;
-    }
-    std::shared_ptr<IRandomSource> Clone() const override { return nullptr; }
-
-    std::deque<int32_t> ints;
-};
 
 class GearSource final : public LuckyChestSystem::GearDataSource {
 public:
@@ -68,7 +48,9 @@ protected:
     std::shared_ptr<powerupfakes::InventoryPowerupSystem> powerups = std::make_shared<powerupfakes::InventoryPowerupSystem>();
     std::shared_ptr<PowerupConfiguration> configuration = std::make_shared<PowerupConfiguration>();
     std::shared_ptr<LuckyChestDropChancesConfiguration> chances = std::make_shared<LuckyChestDropChancesConfiguration>();
-    std::shared_ptr<ScriptedRandom> scripted = std::make_shared<ScriptedRandom>();
+    // Queued integers, then the last index of the range, which leaves a shuffle's order unchanged.
+    std::shared_ptr<fakes::RandomSource> scripted =
+        std::make_shared<fakes::RandomSource>(fakes::RandomSource::RangedFloats::Scripted, 0.0f, true);
     std::shared_ptr<GearSource> gears = std::make_shared<GearSource>();
     std::vector<std::shared_ptr<platform::Sprite>> sprites;
     std::shared_ptr<platform::Sprite> weaponSprite = std::make_shared<platform::Sprite>("T_Weapon", platform::Rect{});
@@ -140,7 +122,7 @@ TEST_F(LuckyChestSystemTest, TheRollGivesTwoArrowsUpToTheDoubleChanceThenThreeTh
     auto system = Make();
     for (int32_t roll = 0; roll < 100; ++roll) {
         SCOPED_TRACE(roll);
-        scripted->ints = {roll};
+        scripted->intDraws = {roll};
         EXPECT_EQ(system->GetNumberOfArrows(), roll <= 20 ? 2 : roll <= 30 ? 3 : 1);
     }
 }

@@ -14,6 +14,8 @@
 #include "Level/Scene/PlayerView.h"
 #include "Level/Weapons/GearPresentationConfiguration.h"
 #include "support/FakeJoystick.h"
+#include "support/FakePlayerDropSystem.h"
+#include "support/FakeStateStorage.h"
 
 namespace quorvex::levelfakes {
 
@@ -165,17 +167,6 @@ public:
     bool gameWon = false, bossFight = false;
 };
 
-class FakeDropSystem : public IPlayerDropSystem {
-public:
-    void Initialize() override { ++initialized; }
-    platform::ObjectRef<platform::GameObject> SpawnLoot(const std::string&, platform::Vector2, bool) override { return nullptr; }
-    void SpawnLuckyChest(platform::Vector2, int32_t) override {}
-    void RemoveCurrentDrop(platform::ObjectRef<BakedDropComponent>) override {}
-    std::vector<platform::ObjectRef<BakedDropComponent>> GetCurrentDrops() override { return {}; }
-    void SpawnLuckyChest() override {}
-    int initialized = 0;
-};
-
 class FakeTutorialSystem : public IQuorvexTutorialSystem {
 public:
     bool IsReminderHintPaused() const override { return false; }
@@ -186,15 +177,6 @@ public:
     bool IsTutorialPlaying() override { return false; }
     bool inputValid = false;
     int updates = 0, finished = 0;
-};
-
-class FakeLevelStorage : public IStateStorage<LevelState> {
-public:
-    bool Has() override { return !stored.empty(); }
-    void Store(const LevelState& record) override { stored.push_back(record); }
-    void Clear() override { stored.clear(); }
-    LevelState Fetch() override { return stored.back(); }
-    std::vector<LevelState> stored;
 };
 
 template <typename T>

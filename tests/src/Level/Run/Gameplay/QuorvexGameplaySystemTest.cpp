@@ -69,12 +69,12 @@ struct QuorvexGameplaySystemTest : ::testing::Test {
     std::shared_ptr<FakePlayerSystem> player = std::make_shared<FakePlayerSystem>();
     StarterGear gear;
     std::shared_ptr<FakeEnemySystem> enemies = std::make_shared<FakeEnemySystem>();
-    std::shared_ptr<FakeDropSystem> drops = std::make_shared<FakeDropSystem>();
+    std::shared_ptr<fakes::PlayerDropSystem> drops = std::make_shared<fakes::PlayerDropSystem>();
     std::shared_ptr<EnemySpawnConfiguration> spawnConfig = std::make_shared<EnemySpawnConfiguration>();
     std::shared_ptr<WaveSystem> waves = std::make_shared<WaveSystem>(std::make_shared<FakeLocalization>());
     std::shared_ptr<FakeDeviceAndSound> device = std::make_shared<FakeDeviceAndSound>();
     std::shared_ptr<FakeClicks> clicks = std::make_shared<FakeClicks>();
-    std::shared_ptr<FakeLevelStorage> storage = std::make_shared<FakeLevelStorage>();
+    std::shared_ptr<fakes::StateStorage<LevelState>> storage = std::make_shared<fakes::StateStorage<LevelState>>();
     std::shared_ptr<FakeTutorialSystem> tutorial = std::make_shared<FakeTutorialSystem>();
     std::shared_ptr<TimerSystem> timer = std::make_shared<TimerSystem>();
     std::shared_ptr<FakePublisher<GamePausedMessage>> paused = std::make_shared<FakePublisher<GamePausedMessage>>();

@@ -18,6 +18,7 @@
 #include "Level/Run/SceneRoots/QuorvexSceneSystem.h"
 #include "Shared/Templates/MapBorderReferencesProvider.h"
 #include "support/FakeHandlers.h"
+#include "support/FakePlayerDropSystem.h"
 
 using namespace quorvex;
 
@@ -27,33 +28,12 @@ namespace {
 
 constexpr double Frame = 1.0 / 60.0;
 
-struct Loot {
-    std::string name;
-    platform::Vector2 position;
-    bool isChestReplacement;
-    double time;
-};
-
-class FakeDropSystem : public IPlayerDropSystem {
-public:
-    explicit FakeDropSystem(platform::Runtime& runtime) : runtime(runtime) {}
-    void Initialize() override {}
-    platform::ObjectRef<platform::GameObject> SpawnLoot(const std::string& itemName, platform::Vector2 position,
-                                                        bool isChestReplacement) override {
-        loot.push_back({itemName, position, isChestReplacement, runtime.time()});
-        auto* object = platform::GameObject::Create(itemName);
-        object->transform()->SetPosition({position.x, position.y, 0});
-        return object;
-    }
-    void SpawnLuckyChest(platform::Vector2, int32_t) override {}
-    void RemoveCurrentDrop(platform::ObjectRef<BakedDropComponent> drop) override { removed.push_back(drop.raw()); }
-    std::vector<platform::ObjectRef<BakedDropComponent>> GetCurrentDrops() override { return {}; }
-    void SpawnLuckyChest() override {}
-
-    platform::Runtime& runtime;
-    std::vector<Loot> loot;
-    std::vector<const BakedDropComponent*> removed;
-};
+std::shared_ptr<fakes::PlayerDropSystem> SpawningDrops(platform::Runtime& runtime) {
+    auto drops = std::make_shared<fakes::PlayerDropSystem>();
+    drops->spawnObjects = true;
+    drops->clock = [&runtime] { return runtime.time(); };
+    return drops;
+}
 
 class FakeCamera : public IPlayerCameraSystem {
 public:
@@ -127,7 +107,8 @@ protected:
     std::shared_ptr<ChapterConfiguration> chapters = std::make_shared<ChapterConfiguration>();
     std::shared_ptr<FakeCamera> camera = std::make_shared<FakeCamera>();
     std::shared_ptr<QuorvexSceneSystem> scene = std::make_shared<QuorvexSceneSystem>(QuorvexSceneConfiguration{});
-    std::shared_ptr<FakeDropSystem> drops = std::make_shared<FakeDropSystem>(runtime);
+    // loot falls as game objects, stamped with the time it fell
+    std::shared_ptr<fakes::PlayerDropSystem> drops = SpawningDrops(runtime);
     std::shared_ptr<Clock> clock = std::make_shared<Clock>();
     std::shared_ptr<ChapterIndex> chapterIndex = std::make_shared<ChapterIndex>();
     std::shared_ptr<Sounds> sounds = std::make_shared<Sounds>();

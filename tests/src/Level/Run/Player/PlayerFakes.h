@@ -19,6 +19,7 @@
 #include "Level/Powerups/IPowerupInitializerSystem.h"
 #include "Level/Weapons/IPlayerCombatSystem.h"
 #include "support/FakeJoystick.h"
+#include "support/FakeStateStorage.h"
 
 namespace quorvex::playerfakes {
 
@@ -180,15 +181,6 @@ public:
     void Initialize() override { log->push_back("chests.Initialize"); }
     void SpawnChest() override {}
     CallLog log;
-};
-
-class FakeLevelStorage : public IStateStorage<LevelState> {
-public:
-    bool Has() override { return !stored.empty(); }
-    void Store(const LevelState& record) override { stored.push_back(record.playerRelatedData->playerCurrentHp); }
-    void Clear() override { stored.clear(); }
-    LevelState Fetch() override { throw platform::InvalidOperationException("not stored"); }
-    std::vector<float> stored;
 };
 
 // Counts the death screens; each one plays for holdFrames frames.

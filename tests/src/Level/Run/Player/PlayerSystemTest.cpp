@@ -1,3 +1,5 @@
+#include "Level/Run/Player/PlayerSystem.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,7 +31,6 @@
 #include "Level/Enemies/Boss/EnemyBossSlash.h"
 #include "Level/Enemies/WaveSystem.h"
 #include "Level/Run/Player/PlayerStatsSystem.h"
-#include "Level/Run/Player/PlayerSystem.h"
 #include "Level/Run/SceneRoots/QuorvexSceneSystem.h"
 #include "Level/Scene/Joystick.h"
 #include "Level/Scene/PlayerSweepComponent.h"
@@ -40,6 +41,7 @@
 #include "Utils/TaskExtensions.h"
 #include "support/FakeHandlers.h"
 #include "support/FakePlayerStatsSystem.h"
+#include "support/FakeStateStorage.h"
 #include "support/TestProfile.h"
 
 using namespace quorvex;
@@ -74,6 +76,12 @@ public:
 // A player system on recording companions, maximum health 100 and movement speed 1, stepped at
 // 60 fps. The player template carries a view, its controller and its sweep, and an animator with
 // "Speed".
+std::shared_ptr<fakes::StateStorage<LevelState>> HealthStorage(std::vector<float>& hp) {
+    auto storage = std::make_shared<fakes::StateStorage<LevelState>>();
+    storage->onStore = [&hp](const LevelState& level) { hp.push_back(level.playerRelatedData->playerCurrentHp); };
+    return storage;
+}
+
 struct PlayerSystemTest : ::testing::Test {
     platform::Runtime runtime;
     CallLog log = std::make_shared<std::vector<std::string>>();
@@ -91,7 +99,9 @@ struct PlayerSystemTest : ::testing::Test {
     std::shared_ptr<Shakes> shakes = std::make_shared<Shakes>();
     std::shared_ptr<Overrider> overrider = std::make_shared<Overrider>();
     std::shared_ptr<LiveChapter> liveChapter = std::make_shared<LiveChapter>();
-    std::shared_ptr<playerfakes::FakeLevelStorage> storage = std::make_shared<playerfakes::FakeLevelStorage>();
+    // the player's health in each level stored, as it was when stored
+    std::vector<float> storedHp;
+    std::shared_ptr<fakes::StateStorage<LevelState>> storage = HealthStorage(storedHp);
     std::shared_ptr<Sounds> sounds = std::make_shared<Sounds>();
     std::shared_ptr<BigSkill> bigSkill = std::make_shared<BigSkill>();
     std::shared_ptr<platform::Broker<PowerupChosenMessage>> powerupChosen =
@@ -261,7 +271,7 @@ TEST_F(PlayerSystemTest, ADeathPlaysShakesAndWaitsItsVisualThenReportsOnce) {
     EXPECT_EQ(haptics->requests[1].action, HapticFeedbackData::ActionsUsingHaptic::PlayerDead);
     ASSERT_EQ(overrider->requests.size(), 1u);
     EXPECT_FALSE(overrider->requests[0].shouldEnable);
-    EXPECT_EQ(storage->stored, std::vector<float>{0.0f});
+    EXPECT_EQ(storedHp, std::vector<float>{0.0f});
     EXPECT_EQ(*log, (std::vector<std::string>{"stats.Inject", "stats.SetPlayerHealth", "collecting.Inject",
                                               "combat.Inject(weapon_gun)", "powerups.InjectFromPlayerSystem",
                                               "camera.InjectPlayerTransform", "initializer.Inject",
@@ -309,7 +319,7 @@ TEST_F(PlayerSystemTest, KillingAPlayerKeptAliveStartsOneDeathUntilRevived) {
     Touch(Enemy(10, "Enemies", true)->gameObject());
     player->KillPlayer();
     EXPECT_EQ(hud->deathScreens, 1);
-    EXPECT_EQ(storage->stored.size(), 1u);
+    EXPECT_EQ(storedHp.size(), 1u);
     EXPECT_GT(RunUntilDeathFinished(), 0);
     player->KillPlayer();
     for (int i = 0; i < 300; ++i) runtime.Step(PlayerFrame);
@@ -326,7 +336,7 @@ TEST_F(PlayerSystemTest, ReviveRestoresTheMaximumHealthAndStoresTheLevel) {
     player->KillPlayer();
     RunUntilDeathFinished();
     joystick->active = false;
-    storage->stored.clear();
+    storedHp.clear();
     player->SetGameLost(true);
     player->StopPlayerCombat();
 
@@ -336,7 +346,7 @@ TEST_F(PlayerSystemTest, ReviveRestoresTheMaximumHealthAndStoresTheLevel) {
     EXPECT_FALSE(player->weapon().ShouldStopPlayerCombat());
     EXPECT_TRUE(levelState->playerRelatedData->hasTakenDamageThisRun);
     EXPECT_EQ(hud->hiddenDeathScreens, 1);
-    EXPECT_EQ(storage->stored, std::vector<float>{100.0f});
+    EXPECT_EQ(storedHp, std::vector<float>{100.0f});
     ASSERT_EQ(stats->healthChanges.size(), 1u);
     EXPECT_EQ(stats->healthChanges[0], (std::pair<float, float>{100.0f, 100.0f}));
     EXPECT_TRUE(joystick->active);

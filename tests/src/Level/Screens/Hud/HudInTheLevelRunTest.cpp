@@ -43,7 +43,7 @@ struct HudInTheLevelRunTest : hudfixtures::HudFixture {
         QuorvexGameplaySystem::Dependencies d;
         d.playerSystem = player;
         d.enemySystem = enemies;
-        d.dropSystem = std::make_shared<FakeDropSystem>();
+        d.dropSystem = std::make_shared<fakes::PlayerDropSystem>();
         d.waveSystem = waves;
         d.deviceInfoHandler = device;
         d.buttonClickedSubscriber = std::make_shared<FakeClicks>();
@@ -53,7 +53,7 @@ struct HudInTheLevelRunTest : hudfixtures::HudFixture {
             joystick = hudfixtures::ReplaceJoystick(*hud);
             return created;
         };
-        d.levelStateStorage = std::make_shared<FakeLevelStorage>();
+        d.levelStateStorage = std::make_shared<fakes::StateStorage<LevelState>>();
         d.tutorialSystem = std::make_shared<FakeTutorialSystem>();
         d.timerSystem = std::make_shared<TimerSystem>();
         d.gamePausedPublisher = std::make_shared<FakePublisher<GamePausedMessage>>();

@@ -11,8 +11,10 @@
 #include "Level/Screens/ChapterProgressScreen.h"
 #include "OverlayFixture.h"
 #include "Resource/GearResourceGroup.h"
-#include "support/ResourceSystems.h"
 #include "Resource/SimpleResourceGroup.h"
+#include "support/FakeDataSource.h"
+#include "support/FakeRandomSource.h"
+#include "support/ResourceSystems.h"
 
 using namespace quorvex;
 
@@ -59,31 +61,10 @@ public:
     int32_t live = 1;
 };
 
-class Chapters final : public IDataSource<ChapterData> {
-public:
-    platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
-    ChapterData GetData(const int32_t& index) override { return chapters.at(static_cast<size_t>(index)); }
-    int32_t GetDataCollectionLength() override { return static_cast<int32_t>(chapters.size()); }
-    bool IsAvailable() override { return true; }
-    std::vector<ChapterData> chapters = std::vector<ChapterData>(3);
-};
-
-// Always the top of the range asked.
-class TopRandom final : public IRandomSource {
-public:
-    int32_t seed() const override { return 0; }
-    uint32_t callCounter() const override { return 0; }
-    float NextFloat() override { return 0; }
-    float NextFloat(float, float max) override { return max; }
-    int32_t NextInt() override { return 0; }
-    int32_t NextInt(int32_t, int32_t max) override { return max - 1; }
-    std::shared_ptr<IRandomSource> Clone() const override { return nullptr; }
-};
-
 struct ChapterProgressTest : overlayfixtures::OverlayFixture {
     std::shared_ptr<RecordingPresenter> presenter = std::make_shared<RecordingPresenter>();
     std::shared_ptr<LiveChapter> liveChapter = std::make_shared<LiveChapter>();
-    std::shared_ptr<Chapters> chapters = std::make_shared<Chapters>();
+    std::shared_ptr<fakes::RecordTable<ChapterData>> chapters = std::make_shared<fakes::RecordTable<ChapterData>>(3);
     bool lastChapterCompleted = false;
 
     void OverrideServices(platform::ContainerBuilder& builder) override {
@@ -96,14 +77,17 @@ struct ChapterProgressTest : overlayfixtures::OverlayFixture {
                                                     d.scopeFetcher = std::make_shared<NoLevelScope>();
                                                     d.liveChapterHandler = liveChapter;
                                                     d.isLastChapterCompleted = [this] { return lastChapterCompleted; };
-                                                    d.resourceParser = support::ResourceTables().Parser(std::make_shared<support::ScriptedRandom>());
+                                                    d.resourceParser = support::ResourceTables().Parser(
+                                                        std::make_shared<fakes::RandomSource>());
                                                     d.buttonClickedSubscriber =
                                                         resolver.Resolve<platform::ISubscriber<ButtonClickedMessage>>();
                                                     d.chapterDataSource = chapters;
                                                     auto tips = std::make_shared<ChapterLoseTipsConfiguration>();
                                                     tips->chapterLoseTips = {"TIP_A", "TIP_B"};
                                                     d.loseTipsConfiguration = tips;
-                                                    d.randomSource = std::make_shared<TopRandom>();
+                                                    // always the top of the range asked
+                                                    d.randomSource = std::make_shared<fakes::RandomSource>(
+                                                        fakes::RandomSource::RangedFloats::Top, 0.0f, true);
                                                     return std::make_shared<GameStateChapterProgress>(std::move(d));
                                                 })
             .AsSelf();
@@ -208,9 +192,9 @@ TEST_F(ChapterProgressTest, ABestNotAboveTheCachedOneSetsTheBarAtOnceWithoutConf
 }
 
 TEST_F(ChapterProgressTest, EachRewardGetsItsOwnSlotAndTriggersNone) {
-    chapters->chapters[1].req1Reward = "gear:rare(axe,fire)+coins:5+gems:2";
-    chapters->chapters[1].req2Reward = "trigger:unlock_x";
-    chapters->chapters[1].req3Reward = "coins:40+trigger:t";
+    chapters->rows[1].req1Reward = "gear:rare(axe,fire)+coins:5+gems:2";
+    chapters->rows[1].req2Reward = "trigger:unlock_x";
+    chapters->rows[1].req3Reward = "coins:40+trigger:t";
     auto push = Push(100, 100, 1);
     auto* screen = Screen();
     ASSERT_NE(screen, nullptr);

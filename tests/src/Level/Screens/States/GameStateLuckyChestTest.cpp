@@ -3,23 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <any>
-#include <deque>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/di/ScopeComponent.h"
+#include "platform/input/Input.h"
+
 #include "../../Run/Player/PlayerFakes.h"
 #include "Data/Chapter/ChapterConfiguration.h"
-#include "Level/Screens/QuorvexLuckyChestPowerupsScreen.h"
-#include "Level/Screens/QuorvexLuckyChestScreen.h"
 #include "Level/Powerups/LuckyChest/ILuckyChestSystem.h"
 #include "Level/Powerups/LuckyChest/LuckyChestWheelConfiguration.h"
 #include "Level/Powerups/PowerupSystemConfiguration.h"
+#include "Level/Screens/QuorvexLuckyChestPowerupsScreen.h"
+#include "Level/Screens/QuorvexLuckyChestScreen.h"
 #include "OverlayFixture.h"
-#include "platform/di/ScopeComponent.h"
-#include "platform/input/Input.h"
+#include "support/CountingHandle.h"
+#include "support/FakeDataSource.h"
 #include "support/FakePlayerStatsSystem.h"
+#include "support/FakeRandomSource.h"
 #include "support/ResourceSystems.h"
 
 using namespace quorvex;
@@ -30,29 +32,6 @@ using QuestEvent = QuestTrackingMessage::QuestEventType;
 namespace {
 
 using Range = std::pair<int32_t, int32_t>;
-
-// Hands out the draws queued for a range, then the range's minimum; every range asked is kept.
-class RangeScriptedRandom final : public IRandomSource {
-public:
-    int32_t seed() const override { return 0; }
-    uint32_t callCounter() const override { return 0; }
-    float NextFloat() override { return 0; }
-    float NextFloat(float min, float) override { return min; }
-    int32_t NextInt() override { return 0; }
-    int32_t NextInt(int32_t min, int32_t max) override {
-        asked.push_back({min, max});
-        auto& queue = draws[{min, max}];
-        if (queue.empty()) return min;
-        const int32_t next = queue.front();
-        queue.pop_front();
-        EXPECT_TRUE(min <= next && next < max) << next << " outside [" << min << ", " << max << ")";
-        return next;
-    }
-    std::shared_ptr<IRandomSource> Clone() const override { return nullptr; }
-
-    std::map<Range, std::deque<int32_t>> draws;
-    std::vector<Range> asked;
-};
 
 class FakeLuckyChest final : public ILuckyChestSystem {
 public:
@@ -131,15 +110,6 @@ public:
     platform::ObjectRef<platform::ScopeComponent> scope;
 };
 
-class CompletionCounter final : public ICompleteHandle {
-public:
-    explicit CompletionCounter(int& completed) : _completed(completed) {}
-    void Complete() override { ++_completed; }
-
-private:
-    int& _completed;
-};
-
 class RecordingWallet final : public GameStateLuckyChest::TransactionHandler {
 public:
     CurrencyBeginTransactionResponse Invoke(const CurrencyBeginTransactionRequest& request) override {
@@ -147,7 +117,7 @@ public:
         EXPECT_TRUE(request.deferred);
         EXPECT_EQ(request.details.transactionSource, "lucky chest");
         gains.push_back(request.details.amount);
-        return {true, std::make_shared<CompletionCounter>(completed)};
+        return {true, fakes::CountingHandle::Into(completed)};
     }
     std::vector<int64_t> gains;
     int completed = 0;
@@ -196,18 +166,11 @@ public:
     std::vector<AnalyticsReportEventRequest> events;
 };
 
-class WheelMode final : public IDataSource<GameGlobalData> {
-public:
-    platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
-    GameGlobalData GetData(const int32_t&) override {
-        GameGlobalData data;
-        data.isLuckyChestWheelAutomaticSwipeOn = automatic;
-        return data;
-    }
-    int32_t GetDataCollectionLength() override { return 1; }
-    bool IsAvailable() override { return true; }
-    bool automatic = true;
-};
+std::shared_ptr<fakes::OneRecord<GameGlobalData>> AutomaticWheel() {
+    auto mode = std::make_shared<fakes::OneRecord<GameGlobalData>>();
+    mode->record.isLuckyChestWheelAutomaticSwipeOn = true;
+    return mode;
+}
 
 std::string Text(const std::any& value) { return std::any_cast<std::string>(value); }
 
@@ -215,6 +178,11 @@ std::string Text(const std::any& value) { return std::any_cast<std::string>(valu
 // segments sit on 2 and 7.
 struct LuckyChestTest : overlayfixtures::OverlayFixture {
     static constexpr int32_t kSpinDegrees = 765;
+
+    ~LuckyChestTest() override {
+        for (const auto& [range, draw] : random->outOfRange)
+            ADD_FAILURE() << draw << " outside [" << range.first << ", " << range.second << ")";
+    }
 
     std::shared_ptr<FakeLuckyChest> luckyChest = std::make_shared<FakeLuckyChest>();
     std::shared_ptr<ForcedArrowsCollecting> collecting = std::make_shared<ForcedArrowsCollecting>();
@@ -224,8 +192,10 @@ struct LuckyChestTest : overlayfixtures::OverlayFixture {
     std::shared_ptr<RecordingVolume> volume = std::make_shared<RecordingVolume>();
     std::shared_ptr<RecordingStops> stops = std::make_shared<RecordingStops>();
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
-    std::shared_ptr<WheelMode> mode = std::make_shared<WheelMode>();
-    std::shared_ptr<RangeScriptedRandom> random = std::make_shared<RangeScriptedRandom>();
+    // the wheel swipes by itself unless a test turns that off
+    std::shared_ptr<fakes::OneRecord<GameGlobalData>> mode = AutomaticWheel();
+    // draws queued per range, then the range's minimum; every range asked is kept
+    std::shared_ptr<fakes::RandomSource> random = std::make_shared<fakes::RandomSource>();
     std::shared_ptr<platform::Broker<QuestTrackingMessage>> quests = std::make_shared<platform::Broker<QuestTrackingMessage>>();
     std::vector<QuestTrackingMessage> published;
     platform::Subscription questSubscription;
@@ -310,7 +280,7 @@ struct LuckyChestTest : overlayfixtures::OverlayFixture {
 }  // namespace
 
 TEST_F(LuckyChestTest, AThreeArrowSpinCreditsTheBonusAndEachWonCoinSegmentOnceAndOnlyToTheWallet) {
-    random->draws[{50, 200}] = {125, 84, 150};
+    random->rangeIntDraws[{50, 200}] = {125, 84, 150};
     auto push = Push();
     ASSERT_NE(Wheel(), nullptr);
     EXPECT_EQ(luckyChest->askedArrows, std::vector<int32_t>{3});
@@ -376,7 +346,7 @@ TEST_F(LuckyChestTest, TheMusicIsDuckedAsMusicAndReturnsToFullOverHalfASecond) {
 
 TEST_F(LuckyChestTest, CoinSegmentsRoundDownToTensWhileTheBonusKeepsItsDraw) {
     chapterValues->luckyChestCoinsRange = {100, 250};
-    random->draws[{100, 250}] = {100, 249, 109, 249};
+    random->rangeIntDraws[{100, 250}] = {100, 249, 109, 249};
     luckyChest->wheel[12] = PowerupId::Coin;
     auto push = Push();
     Seconds(2.2);
@@ -419,9 +389,9 @@ TEST_F(LuckyChestTest, TheArrowCountIsForcedRolledOrLeftAtZero) {
 }
 
 TEST_F(LuckyChestTest, ASwipeSpinsOnceAndLaterSwipesChangeNothing) {
-    mode->automatic = false;
+    mode->record.isLuckyChestWheelAutomaticSwipeOn = false;
     luckyChest->wheel.assign(16, PowerupId::Coin);
-    random->draws[{50, 200}] = {60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160, 170, 180, 190, 195, 199, 77};
+    random->rangeIntDraws[{50, 200}] = {60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 160, 170, 180, 190, 195, 199, 77};
     auto push = Push();
     Seconds(1.0);
     EXPECT_TRUE(wallet->gains.empty());
@@ -457,7 +427,7 @@ TEST_F(LuckyChestTest, TheSwipeHandlerIsRemovedOnEveryExit) {
     for (const Exit exit : {Exit::Closed, Exit::Cancelled, Exit::WheelGoneAtTheFirstTap}) {
         SCOPED_TRACE(static_cast<int>(exit));
         pushCancellation = platform::CancellationTokenSource();
-        mode->automatic = false;
+        mode->record.isLuckyChestWheelAutomaticSwipeOn = false;
         auto push = Push();
         switch (exit) {
             case Exit::Closed:
@@ -503,16 +473,18 @@ TEST(LuckyChestRandomizePowerups, SpreadsEqualNeighboursWithRedrawsAndASecondPas
         {{A, A, B}, {{{0, 3}, 0}, {{1, 3}, 1}, {{0, 3}, 2}, {{1, 3}, 1}}, {B, A, A}},
     };
     for (const Case& c : cases) {
-        RangeScriptedRandom random;
+        fakes::RandomSource random;
         std::vector<Range> expectedAsks;
         for (const auto& [range, value] : c.draws) {
-            random.draws[range].push_back(value);
+            random.rangeIntDraws[range].push_back(value);
             expectedAsks.push_back(range);
         }
         std::vector<PowerupId> list = c.list;
         GameStateLuckyChest::RandomizePowerups(list, random);
         EXPECT_EQ(list, c.expected);
         EXPECT_EQ(random.asked, expectedAsks);
+        for (const auto& [range, draw] : random.outOfRange)
+            ADD_FAILURE() << draw << " outside [" << range.first << ", " << range.second << ")";
     }
 }
 

@@ -24,6 +24,7 @@
 #include "Level/Screens/QuorvexScreenSystem.h"
 #include "OverlayFixture.h"
 #include "UI/UIRootService.h"
+#include "support/FakeStateStorage.h"
 #include "support/RepoContent.h"
 
 using namespace quorvex;
@@ -47,26 +48,21 @@ struct StoredLevel {
     }
 };
 
-class RecordingLevelStorage final : public IStateStorage<LevelState> {
-public:
-    bool Has() override { return !stored.empty(); }
-    void Store(const LevelState& record) override {
-        stored.push_back({record.playerRelatedData->playerCurrentTier, record.playerRelatedData->playerCurrentTierProgress,
+std::shared_ptr<fakes::StateStorage<LevelState>> StoredLevelsInto(std::vector<StoredLevel>& levels) {
+    auto storage = std::make_shared<fakes::StateStorage<LevelState>>();
+    storage->onStore = [&levels](const LevelState& record) {
+        levels.push_back({record.playerRelatedData->playerCurrentTier,
+                          record.playerRelatedData->playerCurrentTierProgress,
                           record.powerupRelatedData->presentedPowerupIDList});
-    }
-    void Clear() override {}
-    LevelState Fetch() override { throw platform::InvalidOperationException("not read here"); }
-    std::vector<StoredLevel> stored;
-};
+    };
+    return storage;
+}
 
-class FixedProfileStorage final : public IStateStorage<PlayerState> {
-public:
-    bool Has() override { return true; }
-    void Store(const PlayerState&) override {}
-    void Clear() override {}
-    PlayerState Fetch() override { return profile; }
-    PlayerState profile;
-};
+std::shared_ptr<fakes::StateStorage<PlayerState>> FixedProfile() {
+    auto storage = std::make_shared<fakes::StateStorage<PlayerState>>();
+    storage->fixed = PlayerState{};
+    return storage;
+}
 
 class RecordingCollecting final : public playerfakes::FakeCollectingSystem {
 public:
@@ -111,8 +107,10 @@ public:
 struct PowerUpSelectionTest : ::testing::Test, OfferFixture {
     std::shared_ptr<platform::Broker<ButtonClickedMessage>> clicks = std::make_shared<platform::Broker<ButtonClickedMessage>>();
     std::shared_ptr<fakes::Sounds> sounds = std::make_shared<fakes::Sounds>();
-    std::shared_ptr<RecordingLevelStorage> storage = std::make_shared<RecordingLevelStorage>();
-    std::shared_ptr<FixedProfileStorage> profile = std::make_shared<FixedProfileStorage>();
+    // the tier and offer of each level stored, as they were when stored
+    std::vector<StoredLevel> storedLevels;
+    std::shared_ptr<fakes::StateStorage<LevelState>> storage = StoredLevelsInto(storedLevels);
+    std::shared_ptr<fakes::StateStorage<PlayerState>> profile = FixedProfile();
     std::shared_ptr<RecordingCollecting> collecting = std::make_shared<RecordingCollecting>();
     std::shared_ptr<SelectionFakeScopes> scopes = std::make_shared<SelectionFakeScopes>();
     std::shared_ptr<platform::Broker<AppLifetimeEventMessage>> lifetime =
@@ -198,8 +196,8 @@ struct PowerUpSelectionTest : ::testing::Test, OfferFixture {
 
     // The level scope is built with the tutorial flags of the profile.
     void BuildLevelScope(bool firstMatchCompleted, bool secondMatchCompleted) {
-        profile->profile.isFirstMatchTutorialCompleted = firstMatchCompleted;
-        profile->profile.isSecondMatchTutorialCompleted = secondMatchCompleted;
+        profile->fixed->isFirstMatchTutorialCompleted = firstMatchCompleted;
+        profile->fixed->isSecondMatchTutorialCompleted = secondMatchCompleted;
         if (playerState) playerState->Dispose();
         PlayerStateSystemDependencies dependencies;
         dependencies.storage = profile;
@@ -258,9 +256,9 @@ TEST_F(PowerUpSelectionTest, AChoiceAdvancesTheTierOnceStoresTheLevelAndTakesThe
     const std::vector<PowerupId> offered = Presented();
     ASSERT_EQ(CardIds().size(), 3u);
     // The advance is written before the cards are built, the reveal after them.
-    ASSERT_EQ(storage->stored.size(), 2u);
-    EXPECT_EQ(storage->stored[0], (StoredLevel{1, 0, {}}));
-    EXPECT_EQ(storage->stored[1], (StoredLevel{1, 0, offered}));
+    ASSERT_EQ(storedLevels.size(), 2u);
+    EXPECT_EQ(storedLevels[0], (StoredLevel{1, 0, {}}));
+    EXPECT_EQ(storedLevels[1], (StoredLevel{1, 0, offered}));
     EXPECT_EQ(*collecting->log, std::vector<std::string>{"SetParentOverriderForProgressBar"});
 
     // The first card moved last: the third standing card is now the one built first.
@@ -273,8 +271,8 @@ TEST_F(PowerUpSelectionTest, AChoiceAdvancesTheTierOnceStoresTheLevelAndTakesThe
     EXPECT_EQ(push.Status(), TaskStatus::Succeeded);
     EXPECT_EQ(Screen(), nullptr);
     EXPECT_EQ(clicks->SubscriberCount(), 0u);
-    ASSERT_EQ(storage->stored.size(), 3u);
-    EXPECT_EQ(storage->stored[2], (StoredLevel{1, 0, {}})) << "stored after the choice, which clears the offer";
+    ASSERT_EQ(storedLevels.size(), 3u);
+    EXPECT_EQ(storedLevels[2], (StoredLevel{1, 0, {}})) << "stored after the choice, which clears the offer";
     EXPECT_EQ(*collecting->log, (std::vector<std::string>{"SetParentOverriderForProgressBar", "SetTierCompletion(false, false)",
                                                           "ReparentProgressBar"}));
     EXPECT_EQ(sounds->played, (std::vector<std::string>{"ui_popup_open", "powerup_selected"}));
@@ -315,8 +313,8 @@ TEST_F(PowerUpSelectionTest, AReRollAppliesNothingLeavesTheTierAndTheNextChoiceD
     EXPECT_FALSE(system->IsButtonReRollActive());
     EXPECT_TRUE(levelState->playerRelatedData->hasReRolledPowerupSelectionThisRun);
     EXPECT_EQ(Tier(), 1);
-    ASSERT_FALSE(storage->stored.empty());
-    EXPECT_EQ(storage->stored.back(), (StoredLevel{1, 0, {}})) << "the withdrawn offer is not saved for a resume";
+    ASSERT_FALSE(storedLevels.empty());
+    EXPECT_EQ(storedLevels.back(), (StoredLevel{1, 0, {}})) << "the withdrawn offer is not saved for a resume";
     EXPECT_EQ(sounds->played.back(), "powerup_selected");
 
     // The level shows the choice again without a second advance.
@@ -345,7 +343,7 @@ TEST_F(PowerUpSelectionTest, ARecoveryShowsTheSavedOfferAndLeavesTheTierAndItsPr
     EXPECT_EQ(CardIds(), (std::vector<PowerupId>{PowerupId::Attack, PowerupId::MiniDrone}));
     EXPECT_EQ(Tier(), 4);
     EXPECT_EQ(levelState->playerRelatedData->playerCurrentTierProgress, 12);
-    ASSERT_EQ(storage->stored.size(), 1u) << "only the store after the reveal";
+    ASSERT_EQ(storedLevels.size(), 1u) << "only the store after the reveal";
     Tap("ThirdPowerupChoice");
     EXPECT_EQ(push.Status(), TaskStatus::Pending) << "no third card: the choice stays open";
     EXPECT_TRUE(Chosen().empty());
@@ -363,7 +361,7 @@ TEST_F(PowerUpSelectionTest, InTheSecondMatchTheOfferIsTheMiniDroneWithTheArrowA
         SCOPED_TRACE(c.name);
         levelState->playerRelatedData->playerCurrentTier = 0;
         levelState->powerupRelatedData->presentedPowerupIDList.clear();
-        storage->stored.clear();
+        storedLevels.clear();
         BuildLevelScope(true, false);
         context.shouldShowReRollButton = true;
         context.isRecoveryFlow = c.recovery;
@@ -371,8 +369,8 @@ TEST_F(PowerUpSelectionTest, InTheSecondMatchTheOfferIsTheMiniDroneWithTheArrowA
         ASSERT_NE(Screen(), nullptr);
         EXPECT_FALSE(Screen()->_reRollButton->gameObject()->activeSelf());
         EXPECT_EQ(CardIds(), std::vector<PowerupId>{PowerupId::MiniDrone});
-        ASSERT_FALSE(storage->stored.empty());
-        EXPECT_EQ(storage->stored[0].presented, std::vector<PowerupId>{PowerupId::MiniDrone});
+        ASSERT_FALSE(storedLevels.empty());
+        EXPECT_EQ(storedLevels[0].presented, std::vector<PowerupId>{PowerupId::MiniDrone});
         auto* card = dynamic_cast<PowerupViewComponentRegular*>(Screen()->GetAllPowerups()[0]);
         ASSERT_NE(card, nullptr);
         EXPECT_EQ(card->_tutorialArrow->activeSelf(), c.arrow);
@@ -574,7 +572,7 @@ TEST_F(PanelPowerUpSelectionTest, AChoiceOfAMissingThirdCardAppliesNothingAndSti
     EXPECT_EQ(Screen(), nullptr);
     EXPECT_EQ(clicks->SubscriberCount(), 0u);
     EXPECT_EQ(*collecting->log, (std::vector<std::string>{"SetParentOverriderForProgressBar", "ReparentProgressBar"}));
-    EXPECT_TRUE(storage->stored.empty());
+    EXPECT_TRUE(storedLevels.empty());
 }
 
 TEST_F(PanelPowerUpSelectionTest, APickedCardIsAppliedAndAReRollRaisesTheFlag) {

@@ -1,3 +1,5 @@
+#include "Level/Screens/States/GameStateRevive.h"
+
 #include <gtest/gtest.h>
 
 #include <any>
@@ -9,9 +11,9 @@
 #include "platform/tasks/TaskCompletionSource.h"
 
 #include "Level/Screens/ReviveScreen.h"
-#include "Level/Screens/States/GameStateRevive.h"
 #include "OverlayFixture.h"
 #include "support/FakeBusySpinner.h"
+#include "support/FakeDataSource.h"
 
 using namespace quorvex;
 namespace quorvex::tests::GameStateReviveTest {
@@ -19,6 +21,12 @@ namespace quorvex::tests::GameStateReviveTest {
 using platform::TaskStatus;
 
 namespace {
+
+GameGlobalData ReviveGlobals() {
+    GameGlobalData data;
+    data.noAdTimeoutSeconds = 6.5f;
+    return data;
+}
 
 struct ReviveReportedEvent {
     std::string name;
@@ -53,18 +61,6 @@ public:
     std::vector<float> timeouts;
 };
 
-class FakeGlobalData final : public IDataSource<GameGlobalData> {
-public:
-    platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
-    GameGlobalData GetData(const int32_t&) override {
-        GameGlobalData data;
-        data.noAdTimeoutSeconds = 6.5f;
-        return data;
-    }
-    int32_t GetDataCollectionLength() override { return 1; }
-    bool IsAvailable() override { return true; }
-};
-
 class NoUIRoot final : public GameStateRevive::UIRootHandler, public GameStateRevive::UICameraHandler {
 public:
     UIRootResponse Invoke(const UIRootRequest&) override { return {}; }
@@ -81,7 +77,10 @@ struct ReviveTest : overlayfixtures::OverlayFixture {
     void RegisterServices(platform::ContainerBuilder& builder) override {
         builder.RegisterInstance<GameStateRevive::AnalyticsHandler>(analytics).AsSelf();
         builder.RegisterInstance<IAdSystemRequests>(ads).AsSelf();
-        builder.RegisterInstance<IDataSource<GameGlobalData>>(std::make_shared<FakeGlobalData>()).AsSelf();
+        builder
+            .RegisterInstance<IDataSource<GameGlobalData>>(
+                std::make_shared<fakes::OneRecord<GameGlobalData>>(ReviveGlobals()))
+            .AsSelf();
         builder.RegisterInstance<IBusySpinnerSystem>(spinner).AsSelf();
         builder.RegisterInstance(uiRoot).As<GameStateRevive::UIRootHandler, GameStateRevive::UICameraHandler>();
     }

@@ -1,14 +1,15 @@
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "platform/Exceptions.h"
 #include "platform/compat/Culture.h"
 
+#include "Data/DataX/ClientDataX.h"
 #include "DataSource/Remote/DataX/Adaptors/BaseValuesDataXAdaptor.h"
 #include "DataSource/Remote/DataX/Adaptors/ChapterDataXAdaptor.h"
 #include "DataSource/Remote/DataX/Adaptors/ExtraEnergyPopUpDataXAdaptor.h"
@@ -21,8 +22,8 @@
 #include "DataSource/Remote/DataX/Adaptors/SKUDataDataXAdaptor.h"
 #include "DataSource/Remote/DataX/Adaptors/StoreDataXAdaptor.h"
 #include "DataSource/Remote/DataX/GearDataScriptableSource.h"
-#include "Data/DataX/ClientDataX.h"
 #include "Utils/Logging/GameLoggerCapture.h"
+#include "support/FakeDataSource.h"
 
 using namespace quorvex;
 
@@ -89,22 +90,9 @@ TEST(GlobalParametersDataXAdaptor, ConvertsEveryParameterInvariantlyWhateverTheD
     EXPECT_TRUE(log.Contains("[GlobalParametersDataXAdaptor] : Updated data from DataX"));
 }
 
-namespace {
-
-// The built-in record a bad remote value falls back to.
-class BuiltInGlobals final : public IDataCollectionSource<int32_t, GameGlobalData> {
-public:
-    GameGlobalData record;
-    GameGlobalData GetData(const int32_t&) override { return record; }
-    int32_t GetDataCollectionLength() override { return 1; }
-    bool IsAvailable() override { return true; }
-    platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
-};
-
-}  // namespace
-
 TEST(GlobalParametersDataXAdaptor, ABadValueCostsOnlyItselfWhichTakesItsBuiltInValueAndIsLoggedOnce) {
-    auto builtIn = std::make_shared<BuiltInGlobals>();
+    // the built-in record a bad remote value falls back to
+    auto builtIn = std::make_shared<fakes::OneRecord<GameGlobalData>>();
     builtIn->record.isPostProcessingEnabled = true;
     builtIn->record.reviveTokensRequired = 1;
     builtIn->record.silverCrateAdsPerDay = 2;
@@ -414,29 +402,10 @@ TEST(DataAdaptorBase, PushesAndResetsRaiseTheChangeAndAnAbsentDocumentDoesNothin
     EXPECT_EQ(watch.changes, 2);
 }
 
-namespace {
-
-// Built-in records by key; an absent key raises, as the shipped sources do.
-template <class TKey, class TVal>
-class BuiltInTable final : public IDataCollectionSource<TKey, TVal> {
-public:
-    std::map<TKey, TVal> records;
-    TVal GetData(const TKey& key) override {
-        auto it = records.find(key);
-        if (it == records.end()) throw platform::KeyNotFoundException("no built-in record");
-        return it->second;
-    }
-    int32_t GetDataCollectionLength() override { return static_cast<int32_t>(records.size()); }
-    bool IsAvailable() override { return true; }
-    platform::Subscription SubscribeOnDataChanged(typename IDataCollectionSource<TKey, TVal>::DataChangedHandler) override { return {}; }
-};
-
-}  // namespace
-
 TEST(RowAdaptors, ABadValueOfARowTakesItsBuiltInValueAndTheOtherRowsApply) {
     GameLoggerCapture log;
-    auto chapterTable = std::make_shared<BuiltInTable<int32_t, ChapterData>>();
-    chapterTable->records[0] = {"Forest", "forest_meta", "forest_level", "coins:200", "gems:5", "", "T", "D"};
+    auto chapterTable = std::make_shared<fakes::DataTable<int32_t, ChapterData>>();
+    chapterTable->rows[0] = {"Forest", "forest_meta", "forest_level", "coins:200", "gems:5", "", "T", "D"};
     ChapterDataXAdaptor chapters;
     chapters.SetBuiltIn(chapterTable);
     chapters.PushData(Doc(R"({"Chapters":[{"MapName":"Jungle","MetaBgAssetId":"../../Settings/kits","QuorvexBgAssetId":"jungle",)"
@@ -465,8 +434,8 @@ TEST(RowAdaptors, ABadValueOfARowTakesItsBuiltInValueAndTheOtherRowsApply) {
     EXPECT_TRUE(log.Contains("GearData \"row 3 GeneralId\" = \"../x\""));
 
     // A table no draw can pick from takes the built-in one of its name, or is dropped without one.
-    auto distributionTable = std::make_shared<BuiltInTable<std::string, RandomRewardDistributionData>>();
-    distributionTable->records["coins"] = {10, {1, 2}};
+    auto distributionTable = std::make_shared<fakes::DataTable<std::string, RandomRewardDistributionData>>();
+    distributionTable->rows["coins"] = {10, {1, 2}};
     RandomRewardDistributionDCXAdaptor distributions;
     distributions.SetBuiltIn(distributionTable);
     distributions.PushData(Doc(R"({"RandomDistribution":[{"weightName":"coins","step":10,"values":[]},)"
@@ -475,9 +444,9 @@ TEST(RowAdaptors, ABadValueOfARowTakesItsBuiltInValueAndTheOtherRowsApply) {
     EXPECT_EQ(distributions.GetDataCollectionLength(), 2) << "gems has no built-in table";
     EXPECT_EQ(distributions.GetData("keys").step, 5);
 
-    auto weightTable = std::make_shared<BuiltInTable<std::string, GearWeightsData>>();
-    weightTable->records["crate"].rarity.common = 1;
-    weightTable->records["crate"].element.fire = 1;
+    auto weightTable = std::make_shared<fakes::DataTable<std::string, GearWeightsData>>();
+    weightTable->rows["crate"].rarity.common = 1;
+    weightTable->rows["crate"].element.fire = 1;
     GearWeightsDataXAdaptor weights;
     weights.SetBuiltIn(weightTable);
     weights.PushData(Doc(R"({"GearWeightsData":[{"CategoryName":"crate","rarities":{"common":0},"elementTypes":{"acid":3}},)"
