@@ -102,7 +102,7 @@ struct HubLevelRewardsTest : ::testing::Test {
         storage, profileServices, profileServices, profileServices,
         std::make_shared<platform::Broker<PlayerStateChangedMessage>>(),
         std::make_shared<platform::Broker<AppLifetimeEventMessage>>(), profileServices,
-        std::make_shared<test_support::Chapters>(6), platform::Runtime::Current().persistentDataFolder(), nullptr});
+        fakes::RecordTable<ChapterData>::Blank(6), platform::Runtime::Current().persistentDataFolder(), nullptr});
     support::ResourceTables tables;
     std::shared_ptr<platform::Broker<CurrencyChangedMessage>> currency =
         std::make_shared<platform::Broker<CurrencyChangedMessage>>();
