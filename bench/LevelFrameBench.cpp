@@ -317,7 +317,8 @@ private:
 
 // Floor of BM_LevelFrame: the bare bodies and the bare sprites, one frame of each.
 void BM_FloorBareBox2DAndRenderer(benchmark::State& state) {
-    const LevelRecording recording = LevelRecording::Take(kSettle + kFrames);
+    // Taken once for all repetitions: a run of the level is slow and the same each time.
+    static const LevelRecording recording = LevelRecording::Take(kSettle + kFrames);
     BareSprites sprites(recording);
     BareBodies bodies(recording);
     for (int frame = 0; frame < kSettle; ++frame) {
