@@ -1,23 +1,27 @@
-#include "support/AllocationCounter.h"
-
 #include <benchmark/benchmark.h>
-#include <box2d/box2d.h>
 
+#include <algorithm>
+#include <box2d/box2d.h>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/assets/BuiltinAssets.h"
 #include "platform/assets/ContentAssets.h"
+#include "platform/compat/FloatMath.h"
 #include "platform/log/Log.h"
 #include "platform/math/Rect.h"
 #include "platform/messaging/IPublisher.h"
 #include "platform/physics/Body2D.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/ContactHandlers.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Sprite.h"
@@ -25,14 +29,15 @@
 #include "platform/render/animation/Animator.h"
 #include "platform/render/animation/AnimatorController.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/scene/Transform.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/LayerMask.h"
+#include "platform/scene/Transform.h"
 #include "platform/text/TextLabel.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 
 #include "../tests/src/Level/SteadyLevelWorld.h"
+#include "support/AllocationCounter.h"
 
 // A level at its busiest steady moment: 150 shipped "zombiebasic" walking in on the player with
 // their sprites, sprite animations and colliders, 300 pistol bullets with sprites bouncing inside
@@ -40,9 +45,11 @@
 // clock writing its timer every frame. No one spawns or dies, so a frame should allocate next to
 // nothing. The floor is the same frame with every renderer switched off.
 //
-// Its floor is what no level can do without: the same bodies stepped by bare Box2D (150 boxes
-// walking in, 300 small sensors flying out, 200 still sensors, moved as the platform moves them)
-// beside the same count of sprites culled by the platform's renderer alone.
+// Its floor is what no level can do without: the level's own colliders (150 boxes of 0.48 by 0.8
+// walking in, 300 small trigger circles flying out, 200 still trigger circles) with the content's
+// layer matrix as Box2D filters, stepped by bare Box2D and moved each frame exactly where a run of
+// the level moved them, beside the level's sprites, of their sizes, culled by the platform's
+// renderer alone.
 //
 // The engine's share is the same scene made of platform parts alone (sprites, animators, bodies
 // and colliders moved by position writes, a canvas with images and labels): it should allocate
@@ -58,8 +65,9 @@ constexpr int kPickups = 200;
 constexpr int kFrames = 600;
 constexpr int kSettle = SteadyLevelWorld::Settle;
 
-std::shared_ptr<platform::Sprite> MakeSprite(const char* name, float pixels) { return SteadyLevelWorld::MakeSprite(name, pixels); }
-platform::Vector3 PickupAt(int i) { return SteadyLevelWorld::PickupAt(i, kPickups); }
+std::shared_ptr<platform::Sprite> MakeSprite(const char* name, float pixels) {
+    return SteadyLevelWorld::MakeSprite(name, pixels);
+}
 void MakePickups(const std::shared_ptr<platform::Sprite>& sprite) { SteadyLevelWorld::MakePickups(kPickups, sprite); }
 
 void SetRendering(bool on) {
@@ -94,75 +102,186 @@ BENCHMARK(BM_LevelFrame)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 void BM_FloorLevelFrameRenderingOff(benchmark::State& state) { RunGameLevel(state, false); }
 BENCHMARK(BM_FloorLevelFrameRenderingOff)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
-// The floor's half in bare Box2D: the level's bodies, moved by position as the platform moves
-// them, then stepped with the platform's iterations; the contacts begun are counted.
+// What the floor replays: the level's colliders as the platform builds them (shape, size, layer,
+// trigger, body) and, frame by frame of a real run of the level, where each body stood and how
+// many fixed steps the frame ran, beside its sprites' sizes. Taken once, outside any timing.
+struct LevelRecording {
+    struct Shape {
+        bool circle = false;
+        b2Vec2 center{0, 0};
+        b2Vec2 half{0, 0};
+        float radius = 0.0f;
+        int layer = 0;
+        bool trigger = false;
+        int body = -1;  // index into bodies; -1: a still collider on a static body of its own
+        b2Vec2 at{0, 0};
+    };
+    struct Body {
+        float mass = 1.0f;
+        bool fixedRotation = false;
+    };
+    struct Placement {
+        float x = 0, y = 0, angle = 0;
+    };
+    struct SpriteAt {
+        platform::Rect rect;
+        platform::Vector2 pivot;
+        float pixelsPerUnit = 100.0f;
+        int same = -1;  // the first sprite of the level's picture this one shows
+        int body = -1;  // follows this body; -1: stays at `at`
+        platform::Vector3 at;
+    };
+    std::vector<Shape> shapes;
+    std::vector<Body> bodies;
+    std::vector<SpriteAt> sprites;
+    std::vector<int> steps;                      // per frame
+    std::vector<std::vector<Placement>> frames;  // per frame, per body
+    std::vector<int32_t> masks;                  // per layer, from the content's matrix
+
+    static Placement PlacementOf(const platform::Transform& transform) {
+        const platform::Vector3 p = transform.position();
+        const platform::Vector3 right = transform.rotation() * platform::Vector3::right();
+        const bool turned = right.y != 0.0f || right.x != 1.0f;
+        return {p.x, p.y, turned ? platform::FloatMath::Atan2(right.y, right.x) : 0.0f};
+    }
+
+    // Runs the level as BM_LevelFrame does and records frames of it.
+    static LevelRecording Take(int frameCount) {
+        LevelRecording recording;
+        SteadyLevelWorld level({kEnemies, kProjectiles, kPickups});
+        level.WarmUp();
+        for (int layer = 0; layer < 32; ++layer)
+            recording.masks.push_back(platform::Physics2D::GetLayerCollisionMask(layer));
+        std::vector<platform::Transform*> movers;
+        auto bodyIndex = [&](platform::GameObject* object) {
+            for (size_t i = 0; i < movers.size(); ++i) {
+                if (movers[i] == object->transform()) return static_cast<int>(i);
+            }
+            return -1;
+        };
+        for (auto* body : platform::GameObject::FindAllActive<platform::Body2D>()) {
+            movers.push_back(body->transform());
+            recording.bodies.push_back({body->mass, body->freezeRotation});
+        }
+        for (auto* collider : platform::GameObject::FindAllActive<platform::Collider2D>()) {
+            Shape shape;
+            const platform::Vector3 scale = collider->transform()->lossyScale();
+            shape.center = {collider->offset.x * scale.x, collider->offset.y * scale.y};
+            if (auto* box = dynamic_cast<platform::BoxCollider2D*>(collider)) {
+                shape.half = {0.5f * box->size.x * std::fabs(scale.x), 0.5f * box->size.y * std::fabs(scale.y)};
+            } else if (auto* circle = dynamic_cast<platform::CircleCollider2D*>(collider)) {
+                shape.circle = true;
+                shape.radius = circle->radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
+            } else {
+                throw std::runtime_error("the level has a collider the floor cannot copy");
+            }
+            shape.layer = collider->gameObject()->layer();
+            shape.trigger = collider->isTrigger;
+            shape.body = bodyIndex(collider->gameObject());
+            const Placement at = PlacementOf(*collider->transform());
+            shape.at = {at.x, at.y};
+            recording.shapes.push_back(shape);
+        }
+        std::vector<const platform::Sprite*> pictures;
+        for (auto* renderer : platform::GameObject::FindAllActive<platform::SpriteRenderer>()) {
+            const platform::Sprite* sprite = renderer->sprite.Get();
+            if (!sprite) continue;
+            const auto known = std::find(pictures.begin(), pictures.end(), sprite);
+            const int same = known == pictures.end() ? -1 : static_cast<int>(known - pictures.begin());
+            pictures.push_back(sprite);
+            recording.sprites.push_back({sprite->rect, sprite->pivot, sprite->pixelsPerUnit, same,
+                                         bodyIndex(renderer->gameObject()), renderer->transform()->position()});
+        }
+        for (int frame = 0; frame < frameCount; ++frame) {
+            const int64_t stepsBefore = platform::Physics2D::stepCount();
+            level.Frame();
+            recording.steps.push_back(static_cast<int>(platform::Physics2D::stepCount() - stepsBefore));
+            std::vector<Placement>& placements = recording.frames.emplace_back();
+            placements.reserve(movers.size());
+            for (platform::Transform* mover : movers) placements.push_back(PlacementOf(*mover));
+        }
+        return recording;
+    }
+};
+
+// The floor's half in bare Box2D: the level's colliders with the platform's filters, masses and
+// iterations, each body moved by position to where the level had it, stepped as often as the
+// level stepped; the contacts begun are counted.
 class BareBodies final : public b2ContactListener {
 public:
-    BareBodies() {
+    explicit BareBodies(const LevelRecording& recording) : _recording(recording) {
         _world.SetContactListener(this);
         _world.SetAllowSleeping(false);
-        b2PolygonShape box;
-        box.SetAsBox(0.25f, 0.25f);
-        b2CircleShape bullet;
-        bullet.m_radius = 0.05f;
-        b2CircleShape pickup;
-        pickup.m_radius = 0.2f;
-        for (int i = 0; i < kEnemies; ++i) _enemies.push_back(Make(b2_dynamicBody, box, false, 0x1, 0x1 | 0x2, {0, 0}));
-        for (int i = 0; i < kProjectiles; ++i) _bullets.push_back(Make(b2_dynamicBody, bullet, true, 0x2, 0x1, {0, 0}));
-        for (int i = 0; i < kPickups; ++i) {
-            const platform::Vector3 at = PickupAt(i);
-            Make(b2_staticBody, pickup, true, 0x4, 0x8, {at.x, at.y});
+        const auto& first = recording.frames.front();
+        for (size_t i = 0; i < recording.bodies.size(); ++i) {
+            b2BodyDef def;
+            def.type = b2_dynamicBody;
+            def.position.Set(first[i].x, first[i].y);
+            def.angle = first[i].angle;
+            def.gravityScale = 0.0f;
+            def.fixedRotation = recording.bodies[i].fixedRotation;
+            def.allowSleep = false;
+            _bodies.push_back(_world.CreateBody(&def));
+        }
+        for (const auto& shape : recording.shapes) {
+            b2Body* body = nullptr;
+            if (shape.body >= 0) {
+                body = _bodies[static_cast<size_t>(shape.body)];
+            } else {
+                b2BodyDef def;
+                def.type = b2_staticBody;
+                def.position = shape.at;
+                body = _world.CreateBody(&def);
+            }
+            b2CircleShape circle;
+            circle.m_p = shape.center;
+            circle.m_radius = shape.radius;
+            b2PolygonShape box;
+            box.SetAsBox(shape.half.x, shape.half.y, shape.center, 0.0f);
+            b2FixtureDef fixture;
+            fixture.shape = shape.circle ? static_cast<const b2Shape*>(&circle) : &box;
+            fixture.isSensor = shape.trigger;
+            fixture.density = 1.0f;
+            fixture.friction = 0.4f;
+            // The content's layer matrix in Box2D's own terms: a pair meets when each lists the other.
+            fixture.filter.categoryBits = static_cast<uint16>(1u << shape.layer);
+            fixture.filter.maskBits = static_cast<uint16>(recording.masks[static_cast<size_t>(shape.layer)]);
+            body->CreateFixture(&fixture);
+        }
+        for (size_t i = 0; i < _bodies.size(); ++i) {
+            b2MassData mass;
+            _bodies[i]->GetMassData(&mass);
+            mass.mass = std::max(recording.bodies[i].mass, 1e-4f);
+            mass.I = 0.0f;
+            _bodies[i]->SetMassData(&mass);
         }
     }
     void Frame() {
-        ++_frame;
-        const float t = static_cast<float>(_frame);
-        for (size_t i = 0; i < _enemies.size(); ++i) {
-            const float fi = static_cast<float>(i);
-            const float angle = fi * 0.0419f + t * 0.01f;
-            const float radius = 1.0f + 6.0f * (0.5f + 0.5f * std::sin(t * 0.02f + fi));
-            _enemies[i]->SetTransform({radius * std::cos(angle), radius * std::sin(angle)}, 0.0f);
+        const size_t frame = _frame++ % _recording.frames.size();
+        const auto& placements = _recording.frames[frame];
+        for (size_t i = 0; i < _bodies.size(); ++i) {
+            const auto& at = placements[i];
+            const b2Vec2 now = _bodies[i]->GetPosition();
+            if (now.x != at.x || now.y != at.y || _bodies[i]->GetAngle() != at.angle)
+                _bodies[i]->SetTransform({at.x, at.y}, at.angle);
         }
-        for (size_t i = 0; i < _bullets.size(); ++i) {
-            const float fi = static_cast<float>(i);
-            const float angle = fi * 0.7137f;
-            const float along = std::fmod(t * 0.1f + fi * 0.05f, 6.0f);
-            _bullets[i]->SetTransform({along * std::cos(angle), along * std::sin(angle)}, 0.0f);
-        }
-        _world.Step(1.0f / 60.0f, 8, 3);
+        for (int step = 0; step < _recording.steps[frame]; ++step) _world.Step(1.0f / 60.0f, 8, 3);
     }
     void BeginContact(b2Contact*) override { ++hits; }
     int64_t hits = 0;
 
 private:
-    b2Body* Make(b2BodyType type, const b2Shape& shape, bool sensor, uint16 category, uint16 mask, b2Vec2 at) {
-        b2BodyDef def;
-        def.type = type;
-        def.position = at;
-        def.gravityScale = 0.0f;
-        def.fixedRotation = true;
-        def.allowSleep = false;
-        b2Body* body = _world.CreateBody(&def);
-        b2FixtureDef fixture;
-        fixture.shape = &shape;
-        fixture.isSensor = sensor;
-        fixture.density = 1.0f;
-        fixture.filter.categoryBits = category;
-        fixture.filter.maskBits = mask;
-        body->CreateFixture(&fixture);
-        return body;
-    }
-
+    const LevelRecording& _recording;
     b2World _world{b2Vec2(0.0f, -9.81f)};
-    std::vector<b2Body*> _enemies, _bullets;
-    int _frame = 0;
+    std::vector<b2Body*> _bodies;
+    size_t _frame = 0;
 };
 
-// The floor's other half: the level's sprites and a camera, moved as the bodies move, with
-// nothing else in the scene; each frame's cost is the renderer's own.
+// The floor's other half: the level's sprites, of their sizes, and a camera, moved where the
+// level's bodies were, with nothing else in the scene; each frame's cost is the renderer's own.
 class BareSprites {
 public:
-    BareSprites() {
+    explicit BareSprites(const LevelRecording& recording) : _recording(recording) {
         platform::Log::SetStandardErrorEnabled(false);
         auto* cameraObject = platform::GameObject::Create("Camera");
         cameraObject->tag = "MainCamera";
@@ -170,47 +289,38 @@ public:
         auto* camera = cameraObject->AddComponent<platform::Camera>();
         camera->orthographicSize = 5;
         camera->SetAspect(0.5f);
-        auto add = [](const std::shared_ptr<platform::Sprite>& sprite, platform::Vector3 at) {
+        for (const auto& at : recording.sprites) {
             auto* object = platform::GameObject::Create("Sprite");
-            object->transform()->SetPosition(at);
-            object->AddComponent<platform::SpriteRenderer>()->sprite = sprite;
-            return object->transform();
-        };
-        for (int i = 0; i < kEnemies; ++i) _enemies.push_back(add(_enemySprite, {0, 0, 0}));
-        for (int i = 0; i < kProjectiles; ++i) _bullets.push_back(add(_bulletSprite, {0, 0, 0}));
-        for (int i = 0; i < kPickups; ++i) add(_pickupSprite, PickupAt(i));
+            object->transform()->SetPosition(at.at);
+            // Renderers that share a picture in the level share one here.
+            _sprites.push_back(at.same >= 0
+                                   ? _sprites[static_cast<size_t>(at.same)]
+                                   : std::make_shared<platform::Sprite>("sprite", at.rect, at.pivot, at.pixelsPerUnit));
+            object->AddComponent<platform::SpriteRenderer>()->sprite = _sprites.back();
+            if (at.body >= 0) _movers.push_back({object->transform(), static_cast<size_t>(at.body)});
+        }
     }
     void Frame() {
-        ++_frame;
-        const float t = static_cast<float>(_frame);
-        for (size_t i = 0; i < _enemies.size(); ++i) {
-            const float fi = static_cast<float>(i);
-            const float angle = fi * 0.0419f + t * 0.01f;
-            const float radius = 1.0f + 6.0f * (0.5f + 0.5f * std::sin(t * 0.02f + fi));
-            _enemies[i]->SetPosition({radius * std::cos(angle), radius * std::sin(angle), 0.0f});
-        }
-        for (size_t i = 0; i < _bullets.size(); ++i) {
-            const float fi = static_cast<float>(i);
-            const float angle = fi * 0.7137f;
-            const float along = std::fmod(t * 0.1f + fi * 0.05f, 6.0f);
-            _bullets[i]->SetPosition({along * std::cos(angle), along * std::sin(angle), 0.0f});
-        }
+        const auto& placements = _recording.frames[_frame++ % _recording.frames.size()];
+        for (const auto& [transform, body] : _movers)
+            transform->SetPosition({placements[body].x, placements[body].y, 0.0f});
         _runtime.Step();
     }
 
 private:
+    const LevelRecording& _recording;
     platform::Runtime _runtime;
-    std::shared_ptr<platform::Sprite> _enemySprite = MakeSprite("enemy", 64);
-    std::shared_ptr<platform::Sprite> _bulletSprite = MakeSprite("bullet", 16);
-    std::shared_ptr<platform::Sprite> _pickupSprite = MakeSprite("pickup", 32);
-    std::vector<platform::Transform*> _enemies, _bullets;
-    int _frame = 0;
+    std::vector<std::shared_ptr<platform::Sprite>> _sprites;
+    std::vector<std::pair<platform::Transform*, size_t>> _movers;
+    size_t _frame = 0;
 };
 
 // Floor of BM_LevelFrame: the bare bodies and the bare sprites, one frame of each.
 void BM_FloorBareBox2DAndRenderer(benchmark::State& state) {
-    BareSprites sprites;
-    BareBodies bodies;
+    // Taken once for all repetitions: a run of the level is slow and the same each time.
+    static const LevelRecording recording = LevelRecording::Take(kSettle + kFrames);
+    BareSprites sprites(recording);
+    BareBodies bodies(recording);
     for (int frame = 0; frame < kSettle; ++frame) {
         sprites.Frame();
         bodies.Frame();

@@ -371,6 +371,7 @@ void PhysicsWorld::KeepRoomForFixtures() {
     const size_t room = std::max<size_t>(64, 2 * _fixtureCount);
     _candidates.reserve(room);
     _overlapFound.reserve(room);
+    _overlapOrdered.reserve(room);
     _proxyBoxes.reserve(room);
     _proxyWork.reserve(room);
     _cellOf.reserve(room);
@@ -446,6 +447,8 @@ void PhysicsWorld::SetMatrix(const CollisionMatrix& matrix) {
 std::span<ColliderLink* const> PhysicsWorld::Overlap(Vector2 point, float radius, const ContactFilter& filter) {
     std::vector<ColliderLink*>& found = _overlapFound;
     found.clear();
+    auto& ordered = _overlapOrdered;
+    ordered.clear();
     radius = std::max(radius, 0.0f);
     b2AABB box;
     box.lowerBound.Set(point.x - radius, point.y - radius);
@@ -488,12 +491,13 @@ std::span<ColliderLink* const> PhysicsWorld::Overlap(Vector2 point, float radius
         const b2Transform& placed = fixture->GetBody()->GetTransform();
         const int quick = QuickOverlap(*fixture->GetShape(), placed, circle.m_p, radius);
         if (quick < 0 || (quick == 0 && !b2TestOverlap(fixture->GetShape(), 0, &circle, 0, placed, identity))) continue;
-        found.push_back(collider);
+        ordered.emplace_back(collider->component->creationOrder(), collider);
     }
-    std::sort(found.begin(), found.end(), [](const ColliderLink* a, const ColliderLink* b) {
-        return a->component->creationOrder() < b->component->creationOrder();
-    });
-    found.erase(std::unique(found.begin(), found.end()), found.end());
+    // Orders are unique to a collider, so equal keys are its own pieces, which count once.
+    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < ordered.size(); ++i) {
+        if (i == 0 || ordered[i].first != ordered[i - 1].first) found.push_back(ordered[i].second);
+    }
     return found;
 }
 

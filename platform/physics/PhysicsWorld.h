@@ -189,6 +189,8 @@ private:
     std::vector<Vector2> _hullWork, _hull, _hullPiece;
     std::vector<b2Fixture*> _candidates;
     std::vector<ColliderLink*> _overlapFound;
+    // A query's finds beside their colliders' creation orders, so sorting them reads no collider.
+    std::vector<std::pair<uint64_t, ColliderLink*>> _overlapOrdered;
     // The broad phase's boxes grouped by their objects' layers, as of the last change to the
     // world or to any layer: a query tests the boxes of its own layers, where Box2D's tree walks
     // every body near the point. A box is tested as the tree tests it, so the same colliders come.

@@ -231,6 +231,14 @@ std::pair<float, bool> EnemyBehaviourBase::TryGetAngle() {
     return {platform::FloatMath::Atan2(n.y, n.x) * 180.0f / std::numbers::pi_v<float>, true};
 }
 
+std::optional<bool> EnemyBehaviourBase::TryGetPlayerOnRight() const {
+    const platform::Vector3 d = _currentPlayerPosition - GetPosition();
+    const float length = d.magnitude();
+    const platform::Vector3 n = length > 0.00001f ? d / length : platform::Vector3::zero();
+    if (std::fabs(n.x) <= 0.05f) return std::nullopt;
+    return n.x > 0.0f;
+}
+
 void EnemyBehaviourBase::UpdateWalkingLogic() {
     auto* own = transform();
     const platform::Vector3 position = own->position();

@@ -101,6 +101,9 @@ public:
 
     // Direction to the player in degrees; no angle when the player is almost straight above or below.
     virtual std::pair<float, bool> TryGetAngle();
+    // Whether the player lies to the right, withheld as TryGetAngle withholds its angle: the side
+    // alone needs no trigonometry, since within 90 degrees of right means a positive x.
+    std::optional<bool> TryGetPlayerOnRight() const;
     virtual void DealEnemyDamage(int32_t damage, bool isCriticalHit, bool isElectricalHit,
                                  platform::CancellationToken token);
     // The status effects; here they complete at once and do nothing.

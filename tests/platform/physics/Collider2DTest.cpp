@@ -154,6 +154,10 @@ TEST(Collider2D, PolygonPointsAreWritableAndAManyCorneredOneTouchesOnce) {
         << "twelve corners are pieces of one collider, touched once";
     shape->points = Ring(0.8f, 12);
     EXPECT_EQ(scene.Frame(), Lines{});
+    Collider2D* found[4] = {};
+    ASSERT_EQ(Physics2D::OverlapCircle({0, 0}, 1.0f, ContactFilter{}, found), 2) << "a query finds both pieces once";
+    EXPECT_EQ(found[0], shape);
+    EXPECT_EQ(found[1], enemy->GetComponent<CircleCollider2D>());
     shape->points = {{0, 0}, {1, 1}, {2, 2}};
     EXPECT_EQ(scene.Frame(), (Lines{"Lightning trigger-exit Enemy", "Enemy trigger-exit Lightning"})) << "points on a line touch nothing";
 }

@@ -118,11 +118,11 @@ void EnemyBehaviourRegular::OnEnemyTrigger(platform::Vector3 p) {
 
 void EnemyBehaviourRegular::FlipEnemy() {
     if (_state == State::Paused) return;
-    const auto [angle, valid] = TryGetAngle();
-    if (!valid) return;
+    const std::optional<bool> playerOnRight = TryGetPlayerOnRight();
+    if (!playerOnRight) return;
     auto* own = transform();
     platform::Vector3 scale = own->localScale();
-    scale.x = angle > -90.0f && angle < 90.0f ? 1.0f : -1.0f;
+    scale.x = *playerOnRight ? 1.0f : -1.0f;
     own->SetLocalScale(scale);
 }
 

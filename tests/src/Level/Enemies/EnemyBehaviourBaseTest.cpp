@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "EnemyWorld.h"
 
@@ -185,6 +186,23 @@ TEST_F(EnemyBehaviourBaseTest, AngleIsWithheldWhenThePlayerIsAlmostStraightAbove
     const auto [angle, valid] = enemy->TryGetAngle();
     EXPECT_TRUE(valid);
     EXPECT_NEAR(angle, 135.0f, 1e-4f);
+}
+
+TEST_F(EnemyBehaviourBaseTest, PlayerSideAgreesWithTheAngleWherever) {
+    auto* enemy = Bare({0, 0, 0});
+    const platform::Vector3 players[] = {{1, 0, 0},     {-1, 0, 0},     {0.04f, 1, 0},  {-0.04f, -1, 0},
+                                         {0.06f, 1, 0}, {-0.06f, 1, 0}, {0.06f, -1, 0}, {1, 0.2f, -5},
+                                         {0.2f, 0, 5},  {-3, -40, 0},   {0, 0, 0},      {1e-7f, 0, 0}};
+    for (const platform::Vector3& at : players) {
+        world.player->transform()->SetPosition(at);
+        enemy->ForcePlayerPositionUpdate();
+        const auto [angle, valid] = enemy->TryGetAngle();
+        const std::optional<bool> onRight = enemy->TryGetPlayerOnRight();
+        ASSERT_EQ(onRight.has_value(), valid) << at.x << "," << at.y << "," << at.z;
+        if (valid) {
+            EXPECT_EQ(*onRight, angle > -90.0f && angle < 90.0f) << at.x << "," << at.y << "," << at.z;
+        }
+    }
 }
 
 TEST_F(EnemyBehaviourBaseTest, ReuseKeepsTheSourceAndStartsWithoutFlash) {
