@@ -89,10 +89,7 @@ void AdSystem::Initialize(std::shared_ptr<IAudioSystem> audioSystem, std::shared
         auto reportStarted = [this](const AnyMap& data) {
             if (_gameAnalytics) GameAnalyticsExtension::ReportAdVideoCollectTap(*_gameAnalytics, data);
         };
-        auto reportImpression = [this](const AnyMap& data) {
-            if (_gameAnalytics) GameAnalyticsExtension::ReportAdVideoImpressionData(*_gameAnalytics, data);
-        };
-        _adaptor = _factory(_config, _userId, _audioSystem, reportStarted, reportImpression);
+        _adaptor = _factory(_config, _userId, _audioSystem, reportStarted);
         return;
     }
     if (_adaptor) DisableAds();

@@ -31,10 +31,9 @@ class AdSystem final : public IAdSystem,
 public:
     using AnalyticsCallback = std::function<void(const AnyMap&)>;
     // Builds the adaptor for the configuration's keys; the second mediation kit would plug in here.
-    using AdaptorFactory = std::function<std::shared_ptr<IAdAdaptor>(const AdSystemConfiguration& config, const std::string& userId,
-                                                                     std::shared_ptr<IAudioSystem> audioSystem,
-                                                                     AnalyticsCallback reportAdStarted,
-                                                                     AnalyticsCallback reportImpressionData)>;
+    using AdaptorFactory = std::function<std::shared_ptr<IAdAdaptor>(
+        const AdSystemConfiguration& config, const std::string& userId, std::shared_ptr<IAudioSystem> audioSystem,
+        AnalyticsCallback reportAdStarted)>;
 
     static constexpr const char* NotInitializedMessage = "Ad Service not initialized. Ads are disabled.";
 

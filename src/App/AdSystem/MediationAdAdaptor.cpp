@@ -43,17 +43,12 @@ private:
 };
 
 MediationAdAdaptor::MediationAdAdaptor(std::shared_ptr<platform::IAdMediationKit> mediation,
-                                       std::shared_ptr<platform::IAdAttributionKit> attribution, Settings settings, std::string userId,
-                                       std::shared_ptr<IAudioSystem> audioSystem, AnalyticsCallback reportAdStarted,
-                                       AnalyticsCallback reportImpressionData)
-    : _mediation(std::move(mediation)),
-      _attribution(std::move(attribution)),
-      _settings(std::move(settings)),
-      _userId(std::move(userId)),
-      _audioSystem(std::move(audioSystem)),
-      _reportAdStartedAnalytics(std::move(reportAdStarted)),
-      _reportImpressionDataAnalytics(std::move(reportImpressionData)),
-      _listener(std::make_shared<Listener>(this)) {
+                                       std::shared_ptr<platform::IAdAttributionKit> attribution, Settings settings,
+                                       std::string userId, std::shared_ptr<IAudioSystem> audioSystem,
+                                       AnalyticsCallback reportAdStarted)
+    : _mediation(std::move(mediation)), _attribution(std::move(attribution)), _settings(std::move(settings)),
+      _userId(std::move(userId)), _audioSystem(std::move(audioSystem)),
+      _reportAdStartedAnalytics(std::move(reportAdStarted)), _listener(std::make_shared<Listener>(this)) {
     GameLogger::LogInformation("[MediationAdAdaptor] Starting the ad attribution kit.");
     _attribution->Init(_settings.attributionDevKey, _settings.attributionAppId);
     _attribution->CollectConsentData(true);

@@ -27,9 +27,9 @@ public:
         std::string attributionAppId;
     };
 
-    MediationAdAdaptor(std::shared_ptr<platform::IAdMediationKit> mediation, std::shared_ptr<platform::IAdAttributionKit> attribution,
-                       Settings settings, std::string userId, std::shared_ptr<IAudioSystem> audioSystem,
-                       AnalyticsCallback reportAdStarted, AnalyticsCallback reportImpressionData);
+    MediationAdAdaptor(std::shared_ptr<platform::IAdMediationKit> mediation,
+                       std::shared_ptr<platform::IAdAttributionKit> attribution, Settings settings, std::string userId,
+                       std::shared_ptr<IAudioSystem> audioSystem, AnalyticsCallback reportAdStarted);
     ~MediationAdAdaptor() override;
 
     bool HasRewardAd() override;
@@ -57,8 +57,6 @@ private:
     std::string _userId;
     std::shared_ptr<IAudioSystem> _audioSystem;
     AnalyticsCallback _reportAdStartedAnalytics;
-    // Kept for kits that report impression revenue; this kit does not.
-    AnalyticsCallback _reportImpressionDataAnalytics;
     std::shared_ptr<Listener> _listener;
     std::optional<platform::TaskCompletionSource<AdResponse>> _currentAdTcs;
     AnyMap _currentAnalyticsData;

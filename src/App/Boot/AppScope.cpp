@@ -155,10 +155,13 @@ void RegisterAssets(platform::ContainerBuilder& builder) {
 
 // The quality level, the loading screen over the splash, and the timing and memory profiles.
 void RegisterQualityLoadingAndProfiling(platform::ContainerBuilder& builder, const ObjectRef<SplashScreen>& splash) {
-    builder.Register<QualityLevelService>(Lifetime::Singleton, [](IObjectResolver& r) {
-               return std::make_shared<QualityLevelService>(QualityLevelConfiguration{}, r.Resolve<IDisplayResolutionService>(),
-                                                            r.Resolve<platform::ISubscriber<DisplayResolutionChangedMessage>>());
-           })
+    builder
+        .Register<QualityLevelService>(Lifetime::Singleton,
+                                       [](IObjectResolver& r) {
+                                           return std::make_shared<QualityLevelService>(
+                                               r.Resolve<IDisplayResolutionService>(),
+                                               r.Resolve<platform::ISubscriber<DisplayResolutionChangedMessage>>());
+                                       })
         .As<IQualityLevelService, platform::IRequestHandler<GetQualityLevelRequest, GetQualityLevelResponse>,
             platform::IRequestHandler<SetQualityLevelRequest, SetQualityLevelResponse>>();
     builder.Register<LoadingScreenService>(Lifetime::Singleton, [splash](IObjectResolver& r) {
@@ -281,12 +284,12 @@ void RegisterAdsAndAttribution(platform::ContainerBuilder& builder, const AppSco
     ads.environment = backend.IsNull() ? BackendEnvironment::Prod : backend->environment;
     AdSystem::Register(builder, std::move(ads),
                        [mediation, adAttribution](const AdSystemConfiguration& ads, const std::string& userId,
-                                                  std::shared_ptr<IAudioSystem> audio, AdSystem::AnalyticsCallback started,
-                                                  AdSystem::AnalyticsCallback impression) -> std::shared_ptr<IAdAdaptor> {
+                                                  std::shared_ptr<IAudioSystem> audio,
+                                                  AdSystem::AnalyticsCallback started) -> std::shared_ptr<IAdAdaptor> {
                            MediationAdAdaptor::Settings settings{ads.GetMediationAppKey(), ads.GetAdAttributionDevKey(),
                                                                  ads.GetAdAttributionAppleAppID()};
-                           return std::make_shared<MediationAdAdaptor>(mediation, adAttribution, std::move(settings), userId,
-                                                                       std::move(audio), std::move(started), std::move(impression));
+                           return std::make_shared<MediationAdAdaptor>(mediation, adAttribution, std::move(settings),
+                                                                       userId, std::move(audio), std::move(started));
                        });
 }
 

@@ -14,12 +14,9 @@ PurchaseService::PurchaseService(std::shared_ptr<FreePurchaseController::Localiz
       _dialog(std::move(dialog)),
       _controller(std::make_shared<FreePurchaseController>(std::move(localization))) {}
 
-void PurchaseService::Initialize(std::shared_ptr<IPlayerStateSystem>, std::shared_ptr<IGameAnalyticsSystem>,
-                                 std::shared_ptr<IStoreSystem> storeSystem, std::shared_ptr<TimeHandler>,
-                                 std::span<const SKUData> skus, platform::CancellationToken) {
-    GameLogger::LogInformation(platform::Format("[{0}] Initializing Purchase System with {1} skus...", "PurchaseService",
-                                                static_cast<int32_t>(skus.size())));
-    _storeSystem = std::move(storeSystem);
+void PurchaseService::Initialize(std::span<const SKUData> skus, platform::CancellationToken) {
+    GameLogger::LogInformation(platform::Format("[{0}] Initializing Purchase System with {1} skus...",
+                                                "PurchaseService", static_cast<int32_t>(skus.size())));
 }
 
 IAPHasItemResponse PurchaseService::Invoke(const IAPHasItemRequest& request) { return {_controller->HasItem(request.sku)}; }

@@ -24,10 +24,7 @@ public:
     explicit PurchaseService(std::shared_ptr<FreePurchaseController::LocalizationHandler> localization,
                              std::shared_ptr<DialogHandler> dialog = nullptr);
 
-    void Initialize(std::shared_ptr<IPlayerStateSystem> playerStateSystem,
-                    std::shared_ptr<IGameAnalyticsSystem> gameAnalyticsSystem, std::shared_ptr<IStoreSystem> storeSystem,
-                    std::shared_ptr<TimeHandler> timeHandler, std::span<const SKUData> skus,
-                    platform::CancellationToken cancellationToken) override;
+    void Initialize(std::span<const SKUData> skus, platform::CancellationToken cancellationToken) override;
 
     IAPHasItemResponse Invoke(const IAPHasItemRequest& request) override;
     IAPLocalizedPriceResponse Invoke(const IAPLocalizedPriceRequest& request) override;
@@ -45,7 +42,6 @@ private:
     std::shared_ptr<DialogHandler> _dialog;
 
     std::shared_ptr<IPurchaseController> _controller;
-    std::shared_ptr<IStoreSystem> _storeSystem;
 };
 
 }  // namespace quorvex

@@ -21,10 +21,10 @@ const char* LevelName(GameQualityLevel level) { return kLevelNames.NameOr(level,
 
 }  // namespace
 
-QualityLevelService::QualityLevelService(QualityLevelConfiguration configuration,
-                                         const std::shared_ptr<IDisplayResolutionService>& resolutionService,
-                                         const std::shared_ptr<platform::ISubscriber<DisplayResolutionChangedMessage>>& resolutionUpdates)
-    : _configuration(std::move(configuration)), _referenceResolution(resolutionService->GetCurrentResolution()) {
+QualityLevelService::QualityLevelService(
+    const std::shared_ptr<IDisplayResolutionService>& resolutionService,
+    const std::shared_ptr<platform::ISubscriber<DisplayResolutionChangedMessage>>& resolutionUpdates)
+    : _referenceResolution(resolutionService->GetCurrentResolution()) {
     _resolutionUpdateSubscription = resolutionUpdates->Subscribe([this](const DisplayResolutionChangedMessage& message) {
         _referenceResolution = message.resolution;
         if (_hasQualityLevelSet) LogResolutionScaling();

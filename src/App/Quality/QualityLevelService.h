@@ -12,7 +12,7 @@
 
 #include "App/IDisplayResolutionService.h"
 #include "App/Quality/IQualityLevelService.h"
-#include "App/Quality/QualityLevelConfiguration.h"
+#include "Data/GameQualityLevel.h"
 #include "Messages/App/DisplayResolution.h"
 #include "Messages/App/QualityLevel.h"
 
@@ -25,8 +25,9 @@ class QualityLevelService final : public IQualityLevelService,
                                   public platform::IRequestHandler<SetQualityLevelRequest, SetQualityLevelResponse>,
                                   public platform::IDisposable {
 public:
-    QualityLevelService(QualityLevelConfiguration configuration, const std::shared_ptr<IDisplayResolutionService>& resolutionService,
-                        const std::shared_ptr<platform::ISubscriber<DisplayResolutionChangedMessage>>& resolutionUpdates);
+    QualityLevelService(
+        const std::shared_ptr<IDisplayResolutionService>& resolutionService,
+        const std::shared_ptr<platform::ISubscriber<DisplayResolutionChangedMessage>>& resolutionUpdates);
 
     std::pair<GameQualityLevel, std::string> DetectOptimalQualityLevel() override;
     GameQualityLevel GetCurrentQualityLevel() override { return _currentQualityLevel; }
@@ -42,7 +43,6 @@ public:
 private:
     void LogResolutionScaling() const;
 
-    QualityLevelConfiguration _configuration;
     platform::Subscription _resolutionUpdateSubscription;
     int32_t _targetResolution = 0;
     int32_t _targetLowResolution = 0;

@@ -29,7 +29,6 @@
 #include "Game/GameAnalyticsSystem/IGameAnalyticsSystem.h"
 #include "Game/GearSystems/IGearAssetsSystem.h"
 #include "Game/PlayerState/IPlayerStateSystem.h"
-#include "Game/Store/IStoreSystem.h"
 #include "Messages/App/DeviceIdentification.h"
 #include "Messages/App/Lifetime.h"
 #include "Messages/Social/LoginManagement.h"
@@ -49,15 +48,13 @@ namespace {
 Task<> IgnoreLogin(Task<bool> flow) { co_await flow; }
 
 // The products of the live configuration, for the purchase service.
-void InitializePurchases(IPurchaseService& purchases, platform::Container& scope, const std::shared_ptr<IPlayerStateSystem>& playerState,
-                         const std::shared_ptr<IGameAnalyticsSystem>& gameAnalytics, CancellationToken token) {
+void InitializePurchases(IPurchaseService& purchases, platform::Container& scope, CancellationToken token) {
     auto skuSource = scope.Resolve<IDataXConfigSystem>()->SKUDataSource();
     std::vector<SKUData> skus;
     const int32_t skuCount = skuSource->GetDataCollectionLength();
     skus.reserve(static_cast<size_t>(skuCount));
     for (int32_t key = 0; key < skuCount; ++key) skus.push_back(skuSource->GetData(key));
-    purchases.Initialize(playerState, gameAnalytics, scope.Resolve<IStoreSystem>(), scope.Resolve<platform::IRequestHandler<GetTimeRequest, GetTimeResponse>>(),
-                         skus, token);
+    purchases.Initialize(skus, token);
 }
 
 // Ads for this device and player; haptics and camera shake with the player's settings.
@@ -185,7 +182,7 @@ Task<> AppStateLoading::Execute(CancellationToken token) {
     auto timeSystem = scope->Resolve<ITimeSystem>();
     TrackDailyLogin(*scope->Resolve<platform::IPublisher<QuestTrackingMessage>>(), *_deps.deviceState, *timeSystem);
 
-    InitializePurchases(*_deps.purchaseService, *scope, playerState, gameAnalytics, token);
+    InitializePurchases(*_deps.purchaseService, *scope, token);
 
     _deps.localizationService->SetActiveLanguage(static_cast<int32_t>(playerState->GetActiveLanguage()));
     co_await platform::NextFrame(token);

@@ -24,13 +24,12 @@ constexpr const char* FRAME = "[SellXSystem] ****************************";
 }  // namespace
 
 SellXSystem::SellXSystem(Dependencies d)
-    : _sellXStateSystem(std::move(d.sellXStateSystem)),
-      _badgeSystem(d.badgeSystem),
-      _sellXConfigAppliedSubscriber(d.sellXConfigAppliedSubscriber),
+    : _sellXStateSystem(std::move(d.sellXStateSystem)), _sellXConfigAppliedSubscriber(d.sellXConfigAppliedSubscriber),
       _analyticsHandler(d.analyticsHandler),
       _triggerFactory(d.liveChapterHandler, d.resourceTriggerConsumedSubscriber, d.appVersion),
-      _eventFactory(SellXEventFactory::Dependencies{d.assetService, this, &_triggerFactory, d.timeHandler, d.analyticsHandler,
-                                                    d.lifetimePublisher, d.badgeSystem, d.proxyService}),
+      _eventFactory(SellXEventFactory::Dependencies{d.assetService, this, &_triggerFactory, d.timeHandler,
+                                                    d.analyticsHandler, d.lifetimePublisher, d.badgeSystem,
+                                                    d.proxyService}),
       _campaignFactory(&_eventFactory, d.timeHandler, this) {
     for (const auto& record : _sellXStateSystem->GetSellXState())
         GameLogger::LogInformation("[SellXSystem] : LOADED campaign - " + record->name);

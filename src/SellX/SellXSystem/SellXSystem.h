@@ -84,7 +84,6 @@ private:
     platform::Task<> AutoSaveLoop(platform::CancellationToken token);
 
     std::shared_ptr<ISellXStateSystem> _sellXStateSystem;
-    std::shared_ptr<IBadgeSystem> _badgeSystem;
     platform::ISubscriber<SellXConfigAppliedMessage>* _sellXConfigAppliedSubscriber;
     std::shared_ptr<SellXAnalyticsHandler> _analyticsHandler;
     SellXTriggerFactory _triggerFactory;

@@ -37,12 +37,13 @@ struct AdSystemFixture : ::testing::Test {
     }
 
     std::shared_ptr<AdSystem> MakeSystem() {
-        auto factory = [this](const AdSystemConfiguration& ads, const std::string& userId, std::shared_ptr<IAudioSystem> audio,
-                              AdSystem::AnalyticsCallback started, AdSystem::AnalyticsCallback impression) -> std::shared_ptr<IAdAdaptor> {
+        auto factory = [this](const AdSystemConfiguration& ads, const std::string& userId,
+                              std::shared_ptr<IAudioSystem> audio,
+                              AdSystem::AnalyticsCallback started) -> std::shared_ptr<IAdAdaptor> {
             ++adaptorsCreated;
             MediationAdAdaptor::Settings settings{ads.GetMediationAppKey(), ads.GetAdAttributionDevKey(), ads.GetAdAttributionAppleAppID()};
-            return std::make_shared<MediationAdAdaptor>(mediation, adAttribution, settings, userId, std::move(audio), std::move(started),
-                                                        std::move(impression));
+            return std::make_shared<MediationAdAdaptor>(mediation, adAttribution, settings, userId, std::move(audio),
+                                                        std::move(started));
         };
         return std::make_shared<AdSystem>(config, factory);
     }

@@ -91,7 +91,7 @@ TEST(PurchaseService, InitializeReportsTheSizeOfTheSkuTable) {
     PurchaseService service(nullptr);
     GameLoggerCapture log;
     std::vector<SKUData> skus(2);
-    service.Initialize(nullptr, nullptr, nullptr, nullptr, skus, {});
+    service.Initialize(skus, {});
     EXPECT_EQ(log.Messages(LogLevel::Information),
               std::vector<std::string>{"[PurchaseService] Initializing Purchase System with 2 skus..."});
 }

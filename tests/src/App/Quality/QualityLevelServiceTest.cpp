@@ -66,7 +66,7 @@ TEST_F(Screens, ResolutionChangesArePublishedOnceEachFromInitialize) {
 TEST_F(Screens, QualityServiceDetectsButApplyingChangesNothing) {
     runtime.device().operatingSystem = "Android OS 13 / API-33 (TP1A)";
     runtime.device().systemMemorySize = 6144;
-    QualityLevelService quality({}, resolution, broker);
+    QualityLevelService quality(resolution, broker);
     EXPECT_EQ(quality.referenceResolution().width, 0);
 
     auto [level, reason] = quality.DetectOptimalQualityLevel();
