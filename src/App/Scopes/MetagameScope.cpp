@@ -71,11 +71,10 @@ std::shared_ptr<MetagameTutorialSystem> MakeTutorialSystem(IObjectResolver& r, p
         std::move(configuration), r.TryResolve<S::TooltipHandler::element_type>(),
         r.TryResolve<S::PointerHintHandler::element_type>(), r.TryResolve<S::GetCompletedHandler::element_type>(),
         r.TryResolve<S::SetCompletedHandler::element_type>(), r.TryResolve<S::FeatureEnabledHandler::element_type>(),
-        r.TryResolve<S::LocalizationHandler::element_type>(), r.TryResolve<S::SoundHandler::element_type>(),
-        r.TryResolve<S::ScreenLocatorHandler::element_type>(), r.TryResolve<S::AnalyticsHandler::element_type>(),
+        r.TryResolve<S::LocalizationHandler::element_type>(), r.TryResolve<S::ScreenLocatorHandler::element_type>(),
+        r.TryResolve<S::AnalyticsHandler::element_type>(),
         r.TryResolve<platform::ISubscriber<GlomiteTierCompletedMessage>>(),
-        r.TryResolve<S::ShowFocusOverlayHandler::element_type>(),
-        r.TryResolve<S::HideFocusOverlayHandler::element_type>(), r.TryResolve<S::LiveChapterHandler::element_type>(),
+        r.TryResolve<S::ShowFocusOverlayHandler::element_type>(), r.TryResolve<S::LiveChapterHandler::element_type>(),
         r.TryResolve<S::LiveMapAndChapterHandler::element_type>(), r.TryResolve<IDataSource<LeaderboardData>>(),
         r.TryResolve<platform::ISubscriber<TutorialStepCompleteMessage>>());
 }

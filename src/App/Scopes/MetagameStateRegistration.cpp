@@ -31,7 +31,6 @@
 #include "Game/TimeSystem/ITimeSystem.h"
 #include "Hub/Energy/ExtraEnergyRegistration.h"
 #include "Hub/FeatureUnlock/GameStateMetaFeatureUnlock.h"
-#include "Hub/Screens/BottomHudScreen.h"
 #include "Hub/State/GameStateMetagame.h"
 #include "Profiling/ITimingService.h"
 #include "Rewards/ResourceParser/IResourceParserSystem.h"
@@ -175,9 +174,7 @@ void RegisterMetagameState(platform::ContainerBuilder& builder, platform::Object
                                          s._onEntered = observers.onEntered;
                                          s._onLoopPass = observers.onLoopPass;
                                          std::weak_ptr<IGameManager> manager = s._gameManager;
-                                         // The announcement is a screen of its own: it needs no bottom bar.
-                                         s._pushFeatureUnlock = [manager](BottomHudScreen*,
-                                                                          SelectedBottomHudComponent feature,
+                                         s._pushFeatureUnlock = [manager](SelectedBottomHudComponent feature,
                                                                           platform::CancellationToken token) {
                                              auto pusher = manager.lock();
                                              if (!pusher) return platform::Task<>::Completed();

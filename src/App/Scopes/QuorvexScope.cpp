@@ -266,9 +266,8 @@ std::shared_ptr<QuorvexTutorialSystem> MakeTutorialSystem(IObjectResolver& r, co
         p.config->tutorialConfiguration, r.TryResolve<T::TooltipHandler::element_type>(),
         r.TryResolve<T::PointerHintHandler::element_type>(), r.TryResolve<T::GetCompletedHandler::element_type>(),
         r.TryResolve<T::SetCompletedHandler::element_type>(), r.TryResolve<T::FeatureEnabledHandler::element_type>(),
-        r.TryResolve<T::LocalizationHandler::element_type>(), r.TryResolve<T::SoundHandler::element_type>(),
-        r.Resolve<T::ScreenLocatorHandler::element_type>(), r.TryResolve<T::ShowFocusOverlayHandler::element_type>(),
-        r.TryResolve<T::HideFocusOverlayHandler::element_type>(),
+        r.TryResolve<T::LocalizationHandler::element_type>(), r.Resolve<T::ScreenLocatorHandler::element_type>(),
+        r.TryResolve<T::ShowFocusOverlayHandler::element_type>(),
         r.Resolve<platform::ISubscriber<GlomiteTierCompletedMessage>>(), r.Resolve<IScreenSystem>(),
         r.TryResolve<T::AnalyticsHandler::element_type>());
 }

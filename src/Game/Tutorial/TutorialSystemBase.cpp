@@ -12,20 +12,16 @@ namespace quorvex {
 
 TutorialSystemBase::TutorialSystemBase(
     TooltipHandler tooltipHandler, PointerHintHandler pointerHintHandler, LocalizationHandler localizationHandler,
-    SoundHandler soundHandler, GetCompletedHandler getTutorialCompletedHandler,
-    SetCompletedHandler setTutorialCompletedHandler, const FeatureEnabledHandler& featureEnabledHandler,
+    GetCompletedHandler getTutorialCompletedHandler, SetCompletedHandler setTutorialCompletedHandler,
+    const FeatureEnabledHandler& featureEnabledHandler,
     platform::ObjectRef<TutorialConfiguration> tutorialConfiguration, ScreenLocatorHandler screenLocatorsHandler,
     const std::shared_ptr<platform::ISubscriber<GlomiteTierCompletedMessage>>& glomiteTierSubscriber,
-    ShowFocusOverlayHandler showFocusOverlayHandler, HideFocusOverlayHandler hideFocusOverlayHandler)
-    : _tooltipHandler(std::move(tooltipHandler)),
-      _localizationHandler(std::move(localizationHandler)),
-      _soundHandler(std::move(soundHandler)),
-      _pointerHintHandler(std::move(pointerHintHandler)),
-      _screenLocatorsHandler(std::move(screenLocatorsHandler)),
+    ShowFocusOverlayHandler showFocusOverlayHandler)
+    : _tooltipHandler(std::move(tooltipHandler)), _localizationHandler(std::move(localizationHandler)),
+      _pointerHintHandler(std::move(pointerHintHandler)), _screenLocatorsHandler(std::move(screenLocatorsHandler)),
       _getTutorialCompletedHandler(std::move(getTutorialCompletedHandler)),
       _setTutorialCompletedHandler(std::move(setTutorialCompletedHandler)),
       _showFocusOverlayHandler(std::move(showFocusOverlayHandler)),
-      _hideFocusOverlayHandler(std::move(hideFocusOverlayHandler)),
       _tutorialConfiguration(std::move(tutorialConfiguration)) {
     _isFeatureEnabled = featureEnabledHandler && featureEnabledHandler->Invoke({}).isEnabled;
     if (glomiteTierSubscriber) {

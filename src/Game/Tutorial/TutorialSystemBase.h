@@ -39,24 +39,22 @@ public:
     using TooltipHandler = Handler<ShowTooltipRequest, ShowTooltipResponse>;
     using PointerHintHandler = Handler<ShowPointerHintRequest, ShowPointerHintResponse>;
     using LocalizationHandler = Handler<LocalizedStringRequest, LocalizedStringResponse>;
-    using SoundHandler = Handler<PlaySoundRequest, PlaySoundResponse>;
     using GetCompletedHandler = Handler<GetIsTutorialCompletedRequest, GetIsTutorialCompletedResponse>;
     using SetCompletedHandler = Handler<SetIsTutorialCompletedRequest, SetIsTutorialCompletedResponse>;
     using FeatureEnabledHandler = Handler<GetIsTutorialFeatureEnabledRequest, GetIsTutorialFeatureEnabledResponse>;
     using ScreenLocatorHandler = Handler<GetScreenLocatorRequest, GetScreenLocatorResponse>;
     using ShowFocusOverlayHandler = Handler<ShowFocusOverlayRequest, ShowFocusOverlayResponse>;
-    using HideFocusOverlayHandler = Handler<HideFocusOverlayRequest, HideFocusOverlayResponse>;
     using FocusObjects = std::vector<std::pair<platform::ObjectRef<platform::Canvas>, bool>>;
     using AnalyticsHandler = Handler<GameAnalyticsRequest, GameAnalyticsResponse>;
 
     TutorialSystemBase(TooltipHandler tooltipHandler, PointerHintHandler pointerHintHandler,
-                       LocalizationHandler localizationHandler, SoundHandler soundHandler,
-                       GetCompletedHandler getTutorialCompletedHandler, SetCompletedHandler setTutorialCompletedHandler,
+                       LocalizationHandler localizationHandler, GetCompletedHandler getTutorialCompletedHandler,
+                       SetCompletedHandler setTutorialCompletedHandler,
                        const FeatureEnabledHandler& featureEnabledHandler,
                        platform::ObjectRef<TutorialConfiguration> tutorialConfiguration,
                        ScreenLocatorHandler screenLocatorsHandler,
                        const std::shared_ptr<platform::ISubscriber<GlomiteTierCompletedMessage>>& glomiteTierSubscriber,
-                       ShowFocusOverlayHandler showFocusOverlayHandler, HideFocusOverlayHandler hideFocusOverlayHandler);
+                       ShowFocusOverlayHandler showFocusOverlayHandler);
     ~TutorialSystemBase() override;
 
     void Dispose() override;
@@ -98,13 +96,11 @@ protected:
 
     TooltipHandler _tooltipHandler;
     LocalizationHandler _localizationHandler;
-    SoundHandler _soundHandler;
     PointerHintHandler _pointerHintHandler;
     ScreenLocatorHandler _screenLocatorsHandler;
     GetCompletedHandler _getTutorialCompletedHandler;
     SetCompletedHandler _setTutorialCompletedHandler;
     ShowFocusOverlayHandler _showFocusOverlayHandler;
-    HideFocusOverlayHandler _hideFocusOverlayHandler;
     platform::ObjectRef<TutorialConfiguration> _tutorialConfiguration;
     platform::Subscription _onGlomiteTierCompletedDisposable;
     bool _isFeatureEnabled = false;

@@ -201,7 +201,7 @@ GameStateMetagame::EntryFlags GameStateMetagame::SetUpEntryUi(CancellationToken 
     } else {
         SetMetaUiActive(false);
     }
-    _metagameTutorialSystem->InjectMetagameHudScreens(_hudScreen.Get(), _resourceHudScreen.Get(), _bottomHudScreen.Get());
+    _metagameTutorialSystem->InjectMetagameHudScreens(_resourceHudScreen.Get(), _bottomHudScreen.Get());
 
     EntryFlags flags;
     flags.isWelcomeToMetaTutorialCompleted = IsTutorialStepCompleted(TutorialType::WelcomeToMeta);
@@ -301,7 +301,7 @@ Task<> GameStateMetagame::RunMainPageTutorial(CancellationToken token) {
 
 Task<> GameStateMetagame::UnlockFeature(SelectedBottomHudComponent component, CancellationToken token) {
     auto self = shared_from_this();
-    if (_pushFeatureUnlock) co_await _pushFeatureUnlock(_bottomHudScreen.Get(), component, token);
+    if (_pushFeatureUnlock) co_await _pushFeatureUnlock(component, token);
     if (BottomHudScreen* bar = _bottomHudScreen.Get()) co_await bar->PlayUnlockAnimation(component, token);
 }
 

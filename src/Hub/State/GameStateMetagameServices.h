@@ -51,7 +51,6 @@ class ScopeComponent;
 
 namespace quorvex {
 
-class BottomHudScreen;
 class ChapterConfiguration;
 class EvolveConfiguration;
 class IAssetBundleService;
@@ -172,9 +171,9 @@ struct GameStateMetagameServices {
     // Its reachability check tells the store whether an action that needs the network may run.
     std::shared_ptr<platform::IRemoteConfigService> _remoteConfigService;
 
-    // Pushes the feature-unlock popup over the bottom bar's button and ends with it; when empty
-    // (a hub wired without the popup), the unlock only plays the button's animation.
-    std::function<platform::Task<>(BottomHudScreen*, SelectedBottomHudComponent, platform::CancellationToken)> _pushFeatureUnlock;
+    // Pushes the feature-unlock popup and ends with it; when empty (a hub wired without the
+    // popup), the unlock only plays the bottom bar button's animation.
+    std::function<platform::Task<>(SelectedBottomHudComponent, platform::CancellationToken)> _pushFeatureUnlock;
 
     // The player's country; the web lookup of CountryDetectionService while empty.
     std::function<platform::Task<CountryDetectionResult>(platform::CancellationToken)> _detectPlayerCountry;

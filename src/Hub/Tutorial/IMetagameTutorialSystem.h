@@ -18,7 +18,6 @@ class BottomHudScreen;
 class EvolveButtonComponent;
 class EvolveSkillComponent;
 class IMetaGameViewSystem;
-class MetagameHudScreen;
 class MetagameResourceHudScreen;
 
 // The hub's first-time tutorial: which step is due on which page, which taps pass while a step
@@ -43,8 +42,7 @@ public:
     virtual bool isLeaderboardTutorialActive() const = 0;
     virtual void ResetCurrentTutorialType() = 0;
     virtual void Initialize(IMetaGameViewSystem* metaGameViewSystem) = 0;
-    virtual void InjectMetagameHudScreens(MetagameHudScreen* metagameHudScreen,
-                                          MetagameResourceHudScreen* metagameResourceHudScreen,
+    virtual void InjectMetagameHudScreens(MetagameResourceHudScreen* metagameResourceHudScreen,
                                           BottomHudScreen* bottomHudScreen) = 0;
     virtual PageTutorial FetchCurrentEvolveTutorial() = 0;
     virtual PageTutorial FetchCurrentStoreTutorial() = 0;

@@ -238,18 +238,17 @@ MetagameTutorialSystem::MetagameTutorialSystem(
     platform::ObjectRef<TutorialConfiguration> tutorialConfiguration, TooltipHandler tooltipHandler,
     PointerHintHandler pointerHintHandler, GetCompletedHandler getTutorialCompletedHandler,
     SetCompletedHandler setTutorialCompletedHandler, const FeatureEnabledHandler& featureEnabledHandler,
-    LocalizationHandler localizationHandler, SoundHandler soundHandler, ScreenLocatorHandler screenLocatorsHandler,
+    LocalizationHandler localizationHandler, ScreenLocatorHandler screenLocatorsHandler,
     AnalyticsHandler analyticsHandler,
     const std::shared_ptr<platform::ISubscriber<GlomiteTierCompletedMessage>>& glomiteTierSubscriber,
-    ShowFocusOverlayHandler showFocusOverlayHandler, HideFocusOverlayHandler hideFocusOverlayHandler,
-    LiveChapterHandler getCurrentLiveChapterHandler, LiveMapAndChapterHandler getCurrentLiveMapAndChapterHandler,
+    ShowFocusOverlayHandler showFocusOverlayHandler, LiveChapterHandler getCurrentLiveChapterHandler,
+    LiveMapAndChapterHandler getCurrentLiveMapAndChapterHandler,
     std::shared_ptr<IDataSource<LeaderboardData>> leaderboardDataSource,
     const std::shared_ptr<platform::ISubscriber<TutorialStepCompleteMessage>>& tutorialCompleteSubscriber)
     : TutorialSystemBase(std::move(tooltipHandler), std::move(pointerHintHandler), std::move(localizationHandler),
-                         std::move(soundHandler), std::move(getTutorialCompletedHandler),
-                         std::move(setTutorialCompletedHandler), featureEnabledHandler,
-                         std::move(tutorialConfiguration), std::move(screenLocatorsHandler), glomiteTierSubscriber,
-                         std::move(showFocusOverlayHandler), std::move(hideFocusOverlayHandler)),
+                         std::move(getTutorialCompletedHandler), std::move(setTutorialCompletedHandler),
+                         featureEnabledHandler, std::move(tutorialConfiguration), std::move(screenLocatorsHandler),
+                         glomiteTierSubscriber, std::move(showFocusOverlayHandler)),
       _analyticsHandler(std::move(analyticsHandler)),
       _getCurrentLiveChapterHandler(std::move(getCurrentLiveChapterHandler)),
       _getCurrentLiveMapAndChapterHandler(std::move(getCurrentLiveMapAndChapterHandler)),
@@ -279,9 +278,7 @@ void MetagameTutorialSystem::Initialize(IMetaGameViewSystem* metaGameViewSystem)
     ResetCurrentTutorialType();
 }
 
-// The main HUD takes no tutorial step.
-void MetagameTutorialSystem::InjectMetagameHudScreens(MetagameHudScreen* /*metagameHudScreen*/,
-                                                      MetagameResourceHudScreen* metagameResourceHudScreen,
+void MetagameTutorialSystem::InjectMetagameHudScreens(MetagameResourceHudScreen* metagameResourceHudScreen,
                                                       BottomHudScreen* bottomHudScreen) {
     _metagameResourceHudScreen = metagameResourceHudScreen;
     _bottomHudScreen = bottomHudScreen;

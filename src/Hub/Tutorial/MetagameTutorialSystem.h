@@ -34,11 +34,11 @@ public:
         platform::ObjectRef<TutorialConfiguration> tutorialConfiguration, TooltipHandler tooltipHandler,
         PointerHintHandler pointerHintHandler, GetCompletedHandler getTutorialCompletedHandler,
         SetCompletedHandler setTutorialCompletedHandler, const FeatureEnabledHandler& featureEnabledHandler,
-        LocalizationHandler localizationHandler, SoundHandler soundHandler, ScreenLocatorHandler screenLocatorsHandler,
+        LocalizationHandler localizationHandler, ScreenLocatorHandler screenLocatorsHandler,
         AnalyticsHandler analyticsHandler,
         const std::shared_ptr<platform::ISubscriber<GlomiteTierCompletedMessage>>& glomiteTierSubscriber,
-        ShowFocusOverlayHandler showFocusOverlayHandler, HideFocusOverlayHandler hideFocusOverlayHandler,
-        LiveChapterHandler getCurrentLiveChapterHandler, LiveMapAndChapterHandler getCurrentLiveMapAndChapterHandler,
+        ShowFocusOverlayHandler showFocusOverlayHandler, LiveChapterHandler getCurrentLiveChapterHandler,
+        LiveMapAndChapterHandler getCurrentLiveMapAndChapterHandler,
         std::shared_ptr<IDataSource<LeaderboardData>> leaderboardDataSource,
         const std::shared_ptr<platform::ISubscriber<TutorialStepCompleteMessage>>& tutorialCompleteSubscriber);
 
@@ -48,7 +48,7 @@ public:
     bool isLeaderboardTutorialActive() const override;
     void ResetCurrentTutorialType() override;
     void Initialize(IMetaGameViewSystem* metaGameViewSystem) override;
-    void InjectMetagameHudScreens(MetagameHudScreen* metagameHudScreen, MetagameResourceHudScreen* metagameResourceHudScreen,
+    void InjectMetagameHudScreens(MetagameResourceHudScreen* metagameResourceHudScreen,
                                   BottomHudScreen* bottomHudScreen) override;
     PageTutorial FetchCurrentEvolveTutorial() override;
     PageTutorial FetchCurrentStoreTutorial() override;

@@ -15,17 +15,15 @@ QuorvexTutorialSystem::QuorvexTutorialSystem(
     platform::ObjectRef<TutorialConfiguration> tutorialConfiguration, TooltipHandler tooltipHandler,
     PointerHintHandler pointerHintHandler, GetCompletedHandler getTutorialCompletedHandler,
     SetCompletedHandler setTutorialCompletedHandler, const FeatureEnabledHandler& featureEnabledHandler,
-    LocalizationHandler localizationHandler, SoundHandler soundHandler, ScreenLocatorHandler screenLocatorsHandler,
-    ShowFocusOverlayHandler showFocusOverlayHandler, HideFocusOverlayHandler hideFocusOverlayHandler,
+    LocalizationHandler localizationHandler, ScreenLocatorHandler screenLocatorsHandler,
+    ShowFocusOverlayHandler showFocusOverlayHandler,
     const std::shared_ptr<platform::ISubscriber<GlomiteTierCompletedMessage>>& glomiteTierSubscriber,
     std::shared_ptr<IScreenSystem> screenSystem, AnalyticsHandler analyticsHandler)
     : TutorialSystemBase(std::move(tooltipHandler), std::move(pointerHintHandler), std::move(localizationHandler),
-                         std::move(soundHandler), std::move(getTutorialCompletedHandler),
-                         std::move(setTutorialCompletedHandler), featureEnabledHandler, std::move(tutorialConfiguration),
-                         std::move(screenLocatorsHandler), glomiteTierSubscriber, std::move(showFocusOverlayHandler),
-                         std::move(hideFocusOverlayHandler)),
-      _analyticsHandler(std::move(analyticsHandler)),
-      _screenSystem(std::move(screenSystem)) {}
+                         std::move(getTutorialCompletedHandler), std::move(setTutorialCompletedHandler),
+                         featureEnabledHandler, std::move(tutorialConfiguration), std::move(screenLocatorsHandler),
+                         glomiteTierSubscriber, std::move(showFocusOverlayHandler)),
+      _analyticsHandler(std::move(analyticsHandler)), _screenSystem(std::move(screenSystem)) {}
 
 bool QuorvexTutorialSystem::IsInputValid(const std::string& inputName, platform::CancellationToken) {
     if (!_isFeatureEnabled) return true;

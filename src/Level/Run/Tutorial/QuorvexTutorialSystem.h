@@ -14,15 +14,14 @@ namespace quorvex {
 // step, and no interface input while one of their bubbles is up.
 class QuorvexTutorialSystem final : public TutorialSystemBase, public IQuorvexTutorialSystem {
 public:
-    QuorvexTutorialSystem(platform::ObjectRef<TutorialConfiguration> tutorialConfiguration, TooltipHandler tooltipHandler,
-                          PointerHintHandler pointerHintHandler, GetCompletedHandler getTutorialCompletedHandler,
-                          SetCompletedHandler setTutorialCompletedHandler,
-                          const FeatureEnabledHandler& featureEnabledHandler, LocalizationHandler localizationHandler,
-                          SoundHandler soundHandler, ScreenLocatorHandler screenLocatorsHandler,
-                          ShowFocusOverlayHandler showFocusOverlayHandler,
-                          HideFocusOverlayHandler hideFocusOverlayHandler,
-                          const std::shared_ptr<platform::ISubscriber<GlomiteTierCompletedMessage>>& glomiteTierSubscriber,
-                          std::shared_ptr<IScreenSystem> screenSystem, AnalyticsHandler analyticsHandler);
+    QuorvexTutorialSystem(
+        platform::ObjectRef<TutorialConfiguration> tutorialConfiguration, TooltipHandler tooltipHandler,
+        PointerHintHandler pointerHintHandler, GetCompletedHandler getTutorialCompletedHandler,
+        SetCompletedHandler setTutorialCompletedHandler, const FeatureEnabledHandler& featureEnabledHandler,
+        LocalizationHandler localizationHandler, ScreenLocatorHandler screenLocatorsHandler,
+        ShowFocusOverlayHandler showFocusOverlayHandler,
+        const std::shared_ptr<platform::ISubscriber<GlomiteTierCompletedMessage>>& glomiteTierSubscriber,
+        std::shared_ptr<IScreenSystem> screenSystem, AnalyticsHandler analyticsHandler);
 
     bool IsReminderHintPaused() const override { return _isReminderHintPaused; }
     bool IsInputValid(const std::string& inputName, platform::CancellationToken cancellationToken) override;

@@ -101,8 +101,8 @@ struct TutorialBaseTest : ::testing::Test {
     }
 
     std::unique_ptr<TutorialSystemBase> Make() {
-        return std::make_unique<TutorialSystemBase>(tooltips, hints, localization, nullptr, getCompleted, setCompleted,
-                                                    feature, config.get(), locators, tiers, overlays, nullptr);
+        return std::make_unique<TutorialSystemBase>(tooltips, hints, localization, getCompleted, setCompleted, feature,
+                                                    config.get(), locators, tiers, overlays);
     }
     void StepFor(double seconds, double dt = 0.05) {
         for (double at = 0; at < seconds - 1e-9; at += dt) runtime.Step(dt);
@@ -163,8 +163,8 @@ TEST_F(TutorialBaseTest, CompletionGoesThroughThePlayerStateAndMissingHandlersFa
     tutorial->SetTutorialAsCompleted(TutorialType::WelcomeToQuorvex);
     EXPECT_TRUE(tutorial->IsTutorialCompleted(TutorialType::WelcomeToQuorvex));
 
-    TutorialSystemBase bare(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, config.get(), nullptr,
-                            nullptr, nullptr, nullptr);
+    TutorialSystemBase bare(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, config.get(), nullptr, nullptr,
+                            nullptr);
     EXPECT_FALSE(bare.IsTutorialEnabled());
     const std::pair<std::function<void()>, std::string> cases[] = {
         {[&] { bare.IsTutorialCompleted(TutorialType::WelcomeToQuorvex); },

@@ -214,7 +214,7 @@ public:
         current = TutorialType::None;
     }
     void Initialize(IMetaGameViewSystem*) override {}
-    void InjectMetagameHudScreens(MetagameHudScreen*, MetagameResourceHudScreen*, BottomHudScreen*) override {}
+    void InjectMetagameHudScreens(MetagameResourceHudScreen*, BottomHudScreen*) override {}
     PageTutorial FetchCurrentEvolveTutorial() override { return evolveTutorial ? evolveTutorial() : PageTutorial{}; }
     PageTutorial FetchCurrentStoreTutorial() override { return storeTutorial ? storeTutorial() : PageTutorial{}; }
     PageTutorial FetchCurrentCharacterTutorial() override { return characterTutorial ? characterTutorial() : PageTutorial{}; }
@@ -882,7 +882,7 @@ struct HubStateWorld {
         s._playerStateSystem = playerState;
         s._assetBundleService = bundles;
         s._swipeDetectionController = swipes;
-        s._pushFeatureUnlock = [this](BottomHudScreen*, SelectedBottomHudComponent component, CancellationToken token) {
+        s._pushFeatureUnlock = [this](SelectedBottomHudComponent component, CancellationToken token) {
             featureUnlocks.push_back(component);
             return featureUnlock ? featureUnlock(component, token) : Task<>::Completed();
         };

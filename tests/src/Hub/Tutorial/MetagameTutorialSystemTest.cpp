@@ -178,11 +178,11 @@ struct MetaTutorialTest : ::testing::Test {
     }
 
     std::shared_ptr<MetagameTutorialSystem> Make() {
-        tutorial = std::make_shared<MetagameTutorialSystem>(
-            config.get(), tooltips, pointers, getCompleted, setCompleted, feature, nullptr, nullptr, nullptr, analytics,
-            nullptr, overlays, nullptr, liveChapter, liveMap, leaderboard, stepCompleted);
+        tutorial = std::make_shared<MetagameTutorialSystem>(config.get(), tooltips, pointers, getCompleted,
+                                                            setCompleted, feature, nullptr, nullptr, analytics, nullptr,
+                                                            overlays, liveChapter, liveMap, leaderboard, stepCompleted);
         tutorial->Initialize(&view);
-        tutorial->InjectMetagameHudScreens(nullptr, resources, bar);
+        tutorial->InjectMetagameHudScreens(resources, bar);
         tutorial->InjectCharacterWeaponSlot(weaponSlot->transform());
         tutorial->InjectCharacterTutorialGear(gear->transform());
         tutorial->InjectCharacterEquipButton(equip->transform());

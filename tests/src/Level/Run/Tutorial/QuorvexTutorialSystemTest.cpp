@@ -97,9 +97,8 @@ struct QuorvexTutorialTest : ::testing::Test {
     }
 
     std::unique_ptr<QuorvexTutorialSystem> Make() {
-        return std::make_unique<QuorvexTutorialSystem>(config.get(), tooltips, hints, getCompleted, setCompleted, feature,
-                                                       nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, screens,
-                                                       analytics);
+        return std::make_unique<QuorvexTutorialSystem>(config.get(), tooltips, hints, getCompleted, setCompleted,
+                                                       feature, nullptr, nullptr, nullptr, nullptr, screens, analytics);
     }
     void StepFor(double seconds, double dt = 0.05) {
         for (double at = 0; at < seconds - 1e-9; at += dt) runtime.Step(dt);
