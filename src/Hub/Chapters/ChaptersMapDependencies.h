@@ -26,7 +26,6 @@
 #include "Messages/UI/Screens.h"
 #include "Rewards/ResourceParser/IResourceParserSystem.h"
 #include "UI/Screens/IScreenSystem.h"
-#include "Utils/IResourceLocatorsController.h"
 
 namespace quorvex {
 
@@ -36,7 +35,6 @@ struct GameStateChaptersMapContext {
     std::shared_ptr<IHudScreen> hudScreen;
     std::shared_ptr<IHudScreen> bottomHudScreen;
     std::shared_ptr<IMetaChapterSystem> metaChapterSystem;
-    std::shared_ptr<IResourceLocatorsController> resourceLocatorsController;
     // Reported with the opening.
     std::string source;
 };

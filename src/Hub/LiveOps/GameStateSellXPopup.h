@@ -41,7 +41,6 @@ struct GameStateSellXPopupContext {
     StateBag* eventStateBag = nullptr;
     StateBag* campaignStateBag = nullptr;
     std::shared_ptr<SellXEvent> evt;
-    bool isHudVisible = false;
     // When present, its completion closes the popup.
     CallbackTask closeSellXPopup;
     std::shared_ptr<IResourceLocatorsController> resourceLocators;

@@ -139,7 +139,6 @@ Task<> HubLiveOps::ShowPopup(std::shared_ptr<ShowPopupReaction> reaction, HubRef
     context.bottomHudScreen = references.bottomHudScreen;
     context.resourceHudScreen = references.resourceHudScreen;
     context.resourceLocators = references.resourceLocatorsController;
-    context.isHudVisible = references.hudScreen && references.hudScreen->IsShowing();
     context.evt = reaction->Owner;
     context.templateId = reaction->TemplateId;
     context.templateData = reaction->TemplateData;

@@ -133,7 +133,6 @@ Task<> HubMetaPage::OpenChaptersMap(CancellationToken token) {
         map.hudScreen = references.hudScreen;
         map.bottomHudScreen = references.bottomHudScreen;
         map.metaChapterSystem = _metaHost.metaChapterSystem();
-        map.resourceLocatorsController = references.resourceLocatorsController;
         map.source = "Metagame";
         Task<> popup = _deps.gameManager->EnqueuePushStateByName(GameStateNames::CHAPTERS_MAP, std::move(map), token);
         co_await popup;
