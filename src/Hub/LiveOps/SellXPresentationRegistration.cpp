@@ -48,8 +48,6 @@ void RegisterSellXPresentation(platform::ContainerBuilder& builder) {
                d.config = platform::BuiltinAssets::Load<BadgeSystemConfiguration>("SellX/BadgeSystemConfiguration");
                d.assetService = r.TryResolve<IAssetService>();
                d.templateResolver = r.Resolve<ISellXTemplateResolver>();
-               d.soundHandler = platform::TryHandlerOf<PlaySoundRequest, PlaySoundResponse>(r);
-               d.hapticFeedbackHandler = platform::TryHandlerOf<HapticServiceActivateRequest, HapticServiceActivateResponse>(r);
                d.isStateInHierarchyHandler = platform::TryHandlerOf<IsStateInHierarchyRequest, IsStateInHierarchyResponse>(r);
                d.uiRootHandler = platform::TryHandlerOf<UIRootRequest, UIRootResponse>(r);
                auto subscriber = r.TryResolve<platform::ISubscriber<GameStateChangedMessage>>();

@@ -177,7 +177,7 @@ platform::ObjectRef<BadgeView> BadgeSystem::Emplace(const SellXEventScopeId& eve
 
     BadgeView* view = platform::Instantiate(config->badgeViewPrefab.Get(), area, false);
     Order(*view, *area, badgeData.order);
-    view->Inject(_d.assetService, _d.templateResolver, sellXEventProvider, _d.soundHandler, _d.hapticFeedbackHandler);
+    view->Inject(_d.assetService, _d.templateResolver, sellXEventProvider);
     platform::ObjectRef<BadgeView> badge(view);
     _badges[key] = badge;
 

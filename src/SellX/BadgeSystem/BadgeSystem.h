@@ -15,8 +15,6 @@
 #include "platform/messaging/ISubscriber.h"
 #include "platform/ui/Canvas.h"
 
-#include "Messages/App/Haptics.h"
-#include "Messages/Audio/Sound.h"
 #include "Messages/Game/States.h"
 #include "Messages/UI/Root.h"
 #include "SellX/BadgeSystem/BadgePlacementView.h"
@@ -43,8 +41,6 @@ public:
         platform::ObjectRef<BadgeSystemConfiguration> config;
         std::shared_ptr<IAssetService> assetService;
         std::shared_ptr<ISellXTemplateResolver> templateResolver;
-        std::shared_ptr<BadgeView::SoundHandler> soundHandler;
-        std::shared_ptr<BadgeView::HapticHandler> hapticFeedbackHandler;
         std::shared_ptr<platform::IRequestHandler<IsStateInHierarchyRequest, IsStateInHierarchyResponse>> isStateInHierarchyHandler;
         std::shared_ptr<platform::IRequestHandler<UIRootRequest, UIRootResponse>> uiRootHandler;
         platform::ISubscriber<GameStateChangedMessage>* gameStateChangedSubscriber = nullptr;

@@ -64,14 +64,12 @@ void BadgeView::OnCreate() {
 
 void BadgeView::OnDestroy() { Dispose(); }
 
-void BadgeView::Inject(std::shared_ptr<IAssetService> assetService, std::shared_ptr<ISellXTemplateResolver> templateResolver,
-                       ITemplateSellXEventProvider* sellXEventProvider, std::shared_ptr<SoundHandler> soundHandler,
-                       std::shared_ptr<HapticHandler> hapticHandler) {
+void BadgeView::Inject(std::shared_ptr<IAssetService> assetService,
+                       std::shared_ptr<ISellXTemplateResolver> templateResolver,
+                       ITemplateSellXEventProvider* sellXEventProvider) {
     _assetService = std::move(assetService);
     _templateResolver = std::move(templateResolver);
     _sellXEventProvider = sellXEventProvider;
-    _soundHandler = std::move(soundHandler);
-    _hapticHandler = std::move(hapticHandler);
 }
 
 platform::Task<> BadgeView::Initialize(SellXEventScopeId id, BadgePlacement placement, BadgeData data, TemplateDataBag viewData,

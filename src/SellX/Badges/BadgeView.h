@@ -32,25 +32,17 @@ class IAssetService;
 class ISellXTemplateResolver;
 class ITemplateSellXEventProvider;
 class StateBag;
-struct HapticServiceActivateRequest;
-struct HapticServiceActivateResponse;
-struct PlaySoundRequest;
-struct PlaySoundResponse;
 
 // The badge of one live-ops event on the hub: a downloaded picture, itself a template, with an
 // optional pip, in one of the badge areas. The badge system makes and drives it.
 class BadgeView : public platform::Component {
 public:
-    using SoundHandler = platform::IRequestHandler<PlaySoundRequest, PlaySoundResponse>;
-    using HapticHandler = platform::IRequestHandler<HapticServiceActivateRequest, HapticServiceActivateResponse>;
-
     BadgeView();
     BadgeView(const BadgeView& other);
     ~BadgeView() override;
 
     void Inject(std::shared_ptr<IAssetService> assetService, std::shared_ptr<ISellXTemplateResolver> templateResolver,
-                ITemplateSellXEventProvider* sellXEventProvider, std::shared_ptr<SoundHandler> soundHandler,
-                std::shared_ptr<HapticHandler> hapticHandler);
+                ITemplateSellXEventProvider* sellXEventProvider);
     platform::Task<> Initialize(SellXEventScopeId id, BadgePlacement placement, BadgeData data, TemplateDataBag viewData,
                                 StateBag* eventStateBag, std::function<void(const SellXEventScopeId&)> clickCallback,
                                 std::function<bool()> isInView, platform::CancellationToken token);
@@ -103,8 +95,6 @@ private:
     std::shared_ptr<IAssetService> _assetService;
     std::shared_ptr<ISellXTemplateResolver> _templateResolver;
     ITemplateSellXEventProvider* _sellXEventProvider = nullptr;
-    std::shared_ptr<SoundHandler> _soundHandler;
-    std::shared_ptr<HapticHandler> _hapticHandler;
     InputBlockerProvider _inputBlockerProvider;
 
     std::string _assetBeingLoadedId;
