@@ -4,6 +4,7 @@
 #include <atomic>
 #include <mutex>
 #include <new>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -46,6 +47,10 @@ struct FramePool {
     std::array<FreeBlock*, kPooledFrameBytes / kFrameGrain> free{};
     char* slab = nullptr;
     size_t slabLeft = 0;
+    // Every slab stays owned from here: a free list links its frames through their own first
+    // words, which are poisoned under AddressSanitizer, and the leak checker reads no pointer
+    // from poisoned memory, so a slab whose frames were all free would look leaked.
+    std::vector<char*> slabs;
 };
 
 FramePool& Pool() {
@@ -78,6 +83,7 @@ void* AllocateFrame(size_t size) {
         // The rest of the old slab, less than one frame, is left unused.
         // Cache-line aligned, so that a frame of 64 bytes takes one line.
         pool.slab = static_cast<char*>(::operator new(kSlabBytes, std::align_val_t{64}));
+        pool.slabs.push_back(pool.slab);
         pool.slabLeft = kSlabBytes;
         PoisonFrame(pool.slab, kSlabBytes);
     }

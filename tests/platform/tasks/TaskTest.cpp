@@ -1,12 +1,17 @@
-#include "platform/tasks/Tasks.h"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "platform/tasks/Tasks.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "platform/log/LogCapture.h"
 
@@ -167,6 +172,22 @@ TEST(TaskLifetime, AJoinWhoseInputsNeverEndIsFreedAtShutdown) {
     EXPECT_FALSE(innerResumed);
     EXPECT_TRUE(input.expired());
     EXPECT_EQ(detail::LiveFrameCount(), 0u);
+}
+
+TEST(TaskLifetime, SlabsOfFramesThatAreAllFreeAreNotLeaks) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Freed in the order they came, the frames of the first slabs sit behind a newer one in the
+    // free list, linked through poisoned words only: the leak checker must still find them owned.
+    {
+        std::vector<void*> frames;
+        for (int i = 0; i < 200; ++i) frames.push_back(detail::AllocateFrame(1000));
+        for (void* frame : frames) detail::FreeFrame(frame, 1000);
+        std::fill(frames.begin(), frames.end(), nullptr);
+    }
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+#else
+    GTEST_SKIP() << "the leak checker comes with AddressSanitizer";
+#endif
 }
 
 TEST_F(TasksTest, UnobservedFailureChannel) {
