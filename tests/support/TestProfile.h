@@ -54,6 +54,26 @@ struct ProfileServices final
     bool GetIsDebugTimeOffsetActive() override { return false; }
 };
 
+// The real player-state system over `storage`, on the fixed clocks, language and player id of
+// `services` (its time system `clock` where a test keeps one of its own), with `chapters` as its
+// chapter table. A runtime must be current while it lives.
+inline std::shared_ptr<quorvex::PlayerStateSystem> PlayerStateOver(
+    std::shared_ptr<quorvex::IStateStorage<quorvex::PlayerState>> storage,
+    const std::shared_ptr<ProfileServices>& services,
+    std::shared_ptr<quorvex::IDataCollectionSource<int32_t, quorvex::ChapterData>> chapters,
+    std::shared_ptr<quorvex::ITimeSystem> clock = nullptr) {
+    quorvex::PlayerStateSystemDependencies d;
+    d.storage = std::move(storage);
+    d.activeLanguageHandler = services;
+    d.timeRequestHandler = services;
+    d.userIdGenerator = services;
+    d.timeSystem = clock ? std::move(clock) : services;
+    d.chapterDataSource = std::move(chapters);
+    d.appLifetimeSubscriber = std::make_shared<platform::Broker<quorvex::AppLifetimeEventMessage>>();
+    d.stateChangePublisher = std::make_shared<platform::Broker<quorvex::PlayerStateChangedMessage>>();
+    return std::make_shared<quorvex::PlayerStateSystem>(d);
+}
+
 // The tables the character's stats are computed from; empty until a test fills them.
 struct CharacterTables {
     std::shared_ptr<quorvex::GearLevelsConfiguration> gearLevels = std::make_shared<quorvex::GearLevelsConfiguration>();

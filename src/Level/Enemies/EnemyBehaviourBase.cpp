@@ -223,20 +223,24 @@ void EnemyBehaviourBase::UpdateOrderLayer() {
     own->SetLocalPosition(local);
 }
 
-std::pair<float, bool> EnemyBehaviourBase::TryGetAngle() {
-    const platform::Vector3 d = _currentPlayerPosition - GetPosition();
-    const float length = d.magnitude();
-    const platform::Vector3 n = length > 0.00001f ? d / length : platform::Vector3::zero();
-    if (std::fabs(n.x) <= 0.05f) return {-1.0f, false};
-    return {platform::FloatMath::Atan2(n.y, n.x) * 180.0f / std::numbers::pi_v<float>, true};
-}
-
-std::optional<bool> EnemyBehaviourBase::TryGetPlayerOnRight() const {
+std::optional<platform::Vector3> EnemyBehaviourBase::DirectionToPlayerOffVertical() const {
     const platform::Vector3 d = _currentPlayerPosition - GetPosition();
     const float length = d.magnitude();
     const platform::Vector3 n = length > 0.00001f ? d / length : platform::Vector3::zero();
     if (std::fabs(n.x) <= 0.05f) return std::nullopt;
-    return n.x > 0.0f;
+    return n;
+}
+
+std::pair<float, bool> EnemyBehaviourBase::TryGetAngle() {
+    const std::optional<platform::Vector3> n = DirectionToPlayerOffVertical();
+    if (!n) return {-1.0f, false};
+    return {platform::FloatMath::Atan2(n->y, n->x) * 180.0f / std::numbers::pi_v<float>, true};
+}
+
+std::optional<bool> EnemyBehaviourBase::TryGetPlayerOnRight() const {
+    const std::optional<platform::Vector3> n = DirectionToPlayerOffVertical();
+    if (!n) return std::nullopt;
+    return n->x > 0.0f;
 }
 
 void EnemyBehaviourBase::UpdateWalkingLogic() {

@@ -253,6 +253,8 @@ protected:
     int _enemiesLayer = 0;
 
 private:
+    // The unit direction to the player, withheld when the player is almost straight above or below.
+    std::optional<platform::Vector3> DirectionToPlayerOffVertical() const;
     void RenewLife();
 
     std::optional<platform::CancellationTokenSource> _lifeCts;

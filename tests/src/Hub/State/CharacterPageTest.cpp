@@ -191,16 +191,7 @@ struct CharacterPageWorld {
 
     CharacterPageWorld() {
         platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
-        PlayerStateSystemDependencies profile;
-        profile.storage = storage;
-        profile.activeLanguageHandler = profileServices;
-        profile.timeRequestHandler = profileServices;
-        profile.userIdGenerator = profileServices;
-        profile.timeSystem = profileServices;
-        profile.chapterDataSource = chapters;
-        profile.appLifetimeSubscriber = std::make_shared<platform::Broker<AppLifetimeEventMessage>>();
-        profile.stateChangePublisher = std::make_shared<platform::Broker<PlayerStateChangedMessage>>();
-        playerState = std::make_shared<PlayerStateSystem>(profile);
+        playerState = support::PlayerStateOver(storage, profileServices, chapters);
         assets->profile = playerState;
         localization->answer = [](const LocalizedStringRequest& request) {
             return LocalizedStringResponse{request.key == "LEVEL.GEAR.REWARD" ? "Lv {0}" : request.key + "!"};

@@ -109,16 +109,7 @@ struct StorePageTest : ::testing::Test {
         record.currentSelectedChapter = 1;
         storage->record = record;
         // The profile stamps its own shop resets with the store clock, as in the game.
-        PlayerStateSystemDependencies profile;
-        profile.storage = storage;
-        profile.activeLanguageHandler = profileServices;
-        profile.timeRequestHandler = profileServices;
-        profile.userIdGenerator = profileServices;
-        profile.timeSystem = store.clock;
-        profile.chapterDataSource = chapters;
-        profile.appLifetimeSubscriber = std::make_shared<platform::Broker<AppLifetimeEventMessage>>();
-        profile.stateChangePublisher = std::make_shared<platform::Broker<PlayerStateChangedMessage>>();
-        playerState = std::make_shared<PlayerStateSystem>(profile);
+        playerState = support::PlayerStateOver(storage, profileServices, chapters, store.clock);
         // A coin pack's allowance of 10 gives 100 coins.
         store.tables.allowances->_data = {{"default", ResourceType::Coins, 0, 10}};
         StoreSystem::Dependencies d;

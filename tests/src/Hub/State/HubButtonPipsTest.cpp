@@ -16,6 +16,8 @@
 #include "Game/PlayerState/PlayerStateSystem.h"
 #include "Hub/Screens/BottomHudScreen.h"
 #include "Hub/Screens/MetagameResourceHudScreen.h"
+#include "support/FakeDataSource.h"
+#include "support/FakeEvolveSystem.h"
 #include "support/FakeHandlers.h"
 #include "support/TestProfile.h"
 
@@ -39,51 +41,6 @@ public:
     bool IsTutorialStepCompleted(TutorialType type) const override { return completed.count(type) != 0; }
 };
 
-// Chapters enough for the profile to keep the live chapter it was stored with.
-class ChapterRows final : public IDataCollectionSource<int32_t, ChapterData> {
-public:
-    [[nodiscard]] platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
-    ChapterData GetData(const int32_t&) override { return {}; }
-    int32_t GetDataCollectionLength() override { return 9; }
-    bool IsAvailable() override { return true; }
-};
-
-class LeaderboardSettings final : public IDataSource<LeaderboardData> {
-public:
-    LeaderboardData record;
-    [[nodiscard]] platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
-    LeaderboardData GetData(const int32_t&) override { return record; }
-    int32_t GetDataCollectionLength() override { return 1; }
-    bool IsAvailable() override { return true; }
-};
-
-// The next evolve line of each kind: affordable or not, the big one past its last entry when set.
-class EvolveLines final : public IEvolveSystem {
-public:
-    bool smallAffordable = false;
-    bool bigAffordable = false;
-    bool bigMaxed = false;
-    std::optional<BaseEvolveData> GetBaseEvolveConfigEntry(int32_t, bool) override { return std::nullopt; }
-    std::optional<SmallSkillsData> GetSmallSkillEntry(int32_t) override { return std::nullopt; }
-    std::optional<BigSkillsData> GetBigSkillEntry(int32_t) override { return std::nullopt; }
-    int32_t GetEvolveConfigCount(bool) override { return 5; }
-    int32_t GetCurrentSmallSkillIndex() override { return 0; }
-    int32_t GetCurrentBigSkillIndex() override { return bigMaxed ? 5 : 4; }
-    void SetCurrentSmallSkillIndex(int32_t) override {}
-    void SetCurrentBigSkillIndex(int32_t) override {}
-    bool CanAffordSkill(int32_t, bool isSmallSkill) override { return isSmallSkill ? smallAffordable : bigAffordable; }
-    bool HasRequiredLevel(int32_t, bool) override { return true; }
-    Task<bool> PurchaseSkill(int32_t, bool, CancellationToken) override { return Task<bool>::FromResult(false); }
-    int32_t GetSkillPrice(int32_t, bool) override { return 0; }
-    int32_t GetRequiredLevel(int32_t, bool) override { return 0; }
-    bool IsSkillMaxedOut(bool) override { return false; }
-    bool IsCurrentlyPurchasing() override { return false; }
-    void SetPurchaseInProgress(bool) override {}
-    void SetCurrentTooltipContext(bool) override {}
-    bool GetCurrentTooltipIsSmallSkill() override { return true; }
-    int32_t GetCurrentTooltipSkillIndex() override { return 0; }
-};
-
 using PatrolTimesHandler = fakes::Handler<PlayerStateGetPatrolTimesRequest, PlayerStateGetPatrolTimesResponse>;
 
 // The marks alone, on the hub's real bars over the shipped templates and a real profile; the clock
@@ -92,8 +49,9 @@ struct HubButtonPipsTest : metascreens::MetaScreenFixture {
     PipsHost host;
     std::shared_ptr<support::ProfileServices> clock = std::make_shared<support::ProfileServices>();
     std::shared_ptr<PlayerStateSystem> profile;
-    std::shared_ptr<LeaderboardSettings> leaderboard = std::make_shared<LeaderboardSettings>();
-    std::shared_ptr<EvolveLines> evolve = std::make_shared<EvolveLines>();
+    std::shared_ptr<fakes::OneRecord<LeaderboardData>> leaderboard =
+        std::make_shared<fakes::OneRecord<LeaderboardData>>();
+    std::shared_ptr<fakes::EvolveSystem> evolve = std::make_shared<fakes::EvolveSystem>();
     std::shared_ptr<PatrolTimesHandler> patrolTimes = std::make_shared<PatrolTimesHandler>();
     std::shared_ptr<ChapterConfiguration> chapters = std::make_shared<ChapterConfiguration>();
     std::shared_ptr<PatrolConfiguration> patrol = std::make_shared<PatrolConfiguration>();
@@ -131,16 +89,8 @@ struct HubButtonPipsTest : metascreens::MetaScreenFixture {
         if (profile) profile->Dispose();
         auto storage = std::make_shared<support::MemoryProfileStorage>();
         storage->record = state;
-        PlayerStateSystemDependencies d;
-        d.storage = storage;
-        d.activeLanguageHandler = clock;
-        d.timeRequestHandler = clock;
-        d.userIdGenerator = clock;
-        d.timeSystem = clock;
-        d.chapterDataSource = std::make_shared<ChapterRows>();
-        d.appLifetimeSubscriber = std::make_shared<platform::Broker<AppLifetimeEventMessage>>();
-        d.stateChangePublisher = std::make_shared<platform::Broker<PlayerStateChangedMessage>>();
-        profile = std::make_shared<PlayerStateSystem>(d);
+        // Chapters enough for the profile to keep the live chapter it was stored with.
+        profile = support::PlayerStateOver(storage, clock, fakes::RecordTable<ChapterData>::Blank(9));
         HubButtonPips::Dependencies deps;
         deps.leaderboardData = leaderboard;
         deps.playerStateSystem = profile;

@@ -29,6 +29,7 @@
 #include "UI/Busy/IBusySpinnerSystem.h"
 #include "Utils/TransactionDetailsHelper.h"
 #include "support/FakeBusySpinner.h"
+#include "support/FakeEvolveSystem.h"
 #include "support/FakeGameAnalytics.h"
 #include "support/FakeGearAssets.h"
 #include "support/FakeHubPageHost.h"
@@ -36,31 +37,6 @@
 using namespace hubworld;
 
 namespace quorvex::tests::HubPagesTest {
-
-// The evolve lines' state, set by the test.
-class ReadyEvolve final : public IEvolveSystem {
-public:
-    bool smallReady = false;
-    std::optional<BaseEvolveData> GetBaseEvolveConfigEntry(int32_t, bool) override { return std::nullopt; }
-    std::optional<SmallSkillsData> GetSmallSkillEntry(int32_t) override { return std::nullopt; }
-    std::optional<BigSkillsData> GetBigSkillEntry(int32_t) override { return std::nullopt; }
-    int32_t GetEvolveConfigCount(bool) override { return 5; }
-    int32_t GetCurrentSmallSkillIndex() override { return 0; }
-    int32_t GetCurrentBigSkillIndex() override { return 5; }
-    void SetCurrentSmallSkillIndex(int32_t) override {}
-    void SetCurrentBigSkillIndex(int32_t) override {}
-    bool CanAffordSkill(int32_t, bool isSmallSkill) override { return isSmallSkill && smallReady; }
-    bool HasRequiredLevel(int32_t, bool) override { return true; }
-    Task<bool> PurchaseSkill(int32_t, bool, CancellationToken) override { return Task<bool>::FromResult(false); }
-    int32_t GetSkillPrice(int32_t, bool) override { return 0; }
-    int32_t GetRequiredLevel(int32_t, bool) override { return 0; }
-    bool IsSkillMaxedOut(bool) override { return false; }
-    bool IsCurrentlyPurchasing() override { return false; }
-    void SetPurchaseInProgress(bool) override {}
-    void SetCurrentTooltipContext(bool) override {}
-    bool GetCurrentTooltipIsSmallSkill() override { return true; }
-    int32_t GetCurrentTooltipSkillIndex() override { return 0; }
-};
 
 using LastRefillHandler = fakes::Handler<PlayerStateGetLastEnergyRefillRequest, PlayerStateGetLastEnergyRefillResponse>;
 using ResetTimerHandler = fakes::Handler<PlayerStateEnergyResetTimerRequest, PlayerStateEnergyResetTimerResponse>;
@@ -88,7 +64,12 @@ struct HubPagesTest : ::testing::Test, HubStateWorld {
     std::shared_ptr<PatrolTimesHandler> patrolTimes = std::make_shared<PatrolTimesHandler>();
     std::shared_ptr<FormatHandler> formatting = std::make_shared<FormatHandler>();
     std::shared_ptr<fakes::GameAnalytics> reports = std::make_shared<fakes::GameAnalytics>();
-    std::shared_ptr<ReadyEvolve> evolve = std::make_shared<ReadyEvolve>();
+    // Its big line is maxed, so only the small one can call for the evolve mark.
+    std::shared_ptr<fakes::EvolveSystem> evolve = [] {
+        auto evolve = std::make_shared<fakes::EvolveSystem>();
+        evolve->bigMaxed = true;
+        return evolve;
+    }();
     std::shared_ptr<fakes::GearAssets> gear = std::make_shared<fakes::GearAssets>();
     std::shared_ptr<fakes::BusySpinner> spinner = std::make_shared<fakes::BusySpinner>(log);
     std::shared_ptr<ChapterConfiguration> chapterConfiguration = std::make_shared<ChapterConfiguration>();
@@ -304,16 +285,7 @@ struct NavigationTest : ::testing::Test {
         record.currentSelectedChapter = live;
         storage->record = record;
         if (playerState) playerState->Dispose();
-        PlayerStateSystemDependencies d;
-        d.storage = storage;
-        d.activeLanguageHandler = profileServices;
-        d.timeRequestHandler = profileServices;
-        d.userIdGenerator = profileServices;
-        d.timeSystem = profileServices;
-        d.chapterDataSource = chapters;
-        d.appLifetimeSubscriber = std::make_shared<platform::Broker<AppLifetimeEventMessage>>();
-        d.stateChangePublisher = std::make_shared<platform::Broker<PlayerStateChangedMessage>>();
-        playerState = std::make_shared<PlayerStateSystem>(d);
+        playerState = support::PlayerStateOver(storage, profileServices, chapters);
         HubNavigation::Dependencies deps;
         deps.playerStateSystem = playerState;
         deps.gearAssetsSystem = gear;
@@ -944,7 +916,7 @@ TEST_F(HubPagesTest, PipsAndButtonVisibility) {
 }
 
 TEST_F(HubPagesTest, BeforeWelcomeToMetaTheEvolveMarkAndPatrolPipAreOffAndTheStoreMarkKeepsItsState) {
-    evolve->smallReady = true;
+    evolve->smallAffordable = true;
     patrolTimes->response = {clock->nowMs / 1000 - 10'000, 0};
     auto hub = Start();
     BottomHudScreen* bar = hub->bottomHudScreen();

@@ -771,19 +771,7 @@ struct HubStateWorld {
         if (playerState) playerState->Dispose();
     }
 
-    void MakeProfile() {
-        PlayerStateSystemDependencies d;
-        d.storage = storage;
-        d.activeLanguageHandler = profileServices;
-        d.timeRequestHandler = profileServices;
-        d.userIdGenerator = profileServices;
-        d.timeSystem = profileServices;
-        d.chapterDataSource = chapters;
-        d.appLifetimeSubscriber = std::make_shared<platform::Broker<AppLifetimeEventMessage>>();
-        // Every write of the profile announces itself.
-        d.stateChangePublisher = std::make_shared<platform::Broker<PlayerStateChangedMessage>>();
-        playerState = std::make_shared<PlayerStateSystem>(d);
-    }
+    void MakeProfile() { playerState = support::PlayerStateOver(storage, profileServices, chapters); }
 
     void Configure(platform::ContainerBuilder& builder) {
         RegisterUIRootService(builder, nullptr);

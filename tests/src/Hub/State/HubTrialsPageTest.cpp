@@ -77,16 +77,7 @@ struct TrialsPageAlone : ::testing::Test {
         record.currentLiveChapter = setup.liveChapter;
         record.currentSelectedChapter = 0;
         storage->record = record;
-        PlayerStateSystemDependencies profile;
-        profile.storage = storage;
-        profile.activeLanguageHandler = profileServices;
-        profile.timeRequestHandler = profileServices;
-        profile.userIdGenerator = profileServices;
-        profile.timeSystem = profileServices;
-        profile.chapterDataSource = chapters;
-        profile.appLifetimeSubscriber = std::make_shared<platform::Broker<AppLifetimeEventMessage>>();
-        profile.stateChangePublisher = std::make_shared<platform::Broker<PlayerStateChangedMessage>>();
-        playerState = std::make_shared<PlayerStateSystem>(profile);
+        playerState = support::PlayerStateOver(storage, profileServices, chapters);
         for (int32_t trial : setup.doneTrials)
             for (auto difficulty : {TrialDifficulty::Easy, TrialDifficulty::Medium, TrialDifficulty::Hard}) {
                 playerState->SetTrialCompleted(trial, difficulty);
