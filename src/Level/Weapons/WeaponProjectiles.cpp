@@ -11,6 +11,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/tasks/Waits.h"
 
+#include "Constants/MagicNumbers.h"
 #include "Level/Enemies/EnemyBehaviourBase.h"
 #include "Level/Weapons/WeaponGeometry.h"
 
@@ -90,16 +91,20 @@ platform::Task<> LightningController::DoLightningUpdate(std::shared_ptr<Lightnin
                                                         platform::CancellationToken token) {
     auto* target = enemy.Get();
     float distance = target ? PlanarDistance(self->transform()->position(), target->localPosition()) : 0;
-    while (distance > 0.05f && !token.IsCancellationRequested()) {
+    while (distance > MagicNumbers::MINIMUM_DISTANCE_LIGHTNING_HITS && !token.IsCancellationRequested()) {
         if (!self->gameObject()->activeSelf()) co_return;
         target = enemy.Get();
         if (!target) break;
         platform::Transform* bolt = self->transform();
         const platform::Vector3 goal = target->localPosition();
         const platform::Vector3 at = bolt->position();
+        const float step = speed * platform::Runtime::Current().deltaTime();
+        // A step that reaches the enemy is the arrival. A bolt whose step is longer than twice the hit
+        // distance would otherwise swing across a still enemy (a dead one among them) and never end.
+        const bool arrives = step >= PlanarDistance(at, goal);
         bolt->SetEulerAngles({0, 0, platform::FloatMath::Atan2(goal.y - at.y, goal.x - at.x) * kRadToDeg - 90});
-        bolt->SetPosition(at + bolt->up() * (speed * platform::Runtime::Current().deltaTime()));
-        distance = PlanarDistance(bolt->position(), goal);
+        bolt->SetPosition(at + bolt->up() * step);
+        distance = arrives ? 0 : PlanarDistance(bolt->position(), goal);
         co_await platform::NextFrame(token);
     }
     co_await platform::NextFrame(token);
