@@ -12,6 +12,7 @@
 #include "DataSource/IDataSource.h"
 #include "GameParticles/GameParticleSystemBase.h"
 #include "support/CountingHandle.h"
+#include "support/FakeDataSource.h"
 
 namespace metafakes {
 
@@ -60,19 +61,19 @@ public:
     void Dispose() override {}
 };
 
-// Chapter n's bundles are "meta_n" and "level_n".
-class Chapters final : public quorvex::IDataSource<quorvex::ChapterData> {
-public:
-    int32_t count = 6;
-    [[nodiscard]] platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
-    quorvex::ChapterData GetData(const int32_t& key) override {
+using ChapterTable = fakes::RecordTable<quorvex::ChapterData>;
+
+// `count` chapters (a test may set `length` for another count); chapter n's bundles are "meta_n"
+// and "level_n".
+inline std::shared_ptr<ChapterTable> MakeChapters(int32_t count = 6) {
+    auto chapters = ChapterTable::Blank(count);
+    chapters->make = [](const int32_t& key) {
         quorvex::ChapterData chapter;
         chapter.metaBgAssetId = "meta_" + std::to_string(key);
         chapter.quorvexBgAssetId = "level_" + std::to_string(key);
         return chapter;
-    }
-    int32_t GetDataCollectionLength() override { return count; }
-    bool IsAvailable() override { return true; }
-};
+    };
+    return chapters;
+}
 
 }  // namespace metafakes

@@ -55,8 +55,10 @@
 #include "SellX/SellXSystem/ISellXSystem.h"
 #include "UI/UIRootService.h"
 #include "src/SellX/Fakes/SellXServiceFakes.h"
+#include "support/FakeDataSource.h"
 #include "support/FakeHandlers.h"
 #include "support/FakeInventory.h"
+#include "support/FakeTimeSystem.h"
 #include "support/FakeTimingService.h"
 #include "support/RepoContent.h"
 #include "support/TestProfile.h"
@@ -639,31 +641,8 @@ void RegisterRecordingPopup(platform::ContainerBuilder& builder, std::string nam
     builder.RegisterInstance<NamedGameState>(named).As<NamedGameState>();
 }
 
-// One record of a configuration table.
-template <typename T>
-class OneRecordSource final : public IDataSource<T> {
-public:
-    T record;
-    bool available = true;
-    [[nodiscard]] platform::Subscription SubscribeOnDataChanged(typename IDataSource<T>::DataChangedHandler) override { return {}; }
-    T GetData(const int32_t&) override { return record; }
-    int32_t GetDataCollectionLength() override { return available ? 1 : 0; }
-    bool IsAvailable() override { return available; }
-};
-
-// A clock the test moves by hand.
-class HandClock final : public ITimeSystem {
-public:
-    int64_t nowMs = 1'800'000'000'000;
-    platform::DateTime GetTimeNow() override { return GetUtTimeNow(); }
-    platform::DateTime GetUtTimeNow() override { return platform::DateTime::FromUnixMilliseconds(nowMs); }
-    Task<platform::DateTime> GetOnlineUtcTime(CancellationToken) override { return Task<platform::DateTime>::FromResult(GetUtTimeNow()); }
-    void SetDebugTimeOffset(int32_t, int32_t, int32_t, int32_t) override {}
-    std::tuple<int32_t, int32_t, int32_t, int32_t> GetDebugTimeOffset() override { return {0, 0, 0, 0}; }
-    void SetDebugTimeOffsetActive(bool) override {}
-    bool GetIsDebugTimeOffsetActive() override { return false; }
-};
-
+// Where the hubs' hand clocks start (UTC, Unix milliseconds).
+inline constexpr int64_t kHandClockStartMs = 1'800'000'000'000;
 
 // The game scope of a hub under the stepped frame loop: the real hub scope with its screens and
 // chapter scenes, a real profile, the app's scope service, and recording fakes for the rest.
@@ -671,7 +650,7 @@ struct HubStateWorld {
     platform::Runtime runtime;
     CallLog log = std::make_shared<std::vector<std::string>>();
     std::shared_ptr<metafakes::ParticleSystem> particles = std::make_shared<metafakes::ParticleSystem>();
-    std::shared_ptr<metafakes::Chapters> chapters = std::make_shared<metafakes::Chapters>();
+    std::shared_ptr<metafakes::ChapterTable> chapters = metafakes::MakeChapters();
     std::shared_ptr<SceneBundles> bundles = std::make_shared<SceneBundles>(6);
     std::shared_ptr<RecordingGameServices> services = std::make_shared<RecordingGameServices>(log);
     std::shared_ptr<support::MemoryProfileStorage> storage = std::make_shared<support::MemoryProfileStorage>();
@@ -690,7 +669,8 @@ struct HubStateWorld {
     std::shared_ptr<PointerHintHandler> pointerHints = std::make_shared<PointerHintHandler>();
     std::shared_ptr<FocusOverlayHandler> focusOverlays = std::make_shared<FocusOverlayHandler>();
     // The leaderboard settings the hub scope's services read (off unless a test switches it on).
-    std::shared_ptr<OneRecordSource<LeaderboardData>> leaderboardSettings = std::make_shared<OneRecordSource<LeaderboardData>>();
+    std::shared_ptr<fakes::OneRecord<LeaderboardData>> leaderboardSettings =
+        std::make_shared<fakes::OneRecord<LeaderboardData>>();
     std::shared_ptr<fakes::Handler<PlaySoundRequest, PlaySoundResponse>> sounds = std::make_shared<fakes::Handler<PlaySoundRequest, PlaySoundResponse>>();
     std::shared_ptr<LiveMapHandler> liveMap = std::make_shared<LiveMapHandler>();
     std::shared_ptr<LoadingHandler> loading = std::make_shared<LoadingHandler>();
@@ -786,7 +766,7 @@ struct HubStateWorld {
         platform::AddBroker<GlomiteTierCompletedMessage>(builder);
         builder.RegisterInstance<metafakes::ParticleSystem>(particles).As<IParticleSystem>();
         builder.RegisterInstance<SceneBundles>(bundles).As<IAssetBundleService>();
-        builder.RegisterInstance<metafakes::Chapters>(chapters).As<IDataSource<ChapterData>>();
+        builder.RegisterInstance<metafakes::ChapterTable>(chapters).As<IDataSource<ChapterData>>();
         builder.RegisterInstance<LoadingHandler>(loading).As<platform::IRequestHandler<LoadingScreenRequest, LoadingScreenResponse>>();
         builder.RegisterInstance<TutorialCompletedHandler>(tutorialCompleted)
             .As<platform::IRequestHandler<GetIsTutorialCompletedRequest, GetIsTutorialCompletedResponse>>();
@@ -802,7 +782,8 @@ struct HubStateWorld {
         builder.RegisterInstance<PointerHintHandler>(pointerHints).As<platform::IRequestHandler<ShowPointerHintRequest, ShowPointerHintResponse>>();
         builder.RegisterInstance<FocusOverlayHandler>(focusOverlays)
             .As<platform::IRequestHandler<ShowFocusOverlayRequest, ShowFocusOverlayResponse>>();
-        builder.RegisterInstance<OneRecordSource<LeaderboardData>>(leaderboardSettings).As<IDataSource<LeaderboardData>>();
+        builder.RegisterInstance<fakes::OneRecord<LeaderboardData>>(leaderboardSettings)
+            .As<IDataSource<LeaderboardData>>();
         builder.RegisterInstance<fakes::Handler<PlaySoundRequest, PlaySoundResponse>>(sounds)
             .As<platform::IRequestHandler<PlaySoundRequest, PlaySoundResponse>>();
         builder.Register<GameManager>(platform::Lifetime::Singleton, [](platform::IObjectResolver& r) {

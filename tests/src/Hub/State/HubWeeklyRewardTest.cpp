@@ -50,27 +50,6 @@ public:
     void ClearCache() override {}
 };
 
-// A clock whose online time answers once `answered` is set, whatever the caller's token says, as a
-// time service that ends its own wait would.
-class LateClock final : public ITimeSystem {
-public:
-    explicit LateClock(std::shared_ptr<HandClock> clock) : _clock(std::move(clock)) {}
-    bool answered = false;
-    platform::DateTime GetTimeNow() override { return _clock->GetTimeNow(); }
-    platform::DateTime GetUtTimeNow() override { return _clock->GetUtTimeNow(); }
-    Task<platform::DateTime> GetOnlineUtcTime(CancellationToken) override {
-        co_await platform::WaitUntil([this] { return answered; }, CancellationToken::None());
-        co_return _clock->GetUtTimeNow();
-    }
-    void SetDebugTimeOffset(int32_t, int32_t, int32_t, int32_t) override {}
-    std::tuple<int32_t, int32_t, int32_t, int32_t> GetDebugTimeOffset() override { return {0, 0, 0, 0}; }
-    void SetDebugTimeOffsetActive(bool) override {}
-    bool GetIsDebugTimeOffsetActive() override { return false; }
-
-private:
-    std::shared_ptr<HandClock> _clock;
-};
-
 // Each presentation, with the week the profile held when it began.
 class RecordingRewardView final : public IRewardViewSystem {
 public:
@@ -121,7 +100,7 @@ private:
 // The weekly check over a clock in week 2827, a profile made weeks before, scripted ranks, the
 // real reward parser and converter, and a recording dispenser and reward view.
 struct HubWeeklyRewardTest : ::testing::Test, HubStateWorld {
-    std::shared_ptr<HandClock> clock = std::make_shared<HandClock>();
+    std::shared_ptr<fakes::TimeSystem> clock = std::make_shared<fakes::TimeSystem>(kHandClockStartMs);
     std::shared_ptr<ScriptedRanks> ranks = std::make_shared<ScriptedRanks>();
     std::shared_ptr<IPlayerStateSystem> profile;
     std::shared_ptr<RecordingRewardView> view = std::make_shared<RecordingRewardView>(profile);
@@ -365,12 +344,10 @@ TEST_F(HubWeeklyRewardTest, ChecksThatOverlapPayTheWeekOnce) {
 // A resume's delayed check is not handed the hub's token: once the hub is gone it must neither
 // store the week (the next entry pays it) nor present into the screens that went with the hub.
 TEST_F(HubWeeklyRewardTest, ACheckWaitingForTheTimeOrTheRanksWhenTheHubEndsStoresAndPresentsNothing) {
-    auto late = std::make_shared<LateClock>(clock);
-    deps.timeSystem = late;
     for (const char* waitingFor : {"the time", "the ranks"}) {
         SCOPED_TRACE(waitingFor);
         const bool forTime = std::string(waitingFor) == "the time";
-        late->answered = !forTime;
+        clock->holdOnline = forTime;
         ranks->answer.reset();
         ranks->asked = 0;
         profile->SetLastPlaceKnownLeaderboard(3);
@@ -382,7 +359,7 @@ TEST_F(HubWeeklyRewardTest, ACheckWaitingForTheTimeOrTheRanksWhenTheHubEndsStore
         EXPECT_EQ(ranks->asked, forTime ? 0 : 1);
         hosts.back()->End();
         // The time comes in after all; ranks that never answer would time out after ten seconds.
-        late->answered = true;
+        clock->holdOnline = false;
         Frames(5);
         ASSERT_TRUE(check.IsCompleted()) << "the check goes on waiting for a hub that is gone";
         Frames(620);
