@@ -11,6 +11,7 @@
 #include "Game/Leaderboard/ILeaderboardService.h"
 #include "HubStateWorld.h"
 #include "Utils/Logging/GameLoggerCapture.h"
+#include "support/FakeRewardViews.h"
 #include "support/ResourceSystems.h"
 
 using namespace hubworld;
@@ -50,28 +51,6 @@ public:
     void ClearCache() override {}
 };
 
-// Each presentation, with the week the profile held when it began.
-class RecordingRewardView final : public IRewardViewSystem {
-public:
-    explicit RecordingRewardView(std::shared_ptr<IPlayerStateSystem>& profile) : _profile(profile) {}
-    struct Shown {
-        std::shared_ptr<RewardPresentationDataBase> data;
-        int32_t storedWeek;
-        bool hideUIOnCompletion;
-    };
-    std::vector<Shown> shown;
-    Task<> Present(std::shared_ptr<RewardPresentationDataBase> data, std::shared_ptr<IResourceLocatorsController>, std::shared_ptr<IResourceHudScreen>,
-                   std::shared_ptr<IHudScreen>, std::shared_ptr<IHudScreen>, BadgesTask, BadgesTask, std::function<void()>, bool hideUIOnCompletion,
-                   CancellationToken) override {
-        shown.push_back({std::move(data), _profile->GetLastWeekRewardChecked(), hideUIOnCompletion});
-        return Task<>::Completed();
-    }
-    void Dispose() override {}
-
-private:
-    std::shared_ptr<IPlayerStateSystem>& _profile;
-};
-
 LeaderboardData Tiers(int32_t c1, int32_t c2, int32_t c3) {
     LeaderboardData data;
     data.isLeaderboardEnabled = true;
@@ -103,7 +82,10 @@ struct HubWeeklyRewardTest : ::testing::Test, HubStateWorld {
     std::shared_ptr<fakes::TimeSystem> clock = std::make_shared<fakes::TimeSystem>(kHandClockStartMs);
     std::shared_ptr<ScriptedRanks> ranks = std::make_shared<ScriptedRanks>();
     std::shared_ptr<IPlayerStateSystem> profile;
-    std::shared_ptr<RecordingRewardView> view = std::make_shared<RecordingRewardView>(profile);
+    std::shared_ptr<fakes::RewardViews> view =
+        std::make_shared<fakes::RewardViews>(fakes::RewardViews::Landing::LeavesHandles);
+    // The week the profile held as each presentation began.
+    std::vector<int32_t> storedWeeks;
     std::shared_ptr<fakes::Handler<ResourceDispenseRequest, ResourceDispenseResponse>> dispenser =
         std::make_shared<fakes::Handler<ResourceDispenseRequest, ResourceDispenseResponse>>();
     std::shared_ptr<fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>> texts =
@@ -118,6 +100,7 @@ struct HubWeeklyRewardTest : ::testing::Test, HubStateWorld {
         MakeProfile();
         profile = playerState;
         profile->SetLastWeekRewardChecked(2826);
+        view->onPresent = [this] { storedWeeks.push_back(profile->GetLastWeekRewardChecked()); };
         texts->answer = [](const LocalizedStringRequest& request) { return LocalizedStringResponse{"text of " + request.key}; };
         deps.timeSystem = clock;
         deps.leaderboardData = leaderboardSettings;
@@ -229,7 +212,7 @@ TEST_F(HubWeeklyRewardTest, TheBetterOfTheGlobalAndTheCountryPlacePaysWithItsTie
         ASSERT_EQ(dispenser->requests.size(), 1u);
         EXPECT_EQ(dispenser->requests[0].source, c.source);
         EXPECT_TRUE(dispenser->requests[0].deferred);
-        EXPECT_EQ(view->shown.back().data->resourceGroup, dispenser->requests[0].resourceGroup);
+        EXPECT_EQ(view->presented.back()->resourceGroup, dispenser->requests[0].resourceGroup);
     }
     EXPECT_EQ(HubWeeklyReward::GetBetterReward("", "", Tiers(10, 40, 50)), "");
 }
@@ -246,15 +229,15 @@ TEST_F(HubWeeklyRewardTest, RanksThatNeverAnswerPayTheStoredPlaceAfterTenSeconds
 
     ASSERT_EQ(dispenser->requests.size(), 1u);
     EXPECT_EQ(dispenser->requests[0].source, "leaderboard tier 1 reward");
-    ASSERT_EQ(view->shown.size(), 1u);
-    const RewardPresentationDataBase& shown = *view->shown[0].data;
-    EXPECT_EQ(view->shown[0].storedWeek, 2827);
+    ASSERT_EQ(view->presented.size(), 1u);
+    const RewardPresentationDataBase& shown = *view->presented[0];
+    EXPECT_EQ(storedWeeks[0], 2827);
     EXPECT_EQ(shown.titleText, "text of LEADERBOARD_WEEKLY_REWARD");
     EXPECT_EQ(shown.resourcePresentationType, ResourcePresentationType::TwoD);
     EXPECT_EQ(shown.resourceStyle, ResourceStyle::GenericScreen);
     EXPECT_FALSE(shown.isHudVisible);
     EXPECT_FALSE(shown.shouldHideResourceHud);
-    EXPECT_FALSE(view->shown[0].hideUIOnCompletion);
+    EXPECT_FALSE(view->hidesUIOnCompletion[0]);
 
     ASSERT_EQ(Events(), (std::vector<std::string>{"leaderboard reward distribution check", "leaderboard weekly reward received"}));
     const AnyMap& received = gameAnalytics->requests[1].eventProperties;
@@ -282,7 +265,7 @@ TEST_F(HubWeeklyRewardTest, ATimeOutWithNoStoredPlacePaysNothingButMarksTheWeek)
     ASSERT_TRUE(check.IsCompleted());
     EXPECT_EQ(profile->GetLastWeekRewardChecked(), 2827);
     EXPECT_TRUE(dispenser->requests.empty());
-    EXPECT_TRUE(view->shown.empty());
+    EXPECT_TRUE(view->presented.empty());
 }
 
 TEST_F(HubWeeklyRewardTest, ACheckedWeekOrAProfileOfThisWeekAsksNoServiceAndStoresNothing) {
@@ -365,7 +348,7 @@ TEST_F(HubWeeklyRewardTest, ACheckWaitingForTheTimeOrTheRanksWhenTheHubEndsStore
         Frames(620);
         EXPECT_EQ(profile->GetLastWeekRewardChecked(), 2826);
         EXPECT_TRUE(dispenser->requests.empty());
-        EXPECT_TRUE(view->shown.empty());
+        EXPECT_TRUE(view->presented.empty());
         EXPECT_FALSE(capture.Contains("Failed to check leaderboard rewards")) << "an ended hub is no failure";
     }
 }
