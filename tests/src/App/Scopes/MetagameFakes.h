@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/AssetBundle.h"
 #include "platform/tasks/TaskCompletionSource.h"
 
 #include "Data/Presentation/ICompleteHandle.h"
@@ -12,6 +13,7 @@
 #include "DataSource/IDataSource.h"
 #include "GameParticles/GameParticleSystemBase.h"
 #include "support/CountingHandle.h"
+#include "support/FakeAssetBundles.h"
 #include "support/FakeDataSource.h"
 
 namespace metafakes {
@@ -74,6 +76,24 @@ inline std::shared_ptr<ChapterTable> MakeChapters(int32_t count = 6) {
         return chapter;
     };
     return chapters;
+}
+
+// Chapter n's hub scene: the bundle "meta_n" holding the prefab "Assets/Export/Chapters/Meta/meta_n.prefab".
+inline platform::ObjectRef<platform::AssetBundle> ChapterScene(int chapter) {
+    const std::string name = "meta_" + std::to_string(chapter);
+    auto text = platform::AssetBundle::Pack(
+        name, {{"Assets/Export/Chapters/Meta/" + name + ".prefab", "GameObject",
+                nlohmann::ordered_json::parse(R"({"kind": "prefab", "name": ")" + name + R"(", "root": {"name": ")" +
+                                              name + R"("}})")}});
+    return platform::AssetBundle::LoadFromBytesNow(std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+// The hub scenes of `chapters` chapters, on the device and loaded at once; references are counted.
+inline std::shared_ptr<fakes::AssetBundles> SceneBundles(int chapters) {
+    auto bundles = std::make_shared<fakes::AssetBundles>();
+    for (int chapter = 0; chapter < chapters; ++chapter)
+        bundles->bundles["meta_" + std::to_string(chapter)] = ChapterScene(chapter);
+    return bundles;
 }
 
 }  // namespace metafakes

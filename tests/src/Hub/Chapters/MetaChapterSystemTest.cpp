@@ -85,11 +85,7 @@ struct MetaChapterSystemTest : ::testing::Test {
     }
 
     void AddSceneBundle(int chapter) {
-        const std::string name = "meta_" + std::to_string(chapter);
-        auto text = AssetBundle::Pack(
-            name, {{"Assets/Export/Chapters/Meta/" + name + ".prefab", "GameObject",
-                    nlohmann::ordered_json::parse(R"({"kind": "prefab", "name": ")" + name + R"(", "root": {"name": ")" + name + R"("}})")}});
-        bundles->bundles[name] = AssetBundle::LoadFromBytesNow(std::vector<uint8_t>(text.begin(), text.end()));
+        bundles->bundles["meta_" + std::to_string(chapter)] = metafakes::ChapterScene(chapter);
     }
     std::shared_ptr<DownloadStatus> Download(const std::string& bundle, int64_t length, std::string url = "https://cdn.test/b") {
         auto status = std::make_shared<DownloadStatus>();

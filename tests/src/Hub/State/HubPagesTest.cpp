@@ -584,7 +584,7 @@ struct MetaPageTest : ::testing::Test {
     platform::Runtime runtime;
     CallLog log = std::make_shared<std::vector<std::string>>();
     std::shared_ptr<metafakes::ChapterTable> chapters = metafakes::MakeChapters();
-    std::shared_ptr<SceneBundles> bundles = std::make_shared<SceneBundles>(6);
+    std::shared_ptr<fakes::AssetBundles> bundles = metafakes::SceneBundles(6);
     std::shared_ptr<fakes::BusySpinner> spinner = std::make_shared<fakes::BusySpinner>(log);
     std::shared_ptr<fakes::OneRecord<LeaderboardData>> leaderboardData =
         std::make_shared<fakes::OneRecord<LeaderboardData>>();
@@ -644,7 +644,7 @@ TEST_F(MetaPageTest, TheChapterMapLoadsTheScenesOnTheDeviceAndGivesThemBackWhenI
 
     // None on the device: the spinner comes and goes at once, and the map opens all the same.
     popups->pushes.clear();
-    for (int chapter = 0; chapter < 6; ++chapter) bundles->missing.insert("meta_" + std::to_string(chapter));
+    bundles->everyBundleOnDevice = false;
     log->clear();
     bool vanHiddenWhileOpen = false;
     bool badgesHiddenWhileOpen = false;

@@ -80,48 +80,6 @@ protected:
     void Configure(platform::ContainerBuilder& builder) override { configure(builder); }
 };
 
-// Each chapter's hub scene is "meta_<n>", on the device, loaded at once; references are counted.
-class SceneBundles final : public IAssetBundleService {
-public:
-    std::map<std::string, platform::ObjectRef<platform::AssetBundle>> bundles;
-    std::map<std::string, int> held;
-    // Bundles not on the device.
-    std::set<std::string> missing;
-    // Bundles whose load waits until its token is cancelled.
-    std::set<std::string> stuck;
-    AssetBundleMap none;
-
-    explicit SceneBundles(int chapters) {
-        for (int chapter = 0; chapter < chapters; ++chapter) {
-            const std::string name = "meta_" + std::to_string(chapter);
-            auto text = platform::AssetBundle::Pack(
-                name, {{"Assets/Export/Chapters/Meta/" + name + ".prefab", "GameObject",
-                        nlohmann::ordered_json::parse(R"({"kind": "prefab", "name": ")" + name + R"(", "root": {"name": ")" + name + R"("}})")}});
-            bundles[name] = platform::AssetBundle::LoadFromBytesNow(std::vector<uint8_t>(text.begin(), text.end()));
-        }
-    }
-    bool IsAvailableLocally(const AssetBundleLocation& location) override { return missing.count(location.bundleName) == 0; }
-    void Preload(const AssetBundleLocation&) override {}
-    std::shared_ptr<DownloadStatus> PreloadInForeground(const AssetBundleLocation&, bool) override { return nullptr; }
-    Task<Result<platform::ObjectRef<platform::AssetBundle>>> LoadBundle(AssetBundleLocation location, CancellationToken token) override {
-        if (stuck.count(location.bundleName)) return WaitForCancellation(std::move(token));
-        ++held[location.bundleName];
-        return Task<Result<platform::ObjectRef<platform::AssetBundle>>>::FromResult(
-            Result<platform::ObjectRef<platform::AssetBundle>>::FromValue(bundles[location.bundleName]));
-    }
-    void FreeBundle(const AssetBundleLocation& location) override { --held[location.bundleName]; }
-    static Task<Result<platform::ObjectRef<platform::AssetBundle>>> WaitForCancellation(CancellationToken token) {
-        co_await platform::Never(token);
-        co_return Result<platform::ObjectRef<platform::AssetBundle>>::FromValue({});
-    }
-    Task<> Reset(CancellationToken) override { co_return; }
-    const AssetBundleMap& GetAllBundles() const override { return none; }
-    DownloadQueues GetDownloadQueues() const override {
-        static const DownloadList empty;
-        return {empty, empty, empty};
-    }
-};
-
 // Music, camera, live-ops and badges of the game scope, recorded.
 class RecordingGameServices final : public IAudioSystem, public IGameSceneSystem, public sellxfakes::NoSellXSystem, public sellxfakes::NoBadgeSystem {
 public:
@@ -651,7 +609,7 @@ struct HubStateWorld {
     CallLog log = std::make_shared<std::vector<std::string>>();
     std::shared_ptr<metafakes::ParticleSystem> particles = std::make_shared<metafakes::ParticleSystem>();
     std::shared_ptr<metafakes::ChapterTable> chapters = metafakes::MakeChapters();
-    std::shared_ptr<SceneBundles> bundles = std::make_shared<SceneBundles>(6);
+    std::shared_ptr<fakes::AssetBundles> bundles = metafakes::SceneBundles(6);
     std::shared_ptr<RecordingGameServices> services = std::make_shared<RecordingGameServices>(log);
     std::shared_ptr<support::MemoryProfileStorage> storage = std::make_shared<support::MemoryProfileStorage>();
     std::shared_ptr<support::ProfileServices> profileServices = std::make_shared<support::ProfileServices>();
@@ -765,7 +723,7 @@ struct HubStateWorld {
         platform::AddBroker<TutorialStepCompleteMessage>(builder);
         platform::AddBroker<GlomiteTierCompletedMessage>(builder);
         builder.RegisterInstance<metafakes::ParticleSystem>(particles).As<IParticleSystem>();
-        builder.RegisterInstance<SceneBundles>(bundles).As<IAssetBundleService>();
+        builder.RegisterInstance<fakes::AssetBundles>(bundles).As<IAssetBundleService>();
         builder.RegisterInstance<metafakes::ChapterTable>(chapters).As<IDataSource<ChapterData>>();
         builder.RegisterInstance<LoadingHandler>(loading).As<platform::IRequestHandler<LoadingScreenRequest, LoadingScreenResponse>>();
         builder.RegisterInstance<TutorialCompletedHandler>(tutorialCompleted)
