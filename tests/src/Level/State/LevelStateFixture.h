@@ -344,7 +344,7 @@ struct LevelStateWorld : overlayfixtures::OverlayWorld {
 
     // The profile.
     std::shared_ptr<test_support::CountingStorage> profileStorage = std::make_shared<test_support::CountingStorage>(folder.Path());
-    std::shared_ptr<test_support::Services> profileServices = std::make_shared<test_support::Services>();
+    std::shared_ptr<test_support::Services> profileServices = test_support::HarnessServices();
     std::shared_ptr<platform::Broker<PlayerStateChangedMessage>> profileChanged =
         std::make_shared<platform::Broker<PlayerStateChangedMessage>>();
     std::shared_ptr<platform::Broker<AppLifetimeEventMessage>> lifetime = std::make_shared<platform::Broker<AppLifetimeEventMessage>>();
