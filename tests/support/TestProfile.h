@@ -29,21 +29,26 @@ public:
     std::optional<quorvex::PlayerState> record;
 };
 
-// Fixed clocks, language and player id.
+// Fixed clocks, language and player id; a test may move a clock or change an answer.
 struct ProfileServices final
     : platform::IRequestHandler<quorvex::LocalizationGetActiveLanguageRequest, quorvex::LocalizationGetActiveLanguageResponse>,
       platform::IRequestHandler<quorvex::GetTimeRequest, quorvex::GetTimeResponse>,
       platform::IRequestHandler<quorvex::GenerateIdStringRequest, quorvex::GenerateIdStringResponse>,
       quorvex::ITimeSystem {
     static constexpr int64_t NOW_MS = 1'700'000'000'000;
+    int64_t localNowMs = NOW_MS;
+    int64_t utcNowMs = NOW_MS;
+    int32_t activeLanguage = 10;
+    std::string playerId = "test-player";
+
     quorvex::LocalizationGetActiveLanguageResponse Invoke(const quorvex::LocalizationGetActiveLanguageRequest&) override {
-        return {10, 10};
+        return {activeLanguage, 10};
     }
     quorvex::GetTimeResponse Invoke(const quorvex::GetTimeRequest&) override {
-        return {platform::DateTime::FromUnixMilliseconds(NOW_MS, platform::DateTimeKind::Unspecified)};
+        return {platform::DateTime::FromUnixMilliseconds(localNowMs, platform::DateTimeKind::Unspecified)};
     }
-    quorvex::GenerateIdStringResponse Invoke(const quorvex::GenerateIdStringRequest&) override { return {"test-player"}; }
-    platform::DateTime GetUtTimeNow() override { return platform::DateTime::FromUnixMilliseconds(NOW_MS); }
+    quorvex::GenerateIdStringResponse Invoke(const quorvex::GenerateIdStringRequest&) override { return {playerId}; }
+    platform::DateTime GetUtTimeNow() override { return platform::DateTime::FromUnixMilliseconds(utcNowMs); }
     platform::DateTime GetTimeNow() override { return GetUtTimeNow(); }
     platform::Task<platform::DateTime> GetOnlineUtcTime(platform::CancellationToken) override {
         return platform::Task<platform::DateTime>::FromResult(GetUtTimeNow());

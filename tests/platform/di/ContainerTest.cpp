@@ -8,6 +8,8 @@
 #include "platform/log/LogCapture.h"
 #include "platform/runtime/Runtime.h"
 
+#include "support/NotedDisposable.h"
+
 using namespace platform;
 
 namespace quorvex::tests::ContainerTest {
@@ -33,12 +35,7 @@ struct Journal {
     std::vector<std::string> lines;
 };
 
-struct Service : IDisposable {
-    std::shared_ptr<Journal> journal;
-    std::string name;
-    Service(std::shared_ptr<Journal> j, std::string n) : journal(std::move(j)), name(std::move(n)) {}
-    void Dispose() override { journal->lines.push_back("dispose " + name); }
-};
+using Service = fakes::NotedDisposable;
 
 struct Ticker : IFrameTick, ILateFrameTick, IScopeStart, IScopeInitialize {
     std::shared_ptr<Journal> journal;
@@ -114,13 +111,13 @@ TEST(Container, SingletonsAreBuiltInTheirOwnScope) {
     auto root = Container::Build([](ContainerBuilder& b) {
         b.RegisterInstance(std::make_shared<Journal>(Journal{{"root journal"}})).AsSelf();
         b.Register<Service>(Lifetime::Singleton, [](IObjectResolver& r) {
-             return std::make_shared<Service>(r.Resolve<Journal>(), "root service");
+             return std::make_shared<Service>(fakes::LinesOf(r.Resolve<Journal>()), "root service");
          }).AsSelf();
     });
     auto child = Container::Build(
         [](ContainerBuilder& b) { b.RegisterInstance(std::make_shared<Journal>(Journal{{"child journal"}})).AsSelf(); },
         root);
-    EXPECT_EQ(child->Resolve<Service>()->journal->lines.front(), "root journal");
+    EXPECT_EQ(child->Resolve<Service>()->lines->front(), "root journal");
 }
 
 TEST(Container, ResolverIsResolvableAndDiesWithItsScope) {
@@ -188,7 +185,7 @@ TEST(Container, DisposalGoesChildrenFirstThenNewestFirst) {
         return [journal, prefix](ContainerBuilder& b) {
             for (std::string name : {"one", "two", "three"})
                 b.Register<Service>(Lifetime::Singleton, [journal, prefix, name](IObjectResolver&) {
-                     return std::make_shared<Service>(journal, prefix + " " + name);
+                     return std::make_shared<Service>(fakes::LinesOf(journal), prefix + " " + name);
                  }).As<Service>();
         };
     };
@@ -254,7 +251,7 @@ TEST(Container, SiblingsDisposeNewestFirstAfterOthersLeft) {
     auto scope = [journal](const std::string& name) {
         return [journal, name](ContainerBuilder& b) {
             b.Register<Service>(Lifetime::Singleton, [journal, name](IObjectResolver&) {
-                 return std::make_shared<Service>(journal, name);
+                 return std::make_shared<Service>(fakes::LinesOf(journal), name);
              }).AsSelf();
         };
     };

@@ -8,6 +8,8 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 
+#include "support/NotedDisposable.h"
+
 using namespace platform;
 
 namespace quorvex::tests::ScopeComponentTest {
@@ -18,12 +20,7 @@ struct ComponentJournal {
     std::vector<std::string> lines;
 };
 
-struct ComponentService : IDisposable {
-    std::shared_ptr<ComponentJournal> journal;
-    std::string name;
-    ComponentService(std::shared_ptr<ComponentJournal> j, std::string n) : journal(std::move(j)), name(std::move(n)) {}
-    void Dispose() override { journal->lines.push_back("dispose " + name); }
-};
+using ComponentService = fakes::NotedDisposable;
 
 // Registers one eager service named after its object; fails its build when asked to.
 class TestScope : public ScopeComponent {
@@ -35,7 +32,10 @@ protected:
     void Configure(ContainerBuilder& builder) override {
         auto j = journal;
         auto name = gameObject()->name;
-        builder.Register<ComponentService>(Lifetime::Singleton, [j, name](IObjectResolver&) { return std::make_shared<ComponentService>(j, name); })
+        builder
+            .Register<ComponentService>(
+                Lifetime::Singleton,
+                [j, name](IObjectResolver&) { return std::make_shared<ComponentService>(fakes::LinesOf(j), name); })
             .AsSelf()
             .Eager();
         builder.RegisterInstance(journal).AsSelf();

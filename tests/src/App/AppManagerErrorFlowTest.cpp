@@ -13,22 +13,23 @@
 #include "platform/assets/BuiltinAssets.h"
 #include "platform/assets/ContentAssets.h"
 #include "platform/di/ScopeComponent.h"
+#include "platform/input/EventSystem.h"
 #include "platform/log/LogCapture.h"
 #include "platform/messaging/AddBroker.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tasks/Tasks.h"
-#include "platform/input/EventSystem.h"
 
-#include "App/FatalException/AppFatalExceptionService.h"
 #include "App/AppManager.h"
 #include "App/ChildScope/ChildScopeService.h"
 #include "App/Dialog/GenericMessageScreenService.h"
+#include "App/FatalException/AppFatalExceptionService.h"
 #include "App/Localization/ExtendedLocalizationScriptableSource.h"
 #include "App/Localization/LocalizationService.h"
 #include "Utils/Logging/GameLogger.h"
 #include "support/FakeHandlers.h"
 #include "support/FakeUIRootService.h"
+#include "support/NotedDisposable.h"
 #include "support/RepoContent.h"
 #include "support/UiScene.h"
 
@@ -53,13 +54,8 @@ struct Journal {
     bool loadingCancelled = false;
 };
 
-// The game layer's stand-in: each build makes a new numbered world, disposed with the scope.
-struct GameWorld : platform::IDisposable {
-    std::shared_ptr<Journal> journal;
-    int number;
-    GameWorld(std::shared_ptr<Journal> j, int n) : journal(std::move(j)), number(n) {}
-    void Dispose() override { journal->lines.push_back("game world " + std::to_string(number) + " disposed"); }
-};
+// The game layer's stand-in: each build makes a new world named by its number, disposed with the scope.
+using GameWorld = fakes::NotedDisposable;
 
 class GameScopeStub : public ScopeComponent {
 public:
@@ -70,9 +66,13 @@ public:
 protected:
     void Configure(platform::ContainerBuilder& builder) override {
         auto j = journal;
-        builder.Register<GameWorld>(Lifetime::Singleton, [j](IObjectResolver&) {
-                   return std::make_shared<GameWorld>(j, ++j->gameScopesMade);
-               })
+        builder
+            .Register<GameWorld>(Lifetime::Singleton,
+                                 [j](IObjectResolver&) {
+                                     const std::string number = std::to_string(++j->gameScopesMade);
+                                     return std::make_shared<GameWorld>(fakes::LinesOf(j), number,
+                                                                        "game world " + number + " disposed");
+                                 })
             .AsSelf()
             .Eager();
     }
@@ -121,7 +121,7 @@ struct LoadingState : ScriptedState {
 struct PlayingState : ScriptedState {
     Task<> Body(CancellationToken token) override {
         auto scope = Ask<FetchScopeRequest, FetchScopeResponse>(*root, FetchScopeRequest{"GameScope"}).scope;
-        journal->lines.push_back("playing in game world " + std::to_string(scope->container()->Resolve<GameWorld>()->number));
+        journal->lines.push_back("playing in game world " + scope->container()->Resolve<GameWorld>()->name);
         co_await platform::Never(token);
     }
 };

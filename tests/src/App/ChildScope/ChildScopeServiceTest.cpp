@@ -13,6 +13,7 @@
 #include "platform/scene/SceneManager.h"
 
 #include "Utils/Logging/GameLoggerCapture.h"
+#include "support/NotedDisposable.h"
 
 using namespace quorvex;
 namespace quorvex::tests::ChildScopeServiceTest {
@@ -42,21 +43,16 @@ public:
 
 protected:
     void Configure(platform::ContainerBuilder& builder) override {
-        struct Noted : platform::IDisposable {
-            std::shared_ptr<ChildScopeJournal> journal;
-            std::string name;
-            void Dispose() override { journal->lines.push_back("dispose " + name); }
-        };
         if (failBuild) throw platform::InvalidOperationException("bad registrations");
         builder.RegisterInstance(std::make_shared<Greeting>(Greeting{greeting})).AsSelf();
         auto j = journal;
         auto name = gameObject()->name;
-        builder.Register<Noted>(platform::Lifetime::Singleton, [j, name](platform::IObjectResolver&) {
-                   auto noted = std::make_shared<Noted>();
-                   noted->journal = j;
-                   noted->name = name;
-                   return noted;
-               })
+        builder
+            .Register<fakes::NotedDisposable>(platform::Lifetime::Singleton,
+                                              [j, name](platform::IObjectResolver&) {
+                                                  return std::make_shared<fakes::NotedDisposable>(fakes::LinesOf(j),
+                                                                                                  name);
+                                              })
             .AsSelf()
             .Eager();
     }

@@ -13,7 +13,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 
-#include "Profiling/TimingSample.h"
+#include "support/FakeTimingService.h"
 #include "support/TempFolder.h"
 
 using namespace quorvex;
@@ -23,21 +23,6 @@ namespace quorvex::tests::LifetimeServiceTest {
 namespace {
 
 std::vector<std::string>* journal = nullptr;
-
-struct FakeTimingService : ITimingService, std::enable_shared_from_this<FakeTimingService> {
-    std::vector<TimingSampleData> finished;
-    std::shared_ptr<ITimingSample> Trace(const std::string& category, const std::string& name) override {
-        journal->push_back("sample " + category + "/" + name);
-        return std::make_shared<TimingSample>(weak_from_this(), TimingSampleData{category, name, 0, 0});
-    }
-    void Trace(const TimingSampleData& sample) override {
-        journal->push_back("finished " + sample.category + "/" + sample.name);
-        finished.push_back(sample);
-    }
-    void RecordAppInitializeEnd(double) override {}
-    void RecordFirstInteractiveFrame() override {}
-    void FlushStartupData() override {}
-};
 
 struct FakeTimeWatcher : ITimeWatcher {
     void MonitorFrameTime() override { journal->push_back("monitor frame time"); }
@@ -69,7 +54,8 @@ TEST(LifetimeService, EngineEventsBecomeLifetimeMessagesInTheOrderReported) {
     platform::Runtime runtime;
     auto broker = std::make_shared<platform::Broker<AppLifetimeEventMessage>>();
     auto subscription = broker->Subscribe([&](const AppLifetimeEventMessage& m) { lines.push_back(Name(m.evt)); });
-    auto timing = std::make_shared<FakeTimingService>();
+    auto timing = std::make_shared<support::FakeTimingService>();
+    timing->journal = &lines;
     LifetimeService service(timing, broker, std::make_shared<FakeTimeWatcher>());
     service.Initialize();
 
@@ -86,7 +72,7 @@ TEST(LifetimeService, EngineEventsBecomeLifetimeMessagesInTheOrderReported) {
     // The pause sample is open while the pause handlers run, and only a pause opens one.
     EXPECT_EQ(lines, (std::vector<std::string>{"LostFocus", "sample Lifecycle/Pause", "Paused", "finished Lifecycle/Pause",
                                                 "Resumed", "GainedFocus"}));
-    ASSERT_EQ(timing->finished.size(), 1u);
+    ASSERT_EQ(timing->ended.size(), 1u);
 
     lines.clear();
     runtime.Quit();
@@ -102,8 +88,9 @@ TEST(LifetimeService, PauseAndQuitWaitUntilTheSavesAreOnDisk) {
     journal = &lines;
     TempFolder folder;
     platform::Runtime runtime;
-    LifetimeService service(std::make_shared<FakeTimingService>(),
-                            std::make_shared<platform::Broker<AppLifetimeEventMessage>>(), std::make_shared<FakeTimeWatcher>());
+    LifetimeService service(std::make_shared<support::FakeTimingService>(),
+                            std::make_shared<platform::Broker<AppLifetimeEventMessage>>(),
+                            std::make_shared<FakeTimeWatcher>());
     service.Initialize();
     runtime.Step();
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/AssetBundle.h"
 #include "platform/tasks/TaskCompletionSource.h"
 
 #include "Data/Presentation/ICompleteHandle.h"
@@ -12,6 +13,8 @@
 #include "DataSource/IDataSource.h"
 #include "GameParticles/GameParticleSystemBase.h"
 #include "support/CountingHandle.h"
+#include "support/FakeAssetBundles.h"
+#include "support/FakeDataSource.h"
 
 namespace metafakes {
 
@@ -60,19 +63,37 @@ public:
     void Dispose() override {}
 };
 
-// Chapter n's bundles are "meta_n" and "level_n".
-class Chapters final : public quorvex::IDataSource<quorvex::ChapterData> {
-public:
-    int32_t count = 6;
-    [[nodiscard]] platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
-    quorvex::ChapterData GetData(const int32_t& key) override {
+using ChapterTable = fakes::RecordTable<quorvex::ChapterData>;
+
+// `count` chapters (a test may set `length` for another count); chapter n's bundles are "meta_n"
+// and "level_n".
+inline std::shared_ptr<ChapterTable> MakeChapters(int32_t count = 6) {
+    auto chapters = ChapterTable::Blank(count);
+    chapters->make = [](const int32_t& key) {
         quorvex::ChapterData chapter;
         chapter.metaBgAssetId = "meta_" + std::to_string(key);
         chapter.quorvexBgAssetId = "level_" + std::to_string(key);
         return chapter;
-    }
-    int32_t GetDataCollectionLength() override { return count; }
-    bool IsAvailable() override { return true; }
-};
+    };
+    return chapters;
+}
+
+// Chapter n's hub scene: the bundle "meta_n" holding the prefab "Assets/Export/Chapters/Meta/meta_n.prefab".
+inline platform::ObjectRef<platform::AssetBundle> ChapterScene(int chapter) {
+    const std::string name = "meta_" + std::to_string(chapter);
+    auto text = platform::AssetBundle::Pack(
+        name, {{"Assets/Export/Chapters/Meta/" + name + ".prefab", "GameObject",
+                nlohmann::ordered_json::parse(R"({"kind": "prefab", "name": ")" + name + R"(", "root": {"name": ")" +
+                                              name + R"("}})")}});
+    return platform::AssetBundle::LoadFromBytesNow(std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+// The hub scenes of `chapters` chapters, on the device and loaded at once; references are counted.
+inline std::shared_ptr<fakes::AssetBundles> SceneBundles(int chapters) {
+    auto bundles = std::make_shared<fakes::AssetBundles>();
+    for (int chapter = 0; chapter < chapters; ++chapter)
+        bundles->bundles["meta_" + std::to_string(chapter)] = ChapterScene(chapter);
+    return bundles;
+}
 
 }  // namespace metafakes

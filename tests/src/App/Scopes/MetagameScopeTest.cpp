@@ -80,7 +80,7 @@ struct MetagameScopeTest : ::testing::Test {
         };
         return bundles;
     }();
-    std::shared_ptr<metafakes::Chapters> chapters = std::make_shared<metafakes::Chapters>();
+    std::shared_ptr<metafakes::ChapterTable> chapters = metafakes::MakeChapters();
     std::shared_ptr<SetChapterHandler> setChapter = std::make_shared<SetChapterHandler>();
     std::shared_ptr<ResetHandler> reset = std::make_shared<ResetHandler>();
     std::shared_ptr<platform::GameObject> hubTemplate;
@@ -106,7 +106,7 @@ struct MetagameScopeTest : ::testing::Test {
             RegisterGameScreenSystem(builder, std::make_shared<GameScreenConfiguration>());
             builder.RegisterInstance<metafakes::ParticleSystem>(particles).As<IParticleSystem>();
             builder.RegisterInstance<fakes::AssetBundles>(bundles).As<IAssetBundleService>();
-            builder.RegisterInstance<metafakes::Chapters>(chapters).As<IDataSource<ChapterData>>();
+            builder.RegisterInstance<metafakes::ChapterTable>(chapters).As<IDataSource<ChapterData>>();
             builder.RegisterInstance<SetChapterHandler>(setChapter)
                 .As<platform::IRequestHandler<PlayerStateSetChapterRequest, PlayerStateSetChapterResponse>>();
             builder.RegisterInstance<ResetHandler>(reset).As<platform::IRequestHandler<AppResetRequest, AppResetResponse>>();

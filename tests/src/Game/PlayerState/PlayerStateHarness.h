@@ -16,6 +16,7 @@
 #include "Game/PlayerState/PlayerStateSystem.h"
 #include "support/FakeDataSource.h"
 #include "support/TempFolder.h"
+#include "support/TestProfile.h"
 
 namespace quorvex::test_support {
 
@@ -40,28 +41,17 @@ public:
     bool failWrites = false;
 };
 
-struct Services final : platform::IRequestHandler<LocalizationGetActiveLanguageRequest, LocalizationGetActiveLanguageResponse>,
-                        platform::IRequestHandler<GetTimeRequest, GetTimeResponse>,
-                        platform::IRequestHandler<GenerateIdStringRequest, GenerateIdStringResponse>,
-                        ITimeSystem {
-    int64_t localNowMs = LOCAL_NOW_MS;
-    LocalizationGetActiveLanguageResponse Invoke(const LocalizationGetActiveLanguageRequest&) override {
-        return {static_cast<int32_t>(platform::SystemLanguage::German), 10};
-    }
-    GetTimeResponse Invoke(const GetTimeRequest&) override {
-        return {platform::DateTime::FromUnixMilliseconds(localNowMs, platform::DateTimeKind::Unspecified)};
-    }
-    GenerateIdStringResponse Invoke(const GenerateIdStringRequest&) override { return {"abcd1234"}; }
-    platform::DateTime GetUtTimeNow() override { return platform::DateTime::FromUnixMilliseconds(UTC_NOW_MS); }
-    platform::DateTime GetTimeNow() override { return GetUtTimeNow(); }
-    platform::Task<platform::DateTime> GetOnlineUtcTime(platform::CancellationToken) override {
-        return platform::Task<platform::DateTime>::FromResult(GetUtTimeNow());
-    }
-    void SetDebugTimeOffset(int32_t, int32_t, int32_t, int32_t) override {}
-    std::tuple<int32_t, int32_t, int32_t, int32_t> GetDebugTimeOffset() override { return {}; }
-    void SetDebugTimeOffsetActive(bool) override {}
-    bool GetIsDebugTimeOffsetActive() override { return false; }
-};
+using Services = ::support::ProfileServices;
+
+// Local time six minutes behind UTC, German, and the player id "abcd1234".
+inline std::shared_ptr<Services> HarnessServices() {
+    auto services = std::make_shared<Services>();
+    services->localNowMs = LOCAL_NOW_MS;
+    services->utcNowMs = UTC_NOW_MS;
+    services->activeLanguage = static_cast<int32_t>(platform::SystemLanguage::German);
+    services->playerId = "abcd1234";
+    return services;
+}
 
 struct Upload {
     std::string socialId;
@@ -74,7 +64,7 @@ struct PlayerStateHarness {
     // In lockstep the upload's read of the saved profile, on a worker, is back the next frame.
     platform::Runtime runtime{platform::RuntimeOptions{folder.Path(), folder.Path(), {}, {}, {}, true}};
     std::shared_ptr<CountingStorage> storage = std::make_shared<CountingStorage>(folder.Path());
-    std::shared_ptr<Services> services = std::make_shared<Services>();
+    std::shared_ptr<Services> services = HarnessServices();
     std::shared_ptr<platform::Broker<PlayerStateChangedMessage>> changed =
         std::make_shared<platform::Broker<PlayerStateChangedMessage>>();
     std::shared_ptr<platform::Broker<AppLifetimeEventMessage>> lifetime =

@@ -32,7 +32,7 @@ using Handler = platform::IRequestHandler<Request, Response>;
 struct PlayerStateRegistrationTest : ::testing::Test {
     TempFolder folder;
     platform::Runtime runtime{platform::RuntimeOptions{folder.Path(), folder.Path(), {}, {}, {}}};
-    std::shared_ptr<test_support::Services> services = std::make_shared<test_support::Services>();
+    std::shared_ptr<test_support::Services> services = test_support::HarnessServices();
     std::shared_ptr<platform::Container> app = platform::Container::Build([this](platform::ContainerBuilder& builder) {
         platform::AddBroker<PlayerStateChangedMessage>(builder);
         platform::AddBroker<AppLifetimeEventMessage>(builder);

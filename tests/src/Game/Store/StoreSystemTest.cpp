@@ -95,7 +95,7 @@ TEST(StoreSystemDailyShop, AnEmptyCaseTextLeavesOnlyItsSlotClosed) {
     for (const char* text : {"  ", "coins:"}) {
         SCOPED_TRACE(text);
         StoreWorld world;
-        world.global->data.caseFourReward = text;
+        world.global->record.caseFourReward = text;
         GameLoggerCapture log;
         world.store->CheckAndResetDailyShopIfNeeded();
 
@@ -126,8 +126,8 @@ TEST(StoreSystemDailyShop, GearSlotsNeverShareAModelUnlessTenDrawsCollide) {
     for (const Case& c : {Case{{"axe", "bat"}, {0, 0, 0, 0, 1}, false}, Case{{"axe"}, {}, true}}) {
         StoreWorld world;
         world.tables.allGears->gearAssetIds = c.pool;
-        world.global->data.caseOneReward = "gearweight:daily_case";
-        world.global->data.caseThreeReward = "gearweight:daily_case";
+        world.global->record.caseOneReward = "gearweight:daily_case";
+        world.global->record.caseThreeReward = "gearweight:daily_case";
         world.parserRandom->intDraws = c.assetDraws;
         GameLoggerCapture log;
         world.store->GenerateAndSaveDailyCaseRewards();
@@ -150,7 +150,7 @@ TEST(StoreSystemDailyShop, GearSlotsNeverShareAModelUnlessTenDrawsCollide) {
 // Paid slots: already bought, each currency, short of money, and gear no longer on the device.
 TEST(StoreSystemDailyShop, PaidSlotsChargeOnlyForARewardThatIsGranted) {
     StoreWorld world;
-    world.global->data.caseTwoReward = "gear:common(cap, fire)";
+    world.global->record.caseTwoReward = "gear:common(cap, fire)";
     world.store->CheckAndResetDailyShopIfNeeded();
     const auto order = world.profile->GetDailyCaseShuffledIndices();
     const auto slotOf = [&](int32_t dataCase) {
@@ -216,7 +216,7 @@ TEST(StoreSystemDailyShop, APriceThatDoesNotReadOrPaysThePlayerSellsNothing) {
     for (const char* cost : {"gems:lots", "gems:-50", "gems:9223372036854775807", ""}) {
         SCOPED_TRACE(cost);
         StoreWorld world;
-        world.global->data.caseThreeCost = cost;
+        world.global->record.caseThreeCost = cost;
         world.store->CheckAndResetDailyShopIfNeeded();
         const auto order = world.profile->GetDailyCaseShuffledIndices();
         const int32_t slot = static_cast<int32_t>(std::find(order.begin(), order.end(), 2) - order.begin()) + 1;

@@ -20,6 +20,7 @@
 #include "support/CountingWallet.h"
 #include "support/FakeAssetBundles.h"
 #include "support/FakeBusySpinner.h"
+#include "support/FakeDataSource.h"
 #include "support/FakeGameAnalytics.h"
 #include "support/FakeHandlers.h"
 #include "support/FakeInventory.h"
@@ -76,15 +77,6 @@ T Property(const AnyMap* properties, const std::string& key) {
     return std::any_cast<T>(properties->at(key));
 }
 
-class GlobalTable final : public IDataSource<GameGlobalData> {
-public:
-    GameGlobalData data;
-    platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
-    GameGlobalData GetData(const int32_t&) override { return data; }
-    int32_t GetDataCollectionLength() override { return 1; }
-    bool IsAvailable() override { return true; }
-};
-
 // Every data case tells itself apart: case d gives d × 101 of its reward kind and costs d × 11,
 // in gems for odd cases and in coins for even ones.
 inline GameGlobalData DistinctCases() {
@@ -138,7 +130,7 @@ struct StoreWorld {
     std::shared_ptr<fakes::BusySpinner> spinner = std::make_shared<fakes::BusySpinner>();
     std::shared_ptr<fakes::RewardViews> presentations =
         std::make_shared<fakes::RewardViews>(fakes::RewardViews::Landing::LeavesHandles);
-    std::shared_ptr<GlobalTable> global = std::make_shared<GlobalTable>();
+    std::shared_ptr<fakes::OneRecord<GameGlobalData>> global = std::make_shared<fakes::OneRecord<GameGlobalData>>();
     // Only the shipped gear bundles are on the device.
     std::shared_ptr<fakes::AssetBundles> bundles = [] {
         auto bundles = std::make_shared<fakes::AssetBundles>();
@@ -157,7 +149,7 @@ struct StoreWorld {
 
     StoreWorld() {
         deviceClock->SetUtcNow(platform::DateTime(2026, 3, 1, 12, 0, 0, 0, platform::DateTimeKind::Utc));
-        global->data = DistinctCases();
+        global->record = DistinctCases();
         localization->answer = [](const LocalizedStringRequest& r) { return LocalizedStringResponse{"L(" + r.key + ")"}; };
         format->answer = [](const ResourceFormatRequest& r) { return ResourceFormatResponse{"short " + std::to_string(r.amount)}; };
         granted->answer = [](const CurrencyBeginTransactionRequest&) { return CurrencyBeginTransactionResponse{true, nullptr}; };

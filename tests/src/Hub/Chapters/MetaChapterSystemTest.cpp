@@ -54,7 +54,7 @@ T Property(const AnalyticsReportEventRequest& report, const std::string& key) {
 
 struct MetaChapterSystemTest : ::testing::Test {
     platform::Runtime runtime;
-    std::shared_ptr<metafakes::Chapters> chapters = std::make_shared<metafakes::Chapters>();
+    std::shared_ptr<metafakes::ChapterTable> chapters = metafakes::MakeChapters();
     std::shared_ptr<ChapterBundles> bundles = std::make_shared<ChapterBundles>();
     std::shared_ptr<LoadingHandler> loading = std::make_shared<LoadingHandler>();
     std::shared_ptr<DialogHandler> dialog = std::make_shared<DialogHandler>();
@@ -67,8 +67,8 @@ struct MetaChapterSystemTest : ::testing::Test {
     std::shared_ptr<MetaChapterSystem> system;
 
     MetaChapterSystemTest() {
-        chapters->count = 9;
-        for (int chapter = 0; chapter < chapters->count; ++chapter) AddSceneBundle(chapter);
+        chapters->length = 9;
+        for (int chapter = 0; chapter < chapters->GetDataCollectionLength(); ++chapter) AddSceneBundle(chapter);
         texts->answer = [](const LocalizedBatchRequest& request) {
             LocalizedBatchResponse response;
             for (const auto& key : request.keys) response.results[key] = key;
@@ -85,11 +85,7 @@ struct MetaChapterSystemTest : ::testing::Test {
     }
 
     void AddSceneBundle(int chapter) {
-        const std::string name = "meta_" + std::to_string(chapter);
-        auto text = AssetBundle::Pack(
-            name, {{"Assets/Export/Chapters/Meta/" + name + ".prefab", "GameObject",
-                    nlohmann::ordered_json::parse(R"({"kind": "prefab", "name": ")" + name + R"(", "root": {"name": ")" + name + R"("}})")}});
-        bundles->bundles[name] = AssetBundle::LoadFromBytesNow(std::vector<uint8_t>(text.begin(), text.end()));
+        bundles->bundles["meta_" + std::to_string(chapter)] = metafakes::ChapterScene(chapter);
     }
     std::shared_ptr<DownloadStatus> Download(const std::string& bundle, int64_t length, std::string url = "https://cdn.test/b") {
         auto status = std::make_shared<DownloadStatus>();
@@ -242,7 +238,7 @@ TEST_F(MetaChapterSystemTest, PreloadingQueuesTheMissingBundlesOfTheChaptersUpTo
         EXPECT_EQ(bundles->preloaded, c.preloaded) << c.upTo;
     }
     bundles->preloaded.clear();
-    system->PreloadChapter(chapters->count);
+    system->PreloadChapter(chapters->GetDataCollectionLength());
     EXPECT_TRUE(bundles->preloaded.empty());
 }
 

@@ -124,8 +124,8 @@ struct CrateWorld : rewardfakes::RewardViewFixture {
         hub->screens = crateScreens;
         hub->Build();
         scopes->scope = hub;
-        store.global->data.silverCrateReward = "gear:rare(axe, fire)+coins:40";
-        store.global->data.goldenCrateReward = "gear:uncommon(bat, acid)";
+        store.global->record.silverCrateReward = "gear:rare(axe, fire)+coins:40";
+        store.global->record.goldenCrateReward = "gear:uncommon(bat, acid)";
         store.tables.gearWeights->rows["epic_guarantee"].rarity.epic = 1;
         store.tables.gearWeights->rows["epic_guarantee"].element.fire = 1;
         store.Ship("handgun", "Weapon");
@@ -286,7 +286,7 @@ TEST(GameStateCrate, APopupThatCannotBeMadeStillGrantsTheReward) {
 // A crate reward without gear is shown on the generic reward screen instead of the crate's.
 TEST(GameStateCrate, ARewardWithoutGearIsPresentedOnTheRewardScreen) {
     CrateWorld world;
-    world.store.global->data.silverCrateReward = "coins:40+gems:3";
+    world.store.global->record.silverCrateReward = "coins:40+gems:3";
     auto opening = world.Push(world.Crate(false));
     EXPECT_EQ(world.crateScreens->disposed, 1) << "the crate's popup goes at once";
     world.Step(20);
@@ -303,7 +303,7 @@ TEST(GameStateCrate, ARewardWithoutGearIsPresentedOnTheRewardScreen) {
 TEST(GameStateCrate, APreparedRewardIsGrantedAsItIsAndAnUnreadableOneGrantsNothing) {
     {
         CrateWorld world;
-        world.store.global->data.silverCrateReward = "coins:lots";
+        world.store.global->record.silverCrateReward = "coins:lots";
         auto context = world.Crate(false);
         context.reward = world.store.store->PrepareResources("coins:40", "silver crate reward");
         auto opening = world.Push(std::move(context));
@@ -314,7 +314,7 @@ TEST(GameStateCrate, APreparedRewardIsGrantedAsItIsAndAnUnreadableOneGrantsNothi
         EXPECT_TRUE(world.RunUntilDone(opening));
     }
     CrateWorld world;
-    world.store.global->data.silverCrateReward = "coins:lots";
+    world.store.global->record.silverCrateReward = "coins:lots";
     GameLoggerCapture log;
     auto opening = world.Push(world.Crate(false));
     EXPECT_TRUE(world.RunUntilDone(opening));

@@ -84,7 +84,7 @@ TEST_F(GameStateQuestsTest, AClaimCutOffWhileItsRewardsShowPaysNothingAndStaysCl
     ASSERT_NE(quests->row, nullptr);
     quests->row->isCompleted = true;
     quests->claimable[QuestType::Daily] = {"coins:100"};
-    world.popups.rewards->mode = popupworld::Rewards::Mode::WaitForCancel;
+    world.popups.rewards->ending = fakes::RewardViews::Ending::LastsUntilCancelled;
     TapRow("ClaimHolder/ClaimButton");
     world.Frames(3);
     ASSERT_EQ(world.popups.rewards->presented.size(), 1u);

@@ -33,6 +33,7 @@
 #include "support/RepoContent.h"
 #include "support/ResourceSystems.h"
 #include "support/SceneObjects.h"
+#include "support/ScriptedAds.h"
 #include "support/TestProfile.h"
 
 using namespace quorvex;
@@ -55,19 +56,6 @@ public:
         claimed = request.timeSincePatrolRewardsClaimed;
         ++writes;
         return {};
-    }
-};
-
-class Ads final : public IAdSystemRequests {
-public:
-    bool loaded = true;
-    AdStatusCode status = AdStatusCode::Success;
-    int shown = 0;
-    IsRewardAdAvailableResponse Invoke(const IsRewardAdAvailableRequest&) override { return {loaded}; }
-    AdSystemGetAdLoadingStateResponse Invoke(const AdSystemGetAdLoadingStateRequest&) override { return {loaded}; }
-    ShowRewardAdTaskResponse Invoke(const ShowRewardAdTaskRequest&) override {
-        ++shown;
-        return {platform::Task<AdResponse>::FromResult(AdResponse{status, status == AdStatusCode::Success ? "" : "no fill", {}})};
     }
 };
 
@@ -173,7 +161,7 @@ struct PatrolWorld {
         wallets->strict = true;
         return wallets;
     }();
-    std::shared_ptr<Ads> ads = std::make_shared<Ads>();
+    std::shared_ptr<fakes::ScriptedAds> ads = std::make_shared<fakes::ScriptedAds>();
     std::shared_ptr<fakes::BusySpinner> spinner = std::make_shared<fakes::BusySpinner>();
     std::shared_ptr<Haptics> haptics = std::make_shared<Haptics>();
     std::shared_ptr<platform::IObjectResolver> scope;
@@ -415,7 +403,7 @@ struct QuickCase {
     const char* button;
     bool granted;
     int64_t energyAfter;
-    int adsShown;
+    size_t adsShown;
 };
 
 TEST(GameStateQuickPatrol, ChargesOnlyForAShiftThatPays) {
@@ -445,7 +433,7 @@ TEST(GameStateQuickPatrol, ChargesOnlyForAShiftThatPays) {
         world.Tap(c.button);
 
         EXPECT_EQ(world.energy->amount, c.energyAfter);
-        EXPECT_EQ(world.ads->shown, c.adsShown);
+        EXPECT_EQ(world.ads->shownWithTimeout.size(), c.adsShown);
         EXPECT_EQ(world.stamps->activated, world.clock->nowMs / 1000 - c.activatedAgo) << "the shift leaves the stamps";
         if (c.granted) {
             EXPECT_EQ(world.screens->Live<QuickPatrolScreen>(), nullptr) << "paid: the popup closed";
@@ -495,17 +483,17 @@ TEST(GameStateQuickPatrol, AnUnfinishedAdvertisementKeepsThePopupOpen) {
     world.config->coinsPerHour = 60;
     world.clock->nowMs = 1'800'000'000'000;
     world.stamps->activated = world.clock->nowMs / 1000 - HOUR;
-    world.ads->status = AdStatusCode::NoAds;
+    world.ads->outcome = AdResponse{AdStatusCode::NoAds, "no fill", {}};
     world.Open();
     world.Tap("QuickClaim_Button");
     world.Tap("WatchAdButton");
-    EXPECT_EQ(world.ads->shown, 1);
+    EXPECT_EQ(world.ads->shownWithTimeout.size(), 1u);
     EXPECT_EQ(world.spinner->shows, 1);
     EXPECT_EQ(world.spinner->hides, 1);
     EXPECT_NE(world.screens->Live<QuickPatrolScreen>(), nullptr);
     world.ads->loaded = false;
     world.Tap("WatchAdButton");
-    EXPECT_EQ(world.ads->shown, 1) << "nothing loaded: nothing shown";
+    EXPECT_EQ(world.ads->shownWithTimeout.size(), 1u) << "nothing loaded: nothing shown";
     EXPECT_EQ(world.haptics->requests.size(), 1u);
     world.Tap("BackButton");
     EXPECT_EQ(world.screens->Live<QuickPatrolScreen>(), nullptr);

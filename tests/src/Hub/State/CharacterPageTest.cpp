@@ -21,6 +21,7 @@
 #include "UI/UIRootService.h"
 #include "Utils/GearItemHelper.h"
 #include "Utils/Logging/GameLoggerCapture.h"
+#include "support/FakeDataSource.h"
 #include "support/FakeHubPageHost.h"
 
 using namespace hubworld;
@@ -92,16 +93,6 @@ private:
     std::map<std::string, std::shared_ptr<platform::Sprite>> _sprites;
 };
 
-// Each gear model's slot, as the data tables give it.
-class GearModels final : public IDataCollectionSource<std::string, GearData> {
-public:
-    std::map<std::string, std::string> slots;
-    [[nodiscard]] platform::Subscription SubscribeOnDataChanged(DataChangedHandler) override { return {}; }
-    GearData GetData(const std::string& key) override { return GearData{key, slots.at(key), {}, {}}; }
-    int32_t GetDataCollectionLength() override { return static_cast<int32_t>(slots.size()); }
-    bool IsAvailable() override { return true; }
-};
-
 // A popup above the hub: hands its context to the script, then ends.
 template <typename TContext>
 class ScriptedPopup final : public GameStateBase<TContext> {
@@ -169,10 +160,12 @@ struct CharacterPageWorld {
     CallLog log{std::shared_ptr<void>(), &host.calls};
     std::shared_ptr<support::MemoryProfileStorage> storage = std::make_shared<support::MemoryProfileStorage>();
     std::shared_ptr<support::ProfileServices> profileServices = std::make_shared<support::ProfileServices>();
-    std::shared_ptr<metafakes::Chapters> chapters = std::make_shared<metafakes::Chapters>();
+    std::shared_ptr<metafakes::ChapterTable> chapters = metafakes::MakeChapters();
     std::shared_ptr<PlayerStateSystem> playerState;
     std::shared_ptr<PageGearAssets> assets = std::make_shared<PageGearAssets>();
-    std::shared_ptr<GearModels> models = std::make_shared<GearModels>();
+    // Each gear model's slot, as the data tables give it.
+    std::shared_ptr<fakes::DataTable<std::string, GearData>> models =
+        std::make_shared<fakes::DataTable<std::string, GearData>>();
     std::shared_ptr<GearPopups> manager = std::make_shared<GearPopups>(log);
     std::shared_ptr<LocalizationHandler> localization = std::make_shared<LocalizationHandler>();
     std::shared_ptr<ResourcesHandler> coins = std::make_shared<ResourcesHandler>();
@@ -246,7 +239,7 @@ struct CharacterPageWorld {
     // A gear of the profile; with `equipped` it also fills the slot its model names.
     PlayerStateGearData Own(const std::string& id, const std::string& model, const std::string& slot, const std::string& rarity = "common",
                             int32_t level = 1, bool equipped = false) {
-        models->slots[model] = slot;
+        models->rows[model] = GearData{model, slot, {}, {}};
         GearLevelsData table;
         for (GearRarityType r : {GearRarityType::Common, GearRarityType::Rare}) table.gearLevels.Set(r, BaseGearLevelsData{});
         levels->gearLevelDatas.Set(model, table);

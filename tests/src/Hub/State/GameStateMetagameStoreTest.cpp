@@ -89,7 +89,7 @@ struct StorePageTest : ::testing::Test {
     std::shared_ptr<RecordingTutorial> tutorial = std::make_shared<RecordingTutorial>(log);
     std::shared_ptr<support::MemoryProfileStorage> storage = std::make_shared<support::MemoryProfileStorage>();
     std::shared_ptr<support::ProfileServices> profileServices = std::make_shared<support::ProfileServices>();
-    std::shared_ptr<metafakes::Chapters> chapters = std::make_shared<metafakes::Chapters>();
+    std::shared_ptr<metafakes::ChapterTable> chapters = metafakes::MakeChapters();
     std::shared_ptr<UIRootService> uiRoot = std::make_shared<UIRootService>(nullptr);
     std::shared_ptr<PlayerStateSystem> playerState;
     std::shared_ptr<StoreSystem> storeSystem;
@@ -400,8 +400,8 @@ TEST_F(StorePageTest, ACrateWhoseRewardCannotBeBuiltIsNotSoldAndCostsNothing) {
     tutorial->completed.insert(TutorialType::CharacterEquipStepOne);
     tutorial->completed.insert(TutorialType::CharacterScreen);
     store.ads->loaded = true;
-    store.global->data.silverCrateReward = "coins:lots";
-    store.global->data.goldenCrateReward = "gems:5000000000";
+    store.global->record.silverCrateReward = "coins:lots";
+    store.global->record.goldenCrateReward = "gems:5000000000";
     GameLoggerCapture log;
     for (const char* button : {"SilverCrateKeyButton", "GoldenCrateKeyButton", "SilverCrateAdButton", "GoldenCrateAdButton"}) {
         SCOPED_TRACE(button);
@@ -424,7 +424,7 @@ TEST_F(StorePageTest, ACrateWhoseRewardCannotBeBuiltIsNotSoldAndCostsNothing) {
     EXPECT_TRUE(log.Contains("[StoreSystem] The golden crate reward \"gems:5000000000\" does not read"));
     EXPECT_EQ(log.Messages(LogLevel::Error).size(), 2u);
     // A reward that reads but names a gear the gear data does not know is no reward either.
-    store.global->data.silverCrateReward = "gear:common(no_such_gear, plant)";
+    store.global->record.silverCrateReward = "gear:common(no_such_gear, plant)";
     for (const char* button : {"SilverCrateKeyButton", "SilverCrateAdButton"}) {
         SCOPED_TRACE(button);
         ClearRecords();
@@ -437,7 +437,7 @@ TEST_F(StorePageTest, ACrateWhoseRewardCannotBeBuiltIsNotSoldAndCostsNothing) {
         "[StoreSystem] The silver crate reward \"gear:common(no_such_gear, plant)\" names the unknown gear no_such_gear"));
     EXPECT_EQ(log.Messages(LogLevel::Error).size(), 3u);
     // A good reward is built once, before the price, and the crate opens with it.
-    store.global->data.silverCrateReward = "coins:17";
+    store.global->record.silverCrateReward = "coins:17";
     ClearRecords();
     Tap("SilverCrateKeyButton");
     ASSERT_EQ(manager->crates.size(), 1u);

@@ -54,19 +54,6 @@ public:
     IResourceLocatorsController* resourceLocatorsController() const override { return nullptr; }
 };
 
-// A presentation that lasts until its token is cancelled.
-class EndlessRewardView final : public IRewardViewSystem {
-public:
-    int presented = 0;
-    Task<> Present(std::shared_ptr<RewardPresentationDataBase>, std::shared_ptr<IResourceLocatorsController>,
-                   std::shared_ptr<IResourceHudScreen>, std::shared_ptr<IHudScreen>, std::shared_ptr<IHudScreen>,
-                   BadgesTask, BadgesTask, std::function<void()>, bool, CancellationToken token) override {
-        ++presented;
-        co_await platform::Never(token);
-    }
-    void Dispose() override {}
-};
-
 // Each dispensed currency begins its gain in the wallets; the presentation completes it.
 class WalletDispenser final : public platform::IRequestHandler<ResourceDispenseRequest, ResourceDispenseResponse> {
 public:
@@ -284,7 +271,8 @@ TEST_F(HubLevelRewardsTest, TheLevelsRewardsFlyInAfterTheScoreOfANewHighScoreAnd
 
 // Each wait of the chore, on the bar, the score or a presentation, ends with its token.
 TEST_F(HubLevelRewardsTest, ACancelledTokenEndsEachWait) {
-    auto endless = std::make_shared<EndlessRewardView>();
+    auto endless = std::make_shared<fakes::RewardViews>();
+    endless->ending = fakes::RewardViews::Ending::LastsUntilCancelled;
     const struct {
         const char* name;
         bool sequence;
@@ -303,7 +291,7 @@ TEST_F(HubLevelRewardsTest, ACancelledTokenEndsEachWait) {
         token = platform::CancellationTokenSource();
         SetProfile(1, 1, 30);
         SetExperience(c.experience);
-        endless->presented = 0;
+        endless->presented.clear();
         HubLevelRewards::Dependencies d = deps;
         if (c.endlessView) d.rewardView = endless;
         host.post = {};
@@ -316,7 +304,7 @@ TEST_F(HubLevelRewardsTest, ACancelledTokenEndsEachWait) {
         // A level-up of 110 fills one tier at once; the endless presentation waits from the first frames on.
         for (int i = 0; i < (c.endlessView ? 60 : 2); ++i) runtime.Step(0.05);
         ASSERT_FALSE(running.IsCompleted());
-        EXPECT_EQ(endless->presented, c.presents ? 1 : 0);
+        EXPECT_EQ(endless->presented.size(), c.presents ? 1u : 0u);
         token.Cancel();
         runtime.Step(0.05);
         EXPECT_TRUE(running.IsCompleted());

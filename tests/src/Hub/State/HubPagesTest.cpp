@@ -51,9 +51,11 @@ struct HubPagesTest : ::testing::Test, HubStateWorld {
     platform::CancellationTokenSource stateToken;
     Task<> running;
     std::shared_ptr<RecordingTutorial> tutorial = std::make_shared<RecordingTutorial>(log);
-    std::shared_ptr<HandClock> clock = std::make_shared<HandClock>();
-    std::shared_ptr<OneRecordSource<ExtraEnergyPopUpData>> energyData = std::make_shared<OneRecordSource<ExtraEnergyPopUpData>>();
-    std::shared_ptr<OneRecordSource<LeaderboardData>> leaderboardData = std::make_shared<OneRecordSource<LeaderboardData>>();
+    std::shared_ptr<fakes::TimeSystem> clock = std::make_shared<fakes::TimeSystem>(kHandClockStartMs);
+    std::shared_ptr<fakes::OneRecord<ExtraEnergyPopUpData>> energyData =
+        std::make_shared<fakes::OneRecord<ExtraEnergyPopUpData>>();
+    std::shared_ptr<fakes::OneRecord<LeaderboardData>> leaderboardData =
+        std::make_shared<fakes::OneRecord<LeaderboardData>>();
     std::shared_ptr<fakes::Inventory<>> inventory = std::make_shared<fakes::Inventory<>>();
     std::shared_ptr<PlayerWallet> energy;
     int64_t lastRefillMs = 0;
@@ -259,7 +261,7 @@ public:
 struct NavigationTest : ::testing::Test {
     platform::Runtime runtime;
     CallLog log = std::make_shared<std::vector<std::string>>();
-    std::shared_ptr<metafakes::Chapters> chapters = std::make_shared<metafakes::Chapters>();
+    std::shared_ptr<metafakes::ChapterTable> chapters = metafakes::MakeChapters();
     std::shared_ptr<support::MemoryProfileStorage> storage = std::make_shared<support::MemoryProfileStorage>();
     std::shared_ptr<support::ProfileServices> profileServices = std::make_shared<support::ProfileServices>();
     std::shared_ptr<fakes::GearAssets> gear = std::make_shared<fakes::GearAssets>();
@@ -581,11 +583,11 @@ public:
 struct MetaPageTest : ::testing::Test {
     platform::Runtime runtime;
     CallLog log = std::make_shared<std::vector<std::string>>();
-    std::shared_ptr<metafakes::Chapters> chapters = std::make_shared<metafakes::Chapters>();
-    std::shared_ptr<SceneBundles> bundles = std::make_shared<SceneBundles>(6);
+    std::shared_ptr<metafakes::ChapterTable> chapters = metafakes::MakeChapters();
+    std::shared_ptr<fakes::AssetBundles> bundles = metafakes::SceneBundles(6);
     std::shared_ptr<fakes::BusySpinner> spinner = std::make_shared<fakes::BusySpinner>(log);
-    std::shared_ptr<OneRecordSource<LeaderboardData>> leaderboardData =
-        std::make_shared<OneRecordSource<LeaderboardData>>();
+    std::shared_ptr<fakes::OneRecord<LeaderboardData>> leaderboardData =
+        std::make_shared<fakes::OneRecord<LeaderboardData>>();
     std::shared_ptr<PopupRecorder> popups = std::make_shared<PopupRecorder>();
     std::shared_ptr<MetagameScreenSystem> hubScreens;
     support::FakeHubPageHost host;
@@ -642,7 +644,7 @@ TEST_F(MetaPageTest, TheChapterMapLoadsTheScenesOnTheDeviceAndGivesThemBackWhenI
 
     // None on the device: the spinner comes and goes at once, and the map opens all the same.
     popups->pushes.clear();
-    for (int chapter = 0; chapter < 6; ++chapter) bundles->missing.insert("meta_" + std::to_string(chapter));
+    bundles->everyBundleOnDevice = false;
     log->clear();
     bool vanHiddenWhileOpen = false;
     bool badgesHiddenWhileOpen = false;

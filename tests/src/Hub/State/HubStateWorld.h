@@ -55,8 +55,10 @@
 #include "SellX/SellXSystem/ISellXSystem.h"
 #include "UI/UIRootService.h"
 #include "src/SellX/Fakes/SellXServiceFakes.h"
+#include "support/FakeDataSource.h"
 #include "support/FakeHandlers.h"
 #include "support/FakeInventory.h"
+#include "support/FakeTimeSystem.h"
 #include "support/FakeTimingService.h"
 #include "support/RepoContent.h"
 #include "support/TestProfile.h"
@@ -76,48 +78,6 @@ public:
 
 protected:
     void Configure(platform::ContainerBuilder& builder) override { configure(builder); }
-};
-
-// Each chapter's hub scene is "meta_<n>", on the device, loaded at once; references are counted.
-class SceneBundles final : public IAssetBundleService {
-public:
-    std::map<std::string, platform::ObjectRef<platform::AssetBundle>> bundles;
-    std::map<std::string, int> held;
-    // Bundles not on the device.
-    std::set<std::string> missing;
-    // Bundles whose load waits until its token is cancelled.
-    std::set<std::string> stuck;
-    AssetBundleMap none;
-
-    explicit SceneBundles(int chapters) {
-        for (int chapter = 0; chapter < chapters; ++chapter) {
-            const std::string name = "meta_" + std::to_string(chapter);
-            auto text = platform::AssetBundle::Pack(
-                name, {{"Assets/Export/Chapters/Meta/" + name + ".prefab", "GameObject",
-                        nlohmann::ordered_json::parse(R"({"kind": "prefab", "name": ")" + name + R"(", "root": {"name": ")" + name + R"("}})")}});
-            bundles[name] = platform::AssetBundle::LoadFromBytesNow(std::vector<uint8_t>(text.begin(), text.end()));
-        }
-    }
-    bool IsAvailableLocally(const AssetBundleLocation& location) override { return missing.count(location.bundleName) == 0; }
-    void Preload(const AssetBundleLocation&) override {}
-    std::shared_ptr<DownloadStatus> PreloadInForeground(const AssetBundleLocation&, bool) override { return nullptr; }
-    Task<Result<platform::ObjectRef<platform::AssetBundle>>> LoadBundle(AssetBundleLocation location, CancellationToken token) override {
-        if (stuck.count(location.bundleName)) return WaitForCancellation(std::move(token));
-        ++held[location.bundleName];
-        return Task<Result<platform::ObjectRef<platform::AssetBundle>>>::FromResult(
-            Result<platform::ObjectRef<platform::AssetBundle>>::FromValue(bundles[location.bundleName]));
-    }
-    void FreeBundle(const AssetBundleLocation& location) override { --held[location.bundleName]; }
-    static Task<Result<platform::ObjectRef<platform::AssetBundle>>> WaitForCancellation(CancellationToken token) {
-        co_await platform::Never(token);
-        co_return Result<platform::ObjectRef<platform::AssetBundle>>::FromValue({});
-    }
-    Task<> Reset(CancellationToken) override { co_return; }
-    const AssetBundleMap& GetAllBundles() const override { return none; }
-    DownloadQueues GetDownloadQueues() const override {
-        static const DownloadList empty;
-        return {empty, empty, empty};
-    }
 };
 
 // Music, camera, live-ops and badges of the game scope, recorded.
@@ -639,31 +599,8 @@ void RegisterRecordingPopup(platform::ContainerBuilder& builder, std::string nam
     builder.RegisterInstance<NamedGameState>(named).As<NamedGameState>();
 }
 
-// One record of a configuration table.
-template <typename T>
-class OneRecordSource final : public IDataSource<T> {
-public:
-    T record;
-    bool available = true;
-    [[nodiscard]] platform::Subscription SubscribeOnDataChanged(typename IDataSource<T>::DataChangedHandler) override { return {}; }
-    T GetData(const int32_t&) override { return record; }
-    int32_t GetDataCollectionLength() override { return available ? 1 : 0; }
-    bool IsAvailable() override { return available; }
-};
-
-// A clock the test moves by hand.
-class HandClock final : public ITimeSystem {
-public:
-    int64_t nowMs = 1'800'000'000'000;
-    platform::DateTime GetTimeNow() override { return GetUtTimeNow(); }
-    platform::DateTime GetUtTimeNow() override { return platform::DateTime::FromUnixMilliseconds(nowMs); }
-    Task<platform::DateTime> GetOnlineUtcTime(CancellationToken) override { return Task<platform::DateTime>::FromResult(GetUtTimeNow()); }
-    void SetDebugTimeOffset(int32_t, int32_t, int32_t, int32_t) override {}
-    std::tuple<int32_t, int32_t, int32_t, int32_t> GetDebugTimeOffset() override { return {0, 0, 0, 0}; }
-    void SetDebugTimeOffsetActive(bool) override {}
-    bool GetIsDebugTimeOffsetActive() override { return false; }
-};
-
+// Where the hubs' hand clocks start (UTC, Unix milliseconds).
+inline constexpr int64_t kHandClockStartMs = 1'800'000'000'000;
 
 // The game scope of a hub under the stepped frame loop: the real hub scope with its screens and
 // chapter scenes, a real profile, the app's scope service, and recording fakes for the rest.
@@ -671,8 +608,8 @@ struct HubStateWorld {
     platform::Runtime runtime;
     CallLog log = std::make_shared<std::vector<std::string>>();
     std::shared_ptr<metafakes::ParticleSystem> particles = std::make_shared<metafakes::ParticleSystem>();
-    std::shared_ptr<metafakes::Chapters> chapters = std::make_shared<metafakes::Chapters>();
-    std::shared_ptr<SceneBundles> bundles = std::make_shared<SceneBundles>(6);
+    std::shared_ptr<metafakes::ChapterTable> chapters = metafakes::MakeChapters();
+    std::shared_ptr<fakes::AssetBundles> bundles = metafakes::SceneBundles(6);
     std::shared_ptr<RecordingGameServices> services = std::make_shared<RecordingGameServices>(log);
     std::shared_ptr<support::MemoryProfileStorage> storage = std::make_shared<support::MemoryProfileStorage>();
     std::shared_ptr<support::ProfileServices> profileServices = std::make_shared<support::ProfileServices>();
@@ -690,7 +627,8 @@ struct HubStateWorld {
     std::shared_ptr<PointerHintHandler> pointerHints = std::make_shared<PointerHintHandler>();
     std::shared_ptr<FocusOverlayHandler> focusOverlays = std::make_shared<FocusOverlayHandler>();
     // The leaderboard settings the hub scope's services read (off unless a test switches it on).
-    std::shared_ptr<OneRecordSource<LeaderboardData>> leaderboardSettings = std::make_shared<OneRecordSource<LeaderboardData>>();
+    std::shared_ptr<fakes::OneRecord<LeaderboardData>> leaderboardSettings =
+        std::make_shared<fakes::OneRecord<LeaderboardData>>();
     std::shared_ptr<fakes::Handler<PlaySoundRequest, PlaySoundResponse>> sounds = std::make_shared<fakes::Handler<PlaySoundRequest, PlaySoundResponse>>();
     std::shared_ptr<LiveMapHandler> liveMap = std::make_shared<LiveMapHandler>();
     std::shared_ptr<LoadingHandler> loading = std::make_shared<LoadingHandler>();
@@ -785,8 +723,8 @@ struct HubStateWorld {
         platform::AddBroker<TutorialStepCompleteMessage>(builder);
         platform::AddBroker<GlomiteTierCompletedMessage>(builder);
         builder.RegisterInstance<metafakes::ParticleSystem>(particles).As<IParticleSystem>();
-        builder.RegisterInstance<SceneBundles>(bundles).As<IAssetBundleService>();
-        builder.RegisterInstance<metafakes::Chapters>(chapters).As<IDataSource<ChapterData>>();
+        builder.RegisterInstance<fakes::AssetBundles>(bundles).As<IAssetBundleService>();
+        builder.RegisterInstance<metafakes::ChapterTable>(chapters).As<IDataSource<ChapterData>>();
         builder.RegisterInstance<LoadingHandler>(loading).As<platform::IRequestHandler<LoadingScreenRequest, LoadingScreenResponse>>();
         builder.RegisterInstance<TutorialCompletedHandler>(tutorialCompleted)
             .As<platform::IRequestHandler<GetIsTutorialCompletedRequest, GetIsTutorialCompletedResponse>>();
@@ -802,7 +740,8 @@ struct HubStateWorld {
         builder.RegisterInstance<PointerHintHandler>(pointerHints).As<platform::IRequestHandler<ShowPointerHintRequest, ShowPointerHintResponse>>();
         builder.RegisterInstance<FocusOverlayHandler>(focusOverlays)
             .As<platform::IRequestHandler<ShowFocusOverlayRequest, ShowFocusOverlayResponse>>();
-        builder.RegisterInstance<OneRecordSource<LeaderboardData>>(leaderboardSettings).As<IDataSource<LeaderboardData>>();
+        builder.RegisterInstance<fakes::OneRecord<LeaderboardData>>(leaderboardSettings)
+            .As<IDataSource<LeaderboardData>>();
         builder.RegisterInstance<fakes::Handler<PlaySoundRequest, PlaySoundResponse>>(sounds)
             .As<platform::IRequestHandler<PlaySoundRequest, PlaySoundResponse>>();
         builder.Register<GameManager>(platform::Lifetime::Singleton, [](platform::IObjectResolver& r) {

@@ -53,7 +53,7 @@ std::vector<int32_t> RowIndexes(TrialsScreen* screen) {
 // pays 2 remnant and 5 gems at Easy and nothing at Medium.
 struct TrialsPageAlone : ::testing::Test {
     platform::Runtime runtime;
-    std::shared_ptr<metafakes::Chapters> chapters = std::make_shared<metafakes::Chapters>();
+    std::shared_ptr<metafakes::ChapterTable> chapters = metafakes::MakeChapters();
     std::shared_ptr<support::MemoryProfileStorage> storage = std::make_shared<support::MemoryProfileStorage>();
     std::shared_ptr<support::ProfileServices> profileServices = std::make_shared<support::ProfileServices>();
     std::shared_ptr<PlayerStateSystem> playerState;
@@ -72,7 +72,7 @@ struct TrialsPageAlone : ::testing::Test {
 
     explicit TrialsPageAlone(PageSetup setup = {6, 4, {0}}) {
         platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
-        chapters->count = setup.chapters;
+        chapters->length = setup.chapters;
         PlayerState record;
         record.currentLiveChapter = setup.liveChapter;
         record.currentSelectedChapter = 0;
@@ -183,7 +183,7 @@ struct TrialsPageTest : ::testing::Test, HubStateWorld {
         completedSteps = tutorial->completed;
         // The profile writes itself back when it is disposed.
         playerState->Dispose();
-        chapters->count = setup.chapters;
+        chapters->length = setup.chapters;
         storage->record->currentLiveChapter = setup.liveChapter;
         // The hub shows a scene of the six the world has.
         storage->record->currentSelectedChapter = 0;

@@ -11,6 +11,7 @@
 #include "Game/Leaderboard/ILeaderboardService.h"
 #include "HubStateWorld.h"
 #include "Utils/Logging/GameLoggerCapture.h"
+#include "support/FakeRewardViews.h"
 #include "support/ResourceSystems.h"
 
 using namespace hubworld;
@@ -50,49 +51,6 @@ public:
     void ClearCache() override {}
 };
 
-// A clock whose online time answers once `answered` is set, whatever the caller's token says, as a
-// time service that ends its own wait would.
-class LateClock final : public ITimeSystem {
-public:
-    explicit LateClock(std::shared_ptr<HandClock> clock) : _clock(std::move(clock)) {}
-    bool answered = false;
-    platform::DateTime GetTimeNow() override { return _clock->GetTimeNow(); }
-    platform::DateTime GetUtTimeNow() override { return _clock->GetUtTimeNow(); }
-    Task<platform::DateTime> GetOnlineUtcTime(CancellationToken) override {
-        co_await platform::WaitUntil([this] { return answered; }, CancellationToken::None());
-        co_return _clock->GetUtTimeNow();
-    }
-    void SetDebugTimeOffset(int32_t, int32_t, int32_t, int32_t) override {}
-    std::tuple<int32_t, int32_t, int32_t, int32_t> GetDebugTimeOffset() override { return {0, 0, 0, 0}; }
-    void SetDebugTimeOffsetActive(bool) override {}
-    bool GetIsDebugTimeOffsetActive() override { return false; }
-
-private:
-    std::shared_ptr<HandClock> _clock;
-};
-
-// Each presentation, with the week the profile held when it began.
-class RecordingRewardView final : public IRewardViewSystem {
-public:
-    explicit RecordingRewardView(std::shared_ptr<IPlayerStateSystem>& profile) : _profile(profile) {}
-    struct Shown {
-        std::shared_ptr<RewardPresentationDataBase> data;
-        int32_t storedWeek;
-        bool hideUIOnCompletion;
-    };
-    std::vector<Shown> shown;
-    Task<> Present(std::shared_ptr<RewardPresentationDataBase> data, std::shared_ptr<IResourceLocatorsController>, std::shared_ptr<IResourceHudScreen>,
-                   std::shared_ptr<IHudScreen>, std::shared_ptr<IHudScreen>, BadgesTask, BadgesTask, std::function<void()>, bool hideUIOnCompletion,
-                   CancellationToken) override {
-        shown.push_back({std::move(data), _profile->GetLastWeekRewardChecked(), hideUIOnCompletion});
-        return Task<>::Completed();
-    }
-    void Dispose() override {}
-
-private:
-    std::shared_ptr<IPlayerStateSystem>& _profile;
-};
-
 LeaderboardData Tiers(int32_t c1, int32_t c2, int32_t c3) {
     LeaderboardData data;
     data.isLeaderboardEnabled = true;
@@ -121,10 +79,13 @@ private:
 // The weekly check over a clock in week 2827, a profile made weeks before, scripted ranks, the
 // real reward parser and converter, and a recording dispenser and reward view.
 struct HubWeeklyRewardTest : ::testing::Test, HubStateWorld {
-    std::shared_ptr<HandClock> clock = std::make_shared<HandClock>();
+    std::shared_ptr<fakes::TimeSystem> clock = std::make_shared<fakes::TimeSystem>(kHandClockStartMs);
     std::shared_ptr<ScriptedRanks> ranks = std::make_shared<ScriptedRanks>();
     std::shared_ptr<IPlayerStateSystem> profile;
-    std::shared_ptr<RecordingRewardView> view = std::make_shared<RecordingRewardView>(profile);
+    std::shared_ptr<fakes::RewardViews> view =
+        std::make_shared<fakes::RewardViews>(fakes::RewardViews::Landing::LeavesHandles);
+    // The week the profile held as each presentation began.
+    std::vector<int32_t> storedWeeks;
     std::shared_ptr<fakes::Handler<ResourceDispenseRequest, ResourceDispenseResponse>> dispenser =
         std::make_shared<fakes::Handler<ResourceDispenseRequest, ResourceDispenseResponse>>();
     std::shared_ptr<fakes::Handler<LocalizedStringRequest, LocalizedStringResponse>> texts =
@@ -139,6 +100,7 @@ struct HubWeeklyRewardTest : ::testing::Test, HubStateWorld {
         MakeProfile();
         profile = playerState;
         profile->SetLastWeekRewardChecked(2826);
+        view->onPresent = [this] { storedWeeks.push_back(profile->GetLastWeekRewardChecked()); };
         texts->answer = [](const LocalizedStringRequest& request) { return LocalizedStringResponse{"text of " + request.key}; };
         deps.timeSystem = clock;
         deps.leaderboardData = leaderboardSettings;
@@ -250,7 +212,7 @@ TEST_F(HubWeeklyRewardTest, TheBetterOfTheGlobalAndTheCountryPlacePaysWithItsTie
         ASSERT_EQ(dispenser->requests.size(), 1u);
         EXPECT_EQ(dispenser->requests[0].source, c.source);
         EXPECT_TRUE(dispenser->requests[0].deferred);
-        EXPECT_EQ(view->shown.back().data->resourceGroup, dispenser->requests[0].resourceGroup);
+        EXPECT_EQ(view->presented.back()->resourceGroup, dispenser->requests[0].resourceGroup);
     }
     EXPECT_EQ(HubWeeklyReward::GetBetterReward("", "", Tiers(10, 40, 50)), "");
 }
@@ -267,15 +229,15 @@ TEST_F(HubWeeklyRewardTest, RanksThatNeverAnswerPayTheStoredPlaceAfterTenSeconds
 
     ASSERT_EQ(dispenser->requests.size(), 1u);
     EXPECT_EQ(dispenser->requests[0].source, "leaderboard tier 1 reward");
-    ASSERT_EQ(view->shown.size(), 1u);
-    const RewardPresentationDataBase& shown = *view->shown[0].data;
-    EXPECT_EQ(view->shown[0].storedWeek, 2827);
+    ASSERT_EQ(view->presented.size(), 1u);
+    const RewardPresentationDataBase& shown = *view->presented[0];
+    EXPECT_EQ(storedWeeks[0], 2827);
     EXPECT_EQ(shown.titleText, "text of LEADERBOARD_WEEKLY_REWARD");
     EXPECT_EQ(shown.resourcePresentationType, ResourcePresentationType::TwoD);
     EXPECT_EQ(shown.resourceStyle, ResourceStyle::GenericScreen);
     EXPECT_FALSE(shown.isHudVisible);
     EXPECT_FALSE(shown.shouldHideResourceHud);
-    EXPECT_FALSE(view->shown[0].hideUIOnCompletion);
+    EXPECT_FALSE(view->hidesUIOnCompletion[0]);
 
     ASSERT_EQ(Events(), (std::vector<std::string>{"leaderboard reward distribution check", "leaderboard weekly reward received"}));
     const AnyMap& received = gameAnalytics->requests[1].eventProperties;
@@ -303,7 +265,7 @@ TEST_F(HubWeeklyRewardTest, ATimeOutWithNoStoredPlacePaysNothingButMarksTheWeek)
     ASSERT_TRUE(check.IsCompleted());
     EXPECT_EQ(profile->GetLastWeekRewardChecked(), 2827);
     EXPECT_TRUE(dispenser->requests.empty());
-    EXPECT_TRUE(view->shown.empty());
+    EXPECT_TRUE(view->presented.empty());
 }
 
 TEST_F(HubWeeklyRewardTest, ACheckedWeekOrAProfileOfThisWeekAsksNoServiceAndStoresNothing) {
@@ -365,12 +327,10 @@ TEST_F(HubWeeklyRewardTest, ChecksThatOverlapPayTheWeekOnce) {
 // A resume's delayed check is not handed the hub's token: once the hub is gone it must neither
 // store the week (the next entry pays it) nor present into the screens that went with the hub.
 TEST_F(HubWeeklyRewardTest, ACheckWaitingForTheTimeOrTheRanksWhenTheHubEndsStoresAndPresentsNothing) {
-    auto late = std::make_shared<LateClock>(clock);
-    deps.timeSystem = late;
     for (const char* waitingFor : {"the time", "the ranks"}) {
         SCOPED_TRACE(waitingFor);
         const bool forTime = std::string(waitingFor) == "the time";
-        late->answered = !forTime;
+        clock->holdOnline = forTime;
         ranks->answer.reset();
         ranks->asked = 0;
         profile->SetLastPlaceKnownLeaderboard(3);
@@ -382,13 +342,13 @@ TEST_F(HubWeeklyRewardTest, ACheckWaitingForTheTimeOrTheRanksWhenTheHubEndsStore
         EXPECT_EQ(ranks->asked, forTime ? 0 : 1);
         hosts.back()->End();
         // The time comes in after all; ranks that never answer would time out after ten seconds.
-        late->answered = true;
+        clock->holdOnline = false;
         Frames(5);
         ASSERT_TRUE(check.IsCompleted()) << "the check goes on waiting for a hub that is gone";
         Frames(620);
         EXPECT_EQ(profile->GetLastWeekRewardChecked(), 2826);
         EXPECT_TRUE(dispenser->requests.empty());
-        EXPECT_TRUE(view->shown.empty());
+        EXPECT_TRUE(view->presented.empty());
         EXPECT_FALSE(capture.Contains("Failed to check leaderboard rewards")) << "an ended hub is no failure";
     }
 }

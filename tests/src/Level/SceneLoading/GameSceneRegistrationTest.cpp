@@ -44,7 +44,7 @@ struct GameSceneRegistrationTest : ::testing::Test {
         platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
         return true;
     }();
-    std::shared_ptr<test_support::Services> services = std::make_shared<test_support::Services>();
+    std::shared_ptr<test_support::Services> services = test_support::HarnessServices();
     std::shared_ptr<platform::RemoteConfigService> remoteConfig =
         platform::RemoteConfigService::Create(std::make_shared<platform::FakeRemoteConfigProvider>());
     std::shared_ptr<IDataXConfigSystem> dataX =

@@ -20,6 +20,7 @@
 #include "Game/PlayerState/PlayerStateRegistration.h"
 #include "Game/PlayerState/PlayerStateSystem.h"
 #include "src/Game/PlayerState/PlayerStateHarness.h"
+#include "support/FakeChapterConfiguration.h"
 #include "support/FakeDataSource.h"
 #include "support/FakeHandlers.h"
 
@@ -65,24 +66,10 @@ public:
     void SetCameraTransform(platform::Transform* camera) override { followed = camera; }
 };
 
-class FakeChapters final : public IChapterConfiguration {
-public:
-    std::map<std::string, std::shared_ptr<platform::PostProcessProfile>> profiles;
-    std::string GetChapterIdFromZeroBasedIndex(int32_t index) const override {
-        return std::to_string(index / 3 + 1) + "-" + std::to_string(index % 3 + 1);
-    }
-    platform::ObjectRef<platform::PostProcessProfile> GetPostProcessProfile(const std::string& chapterId) const override {
-        auto it = profiles.find(chapterId);
-        if (it == profiles.end()) throw platform::KeyNotFoundException("The chapter " + chapterId + " is not in the table");
-        return it->second;
-    }
-    LevelType GetLevelType(const std::string&) const override { return LevelType::Infinite; }
-};
-
 struct GameSceneSystemTest : ::testing::Test {
     TempFolder folder;
     platform::Runtime runtime{platform::RuntimeOptions{folder.Path(), folder.Path(), {}, {}, {}}};
-    std::shared_ptr<test_support::Services> services = std::make_shared<test_support::Services>();
+    std::shared_ptr<test_support::Services> services = test_support::HarnessServices();
     std::shared_ptr<platform::Container> scope = platform::Container::Build([this](platform::ContainerBuilder& builder) {
         platform::AddBroker<PlayerStateChangedMessage>(builder);
         platform::AddBroker<AppLifetimeEventMessage>(builder);
@@ -104,7 +91,7 @@ struct GameSceneSystemTest : ::testing::Test {
         std::make_shared<platform::Broker<DisplayResolutionChangedMessage>>();
     using ChapterHandler = fakes::Handler<GetCurrentChapterIndexRequest, GetCurrentChapterIndexResponse>;
     std::shared_ptr<ChapterHandler> currentChapter = std::make_shared<ChapterHandler>();
-    std::shared_ptr<FakeChapters> chapters = std::make_shared<FakeChapters>();
+    std::shared_ptr<fakes::ChapterConfiguration> chapters = std::make_shared<fakes::ChapterConfiguration>();
     std::shared_ptr<fakes::OneRecord<GameGlobalData>> globalData = std::make_shared<fakes::OneRecord<GameGlobalData>>();
     std::shared_ptr<platform::PostProcessResources> resources = std::make_shared<platform::PostProcessResources>();
     std::shared_ptr<platform::GameObject> rigTemplate = platform::GameObject::CreateDetached("QuorvexCameraController");

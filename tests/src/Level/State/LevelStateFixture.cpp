@@ -16,7 +16,7 @@ void LevelStateWorld::RegisterServices(platform::ContainerBuilder& builder) {
     builder.RegisterInstance<IPlayerInventorySystem>(inventory).AsSelf();
     // The revive overlay's, over the same services as the level state's.
     builder.RegisterInstance<GameStateRevive::AnalyticsHandler>(reported).AsSelf();
-    builder.RegisterInstance<IAdSystemRequests>(std::make_shared<NoAds>()).AsSelf();
+    builder.RegisterInstance<IAdSystemRequests>(NoAds()).AsSelf();
     builder.RegisterInstance<IDataSource<GameGlobalData>>(globalData).AsSelf();
     auto revive = std::make_shared<ReviveOverlayServices>();
     builder.RegisterInstance<IBusySpinnerSystem>(revive).AsSelf();
@@ -156,7 +156,7 @@ GameStateQuorvex::Dependencies LevelStateWorld::MakeDependencies() {
     d.gearAssetsSystem = gearAssets;
     d.adConsentSystemRequests = std::make_shared<AdConsentSystem>(consentKit);
     if (levelHasReviveServices) {
-        d.adSystemRequests = std::make_shared<NoAds>();
+        d.adSystemRequests = NoAds();
         d.playerInventorySystem = inventory;
         d.globalDataSource = globalData;
     }

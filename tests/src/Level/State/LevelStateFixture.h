@@ -65,6 +65,7 @@
 #include "support/FakeHandlers.h"
 #include "support/FakeInventory.h"
 #include "support/FakePlayerStatsSystem.h"
+#include "support/ScriptedAds.h"
 
 namespace levelstatefixtures {
 
@@ -285,12 +286,12 @@ public:
     int transitions = 0;
 };
 
-class NoAds final : public IAdSystemRequests {
-public:
-    IsRewardAdAvailableResponse Invoke(const IsRewardAdAvailableRequest&) override { return {false}; }
-    ShowRewardAdTaskResponse Invoke(const ShowRewardAdTaskRequest&) override { return {}; }
-    AdSystemGetAdLoadingStateResponse Invoke(const AdSystemGetAdLoadingStateRequest&) override { return {}; }
-};
+// No rewarded ad is ever loaded.
+inline std::shared_ptr<fakes::ScriptedAds> NoAds() {
+    auto ads = std::make_shared<fakes::ScriptedAds>();
+    ads->loaded = false;
+    return ads;
+}
 
 // The level's scope: its systems are the instances the fixture made.
 class TestLevelScope final : public platform::ScopeComponent {
@@ -343,7 +344,7 @@ struct LevelStateWorld : overlayfixtures::OverlayWorld {
 
     // The profile.
     std::shared_ptr<test_support::CountingStorage> profileStorage = std::make_shared<test_support::CountingStorage>(folder.Path());
-    std::shared_ptr<test_support::Services> profileServices = std::make_shared<test_support::Services>();
+    std::shared_ptr<test_support::Services> profileServices = test_support::HarnessServices();
     std::shared_ptr<platform::Broker<PlayerStateChangedMessage>> profileChanged =
         std::make_shared<platform::Broker<PlayerStateChangedMessage>>();
     std::shared_ptr<platform::Broker<AppLifetimeEventMessage>> lifetime = std::make_shared<platform::Broker<AppLifetimeEventMessage>>();

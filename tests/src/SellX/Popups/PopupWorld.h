@@ -29,6 +29,7 @@
 #include "support/CountingHandle.h"
 #include "support/FakeHandlers.h"
 #include "support/FakeResourceParser.h"
+#include "support/FakeRewardViews.h"
 #include "support/RepoContent.h"
 
 namespace quorvex::popupworld {
@@ -74,26 +75,6 @@ struct Store final : platform::IRequestHandler<PurchaseProductTaskRequest, Purch
     }
 };
 
-// The reward presentation: completes the handles it is given, unless told to fail or to wait.
-struct Rewards final : IRewardViewSystem {
-    enum class Mode { Complete, Throw, WaitForCancel };
-    Mode mode = Mode::Complete;
-    std::vector<std::shared_ptr<RewardPresentationDataBase>> presented;
-    platform::Task<> Present(std::shared_ptr<RewardPresentationDataBase> data, std::shared_ptr<IResourceLocatorsController>,
-                             std::shared_ptr<IResourceHudScreen>, std::shared_ptr<IHudScreen>, std::shared_ptr<IHudScreen>, BadgesTask, BadgesTask,
-                             std::function<void()>, bool, platform::CancellationToken token) override {
-        presented.push_back(data);
-        if (mode == Mode::Throw) throw platform::InvalidOperationException("presentation failed");
-        if (mode == Mode::WaitForCancel) {
-            platform::TaskCompletionSource<> never;
-            auto waiting = never.GetTask();
-            co_await platform::WithCancellation(std::move(waiting), token);
-        }
-        for (auto& [key, handle] : data->completeHandles) handle->Complete();
-    }
-    void Dispose() override {}
-};
-
 template <typename Req, typename Resp>
 std::shared_ptr<fakes::Handler<Req, Resp>> MakeHandler() {
     return std::make_shared<fakes::Handler<Req, Resp>>();
@@ -127,7 +108,8 @@ struct World {
         MakeHandler<ResourceSquashConvertRequest, ResourceSquashConvertResponse>();
     std::shared_ptr<Wallet> wallet = std::make_shared<Wallet>();
     std::shared_ptr<Store> store = std::make_shared<Store>();
-    std::shared_ptr<Rewards> rewards = std::make_shared<Rewards>();
+    // The reward presentation: completes the handles it is given, unless told to fail or to wait.
+    std::shared_ptr<fakes::RewardViews> rewards = std::make_shared<fakes::RewardViews>();
     std::vector<std::string> openedLinks;
     // Whether the offer popup was still shown when each link opened.
     std::vector<bool> popupShownAtOpen;

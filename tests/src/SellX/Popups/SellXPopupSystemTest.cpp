@@ -202,13 +202,13 @@ TEST_F(SellXPopupSystemTest, EveryDeferredChangeEndsCompletedHoweverThePresentat
     EXPECT_EQ(Coins(), 500);
 
     ShowOffer();
-    world.rewards->mode = popupworld::Rewards::Mode::Throw;
+    world.rewards->ending = fakes::RewardViews::Ending::Fails;
     EXPECT_THROW(Grant(true), platform::InvalidOperationException);
     EXPECT_TRUE(world.wallet->AllCompletedOnce());
     EXPECT_EQ(Coins(), 1000);
 
     ShowOffer();
-    world.rewards->mode = popupworld::Rewards::Mode::WaitForCancel;
+    world.rewards->ending = fakes::RewardViews::Ending::LastsUntilCancelled;
     platform::CancellationTokenSource cancel;
     auto granting = world.purchases->ExecutePurchase("offer_pack_1", "coins:500+gems:20", "AutoMainScreen", Offer, false, false, "BuyButton",
                                                      "OFFER.CLAIM", true, false, true, nullptr, nullptr, nullptr, nullptr, {}, {}, {}, {},

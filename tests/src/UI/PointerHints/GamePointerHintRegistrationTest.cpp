@@ -17,8 +17,6 @@
 using namespace quorvex;
 namespace quorvex::tests::GamePointerHintRegistrationTest {
 
-using tooltip_test::FakeUIRoot;
-
 namespace {
 
 using HintHandler = platform::IRequestHandler<ShowPointerHintRequest, ShowPointerHintResponse>;
@@ -35,7 +33,7 @@ struct GamePointerHintRegistrationTest : ::testing::Test {
     }();
     platform::ObjectRef<GamePointerHintConfiguration> shipped =
         platform::BuiltinAssets::Load<GamePointerHintConfiguration>("UI/PointerHints/GamePointerHintConfiguration");
-    std::shared_ptr<FakeUIRoot> root = std::make_shared<FakeUIRoot>();
+    std::shared_ptr<fakes::UIRootService> root = tooltip_test::CanvasRoot();
 
     std::shared_ptr<platform::Container> Scope(platform::ObjectRef<GamePointerHintConfiguration> configuration) {
         return platform::Container::Build([&](platform::ContainerBuilder& builder) {
@@ -81,11 +79,11 @@ TEST_F(GamePointerHintRegistrationTest, TheScopeServesTheHandlerOnlyAndItPointsW
     GamePointerHintView* finger = system->controller();
     ASSERT_NE(finger, nullptr);
     EXPECT_EQ(finger->gameObject()->name, "PointerHint");
-    EXPECT_EQ(finger->transform()->parent(), root->screenSpace->transform());
+    EXPECT_EQ(finger->transform()->parent(), root->screenSpace);
     EXPECT_FALSE(finger->gameObject()->activeSelf());
 
     auto* target = platform::GameObject::Create("EvolveButton", platform::TransformKind::Rect);
-    target->transform()->SetParent(root->screenSpace->transform(), false);
+    target->transform()->SetParent(root->screenSpace, false);
     ShowPointerHintRequest request;
     request.hintType = PointerHintType::TutorialOpenEvolveMenu;
     request.locator = target->transform();

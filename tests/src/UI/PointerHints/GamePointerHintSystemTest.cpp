@@ -19,7 +19,6 @@ using namespace quorvex;
 namespace quorvex::tests::GamePointerHintSystemTest {
 
 using tooltip_test::EnterExitController;
-using HintUIRoot = tooltip_test::FakeUIRoot;
 
 namespace {
 
@@ -31,7 +30,7 @@ struct HintEchoLocalization : GamePointerHintSystem::LocalizationHandler {
 // disappear 0.1 s), the store hint a tooltip without a disappear timeline, the crate hint none.
 struct PointerHintTest : ::testing::Test {
     platform::Runtime runtime;
-    std::shared_ptr<HintUIRoot> root = std::make_shared<HintUIRoot>();
+    std::shared_ptr<fakes::UIRootService> root = tooltip_test::CanvasRoot();
     std::shared_ptr<fakes::Sounds> sound = std::make_shared<fakes::Sounds>();
     std::shared_ptr<GamePointerHintConfiguration> config = std::make_shared<GamePointerHintConfiguration>();
     std::shared_ptr<platform::AnimatorController> fingerAnimation = EnterExitController("Show", 0.3f, "Hide", 0.2f);
@@ -51,7 +50,7 @@ struct PointerHintTest : ::testing::Test {
     }
 
     void SetUp() override {
-        root->screenSpace->rectTransform()->sizeDelta = {1080, 2340};
+        root->screenSpace->sizeDelta = {1080, 2340};
         auto* finger = fingerTemplate->AddComponent<GamePointerHintView>();
         finger->_animator = fingerTemplate->AddComponent<platform::Animator>();
         finger->_animator->SetController(fingerAnimation.get());
@@ -94,15 +93,15 @@ struct PointerHintTest : ::testing::Test {
         for (double at = 0; at < seconds - 1e-9; at += dt) runtime.Step(dt);
     }
     platform::Vector2 Expected(platform::Vector3 world) const {
-        return UiRectExtension::TransformWorldPosToUIPos(*root->screenSpace->rectTransform(), world, *root->camera,
-                                                         false, UIScaleProxy::scaleRatio());
+        return UiRectExtension::TransformWorldPosToUIPos(*root->screenSpace, world, *root->camera, false,
+                                                         UIScaleProxy::scaleRatio());
     }
 };
 
 }  // namespace
 
 TEST_F(PointerHintTest, TheFingerIsMadeOnceHiddenOnTopOfEveryCanvas) {
-    EXPECT_EQ(finger()->parent(), root->screenSpace);
+    EXPECT_EQ(finger()->parent(), root->screenSpace->gameObject());
     EXPECT_EQ(finger()->name, "PointerHint");
     EXPECT_FALSE(finger()->activeSelf());
     EXPECT_EQ(system->controller()->_canvas->sortingOrder, 32767);

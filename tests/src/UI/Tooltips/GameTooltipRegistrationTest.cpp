@@ -19,8 +19,6 @@
 using namespace quorvex;
 namespace quorvex::tests::GameTooltipRegistrationTest {
 
-using tooltip_test::FakeUIRoot;
-
 namespace {
 
 using TooltipHandler = platform::IRequestHandler<ShowTooltipRequest, ShowTooltipResponse>;
@@ -33,7 +31,7 @@ struct GameTooltipRegistrationTest : ::testing::Test {
     }();
     platform::ObjectRef<GameTooltipConfiguration> shipped =
         platform::BuiltinAssets::Load<GameTooltipConfiguration>("UI/Tooltips/GameTooltipConfiguration");
-    std::shared_ptr<FakeUIRoot> root = std::make_shared<FakeUIRoot>();
+    std::shared_ptr<fakes::UIRootService> root = tooltip_test::CanvasRoot();
     std::shared_ptr<platform::Broker<ButtonClickedMessage>> buttons =
         std::make_shared<platform::Broker<ButtonClickedMessage>>();
 

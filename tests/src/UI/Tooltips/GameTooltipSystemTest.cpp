@@ -20,7 +20,6 @@ using namespace quorvex;
 namespace quorvex::tests::GameTooltipSystemTest {
 
 using tooltip_test::EnterExitController;
-using tooltip_test::FakeUIRoot;
 
 namespace {
 
@@ -34,7 +33,7 @@ std::shared_ptr<TooltipTextOnlyRequestData> Text(const std::string& text) {
 // shadow canvases and a tap hint; and an evolve template without an animator.
 struct TooltipSystemTest : ::testing::Test {
     platform::Runtime runtime;
-    std::shared_ptr<FakeUIRoot> root = std::make_shared<FakeUIRoot>();
+    std::shared_ptr<fakes::UIRootService> root = tooltip_test::CanvasRoot();
     std::shared_ptr<platform::Broker<ButtonClickedMessage>> buttons =
         std::make_shared<platform::Broker<ButtonClickedMessage>>();
     std::shared_ptr<GameTooltipConfiguration> config = std::make_shared<GameTooltipConfiguration>();
@@ -95,7 +94,7 @@ TEST_F(TooltipSystemTest, ADuplicateContextAnswersEmptyAndCreatesNothing) {
     auto first = system->Invoke(Request(TutorialTooltipType::TutorialWelcomeToQuorvex));
     ASSERT_TRUE(first.hideBubbleMethod);
     EXPECT_EQ(first.tooltipObject->name, "TutorialChatBubble_TutorialWelcomeToQuorvex");
-    EXPECT_EQ(first.tooltipObject->parent(), root->main);
+    EXPECT_EQ(first.tooltipObject->parent(), root->root->gameObject());
     EXPECT_EQ(View(first)->_texts[0]->text(), "Tap to move");
 
     // A second boxed copy of the same value is the same tooltip.
@@ -103,7 +102,7 @@ TEST_F(TooltipSystemTest, ADuplicateContextAnswersEmptyAndCreatesNothing) {
     EXPECT_FALSE(duplicate.hideBubbleMethod);
     EXPECT_FALSE(duplicate.hideBubbleImmediate);
     EXPECT_FALSE(duplicate.tooltipObject);
-    EXPECT_EQ(root->main->childCount(), 1);
+    EXPECT_EQ(root->root->childCount(), 1);
 
     auto other = system->Invoke(Request(std::string("Skill_2")));
     auto sameText = system->Invoke(Request(std::string("Skill_2")));
@@ -230,7 +229,7 @@ TEST_F(TooltipSystemTest, ContentThatFailsToResolveRemovesItsViewAndTheContextIs
     }
     EXPECT_TRUE(system->controllers().empty());
     runtime.Step();
-    EXPECT_EQ(root->main->childCount(), 0);
+    EXPECT_EQ(root->root->childCount(), 0);
     EXPECT_TRUE(system->Invoke(Request(TutorialTooltipType::TutorialMetaGoodLuck)).hideBubbleMethod);
 }
 
@@ -278,7 +277,7 @@ TEST_F(TooltipSystemTest, DisposingEndsEveryWaitAndDestroysTheViews) {
     runtime.Step(0.1);
     EXPECT_TRUE(first.appearTask.IsCompleted());
     EXPECT_TRUE(second.appearTask.IsCompleted());
-    EXPECT_EQ(root->main->childCount(), 0);
+    EXPECT_EQ(root->root->childCount(), 0);
     EXPECT_TRUE(system->controllers().empty());
 }
 
@@ -327,8 +326,8 @@ TEST_F(TooltipSystemTest, TheScreenGridPicksTheFirstCellHoldingTheTargetAndTheTo
         request.locator = c.target;
         auto response = system->Invoke(request);
         auto* view = View(response);
-        const platform::Vector2 placed = UiRectExtension::TransformWorldPosToUIPos(
-            *root->main->rectTransform(), c.target->position(), *root->camera, true, 1);
+        const platform::Vector2 placed =
+            UiRectExtension::TransformWorldPosToUIPos(*root->root, c.target->position(), *root->camera, true, 1);
         EXPECT_NEAR(view->_bubbleAnchor->localPosition().y - placed.y, c.offset, 1e-3) << c.x << "," << c.y;
         EXPECT_FLOAT_EQ(view->_arrowEdge->sizeDelta.y, 20);
     }

@@ -5,28 +5,27 @@
 #include <string>
 #include <vector>
 
-#include "UI/IUIRootService.h"
 #include "platform/render/Camera.h"
 #include "platform/render/animation/Animator.h"
 #include "platform/render/animation/AnimatorController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 
+#include "support/FakeUIRootService.h"
+
 namespace tooltip_test {
 
-struct FakeUIRoot : quorvex::IUIRootService {
-    platform::GameObject* main = platform::GameObject::Create("MainCanvas", platform::TransformKind::Rect);
-    platform::GameObject* overlay = platform::GameObject::Create("OverlayCanvas", platform::TransformKind::Rect);
-    platform::GameObject* screenSpace = platform::GameObject::Create("ScreenSpaceCanvas", platform::TransformKind::Rect);
-    platform::Camera* camera = platform::GameObject::Create("UICamera")->AddComponent<platform::Camera>();
-    void SetActive(bool) override {}
-    bool GetActive() override { return true; }
-    platform::RectTransform* GetRootTransform() override { return main->rectTransform(); }
-    platform::RectTransform* GetOverlayRootTransform() override { return overlay->rectTransform(); }
-    platform::RectTransform* GetScreenSpaceRootTransform() override { return screenSpace->rectTransform(); }
-    platform::EventSystem* GetEventSystem() override { return nullptr; }
-    platform::Camera* GetUICamera() override { return camera; }
-};
+// The interface root of three canvases, "MainCanvas", "OverlayCanvas" and "ScreenSpaceCanvas", and a camera.
+inline std::shared_ptr<fakes::UIRootService> CanvasRoot() {
+    auto root = std::make_shared<fakes::UIRootService>();
+    root->root = platform::GameObject::Create("MainCanvas", platform::TransformKind::Rect)->rectTransform();
+    root->overlay = platform::GameObject::Create("OverlayCanvas", platform::TransformKind::Rect)->rectTransform();
+    root->screenSpace =
+        platform::GameObject::Create("ScreenSpaceCanvas", platform::TransformKind::Rect)->rectTransform();
+    root->camera = platform::GameObject::Create("UICamera")->AddComponent<platform::Camera>();
+    root->alwaysActive = true;
+    return root;
+}
 
 // Two one-shot states entered from any state by triggers of their names, over a looping rest state.
 inline std::shared_ptr<platform::AnimatorController> EnterExitController(const std::string& enter, float enterLength,

@@ -16,8 +16,6 @@
 using namespace quorvex;
 namespace quorvex::tests::ScopeTransitionRegistrationTest {
 
-using tooltip_test::FakeUIRoot;
-
 namespace {
 
 using ScreenHandler = platform::IRequestHandler<TransitionScreenRequest, TransitionScreenResponse>;
@@ -31,7 +29,7 @@ struct ScopeTransitionRegistrationTest : ::testing::Test {
     }();
     platform::ObjectRef<ScopeTransitionScreenConfiguration> shipped =
         platform::BuiltinAssets::Load<ScopeTransitionScreenConfiguration>("UI/Transitions/ScopeTransitionScreenConfiguration");
-    std::shared_ptr<FakeUIRoot> root = std::make_shared<FakeUIRoot>();
+    std::shared_ptr<fakes::UIRootService> root = tooltip_test::CanvasRoot();
 
     std::shared_ptr<platform::Container> Scope(platform::ObjectRef<ScopeTransitionScreenConfiguration> configuration) {
         return platform::Container::Build([&](platform::ContainerBuilder& builder) {
@@ -69,7 +67,7 @@ TEST_F(ScopeTransitionRegistrationTest, OneServiceAnswersBothRequestsAndCoversWi
     ASSERT_NE(service->activeScreen(), nullptr);
     platform::GameObject* black = service->activeScreen()->sceneObject();
     EXPECT_EQ(black->name, "BlackTransitionScreen");
-    EXPECT_EQ(black->transform()->parent(), root->overlay->transform());
+    EXPECT_EQ(black->transform()->parent(), root->overlay);
     runtime.Step(0.2);
     EXPECT_FALSE(shown.IsCompleted()) << "the shipped show lasts 0.35 s";
     StepFor(0.3);

@@ -16,7 +16,6 @@ using namespace quorvex;
 namespace quorvex::tests::ScopeTransitionServiceTest {
 
 using platform::TaskStatus;
-using tooltip_test::FakeUIRoot;
 
 namespace {
 
@@ -24,7 +23,7 @@ namespace {
 struct TransitionTest : ::testing::Test {
     platform::Runtime runtime;
     GameLoggerCapture log;
-    std::shared_ptr<FakeUIRoot> root = std::make_shared<FakeUIRoot>();
+    std::shared_ptr<fakes::UIRootService> root = tooltip_test::CanvasRoot();
     std::shared_ptr<platform::Broker<AppLifetimeEventMessage>> lifetime =
         std::make_shared<platform::Broker<AppLifetimeEventMessage>>();
     std::shared_ptr<ScopeTransitionScreenConfiguration> config = std::make_shared<ScopeTransitionScreenConfiguration>();
@@ -73,7 +72,7 @@ TEST_F(TransitionTest, TheBlackScreenShowsThenLoopsItsIdleUntilHiddenAndIsReused
     auto shown = Send(TransitionAction::Show);
     ASSERT_NE(Black(), nullptr);
     EXPECT_EQ(Black()->gameObject()->name, "BlackTransition");
-    EXPECT_EQ(Black()->gameObject()->parent(), root->overlay);
+    EXPECT_EQ(Black()->gameObject()->parent(), root->overlay->gameObject());
     EXPECT_TRUE(Black()->gameObject()->activeSelf());
     EXPECT_EQ(Player()->playableAsset(), blackShow.get());
     StepFor(0.25);

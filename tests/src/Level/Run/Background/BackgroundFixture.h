@@ -14,19 +14,9 @@
 #include "Level/Interfaces/IChapterConfiguration.h"
 #include "Level/Run/Background/QuorvexBackgroundController.h"
 #include "Shared/Templates/ObjectReferencesProvider.h"
+#include "support/FakeChapterConfiguration.h"
 
 namespace quorvex::backgroundfixture {
-
-// Every chapter of one map kind.
-class Chapters final : public IChapterConfiguration {
-public:
-    LevelType levelType = LevelType::Infinite;
-    std::string GetChapterIdFromZeroBasedIndex(int32_t index) const override {
-        return std::to_string(index / 3 + 1) + "-" + std::to_string(index % 3 + 1);
-    }
-    platform::ObjectRef<platform::PostProcessProfile> GetPostProcessProfile(const std::string&) const override { return {}; }
-    LevelType GetLevelType(const std::string&) const override { return levelType; }
-};
 
 class CurrentChapter final : public IQuorvexBackgroundController::CurrentChapterHandler {
 public:
@@ -41,7 +31,8 @@ struct Scene {
     platform::GameObject* chunks = platform::GameObject::Create("Chunks");
     platform::GameObject* camera = platform::GameObject::Create("Camera");
     std::vector<platform::GameObject*> variants;
-    std::shared_ptr<Chapters> chapters = std::make_shared<Chapters>();
+    // Every chapter of one map kind.
+    std::shared_ptr<fakes::ChapterConfiguration> chapters = std::make_shared<fakes::ChapterConfiguration>();
     QuorvexBackgroundController* controller = nullptr;
 
     explicit Scene(std::vector<platform::Vector3> variantPositions, float height = 2) {

@@ -14,6 +14,7 @@
 #include "OverlayFixture.h"
 #include "support/FakeBusySpinner.h"
 #include "support/FakeDataSource.h"
+#include "support/ScriptedAds.h"
 
 using namespace quorvex;
 namespace quorvex::tests::GameStateReviveTest {
@@ -47,20 +48,6 @@ public:
     std::vector<ReviveReportedEvent> events;
 };
 
-class FakeAds final : public IAdSystemRequests {
-public:
-    IsRewardAdAvailableResponse Invoke(const IsRewardAdAvailableRequest&) override { return {isAdLoaded}; }
-    AdSystemGetAdLoadingStateResponse Invoke(const AdSystemGetAdLoadingStateRequest&) override { return {isAdLoaded}; }
-    ShowRewardAdTaskResponse Invoke(const ShowRewardAdTaskRequest& request) override {
-        timeouts.push_back(request.NoAdTimeoutSeconds);
-        ad.emplace();
-        return {ad->GetTask()};
-    }
-    bool isAdLoaded = false;
-    std::optional<platform::TaskCompletionSource<AdResponse>> ad;
-    std::vector<float> timeouts;
-};
-
 class NoUIRoot final : public GameStateRevive::UIRootHandler, public GameStateRevive::UICameraHandler {
 public:
     UIRootResponse Invoke(const UIRootRequest&) override { return {}; }
@@ -69,7 +56,12 @@ public:
 
 struct ReviveTest : overlayfixtures::OverlayFixture {
     std::shared_ptr<ReviveRecordingAnalytics> analytics = std::make_shared<ReviveRecordingAnalytics>();
-    std::shared_ptr<FakeAds> ads = std::make_shared<FakeAds>();
+    std::shared_ptr<fakes::ScriptedAds> ads = [] {
+        auto held = std::make_shared<fakes::ScriptedAds>();
+        held->loaded = false;
+        held->holdShown = true;
+        return held;
+    }();
     std::shared_ptr<fakes::BusySpinner> spinner = std::make_shared<fakes::BusySpinner>();
     std::shared_ptr<NoUIRoot> uiRoot = std::make_shared<NoUIRoot>();
     GameStateRevive::Context context;
@@ -111,7 +103,7 @@ TEST_F(ReviveTest, TheButtonFacesFollowTheBalanceAndTheLoadedAdvertisement) {
     };
     for (const Case& c : {Case{2, 3, false, true, true}, Case{5, 5, true, false, false}, Case{9, 5, false, false, true}}) {
         SCOPED_TRACE(std::to_string(c.balance) + " of " + std::to_string(c.required));
-        ads->isAdLoaded = c.adLoaded;
+        ads->loaded = c.adLoaded;
         auto push = Open(c.balance, c.required);
         auto* screen = Screen();
         ASSERT_NE(screen, nullptr);
@@ -160,16 +152,16 @@ TEST_F(ReviveTest, WithoutALoadedAdvertisementTheTapOnlyPlaysTheFlyText) {
     EXPECT_EQ(push.Status(), TaskStatus::Pending);
     EXPECT_TRUE(Screen()->_adNotAvailableFlyText->gameObject()->activeSelf());
     EXPECT_EQ(analytics->events.size(), 1u) << "no event for that tap";
-    EXPECT_TRUE(ads->timeouts.empty());
+    EXPECT_TRUE(ads->shownWithTimeout.empty());
 }
 
 TEST_F(ReviveTest, AnAdvertisementEndsUnderTheSpinnerAndOnlySuccessRevives) {
-    ads->isAdLoaded = true;
+    ads->loaded = true;
     auto push = Open(0, 5);
     Click("WatchAdButton");
-    EXPECT_EQ(ads->timeouts, std::vector<float>{6.5f});
+    EXPECT_EQ(ads->shownWithTimeout, std::vector<float>{6.5f});
     EXPECT_EQ(spinner->calls, std::vector<std::string>{"show"});
-    ads->ad->TrySetResult(AdResponse{AdStatusCode::Cancelled, {}, {}});
+    ads->held->TrySetResult(AdResponse{AdStatusCode::Cancelled, {}, {}});
     Frames(2);
     EXPECT_EQ(spinner->calls, (std::vector<std::string>{"show", "hide"}));
     EXPECT_EQ(push.Status(), TaskStatus::Pending) << "a cancelled advertisement keeps the offer open";
@@ -177,7 +169,7 @@ TEST_F(ReviveTest, AnAdvertisementEndsUnderTheSpinnerAndOnlySuccessRevives) {
     EXPECT_FALSE(context.result->didPlayerRevive);
 
     Click("WatchAdButton");
-    ads->ad->TrySetResult(AdResponse{AdStatusCode::Success, {}, {}});
+    ads->held->TrySetResult(AdResponse{AdStatusCode::Success, {}, {}});
     Frames(25);
     EXPECT_EQ(push.Status(), TaskStatus::Succeeded);
     EXPECT_TRUE(context.result->didPlayerRevive);
@@ -187,10 +179,10 @@ TEST_F(ReviveTest, AnAdvertisementEndsUnderTheSpinnerAndOnlySuccessRevives) {
 }
 
 TEST_F(ReviveTest, AFailingAdvertisementHidesTheSpinnerAndEndsTheStateWithItsError) {
-    ads->isAdLoaded = true;
+    ads->loaded = true;
     auto push = Open(0, 5);
     Click("WatchAdButton");
-    ads->ad->TrySetException(platform::InvalidOperationException("ad backend down"));
+    ads->held->TrySetException(platform::InvalidOperationException("ad backend down"));
     Frames(2);
     EXPECT_EQ(spinner->calls, (std::vector<std::string>{"show", "hide"}));
     EXPECT_EQ(push.Status(), TaskStatus::Faulted);
