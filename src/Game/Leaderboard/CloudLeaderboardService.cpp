@@ -20,7 +20,26 @@ using platform::DataSnapshot;
 using platform::Task;
 using Json = nlohmann::ordered_json;
 
+// Named, not anonymous: the service's sample holds rows.
+namespace cloudleaderboard {
+
+// One list row with the time of its record's last write.
+struct Row {
+    LeaderboardEntry entry;
+    int64_t lastUpdated = 0;
+};
+
+}  // namespace cloudleaderboard
+
+// The rows of the read's children in its order (lowest first), one per child: none where the child
+// holds no record that can be shown. The last n stand for the read of the best n.
+struct CloudLeaderboardService::Sample {
+    std::vector<std::optional<cloudleaderboard::Row>> rows;
+};
+
 namespace {
+
+using cloudleaderboard::Row;
 
 constexpr const char* Username = "username";
 constexpr const char* TotalScore = "totalScore";
@@ -101,12 +120,6 @@ std::string TextOf(const std::string& id, const Json& record, const char* key, c
     ReportValue(id, key, *found, "is no text", fallback.empty() ? "no text" : "\"" + fallback + "\"");
     return fallback;
 }
-
-// One list row with the time of its record's last write.
-struct Row {
-    LeaderboardEntry entry;
-    int64_t lastUpdated = 0;
-};
 
 // The row of a child that holds a record; none for any other child, and for a record whose score
 // does not fit, which is logged. Any other bad value falls back alone.
@@ -236,13 +249,25 @@ Task<bool> CloudLeaderboardService::UpdatePlayerScore(std::string userId, std::s
 }
 
 Task<std::vector<LeaderboardEntry>> CloudLeaderboardService::GetGlobalTopPlayers(int32_t count, CancellationToken) {
+    return GlobalTop(count, nullptr);
+}
+
+Task<std::vector<LeaderboardEntry>> CloudLeaderboardService::GlobalTop(int32_t count,
+                                                                       std::shared_ptr<const Sample> sample) {
     std::vector<LeaderboardEntry> entries;
     if (!_players || count <= 0) co_return entries;
     const std::string key = "global_" + std::to_string(count);
     if (auto cached = Fresh(_globalLeaderboardCache, key)) co_return std::move(*cached);
     try {
-        const DataSnapshot result = co_await _players->OrderByChild(TotalScore).LimitToLast(count).GetValueAsync();
-        std::vector<Row> rows = RowsOf(result);
+        std::vector<Row> rows;
+        if (sample && count <= MaxGlobalSample) {
+            const size_t size = sample->rows.size();
+            for (size_t i = size - std::min(size, static_cast<size_t>(count)); i < size; ++i)
+                if (sample->rows[i]) rows.push_back(*sample->rows[i]);
+        } else {
+            const DataSnapshot result = co_await _players->OrderByChild(TotalScore).LimitToLast(count).GetValueAsync();
+            rows = RowsOf(result);
+        }
         SortByScoreThenTime(rows);
         entries = Numbered(rows);
         if (!entries.empty()) _globalLeaderboardCache[key] = {_utcNowMs(), entries};
@@ -253,7 +278,12 @@ Task<std::vector<LeaderboardEntry>> CloudLeaderboardService::GetGlobalTopPlayers
 }
 
 Task<std::vector<LeaderboardEntry>> CloudLeaderboardService::GetLocalTopPlayers(std::string country, int32_t count,
-                                                                                CancellationToken token) {
+                                                                                CancellationToken) {
+    return LocalTop(std::move(country), count, nullptr);
+}
+
+Task<std::vector<LeaderboardEntry>> CloudLeaderboardService::LocalTop(std::string country, int32_t count,
+                                                                      std::shared_ptr<const Sample> sample) {
     std::vector<LeaderboardEntry> entries;
     if (!_players || country.empty() || count <= 0) co_return entries;
     const std::string key = "local_" + country + "_" + std::to_string(count);
@@ -261,9 +291,9 @@ Task<std::vector<LeaderboardEntry>> CloudLeaderboardService::GetLocalTopPlayers(
     try {
         for (const int64_t factor : {3, 8, 20}) {
             const int32_t size = Capped(factor * count);
-            const std::vector<LeaderboardEntry> sample = co_await GetGlobalTopPlayers(size, token);
+            const std::vector<LeaderboardEntry> global = co_await GlobalTop(size, sample);
             std::vector<LeaderboardEntry> kept;
-            for (const LeaderboardEntry& row : sample) {
+            for (const LeaderboardEntry& row : global) {
                 if (static_cast<int32_t>(kept.size()) >= count) break;
                 if (SameCountryIgnoringCase(row.country, country)) kept.push_back(row);
             }
@@ -292,7 +322,7 @@ Task<std::vector<LeaderboardEntry>> CloudLeaderboardService::GetLocalTopPlayers(
     co_return entries;
 }
 
-Task<LeaderboardRanks> CloudLeaderboardService::GetPlayerRanks(std::string userId, CancellationToken token) {
+Task<LeaderboardRanks> CloudLeaderboardService::GetPlayerRanks(std::string userId, CancellationToken) {
     LeaderboardRanks ranks{0, 0};
     if (!_players || userId.empty()) co_return ranks;
     const std::string key = "ranks_" + userId;
@@ -302,8 +332,44 @@ Task<LeaderboardRanks> CloudLeaderboardService::GetPlayerRanks(std::string userI
         const std::optional<Row> player = own.Exists() ? RowOf(own) : std::nullopt;
         if (!player) co_return ranks;
         const int64_t score = player->entry.totalScore;
-        const int64_t higher = co_await _players->OrderByChild(TotalScore).StartAt(score + 1).CountAsync();
-        const DataSnapshot equal = co_await _players->OrderByChild(TotalScore).EqualTo(score).GetValueAsync();
+        const std::string& country = player->entry.country;
+        // The count above, the ties and the country lists' largest sample need only the record:
+        // they are asked together, one round trip rather than one after another. Every list the
+        // ranks look at is cut from that one sample, unless the country's first list is cached.
+        Task<int64_t> higherRead = _players->OrderByChild(TotalScore).StartAt(score + 1).CountAsync();
+        Task<DataSnapshot> equalRead = _players->OrderByChild(TotalScore).EqualTo(score).GetValueAsync();
+        std::optional<Task<DataSnapshot>> sampleRead;
+        if (!country.empty() && !Fresh(_localLeaderboardCache, "local_" + country + "_500"))
+            sampleRead = _players->OrderByChild(TotalScore).LimitToLast(MaxGlobalSample).GetValueAsync();
+        // Each is awaited, whichever fails, so that none ends unobserved.
+        std::exception_ptr failure;
+        int64_t higher = 0;
+        try {
+            higher = co_await higherRead;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        DataSnapshot equal;
+        try {
+            equal = co_await equalRead;
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
+        std::shared_ptr<Sample> sample;
+        if (sampleRead) {
+            try {
+                const DataSnapshot read = co_await *sampleRead;
+                sample = std::make_shared<Sample>();
+                if (read.Exists()) {
+                    sample->rows.reserve(read.ChildrenCount());
+                    for (const DataSnapshot& child : read.Children()) sample->rows.push_back(RowOf(child));
+                }
+            } catch (...) {
+                // The lists read their samples themselves, and tell their own failure.
+                sample.reset();
+            }
+        }
+        if (failure) std::rethrow_exception(failure);
         int64_t earlier = 0;
         for (const DataSnapshot& child : equal.Children()) {
             if (child.Key() == userId || !child.Value().is_object()) continue;
@@ -311,10 +377,9 @@ Task<LeaderboardRanks> CloudLeaderboardService::GetPlayerRanks(std::string userI
             if (time < player->lastUpdated) ++earlier;
         }
         ranks.first = static_cast<int32_t>(higher + earlier + 1);
-        const std::string& country = player->entry.country;
         if (!country.empty()) {
             for (const int32_t size : {500, 1500, 3000}) {
-                const std::vector<LeaderboardEntry> local = co_await GetLocalTopPlayers(country, size, token);
+                const std::vector<LeaderboardEntry> local = co_await LocalTop(country, size, sample);
                 const auto found = std::find_if(local.begin(), local.end(), [&](const LeaderboardEntry& row) { return row.userId == userId; });
                 if (found != local.end()) {
                     ranks.second = found->rank;

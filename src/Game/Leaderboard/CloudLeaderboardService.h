@@ -54,11 +54,17 @@ private:
     };
     template <typename T>
     using Cache = std::map<std::string, CacheEntry<T>>;
+    // One ordered read of the best scores, kept for the lists cut from it.
+    struct Sample;
 
     // A fresh entry's value; a stale one is dropped.
     template <typename T>
     std::optional<T> Fresh(Cache<T>& cache, const std::string& key);
     platform::Task<> SignInInBackground();
+    // The global list of the count; cut from the sample when it is given and holds that many.
+    platform::Task<std::vector<LeaderboardEntry>> GlobalTop(int32_t count, std::shared_ptr<const Sample> sample);
+    platform::Task<std::vector<LeaderboardEntry>> LocalTop(std::string country, int32_t count,
+                                                           std::shared_ptr<const Sample> sample);
     platform::Task<std::vector<LeaderboardEntry>> AroundPlayer(std::optional<std::string> country, std::string targetUserId,
                                                                int32_t rank, int32_t neighborsCount);
 

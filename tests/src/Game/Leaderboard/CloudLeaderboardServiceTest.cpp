@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,10 +14,11 @@
 #include "platform/kits/clouddb/HttpCloudDatabase.h"
 #include "platform/log/LogCapture.h"
 #include "platform/runtime/Runtime.h"
-#include "support/RealTimeSteps.h"
-#include "support/TempFolder.h"
+#include "platform/tasks/Waits.h"
 
 #include "Utils/Logging/GameLoggerCapture.h"
+#include "support/RealTimeSteps.h"
+#include "support/TempFolder.h"
 
 using namespace quorvex;
 namespace quorvex::tests::CloudLeaderboardServiceTest {
@@ -270,6 +272,114 @@ TEST(CloudLeaderboardService, APlayerOutsideAShortLocalListRanksJustBelowIt) {
     EXPECT_EQ(board.Await(board.service->GetPlayerRanks("late", {})), (LeaderboardRanks{0, 0}));
     board.Record("late", 5000, 1, "");
     EXPECT_EQ(board.Await(board.service->GetPlayerRanks("late", {})), (LeaderboardRanks{1, 0}));
+}
+
+// Passes the embedded database's answers on a number of frames apart, the later reads first, and
+// keeps the order they were asked in and the order they answered in.
+class ReversingDatabase final : public platform::ICloudDatabase {
+public:
+    explicit ReversingDatabase(std::shared_ptr<platform::EmbeddedCloudDatabase> inner) : _inner(std::move(inner)) {}
+    std::vector<int> asked;
+    std::vector<int> answered;
+
+    platform::ICloudAuth& Auth() override { return _inner->Auth(); }
+    platform::Task<platform::DataSnapshot> Get(platform::DatabaseQueryParameters query) override {
+        return Later(_inner->Get(std::move(query)));
+    }
+    platform::Task<int64_t> Count(platform::DatabaseQueryParameters query) override {
+        return Later(_inner->Count(std::move(query)));
+    }
+    platform::Task<> Set(std::string path, Json value) override {
+        return _inner->Set(std::move(path), std::move(value));
+    }
+    platform::Task<> Update(std::string path, Json children) override {
+        return _inner->Update(std::move(path), std::move(children));
+    }
+
+private:
+    template <typename T>
+    platform::Task<T> Later(platform::Task<T> answer) {
+        const int call = static_cast<int>(asked.size());
+        asked.push_back(call);
+        T value = co_await answer;
+        co_await platform::DelayFrame(std::max(1, 12 - 2 * call), platform::Phase::Begin);
+        answered.push_back(call);
+        co_return value;
+    }
+    std::shared_ptr<platform::EmbeddedCloudDatabase> _inner;
+};
+
+TEST(CloudLeaderboardService, ARankAsksWhatFollowsTheRecordTogetherAndCutsEveryCountryListFromOneSample) {
+    Board board;
+    ThreePlayers(board);
+    board.database->reads.clear();
+    // One frame per round trip: the record, then the count, the ties and the sample together.
+    auto ranks = board.service->GetPlayerRanks("u2", {});
+    int frames = 0;
+    for (; !ranks.IsCompleted() && frames < 20; ++frames) board.Frames(1);
+    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(ranks.GetResult(), (LeaderboardRanks{2, 2}));
+    std::vector<int32_t> samples;
+    for (const auto& read : board.database->reads)
+        if (read.orderByChild == "totalScore" && read.limitToLast) samples.push_back(*read.limitToLast);
+    EXPECT_EQ(samples, (std::vector<int32_t>{CloudLeaderboardService::MaxGlobalSample}));
+    // The country list of 500 and the global list of 1500 come out as their own reads give them.
+    const auto local = board.Await(board.service->GetLocalTopPlayers("US", 500, {}));
+    EXPECT_EQ(Ids(local), (std::vector<std::string>{"u1", "u2"}));
+    board.database->reads.clear();
+    EXPECT_EQ(Ids(board.Await(board.service->GetGlobalTopPlayers(1500, {}))),
+              (std::vector<std::string>{"u1", "u2", "u3"}));
+    EXPECT_TRUE(board.database->reads.empty()) << "cached from the sample";
+}
+
+TEST(CloudLeaderboardService, RanksAreTheSameWhicheverOfTheirQueriesAnswersFirst) {
+    Board board;
+    // Ties on 700 and 300 between countries, and a country with the top and the bottom.
+    board.Record("a", 700, 30, "US");
+    board.Record("b", 700, 10, "DE");
+    board.Record("c", 700, 20, "US");
+    board.Record("d", 300, 5, "DE");
+    board.Record("e", 300, 1, "FR");
+    board.Record("f", 900, 50, "FR");
+    auto reversing = std::make_shared<ReversingDatabase>(board.embedded);
+    CloudLeaderboardService service(reversing, [&board] { return board.nowMs; });
+    board.Frames(5);
+    struct Case {
+        const char* id;
+        LeaderboardRanks ranks;
+    };
+    const Case cases[] = {{"f", {1, 1}}, {"b", {2, 1}}, {"c", {3, 1}}, {"a", {4, 2}}, {"e", {5, 2}}, {"d", {6, 2}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        service.ClearCache();
+        board.service->ClearCache();
+        reversing->asked.clear();
+        reversing->answered.clear();
+        EXPECT_EQ(board.Await(service.GetPlayerRanks(c.id, {})), c.ranks);
+        EXPECT_EQ(board.Await(board.service->GetPlayerRanks(c.id, {})), c.ranks);
+        // The record first, then the three side by side, the last asked answering first.
+        EXPECT_EQ(reversing->answered, (std::vector<int>{0, 3, 2, 1}));
+    }
+}
+
+TEST(CloudLeaderboardService, AFailedQueryOfARankEndsItAfterTheOthersHaveAnswered) {
+    platform::LogCapture engineLog;
+    GameLoggerCapture log;
+    Board board;
+    ThreePlayers(board);
+    auto ranks = board.service->GetPlayerRanks("u2", {});
+    // The record is asked for; the count and the ties fail, the sample does not.
+    board.embedded->FailNext(platform::EmbeddedCloudDatabase::Operation::Get, "count refused");
+    board.embedded->FailNext(platform::EmbeddedCloudDatabase::Operation::Get, "ties refused");
+    EXPECT_TRUE(board.runtime.RunUntil([&] { return ranks.IsCompleted(); }, 20));
+    EXPECT_EQ(ranks.GetResult(), (LeaderboardRanks{0, 0}));
+    EXPECT_EQ(log.Messages(LogLevel::Error),
+              (std::vector<std::string>{"[CloudLeaderboardService] Error calculating player ranks: count refused"}));
+    board.Frames(5);
+    EXPECT_EQ(engineLog.Count(platform::LogType::Exception), 0u) << "no answer is left unobserved";
+    EXPECT_EQ(engineLog.Count(platform::LogType::Error), 1u) << "the service's own line alone";
+    // Nothing failed is cached: the next ask answers.
+    EXPECT_EQ(board.Await(board.service->GetPlayerRanks("u2", {})), (LeaderboardRanks{2, 2}));
 }
 
 TEST(CloudLeaderboardService, NeighboursAreRankedFromTheGivenRankWithinTheScoreWindow) {
