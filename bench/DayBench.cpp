@@ -1,9 +1,12 @@
 // A simulated day of play in-process, as `quorvex --days 1 --seed S` plays it from a fresh
 // profile: the boots, the hub, the saves and the levels. Its floor, in the same case: the levels
-// the day played, each started straight from the last one's end with no hub between them, from
-// the profile and the game's and the autoplay's draws the day had as that level began, counting
-// the levels' own frames alone. So the floor plays the day's chapters with the day's gear, and
-// their waves and kills come out as the day's; the bench reports how many levels ended alike.
+// the day played, each started straight from the last one's end with no hub between them, the
+// levels of each of the day's starts in one start of their own, from the profile, the game's and
+// the autoplay's draws and the runtime's and the phone's clocks the day had as that level began,
+// counting the levels' own frames alone. So the floor plays the day's chapters with the day's
+// gear, and their waves and kills come out as the day's; the bench reports how many levels ended
+// alike, and how many went on from the day's clocks (a level whose start-up ran past the day's
+// clock plays on its own).
 // The gap between the two is what the hub, the boots and the saves between levels cost.
 #include <benchmark/benchmark.h>
 
@@ -110,6 +113,7 @@ void BM_DayAgainstLevelFloor(benchmark::State& state) {
         }
         state.counters["levels"] = static_cast<double>(day.levels.size());
         state.counters["levels_alike"] = alike;
+        state.counters["levels_on_day_clock"] = floorRun.levelsCarried;
         state.counters["day_waves"] = dayWaves;
         state.counters["floor_waves"] = floorWaves;
         state.counters["day_kills"] = dayKills;

@@ -33,8 +33,26 @@ void LevelNotes::OnGameStateEntered(const std::string& state, const quorvex::Aut
     }
     start->profile = system->State();
     start->random = platform::Random::GetState();
-    start->autoplay = player->generator();
+    start->autoplay = player->carried();
+    if (auto* runtime = platform::Runtime::TryCurrent()) {
+        start->frame = runtime->frameCount();
+        start->timeMicros = runtime->timeMicros();
+        start->unscaledTimeMicros = runtime->unscaledTimeMicros();
+    }
+    start->now = now ? now() : platform::DateTime::UtcNow();
     starts.push_back(std::move(start));
+}
+
+std::vector<LevelFloor> LevelFloor::PerStart(const std::vector<quorvex::runner::PlayedLevel>& levels) {
+    std::vector<LevelFloor> floors;
+    for (size_t first = 0; first < levels.size();) {
+        size_t end = first + 1;
+        while (end < levels.size() && levels[end].seed == levels[first].seed && !levels[end].tutorial) ++end;
+        floors.emplace_back(std::vector<quorvex::runner::PlayedLevel>(
+            levels.begin() + static_cast<std::ptrdiff_t>(first), levels.begin() + static_cast<std::ptrdiff_t>(end)));
+        first = end;
+    }
+    return floors;
 }
 
 void LevelFloor::OnGameStateEntered(const std::string& state) {
@@ -51,8 +69,18 @@ void LevelFloor::OnGameStateEntered(const std::string& state) {
     ++_levelsStarted;
     _levelFrame = _runtime->frameCount();
     _levelStarted = std::chrono::steady_clock::now();
-    // The game's draws go on from where the day's stood as its level began.
-    if (_hopped && _next > 0 && _queue[_next - 1].start) platform::Random::SetState(_queue[_next - 1].start->random);
+    // The clocks, the game's draws and the autoplay go on from where the day's stood as its level
+    // began. Clocks only go forward: a level whose day clock lies behind the floor's plays on the floor's.
+    if (_hopped && _next > 0 && _queue[_next - 1].start) {
+        const LevelStart& start = *_queue[_next - 1].start;
+        if (_runtime->CarryOnFrom(start.frame, start.timeMicros, start.unscaledTimeMicros)) {
+            ++_levelsCarried;
+            if (_carryClock) _carryClock(start.now);
+        }
+        _levelFrame = _runtime->frameCount();
+        platform::Random::SetState(start.random);
+        if (*_player) (*_player)->CarryOn(start.autoplay);
+    }
     // The hub's entry hid the gameplay camera; the hub's own start of a level shows it again.
     if (_hopped)
         if (auto* game = GameContainer())
@@ -98,7 +126,7 @@ void LevelFloor::StartLevel(const quorvex::runner::PlayedLevel& level) {
     _player->reset();
     quorvex::Autoplay::Setup setup;
     setup.seed = static_cast<uint32_t>(level.seed);
-    if (level.start) setup.generator = level.start->autoplay;
+    if (level.start) setup.generator = level.start->autoplay.generator;
     setup.levelEnded = _levelEnded;
     *_player = std::make_unique<quorvex::Autoplay>(*_runtime, std::move(setup));
     // The new player starts where the game is, so it does not take the hub for a start-up that never ended.

@@ -5,12 +5,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/compat/DateTime.h"
 #include "platform/compat/Random.h"
 
+#include "Autoplay.h"
 #include "Messages/PlayerState/State.h"
 #include "Runner.h"
 
@@ -19,16 +22,17 @@ class Container;
 class Runtime;
 }  // namespace platform
 
-namespace quorvex {
-class Autoplay;
-}  // namespace quorvex
-
 namespace quorvex::runner {
 
 struct LevelStart {
     PlayerState profile;
     platform::Random::State random;
-    uint64_t autoplay = 0;
+    quorvex::Autoplay::Carried autoplay;
+    // The runtime's clocks and the phone's: level code reads them as they stand.
+    int32_t frame = 0;
+    int64_t timeMicros = 0;
+    int64_t unscaledTimeMicros = 0;
+    platform::DateTime now;
 };
 
 // The game scope's container, while the game scope is up.
@@ -40,6 +44,8 @@ struct LevelNotes {
     std::vector<std::shared_ptr<const quorvex::runner::LevelStart>> starts;
     std::vector<std::pair<int32_t, int32_t>> ends;
     bool inLevel = false;
+    // The phone's clock.
+    std::function<platform::DateTime()> now;
 
     void OnGameStateEntered(const std::string& state, const quorvex::Autoplay* player);
     void OnHubEntered() { inLevel = false; }
@@ -47,20 +53,41 @@ struct LevelNotes {
 
 // Plays a list of levels in one start with no hub between them: at each entry of the hub the
 // next level is asked for at once (the hub is left at its entry), under a new autoplay with the
-// level's seed; only the frames from each level's start to its end count.
+// level's seed; only the frames from each level's start to its end count. A level with a noted
+// beginning goes on from the clocks it had: the levels of one start of a run, played in one
+// start, keep them going forward.
 class LevelFloor {
 public:
     explicit LevelFloor(const std::vector<quorvex::runner::PlayedLevel>& levels) {
         // The first level of a new profile is the game's own start; the others are asked for.
-        for (const auto& level : levels)
+        for (const auto& level : levels) {
+            _count += 1;
             if (!level.tutorial) _queue.push_back(level);
+        }
+        if (!levels.empty()) _seed = levels.front().seed;
+        for (const auto& level : levels)
+            if (level.start) {
+                _startedAt = level.start->now.AddTicks(-level.start->unscaledTimeMicros * 10);
+                break;
+            }
     }
+    // The levels of a run, one floor per start that played them.
+    static std::vector<LevelFloor> PerStart(const std::vector<quorvex::runner::PlayedLevel>& levels);
+
     void Attach(platform::Runtime& runtime, std::unique_ptr<quorvex::Autoplay>& player,
-                std::function<void(int32_t, int32_t)> levelEnded) {
+                std::function<void(int32_t, int32_t)> levelEnded, std::function<void(platform::DateTime)> carryClock) {
         _runtime = &runtime;
         _player = &player;
         _levelEnded = std::move(levelEnded);
+        _carryClock = std::move(carryClock);
     }
+
+    // The seed of the start that played the levels, and when that start began, if noted.
+    int32_t seed() const { return _seed; }
+    std::optional<platform::DateTime> startedAt() const { return _startedAt; }
+    size_t size() const { return _count; }
+    // Levels that went on from their noted clocks.
+    int levelsCarried() const { return _levelsCarried; }
 
     void OnGameStateEntered(const std::string& state);
     void OnHubEntered();
@@ -81,6 +108,11 @@ private:
     platform::Runtime* _runtime = nullptr;
     std::unique_ptr<quorvex::Autoplay>* _player = nullptr;
     std::function<void(int32_t, int32_t)> _levelEnded;
+    std::function<void(platform::DateTime)> _carryClock;
+    int32_t _seed = 0;
+    std::optional<platform::DateTime> _startedAt;
+    size_t _count = 0;
+    int _levelsCarried = 0;
     bool _inLevel = false;
     bool _hopped = false;
     bool _pending = false;

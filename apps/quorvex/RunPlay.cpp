@@ -118,14 +118,21 @@ public:
         : _runtime(runtime), _startAt(startAt) {
         if (paced) return;
         auto clock = std::make_shared<platform::FakeClock>(startAt);
+        _clock = clock;
         _override.emplace(clock);
         _hook = runtime.AddFrameHook(platform::FrameHook::InputLatch, [clock, this] { clock->SetUtcNow(Now()); });
     }
     platform::DateTime Now() const { return _startAt.AddTicks(_runtime.unscaledTimeMicros() * 10); }
+    // Reads `now` from here on, going on with the runtime's unscaled time.
+    void CarryOn(platform::DateTime now) {
+        _startAt = now.AddTicks(-_runtime.unscaledTimeMicros() * 10);
+        if (_clock) _clock->SetUtcNow(now);
+    }
 
 private:
     platform::Runtime& _runtime;
     platform::DateTime _startAt;
+    std::shared_ptr<platform::FakeClock> _clock;
     std::optional<platform::Clock::Override> _override;
     platform::Subscription _hook;
 };
@@ -371,7 +378,10 @@ StartResult PlayStart(const RunSetup& setup, platform::DateTime startAt, int32_t
     }
     // A floor plays levels from beginnings noted before; the day notes them.
     const RunState run{summary, player, runtime, setup.floor, setup.levels && !setup.floor ? &notes : nullptr};
-    if (setup.floor) setup.floor->Attach(runtime, player, levelEnded);
+    notes.now = [&simulatedClock] { return simulatedClock.Now(); };
+    if (setup.floor)
+        setup.floor->Attach(runtime, player, levelEnded,
+                            [&simulatedClock](platform::DateTime now) { simulatedClock.CarryOn(now); });
 
     auto probe = std::make_shared<platform::InternetProbe>(platform::InternetProbeSettings{
         kits.internetProbe.address, kits.internetProbe.forceOffline || options.offline});
@@ -562,15 +572,23 @@ int Run(Options& options, const RunExtras& extras) {
          kits.geolocation.fallbackCountryName, static_cast<uint64_t>(kits.geolocation.maxAnswerBytes)});
     quorvex::ProfanityAPIService::Configure(
         {kits.profanity.address, kits.profanity.timeoutSeconds, static_cast<uint64_t>(kits.profanity.maxAnswerBytes)});
-    const RunSetup setup{options, data, kits, extras.levels, extras.floor};
     ServiceTally services;
     quorvex::runner::PlayResult unused;
     quorvex::runner::PlayResult& played = extras.played ? *extras.played : unused;
-    if (extras.floor) {
-        const StartResult result = PlayStart(setup, SimulationStart, options.seed, nullptr, services);
-        played.frameRate = result.frameRate;
-        return result.status;
+    // Floors play start after start on one profile, each from the clock its levels' start began at.
+    if (extras.floors) {
+        for (LevelFloor& floor : *extras.floors) {
+            data.returningPlayer = data.profileStore->Has();
+            const RunSetup setup{options, data, kits, extras.levels, &floor};
+            const StartResult result =
+                PlayStart(setup, floor.startedAt().value_or(SimulationStart), floor.seed(), nullptr, services);
+            ReturnFreedMemory();
+            played.frameRate = result.frameRate;
+            if (result.status != 0 || !floor.Done()) return result.status;
+        }
+        return 0;
     }
+    const RunSetup setup{options, data, kits, extras.levels, nullptr};
     // Line by line: a runner that is killed has still said what it did up to then.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (options.autoplay) return PlayDayPlan(setup, services, played);

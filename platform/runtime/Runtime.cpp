@@ -149,6 +149,22 @@ void Runtime::QueueLater(size_t phase, int32_t framesAhead, std::coroutine_handl
     _waits[phase].push_back({nullptr, awaiting, cancelFlag, dueFrame, static_cast<uint32_t>(_due[phase].size())});
 }
 
+bool Runtime::CarryOnFrom(int32_t frame, int64_t timeMicros, int64_t unscaledTimeMicros) {
+    if (frame < _frameCount || timeMicros < _timeUs || unscaledTimeMicros < _unscaledTimeUs) return false;
+    const int32_t frames = frame - _frameCount;
+    for (auto& waits : _waits)
+        for (auto& wait : waits)
+            if (!wait.entry) wait.dueFrame = wait.dueFrame > INT32_MAX - frames ? INT32_MAX : wait.dueFrame + frames;
+    for (auto& last : _lastRunFrame)
+        if (last == _frameCount) last = frame;
+    _sceneLoadTimeUs += timeMicros - _timeUs;
+    _realTimeUs += unscaledTimeMicros - _unscaledTimeUs;
+    _frameCount = frame;
+    _timeUs = timeMicros;
+    _unscaledTimeUs = unscaledTimeMicros;
+    return true;
+}
+
 void Runtime::RunPhase(Phase phase) {
     const size_t p = static_cast<size_t>(phase);
     _phase = phase;

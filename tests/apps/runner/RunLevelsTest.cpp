@@ -1,0 +1,53 @@
+#include "RunLevels.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace quorvex::tests::RunLevelsTest {
+
+namespace {
+
+using quorvex::runner::LevelFloor;
+using quorvex::runner::LevelStart;
+using quorvex::runner::PlayedLevel;
+
+PlayedLevel Level(int32_t seed, bool tutorial = false, std::shared_ptr<const LevelStart> start = nullptr) {
+    PlayedLevel level;
+    level.seed = seed;
+    level.tutorial = tutorial;
+    level.start = std::move(start);
+    return level;
+}
+
+// Each of a day's starts gets a floor of its own, so that the clocks its levels go on from run
+// forward: a floor per run of levels with one seed, in the day's order.
+TEST(LevelFloor, EachStartsLevelsMakeOneFloorInTheDaysOrder) {
+    auto noted = std::make_shared<LevelStart>();
+    noted->unscaledTimeMicros = 90'000'000;
+    noted->now = platform::DateTime(2026, 3, 2, 12, 1, 30, 0, platform::DateTimeKind::Utc);
+    const std::vector<PlayedLevel> day = {
+        Level(1, true), Level(1), Level(1), Level(7, false, noted), Level(7), Level(9), Level(1),
+    };
+    const std::vector<LevelFloor> floors = LevelFloor::PerStart(day);
+    struct Expected {
+        int32_t seed;
+        size_t levels;
+    };
+    const Expected expected[] = {{1, 3}, {7, 2}, {9, 1}, {1, 1}};
+    ASSERT_EQ(floors.size(), std::size(expected));
+    for (size_t i = 0; i < floors.size(); ++i) {
+        EXPECT_EQ(floors[i].seed(), expected[i].seed) << i;
+        EXPECT_EQ(floors[i].size(), expected[i].levels) << i;
+    }
+    // A start begins where its first noted level's clock stood, less the time it had run.
+    ASSERT_TRUE(floors[1].startedAt().has_value());
+    EXPECT_EQ(*floors[1].startedAt(), platform::DateTime(2026, 3, 2, 12, 0, 0, 0, platform::DateTimeKind::Utc));
+    EXPECT_FALSE(floors[0].startedAt().has_value());
+    EXPECT_TRUE(LevelFloor::PerStart({}).empty());
+}
+
+}  // namespace
+
+}  // namespace quorvex::tests::RunLevelsTest
