@@ -245,10 +245,13 @@ public:
         if (!_waiting) {
             _waiting = true;
             _since = now;
-            _simulatedSince = _runtime.unscaledTimeMicros();
+            _simulated = 0;
             return;
         }
-        const int64_t ahead = _runtime.unscaledTimeMicros() - _simulatedSince - Slack.count();
+        // The frames' own deltas: a clock carried on from another run's (a floor's level) is no
+        // time on the wire.
+        _simulated += _runtime.unscaledDeltaMicros();
+        const int64_t ahead = _simulated - Slack.count();
         if (ahead <= 0) return;
         const auto due = _since + std::chrono::microseconds(ahead);
         if (due > now) std::this_thread::sleep_until(due);
@@ -260,7 +263,7 @@ private:
     platform::Runtime& _runtime;
     bool _waiting = false;
     std::chrono::steady_clock::time_point _since{};
-    int64_t _simulatedSince = 0;
+    int64_t _simulated = 0;
 };
 
 // Unpaced frames of `dt` until `done` holds after one, at most `frames` of them.
