@@ -7,15 +7,17 @@
 // gear, and their waves and kills come out as the day's; the bench reports how many levels ended
 // alike, and how many went on from the day's clocks (a level whose start-up ran past the day's
 // clock plays on its own).
-// The gap between the two is what the hub, the boots and the saves between levels cost.
+// The gap between the two is what the hub, the boots and the saves between levels cost. With
+// DAYBENCH_LEVELS set, a line per level on standard error sets the day's wave, kills and own
+// frames beside the floor's, and tells a day's level its start's end cut short.
 #include <benchmark/benchmark.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
 
 #include "platform/log/Log.h"
 
@@ -101,7 +103,7 @@ void BM_DayAgainstLevelFloor(benchmark::State& state) {
             }
         }
         // Like for like: the waves reached and the enemies killed, over the day and over the floor.
-        double dayWaves = 0, floorWaves = 0, dayKills = 0, floorKills = 0, alike = 0;
+        double dayWaves = 0, floorWaves = 0, dayKills = 0, floorKills = 0, alike = 0, sameLength = 0, cut = 0;
         for (size_t i = 0; i < day.levels.size(); ++i) {
             const auto& a = day.levels[i];
             const auto& b = floorRun.levels[i];
@@ -110,10 +112,19 @@ void BM_DayAgainstLevelFloor(benchmark::State& state) {
             dayKills += a.kills;
             floorKills += b.kills;
             if (a.wave == b.wave && a.kills == b.kills) ++alike;
+            if (a.frames == b.frames) ++sameLength;
+            if (a.cut) ++cut;
+            if (std::getenv("DAYBENCH_LEVELS"))
+                std::fprintf(stderr, "%2zu seed %d ch %d%s | day w %d k %d f %d%s | floor w %d k %d f %d%s\n", i + 1,
+                             a.seed, a.chapter, a.trial ? " trial" : "", a.wave, a.kills, a.frames, a.cut ? " CUT" : "",
+                             b.wave, b.kills, b.frames, b.cut ? " CUT" : "");
         }
         state.counters["levels"] = static_cast<double>(day.levels.size());
         state.counters["levels_alike"] = alike;
         state.counters["levels_on_day_clock"] = floorRun.levelsCarried;
+        // Alike to the frame, and the day's levels cut short by their start's end.
+        state.counters["levels_same_length"] = sameLength;
+        state.counters["levels_cut"] = cut;
         state.counters["day_waves"] = dayWaves;
         state.counters["floor_waves"] = floorWaves;
         state.counters["day_kills"] = dayKills;

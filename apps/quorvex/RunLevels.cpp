@@ -23,6 +23,7 @@ platform::Container* GameContainer() {
 void LevelNotes::OnGameStateEntered(const std::string& state, const quorvex::Autoplay* player) {
     if (state != "GameStateQuorvex" || inLevel) return;
     inLevel = true;
+    if (auto* runtime = platform::Runtime::TryCurrent()) began.push_back(runtime->frameCount());
     auto start = std::make_shared<quorvex::runner::LevelStart>();
     platform::Container* game = GameContainer();
     auto system = game ? game->TryResolve<quorvex::PlayerStateSystem>() : nullptr;
@@ -91,6 +92,7 @@ void LevelFloor::OnHubEntered() {
     if (_inLevel) {
         _inLevel = false;
         frames += _runtime->frameCount() - _levelFrame;
+        _levelFrames.emplace_back(_runtime->frameCount() - _levelFrame, false);
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - _levelStarted).count();
     }
     if (_next >= _queue.size()) {

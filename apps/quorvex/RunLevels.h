@@ -43,6 +43,9 @@ platform::Container* GameContainer();
 struct LevelNotes {
     std::vector<std::shared_ptr<const quorvex::runner::LevelStart>> starts;
     std::vector<std::pair<int32_t, int32_t>> ends;
+    // The runtime's frame as each level came up and as each one ended.
+    std::vector<int32_t> began;
+    std::vector<int32_t> endedAt;
     bool inLevel = false;
     // The phone's clock.
     std::function<platform::DateTime()> now;
@@ -94,6 +97,8 @@ public:
 
     bool Done() const { return _done; }
     int levelsStarted() const { return _levelsStarted; }
+    // Each level's own frames, in the order they were played, and whether it was cut at its day's end.
+    const std::vector<std::pair<int32_t, bool>>& levelFrames() const { return _levelFrames; }
 
     int64_t frames = 0;
     double wallSeconds = 0.0;
@@ -120,6 +125,7 @@ private:
     int _levelsStarted = 0;
     int _levelFrame = 0;
     std::chrono::steady_clock::time_point _levelStarted;
+    std::vector<std::pair<int32_t, bool>> _levelFrames;
 };
 
 }  // namespace quorvex::runner

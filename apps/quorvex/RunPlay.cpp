@@ -365,7 +365,11 @@ StartResult PlayStart(const RunSetup& setup, platform::DateTime startAt, int32_t
     // The levels' beginnings and ends, for a caller that notes the levels played.
     LevelNotes notes;
     std::function<void(int32_t, int32_t)> levelEnded;
-    if (setup.levels) levelEnded = [&notes](int32_t wave, int32_t kills) { notes.ends.emplace_back(wave, kills); };
+    if (setup.levels)
+        levelEnded = [&notes](int32_t wave, int32_t kills) {
+            notes.ends.emplace_back(wave, kills);
+            if (auto* runtime = platform::Runtime::TryCurrent()) notes.endedAt.push_back(runtime->frameCount());
+        };
     // Outlives the runtime: states entered while it tears down still report to it.
     std::unique_ptr<quorvex::Autoplay> player;
     // Declared after the summary: the shutdown state, run when the runtime tears down, still reports into it.
@@ -424,6 +428,10 @@ StartResult PlayStart(const RunSetup& setup, platform::DateTime startAt, int32_t
             // Only when every level of the start came up as noted is each beginning its own.
             if (notes.starts.size() == noted) level.start = notes.starts[i];
             if (i < notes.ends.size()) std::tie(level.wave, level.kills) = notes.ends[i];
+            if (i < notes.began.size()) {
+                level.cut = i >= notes.endedAt.size();
+                level.frames = (level.cut ? runtime.frameCount() : notes.endedAt[i]) - notes.began[i];
+            }
         }
     }
     if (verbose) {

@@ -103,6 +103,13 @@ PlayResult PlayLevels(const std::vector<PlayedLevel>& levels, const std::optiona
         options.contentFolder = content;
         return Run(options, {&played.levels, &floors, &played});
     });
+    size_t next = 0;
+    for (const LevelFloor& floor : floors)
+        for (const auto& [frames, cut] : floor.levelFrames()) {
+            if (next >= played.levels.size()) break;
+            played.levels[next].frames = frames;
+            played.levels[next++].cut = cut;
+        }
     // A level that never ended, or one the game would not start, leaves the floor short.
     for (const LevelFloor& floor : floors) {
         played.frames += floor.frames;

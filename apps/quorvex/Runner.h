@@ -24,6 +24,10 @@ struct PlayedLevel {
     // How it ended: the wave it reached and its kills (none noted: -1).
     int32_t wave = -1;
     int32_t kills = -1;
+    // Its own frames, from its start to the hub after it, or to its start's end where that came
+    // first (`cut`): the app closed, or the run's frames ran out, mid-level.
+    int32_t frames = -1;
+    bool cut = false;
     // Its beginning, so that a run can play it again from the same profile and draws; none for the
     // levels of a run that did not note them.
     std::shared_ptr<const LevelStart> start;

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/runtime/Runtime.h"
+
 namespace quorvex::tests::RunLevelsTest {
 
 namespace {
@@ -46,6 +48,35 @@ TEST(LevelFloor, EachStartsLevelsMakeOneFloorInTheDaysOrder) {
     EXPECT_EQ(*floors[1].startedAt(), platform::DateTime(2026, 3, 2, 12, 0, 0, 0, platform::DateTimeKind::Utc));
     EXPECT_FALSE(floors[0].startedAt().has_value());
     EXPECT_TRUE(LevelFloor::PerStart({}).empty());
+}
+
+// Both runs count each level's own frames, from the frame it came up on to the hub after it, so
+// a day's level and its floor's can be set side by side; a level that came up twice while in it
+// (a state pushed over it and popped) is still one level.
+TEST(LevelFloor, DayAndFloorCountEachLevelsOwnFrames) {
+    constexpr double Frame = 1.0 / 60.0;
+    platform::Runtime runtime;
+    quorvex::runner::LevelNotes notes;
+    for (int i = 0; i < 3; ++i) runtime.Step(Frame);
+    notes.OnGameStateEntered("GameStateQuorvex", nullptr);
+    runtime.Step(Frame);
+    notes.OnGameStateEntered("GameStateQuorvex", nullptr);
+    notes.OnHubEntered();
+    for (int i = 0; i < 4; ++i) runtime.Step(Frame);
+    notes.OnGameStateEntered("GameStateMetagame", nullptr);
+    notes.OnGameStateEntered("GameStateQuorvex", nullptr);
+    EXPECT_EQ(notes.began, (std::vector<int32_t>{3, 8}));
+
+    LevelFloor floor({Level(1, true), Level(1)});
+    std::unique_ptr<quorvex::Autoplay> player;
+    floor.Attach(runtime, player, {}, {});
+    floor.OnGameStateEntered("GameStateQuorvex");
+    for (int i = 0; i < 7; ++i) runtime.Step(Frame);
+    // Without a game scope the next level cannot start: the floor ends there.
+    floor.OnHubEntered();
+    EXPECT_EQ(floor.levelFrames(), (std::vector<std::pair<int32_t, bool>>{{7, false}}));
+    EXPECT_EQ(floor.frames, 7);
+    EXPECT_TRUE(floor.Done());
 }
 
 }  // namespace
