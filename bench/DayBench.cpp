@@ -103,7 +103,8 @@ void BM_DayAgainstLevelFloor(benchmark::State& state) {
             }
         }
         // Like for like: the waves reached and the enemies killed, over the day and over the floor.
-        double dayWaves = 0, floorWaves = 0, dayKills = 0, floorKills = 0, alike = 0, sameLength = 0, cut = 0;
+        double dayWaves = 0, floorWaves = 0, dayKills = 0, floorKills = 0, alike = 0, sameLength = 0,
+               alikeToTheFrame = 0, cut = 0;
         for (size_t i = 0; i < day.levels.size(); ++i) {
             const auto& a = day.levels[i];
             const auto& b = floorRun.levels[i];
@@ -113,6 +114,7 @@ void BM_DayAgainstLevelFloor(benchmark::State& state) {
             floorKills += b.kills;
             if (a.wave == b.wave && a.kills == b.kills) ++alike;
             if (a.frames == b.frames) ++sameLength;
+            if (a.wave == b.wave && a.kills == b.kills && a.frames == b.frames) ++alikeToTheFrame;
             if (a.cut) ++cut;
             if (std::getenv("DAYBENCH_LEVELS"))
                 std::fprintf(stderr, "%2zu seed %d ch %d%s | day w %d k %d f %d%s | floor w %d k %d f %d%s\n", i + 1,
@@ -124,6 +126,9 @@ void BM_DayAgainstLevelFloor(benchmark::State& state) {
         state.counters["levels_on_day_clock"] = floorRun.levelsCarried;
         // Alike to the frame, and the day's levels cut short by their start's end.
         state.counters["levels_same_length"] = sameLength;
+        state.counters["levels_alike_to_the_frame"] = alikeToTheFrame;
+        // Floor levels that ran far past the day's and were ended as losses.
+        state.counters["levels_given_up"] = floorRun.levelsGivenUp;
         state.counters["levels_cut"] = cut;
         state.counters["day_waves"] = dayWaves;
         state.counters["floor_waves"] = floorWaves;

@@ -1,16 +1,24 @@
 #include "RunLevels.h"
 
+#include "platform/messaging/HandlerOf.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneTypeIndex.h"
+#include "platform/tasks/SuppressCancellationThrow.h"
 
 #include "App/Scopes/GameScope.h"
+#include "App/Scopes/QuorvexScope.h"
 #include "Autoplay.h"
 #include "Contracts/IGameSceneSystem.h"
 #include "Data/Level/GameStateQuorvexContext.h"
 #include "Game/GameManager/IGameManager.h"
 #include "Game/PlayerState/IPlayerStateSystem.h"
 #include "Game/PlayerState/PlayerStateSystem.h"
+#include "Level/Interfaces/IPlayerSystem.h"
 #include "Level/State/GameStateQuorvex.h"
+#include "Messages/UI/Transition.h"
+#include "UI/Background/IGameBackgroundSystem.h"
+#include "Utils/TaskExtensions.h"
 
 namespace quorvex::runner {
 
@@ -70,8 +78,9 @@ void LevelFloor::OnGameStateEntered(const std::string& state) {
     ++_levelsStarted;
     _levelFrame = _runtime->frameCount();
     _levelStarted = std::chrono::steady_clock::now();
+    if (_next > 0) _levelFrameCap = LevelFrameCap(_queue[_next - 1].frames);
     // The clocks, the game's draws and the autoplay go on from where the day's stood as its level
-    // began. Clocks only go forward: a level whose day clock lies behind the floor's plays on the floor's.
+    // began, back or forth: a floor's level ahead of the day's clock would read other times.
     if (_hopped && _next > 0 && _queue[_next - 1].start) {
         const LevelStart& start = *_queue[_next - 1].start;
         if (_runtime->CarryOnFrom(start.frame, start.timeMicros, start.unscaledTimeMicros)) {
@@ -80,12 +89,23 @@ void LevelFloor::OnGameStateEntered(const std::string& state) {
         }
         _levelFrame = _runtime->frameCount();
         platform::Random::SetState(start.random);
-        if (*_player) (*_player)->CarryOn(start.autoplay);
+        if (*_player) {
+            (*_player)->CarryOn(start.autoplay);
+            // It saw the level come up on the floor's clock; the day's saw it on the day's.
+            (*_player)->OnGameStateEntered(state);
+        }
     }
-    // The hub's entry hid the gameplay camera; the hub's own start of a level shows it again.
-    if (_hopped)
-        if (auto* game = GameContainer())
-            if (auto scene = game->TryResolve<quorvex::IGameSceneSystem>()) scene->EnableQuorvexCamera();
+}
+
+void LevelFloor::OnFrame() {
+    if (!_inLevel || _levelFrameCap <= 0 || _runtime->frameCount() - _levelFrame < _levelFrameCap) return;
+    // A level gone far past the day's length (an enemy the autoplay never reaches) ends as a
+    // loss, so the floor goes on to the next one.
+    _levelFrameCap = 0;
+    ++_levelsGivenUp;
+    QuorvexScope* scope = platform::SceneTypeIndex::FirstActive<QuorvexScope>();
+    auto player = scope && scope->container() ? scope->container()->TryResolve<IPlayerSystem>() : nullptr;
+    if (player) player->KillPlayer();
 }
 
 void LevelFloor::OnHubEntered() {
@@ -99,6 +119,14 @@ void LevelFloor::OnHubEntered() {
         _done = true;
         return;
     }
+    _awaitingHub = true;
+}
+
+void LevelFloor::OnHubLoopPass() {
+    // The hub's entry hides the transition the last level left; the next level starts once the
+    // hub is idle, as a player's press would.
+    if (!_awaitingHub || _inLevel) return;
+    _awaitingHub = false;
     StartLevel(_queue[_next++]);
 }
 
@@ -113,15 +141,49 @@ void LevelFloor::StartLevel(const quorvex::runner::PlayedLevel& level) {
     if (level.start)
         if (auto system = game->TryResolve<quorvex::PlayerStateSystem>())
             system->Invoke(quorvex::PlayerStateOverwriteRequest{level.start->profile});
+    // The hub picks its transition from the first-time matches done before this level.
+    quorvex::TransitionType transition = quorvex::TransitionType::BlackScreen;
     if (auto profile = game->TryResolve<quorvex::IPlayerStateSystem>()) {
         if (!level.trial) profile->SetCurrentSelectedChapter(level.chapter);
         const bool first = profile->GetFirstMatchTutorialCompleted();
         const bool second = profile->GetSecondMatchTutorialCompleted();
         const bool third = profile->GetThirdMatchTutorialCompleted();
+        if (!first || !second || !third) transition = quorvex::TransitionType::FtueFade;
         if (!first && !second && !third)
             profile->SetFirstMatchTutorialCompleted(true);
         else if (first && !second && !third)
             profile->SetSecondMatchTutorialCompleted(true);
+    }
+    // The last level's player is done: it must not play the hub while the transition shows.
+    if (*_player) (*_player)->Stop();
+    quorvex::TaskExtensions::Forget(EnterLevel(level, transition), "LevelFloor.EnterLevel");
+}
+
+platform::Task<> LevelFloor::EnterLevel(quorvex::runner::PlayedLevel level, quorvex::TransitionType transition) {
+    platform::Container* game = GameContainer();
+    if (!game) co_return;
+    // The level comes up on its chapter's background, which the day's hub has mostly loaded by the
+    // time a level is asked for, and under the transition it hides (and, in the first matches,
+    // waits on), as the hub's own start of a level shows it.
+    if (auto background = game->TryResolve<quorvex::IGameBackgroundSystem>()) {
+        platform::Task<bool> loaded = platform::SuppressCancellationThrow(
+            background->LoadAndInstantiateBackgroundIfNeeded(level.chapter, platform::CancellationToken{}));
+        co_await loaded;
+        game = GameContainer();
+        if (!game) co_return;
+    }
+    if (auto transitions =
+            platform::TryHandlerOf<quorvex::TransitionScreenRequest, quorvex::TransitionScreenResponse>(*game)) {
+        platform::Task<> shown =
+            transitions->Invoke(quorvex::TransitionScreenRequest{quorvex::TransitionAction::Show, transition})
+                .transitionTask;
+        co_await shown;
+    }
+    game = GameContainer();
+    auto manager = game ? game->TryResolve<quorvex::IGameManager>() : nullptr;
+    if (!manager) {
+        _done = true;
+        co_return;
     }
     platform::Random::InitState(level.seed);
     // The old player goes first: its end gives the game's one-off generators back to the clock.
@@ -139,6 +201,8 @@ void LevelFloor::StartLevel(const quorvex::runner::PlayedLevel& level) {
     context.currentChapter = level.chapter;
     context.currentTrialDifficulty = level.trialDifficulty;
     manager->EnqueueSwitchState<quorvex::GameStateQuorvex>(std::move(context));
+    // The hub's entry hid the gameplay camera; the hub's own start of a level shows it again.
+    if (auto scene = game->TryResolve<quorvex::IGameSceneSystem>()) scene->EnableQuorvexCamera();
     _hopped = true;
     _pending = true;
 }

@@ -12,9 +12,11 @@
 
 #include "platform/compat/DateTime.h"
 #include "platform/compat/Random.h"
+#include "platform/tasks/Task.h"
 
 #include "Autoplay.h"
 #include "Messages/PlayerState/State.h"
+#include "Messages/UI/Transition.h"
 #include "Runner.h"
 
 namespace platform {
@@ -54,11 +56,10 @@ struct LevelNotes {
     void OnHubEntered() { inLevel = false; }
 };
 
-// Plays a list of levels in one start with no hub between them: at each entry of the hub the
-// next level is asked for at once (the hub is left at its entry), under a new autoplay with the
-// level's seed; only the frames from each level's start to its end count. A level with a noted
-// beginning goes on from the clocks it had: the levels of one start of a run, played in one
-// start, keep them going forward.
+// Plays a list of levels in one start with no hub between them: once the hub's entry is done
+// the next level is asked for at once, as the hub's own start of a level asks for it, under a
+// new autoplay with the level's seed; only the frames from each level's start to its end count.
+// A level with a noted beginning goes on from the clocks it had, back or forth.
 class LevelFloor {
 public:
     explicit LevelFloor(const std::vector<quorvex::runner::PlayedLevel>& levels) {
@@ -84,6 +85,13 @@ public:
         _levelEnded = std::move(levelEnded);
         _carryClock = std::move(carryClock);
     }
+    // How long a floor's level may run: four times the day's own frames and a minute, or an hour
+    // of play where the day's length is not known.
+    static int32_t LevelFrameCap(int32_t dayFrames) {
+        return dayFrames > 0 ? (dayFrames > (INT32_MAX - 3600) / 4 ? INT32_MAX : dayFrames * 4 + 3600) : 216000;
+    }
+    // Levels ended as losses for running past their cap.
+    int levelsGivenUp() const { return _levelsGivenUp; }
 
     // The seed of the start that played the levels, and when that start began, if noted.
     int32_t seed() const { return _seed; }
@@ -94,6 +102,9 @@ public:
 
     void OnGameStateEntered(const std::string& state);
     void OnHubEntered();
+    void OnHubLoopPass();
+    // Once a frame, from the run that plays the floor.
+    void OnFrame();
 
     bool Done() const { return _done; }
     int levelsStarted() const { return _levelsStarted; }
@@ -104,9 +115,10 @@ public:
     double wallSeconds = 0.0;
 
 private:
-    // What the hub's own start of a level does to the profile and the state stack, without the
-    // energy, the transition screen and the hub's visuals.
+    // What the hub's own start of a level does to the profile, the state stack, the background and
+    // the transition screen, without the energy and the hub's visuals.
     void StartLevel(const quorvex::runner::PlayedLevel& level);
+    platform::Task<> EnterLevel(quorvex::runner::PlayedLevel level, quorvex::TransitionType transition);
 
     std::vector<quorvex::runner::PlayedLevel> _queue;
     size_t _next = 0;
@@ -121,6 +133,9 @@ private:
     bool _inLevel = false;
     bool _hopped = false;
     bool _pending = false;
+    bool _awaitingHub = false;
+    int32_t _levelFrameCap = 0;
+    int _levelsGivenUp = 0;
     bool _done = false;
     int _levelsStarted = 0;
     int _levelFrame = 0;

@@ -178,9 +178,10 @@ void ConfigureGame(quorvex::GameScopeConfiguration& gameConfig, const platform::
         if (player) player->OnHubEntered(context);
         if (levelFloor) levelFloor->OnHubEntered();
     };
-    gameConfig.onHubLoopPass = [&player = run.player, verbose](int64_t pass) {
+    gameConfig.onHubLoopPass = [&player = run.player, levelFloor = run.floor, verbose](int64_t pass) {
         if (verbose && pass == 1) std::printf("hub: first loop pass\n");
         if (player) player->OnHubLoopPass(pass);
+        if (levelFloor) levelFloor->OnHubLoopPass();
     };
 }
 
@@ -386,9 +387,13 @@ StartResult PlayStart(const RunSetup& setup, platform::DateTime startAt, int32_t
     // A floor plays levels from beginnings noted before; the day notes them.
     const RunState run{summary, player, runtime, setup.floor, setup.levels && !setup.floor ? &notes : nullptr};
     notes.now = [&simulatedClock] { return simulatedClock.Now(); };
-    if (setup.floor)
+    platform::Subscription floorFrames;
+    if (setup.floor) {
         setup.floor->Attach(runtime, player, levelEnded,
                             [&simulatedClock](platform::DateTime now) { simulatedClock.CarryOn(now); });
+        floorFrames =
+            runtime.AddFrameHook(platform::FrameHook::InputLatch, [floor = setup.floor] { floor->OnFrame(); });
+    }
 
     auto probe = std::make_shared<platform::InternetProbe>(platform::InternetProbeSettings{
         kits.internetProbe.address, kits.internetProbe.forceOffline || options.offline});

@@ -115,6 +115,7 @@ PlayResult PlayLevels(const std::vector<PlayedLevel>& levels, const std::optiona
         played.frames += floor.frames;
         played.wallSeconds += floor.wallSeconds;
         played.levelsCarried += floor.levelsCarried();
+        played.levelsGivenUp += floor.levelsGivenUp();
         if (played.status == 0 && (!floor.Done() || floor.levelsStarted() != static_cast<int>(floor.size())))
             played.status = 1;
     }

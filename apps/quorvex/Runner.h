@@ -44,6 +44,8 @@ struct PlayResult {
     std::vector<PlayedLevel> levels;
     // PlayLevels: the levels that went on from the clocks their noted beginning had.
     int levelsCarried = 0;
+    // PlayLevels: the levels ended as losses for running far past the day's length.
+    int levelsGivenUp = 0;
 };
 
 // The content folder as the runner finds it without --content: the first content/ above the

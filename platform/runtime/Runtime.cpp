@@ -150,13 +150,17 @@ void Runtime::QueueLater(size_t phase, int32_t framesAhead, std::coroutine_handl
 }
 
 bool Runtime::CarryOnFrom(int32_t frame, int64_t timeMicros, int64_t unscaledTimeMicros) {
-    if (frame < _frameCount || timeMicros < _timeUs || unscaledTimeMicros < _unscaledTimeUs) return false;
-    const int32_t frames = frame - _frameCount;
+    if (frame < 0 || timeMicros < 0 || unscaledTimeMicros < 0) return false;
+    // Every noted frame moves with the count, back or forth, so waits keep their distance and a
+    // phase that ran in this frame still counts as run.
+    const int64_t frames = static_cast<int64_t>(frame) - _frameCount;
+    const auto moved = [frames](int32_t noted) {
+        return static_cast<int32_t>(std::clamp<int64_t>(noted + frames, 0, INT32_MAX));
+    };
     for (auto& waits : _waits)
         for (auto& wait : waits)
-            if (!wait.entry) wait.dueFrame = wait.dueFrame > INT32_MAX - frames ? INT32_MAX : wait.dueFrame + frames;
-    for (auto& last : _lastRunFrame)
-        if (last == _frameCount) last = frame;
+            if (!wait.entry && wait.dueFrame != INT32_MAX) wait.dueFrame = moved(wait.dueFrame);
+    for (auto& last : _lastRunFrame) last = moved(last);
     _sceneLoadTimeUs += timeMicros - _timeUs;
     _realTimeUs += unscaledTimeMicros - _unscaledTimeUs;
     _frameCount = frame;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/Runtime.h"
@@ -72,11 +74,25 @@ TEST(LevelFloor, DayAndFloorCountEachLevelsOwnFrames) {
     floor.Attach(runtime, player, {}, {});
     floor.OnGameStateEntered("GameStateQuorvex");
     for (int i = 0; i < 7; ++i) runtime.Step(Frame);
-    // Without a game scope the next level cannot start: the floor ends there.
     floor.OnHubEntered();
+    EXPECT_FALSE(floor.Done());
+    // The next level starts once the hub is idle; without a game scope it cannot: the floor ends there.
+    floor.OnHubLoopPass();
     EXPECT_EQ(floor.levelFrames(), (std::vector<std::pair<int32_t, bool>>{{7, false}}));
     EXPECT_EQ(floor.frames, 7);
     EXPECT_TRUE(floor.Done());
+}
+
+// A floor level may run well past the day's own length before it is ended, an hour where that
+// length is not known, and a length near the top of the count does not wrap.
+TEST(LevelFloor, ALevelsCapFollowsTheDaysLength) {
+    const std::pair<int32_t, int32_t> cases[] = {
+        {100, 4000},
+        {-1, 216000},
+        {0, 216000},
+        {INT32_MAX / 2, INT32_MAX},
+    };
+    for (const auto& [dayFrames, cap] : cases) EXPECT_EQ(LevelFloor::LevelFrameCap(dayFrames), cap) << dayFrames;
 }
 
 }  // namespace

@@ -37,8 +37,17 @@ TEST(RuntimeCarryOnFrom, TheClocksGoOnFromTheCarriedValues) {
     EXPECT_FLOAT_EQ(runtime.timeSinceSceneLoad(), static_cast<float>(2 * FrameUs) / 1e6f);
 }
 
-// Clocks never run back: waits and objects that noted a frame would wait for it again.
-TEST(RuntimeCarryOnFrom, AClockBehindTheCurrentOneChangesNothing) {
+// A run may carry on from clocks behind its own (a level played again whose start-up here took
+// longer than there): the clocks go back, and a negative value changes nothing.
+TEST(RuntimeCarryOnFrom, TheClocksMayGoBackButNotBelowZero) {
+    platform::Runtime runtime;
+    for (int i = 0; i < 10; ++i) runtime.Step(Frame);
+    ASSERT_TRUE(runtime.CarryOnFrom(4, 2 * FrameUs, 3 * FrameUs));
+    runtime.Step(Frame);
+    EXPECT_EQ(runtime.frameCount(), 5);
+    EXPECT_EQ(runtime.timeMicros(), 3 * FrameUs);
+    EXPECT_EQ(runtime.unscaledTimeMicros(), 4 * FrameUs);
+
     struct Case {
         const char* what;
         int32_t frame;
@@ -46,39 +55,37 @@ TEST(RuntimeCarryOnFrom, AClockBehindTheCurrentOneChangesNothing) {
         int64_t unscaled;
     };
     const Case cases[] = {
-        {"frame", 9, 10000000, 10000000},
-        {"time", 100, 0, 10000000},
-        {"unscaled time", 100, 10000000, 0},
+        {"frame", -1, 10000000, 10000000},
+        {"time", 100, -1, 10000000},
+        {"unscaled time", 100, 10000000, -1},
     };
     for (const Case& c : cases) {
-        platform::Runtime runtime;
-        for (int i = 0; i < 10; ++i) runtime.Step(Frame);
         EXPECT_FALSE(runtime.CarryOnFrom(c.frame, c.time, c.unscaled)) << c.what;
-        EXPECT_EQ(runtime.frameCount(), 10) << c.what;
-        EXPECT_EQ(runtime.timeMicros(), 10 * FrameUs) << c.what;
-        EXPECT_EQ(runtime.unscaledTimeMicros(), 10 * FrameUs) << c.what;
+        EXPECT_EQ(runtime.frameCount(), 5) << c.what;
+        EXPECT_EQ(runtime.timeMicros(), 3 * FrameUs) << c.what;
+        EXPECT_EQ(runtime.unscaledTimeMicros(), 4 * FrameUs) << c.what;
     }
-    platform::Runtime same;
-    same.Step(Frame);
-    EXPECT_TRUE(same.CarryOnFrom(same.frameCount(), same.timeMicros(), same.unscaledTimeMicros()));
 }
 
-// A frame wait under way still takes the frames it asked for, however far the clocks moved.
+// A frame wait under way still takes the frames it asked for, however far the clocks moved,
+// forth or back.
 TEST(RuntimeCarryOnFrom, AFrameWaitKeepsItsDistance) {
-    platform::Runtime runtime;
-    runtime.Step(Frame);
-    platform::Task<> wait = platform::AsTask(platform::DelayFrame(10));
-    runtime.Step(Frame);
-    runtime.Step(Frame);
-    ASSERT_TRUE(runtime.CarryOnFrom(1000, 1000 * FrameUs, 1000 * FrameUs));
-    int steps = 0;
-    while (!wait.IsCompleted() && steps < 20) {
+    for (const int32_t to : {1000, 2, 0}) {
+        platform::Runtime runtime;
+        for (int i = 0; i < 5; ++i) runtime.Step(Frame);
+        platform::Task<> wait = platform::AsTask(platform::DelayFrame(10));
         runtime.Step(Frame);
-        ++steps;
+        runtime.Step(Frame);
+        ASSERT_TRUE(runtime.CarryOnFrom(to, int64_t{to} * FrameUs, int64_t{to} * FrameUs));
+        int steps = 0;
+        while (!wait.IsCompleted() && steps < 20) {
+            runtime.Step(Frame);
+            ++steps;
+        }
+        EXPECT_TRUE(wait.IsCompleted()) << to;
+        EXPECT_EQ(steps, 8) << to;
+        EXPECT_EQ(runtime.frameCount(), to + 8) << to;
     }
-    EXPECT_TRUE(wait.IsCompleted());
-    EXPECT_EQ(steps, 8);
-    EXPECT_EQ(runtime.frameCount(), 1008);
 }
 
 }  // namespace quorvex::tests::RuntimeTest
