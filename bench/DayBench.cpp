@@ -1,18 +1,23 @@
 // A simulated day of play in-process, as `quorvex --days 1 --seed S` plays it from a fresh
 // profile: the boots, the hub, the saves and the levels. Its floor, in the same case: the levels
-// the day played, each started straight from the last one's end with no hub between them, from
-// the profile and the game's and the autoplay's draws the day had as that level began, counting
-// the levels' own frames alone. So the floor plays the day's chapters with the day's gear, and
-// their waves and kills come out as the day's; the bench reports how many levels ended alike.
-// The gap between the two is what the hub, the boots and the saves between levels cost.
+// the day played, each started straight from the last one's end with no hub between them, the
+// levels of each of the day's starts in one start of their own, from the profile, the game's and
+// the autoplay's draws and the runtime's and the phone's clocks the day had as that level began,
+// counting the levels' own frames alone. So the floor plays the day's chapters with the day's
+// gear, and their waves and kills come out as the day's; the bench reports how many levels ended
+// alike, and how many went on from the day's clocks (a level whose start-up ran past the day's
+// clock plays on its own).
+// The gap between the two is what the hub, the boots and the saves between levels cost. With
+// DAYBENCH_LEVELS set, a line per level on standard error sets the day's wave, kills and own
+// frames beside the floor's, and tells a day's level its start's end cut short.
 #include <benchmark/benchmark.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
 
 #include "platform/log/Log.h"
 
@@ -98,7 +103,8 @@ void BM_DayAgainstLevelFloor(benchmark::State& state) {
             }
         }
         // Like for like: the waves reached and the enemies killed, over the day and over the floor.
-        double dayWaves = 0, floorWaves = 0, dayKills = 0, floorKills = 0, alike = 0;
+        double dayWaves = 0, floorWaves = 0, dayKills = 0, floorKills = 0, alike = 0, sameLength = 0,
+               alikeToTheFrame = 0, cut = 0;
         for (size_t i = 0; i < day.levels.size(); ++i) {
             const auto& a = day.levels[i];
             const auto& b = floorRun.levels[i];
@@ -107,9 +113,23 @@ void BM_DayAgainstLevelFloor(benchmark::State& state) {
             dayKills += a.kills;
             floorKills += b.kills;
             if (a.wave == b.wave && a.kills == b.kills) ++alike;
+            if (a.frames == b.frames) ++sameLength;
+            if (a.wave == b.wave && a.kills == b.kills && a.frames == b.frames) ++alikeToTheFrame;
+            if (a.cut) ++cut;
+            if (std::getenv("DAYBENCH_LEVELS"))
+                std::fprintf(stderr, "%2zu seed %d ch %d%s | day w %d k %d f %d%s | floor w %d k %d f %d%s\n", i + 1,
+                             a.seed, a.chapter, a.trial ? " trial" : "", a.wave, a.kills, a.frames, a.cut ? " CUT" : "",
+                             b.wave, b.kills, b.frames, b.cut ? " CUT" : "");
         }
         state.counters["levels"] = static_cast<double>(day.levels.size());
         state.counters["levels_alike"] = alike;
+        state.counters["levels_on_day_clock"] = floorRun.levelsCarried;
+        // Alike to the frame, and the day's levels cut short by their start's end.
+        state.counters["levels_same_length"] = sameLength;
+        state.counters["levels_alike_to_the_frame"] = alikeToTheFrame;
+        // Floor levels that ran far past the day's and were ended as losses.
+        state.counters["levels_given_up"] = floorRun.levelsGivenUp;
+        state.counters["levels_cut"] = cut;
         state.counters["day_waves"] = dayWaves;
         state.counters["floor_waves"] = floorWaves;
         state.counters["day_kills"] = dayKills;

@@ -151,8 +151,7 @@ Autoplay::Autoplay(platform::Runtime& runtime, Setup setup)
     if (_setup.now) _startedAt = _setup.now();
     // The game's one-off generators (the quests' picks among them) are seeded from the clock; here
     // from the seed, so that one seed plays one day.
-    auto made = std::make_shared<std::atomic<uint32_t>>(0);
-    platform::RandomFactory::SetSeedSource([made, seed = _setup.seed] {
+    platform::RandomFactory::SetSeedSource([made = _generatorsSeeded, seed = _setup.seed] {
         return static_cast<int32_t>((seed ^ 0x9E3779B9u) * 2654435761u + made->fetch_add(1) * 0x85EBCA6Bu);
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -57,6 +58,20 @@ class QuorvexScope;
 // action. Its own choices come from its seed; the game's draws from the global generator.
 class Autoplay {
 public:
+    // What its play of a level goes on from, besides the game: its generator and the steering's
+    // timers, which run on the runtime's frame count.
+    struct Carried {
+        uint64_t generator = 0;
+        platform::Vector2 wander{1.0f, 0.0f};
+        int32_t wanderUntil = 0;
+        platform::Vector2 stuckFrom{0.0f, 0.0f};
+        int32_t stuckCheckAt = 0;
+        platform::Vector2 unstick{1.0f, 0.0f};
+        int32_t unstickUntil = 0;
+        int32_t lastPress = 0;
+        // How many of the game's one-off generators it has seeded.
+        uint32_t generatorsSeeded = 0;
+    };
     struct Setup {
         uint32_t seed = 1;
         // The days being played: the tally it adds to.
@@ -84,6 +99,23 @@ public:
     bool IsFinished() const { return _finished; }
     // Where its own generator stands now.
     uint64_t generator() const { return _state; }
+    Carried carried() const {
+        return {_state,        _wander,       _wanderUntil,
+                _stuckFrom,    _stuckCheckAt, _unstick,
+                _unstickUntil, _lastPress,    _generatorsSeeded->load()};
+    }
+    // Goes on from where another run's autoplay stood (a run that plays that run's level again).
+    void CarryOn(const Carried& from) {
+        _state = from.generator;
+        _wander = from.wander;
+        _wanderUntil = from.wanderUntil;
+        _stuckFrom = from.stuckFrom;
+        _stuckCheckAt = from.stuckCheckAt;
+        _unstick = from.unstick;
+        _unstickUntil = from.unstickUntil;
+        _lastPress = from.lastPress;
+        _generatorsSeeded->store(from.generatorsSeeded);
+    }
     // Stops playing; what the game still reports is taken in but no longer acted on.
     void Stop() { _tick = {}; }
     // The start's closing lines, and the profile's figures into the tally; `stopped` tells that
@@ -194,6 +226,7 @@ private:
     platform::DateTime _startedAt;
     int _lastHour = -1;
     uint64_t _state;
+    std::shared_ptr<std::atomic<uint32_t>> _generatorsSeeded = std::make_shared<std::atomic<uint32_t>>(0);
     platform::Subscription _tick;
     std::string _top = "none";
     int32_t _topSince = 0;

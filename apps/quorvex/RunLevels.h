@@ -5,13 +5,18 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/compat/DateTime.h"
 #include "platform/compat/Random.h"
+#include "platform/tasks/Task.h"
 
+#include "Autoplay.h"
 #include "Messages/PlayerState/State.h"
+#include "Messages/UI/Transition.h"
 #include "Runner.h"
 
 namespace platform {
@@ -19,16 +24,17 @@ class Container;
 class Runtime;
 }  // namespace platform
 
-namespace quorvex {
-class Autoplay;
-}  // namespace quorvex
-
 namespace quorvex::runner {
 
 struct LevelStart {
     PlayerState profile;
     platform::Random::State random;
-    uint64_t autoplay = 0;
+    quorvex::Autoplay::Carried autoplay;
+    // The runtime's clocks and the phone's: level code reads them as they stand.
+    int32_t frame = 0;
+    int64_t timeMicros = 0;
+    int64_t unscaledTimeMicros = 0;
+    platform::DateTime now;
 };
 
 // The game scope's container, while the game scope is up.
@@ -39,55 +45,102 @@ platform::Container* GameContainer();
 struct LevelNotes {
     std::vector<std::shared_ptr<const quorvex::runner::LevelStart>> starts;
     std::vector<std::pair<int32_t, int32_t>> ends;
+    // The runtime's frame as each level came up and as each one ended.
+    std::vector<int32_t> began;
+    std::vector<int32_t> endedAt;
     bool inLevel = false;
+    // The phone's clock.
+    std::function<platform::DateTime()> now;
 
     void OnGameStateEntered(const std::string& state, const quorvex::Autoplay* player);
     void OnHubEntered() { inLevel = false; }
 };
 
-// Plays a list of levels in one start with no hub between them: at each entry of the hub the
-// next level is asked for at once (the hub is left at its entry), under a new autoplay with the
-// level's seed; only the frames from each level's start to its end count.
+// Plays a list of levels in one start with no hub between them: once the hub's entry is done
+// the next level is asked for at once, as the hub's own start of a level asks for it, under a
+// new autoplay with the level's seed; only the frames from each level's start to its end count.
+// A level with a noted beginning goes on from the clocks it had, back or forth.
 class LevelFloor {
 public:
     explicit LevelFloor(const std::vector<quorvex::runner::PlayedLevel>& levels) {
         // The first level of a new profile is the game's own start; the others are asked for.
-        for (const auto& level : levels)
+        for (const auto& level : levels) {
+            _count += 1;
             if (!level.tutorial) _queue.push_back(level);
+        }
+        if (!levels.empty()) _seed = levels.front().seed;
+        for (const auto& level : levels)
+            if (level.start) {
+                _startedAt = level.start->now.AddTicks(-level.start->unscaledTimeMicros * 10);
+                break;
+            }
     }
+    // The levels of a run, one floor per start that played them.
+    static std::vector<LevelFloor> PerStart(const std::vector<quorvex::runner::PlayedLevel>& levels);
+
     void Attach(platform::Runtime& runtime, std::unique_ptr<quorvex::Autoplay>& player,
-                std::function<void(int32_t, int32_t)> levelEnded) {
+                std::function<void(int32_t, int32_t)> levelEnded, std::function<void(platform::DateTime)> carryClock) {
         _runtime = &runtime;
         _player = &player;
         _levelEnded = std::move(levelEnded);
+        _carryClock = std::move(carryClock);
     }
+    // How long a floor's level may run: four times the day's own frames and a minute, or an hour
+    // of play where the day's length is not known.
+    static int32_t LevelFrameCap(int32_t dayFrames) {
+        return dayFrames > 0 ? (dayFrames > (INT32_MAX - 3600) / 4 ? INT32_MAX : dayFrames * 4 + 3600) : 216000;
+    }
+    // Levels ended as losses for running past their cap.
+    int levelsGivenUp() const { return _levelsGivenUp; }
+
+    // The seed of the start that played the levels, and when that start began, if noted.
+    int32_t seed() const { return _seed; }
+    std::optional<platform::DateTime> startedAt() const { return _startedAt; }
+    size_t size() const { return _count; }
+    // Levels that went on from their noted clocks.
+    int levelsCarried() const { return _levelsCarried; }
 
     void OnGameStateEntered(const std::string& state);
     void OnHubEntered();
+    void OnHubLoopPass();
+    // Once a frame, from the run that plays the floor.
+    void OnFrame();
 
     bool Done() const { return _done; }
     int levelsStarted() const { return _levelsStarted; }
+    // Each level's own frames, in the order they were played, and whether it was cut at its day's end.
+    const std::vector<std::pair<int32_t, bool>>& levelFrames() const { return _levelFrames; }
 
     int64_t frames = 0;
     double wallSeconds = 0.0;
 
 private:
-    // What the hub's own start of a level does to the profile and the state stack, without the
-    // energy, the transition screen and the hub's visuals.
+    // What the hub's own start of a level does to the profile, the state stack, the background and
+    // the transition screen, without the energy and the hub's visuals.
     void StartLevel(const quorvex::runner::PlayedLevel& level);
+    platform::Task<> EnterLevel(quorvex::runner::PlayedLevel level, quorvex::TransitionType transition);
 
     std::vector<quorvex::runner::PlayedLevel> _queue;
     size_t _next = 0;
     platform::Runtime* _runtime = nullptr;
     std::unique_ptr<quorvex::Autoplay>* _player = nullptr;
     std::function<void(int32_t, int32_t)> _levelEnded;
+    std::function<void(platform::DateTime)> _carryClock;
+    int32_t _seed = 0;
+    std::optional<platform::DateTime> _startedAt;
+    size_t _count = 0;
+    int _levelsCarried = 0;
     bool _inLevel = false;
     bool _hopped = false;
     bool _pending = false;
+    bool _awaitingHub = false;
+    int32_t _levelFrameCap = 0;
+    int _levelsGivenUp = 0;
     bool _done = false;
     int _levelsStarted = 0;
     int _levelFrame = 0;
     std::chrono::steady_clock::time_point _levelStarted;
+    std::vector<std::pair<int32_t, bool>> _levelFrames;
 };
 
 }  // namespace quorvex::runner

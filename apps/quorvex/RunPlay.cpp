@@ -118,14 +118,21 @@ public:
         : _runtime(runtime), _startAt(startAt) {
         if (paced) return;
         auto clock = std::make_shared<platform::FakeClock>(startAt);
+        _clock = clock;
         _override.emplace(clock);
         _hook = runtime.AddFrameHook(platform::FrameHook::InputLatch, [clock, this] { clock->SetUtcNow(Now()); });
     }
     platform::DateTime Now() const { return _startAt.AddTicks(_runtime.unscaledTimeMicros() * 10); }
+    // Reads `now` from here on, going on with the runtime's unscaled time.
+    void CarryOn(platform::DateTime now) {
+        _startAt = now.AddTicks(-_runtime.unscaledTimeMicros() * 10);
+        if (_clock) _clock->SetUtcNow(now);
+    }
 
 private:
     platform::Runtime& _runtime;
     platform::DateTime _startAt;
+    std::shared_ptr<platform::FakeClock> _clock;
     std::optional<platform::Clock::Override> _override;
     platform::Subscription _hook;
 };
@@ -171,9 +178,10 @@ void ConfigureGame(quorvex::GameScopeConfiguration& gameConfig, const platform::
         if (player) player->OnHubEntered(context);
         if (levelFloor) levelFloor->OnHubEntered();
     };
-    gameConfig.onHubLoopPass = [&player = run.player, verbose](int64_t pass) {
+    gameConfig.onHubLoopPass = [&player = run.player, levelFloor = run.floor, verbose](int64_t pass) {
         if (verbose && pass == 1) std::printf("hub: first loop pass\n");
         if (player) player->OnHubLoopPass(pass);
+        if (levelFloor) levelFloor->OnHubLoopPass();
     };
 }
 
@@ -238,10 +246,13 @@ public:
         if (!_waiting) {
             _waiting = true;
             _since = now;
-            _simulatedSince = _runtime.unscaledTimeMicros();
+            _simulated = 0;
             return;
         }
-        const int64_t ahead = _runtime.unscaledTimeMicros() - _simulatedSince - Slack.count();
+        // The frames' own deltas: a clock carried on from another run's (a floor's level) is no
+        // time on the wire.
+        _simulated += _runtime.unscaledDeltaMicros();
+        const int64_t ahead = _simulated - Slack.count();
         if (ahead <= 0) return;
         const auto due = _since + std::chrono::microseconds(ahead);
         if (due > now) std::this_thread::sleep_until(due);
@@ -253,7 +264,7 @@ private:
     platform::Runtime& _runtime;
     bool _waiting = false;
     std::chrono::steady_clock::time_point _since{};
-    int64_t _simulatedSince = 0;
+    int64_t _simulated = 0;
 };
 
 // Unpaced frames of `dt` until `done` holds after one, at most `frames` of them.
@@ -355,7 +366,11 @@ StartResult PlayStart(const RunSetup& setup, platform::DateTime startAt, int32_t
     // The levels' beginnings and ends, for a caller that notes the levels played.
     LevelNotes notes;
     std::function<void(int32_t, int32_t)> levelEnded;
-    if (setup.levels) levelEnded = [&notes](int32_t wave, int32_t kills) { notes.ends.emplace_back(wave, kills); };
+    if (setup.levels)
+        levelEnded = [&notes](int32_t wave, int32_t kills) {
+            notes.ends.emplace_back(wave, kills);
+            if (auto* runtime = platform::Runtime::TryCurrent()) notes.endedAt.push_back(runtime->frameCount());
+        };
     // Outlives the runtime: states entered while it tears down still report to it.
     std::unique_ptr<quorvex::Autoplay> player;
     // Declared after the summary: the shutdown state, run when the runtime tears down, still reports into it.
@@ -371,7 +386,14 @@ StartResult PlayStart(const RunSetup& setup, platform::DateTime startAt, int32_t
     }
     // A floor plays levels from beginnings noted before; the day notes them.
     const RunState run{summary, player, runtime, setup.floor, setup.levels && !setup.floor ? &notes : nullptr};
-    if (setup.floor) setup.floor->Attach(runtime, player, levelEnded);
+    notes.now = [&simulatedClock] { return simulatedClock.Now(); };
+    platform::Subscription floorFrames;
+    if (setup.floor) {
+        setup.floor->Attach(runtime, player, levelEnded,
+                            [&simulatedClock](platform::DateTime now) { simulatedClock.CarryOn(now); });
+        floorFrames =
+            runtime.AddFrameHook(platform::FrameHook::InputLatch, [floor = setup.floor] { floor->OnFrame(); });
+    }
 
     auto probe = std::make_shared<platform::InternetProbe>(platform::InternetProbeSettings{
         kits.internetProbe.address, kits.internetProbe.forceOffline || options.offline});
@@ -411,6 +433,10 @@ StartResult PlayStart(const RunSetup& setup, platform::DateTime startAt, int32_t
             // Only when every level of the start came up as noted is each beginning its own.
             if (notes.starts.size() == noted) level.start = notes.starts[i];
             if (i < notes.ends.size()) std::tie(level.wave, level.kills) = notes.ends[i];
+            if (i < notes.began.size()) {
+                level.cut = i >= notes.endedAt.size();
+                level.frames = (level.cut ? runtime.frameCount() : notes.endedAt[i]) - notes.began[i];
+            }
         }
     }
     if (verbose) {
@@ -562,15 +588,23 @@ int Run(Options& options, const RunExtras& extras) {
          kits.geolocation.fallbackCountryName, static_cast<uint64_t>(kits.geolocation.maxAnswerBytes)});
     quorvex::ProfanityAPIService::Configure(
         {kits.profanity.address, kits.profanity.timeoutSeconds, static_cast<uint64_t>(kits.profanity.maxAnswerBytes)});
-    const RunSetup setup{options, data, kits, extras.levels, extras.floor};
     ServiceTally services;
     quorvex::runner::PlayResult unused;
     quorvex::runner::PlayResult& played = extras.played ? *extras.played : unused;
-    if (extras.floor) {
-        const StartResult result = PlayStart(setup, SimulationStart, options.seed, nullptr, services);
-        played.frameRate = result.frameRate;
-        return result.status;
+    // Floors play start after start on one profile, each from the clock its levels' start began at.
+    if (extras.floors) {
+        for (LevelFloor& floor : *extras.floors) {
+            data.returningPlayer = data.profileStore->Has();
+            const RunSetup setup{options, data, kits, extras.levels, &floor};
+            const StartResult result =
+                PlayStart(setup, floor.startedAt().value_or(SimulationStart), floor.seed(), nullptr, services);
+            ReturnFreedMemory();
+            played.frameRate = result.frameRate;
+            if (result.status != 0 || !floor.Done()) return result.status;
+        }
+        return 0;
     }
+    const RunSetup setup{options, data, kits, extras.levels, nullptr};
     // Line by line: a runner that is killed has still said what it did up to then.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (options.autoplay) return PlayDayPlan(setup, services, played);

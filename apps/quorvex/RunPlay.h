@@ -10,10 +10,10 @@ struct Options;
 class LevelFloor;
 
 // What a caller in the same process adds to a run: where the levels played are noted, the levels
-// to play with no hub between them, and what was played.
+// to play with no hub between them (one start each floor), and what was played.
 struct RunExtras {
     std::vector<quorvex::runner::PlayedLevel>* levels = nullptr;
-    LevelFloor* floor = nullptr;
+    std::vector<LevelFloor>* floors = nullptr;
     quorvex::runner::PlayResult* played = nullptr;
 };
 

@@ -94,19 +94,31 @@ PlayResult PlayDays(int days, int32_t seed, const std::optional<std::filesystem:
 
 PlayResult PlayLevels(const std::vector<PlayedLevel>& levels, const std::optional<std::filesystem::path>& content) {
     PlayResult played;
-    LevelFloor levelFloor(levels);
+    std::vector<LevelFloor> floors = LevelFloor::PerStart(levels);
     played.status = Guarded([&] {
         Options options;
         options.seed = levels.empty() ? DefaultSeed : levels.front().seed;
         // Every level may take as long as a start may.
         options.frames = static_cast<int>(std::min<int64_t>(100000000, (static_cast<int64_t>(levels.size()) + 1) * DefaultAutoplayFrames));
         options.contentFolder = content;
-        return Run(options, {&played.levels, &levelFloor, &played});
+        return Run(options, {&played.levels, &floors, &played});
     });
-    played.frames = levelFloor.frames;
-    played.wallSeconds = levelFloor.wallSeconds;
+    size_t next = 0;
+    for (const LevelFloor& floor : floors)
+        for (const auto& [frames, cut] : floor.levelFrames()) {
+            if (next >= played.levels.size()) break;
+            played.levels[next].frames = frames;
+            played.levels[next++].cut = cut;
+        }
     // A level that never ended, or one the game would not start, leaves the floor short.
-    if (played.status == 0 && (!levelFloor.Done() || levelFloor.levelsStarted() != static_cast<int>(levels.size()))) played.status = 1;
+    for (const LevelFloor& floor : floors) {
+        played.frames += floor.frames;
+        played.wallSeconds += floor.wallSeconds;
+        played.levelsCarried += floor.levelsCarried();
+        played.levelsGivenUp += floor.levelsGivenUp();
+        if (played.status == 0 && (!floor.Done() || floor.levelsStarted() != static_cast<int>(floor.size())))
+            played.status = 1;
+    }
     return played;
 }
 

@@ -24,6 +24,10 @@ struct PlayedLevel {
     // How it ended: the wave it reached and its kills (none noted: -1).
     int32_t wave = -1;
     int32_t kills = -1;
+    // Its own frames, from its start to the hub after it, or to its start's end where that came
+    // first (`cut`): the app closed, or the run's frames ran out, mid-level.
+    int32_t frames = -1;
+    bool cut = false;
     // Its beginning, so that a run can play it again from the same profile and draws; none for the
     // levels of a run that did not note them.
     std::shared_ptr<const LevelStart> start;
@@ -38,6 +42,10 @@ struct PlayResult {
     double wallSeconds = 0.0;
     int frameRate = 60;
     std::vector<PlayedLevel> levels;
+    // PlayLevels: the levels that went on from the clocks their noted beginning had.
+    int levelsCarried = 0;
+    // PlayLevels: the levels ended as losses for running far past the day's length.
+    int levelsGivenUp = 0;
 };
 
 // The content folder as the runner finds it without --content: the first content/ above the
@@ -51,10 +59,11 @@ int Main(int argc, char** argv);
 // Without `content` the content folder is found as the runner finds it.
 PlayResult PlayDays(int days, int32_t seed, const std::optional<std::filesystem::path>& content = std::nullopt);
 
-// The given levels in one start of a fresh profile, with no hub between them: each level's end
-// goes straight into the next level, with the seed its start had, or from its noted beginning (the
-// profile, the game's and the autoplay's generators as the day had them) where it has one. Only
-// the levels' own frames count, from each one's start to the end of its closing windows.
+// The given levels on a fresh profile with no hub between them, one start for the levels of each
+// start that played them: each level's end goes straight into the next level, with the seed its
+// start had, or from its noted beginning (the profile, the game's and the autoplay's draws, the
+// runtime's and the phone's clocks as the day had them) where it has one. Only the levels' own
+// frames count, from each one's start to the end of its closing windows.
 PlayResult PlayLevels(const std::vector<PlayedLevel>& levels, const std::optional<std::filesystem::path>& content = std::nullopt);
 
 }  // namespace quorvex::runner

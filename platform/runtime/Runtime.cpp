@@ -149,6 +149,26 @@ void Runtime::QueueLater(size_t phase, int32_t framesAhead, std::coroutine_handl
     _waits[phase].push_back({nullptr, awaiting, cancelFlag, dueFrame, static_cast<uint32_t>(_due[phase].size())});
 }
 
+bool Runtime::CarryOnFrom(int32_t frame, int64_t timeMicros, int64_t unscaledTimeMicros) {
+    if (frame < 0 || timeMicros < 0 || unscaledTimeMicros < 0) return false;
+    // Every noted frame moves with the count, back or forth, so waits keep their distance and a
+    // phase that ran in this frame still counts as run.
+    const int64_t frames = static_cast<int64_t>(frame) - _frameCount;
+    const auto moved = [frames](int32_t noted) {
+        return static_cast<int32_t>(std::clamp<int64_t>(noted + frames, 0, INT32_MAX));
+    };
+    for (auto& waits : _waits)
+        for (auto& wait : waits)
+            if (!wait.entry && wait.dueFrame != INT32_MAX) wait.dueFrame = moved(wait.dueFrame);
+    for (auto& last : _lastRunFrame) last = moved(last);
+    _sceneLoadTimeUs += timeMicros - _timeUs;
+    _realTimeUs += unscaledTimeMicros - _unscaledTimeUs;
+    _frameCount = frame;
+    _timeUs = timeMicros;
+    _unscaledTimeUs = unscaledTimeMicros;
+    return true;
+}
+
 void Runtime::RunPhase(Phase phase) {
     const size_t p = static_cast<size_t>(phase);
     _phase = phase;

@@ -124,6 +124,12 @@ public:
     int64_t unscaledTimeMicros() const { return _unscaledTimeUs; }
     int64_t unscaledDeltaMicros() const { return _unscaledDeltaUs; }
     void ResetSceneLoadTime() { _sceneLoadTimeUs = _timeUs; }
+    // Moves the clocks on to where another run's stood (its frame count, scaled and unscaled
+    // time), so that code reading the absolute clock sees that run's values from here on. Waits
+    // due in a later frame keep their distance, and phases that ran in this frame count as run;
+    // the time since the scene load and the real time move with the clocks. The clocks may move
+    // back as well as forth; false, and nothing changed, for a negative value.
+    bool CarryOnFrom(int32_t frame, int64_t timeMicros, int64_t unscaledTimeMicros);
 
     float timeScale() const { return _timeScale; }
     // Negative scales freeze time like 0.

@@ -1,0 +1,100 @@
+#include "RunLevels.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/runtime/Runtime.h"
+
+namespace quorvex::tests::RunLevelsTest {
+
+namespace {
+
+using quorvex::runner::LevelFloor;
+using quorvex::runner::LevelStart;
+using quorvex::runner::PlayedLevel;
+
+PlayedLevel Level(int32_t seed, bool tutorial = false, std::shared_ptr<const LevelStart> start = nullptr) {
+    PlayedLevel level;
+    level.seed = seed;
+    level.tutorial = tutorial;
+    level.start = std::move(start);
+    return level;
+}
+
+// Each of a day's starts gets a floor of its own, so that the clocks its levels go on from run
+// forward: a floor per run of levels with one seed, in the day's order.
+TEST(LevelFloor, EachStartsLevelsMakeOneFloorInTheDaysOrder) {
+    auto noted = std::make_shared<LevelStart>();
+    noted->unscaledTimeMicros = 90'000'000;
+    noted->now = platform::DateTime(2026, 3, 2, 12, 1, 30, 0, platform::DateTimeKind::Utc);
+    const std::vector<PlayedLevel> day = {
+        Level(1, true), Level(1), Level(1), Level(7, false, noted), Level(7), Level(9), Level(1),
+    };
+    const std::vector<LevelFloor> floors = LevelFloor::PerStart(day);
+    struct Expected {
+        int32_t seed;
+        size_t levels;
+    };
+    const Expected expected[] = {{1, 3}, {7, 2}, {9, 1}, {1, 1}};
+    ASSERT_EQ(floors.size(), std::size(expected));
+    for (size_t i = 0; i < floors.size(); ++i) {
+        EXPECT_EQ(floors[i].seed(), expected[i].seed) << i;
+        EXPECT_EQ(floors[i].size(), expected[i].levels) << i;
+    }
+    // A start begins where its first noted level's clock stood, less the time it had run.
+    ASSERT_TRUE(floors[1].startedAt().has_value());
+    EXPECT_EQ(*floors[1].startedAt(), platform::DateTime(2026, 3, 2, 12, 0, 0, 0, platform::DateTimeKind::Utc));
+    EXPECT_FALSE(floors[0].startedAt().has_value());
+    EXPECT_TRUE(LevelFloor::PerStart({}).empty());
+}
+
+// Both runs count each level's own frames, from the frame it came up on to the hub after it, so
+// a day's level and its floor's can be set side by side; a level that came up twice while in it
+// (a state pushed over it and popped) is still one level.
+TEST(LevelFloor, DayAndFloorCountEachLevelsOwnFrames) {
+    constexpr double Frame = 1.0 / 60.0;
+    platform::Runtime runtime;
+    quorvex::runner::LevelNotes notes;
+    for (int i = 0; i < 3; ++i) runtime.Step(Frame);
+    notes.OnGameStateEntered("GameStateQuorvex", nullptr);
+    runtime.Step(Frame);
+    notes.OnGameStateEntered("GameStateQuorvex", nullptr);
+    notes.OnHubEntered();
+    for (int i = 0; i < 4; ++i) runtime.Step(Frame);
+    notes.OnGameStateEntered("GameStateMetagame", nullptr);
+    notes.OnGameStateEntered("GameStateQuorvex", nullptr);
+    EXPECT_EQ(notes.began, (std::vector<int32_t>{3, 8}));
+
+    LevelFloor floor({Level(1, true), Level(1)});
+    std::unique_ptr<quorvex::Autoplay> player;
+    floor.Attach(runtime, player, {}, {});
+    floor.OnGameStateEntered("GameStateQuorvex");
+    for (int i = 0; i < 7; ++i) runtime.Step(Frame);
+    floor.OnHubEntered();
+    EXPECT_FALSE(floor.Done());
+    // The next level starts once the hub is idle; without a game scope it cannot: the floor ends there.
+    floor.OnHubLoopPass();
+    EXPECT_EQ(floor.levelFrames(), (std::vector<std::pair<int32_t, bool>>{{7, false}}));
+    EXPECT_EQ(floor.frames, 7);
+    EXPECT_TRUE(floor.Done());
+}
+
+// A floor level may run well past the day's own length before it is ended, an hour where that
+// length is not known, and a length near the top of the count does not wrap.
+TEST(LevelFloor, ALevelsCapFollowsTheDaysLength) {
+    const std::pair<int32_t, int32_t> cases[] = {
+        {100, 4000},
+        {-1, 216000},
+        {0, 216000},
+        {INT32_MAX / 2, INT32_MAX},
+    };
+    for (const auto& [dayFrames, cap] : cases) EXPECT_EQ(LevelFloor::LevelFrameCap(dayFrames), cap) << dayFrames;
+}
+
+}  // namespace
+
+}  // namespace quorvex::tests::RunLevelsTest
