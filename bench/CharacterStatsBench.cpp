@@ -1,7 +1,10 @@
 // 10,000 GetCharacterStatRequest cycling through the seven stats the level asks for, with seven
 // equipped gear, six found secrets and fifteen owned small skills: nothing is cached, so each
 // answer walks the slots, the gear tables, the skills and the secrets again. Beside it the floor:
-// the seven equipped records read from the profile once per request, the walk no answer can skip.
+// the seven equipped records read in place from the profile once per request, the walk no answer
+// can skip.
+// Both count heap allocations: a level asks for the speed every frame, so an answer should
+// allocate nothing.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -11,7 +14,11 @@
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
 
+#include "DataSource/DataSourceSelector.h"
+#include "DataSource/Remote/DataX/ConfigKindSource.h"
+#include "DataSource/Remote/DataX/GearDataScriptableSource.h"
 #include "Game/Character/CharacterStatsSystem.h"
+#include "support/AllocationCounter.h"
 #include "support/TestProfile.h"
 
 using namespace quorvex;
@@ -58,9 +65,27 @@ void FillTables(support::CharacterTables& tables) {
     }
 }
 
+// The gear table as the game reads it: the config kind over its selector over the built-in rows,
+// six localisation keys to a model.
+std::shared_ptr<IDataCollectionSource<std::string, GearData>> GearTable() {
+    auto builtIn = std::make_shared<GearDataScriptableSource>();
+    GearDataDictionary rows;
+    for (int model = 0; model < 30; ++model) {
+        const std::string name = "model" + std::to_string(model);
+        rows.Set(
+            name,
+            GearData{
+                name, SLOT_NAMES[model % 7], {"t0", "t1", "t2", "t3", "t4", "t5"}, {"m0", "m1", "m2", "m3", "m4"}});
+    }
+    builtIn->SetGearData(rows);
+    return std::make_shared<ConfigKindSource<std::string, GearData>>(
+        std::make_shared<DataSourceSelector<std::string, GearData>>(builtIn));
+}
+
 void EquipSevenGear(support::TestProfile& profile) {
     for (int slot = 0; slot < 7; ++slot) {
-        const std::string id = "gear-" + std::to_string(slot);
+        // Ids as the game makes them: a guid's 36 characters.
+        const std::string id = "3f2b8c1e-5d4a-4e6f-9a7b-0c1d2e3f40" + std::to_string(10 + slot);
         profile.Equip({id, "model" + std::to_string(slot), "epic", SLOT_NAMES[slot], "fire", 12, false, 1});
         // Owned spares, so lookups by id search a list of a real profile's length.
         for (int spare = 0; spare < 5; ++spare)
@@ -74,41 +99,72 @@ void EquipSevenGear(support::TestProfile& profile) {
 void StatRequests(benchmark::State& state) {
     platform::Log::SetStandardErrorEnabled(false);
     platform::Runtime runtime;
-    support::TestProfile profile;
+    support::TestProfile profile(GearTable());
     FillTables(profile.tables);
     EquipSevenGear(profile);
     auto stats = profile.MakeCharacterStats();
+    (void)stats->Invoke(GetCharacterStatRequest{PowerupId::Speed});
     int64_t requests = 0;
+    const int64_t allocationsBefore = bench_support::allocations.load();
+    bench_support::AllocationStacks stacks;
     for (auto _ : state) {
         float sum = 0;
         for (int i = 0; i < REQUESTS; ++i) sum += stats->Invoke(GetCharacterStatRequest{LEVEL_STATS[i % 7]}).statValue;
         benchmark::DoNotOptimize(sum);
         requests += REQUESTS;
     }
+    stacks.Per(requests, "request");
+    stacks.Stop();
+    state.counters["allocs/request"] =
+        static_cast<double>(bench_support::allocations.load() - allocationsBefore) / static_cast<double>(requests);
     state.counters["time_per_request"] =
         benchmark::Counter(static_cast<double>(requests), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(StatRequests)->Unit(benchmark::kMillisecond);
 
+// The speed alone, as the player's movement asks for it once a frame.
+void SpeedRequests(benchmark::State& state) {
+    platform::Log::SetStandardErrorEnabled(false);
+    platform::Runtime runtime;
+    support::TestProfile profile(GearTable());
+    FillTables(profile.tables);
+    EquipSevenGear(profile);
+    auto stats = profile.MakeCharacterStats();
+    (void)stats->Invoke(GetCharacterStatRequest{PowerupId::Speed});
+    int64_t requests = 0;
+    const int64_t allocationsBefore = bench_support::allocations.load();
+    for (auto _ : state) {
+        float sum = 0;
+        for (int i = 0; i < REQUESTS; ++i) sum += stats->Invoke(GetCharacterStatRequest{PowerupId::Speed}).statValue;
+        benchmark::DoNotOptimize(sum);
+        requests += REQUESTS;
+    }
+    state.counters["allocs/request"] =
+        static_cast<double>(bench_support::allocations.load() - allocationsBefore) / static_cast<double>(requests);
+    state.counters["time_per_request"] =
+        benchmark::Counter(static_cast<double>(requests), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(SpeedRequests)->Unit(benchmark::kMillisecond);
+
 void FloorSevenEquippedRecordsPerRequest(benchmark::State& state) {
     platform::Log::SetStandardErrorEnabled(false);
     platform::Runtime runtime;
-    support::TestProfile profile;
+    support::TestProfile profile(GearTable());
     FillTables(profile.tables);
     EquipSevenGear(profile);
-    auto gear = profile.Gear();
     int64_t requests = 0;
+    const int64_t allocationsBefore = bench_support::allocations.load();
     for (auto _ : state) {
         int64_t levels = 0;
         for (int i = 0; i < REQUESTS; ++i) {
-            for (int slot = 0; slot < 7; ++slot) {
-                const auto id = gear->Invoke(PlayerStateGetEquippedGearIdRequest{static_cast<GearType>(slot)}).gearId;
-                levels += profile.system->GetSpecificGear(id).gearLevel;
-            }
+            for (int slot = 0; slot < 7; ++slot)
+                levels += profile.system->GetEquippedGear(static_cast<GearType>(slot))->gearLevel;
         }
         benchmark::DoNotOptimize(levels);
         requests += REQUESTS;
     }
+    state.counters["allocs/request"] =
+        static_cast<double>(bench_support::allocations.load() - allocationsBefore) / static_cast<double>(requests);
     state.counters["time_per_request"] =
         benchmark::Counter(static_cast<double>(requests), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

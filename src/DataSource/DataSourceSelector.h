@@ -45,6 +45,12 @@ public:
         return source ? source->GetData(key) : TVal{};
     }
 
+    // Without an available source GetData answers a default record.
+    bool Contains(const TKey& key) override {
+        Source* source = FirstAvailable();
+        return source ? source->Contains(key) : true;
+    }
+
     int32_t GetDataCollectionLength() override {
         Source* source = FirstAvailable();
         return source ? source->GetDataCollectionLength() : 0;

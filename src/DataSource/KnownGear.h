@@ -5,7 +5,6 @@
 #include "Data/Gear/GearData.h"
 #include "DataSource/IDataCollectionSource.h"
 #include "Utils/GearItemHelper.h"
-#include "platform/Exceptions.h"
 
 namespace quorvex {
 
@@ -13,12 +12,7 @@ namespace quorvex {
 // a row of the gear table. A profile or a reward may name gear that a later table dropped.
 inline bool IsKnownGear(IDataCollectionSource<std::string, GearData>& gearData, const std::string& assetId) {
     if (GearItemHelper::IsBakedAsset(assetId)) return true;
-    try {
-        (void)gearData.GetData(assetId);
-        return true;
-    } catch (const platform::Exception&) {
-        return false;
-    }
+    return gearData.Contains(assetId);
 }
 
 }  // namespace quorvex

@@ -91,13 +91,20 @@ struct CharacterTables {
 // A new profile in the real player-state system (a runtime must be current while it lives), with
 // the character's stats computed over it.
 struct TestProfile {
+    TestProfile() = default;
+    // Over a gear table: gear of a model it lacks is kept out of sight.
+    explicit TestProfile(std::shared_ptr<quorvex::IDataCollectionSource<std::string, quorvex::GearData>> gearTable)
+        : gearData(std::move(gearTable)) {}
+
+    std::shared_ptr<quorvex::IDataCollectionSource<std::string, quorvex::GearData>> gearData;
     std::shared_ptr<MemoryProfileStorage> storage = std::make_shared<MemoryProfileStorage>();
     std::shared_ptr<ProfileServices> services = std::make_shared<ProfileServices>();
-    std::shared_ptr<quorvex::PlayerStateSystem> system = std::make_shared<quorvex::PlayerStateSystem>(
-        quorvex::PlayerStateSystemDependencies{storage, services, services, services,
-                                               std::make_shared<platform::Broker<quorvex::PlayerStateChangedMessage>>(),
-                                               std::make_shared<platform::Broker<quorvex::AppLifetimeEventMessage>>(), services,
-                                               nullptr, platform::Runtime::Current().persistentDataFolder(), nullptr});
+    std::shared_ptr<quorvex::PlayerStateSystem> system =
+        std::make_shared<quorvex::PlayerStateSystem>(quorvex::PlayerStateSystemDependencies{
+            storage, services, services, services,
+            std::make_shared<platform::Broker<quorvex::PlayerStateChangedMessage>>(),
+            std::make_shared<platform::Broker<quorvex::AppLifetimeEventMessage>>(), services, nullptr,
+            platform::Runtime::Current().persistentDataFolder(), gearData});
     CharacterTables tables;
 
     ~TestProfile() { system->Dispose(); }
@@ -117,9 +124,9 @@ struct TestProfile {
     void FindSecret(int32_t secret) { system->Chapters().Invoke(quorvex::PlayerStateSetSecretsRequest{secret, true}); }
 
     std::shared_ptr<quorvex::CharacterStatsSystem> MakeCharacterStats(bool debugValuesAllowed = true) const {
-        return std::make_shared<quorvex::CharacterStatsSystem>(tables.gearLevels, Gear(), system, tables.gearAbilities, tables.evolve,
-                                                               Chapters(), tables.playerStats, Chapters(), tables.secrets,
-                                                               debugValuesAllowed);
+        return std::make_shared<quorvex::CharacterStatsSystem>(tables.gearLevels, system, tables.gearAbilities,
+                                                               tables.evolve, Chapters(), tables.playerStats,
+                                                               tables.secrets, debugValuesAllowed);
     }
 };
 

@@ -32,12 +32,11 @@ void RegisterCharacterSystems(platform::ContainerBuilder& builder, CharacterConf
     builder.Register<CharacterStatsSystem>(Lifetime::Singleton, [configurations](IObjectResolver& r) {
                RequireTables(configurations);
                return std::make_shared<CharacterStatsSystem>(
-                   configurations.gearLevelsConfiguration,
-                   HandlerOf<PlayerStateGetEquippedGearIdRequest, PlayerStateGetEquippedGearIdResponse>(r),
-                   r.Resolve<IPlayerStateSystem>(), configurations.gearAbillitiesConfiguration, configurations.evolveConfiguration,
-                   HandlerOf<PlayerStateGetCurrentEvolveUnlockedSkillRequest, PlayerStateGetCurrentEvolveUnlockedSkillResponse>(r),
-                   configurations.playerStatsConfiguration, HandlerOf<PlayerStateGetSecretsRequest, PlayerStateGetSecretsResponse>(r),
-                   configurations.secretsConfiguration);
+                   configurations.gearLevelsConfiguration, r.Resolve<IPlayerStateSystem>(),
+                   configurations.gearAbillitiesConfiguration, configurations.evolveConfiguration,
+                   HandlerOf<PlayerStateGetCurrentEvolveUnlockedSkillRequest,
+                             PlayerStateGetCurrentEvolveUnlockedSkillResponse>(r),
+                   configurations.playerStatsConfiguration, configurations.secretsConfiguration);
            })
         .As<ICharacterStatsSystem, ICharacterStatsRequests, platform::IRequestHandler<GetCharacterStatRequest, GetCharacterStatResponse>,
             platform::IRequestHandler<SetCharacterStatDebugRequest, SetCharacterStatDebugResponse>,

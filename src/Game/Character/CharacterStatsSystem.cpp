@@ -16,22 +16,17 @@ int32_t Truncate(float value) { return platform::Math::TruncateTo<int32_t>(value
 }  // namespace
 
 CharacterStatsSystem::CharacterStatsSystem(std::shared_ptr<const GearLevelsConfiguration> gearLevelsConfiguration,
-                                           std::shared_ptr<EquippedGearIdHandler> equippedGearIdHandler,
                                            std::shared_ptr<IPlayerStateSystem> playerStateSystem,
                                            std::shared_ptr<const GearAbilityConfiguration> gearAbilityConfiguration,
                                            std::shared_ptr<const EvolveConfiguration> evolveConfiguration,
                                            std::shared_ptr<EvolveSkillHandler> evolveSkillHandler,
-                                           PlayerStatsConfiguration playerStatsConfiguration, std::shared_ptr<SecretsHandler> secretsHandler,
-                                           std::shared_ptr<const SecretsConfiguration> secretsConfiguration, bool debugValuesAllowed)
-    : _gearLevelsConfiguration(std::move(gearLevelsConfiguration)),
-      _equippedGearIdHandler(std::move(equippedGearIdHandler)),
-      _playerStateSystem(std::move(playerStateSystem)),
+                                           PlayerStatsConfiguration playerStatsConfiguration,
+                                           std::shared_ptr<const SecretsConfiguration> secretsConfiguration,
+                                           bool debugValuesAllowed)
+    : _gearLevelsConfiguration(std::move(gearLevelsConfiguration)), _playerStateSystem(std::move(playerStateSystem)),
       _gearAbilityConfiguration(std::move(gearAbilityConfiguration)),
-      _evolveConfiguration(std::move(evolveConfiguration)),
-      _evolveSkillHandler(std::move(evolveSkillHandler)),
-      _playerStatsConfiguration(playerStatsConfiguration),
-      _secretsHandler(std::move(secretsHandler)),
-      _secretsConfiguration(std::move(secretsConfiguration)),
+      _evolveConfiguration(std::move(evolveConfiguration)), _evolveSkillHandler(std::move(evolveSkillHandler)),
+      _playerStatsConfiguration(playerStatsConfiguration), _secretsConfiguration(std::move(secretsConfiguration)),
       _debugValuesAllowed(debugValuesAllowed) {}
 
 std::pair<int32_t, bool> CharacterStatsSystem::GetBaseValueForGear(const PlayerStateGearData& gear) {
@@ -50,10 +45,8 @@ std::pair<int32_t, bool> CharacterStatsSystem::GetBaseValueForGear(const PlayerS
     return {value.value_or(0), levels.isAttack};
 }
 
-std::optional<PlayerStateGearData> CharacterStatsSystem::EquippedGear(GearType slot) {
-    const std::string id = _equippedGearIdHandler->Invoke(PlayerStateGetEquippedGearIdRequest{slot}).gearId;
-    if (id.empty() || id == "none") return std::nullopt;
-    return _playerStateSystem->GetSpecificGear(id);
+const PlayerStateGearData* CharacterStatsSystem::EquippedGear(GearType slot) {
+    return _playerStateSystem->GetEquippedGear(slot);
 }
 
 std::pair<int32_t, int32_t> CharacterStatsSystem::GetTotalBaseValues() {
@@ -101,7 +94,7 @@ int32_t CharacterStatsSystem::GetTotalAddedValueForPowerupFromEvolve(PowerupId p
 }
 
 int32_t CharacterStatsSystem::GetTotalAddedValueForPowerupFromSecrets(PowerupId powerupId) {
-    const auto found = _secretsHandler->Invoke(PlayerStateGetSecretsRequest{}).secrets;
+    const auto& found = _playerStateSystem->GetFoundSecrets();
     const auto& secrets = _secretsConfiguration->_secretsData;
     int32_t sum = 0;
     for (int32_t number : found) {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -21,8 +20,6 @@
 #include "Game/Character/ICharacterStatsSystem.h"
 #include "Game/PlayerState/IPlayerStateSystem.h"
 #include "Messages/PlayerState/Evolve.h"
-#include "Messages/PlayerState/Gear.h"
-#include "Messages/PlayerState/Secrets.h"
 
 namespace quorvex {
 
@@ -38,22 +35,19 @@ namespace quorvex {
 // instead of failing the request; the error naming it is logged once per model and table.
 class CharacterStatsSystem final : public ICharacterStatsSystem, public ICharacterStatsRequests {
 public:
-    using EquippedGearIdHandler = platform::IRequestHandler<PlayerStateGetEquippedGearIdRequest, PlayerStateGetEquippedGearIdResponse>;
-    using EvolveSkillHandler =
-        platform::IRequestHandler<PlayerStateGetCurrentEvolveUnlockedSkillRequest, PlayerStateGetCurrentEvolveUnlockedSkillResponse>;
-    using SecretsHandler = platform::IRequestHandler<PlayerStateGetSecretsRequest, PlayerStateGetSecretsResponse>;
+    using EvolveSkillHandler = platform::IRequestHandler<PlayerStateGetCurrentEvolveUnlockedSkillRequest,
+                                                         PlayerStateGetCurrentEvolveUnlockedSkillResponse>;
 
     static constexpr const char* STARTER_WEAPON_ID = "bananagun";
     static constexpr int32_t STARTER_WEAPON_VALUE = 100;
 
     // The debug values are honoured only where the developer options may exist.
     CharacterStatsSystem(std::shared_ptr<const GearLevelsConfiguration> gearLevelsConfiguration,
-                         std::shared_ptr<EquippedGearIdHandler> equippedGearIdHandler,
                          std::shared_ptr<IPlayerStateSystem> playerStateSystem,
                          std::shared_ptr<const GearAbilityConfiguration> gearAbilityConfiguration,
                          std::shared_ptr<const EvolveConfiguration> evolveConfiguration,
-                         std::shared_ptr<EvolveSkillHandler> evolveSkillHandler, PlayerStatsConfiguration playerStatsConfiguration,
-                         std::shared_ptr<SecretsHandler> secretsHandler,
+                         std::shared_ptr<EvolveSkillHandler> evolveSkillHandler,
+                         PlayerStatsConfiguration playerStatsConfiguration,
                          std::shared_ptr<const SecretsConfiguration> secretsConfiguration,
                          bool debugValuesAllowed = Rules::shouldEnableDebugger);
 
@@ -70,21 +64,20 @@ public:
     int32_t GetTotalAddedValueForPowerupFromSecrets(PowerupId powerupId);
 
 private:
-    // The record equipped in the slot, or none for an empty slot.
-    std::optional<PlayerStateGearData> EquippedGear(GearType slot);
+    // The record equipped in the slot, or none for an empty slot; read in place, since the level
+    // asks for its stats every frame.
+    const PlayerStateGearData* EquippedGear(GearType slot);
     float StatValue(PowerupId powerupId);
     // n raised by the percentage, the raise truncated.
     static int32_t Raised(int32_t n, float percentage);
     void ReportMissing(const char* table, const PlayerStateGearData& gear);
 
     std::shared_ptr<const GearLevelsConfiguration> _gearLevelsConfiguration;
-    std::shared_ptr<EquippedGearIdHandler> _equippedGearIdHandler;
     std::shared_ptr<IPlayerStateSystem> _playerStateSystem;
     std::shared_ptr<const GearAbilityConfiguration> _gearAbilityConfiguration;
     std::shared_ptr<const EvolveConfiguration> _evolveConfiguration;
     std::shared_ptr<EvolveSkillHandler> _evolveSkillHandler;
     PlayerStatsConfiguration _playerStatsConfiguration;
-    std::shared_ptr<SecretsHandler> _secretsHandler;
     std::shared_ptr<const SecretsConfiguration> _secretsConfiguration;
     bool _debugValuesAllowed;
 

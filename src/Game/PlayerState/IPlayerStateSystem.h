@@ -6,12 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "Data/Level/TrialDifficulty.h"
-#include "Data/PlayerRecords/PlayerStateGearData.h"
-#include "Data/PlayerRecords/SavedDailyCaseRewardData.h"
 #include "platform/runtime/SystemLanguage.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
+
+#include "Data/Gear/GearType.h"
+#include "Data/Level/TrialDifficulty.h"
+#include "Data/PlayerRecords/PlayerStateGearData.h"
+#include "Data/PlayerRecords/SavedDailyCaseRewardData.h"
 
 namespace quorvex {
 
@@ -46,6 +48,11 @@ public:
 
     virtual std::vector<PlayerStateGearData> GetGearData() = 0;
     virtual PlayerStateGearData GetSpecificGear(const std::string& id) = 0;
+    // Read in place for the answers a level asks for every frame; valid until the profile changes.
+    // The known record worn in the slot: none for an empty slot or gear out of sight, a default
+    // record for an id the profile does not own.
+    virtual const PlayerStateGearData* GetEquippedGear(GearType slot) = 0;
+    virtual const std::vector<int32_t>& GetFoundSecrets() = 0;
     virtual PlayerStateGearData AddGearData(PlayerStateGearData gearData) = 0;
     virtual void RemoveBananaGunData(const std::string& gearAssetId) = 0;
     virtual void UpdateGearLevel(const PlayerStateGearData& gearData) = 0;

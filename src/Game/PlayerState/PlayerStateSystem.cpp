@@ -328,6 +328,8 @@ bool PlayerStateSystem::IsUnknownGear(const std::string& gearAssetId) {
 
 PlayerStateGearData PlayerStateSystem::GetSpecificGear(const std::string& id) { return _gear->GetSpecificGear(id); }
 
+const PlayerStateGearData* PlayerStateSystem::GetEquippedGear(GearType slot) { return _gear->GetEquippedGear(slot); }
+
 PlayerStateGearData PlayerStateSystem::AddGearData(PlayerStateGearData gearData) {
     return _gear->AddGearData(std::move(gearData));
 }

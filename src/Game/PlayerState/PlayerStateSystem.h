@@ -116,6 +116,8 @@ public:
     void TryMoveToNextChapter(int32_t totalChapters) override;
     std::vector<PlayerStateGearData> GetGearData() override;
     PlayerStateGearData GetSpecificGear(const std::string& id) override;
+    const PlayerStateGearData* GetEquippedGear(GearType slot) override;
+    const std::vector<int32_t>& GetFoundSecrets() override { return _state.secretsCompleted; }
     PlayerStateGearData AddGearData(PlayerStateGearData gearData) override;
     void RemoveBananaGunData(const std::string& gearAssetId) override;
     void UpdateGearLevel(const PlayerStateGearData& gearData) override;

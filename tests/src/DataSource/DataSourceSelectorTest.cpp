@@ -8,6 +8,7 @@
 
 #include "platform/core/Event.h"
 
+#include "DataSource/Remote/DataX/ConfigKindSource.h"
 #include "support/FakeDataSource.h"
 
 using namespace quorvex;
@@ -49,6 +50,48 @@ TEST_F(SelectorFixture, ReadsComeFromTheFirstAvailableSourceOnEveryRead) {
 
     adaptor->available = false;
     EXPECT_EQ(selector.GetData("any"), 1);
+}
+
+// Contains answers whether GetData would answer the key: a source's own default asks GetData, the
+// selector asks its first available source, and with none answers yes, as GetData then gives a
+// default record; the config kind passes it to its selector.
+TEST(DataSourceSelectorContains, AnswersWhetherGetDataWouldAnswer) {
+    auto builtIn = std::make_shared<fakes::DataTable<std::string, int>>();
+    builtIn->rows = {{"built", 1}};
+    auto remote = std::make_shared<fakes::DataTable<std::string, int>>();
+    remote->rows = {{"remote", 2}};
+    auto selector = std::make_shared<DataSourceSelector<std::string, int>>(builtIn);
+    selector->AddDataSource(remote);
+    ConfigKindSource<std::string, int> kind(selector);
+    const auto answers = [](IDataCollectionSource<std::string, int>& source, const std::string& key) {
+        try {
+            (void)source.GetData(key);
+            return true;
+        } catch (const platform::Exception&) {
+            return false;
+        }
+    };
+    struct Case {
+        bool remoteAvailable;
+        bool builtInAvailable;
+        const char* key;
+        bool contains;
+    };
+    const Case cases[] = {
+        {true, true, "remote", true},   {true, true, "built", false},   {false, true, "built", true},
+        {false, true, "remote", false}, {false, false, "remote", true}, {false, false, "built", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + (c.remoteAvailable ? " remote" : "") +
+                     (c.builtInAvailable ? " built-in" : ""));
+        remote->available = c.remoteAvailable;
+        builtIn->available = c.builtInAvailable;
+        EXPECT_EQ(selector->Contains(c.key), c.contains);
+        EXPECT_EQ(kind.Contains(c.key), c.contains);
+        EXPECT_EQ(answers(*selector, c.key), c.contains);
+    }
+    EXPECT_TRUE(remote->Contains("remote"));
+    EXPECT_FALSE(remote->Contains("built"));
 }
 
 TEST_F(SelectorFixture, OnlyTheNewestSourceIsForwardedAndSubscribersReceiveTheSelector) {

@@ -19,6 +19,7 @@ public:
         return _selector->SubscribeOnDataChanged(std::move(handler));
     }
     TVal GetData(const TKey& key) override { return _selector->GetData(key); }
+    bool Contains(const TKey& key) override { return _selector->Contains(key); }
     int32_t GetDataCollectionLength() override { return _selector->GetDataCollectionLength(); }
     bool IsAvailable() override { return true; }
 

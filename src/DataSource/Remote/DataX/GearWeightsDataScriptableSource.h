@@ -24,6 +24,7 @@ public:
 
     // An absent key raises KeyNotFoundException "Key {0} not found.".
     GearWeightsData GetData(const std::string& key) override { return _data.At(key); }
+    bool Contains(const std::string& key) override { return _data.ContainsKey(key); }
     int32_t GetDataCollectionLength() override { return static_cast<int32_t>(_data.Count()); }
     void SetGearWeightsData(const GearWeightsDataDictionary& data);
 

@@ -97,6 +97,17 @@ std::optional<std::string> PlayerStateGearHandlers::GetEquippedGearId(GearType g
     return *slot;
 }
 
+const PlayerStateGearData* PlayerStateGearHandlers::GetEquippedGear(GearType gearType) const {
+    static const PlayerStateGearData notOwned{};
+    const auto* slot = SlotOf(_system.MutableState(), gearType);
+    if (!slot) return nullptr;
+    const auto& gear = _system.MutableState().gearData;
+    const auto worn = std::find_if(gear.begin(), gear.end(), [&](const auto& g) { return g.id == *slot; });
+    if (worn != gear.end() && _system.IsUnknownGear(worn->gearAssetId)) return nullptr;
+    if (slot->empty() || *slot == "none") return nullptr;
+    return worn == gear.end() ? &notOwned : &*worn;
+}
+
 void PlayerStateGearHandlers::UpdateEquippedGearId(GearType gearType, const std::string& newAssetId) {
     if (auto* slot = SlotOf(_system.MutableState(), gearType)) *slot = newAssetId;
     _system.MarkDirty();

@@ -38,6 +38,9 @@ public:
     void UpdateGearLevel(const PlayerStateGearData& gearData);
     void ResetGearLevel(const PlayerStateGearData& gearData);
     std::optional<std::string> GetEquippedGearId(GearType gearType) const;
+    // GetSpecificGear of GetEquippedGearId without a copy: null where that id reads empty or
+    // "none", the shared default record where no owned gear has it.
+    const PlayerStateGearData* GetEquippedGear(GearType gearType) const;
     void UpdateEquippedGearId(GearType gearType, const std::string& newAssetId);
     PlayerStateGearData GetRandomWeapon();
 

@@ -145,6 +145,27 @@ TEST(CharacterStatsSystem, ValuesOfTiersLevelsAbilitiesAndTheDebugMode) {
     }
 }
 
+// Nothing is kept between requests: gear put on, swapped or taken off and a secret found count on
+// the very next answer.
+TEST(CharacterStatsSystem, EveryAnswerReadsTheProfileAsItStandsThen) {
+    platform::Runtime runtime;
+    support::TestProfile profile;
+    Abilities(profile.tables, "boots", {{R::Common, O::Speed, 12}});
+    Abilities(profile.tables, "shoes", {{R::Common, O::Speed, 5}});
+    Secret(profile.tables, 4, PowerupId::Speed, 3);
+    auto stats = profile.MakeCharacterStats();
+
+    EXPECT_FLOAT_EQ(Ask(*stats, PowerupId::Speed), 0);
+    profile.Equip(Gear("f1", "boots", "common", "Footwear"));
+    EXPECT_FLOAT_EQ(Ask(*stats, PowerupId::Speed), 12);
+    profile.FindSecret(4);
+    EXPECT_FLOAT_EQ(Ask(*stats, PowerupId::Speed), 15);
+    profile.Equip(Gear("f2", "shoes", "common", "Footwear"));
+    EXPECT_FLOAT_EQ(Ask(*stats, PowerupId::Speed), 8);
+    profile.system->Gear().UpdateEquippedGearId(GearType::Footwear, "none");
+    EXPECT_FLOAT_EQ(Ask(*stats, PowerupId::Speed), 3);
+}
+
 TEST(CharacterStatsSystem, AMissingModelIsNamedOnceAndEveryOtherGearStillCounts) {
     platform::Runtime runtime;
     GameLoggerCapture log;

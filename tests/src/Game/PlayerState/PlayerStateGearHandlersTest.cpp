@@ -67,6 +67,33 @@ TEST_F(PlayerStateGearHandlersTest, RemovingEquippedGearEmptiesItsSlot) {
     EXPECT_EQ(handlers.GetEquippedGearId(static_cast<GearType>(7)), std::nullopt);
 }
 
+// The equipped record read in place is what the slot's id and a copy of its record give: none for
+// an empty slot, the shared default for an id no owned gear has, else the live record.
+TEST_F(PlayerStateGearHandlersTest, TheEquippedRecordReadInPlaceIsWhatTheIdAndItsCopyGive) {
+    handlers.AddGearData(Gear("w1", "sword", "rare", "Weapon", 3));
+    handlers.AddGearData(Gear("w2", "axe", "epic", "Weapon", 5));
+    struct Case {
+        const char* slot;
+        const char* worn;  // "-": none
+    };
+    const Case cases[] = {{"", "-"}, {"none", "-"}, {"w1", "w1"}, {"w2", "w2"}, {"sold", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        handlers.UpdateEquippedGearId(GearType::Weapon, c.slot);
+        const PlayerStateGearData* worn = handlers.GetEquippedGear(GearType::Weapon);
+        EXPECT_EQ(worn ? worn->id : "-", c.worn);
+        const std::string id = handlers.GetEquippedGearId(GearType::Weapon).value_or("");
+        if (worn) {
+            EXPECT_EQ(*worn, handlers.GetSpecificGear(id));
+        }
+    }
+    handlers.UpdateEquippedGearId(GearType::Weapon, "w1");
+    handlers.UpdateGearLevel(Gear("w1", "", "", ""));
+    EXPECT_EQ(handlers.GetEquippedGear(GearType::Weapon)->gearLevel, 4);
+    EXPECT_EQ(handlers.GetEquippedGear(GearType::Headwear), nullptr) << "a slot never set";
+    EXPECT_EQ(handlers.GetEquippedGear(static_cast<GearType>(7)), nullptr);
+}
+
 TEST_F(PlayerStateGearHandlersTest, LevelsAndSlotsMarkEvenWhenNothingMatches) {
     handlers.AddGearData(Gear("g", "axe", "rare", "Weapon", 3));
     struct Case {

@@ -339,6 +339,9 @@ TEST_F(PlayerStateSystemTest, AStoredGearTheGearDataDoesNotKnowIsKeptOutOfSightA
         EXPECT_TRUE(system->GetSpecificGear(hat.id).id.empty());
         EXPECT_EQ(system->Gear().GetEquippedGearId(GearType::Headwear), "none");
         EXPECT_EQ(system->Gear().GetEquippedGearId(GearType::Weapon), gun.id);
+        EXPECT_EQ(system->GetEquippedGear(GearType::Headwear), nullptr);
+        ASSERT_NE(system->GetEquippedGear(GearType::Weapon), nullptr);
+        EXPECT_EQ(*system->GetEquippedGear(GearType::Weapon), gun);
     }
     EXPECT_EQ(system->State().coins, 120);
     EXPECT_EQ(system->State().gems, 33);
@@ -352,6 +355,8 @@ TEST_F(PlayerStateSystemTest, AStoredGearTheGearDataDoesNotKnowIsKeptOutOfSightA
     gear->rows["retired_hat"] = KnownModel("retired_hat");
     EXPECT_EQ(system->GetGearData(), (std::vector<PlayerStateGearData>{gun, hat, starter}));
     EXPECT_EQ(system->Gear().GetEquippedGearId(GearType::Headwear), hat.id);
+    ASSERT_NE(system->GetEquippedGear(GearType::Headwear), nullptr);
+    EXPECT_EQ(*system->GetEquippedGear(GearType::Headwear), hat);
 }
 
 }  // namespace quorvex::tests::PlayerStateSystemTest

@@ -17,6 +17,7 @@ class GearDataXAdaptor final : public DataAdaptorBase<std::string, GearData> {
 public:
     // An absent key raises KeyNotFoundException.
     GearData GetData(const std::string& key) override { return _data.At(key); }
+    bool Contains(const std::string& key) override { return _data.ContainsKey(key); }
     int32_t GetDataCollectionLength() override { return static_cast<int32_t>(_data.Count()); }
     // The entry at that position in insertion order.
     GearData GetDataByIndex(int32_t index);

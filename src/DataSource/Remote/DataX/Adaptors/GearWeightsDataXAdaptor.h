@@ -17,6 +17,7 @@ class GearWeightsDataXAdaptor final : public DataAdaptorBase<std::string, GearWe
 public:
     // An absent key raises KeyNotFoundException.
     GearWeightsData GetData(const std::string& key) override { return _data.At(key); }
+    bool Contains(const std::string& key) override { return _data.ContainsKey(key); }
     int32_t GetDataCollectionLength() override { return static_cast<int32_t>(_data.Count()); }
     std::string_view AdaptorName() const override { return "GearWeightsDataXAdaptor"; }
 

@@ -52,6 +52,10 @@ TEST_F(BuiltInFixture, CollectionsReadByPositionAndKey) {
     EXPECT_EQ(sources.chapterData->GetData(3).chapterName, "Ruins 1");
     EXPECT_EQ(sources.gearData->GetData("axe").titleKeys.size(), 6u);
     EXPECT_EQ(sources.gearWeightsData->GetData("golden_crate").rarity.legendary, 1.0f);
+    EXPECT_TRUE(sources.gearData->Contains("axe"));
+    EXPECT_FALSE(sources.gearData->Contains("bow"));
+    EXPECT_TRUE(sources.gearWeightsData->Contains("golden_crate"));
+    EXPECT_FALSE(sources.gearWeightsData->Contains("bow"));
     try {
         sources.gearData->GetData("bow");
         ADD_FAILURE() << "found";

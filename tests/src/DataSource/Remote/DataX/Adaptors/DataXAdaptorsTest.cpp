@@ -242,12 +242,16 @@ TEST(RowAdaptors, RowsConvertInDocumentOrder) {
     EXPECT_EQ(gear.GetData("axe").titleKeys, std::vector<std::string>{"A"});
     EXPECT_EQ(gear.GetDataByIndex(1).generalId, "cap");
     EXPECT_THROW(gear.GetData("bow"), platform::KeyNotFoundException);
+    EXPECT_TRUE(gear.Contains("axe"));
+    EXPECT_FALSE(gear.Contains("bow"));
 
     GearWeightsDataXAdaptor weights;
     weights.PushData(document);
     EXPECT_EQ(weights.GetData("crate").rarity.epic, 1.0f);
     EXPECT_EQ(weights.GetData("crate").element.acid, 3.0f);
     EXPECT_EQ(weights.GetData("crate").element.fire, 0.0f);
+    EXPECT_TRUE(weights.Contains("crate"));
+    EXPECT_FALSE(weights.Contains("golden_crate"));
 }
 
 TEST(RowAdaptors, AMissingSectionKeepsTheTableAndABadRowLeavesTheRowsBeforeIt) {
