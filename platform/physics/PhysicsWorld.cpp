@@ -63,11 +63,21 @@ int QuickOverlap(const b2Shape& shape, const b2Transform& transform, b2Vec2 cent
     } else if (shape.GetType() == b2Shape::e_polygon) {
         const auto& polygon = static_cast<const b2PolygonShape&>(shape);
         float separation = -b2_maxFloat;
+        int32 farthest = 0;
         for (int32 i = 0; i < polygon.m_count; ++i) {
-            separation = std::max(separation, b2Dot(polygon.m_normals[i], local - polygon.m_vertices[i]));
+            const float s = b2Dot(polygon.m_normals[i], local - polygon.m_vertices[i]);
+            if (s > separation) separation = s, farthest = i;
         }
         if (separation > reach + margin) return -1;
-        if (separation > 0.0f) {
+        const b2Vec2 from = polygon.m_vertices[farthest];
+        const b2Vec2 along = polygon.m_vertices[farthest + 1 < polygon.m_count ? farthest + 1 : 0] - from;
+        const float reachAlong = b2Dot(local - from, along);
+        const float length = b2Dot(along, along);
+        if (separation > 0.0f && length > 0.0f && reachAlong >= 0.0f && reachAlong <= length) {
+            // Beside the edge it lies farthest out from, the point is nearest that edge: the
+            // polygon lies wholly behind the edge's line. The edge search below is dearer.
+            distance = separation;
+        } else if (separation > 0.0f) {
             // Outside a convex polygon the nearest point lies on one of its edges. The root of
             // the least square is the least root, to the bit.
             float squared = b2_maxFloat;
