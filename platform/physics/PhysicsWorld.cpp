@@ -49,6 +49,15 @@ Affine2D LocalAffine(const Transform& transform, AngleMemo& memo) {
     return {cos * s.x, sin * s.x, -sin * s.y, cos * s.y, p.x, p.y};
 }
 
+// Whether the point projects onto the polygon's edge from vertex `edge` to the next.
+bool BesideEdge(const b2PolygonShape& polygon, int32 edge, b2Vec2 point) {
+    const b2Vec2 from = polygon.m_vertices[edge];
+    const b2Vec2 along = polygon.m_vertices[edge + 1 < polygon.m_count ? edge + 1 : 0] - from;
+    const float length = b2Dot(along, along);
+    const float at = b2Dot(point - from, along);
+    return length > 0.0f && at >= 0.0f && at <= length;
+}
+
 // Whether a circle certainly overlaps the shape (1), certainly misses it (-1), or lies too near
 // its edge to tell (0), measured exactly in the shape's frame. Only the last asks Box2D's
 // distance solver, which is several times dearer and decides the near cases as it always has.
@@ -69,13 +78,9 @@ int QuickOverlap(const b2Shape& shape, const b2Transform& transform, b2Vec2 cent
             if (s > separation) separation = s, farthest = i;
         }
         if (separation > reach + margin) return -1;
-        const b2Vec2 from = polygon.m_vertices[farthest];
-        const b2Vec2 along = polygon.m_vertices[farthest + 1 < polygon.m_count ? farthest + 1 : 0] - from;
-        const float reachAlong = b2Dot(local - from, along);
-        const float length = b2Dot(along, along);
-        if (separation > 0.0f && length > 0.0f && reachAlong >= 0.0f && reachAlong <= length) {
-            // Beside the edge it lies farthest out from, the point is nearest that edge: the
-            // polygon lies wholly behind the edge's line. The edge search below is dearer.
+        if (separation > 0.0f && BesideEdge(polygon, farthest, local)) {
+            // The point is nearest the edge it lies farthest out from: the polygon lies wholly
+            // behind the edge's line. The edge search below is dearer.
             distance = separation;
         } else if (separation > 0.0f) {
             // Outside a convex polygon the nearest point lies on one of its edges. The root of
