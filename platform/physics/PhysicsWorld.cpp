@@ -717,7 +717,12 @@ void PhysicsWorld::SyncBody(BodyLink& link) {
 }
 
 void PhysicsWorld::SyncCollider(ColliderLink& collider) {
-    if (collider.attachStale || !collider.attached || ChainChanged(collider)) Attach(collider);
+    const Transform& own = *collider.object->transform();
+    bool still = collider.placedKept && own.worldKept() && own.worldChanges() == collider.placedChanges;
+    if (collider.attachStale || !collider.attached || ChainChanged(collider)) {
+        Attach(collider);
+        still = false;
+    }
     const int layer = collider.object->layer();
     if (layer != collider.layer) {
         collider.layer = layer;
@@ -728,17 +733,21 @@ void PhysicsWorld::SyncCollider(ColliderLink& collider) {
         DestroyFixtures(collider);
         collider.isTrigger = collider.component->isTrigger;
         BuildFixtures(collider);
+    } else if (still) {
+        if (collider.component->ShapeChanged()) Reshape(collider, collider.shapePlacement);
     } else {
         const Affine2D placement = ShapePlacementOf(collider);
         if (placement != collider.shapePlacement || collider.component->ShapeChanged()) Reshape(collider, placement);
     }
-    if (collider.ownBody) {
-        const Placement2D placement = PlacementOf(*collider.object->transform(), collider.angle);
+    if (collider.ownBody && !still) {
+        const Placement2D placement = PlacementOf(own, collider.angle);
         if (placement != collider.placement) {
             collider.ownBody->SetTransform(b2Vec2(placement.x, placement.y), placement.angle);
             collider.placement = placement;
         }
     }
+    collider.placedKept = own.worldKept();
+    collider.placedChanges = own.worldChanges();
 }
 
 void PhysicsWorld::WriteBack() {
