@@ -473,6 +473,10 @@ std::span<ColliderLink* const> PhysicsWorld::Overlap(Vector2 point, float radius
     const uint32_t layers = filter.useLayerMask ? static_cast<uint32_t>(filter.layerMask.value) : ~0u;
     for (int layer = 0; layer < 32; ++layer) {
         if (!(layers >> layer & 1u)) continue;
+        if (!(_layersGridded >> layer & 1u)) {
+            IndexLayer(layer);
+            _layersGridded |= 1u << layer;
+        }
         const LayerGrid& grid = _grids[static_cast<size_t>(layer)];
         for (uint32_t i = grid.largeStart; i < grid.largeEnd; ++i) Collect(_gridItems[i], box);
         if (grid.columns == 0) continue;
@@ -544,7 +548,8 @@ void PhysicsWorld::IndexProxies() {
     _cellStart.clear();
     _gridItems.clear();
     _cellOf.resize(_proxyBoxes.size());
-    for (int layer = 0; layer < 32; ++layer) IndexLayer(layer);
+    // Each layer's grid is made when a query first asks for the layer.
+    _layersGridded = 0;
     _indexedChanges = _changes;
     _indexedLayers = GameObject::LayerChanges();
 }

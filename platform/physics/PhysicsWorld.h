@@ -224,6 +224,7 @@ private:
     uint64_t _changes = 1;
     uint64_t _indexedChanges = 0;
     uint64_t _indexedLayers = 0;
+    uint32_t _layersGridded = 0;  // the layers whose grids are made since the last index
     size_t _fixtureCount = 0;
     Subscription _hook;
 };
