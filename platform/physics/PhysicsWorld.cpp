@@ -49,6 +49,15 @@ Affine2D LocalAffine(const Transform& transform, AngleMemo& memo) {
     return {cos * s.x, sin * s.x, -sin * s.y, cos * s.y, p.x, p.y};
 }
 
+// Whether the point projects onto the polygon's edge from vertex `edge` to the next.
+bool BesideEdge(const b2PolygonShape& polygon, int32 edge, b2Vec2 point) {
+    const b2Vec2 from = polygon.m_vertices[edge];
+    const b2Vec2 along = polygon.m_vertices[edge + 1 < polygon.m_count ? edge + 1 : 0] - from;
+    const float length = b2Dot(along, along);
+    const float at = b2Dot(point - from, along);
+    return length > 0.0f && at >= 0.0f && at <= length;
+}
+
 // Whether a circle certainly overlaps the shape (1), certainly misses it (-1), or lies too near
 // its edge to tell (0), measured exactly in the shape's frame. Only the last asks Box2D's
 // distance solver, which is several times dearer and decides the near cases as it always has.
@@ -63,11 +72,17 @@ int QuickOverlap(const b2Shape& shape, const b2Transform& transform, b2Vec2 cent
     } else if (shape.GetType() == b2Shape::e_polygon) {
         const auto& polygon = static_cast<const b2PolygonShape&>(shape);
         float separation = -b2_maxFloat;
+        int32 farthest = 0;
         for (int32 i = 0; i < polygon.m_count; ++i) {
-            separation = std::max(separation, b2Dot(polygon.m_normals[i], local - polygon.m_vertices[i]));
+            const float s = b2Dot(polygon.m_normals[i], local - polygon.m_vertices[i]);
+            if (s > separation) separation = s, farthest = i;
         }
         if (separation > reach + margin) return -1;
-        if (separation > 0.0f) {
+        if (separation > 0.0f && BesideEdge(polygon, farthest, local)) {
+            // The point is nearest the edge it lies farthest out from: the polygon lies wholly
+            // behind the edge's line. The edge search below is dearer.
+            distance = separation;
+        } else if (separation > 0.0f) {
             // Outside a convex polygon the nearest point lies on one of its edges. The root of
             // the least square is the least root, to the bit.
             float squared = b2_maxFloat;
@@ -458,6 +473,10 @@ std::span<ColliderLink* const> PhysicsWorld::Overlap(Vector2 point, float radius
     const uint32_t layers = filter.useLayerMask ? static_cast<uint32_t>(filter.layerMask.value) : ~0u;
     for (int layer = 0; layer < 32; ++layer) {
         if (!(layers >> layer & 1u)) continue;
+        if (!(_layersGridded >> layer & 1u)) {
+            IndexLayer(layer);
+            _layersGridded |= 1u << layer;
+        }
         const LayerGrid& grid = _grids[static_cast<size_t>(layer)];
         for (uint32_t i = grid.largeStart; i < grid.largeEnd; ++i) Collect(_gridItems[i], box);
         if (grid.columns == 0) continue;
@@ -529,7 +548,8 @@ void PhysicsWorld::IndexProxies() {
     _cellStart.clear();
     _gridItems.clear();
     _cellOf.resize(_proxyBoxes.size());
-    for (int layer = 0; layer < 32; ++layer) IndexLayer(layer);
+    // Each layer's grid is made when a query first asks for the layer.
+    _layersGridded = 0;
     _indexedChanges = _changes;
     _indexedLayers = GameObject::LayerChanges();
 }
@@ -702,7 +722,12 @@ void PhysicsWorld::SyncBody(BodyLink& link) {
 }
 
 void PhysicsWorld::SyncCollider(ColliderLink& collider) {
-    if (collider.attachStale || !collider.attached || ChainChanged(collider)) Attach(collider);
+    const Transform& own = *collider.object->transform();
+    bool still = collider.placedKept && own.worldKept() && own.worldChanges() == collider.placedChanges;
+    if (collider.attachStale || !collider.attached || ChainChanged(collider)) {
+        Attach(collider);
+        still = false;
+    }
     const int layer = collider.object->layer();
     if (layer != collider.layer) {
         collider.layer = layer;
@@ -713,17 +738,21 @@ void PhysicsWorld::SyncCollider(ColliderLink& collider) {
         DestroyFixtures(collider);
         collider.isTrigger = collider.component->isTrigger;
         BuildFixtures(collider);
+    } else if (still) {
+        if (collider.component->ShapeChanged()) Reshape(collider, collider.shapePlacement);
     } else {
         const Affine2D placement = ShapePlacementOf(collider);
         if (placement != collider.shapePlacement || collider.component->ShapeChanged()) Reshape(collider, placement);
     }
-    if (collider.ownBody) {
-        const Placement2D placement = PlacementOf(*collider.object->transform(), collider.angle);
+    if (collider.ownBody && !still) {
+        const Placement2D placement = PlacementOf(own, collider.angle);
         if (placement != collider.placement) {
             collider.ownBody->SetTransform(b2Vec2(placement.x, placement.y), placement.angle);
             collider.placement = placement;
         }
     }
+    collider.placedKept = own.worldKept();
+    collider.placedChanges = own.worldChanges();
 }
 
 void PhysicsWorld::WriteBack() {

@@ -94,6 +94,10 @@ struct ColliderLink {
     bool isTrigger = false;
     bool attached = false;     // has a body, its own or a Body2D's
     bool attachStale = false;  // a body above may have come or gone
+    // The object's transform as the last step placed the collider: when it is still kept with
+    // the same count of changes, nothing the placement reads has moved since.
+    bool placedKept = false;
+    uint64_t placedChanges = 0;
     b2Body* b2body() const { return body ? body->body : ownBody; }
 };
 
@@ -220,6 +224,7 @@ private:
     uint64_t _changes = 1;
     uint64_t _indexedChanges = 0;
     uint64_t _indexedLayers = 0;
+    uint32_t _layersGridded = 0;  // the layers whose grids are made since the last index
     size_t _fixtureCount = 0;
     Subscription _hook;
 };

@@ -406,13 +406,16 @@ void SceneManager::RefreshUpdatables() {
     auto stack = std::move(_stackBuffer);
     stack.clear();
     _updatables.clear();
+    _lateUpdatables.clear();
     for (auto it = _roots.rbegin(); it != _roots.rend(); ++it) stack.push_back(it->get());
     while (!stack.empty()) {
         GameObject* at = stack.back();
         stack.pop_back();
         if (!at->_activeInHierarchy) continue;
-        for (auto& component : at->_components)
-            if (component->_hasUpdate || component->_hasLateUpdate) _updatables.push_back(component.get());
+        for (auto& component : at->_components) {
+            if (component->_hasUpdate) _updatables.push_back(component.get());
+            if (component->_hasLateUpdate) _lateUpdatables.push_back(component.get());
+        }
         for (auto it = at->_children.rbegin(); it != at->_children.rend(); ++it) stack.push_back(it->get());
     }
     if (stack.capacity() > _stackBuffer.capacity()) _stackBuffer = std::move(stack);
@@ -426,7 +429,8 @@ void SceneManager::RunUpdates(bool late) {
     // hierarchy makes the list again. What a callback destroys meanwhile is kept alive by
     // _keptForPass until the pass is over; what it adds waits for the next pass, as on a walk.
     RefreshUpdatables();
-    auto pass = std::move(_updatables);
+    std::vector<Component*>& list = late ? _lateUpdatables : _updatables;
+    auto pass = std::move(list);
     ++_passDepth;
     struct PassEnd {
         SceneManager& scene;
@@ -435,13 +439,21 @@ void SceneManager::RunUpdates(bool late) {
             const auto released = std::move(scene._keptForPass);
         }
     } passEnd{*this};
+    const auto lacks = [late](const Component* component) {
+        return late ? !component->_hasLateUpdate : !component->_hasUpdate;
+    };
+    bool lacking = false;
     for (Component* component : pass) {
         if (component->IsDestroyed() || component->_tearingDown || !component->_enabledState || !component->_started) continue;
-        if (late ? !component->_hasLateUpdate : !component->_hasUpdate) continue;
+        if (lacks(component)) continue;
         RunGuarded([&] { late ? component->OnLateUpdate() : component->OnUpdate(); });
+        // The base class's callback says the class has none: the next passes skip the component.
+        lacking = lacking || lacks(component);
     }
+    // Everything in the pass is kept alive until it ends, so its flags can still be read.
+    if (lacking) std::erase_if(pass, lacks);
     // Kept for the next pass, which makes it again if a callback changed the structure.
-    _updatables = std::move(pass);
+    list = std::move(pass);
 }
 
 void SceneManager::SendFocus(bool focused) {

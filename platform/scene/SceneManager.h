@@ -104,7 +104,8 @@ private:
     std::vector<std::shared_ptr<Component>> _keptForPass;
     std::vector<GameObject*> _stackBuffer;
     inline static uint64_t _structureVersion = 0;
-    std::vector<Component*> _updatables;
+    // The components with an update, and those with a late update, in the order of a walk.
+    std::vector<Component*> _updatables, _lateUpdatables;
     uint64_t _updatablesVersion = 0;
     bool _updatablesKnown = false;
     std::vector<SceneTypeIndex*> _indexes;

@@ -31,6 +31,7 @@ void Transform::CopyPlacementFrom(const Transform& other) {
 void Transform::InvalidateWorld() {
     if (!_worldKept) return;
     _worldKept = false;
+    ++_worldChanges;
     if (_gameObject)
         for (const auto& child : _gameObject->_children) child->_transform->InvalidateWorld();
 }

@@ -59,6 +59,11 @@ public:
     void Translate(Vector3 worldOffset) { SetPosition(position() + worldOffset); }
 
     Matrix4x4 localToWorldMatrix() const;
+    // Grows each time a kept world matrix is let go, as a change here or above lets it go. A
+    // reader that saw the matrix kept and finds it kept with the same count knows that nothing
+    // of the placement, nor of any ancestor's, changed in between.
+    uint64_t worldChanges() const { return _worldChanges; }
+    bool worldKept() const { return _worldKept; }
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
     Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
     Vector3 InverseTransformPoint(Vector3 world) const { return worldToLocalMatrix().MultiplyPoint(world); }
@@ -114,6 +119,7 @@ private:
     Vector3 _localScale = Vector3::one();
     mutable Matrix4x4 _world;
     mutable bool _worldKept = false;
+    uint64_t _worldChanges = 0;
 };
 
 }  // namespace platform

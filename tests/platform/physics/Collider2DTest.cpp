@@ -162,4 +162,59 @@ TEST(Collider2D, PolygonPointsAreWritableAndAManyCorneredOneTouchesOnce) {
     EXPECT_EQ(scene.Frame(), (Lines{"Lightning trigger-exit Enemy", "Enemy trigger-exit Lightning"})) << "points on a line touch nothing";
 }
 
+TEST(Collider2D, QueriesFindAColliderWhereverItsObjectOrAnAncestorPutItAndAtItsSize) {
+    // A collider without a body, under a parent, steps a few times in place before each change;
+    // its place is read again after the change, as a renderer would, before the next step.
+    struct Case {
+        const char* what;
+        void (*change)(GameObject* holder, GameObject* object, BoxCollider2D* box);
+        Vector2 now;
+        bool vacated;  // nothing of it is left where it stood
+    };
+    const Case cases[] = {
+        {"left alone", [](GameObject*, GameObject*, BoxCollider2D*) {}, {5.0f, 0.0f}, false},
+        {"teleported",
+         [](GameObject*, GameObject* object, BoxCollider2D*) {
+             PhysicsScene::MoveTo(object, {3, 3});
+         },
+         {3.0f, 3.0f},
+         true},
+        {"its parent moved",
+         [](GameObject* holder, GameObject*, BoxCollider2D*) {
+             PhysicsScene::MoveTo(holder, {0, 2});
+         },
+         {5.0f, 2.0f},
+         true},
+        {"its parent scaled",
+         [](GameObject* holder, GameObject*, BoxCollider2D*) {
+             holder->transform()->SetLocalScale({2, 2, 1});
+         },
+         {10.9f, 0.0f},
+         true},
+        {"resized in place",
+         [](GameObject*, GameObject*, BoxCollider2D* box) {
+             box->size = {3, 3};
+         },
+         {6.4f, 0.0f},
+         false},
+    };
+    for (const Case& c : cases) {
+        PhysicsScene scene;
+        auto* holder = scene.Object("Holder", {0, 0});
+        auto* object = scene.Object("Still", {5, 0}, "Default", holder);
+        auto* box = scene.Box(object, {1, 1});
+        for (int frame = 0; frame < 3; ++frame) scene.Frame();
+        c.change(holder, object, box);
+        (void)object->transform()->position();
+        scene.Frame();
+        Collider2D* found[2] = {};
+        EXPECT_EQ(Physics2D::OverlapCircle(c.now, 0.05f, ContactFilter{}, found), 1) << c.what;
+        EXPECT_EQ(found[0], box) << c.what;
+        if (c.vacated) {
+            EXPECT_EQ(Physics2D::OverlapCircle({5.0f, 0.4f}, 0.05f, ContactFilter{}, found), 0)
+                << c.what << ": the old place";
+        }
+    }
+}
+
 }  // namespace quorvex::tests::Collider2DTest

@@ -372,4 +372,36 @@ TEST_F(SceneManagerTest, UpdatesFollowTheSceneWalkAfterEveryChange) {
     }
 }
 
+// Classes with only one of the two updates, both or neither, side by side: each pass calls the
+// ones that have its update, in walk order, frame after frame, also once a class turned out to
+// have none of the other kind.
+TEST_F(SceneManagerTest, EachUpdatePassCallsOnlyTheClassesWithItsUpdate) {
+    struct OnlyUpdate : Component {
+        void OnUpdate() override { events.push_back(gameObject()->name + ":Update"); }
+    };
+    struct OnlyLate : Component {
+        void OnLateUpdate() override { events.push_back(gameObject()->name + ":LateUpdate"); }
+    };
+    struct Neither : Component {};
+    GameObject* a = GameObject::Create("A");
+    a->AddComponent<OnlyUpdate>();
+    a->AddComponent<Neither>();
+    GameObject* b = GameObject::Create("B");
+    b->AddComponent<OnlyLate>();
+    GameObject* c = GameObject::Create("C");
+    AddRecorder(c, "r");
+    GameObject* d = GameObject::Create("D");
+    d->AddComponent<Neither>();
+    d->AddComponent<OnlyUpdate>();
+    d->AddComponent<OnlyLate>();
+    runtime.Step();
+    Take();
+    for (int frame = 0; frame < 3; ++frame) {
+        runtime.Step();
+        EXPECT_EQ(Take(),
+                  (Events{"A:Update", "C.r:Update", "D:Update", "B:LateUpdate", "C.r:LateUpdate", "D:LateUpdate"}))
+            << "frame " << frame;
+    }
+}
+
 }  // namespace quorvex::tests::SceneManagerTest
