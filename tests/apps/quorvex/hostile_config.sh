@@ -21,6 +21,9 @@ mkdir -p "$TMPDIR"
 # half minutes of game time: the profile's next levels, a trial, the hub between them), rows side
 # by side, and (to look at a few) the rows to play.
 frames=${QUORVEX_HOSTILE_FRAMES:-20000}
+# The seed whose shortened day on the shipped document buys, opens a crate, wins a level and
+# claims a reward (the wallets are compared on those).
+seed=2
 jobs=${QUORVEX_HOSTILE_JOBS:-4}
 only=${QUORVEX_HOSTILE_ROWS:-}
 
@@ -146,7 +149,7 @@ PY
 # The profile every row starts from: a shortened day on the shipped document, past the tutorial.
 # Each run keeps its configuration caches to itself: they sit beside its data folder.
 mkdir -p "$work/base/data"
-XDG_CACHE_HOME="$work/base/cache" "${runner[@]}" --content "$content" --data "$work/base/data" --seed 1 --days 1 --frames "$frames" >"$work/base/run.out" 2>"$work/base/run.err" ||
+XDG_CACHE_HOME="$work/base/cache" "${runner[@]}" --content "$content" --data "$work/base/data" --seed "$seed" --days 1 --frames "$frames" >"$work/base/run.out" 2>"$work/base/run.err" ||
   { sed -n '1,80p' "$work/base/run.err" >&2; echo "hostile config: the shipped document's run failed" >&2; exit 1; }
 grep -q '^hub: tutorial' "$work/base/run.out" && grep -qE '^level: chapter 1-2, win,' "$work/base/run.out" ||
   { echo "hostile config: the shipped document's first day did not get past the tutorial" >&2; exit 1; }
@@ -162,7 +165,7 @@ play() {
   rm -f "$dir/data/autoplay-plan.txt"
   if [ -n "$row" ]; then edit "$dir/content/remoteconfig/default.json" "$row" || { echo "edit failed" >"$dir/why"; return; }; fi
   local status=0
-  XDG_CACHE_HOME="$dir/cache" "${runner[@]}" --content "$dir/content" --data "$dir/data" --seed 1 --days 1 --frames "$count" >"$dir/run.out" 2>"$dir/run.err" ||
+  XDG_CACHE_HOME="$dir/cache" "${runner[@]}" --content "$dir/content" --data "$dir/data" --seed "$seed" --days 1 --frames "$count" >"$dir/run.out" 2>"$dir/run.err" ||
     status=$?
   echo "$status" >"$dir/status"
 }
