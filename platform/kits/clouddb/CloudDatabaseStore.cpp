@@ -147,7 +147,11 @@ JsonValue Assemble(std::vector<std::pair<std::string, JsonValue>>& leaves) {
         while (true) {
             const auto slash = relative.find('/', start);
             std::string_view key(relative.data() + start, (slash == std::string::npos ? relative.size() : slash) - start);
-            if (!node->is_object()) *node = JsonValue::object();
+            if (!node->is_object()) {
+                *node = JsonValue::object();
+                // The root holds most leaves of a record; its members need not grow step by step.
+                if (node == &root) node->get_ref<JsonValue::object_t&>().reserve(leaves.size());
+            }
             auto& members = node->get_ref<JsonValue::object_t&>();
             // Leaves come key-wise sorted, so a node's members arrive one after another.
             if (members.empty() || members.back().first != key) members.emplace_back(std::string(key), JsonValue());
@@ -245,16 +249,28 @@ void CloudDatabaseStore::Exec(const char* sql) {
     }
 }
 
+// Transactions begin and end with kept statements: a read is a few of them, and parsing
+// their text every time costs about as much as the read.
+void CloudDatabaseStore::RunKept(const char* sql) {
+    sqlite3_stmt* statement = Prepared(sql);
+    const int code = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    if (code == SQLITE_DONE || code == SQLITE_ROW) return;
+    const bool damaged = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+    throw CloudDatabaseException(std::string("The local database failed: ") + sqlite3_errmsg(_db),
+                                 damaged ? CloudDatabaseError::InvalidData : CloudDatabaseError::Unknown);
+}
+
 template <typename F>
 auto CloudDatabaseStore::InTransaction(const char* begin, F&& work) {
-    Exec(begin);
+    RunKept(begin);
     try {
         if constexpr (std::is_void_v<decltype(work())>) {
             work();
-            Exec("COMMIT");
+            RunKept("COMMIT");
         } else {
             auto result = work();
-            Exec("COMMIT");
+            RunKept("COMMIT");
             return result;
         }
     } catch (...) {
@@ -299,6 +315,16 @@ CloudDatabaseStore::Selection CloudDatabaseStore::Select(const DatabaseQueryPara
     return selection;
 }
 
+DataSnapshot CloudDatabaseStore::Read(const DatabaseQueryParameters& query) {
+    const std::string path = DatabasePath::Normalize(query.path);
+    const auto slash = path.rfind('/');
+    const std::string key = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::lock_guard lock(_mutex);
+    if (!query.IsQuery()) return DataSnapshot(key, InTransaction("BEGIN", [&] { return GetLocked(path); }));
+    std::vector<DataSnapshot> children = InTransaction("BEGIN", [&] { return SelectedChildren(Select(query), query); });
+    return DataSnapshot(key, std::move(children));
+}
+
 std::vector<std::string> CloudDatabaseStore::SelectedKeys(const Selection& selection, const DatabaseQueryParameters& query) {
     // With one limit the index stops at it; with both, the first cut counts from the front of the
     // whole range and the last from its back.
@@ -324,22 +350,41 @@ std::vector<std::string> CloudDatabaseStore::SelectedKeys(const Selection& selec
     return keys;
 }
 
-DataSnapshot CloudDatabaseStore::Read(const DatabaseQueryParameters& query) {
-    const std::string path = DatabasePath::Normalize(query.path);
-    const auto slash = path.rfind('/');
-    const std::string key = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::lock_guard lock(_mutex);
-    if (!query.IsQuery()) return DataSnapshot(key, InTransaction("BEGIN", [&] { return GetLocked(path); }));
-    std::vector<DataSnapshot> children = InTransaction("BEGIN", [&] {
-        const Selection selection = Select(query);
-        std::vector<DataSnapshot> found;
-        for (auto& childKey : SelectedKeys(selection, query)) {
-            JsonValue value = GetLocked(ChildPath(path, childKey));
-            found.emplace_back(std::move(childKey), std::move(value));
+std::vector<DataSnapshot> CloudDatabaseStore::SelectedChildren(const Selection& selection,
+                                                               const DatabaseQueryParameters& query) {
+    // Each child's subtree is one range of paths (as in GetLocked); one statement and the same
+    // two bound buffers serve every child, so a child costs its rows and little more.
+    const std::string& parent = selection.ordering.parent;
+    std::string low = parent.empty() ? std::string() : parent + "/";
+    const size_t prefix = low.size();
+    std::string high;
+    std::vector<std::pair<std::string, JsonValue>> leaves;
+    std::vector<DataSnapshot> children;
+    std::vector<std::string> keys = SelectedKeys(selection, query);
+    children.reserve(keys.size());
+    Statement select(Prepared("SELECT path, value FROM nodes WHERE path >= ?1 AND path < ?2"));
+    for (std::string& childKey : keys) {
+        low.resize(prefix);
+        low += childKey;
+        const size_t own = low.size();
+        high.assign(low).push_back('0');
+        select.BindKept(1, low).BindKept(2, high);
+        std::optional<JsonValue> leaf;
+        leaves.clear();
+        while (select.Step()) {
+            const std::string_view rowPath = select.Text(0);
+            if (rowPath.size() == own) {
+                leaf = ParseLeaf(select.Text(1));
+                break;
+            }
+            // Siblings whose keys extend this one with a byte below "/" share the range.
+            if (rowPath[own] != '/') continue;
+            leaves.emplace_back(std::string(rowPath.substr(own + 1)), ParseLeaf(select.Text(1)));
         }
-        return found;
-    });
-    return DataSnapshot(key, std::move(children));
+        select.Reset();
+        children.emplace_back(std::move(childKey), leaf ? std::move(*leaf) : Assemble(leaves));
+    }
+    return children;
 }
 
 int64_t CloudDatabaseStore::Count(const DatabaseQueryParameters& query) {

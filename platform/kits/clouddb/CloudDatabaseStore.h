@@ -62,12 +62,14 @@ private:
 
     sqlite3_stmt* Prepared(const char* sql);
     void Exec(const char* sql);
+    void RunKept(const char* sql);
     template <typename F>
     auto InTransaction(const char* begin, F&& work);
     void SetLocked(const std::string& path, const nlohmann::ordered_json& value);
     nlohmann::ordered_json GetLocked(const std::string& path);
     Selection Select(const DatabaseQueryParameters& query);
     std::vector<std::string> SelectedKeys(const Selection& selection, const DatabaseQueryParameters& query);
+    std::vector<DataSnapshot> SelectedChildren(const Selection& selection, const DatabaseQueryParameters& query);
     void EnsureOrdering(Ordering& ordering);
     void BuildOrdering(const Ordering& ordering);
     void RefreshChild(const Ordering& ordering, const std::string& child);

@@ -217,4 +217,44 @@ TEST(CloudDatabaseStore, NodesComeBackWholeWithKeysInOrder) {
     EXPECT_EQ(store.Get("root/node/a-b/z"), Json("text \"quoted\" \\ here"));
 }
 
+// A query's records come back exactly as written, each on its own: children whose keys extend
+// another's with a byte below "/" share its range of paths, and one record's leaves must not
+// reach the next one read.
+TEST(CloudDatabaseStore, AnOrderedReadOfManyRecordsAnswersEachAsWritten) {
+    CloudDatabaseStore store;
+    Json written = Json::object();
+    const std::vector<std::string> keys = {"a", "a b", "a-b", "a.c", "ab", "b", "c", "c!", "d"};
+    for (size_t i = 0; i < keys.size(); ++i) {
+        Json record{{"score", static_cast<int>(i % 3)}, {"name", keys[i] + " \"quoted\""}};
+        if (i % 2 == 0) record["deep"] = {{"level", {{"value", static_cast<int>(i)}, {"flag", i % 4 == 0}}}};
+        if (i == 4) record = 7;  // a leaf child orders as a number below its siblings' missing score
+        written[keys[i]] = record;
+        store.Set("board/" + keys[i], record);
+    }
+    struct Case {
+        const char* name;
+        std::optional<int32_t> first;
+        std::optional<int32_t> last;
+        std::vector<std::string> keys;
+    };
+    // The leaf first (no score), then scores 0, 1 and 2, ties by key.
+    const std::vector<Case> cases = {
+        {"all", {}, {}, {"ab", "a", "a.c", "c", "a b", "c!", "a-b", "b", "d"}},
+        {"last four", {}, 4, {"c!", "a-b", "b", "d"}},
+        {"first three", 3, {}, {"ab", "a", "a.c"}},
+        // Both limits cut the whole range, one from each end.
+        {"first seven and last four", 7, 4, {"c!", "a-b"}},
+        {"first two and last five", 2, 5, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DataSnapshot answer = store.Read({"board", "score", {}, {}, c.first, c.last});
+        ASSERT_EQ(KeysOf(answer), c.keys);
+        for (const DataSnapshot& child : answer.Children()) {
+            EXPECT_EQ(nlohmann::json::parse(child.Value().dump()), nlohmann::json::parse(written[child.Key()].dump()))
+                << child.Key();
+        }
+    }
+}
+
 }  // namespace quorvex::tests::CloudDatabaseStoreTest
