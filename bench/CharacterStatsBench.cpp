@@ -96,7 +96,10 @@ void EquipSevenGear(support::TestProfile& profile) {
     for (int secret = 1; secret <= 6; ++secret) profile.FindSecret(secret);
 }
 
-void StatRequests(benchmark::State& state) {
+// A profile wearing seven gear, and the counters every case reports: `request` answers one
+// round of REQUESTS and returns what keeps it from being optimised away.
+template <typename Request>
+void TimeRequests(benchmark::State& state, Request request) {
     platform::Log::SetStandardErrorEnabled(false);
     platform::Runtime runtime;
     support::TestProfile profile(GearTable());
@@ -108,9 +111,7 @@ void StatRequests(benchmark::State& state) {
     const int64_t allocationsBefore = bench_support::allocations.load();
     bench_support::AllocationStacks stacks;
     for (auto _ : state) {
-        float sum = 0;
-        for (int i = 0; i < REQUESTS; ++i) sum += stats->Invoke(GetCharacterStatRequest{LEVEL_STATS[i % 7]}).statValue;
-        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(request(profile, *stats));
         requests += REQUESTS;
     }
     stacks.Per(requests, "request");
@@ -120,53 +121,36 @@ void StatRequests(benchmark::State& state) {
     state.counters["time_per_request"] =
         benchmark::Counter(static_cast<double>(requests), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+void StatRequests(benchmark::State& state) {
+    TimeRequests(state, [](support::TestProfile&, CharacterStatsSystem& stats) {
+        float sum = 0;
+        for (int i = 0; i < REQUESTS; ++i) sum += stats.Invoke(GetCharacterStatRequest{LEVEL_STATS[i % 7]}).statValue;
+        return sum;
+    });
+}
 BENCHMARK(StatRequests)->Unit(benchmark::kMillisecond);
 
 // The speed alone, as the player's movement asks for it once a frame.
 void SpeedRequests(benchmark::State& state) {
-    platform::Log::SetStandardErrorEnabled(false);
-    platform::Runtime runtime;
-    support::TestProfile profile(GearTable());
-    FillTables(profile.tables);
-    EquipSevenGear(profile);
-    auto stats = profile.MakeCharacterStats();
-    (void)stats->Invoke(GetCharacterStatRequest{PowerupId::Speed});
-    int64_t requests = 0;
-    const int64_t allocationsBefore = bench_support::allocations.load();
-    for (auto _ : state) {
+    TimeRequests(state, [](support::TestProfile&, CharacterStatsSystem& stats) {
         float sum = 0;
-        for (int i = 0; i < REQUESTS; ++i) sum += stats->Invoke(GetCharacterStatRequest{PowerupId::Speed}).statValue;
-        benchmark::DoNotOptimize(sum);
-        requests += REQUESTS;
-    }
-    state.counters["allocs/request"] =
-        static_cast<double>(bench_support::allocations.load() - allocationsBefore) / static_cast<double>(requests);
-    state.counters["time_per_request"] =
-        benchmark::Counter(static_cast<double>(requests), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        for (int i = 0; i < REQUESTS; ++i) sum += stats.Invoke(GetCharacterStatRequest{PowerupId::Speed}).statValue;
+        return sum;
+    });
 }
 BENCHMARK(SpeedRequests)->Unit(benchmark::kMillisecond);
 
+// The floor: the seven worn records read straight from the profile.
 void FloorSevenEquippedRecordsPerRequest(benchmark::State& state) {
-    platform::Log::SetStandardErrorEnabled(false);
-    platform::Runtime runtime;
-    support::TestProfile profile(GearTable());
-    FillTables(profile.tables);
-    EquipSevenGear(profile);
-    int64_t requests = 0;
-    const int64_t allocationsBefore = bench_support::allocations.load();
-    for (auto _ : state) {
+    TimeRequests(state, [](support::TestProfile& profile, CharacterStatsSystem&) {
         int64_t levels = 0;
         for (int i = 0; i < REQUESTS; ++i) {
             for (int slot = 0; slot < 7; ++slot)
                 levels += profile.system->GetEquippedGear(static_cast<GearType>(slot))->gearLevel;
         }
-        benchmark::DoNotOptimize(levels);
-        requests += REQUESTS;
-    }
-    state.counters["allocs/request"] =
-        static_cast<double>(bench_support::allocations.load() - allocationsBefore) / static_cast<double>(requests);
-    state.counters["time_per_request"] =
-        benchmark::Counter(static_cast<double>(requests), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        return levels;
+    });
 }
 BENCHMARK(FloorSevenEquippedRecordsPerRequest)->Unit(benchmark::kMillisecond);
 
