@@ -351,23 +351,23 @@ void Autoplay::TickLevel() {
 
 platform::Vector2 Autoplay::Heading() {
     const int32_t frame = _runtime.frameCount();
-    if (frame >= _wanderUntil) {
-        _wander = WanderDirections[Next() % WanderDirections.size()];
-        _wanderUntil = frame + WanderMinFrames + static_cast<int32_t>(Next() % WanderSpanFrames);
+    if (frame >= _timers.wanderUntil) {
+        _timers.wander = WanderDirections[Next() % WanderDirections.size()];
+        _timers.wanderUntil = frame + WanderMinFrames + static_cast<int32_t>(Next() % WanderSpanFrames);
     }
     PlayerController* player = platform::SceneTypeIndex::FirstActive<PlayerController>();
-    if (!player) return _wander;
+    if (!player) return _timers.wander;
     const platform::Vector3 at = player->transform()->position();
-    if (frame >= _stuckCheckAt) {
-        const platform::Vector2 moved{at.x - _stuckFrom.x, at.y - _stuckFrom.y};
-        if (_stuckCheckAt > 0 && moved.magnitude() < StuckDistance) {
-            _unstick = WanderDirections[Next() % WanderDirections.size()];
-            _unstickUntil = frame + UnstickFrames;
+    if (frame >= _timers.stuckCheckAt) {
+        const platform::Vector2 moved{at.x - _timers.stuckFrom.x, at.y - _timers.stuckFrom.y};
+        if (_timers.stuckCheckAt > 0 && moved.magnitude() < StuckDistance) {
+            _timers.unstick = WanderDirections[Next() % WanderDirections.size()];
+            _timers.unstickUntil = frame + UnstickFrames;
         }
-        _stuckFrom = {at.x, at.y};
-        _stuckCheckAt = frame + StuckCheckFrames;
+        _timers.stuckFrom = {at.x, at.y};
+        _timers.stuckCheckAt = frame + StuckCheckFrames;
     }
-    if (frame < _unstickUntil) return _unstick;
+    if (frame < _timers.unstickUntil) return _timers.unstick;
     platform::Vector2 push{0.0f, 0.0f};
     // The weapon only fires at what is in its reach: a far enemy, a boss above all, is closed in on.
     platform::Vector2 closeIn{0.0f, 0.0f};
@@ -418,12 +418,12 @@ platform::Vector2 Autoplay::Heading() {
         nearest = distance;
         pull = toward * (1.0f / distance);
     });
-    platform::Vector2 heading = (pull.magnitude() > 0.0f ? pull * 0.8f : _wander * 0.35f) + push;
+    platform::Vector2 heading = (pull.magnitude() > 0.0f ? pull * 0.8f : _timers.wander * 0.35f) + push;
     if (push.magnitude() < 0.05f && nearestEnemy > FightDistance && nearestEnemy < seekRadius) heading = heading + closeIn * 0.6f;
     const platform::Vector2 home{-at.x, -at.y};
     const float fromHome = home.magnitude();
     if (!hunting && fromHome > HomeRadius) heading = heading + home * ((fromHome - HomeRadius) / fromHome);
-    if (heading.magnitude() < 0.05f) return _wander;
+    if (heading.magnitude() < 0.05f) return _timers.wander;
     return heading.normalized();
 }
 
@@ -462,8 +462,8 @@ void Autoplay::ReleaseJoystick() {
 
 bool Autoplay::ReadyToPress() {
     const int32_t frame = _runtime.frameCount();
-    if (frame - _topSince < ReactionFrames || frame - _lastPress < PressIntervalFrames) return false;
-    _lastPress = frame;
+    if (frame - _topSince < ReactionFrames || frame - _timers.lastPress < PressIntervalFrames) return false;
+    _timers.lastPress = frame;
     return true;
 }
 

@@ -58,17 +58,21 @@ class QuorvexScope;
 // action. Its own choices come from its seed; the game's draws from the global generator.
 class Autoplay {
 public:
-    // What its play of a level goes on from, besides the game: its generator and the steering's
-    // timers, which run on the runtime's frame count.
-    struct Carried {
-        uint64_t generator = 0;
+    // Its timers, which run on the runtime's frame count: the steering's and the last press's.
+    struct Timers {
         platform::Vector2 wander{1.0f, 0.0f};
         int32_t wanderUntil = 0;
+        // Where the player was at the last check for being stuck, and the way it walks off meanwhile.
         platform::Vector2 stuckFrom{0.0f, 0.0f};
         int32_t stuckCheckAt = 0;
         platform::Vector2 unstick{1.0f, 0.0f};
         int32_t unstickUntil = 0;
         int32_t lastPress = 0;
+    };
+    // What its play of a level goes on from, besides the game: its generator and its timers.
+    struct Carried {
+        uint64_t generator = 0;
+        Timers timers;
         // How many of the game's one-off generators it has seeded.
         uint32_t generatorsSeeded = 0;
     };
@@ -99,21 +103,11 @@ public:
     bool IsFinished() const { return _finished; }
     // Where its own generator stands now.
     uint64_t generator() const { return _state; }
-    Carried carried() const {
-        return {_state,        _wander,       _wanderUntil,
-                _stuckFrom,    _stuckCheckAt, _unstick,
-                _unstickUntil, _lastPress,    _generatorsSeeded->load()};
-    }
+    Carried carried() const { return {_state, _timers, _generatorsSeeded->load()}; }
     // Goes on from where another run's autoplay stood (a run that plays that run's level again).
     void CarryOn(const Carried& from) {
         _state = from.generator;
-        _wander = from.wander;
-        _wanderUntil = from.wanderUntil;
-        _stuckFrom = from.stuckFrom;
-        _stuckCheckAt = from.stuckCheckAt;
-        _unstick = from.unstick;
-        _unstickUntil = from.unstickUntil;
-        _lastPress = from.lastPress;
+        _timers = from.timers;
         _generatorsSeeded->store(from.generatorsSeeded);
     }
     // Stops playing; what the game still reports is taken in but no longer acted on.
@@ -230,7 +224,6 @@ private:
     platform::Subscription _tick;
     std::string _top = "none";
     int32_t _topSince = 0;
-    int32_t _lastPress = 0;
     int32_t _lastProgress = 0;
     uint32_t _windowPresses = 0;
     bool _finished = false;
@@ -244,13 +237,7 @@ private:
     platform::Subscription _powerupChosen;
     platform::ObjectRef<Joystick> _joystick;
     bool _touching = false;
-    platform::Vector2 _wander{1.0f, 0.0f};
-    int32_t _wanderUntil = 0;
-    // Where the player was at the last check for being stuck, and the way it walks off meanwhile.
-    platform::Vector2 _stuckFrom{0.0f, 0.0f};
-    int32_t _stuckCheckAt = 0;
-    platform::Vector2 _unstick{1.0f, 0.0f};
-    int32_t _unstickUntil = 0;
+    Timers _timers;
 
     // The level under way, as last seen.
     struct Level {

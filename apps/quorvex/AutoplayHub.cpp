@@ -724,8 +724,8 @@ void Autoplay::StartAction(HubAction action, int32_t frame) {
 
 void Autoplay::TickHub() {
     const int32_t frame = _runtime.frameCount();
-    if (frame - _lastPress < HubPressFrames || frame - _topSince < HubReactionFrames) return;
-    _lastPress = frame;
+    if (frame - _timers.lastPress < HubPressFrames || frame - _topSince < HubReactionFrames) return;
+    _timers.lastPress = frame;
     // A player puts the phone away after a while, at the hub, once the done quests are claimed.
     if (_setup.now && _setup.plan && (_setup.now() - _startedAt).TotalMinutes() >= DayPlan::MaxStartMinutes) {
         if (_action && _action->name == QuestsActionName) {

@@ -13,6 +13,13 @@ namespace {
 
 using QuestEvent = QuestTrackingMessage::QuestEventType;
 
+// The owned gear with that id, or null.
+PlayerStateGearData* OwnedWithId(PlayerState& state, const std::string& id) {
+    const auto found =
+        std::find_if(state.gearData.begin(), state.gearData.end(), [&](const auto& g) { return g.id == id; });
+    return found == state.gearData.end() ? nullptr : &*found;
+}
+
 std::string* SlotOf(PlayerState& state, GearType type) {
     switch (type) {
         case GearType::Headwear: return &state.equippedHeadwearId;
@@ -36,9 +43,8 @@ std::vector<PlayerStateGearData> PlayerStateGearHandlers::GetGearData() const {
 }
 
 PlayerStateGearData PlayerStateGearHandlers::GetSpecificGear(const std::string& id) const {
-    const auto& gear = _system.MutableState().gearData;
-    const auto found = std::find_if(gear.begin(), gear.end(), [&](const auto& g) { return g.id == id; });
-    return found == gear.end() || _system.IsUnknownGear(found->gearAssetId) ? PlayerStateGearData{} : *found;
+    const auto* found = OwnedWithId(_system.MutableState(), id);
+    return !found || _system.IsUnknownGear(found->gearAssetId) ? PlayerStateGearData{} : *found;
 }
 
 PlayerStateGearData PlayerStateGearHandlers::AddGearData(PlayerStateGearData gearData) {
@@ -74,16 +80,12 @@ void PlayerStateGearHandlers::RemoveGearData(const std::string& gearId) {
 }
 
 void PlayerStateGearHandlers::UpdateGearLevel(const PlayerStateGearData& gearData) {
-    auto& gear = _system.MutableState().gearData;
-    const auto found = std::find_if(gear.begin(), gear.end(), [&](const auto& g) { return g.id == gearData.id; });
-    if (found != gear.end()) ++found->gearLevel;
+    if (auto* found = OwnedWithId(_system.MutableState(), gearData.id)) ++found->gearLevel;
     _system.MarkDirty();
 }
 
 void PlayerStateGearHandlers::ResetGearLevel(const PlayerStateGearData& gearData) {
-    auto& gear = _system.MutableState().gearData;
-    const auto found = std::find_if(gear.begin(), gear.end(), [&](const auto& g) { return g.id == gearData.id; });
-    if (found != gear.end()) found->gearLevel = 1;
+    if (auto* found = OwnedWithId(_system.MutableState(), gearData.id)) found->gearLevel = 1;
     _system.MarkDirty();
 }
 
@@ -91,9 +93,8 @@ std::optional<std::string> PlayerStateGearHandlers::GetEquippedGearId(GearType g
     const auto* slot = SlotOf(_system.MutableState(), gearType);
     if (!slot) return std::nullopt;
     // A slot that holds a gear out of sight reads empty; the slot itself is left as stored.
-    const auto& gear = _system.MutableState().gearData;
-    const auto worn = std::find_if(gear.begin(), gear.end(), [&](const auto& g) { return g.id == *slot; });
-    if (worn != gear.end() && _system.IsUnknownGear(worn->gearAssetId)) return std::string("none");
+    const auto* worn = OwnedWithId(_system.MutableState(), *slot);
+    if (worn && _system.IsUnknownGear(worn->gearAssetId)) return std::string("none");
     return *slot;
 }
 
@@ -101,11 +102,10 @@ const PlayerStateGearData* PlayerStateGearHandlers::GetEquippedGear(GearType gea
     static const PlayerStateGearData notOwned{};
     const auto* slot = SlotOf(_system.MutableState(), gearType);
     if (!slot) return nullptr;
-    const auto& gear = _system.MutableState().gearData;
-    const auto worn = std::find_if(gear.begin(), gear.end(), [&](const auto& g) { return g.id == *slot; });
-    if (worn != gear.end() && _system.IsUnknownGear(worn->gearAssetId)) return nullptr;
+    const auto* worn = OwnedWithId(_system.MutableState(), *slot);
+    if (worn && _system.IsUnknownGear(worn->gearAssetId)) return nullptr;
     if (slot->empty() || *slot == "none") return nullptr;
-    return worn == gear.end() ? &notOwned : &*worn;
+    return worn ? worn : &notOwned;
 }
 
 void PlayerStateGearHandlers::UpdateEquippedGearId(GearType gearType, const std::string& newAssetId) {
