@@ -31,10 +31,9 @@ int Physics2D::OverlapCircle(Vector2 point, float radius, const ContactFilter& f
     RequireMainThread("Physics");
     auto* world = detail::PhysicsWorld::TryCurrent();
     if (!world) return 0;
-    const auto found = world->Overlap(point, radius, filter);
-    const size_t count = std::min(found.size(), results.size());
-    for (size_t i = 0; i < count; ++i) results[i] = found[i]->component;
-    return static_cast<int>(count);
+    const auto found = world->Overlap(point, radius, filter, results.size());
+    for (size_t i = 0; i < found.size(); ++i) results[i] = found[i]->component;
+    return static_cast<int>(found.size());
 }
 
 int32_t Physics2D::GetLayerCollisionMask(int layer) { return detail::PhysicsWorld::Current().matrix().MaskOf(layer); }

@@ -386,7 +386,6 @@ void PhysicsWorld::KeepRoomForFixtures() {
     const size_t room = std::max<size_t>(64, 2 * _fixtureCount);
     _candidates.reserve(room);
     _overlapFound.reserve(room);
-    _overlapOrdered.reserve(room);
     _proxyBoxes.reserve(room);
     _proxyWork.reserve(room);
     _cellOf.reserve(room);
@@ -459,11 +458,10 @@ void PhysicsWorld::SetMatrix(const CollisionMatrix& matrix) {
     }
 }
 
-std::span<ColliderLink* const> PhysicsWorld::Overlap(Vector2 point, float radius, const ContactFilter& filter) {
+std::span<ColliderLink* const> PhysicsWorld::Overlap(Vector2 point, float radius, const ContactFilter& filter,
+                                                     size_t limit) {
     std::vector<ColliderLink*>& found = _overlapFound;
     found.clear();
-    auto& ordered = _overlapOrdered;
-    ordered.clear();
     radius = std::max(radius, 0.0f);
     b2AABB box;
     box.lowerBound.Set(point.x - radius, point.y - radius);
@@ -504,18 +502,24 @@ std::span<ColliderLink* const> PhysicsWorld::Overlap(Vector2 point, float radius
     circle.m_radius = radius;
     b2Transform identity;
     identity.SetIdentity();
-    for (b2Fixture* fixture : _candidates) {
-        ColliderLink* collider = detail::LinkOf(fixture);
-        if (!filter.useTriggers && collider->component->isTrigger) continue;
-        const b2Transform& placed = fixture->GetBody()->GetTransform();
-        const int quick = QuickOverlap(*fixture->GetShape(), placed, circle.m_p, radius);
-        if (quick < 0 || (quick == 0 && !b2TestOverlap(fixture->GetShape(), 0, &circle, 0, placed, identity))) continue;
-        ordered.emplace_back(collider->component->creationOrder(), collider);
-    }
-    // Orders are unique to a collider, so equal keys are its own pieces, which count once.
-    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < ordered.size(); ++i) {
-        if (i == 0 || ordered[i].first != ordered[i - 1].first) found.push_back(ordered[i].second);
+    // In creation order, so the query stops at its limit. Orders are unique to a collider, so
+    // equal keys are its own pieces, which count once.
+    std::sort(_candidates.begin(), _candidates.end());
+    uint64_t last = 0;
+    bool any = false;
+    for (const auto& [order, index] : _candidates) {
+        if (found.size() >= limit) break;
+        if (any && order == last) continue;
+        const ProxyBox& candidate = _proxyBoxes[index];
+        if (!filter.useTriggers && candidate.link->component->isTrigger) continue;
+        const int quick = QuickOverlap(*candidate.shape, candidate.placed, circle.m_p, radius);
+        if (quick < 0 ||
+            (quick == 0 && !b2TestOverlap(candidate.shape, 0, &circle, 0, candidate.placed, identity))) {
+            continue;
+        }
+        found.push_back(candidate.link);
+        last = order;
+        any = true;
     }
     return found;
 }
@@ -526,8 +530,10 @@ void PhysicsWorld::IndexProxies() {
         std::vector<ProxyBox>* boxes;
         bool QueryCallback(int32 proxyId) {
             auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
-            boxes->push_back(
-                {broadPhase->GetFatAABB(proxyId), proxy->fixture, detail::LinkOf(proxy->fixture)->object->layer()});
+            const b2Fixture* fixture = proxy->fixture;
+            ColliderLink* link = detail::LinkOf(fixture);
+            boxes->push_back({broadPhase->GetFatAABB(proxyId), fixture->GetBody()->GetTransform(),
+                              fixture->GetShape(), link, link->component->creationOrder(), link->object->layer()});
             return true;
         }
     };
@@ -555,7 +561,7 @@ void PhysicsWorld::IndexProxies() {
 }
 
 void PhysicsWorld::Collect(uint32_t box, const b2AABB& query) {
-    if (b2TestOverlap(_proxyBoxes[box].box, query)) _candidates.push_back(_proxyBoxes[box].fixture);
+    if (b2TestOverlap(_proxyBoxes[box].box, query)) _candidates.emplace_back(_proxyBoxes[box].order, box);
 }
 
 void PhysicsWorld::IndexLayer(int layer) {

@@ -134,8 +134,10 @@ public:
     void SetBodyEnabled(Body2D& body, bool enabled);
     void RemoveBody(Body2D& body);
 
-    // The colliders the circle touches, in creation order; valid until the next query.
-    std::span<ColliderLink* const> Overlap(Vector2 point, float radius, const ContactFilter& filter);
+    // The colliders the circle touches, in creation order, at most `limit` of them (the first
+    // ones); valid until the next query.
+    std::span<ColliderLink* const> Overlap(Vector2 point, float radius, const ContactFilter& filter,
+                                           size_t limit = SIZE_MAX);
 
     const CollisionMatrix& matrix() const { return _matrix; }
     void SetMatrix(const CollisionMatrix& matrix);
@@ -191,16 +193,21 @@ private:
     std::vector<b2PolygonShape> _polygons;
     // The hull's working lists, kept so that a reshape allocates nothing.
     std::vector<Vector2> _hullWork, _hull, _hullPiece;
-    std::vector<b2Fixture*> _candidates;
+    // A query's candidates beside their colliders' creation orders, so sorting them reads no
+    // collider.
+    std::vector<std::pair<uint64_t, uint32_t>> _candidates;
     std::vector<ColliderLink*> _overlapFound;
-    // A query's finds beside their colliders' creation orders, so sorting them reads no collider.
-    std::vector<std::pair<uint64_t, ColliderLink*>> _overlapOrdered;
     // The broad phase's boxes grouped by their objects' layers, as of the last change to the
     // world or to any layer: a query tests the boxes of its own layers, where Box2D's tree walks
     // every body near the point. A box is tested as the tree tests it, so the same colliders come.
+    // Each keeps what a query reads of its fixture (bodies only move within a change), so a query
+    // walks this list and the shapes alone.
     struct ProxyBox {
         b2AABB box;
-        b2Fixture* fixture;
+        b2Transform placed;
+        const b2Shape* shape;
+        ColliderLink* link;
+        uint64_t order;
         int layer;
     };
     // A layer's boxes bucketed by the cell of their centres, so a query looks at the cells near

@@ -158,6 +158,15 @@ TEST(Collider2D, PolygonPointsAreWritableAndAManyCorneredOneTouchesOnce) {
     ASSERT_EQ(Physics2D::OverlapCircle({0, 0}, 1.0f, ContactFilter{}, found), 2) << "a query finds both pieces once";
     EXPECT_EQ(found[0], shape);
     EXPECT_EQ(found[1], enemy->GetComponent<CircleCollider2D>());
+    Collider2D* two[2] = {};
+    ASSERT_EQ(Physics2D::OverlapCircle({0, 0}, 1.0f, ContactFilter{}, two), 2) << "pieces do not fill a short buffer";
+    EXPECT_EQ(two[1], enemy->GetComponent<CircleCollider2D>());
+    for (const Vector2 edge : {Vector2{0.75f, 0}, Vector2{0, -0.75f}, Vector2{-0.7f, 0.2f}}) {
+        Collider2D* one[1] = {};
+        EXPECT_EQ(Physics2D::OverlapCircle(edge, 0.05f, ContactFilter{}, one), 1)
+            << "the pieces that miss do not end a query of one at " << edge.x << ", " << edge.y;
+        EXPECT_EQ(one[0], shape);
+    }
     shape->points = {{0, 0}, {1, 1}, {2, 2}};
     EXPECT_EQ(scene.Frame(), (Lines{"Lightning trigger-exit Enemy", "Enemy trigger-exit Lightning"})) << "points on a line touch nothing";
 }

@@ -6,6 +6,8 @@
 
 #include "platform/assets/BuiltinAssets.h"
 #include "platform/assets/ContentAssets.h"
+#include "platform/compat/Random.h"
+#include "platform/compat/RandomFactory.h"
 #include "platform/log/Log.h"
 #include "platform/math/Rect.h"
 #include "platform/messaging/IPublisher.h"
@@ -40,8 +42,13 @@ public:
     };
     static constexpr int MaxWarmUp = 900;
     static constexpr int Settle = 60;
+    static constexpr int32_t Seed = 20261231;
 
     explicit SteadyLevelWorld(Size size) : _size(size) {
+        // Spawn points and sprite picks come from the random sources; seeded, every world of one
+        // size plays the same frames, so repetitions of a bench measure the same work.
+        platform::Random::InitState(Seed);
+        platform::RandomFactory::SetSeedSource([] { return Seed; });
         platform::Log::SetStandardErrorEnabled(false);
         platform::ContentAssets::Current().SetRoot(support::RepoContentFolder());
         MakeHud();
@@ -53,6 +60,7 @@ public:
     ~SteadyLevelWorld() {
         _clockRun.Cancel();
         _screens->Dispose();
+        platform::RandomFactory::SetSeedSource(nullptr);
     }
     SteadyLevelWorld(const SteadyLevelWorld&) = delete;
     SteadyLevelWorld& operator=(const SteadyLevelWorld&) = delete;
