@@ -513,8 +513,7 @@ std::span<ColliderLink* const> PhysicsWorld::Overlap(Vector2 point, float radius
         const ProxyBox& candidate = _proxyBoxes[index];
         if (!filter.useTriggers && candidate.link->component->isTrigger) continue;
         const int quick = QuickOverlap(*candidate.shape, candidate.placed, circle.m_p, radius);
-        if (quick < 0 ||
-            (quick == 0 && !b2TestOverlap(candidate.shape, 0, &circle, 0, candidate.placed, identity))) {
+        if (quick < 0 || (quick == 0 && !b2TestOverlap(candidate.shape, 0, &circle, 0, candidate.placed, identity))) {
             continue;
         }
         found.push_back(candidate.link);
@@ -532,8 +531,8 @@ void PhysicsWorld::IndexProxies() {
             auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
             const b2Fixture* fixture = proxy->fixture;
             ColliderLink* link = detail::LinkOf(fixture);
-            boxes->push_back({broadPhase->GetFatAABB(proxyId), fixture->GetBody()->GetTransform(),
-                              fixture->GetShape(), link, link->component->creationOrder(), link->object->layer()});
+            boxes->push_back({broadPhase->GetFatAABB(proxyId), fixture->GetBody()->GetTransform(), fixture->GetShape(),
+                              link, link->component->creationOrder(), link->object->layer()});
             return true;
         }
     };
