@@ -390,6 +390,7 @@ void PhysicsWorld::KeepRoomForFixtures() {
     _proxyWork.reserve(room);
     _cellOf.reserve(room);
     _gridItems.reserve(room);
+    _gridBoxes.reserve(room);
     // A layer's grid has at most four cells a box, one more, and one past the end.
     _cellStart.reserve(4 * room + 64);
     _events.reserve(room / 2);
@@ -476,7 +477,7 @@ std::span<ColliderLink* const> PhysicsWorld::Overlap(Vector2 point, float radius
             _layersGridded |= 1u << layer;
         }
         const LayerGrid& grid = _grids[static_cast<size_t>(layer)];
-        for (uint32_t i = grid.largeStart; i < grid.largeEnd; ++i) Collect(_gridItems[i], box);
+        for (uint32_t i = grid.largeStart; i < grid.largeEnd; ++i) Collect(i, box);
         if (grid.columns == 0) continue;
         // Every box that meets the query has its centre within its half extents of it.
         const float left = (box.lowerBound.x - grid.reachX - grid.x0) * grid.inverseCell;
@@ -493,7 +494,7 @@ std::span<ColliderLink* const> PhysicsWorld::Overlap(Vector2 point, float radius
         const int32_t row1 = std::min(GridCellOf(top), grid.rows - 1);
         for (int32_t row = row0; row <= row1; ++row) {
             const uint32_t* starts = &_cellStart[grid.cellStart + static_cast<uint32_t>(row * grid.columns)];
-            for (uint32_t i = starts[column0]; i < starts[column1 + 1]; ++i) Collect(_gridItems[i], box);
+            for (uint32_t i = starts[column0]; i < starts[column1 + 1]; ++i) Collect(i, box);
         }
     }
 
@@ -552,6 +553,7 @@ void PhysicsWorld::IndexProxies() {
     for (const ProxyBox& entry : _proxyWork) _proxyBoxes[next[static_cast<size_t>(entry.layer)]++] = entry;
     _cellStart.clear();
     _gridItems.clear();
+    _gridBoxes.clear();
     _cellOf.resize(_proxyBoxes.size());
     // Each layer's grid is made when a query first asks for the layer.
     _layersGridded = 0;
@@ -559,11 +561,21 @@ void PhysicsWorld::IndexProxies() {
     _indexedLayers = GameObject::LayerChanges();
 }
 
-void PhysicsWorld::Collect(uint32_t box, const b2AABB& query) {
-    if (b2TestOverlap(_proxyBoxes[box].box, query)) _candidates.emplace_back(_proxyBoxes[box].order, box);
+void PhysicsWorld::Collect(uint32_t item, const b2AABB& query) {
+    if (!b2TestOverlap(_gridBoxes[item], query)) return;
+    const uint32_t box = _gridItems[item];
+    _candidates.emplace_back(_proxyBoxes[box].order, box);
 }
 
 void PhysicsWorld::IndexLayer(int layer) {
+    const auto first = static_cast<uint32_t>(_gridItems.size());
+    PlaceLayer(layer);
+    // The boxes beside the items, so a query scans them in one run instead of reading the list.
+    _gridBoxes.resize(_gridItems.size());
+    for (uint32_t k = first; k < _gridItems.size(); ++k) _gridBoxes[k] = _proxyBoxes[_gridItems[k]].box;
+}
+
+void PhysicsWorld::PlaceLayer(int layer) {
     LayerGrid& grid = _grids[static_cast<size_t>(layer)];
     grid = LayerGrid{};
     const uint32_t begin = _layerStart[static_cast<size_t>(layer)], end = _layerStart[static_cast<size_t>(layer) + 1];

@@ -222,12 +222,14 @@ private:
     };
     void IndexProxies();
     void IndexLayer(int layer);
-    void Collect(uint32_t box, const b2AABB& query);
+    void PlaceLayer(int layer);
+    void Collect(uint32_t item, const b2AABB& query);
     void Changed() { ++_changes; }
     std::vector<ProxyBox> _proxyBoxes, _proxyWork;
     std::array<uint32_t, 33> _layerStart{};
     std::array<LayerGrid, 32> _grids{};
     std::vector<uint32_t> _cellStart, _gridItems, _cellOf;
+    std::vector<b2AABB> _gridBoxes;  // the box of each of _gridItems
     uint64_t _changes = 1;
     uint64_t _indexedChanges = 0;
     uint64_t _indexedLayers = 0;

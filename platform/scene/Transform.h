@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <string_view>
 
 #include "platform/math/Matrix4x4.h"
@@ -27,18 +28,22 @@ public:
     // Throws MissingReferenceException once the object is destroyed.
     GameObject* gameObject() const;
 
+    // A write of the very bits already held changes nothing, so it keeps the world matrix.
     virtual Vector3 localPosition() const { return _localPosition; }
     virtual void SetLocalPosition(Vector3 value) {
+        if (SameBits(_localPosition, value)) return;
         _localPosition = value;
         InvalidateWorld();
     }
     Quaternion localRotation() const { return _localRotation; }
     void SetLocalRotation(const Quaternion& value) {
+        if (SameBits(_localRotation, value)) return;
         _localRotation = value;
         InvalidateWorld();
     }
     Vector3 localScale() const { return _localScale; }
     void SetLocalScale(Vector3 value) {
+        if (SameBits(_localScale, value)) return;
         _localScale = value;
         InvalidateWorld();
     }
@@ -112,6 +117,11 @@ private:
     // place in the hierarchy changes, or an ancestor's does. A kept matrix always has a kept one
     // above it, so a subtree whose top is not kept has nothing kept below it.
     void InvalidateWorld();
+    template <typename T>
+    static bool SameBits(const T& a, const T& b) {
+        static_assert(sizeof(T) % sizeof(float) == 0, "only floats, no padding");
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
 
     GameObject* _gameObject = nullptr;
     Vector3 _localPosition;

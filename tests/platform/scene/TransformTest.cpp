@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
@@ -147,6 +149,34 @@ TEST_F(TransformTest, AKeptWorldMatrixFollowsEveryChangeThatMovesIt) {
             for (int column = 0; column < 4; ++column) EXPECT_EQ(read.m[row][column], expected.m[row][column]) << row << ", " << column;
         EXPECT_NE(chain.leaf->transform()->position(), before);
     }
+}
+
+// Writing the placement a transform already holds moves nothing, so its kept matrix and its count
+// of changes stay; a write that differs in any bit, a zero's sign included, lets the matrix go.
+TEST_F(TransformTest, WritingThePlacementItHoldsKeepsTheMatrix) {
+    auto* top = GameObject::Create("Top");
+    auto* leaf = GameObject::Create("Leaf");
+    top->transform()->SetLocalPosition({1, 2, 0});
+    leaf->transform()->SetParent(top->transform(), false);
+    leaf->transform()->SetLocalPosition({1, 1, 0});
+    leaf->transform()->SetLocalScale({-1, 1, 1});
+    static_cast<void>(leaf->transform()->position());
+    Transform& own = *leaf->transform();
+    ASSERT_TRUE(own.worldKept());
+    const uint64_t changes = own.worldChanges();
+
+    own.SetLocalPosition({1, 1, 0});
+    own.SetLocalScale({-1, 1, 1});
+    own.SetLocalRotation(Quaternion::identity());
+    top->transform()->SetLocalPosition({1, 2, 0});
+    EXPECT_TRUE(own.worldKept());
+    EXPECT_EQ(own.worldChanges(), changes);
+
+    own.SetLocalPosition({1, 1, -0.0f});
+    EXPECT_FALSE(own.worldKept()) << "minus zero is another placement";
+    const Matrix4x4 read = own.localToWorldMatrix(), expected = ChainMatrix(&own);
+    EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << "the matrix the chain gives, to the bit";
+    EXPECT_GT(own.worldChanges(), changes);
 }
 
 // A copy placed under another parent is where that parent puts it, not where the original's
