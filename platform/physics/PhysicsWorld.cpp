@@ -505,7 +505,7 @@ std::span<ColliderLink* const> PhysicsWorld::Overlap(Vector2 point, float radius
     identity.SetIdentity();
     // In creation order, so the query stops at its limit. Orders are unique to a collider, so
     // equal keys are its own pieces, which count once.
-    std::sort(_candidates.begin(), _candidates.end());
+    std::sort(_candidates.begin(), _candidates.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     uint64_t last = 0;
     bool any = false;
     for (const auto& [order, index] : _candidates) {
@@ -632,7 +632,7 @@ void PhysicsWorld::PlaceLayer(int layer) {
     const float scale = 1.0f + std::max({std::fabs(minX), std::fabs(maxX), std::fabs(minY), std::fabs(maxY)});
     grid.reachX = reachX * 1.001f + 1e-5f * scale;
     grid.reachY = reachY * 1.001f + 1e-5f * scale;
-    float cell = std::max({meanX, meanY, 1e-3f});
+    float cell = 0.5f * std::max({meanX, meanY, 2e-3f});
     double columns = 0.0, rows = 0.0;
     for (;; cell *= 2.0f) {
         columns = std::floor(static_cast<double>(maxX - minX) / cell) + 1.0;
