@@ -14,7 +14,12 @@ struct Matrix4x4 {
     static Matrix4x4 TRS(Vector3 translation, const Quaternion& rotation, Vector3 scale);
 
     Matrix4x4 operator*(const Matrix4x4& o) const;
-    Vector3 MultiplyPoint(Vector3 p) const;
+    // Inline: the renderers' bounds place four corners of every sprite a frame through it.
+    Vector3 MultiplyPoint(Vector3 p) const {
+        return {m[0][0] * p.x + m[1][0] * p.y + m[2][0] * p.z + m[3][0],
+                m[0][1] * p.x + m[1][1] * p.y + m[2][1] * p.z + m[3][1],
+                m[0][2] * p.x + m[1][2] * p.y + m[2][2] * p.z + m[3][2]};
+    }
     Vector3 MultiplyVector(Vector3 v) const;
     // The inverse of an affine matrix; a singular one gives zero.
     Matrix4x4 inverse() const;

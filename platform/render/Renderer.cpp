@@ -63,7 +63,7 @@ void Renderer::CheckVisibility(const std::vector<Camera::View>& views) {
             }
         }
     }
-    SetVisible(seen);
+    if (seen != _visible) SetVisible(seen);
 }
 
 void Renderer::SetVisible(bool visible) {

@@ -17,10 +17,13 @@ Bounds SpriteRenderer::bounds() const {
     const float py = flipY ? 1.0f - s->pivot.y : s->pivot.y;
     const float x0 = -px * size.x, x1 = (1.0f - px) * size.x;
     const float y0 = -py * size.y, y1 = (1.0f - py) * size.y;
-    Vector3 lo(INFINITY, INFINITY, INFINITY), hi(-INFINITY, -INFINITY, -INFINITY);
     const Matrix4x4 toWorld = t->localToWorldMatrix();
-    for (Vector3 corner : {Vector3(x0, y0, 0.0f), Vector3(x0, y1, 0.0f), Vector3(x1, y1, 0.0f), Vector3(x1, y0, 0.0f)}) {
-        const Vector3 w = toWorld.MultiplyPoint(corner);
+    const Vector3 corners[4] = {
+        toWorld.MultiplyPoint(Vector3(x0, y0, 0.0f)), toWorld.MultiplyPoint(Vector3(x0, y1, 0.0f)),
+        toWorld.MultiplyPoint(Vector3(x1, y1, 0.0f)), toWorld.MultiplyPoint(Vector3(x1, y0, 0.0f))};
+    // In this order: min and max keep the first of two equal zeros, so the order is part of the result.
+    Vector3 lo(INFINITY, INFINITY, INFINITY), hi(-INFINITY, -INFINITY, -INFINITY);
+    for (const Vector3& w : corners) {
         lo = Vector3(std::min(lo.x, w.x), std::min(lo.y, w.y), std::min(lo.z, w.z));
         hi = Vector3(std::max(hi.x, w.x), std::max(hi.y, w.y), std::max(hi.z, w.z));
     }

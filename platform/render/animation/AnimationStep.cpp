@@ -26,7 +26,8 @@ void AnimationStep::Run() {
         const size_t count = stage.size();
         bool sawDead = false;
         for (size_t i = 0; i < count; ++i) {
-            auto entry = stage[i];
+            // Entries leave the list only below, so a plain pointer stays good while work adds more.
+            Entry* entry = stage[i].get();
             if (!entry->alive) {
                 sawDead = true;
                 continue;
