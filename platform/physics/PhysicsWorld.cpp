@@ -795,7 +795,8 @@ bool PhysicsWorld::SideOf(const ColliderLink& collider, ContactSide& side) const
     side.object = HoldContactPart<GameObject>(*collider.object);
     if (collider.body) {
         side.body = HoldContactPart<Body2D>(*collider.body->component);
-        if (collider.body->object != collider.object) side.bodyObject = HoldContactPart<GameObject>(*collider.body->object);
+        if (collider.body->object != collider.object)
+            side.bodyObject = HoldContactPart<GameObject>(*collider.body->object);
     }
     // A collider torn down by its destructor has no one left to tell.
     return side.collider && side.object;
@@ -881,11 +882,15 @@ void PhysicsWorld::SendTo(GameObject* receiver, const ContactEvent& event, const
         if (!target.isActiveAndEnabled()) return;
         try {
             if (event.trigger) {
-                if (event.begin) target._triggerHandler->OnTriggerEnter(other.collider.get());
-                else target._triggerHandler->OnTriggerExit(other.collider.get());
+                if (event.begin)
+                    target._triggerHandler->OnTriggerEnter(other.collider.get());
+                else
+                    target._triggerHandler->OnTriggerExit(other.collider.get());
             } else {
-                if (event.begin) target._collisionHandler->OnCollisionEnter(collision);
-                else target._collisionHandler->OnCollisionExit(collision);
+                if (event.begin)
+                    target._collisionHandler->OnCollisionEnter(collision);
+                else
+                    target._collisionHandler->OnCollisionExit(collision);
             }
         } catch (...) {
             Log::LogException(std::current_exception());
