@@ -783,9 +783,15 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
 
 namespace {
 
+// Null once the object's last owner has let go (its destructor is running). Taken straight from
+// the object's own weak reference, without the copy that weak_from_this() makes.
 template <typename T>
 std::shared_ptr<T> HoldContactPart(Object& object) {
-    return std::static_pointer_cast<T>(object.weak_from_this().lock());
+    try {
+        return std::static_pointer_cast<T>(object.shared_from_this());
+    } catch (const std::bad_weak_ptr&) {
+        return nullptr;
+    }
 }
 
 }  // namespace
