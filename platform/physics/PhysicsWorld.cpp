@@ -906,7 +906,7 @@ void PhysicsWorld::SendTo(GameObject* receiver, const ContactEvent& event, const
     // each chosen one is held, so that one an earlier handler destroys is skipped, not freed.
     // A few fit here; more take the kept list (a delivery nested in a handler, a fresh one).
     constexpr size_t fewTargets = 4;
-    std::array<Component*, fewTargets> few;
+    std::array<Component*, fewTargets> few{};
     size_t count = 0;
     for (const auto& component : receiver->_components) {
         if (component->IsDestroyed() || !hears(*component)) continue;
