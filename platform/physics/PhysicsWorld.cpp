@@ -793,12 +793,28 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     return _matrix.Collides(detail::LinkOf(a)->layer, detail::LinkOf(b)->layer);
 }
 
+namespace {
+
+// Null once the object's last owner has let go (its destructor is running). Taken straight from
+// the object's own weak reference, without the copy that weak_from_this() makes.
+template <typename T>
+std::shared_ptr<T> HoldContactPart(Object& object) {
+    try {
+        return std::static_pointer_cast<T>(object.shared_from_this());
+    } catch (const std::bad_weak_ptr&) {
+        return nullptr;
+    }
+}
+
+}  // namespace
+
 bool PhysicsWorld::SideOf(const ColliderLink& collider, ContactSide& side) const {
-    side.collider = std::static_pointer_cast<Collider2D>(collider.component->weak_from_this().lock());
-    side.object = std::static_pointer_cast<GameObject>(collider.object->weak_from_this().lock());
+    side.collider = HoldContactPart<Collider2D>(*collider.component);
+    side.object = HoldContactPart<GameObject>(*collider.object);
     if (collider.body) {
-        side.body = std::static_pointer_cast<Body2D>(collider.body->component->weak_from_this().lock());
-        side.bodyObject = std::static_pointer_cast<GameObject>(collider.body->object->weak_from_this().lock());
+        side.body = HoldContactPart<Body2D>(*collider.body->component);
+        if (collider.body->object != collider.object)
+            side.bodyObject = HoldContactPart<GameObject>(*collider.body->object);
     }
     // A collider torn down by its destructor has no one left to tell.
     return side.collider && side.object;
@@ -822,10 +838,15 @@ void PhysicsWorld::Record(b2Contact* contact, bool begin) {
             _pairContacts.erase(key);
         }
     }
-    ContactEvent event;
+    // Made in place: the list has room for a step's contacts, and moving an event costs as much
+    // as making it.
+    ContactEvent& event = _events.emplace_back();
+    if (!SideOf(*a, event.a) || !SideOf(*b, event.b)) {
+        _events.pop_back();
+        return;
+    }
     event.begin = begin;
     event.trigger = fixtureA->IsSensor() || fixtureB->IsSensor();
-    if (!SideOf(*a, event.a) || !SideOf(*b, event.b)) return;
     if (begin && !event.trigger) {
         b2WorldManifold manifold;
         contact->GetWorldManifold(&manifold);
@@ -833,7 +854,6 @@ void PhysicsWorld::Record(b2Contact* contact, bool begin) {
         for (int32 i = 0; i < count; ++i) event.points[static_cast<size_t>(i)] = {manifold.points[i].x, manifold.points[i].y};
         event.pointCount = static_cast<uint8_t>(count);
     }
-    _events.push_back(std::move(event));
 }
 
 void PhysicsWorld::Deliver() {
@@ -861,41 +881,68 @@ void PhysicsWorld::DeliverSide(const ContactEvent& event, const ContactSide& sel
         collision.points = std::span<const Vector2>(event.points.data(), event.pointCount);
     }
     SendTo(self.object.get(), event, other, collision);
-    if (self.bodyObject && self.bodyObject != self.object) SendTo(self.bodyObject.get(), event, other, collision);
+    if (self.bodyObject) SendTo(self.bodyObject.get(), event, other, collision);
 }
 
 void PhysicsWorld::SendTo(GameObject* receiver, const ContactEvent& event, const ContactSide& other,
                           const Collision& collision) {
     if (!receiver || receiver->IsDestroyed()) return;
-    auto targets = std::move(_targetBuffer);
-    targets.clear();
     // A component's class decides which handlers it has: found once, not at every contact.
-    constexpr uint8_t known = 1, trigger = 2, collisionHandler = 4;
-    for (int i = 0; i < receiver->componentCount(); ++i) {
-        Component* component = receiver->GetComponentAt(i);
-        if (component->IsDestroyed()) continue;
-        if (!(component->_contactHandlers & known)) {
-            component->_contactHandlers = known | (dynamic_cast<ITriggerHandler*>(component) ? trigger : 0) |
-                                          (dynamic_cast<ICollisionHandler*>(component) ? collisionHandler : 0);
+    const auto hears = [trigger = event.trigger](Component& component) {
+        if (!component._contactHandlersKnown) {
+            component._contactHandlersKnown = true;
+            component._triggerHandler = dynamic_cast<ITriggerHandler*>(&component);
+            component._collisionHandler = dynamic_cast<ICollisionHandler*>(&component);
         }
-        if (component->_contactHandlers & (event.trigger ? trigger : collisionHandler)) targets.push_back(component->KeepAlive());
-    }
-    for (const auto& target : targets) {
-        if (!target->isActiveAndEnabled()) continue;
+        return trigger ? component._triggerHandler != nullptr : component._collisionHandler != nullptr;
+    };
+    const auto notify = [&](Component& target) {
+        if (!target.isActiveAndEnabled()) return;
         try {
             if (event.trigger) {
-                auto* handler = dynamic_cast<ITriggerHandler*>(target.get());
-                if (event.begin) handler->OnTriggerEnter(other.collider.get());
-                else handler->OnTriggerExit(other.collider.get());
+                if (event.begin)
+                    target._triggerHandler->OnTriggerEnter(other.collider.get());
+                else
+                    target._triggerHandler->OnTriggerExit(other.collider.get());
             } else {
-                auto* handler = dynamic_cast<ICollisionHandler*>(target.get());
-                if (event.begin) handler->OnCollisionEnter(collision);
-                else handler->OnCollisionExit(collision);
+                if (event.begin)
+                    target._collisionHandler->OnCollisionEnter(collision);
+                else
+                    target._collisionHandler->OnCollisionExit(collision);
             }
         } catch (...) {
             Log::LogException(std::current_exception());
         }
+    };
+    // The receivers are chosen before any hears: a handler may add or remove components, and
+    // each chosen one is held, so that one an earlier handler destroys is skipped, not freed.
+    // A few fit here; more take the kept list (a delivery nested in a handler, a fresh one).
+    constexpr size_t fewTargets = 4;
+    std::array<Component*, fewTargets> few{};
+    size_t count = 0;
+    for (const auto& component : receiver->_components) {
+        if (component->IsDestroyed() || !hears(*component)) continue;
+        if (count < fewTargets) few[count] = component.get();
+        ++count;
     }
+    if (count == 0) return;
+    if (count == 1) {
+        const auto held = few[0]->KeepAlive();
+        notify(*held);
+        return;
+    }
+    if (count <= fewTargets) {
+        std::array<std::shared_ptr<Component>, fewTargets> held;
+        for (size_t i = 0; i < count; ++i) held[i] = few[i]->KeepAlive();
+        for (size_t i = 0; i < count; ++i) notify(*held[i]);
+        return;
+    }
+    auto targets = std::move(_targetBuffer);
+    targets.clear();
+    for (const auto& component : receiver->_components) {
+        if (!component->IsDestroyed() && hears(*component)) targets.push_back(component->KeepAlive());
+    }
+    for (const auto& target : targets) notify(*target);
     targets.clear();
     if (targets.capacity() > _targetBuffer.capacity()) _targetBuffer = std::move(targets);
 }

@@ -106,6 +106,7 @@ struct ContactSide {
     std::shared_ptr<Collider2D> collider;
     std::shared_ptr<GameObject> object;
     std::shared_ptr<Body2D> body;
+    // Null when the body is on the collider's own object.
     std::shared_ptr<GameObject> bodyObject;
 };
 

@@ -13,6 +13,8 @@
 namespace platform {
 
 class GameObject;
+class ICollisionHandler;
+class ITriggerHandler;
 class ObjectRemap;
 class ObjectType;
 class SceneManager;
@@ -145,8 +147,11 @@ private:
     // Cleared when the base's empty OnUpdate / OnLateUpdate runs: the class does not override it.
     bool _hasUpdate = true;
     bool _hasLateUpdate = true;
-    // Which contact handlers the class implements, found once by the physics world (0: not yet).
-    uint8_t _contactHandlers = 0;
+    // The contact handlers the class implements, found once by the physics world: null when it
+    // has none.
+    bool _contactHandlersKnown = false;
+    ITriggerHandler* _triggerHandler = nullptr;
+    ICollisionHandler* _collisionHandler = nullptr;
     std::unique_ptr<CancellationTokenSource> _destroySource;
     std::vector<std::function<void()>> _teardownActions;
     std::vector<std::shared_ptr<detail::RoutineState>> _routines;

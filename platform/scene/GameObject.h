@@ -22,6 +22,10 @@ namespace platform {
 
 enum class TransformKind : uint8_t { Plain, Rect };
 
+namespace detail {
+class PhysicsWorld;
+}
+
 // A named node of the scene: an active flag, a layer and tag, one transform (or rect transform),
 // components in the order added and children in order. Objects made here are roots of the active
 // scene; objects read from templates are outside every scene and only serve as originals for
@@ -151,6 +155,7 @@ private:
     friend class Component;
     friend class SceneManager;
     friend class Transform;
+    friend class detail::PhysicsWorld;  // walks the components at every contact
 
     void Attach(const std::shared_ptr<Component>& component, const ObjectType& type);
     // Moves the object under the parent (a root when null) at the index (the end when out of

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "PhysicsScene.h"
@@ -301,6 +302,46 @@ TEST(Physics2D, AGoneReceiverIsSkippedWhileTheSurvivorStillGetsItsExit) {
         for (auto& line : scene.Frame()) lines.push_back(line);
         EXPECT_EQ(lines, c.expected) << c.name;
         EXPECT_EQ(scene.Frame(), Lines{}) << c.name;
+    }
+}
+
+TEST(Physics2D, TheReceiversOfAContactAreChosenBeforeAnyHears) {
+    // The first ear destroys the last at once and adds one more: however many ears the object
+    // has, the destroyed one and the added one miss this contact and the rest hear it in order.
+    struct Ear : Component, ITriggerHandler {
+        std::vector<std::string>* sink = nullptr;
+        int id = 0;
+        Ear* victim = nullptr;
+        bool adds = false;
+        void OnTriggerEnter(Collider2D*) override {
+            sink->push_back("ear " + std::to_string(id));
+            if (victim) Object::DestroyNow(std::exchange(victim, nullptr));
+            if (std::exchange(adds, false)) {
+                auto* late = gameObject()->AddComponent<Ear>();
+                late->sink = sink;
+                late->id = 99;
+            }
+        }
+    };
+    for (const int ears : {1, 2, 4, 5, 9}) {
+        PhysicsScene scene;
+        auto* mine = GameObject::Create("Mine");
+        scene.Circle(mine, 0.5f, true);
+        std::vector<Ear*> made;
+        for (int i = 0; i < ears; ++i) {
+            auto* ear = mine->AddComponent<Ear>();
+            ear->sink = &scene.log;
+            ear->id = i;
+            made.push_back(ear);
+        }
+        made.front()->adds = true;
+        if (ears > 1) made.front()->victim = made.back();
+        MakeBullet(scene, {0, 0}, {0, 0});
+        Lines expected;
+        for (int i = 0; i < std::max(1, ears - 1); ++i) expected.push_back("ear " + std::to_string(i));
+        expected.push_back("Bullet trigger-enter Mine");
+        EXPECT_EQ(scene.Frame(), expected) << ears << " ears";
+        EXPECT_EQ(mine->GetComponents<Ear>().size(), static_cast<size_t>(std::max(1, ears - 1)) + 1) << ears << " ears";
     }
 }
 
