@@ -251,6 +251,23 @@ public:
         return Awaiter{_state};
     }
 
+    // Awaited like the task, but a value that no other handle holds is moved out rather than
+    // copied (a read's whole answer, say); this handle is spent.
+    struct TakingAwaiter {
+        std::shared_ptr<State> state;
+        bool await_ready() const noexcept { return state->IsDone(); }
+        void await_suspend(std::coroutine_handle<> awaiting) { state->AddContinuation({awaiting, nullptr}); }
+        T await_resume() {
+            const T& value = state->Result();
+            if (state.use_count() == 1) return std::move(*state->value);
+            return value;
+        }
+    };
+    TakingAwaiter Take() && {
+        if (!_state) throw InvalidOperationException("Awaiting an empty task.");
+        return TakingAwaiter{std::move(_state)};
+    }
+
 private:
     std::shared_ptr<State> _state;
 };

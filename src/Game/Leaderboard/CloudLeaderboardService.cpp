@@ -151,21 +151,36 @@ std::vector<Row> RowsOf(const DataSnapshot& result) {
     return rows;
 }
 
-// Best score first, then the earlier write; rows equal in both keep the database's order.
+// Best score first, then the earlier write; rows equal in both keep the database's order. The
+// order is found over small keys, so each row moves once rather than at every step of a sort.
 void SortByScoreThenTime(std::vector<Row>& rows) {
-    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
-        if (a.entry.totalScore != b.entry.totalScore) return a.entry.totalScore > b.entry.totalScore;
-        return a.lastUpdated < b.lastUpdated;
+    struct Place {
+        int32_t score;
+        int64_t time;
+        size_t index;
+    };
+    std::vector<Place> places;
+    places.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) places.push_back({rows[i].entry.totalScore, rows[i].lastUpdated, i});
+    std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+        if (a.score != b.score) return a.score > b.score;
+        if (a.time != b.time) return a.time < b.time;
+        return a.index < b.index;
     });
+    std::vector<Row> sorted;
+    sorted.reserve(rows.size());
+    for (const Place& place : places) sorted.push_back(std::move(rows[place.index]));
+    rows = std::move(sorted);
 }
 
-std::vector<LeaderboardEntry> Numbered(const std::vector<Row>& rows) {
+std::vector<LeaderboardEntry> Numbered(std::vector<Row>&& rows) {
     std::vector<LeaderboardEntry> entries;
     entries.reserve(rows.size());
-    for (const Row& row : rows) {
-        entries.push_back(row.entry);
+    for (Row& row : rows) {
+        entries.push_back(std::move(row.entry));
         entries.back().rank = static_cast<int32_t>(entries.size());
     }
+    rows.clear();
     return entries;
 }
 
@@ -265,11 +280,12 @@ Task<std::vector<LeaderboardEntry>> CloudLeaderboardService::GlobalTop(int32_t c
             for (size_t i = size - std::min(size, static_cast<size_t>(count)); i < size; ++i)
                 if (sample->rows[i]) rows.push_back(*sample->rows[i]);
         } else {
-            const DataSnapshot result = co_await _players->OrderByChild(TotalScore).LimitToLast(count).GetValueAsync();
+            const DataSnapshot result =
+                co_await _players->OrderByChild(TotalScore).LimitToLast(count).GetValueAsync().Take();
             rows = RowsOf(result);
         }
         SortByScoreThenTime(rows);
-        entries = Numbered(rows);
+        entries = Numbered(std::move(rows));
         if (!entries.empty()) _globalLeaderboardCache[key] = {_utcNowMs(), entries};
     } catch (const std::exception& error) {
         GameLogger::LogError("[CloudLeaderboardService] Error fetching global leaderboard: " + platform::MessageOf(error));
@@ -291,7 +307,7 @@ Task<std::vector<LeaderboardEntry>> CloudLeaderboardService::LocalTop(std::strin
     try {
         for (const int64_t factor : {3, 8, 20}) {
             const int32_t size = Capped(factor * count);
-            const std::vector<LeaderboardEntry> global = co_await GlobalTop(size, sample);
+            const std::vector<LeaderboardEntry> global = co_await GlobalTop(size, sample).Take();
             std::vector<LeaderboardEntry> kept;
             for (const LeaderboardEntry& row : global) {
                 if (static_cast<int32_t>(kept.size()) >= count) break;
@@ -308,11 +324,12 @@ Task<std::vector<LeaderboardEntry>> CloudLeaderboardService::LocalTop(std::strin
         if (entries.empty()) {
             GameLogger::LogWarning("[CloudLeaderboardService] Very few players found for country " + country + " in global top players");
             const int32_t first = static_cast<int32_t>(std::min<int64_t>(5 * static_cast<int64_t>(count), 1000));
-            const DataSnapshot result = co_await _players->OrderByChild(Country).EqualTo(country).LimitToFirst(first).GetValueAsync();
+            const DataSnapshot result =
+                co_await _players->OrderByChild(Country).EqualTo(country).LimitToFirst(first).GetValueAsync().Take();
             std::vector<Row> rows = RowsOf(result);
             SortByScoreThenTime(rows);
             if (static_cast<int32_t>(rows.size()) > count) rows.resize(static_cast<size_t>(count));
-            entries = Numbered(rows);
+            entries = Numbered(std::move(rows));
             for (LeaderboardEntry& row : entries) row.country = country;
         }
         if (!entries.empty()) _localLeaderboardCache[key] = {_utcNowMs(), entries};
@@ -351,14 +368,14 @@ Task<LeaderboardRanks> CloudLeaderboardService::GetPlayerRanks(std::string userI
         }
         DataSnapshot equal;
         try {
-            equal = co_await equalRead;
+            equal = co_await std::move(equalRead).Take();
         } catch (...) {
             if (!failure) failure = std::current_exception();
         }
         std::shared_ptr<Sample> sample;
         if (sampleRead) {
             try {
-                const DataSnapshot read = co_await *sampleRead;
+                const DataSnapshot read = co_await std::move(*sampleRead).Take();
                 sample = std::make_shared<Sample>();
                 if (read.Exists()) {
                     sample->rows.reserve(read.ChildrenCount());
@@ -379,7 +396,7 @@ Task<LeaderboardRanks> CloudLeaderboardService::GetPlayerRanks(std::string userI
         ranks.first = static_cast<int32_t>(higher + earlier + 1);
         if (!country.empty()) {
             for (const int32_t size : {500, 1500, 3000}) {
-                const std::vector<LeaderboardEntry> local = co_await LocalTop(country, size, sample);
+                const std::vector<LeaderboardEntry> local = co_await LocalTop(country, size, sample).Take();
                 const auto found = std::find_if(local.begin(), local.end(), [&](const LeaderboardEntry& row) { return row.userId == userId; });
                 if (found != local.end()) {
                     ranks.second = found->rank;
@@ -437,8 +454,11 @@ Task<std::vector<LeaderboardEntry>> CloudLeaderboardService::AroundPlayer(std::o
     const std::optional<Row> player = own.Exists() ? RowOf(own) : std::nullopt;
     if (!player) co_return around;
     const int64_t score = player->entry.totalScore;
-    const DataSnapshot window =
-        co_await _players->OrderByChild(TotalScore).StartAt(std::max<int64_t>(0, score - 1000)).EndAt(score + 1000).GetValueAsync();
+    const DataSnapshot window = co_await _players->OrderByChild(TotalScore)
+                                    .StartAt(std::max<int64_t>(0, score - 1000))
+                                    .EndAt(score + 1000)
+                                    .GetValueAsync()
+                                    .Take();
     std::vector<LeaderboardEntry> rows;
     for (const Row& row : RowsOf(window))
         if (!country || row.entry.country == *country) rows.push_back(row.entry);

@@ -94,6 +94,51 @@ TEST_F(TasksTest, SharedHandleResumesEveryAwaiterInAwaitOrder) {
     EXPECT_EQ(source.Status(), TaskStatus::Succeeded);
 }
 
+namespace {
+
+// Counts the copies made of it; moves are free.
+struct Counted {
+    std::string text;
+    int* copies;
+    Counted(std::string t, int* c) : text(std::move(t)), copies(c) {}
+    Counted(const Counted& other) : text(other.text), copies(other.copies) { ++*copies; }
+    Counted(Counted&&) = default;
+    Counted& operator=(const Counted&) = delete;
+    Counted& operator=(Counted&&) = default;
+};
+
+Task<std::string> TakeText(Task<Counted> task) {
+    const Counted taken = co_await std::move(task).Take();
+    co_return taken.text;
+}
+
+}  // namespace
+
+TEST_F(TasksTest, TakingMovesAValueNoOtherHandleHoldsAndCopiesAShared) {
+    int copies = 0;
+    // Finished and held by the taking handle alone: moved out.
+    EXPECT_EQ(TakeText(Task<Counted>::FromResult(Counted("alone", &copies))).GetResult(), "alone");
+    EXPECT_EQ(copies, 0);
+
+    // Another handle still reads it whole.
+    const auto shared = Task<Counted>::FromResult(Counted("shared", &copies));
+    EXPECT_EQ(TakeText(shared).GetResult(), "shared");
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(shared.GetResult().text, "shared");
+
+    // Pending at the wait: the source that completes it keeps its value.
+    TaskCompletionSource<Counted> source;
+    auto later = TakeText(source.GetTask());
+    EXPECT_FALSE(later.IsCompleted());
+    source.TrySetResult(Counted("later", &copies));
+    EXPECT_EQ(later.GetResult(), "later");
+    EXPECT_EQ(source.GetTask().GetResult().text, "later");
+
+    auto failed = TakeText(Task<Counted>::FromException(std::make_exception_ptr(FormatException("bad"))));
+    EXPECT_EQ(failed.Status(), TaskStatus::Faulted);
+    EXPECT_THROW(failed.GetResult(), FormatException);
+}
+
 TEST_F(TasksTest, CompletedFactoriesAreAlreadyFinished) {
     EXPECT_EQ(Task<int>::FromResult(4).GetResult(), 4);
     EXPECT_EQ(Task<>::Completed().Status(), TaskStatus::Succeeded);

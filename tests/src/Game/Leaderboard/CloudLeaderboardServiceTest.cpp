@@ -133,6 +133,28 @@ TEST(CloudLeaderboardService, EqualScoreAndEqualTimeGiveOneRank) {
     EXPECT_EQ(board.Await(board.service->GetPlayerRanks("b", {})).first, 2);
 }
 
+TEST(CloudLeaderboardService, ListRowsEqualInScoreAndTimeKeepTheDatabaseOrder) {
+    Board board;
+    // More rows than a small sort keeps in place: forty tie on score and time, written out of
+    // key order; one tie on the score alone is broken by the earlier write.
+    std::vector<std::string> tied;
+    for (int i = 0; i < 40; ++i) tied.push_back("p" + std::to_string(10 + i));
+    for (int i = 0; i < 40; ++i) board.Record(tied[static_cast<size_t>(i * 17 % 40)], 500, 7, "FR");
+    board.Record("late", 900, 50, "FR");
+    board.Record("early", 900, 20, "FR");
+    board.Record("low", 100, 1, "FR");
+    std::vector<std::string> expected = {"early", "late"};
+    expected.insert(expected.end(), tied.begin(), tied.end());
+    expected.push_back("low");
+    const auto top = board.Await(board.service->GetGlobalTopPlayers(100, {}));
+    EXPECT_EQ(Ids(top), expected);
+    std::vector<int32_t> ranks(expected.size());
+    for (size_t i = 0; i < ranks.size(); ++i) ranks[i] = static_cast<int32_t>(i + 1);
+    EXPECT_EQ(Ranks(top), ranks);
+    // A country's list is cut from a sample and sorted the same way.
+    EXPECT_EQ(Ids(board.Await(board.service->GetLocalTopPlayers("FR", 43, {}))), expected);
+}
+
 TEST(CloudLeaderboardService, RecordsThatCannotBeShownAreSkippedAndAMissingNameDiffersByRead) {
     GameLoggerCapture log;
     Board board;
