@@ -506,11 +506,10 @@ std::span<ColliderLink* const> PhysicsWorld::Overlap(Vector2 point, float radius
     // In creation order, so the query stops at its limit. Orders are unique to a collider, so
     // equal keys are its own pieces, which count once.
     std::sort(_candidates.begin(), _candidates.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    uint64_t last = 0;
-    bool any = false;
+    uint64_t last = 0;  // the order of the last find
     for (const auto& [order, index] : _candidates) {
         if (found.size() >= limit) break;
-        if (any && order == last) continue;
+        if (!found.empty() && order == last) continue;
         const ProxyBox& candidate = _proxyBoxes[index];
         if (!filter.useTriggers && candidate.link->component->isTrigger) continue;
         const int quick = QuickOverlap(*candidate.shape, candidate.placed, circle.m_p, radius);
@@ -519,7 +518,6 @@ std::span<ColliderLink* const> PhysicsWorld::Overlap(Vector2 point, float radius
         }
         found.push_back(candidate.link);
         last = order;
-        any = true;
     }
     return found;
 }
@@ -926,11 +924,6 @@ void PhysicsWorld::SendTo(GameObject* receiver, const ContactEvent& event, const
         ++count;
     }
     if (count == 0) return;
-    if (count == 1) {
-        const auto held = few[0]->KeepAlive();
-        notify(*held);
-        return;
-    }
     if (count <= fewTargets) {
         std::array<std::shared_ptr<Component>, fewTargets> held;
         for (size_t i = 0; i < count; ++i) held[i] = few[i]->KeepAlive();

@@ -141,17 +141,18 @@ JsonValue Assemble(std::vector<std::pair<std::string, JsonValue>>& leaves) {
     auto less = [](const auto& a, const auto& b) { return KeyWiseLess(a.first, b.first); };
     // A record of leaves alone, in key order as the index gives them: its members are the leaves,
     // keys and values moved in whole.
+    const bool sorted = std::is_sorted(leaves.begin(), leaves.end(), less);
     const bool flat = !leaves.empty() && std::all_of(leaves.begin(), leaves.end(), [](const auto& leaf) {
         return !leaf.first.empty() && leaf.first.find('/') == std::string::npos;
     });
-    if (flat && std::is_sorted(leaves.begin(), leaves.end(), less)) {
+    if (flat && sorted) {
         JsonValue root = JsonValue::object();
         auto& members = root.get_ref<JsonValue::object_t&>();
         members.reserve(leaves.size());
         for (auto& [key, value] : leaves) members.emplace_back(std::move(key), std::move(value));
         return root;
     }
-    if (!std::is_sorted(leaves.begin(), leaves.end(), less)) std::sort(leaves.begin(), leaves.end(), less);
+    if (!sorted) std::sort(leaves.begin(), leaves.end(), less);
     JsonValue root;
     for (auto& [relative, value] : leaves) {
         JsonValue* node = &root;
