@@ -103,6 +103,37 @@ int QuickOverlap(const b2Shape& shape, const b2Transform& transform, b2Vec2 cent
     return 0;
 }
 
+// The rectangle an unturned polygon of four axis-aligned edges covers in world space, if it is one.
+bool UprightRectangle(const b2Shape& shape, const b2Transform& transform, b2AABB& rectangle) {
+    if (shape.GetType() != b2Shape::e_polygon || transform.q.s != 0.0f || transform.q.c != 1.0f) return false;
+    const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+    if (polygon.m_count != 4) return false;
+    for (int32 i = 0; i < 4; ++i) {
+        const b2Vec2 a = polygon.m_vertices[i], b = polygon.m_vertices[(i + 1) % 4];
+        if (a.x != b.x && a.y != b.y) return false;
+    }
+    b2Vec2 low = polygon.m_vertices[0], high = low;
+    for (int32 i = 1; i < 4; ++i) low = b2Min(low, polygon.m_vertices[i]), high = b2Max(high, polygon.m_vertices[i]);
+    rectangle.lowerBound = low + transform.p;
+    rectangle.upperBound = high + transform.p;
+    return rectangle.lowerBound.x < rectangle.upperBound.x && rectangle.lowerBound.y < rectangle.upperBound.y &&
+           std::isfinite(rectangle.lowerBound.x) && std::isfinite(rectangle.lowerBound.y) &&
+           std::isfinite(rectangle.upperBound.x) && std::isfinite(rectangle.upperBound.y);
+}
+
+// QuickOverlap for an upright rectangle: the distance to its nearest point, which is the polygon's
+// own to far within the margin.
+int QuickOverlapRectangle(const b2AABB& rectangle, float skin, b2Vec2 center, float radius) {
+    const float reach = radius + skin;
+    const float margin = 1e-4f * (1.0f + std::fabs(center.x) + std::fabs(center.y) + std::fabs(reach));
+    const float dx = std::max({rectangle.lowerBound.x - center.x, center.x - rectangle.upperBound.x, 0.0f});
+    const float dy = std::max({rectangle.lowerBound.y - center.y, center.y - rectangle.upperBound.y, 0.0f});
+    const float distance = std::sqrt(dx * dx + dy * dy);
+    if (distance > reach + margin) return -1;
+    if (distance < reach - margin) return 1;
+    return 0;
+}
+
 // The grid cell of a coordinate already in cells, never below 0 (nor above the int range).
 int32_t GridCellOf(float cells) {
     if (!(cells > 0.0f)) return 0;
@@ -470,8 +501,8 @@ std::span<ColliderLink* const> PhysicsWorld::Overlap(Vector2 point, float radius
     if (_indexedChanges != _changes || _indexedLayers != GameObject::LayerChanges()) IndexProxies();
     _candidates.clear();
     const uint32_t layers = filter.useLayerMask ? static_cast<uint32_t>(filter.layerMask.value) : ~0u;
-    for (int layer = 0; layer < 32; ++layer) {
-        if (!(layers >> layer & 1u)) continue;
+    for (uint32_t rest = layers; rest != 0; rest &= rest - 1) {
+        const int layer = std::countr_zero(rest);
         if (!(_layersGridded >> layer & 1u)) {
             IndexLayer(layer);
             _layersGridded |= 1u << layer;
@@ -512,7 +543,9 @@ std::span<ColliderLink* const> PhysicsWorld::Overlap(Vector2 point, float radius
         if (!found.empty() && order == last) continue;
         const ProxyBox& candidate = _proxyBoxes[index];
         if (!filter.useTriggers && candidate.link->component->isTrigger) continue;
-        const int quick = QuickOverlap(*candidate.shape, candidate.placed, circle.m_p, radius);
+        const int quick = candidate.upright ? QuickOverlapRectangle(candidate.rectangle, candidate.shape->m_radius,
+                                                                    circle.m_p, radius)
+                                            : QuickOverlap(*candidate.shape, candidate.placed, circle.m_p, radius);
         if (quick < 0 || (quick == 0 && !b2TestOverlap(candidate.shape, 0, &circle, 0, candidate.placed, identity))) {
             continue;
         }
@@ -523,26 +556,28 @@ std::span<ColliderLink* const> PhysicsWorld::Overlap(Vector2 point, float radius
 }
 
 void PhysicsWorld::IndexProxies() {
-    struct Collector {
-        const b2BroadPhase* broadPhase;
-        std::vector<ProxyBox>* boxes;
-        bool QueryCallback(int32 proxyId) {
-            auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
-            const b2Fixture* fixture = proxy->fixture;
-            ColliderLink* link = detail::LinkOf(fixture);
-            boxes->push_back({broadPhase->GetFatAABB(proxyId), fixture->GetBody()->GetTransform(), fixture->GetShape(),
-                              link, link->component->creationOrder(), link->object->layer()});
-            return true;
-        }
-    };
-    const b2BroadPhase& broadPhase = _world->GetContactManager().m_broadPhase;
+    // Each fixture's own box, as its body last placed it, rather than the tree's fattened one: a
+    // shape lies within it, so a query tests fewer boxes and finds the same colliders. A fixture
+    // of a disabled body has no box, as it is not in the tree.
     _proxyWork.clear();
-    Collector collector{&broadPhase, &_proxyWork};
-    b2AABB everywhere;
-    everywhere.lowerBound.Set(-b2_maxFloat, -b2_maxFloat);
-    everywhere.upperBound.Set(b2_maxFloat, b2_maxFloat);
-    broadPhase.Query(&collector, everywhere);
-    // Grouped by layer, each layer's boxes in the order the tree gave them.
+    for (const auto& collider : _colliders) {
+        ColliderLink* link = collider.get();
+        if (link->fixtures.empty()) continue;
+        const uint64_t order = link->component->creationOrder();
+        const int layer = link->object->layer();
+        for (const b2Fixture* fixture : link->fixtures) {
+            const b2Body* body = fixture->GetBody();
+            if (!body->IsEnabled()) continue;
+            const b2Transform& placed = body->GetTransform();
+            b2AABB rectangle;
+            rectangle.lowerBound.SetZero();
+            rectangle.upperBound.SetZero();
+            const bool upright = UprightRectangle(*fixture->GetShape(), placed, rectangle);
+            _proxyWork.push_back(
+                {fixture->GetAABB(0), placed, fixture->GetShape(), link, order, layer, upright, rectangle});
+        }
+    }
+    // Grouped by layer.
     _layerStart.fill(0);
     for (const ProxyBox& entry : _proxyWork) ++_layerStart[static_cast<size_t>(entry.layer) + 1];
     for (size_t layer = 1; layer < _layerStart.size(); ++layer) _layerStart[layer] += _layerStart[layer - 1];

@@ -198,11 +198,10 @@ private:
     // collider.
     std::vector<std::pair<uint64_t, uint32_t>> _candidates;
     std::vector<ColliderLink*> _overlapFound;
-    // The broad phase's boxes grouped by their objects' layers, as of the last change to the
-    // world or to any layer: a query tests the boxes of its own layers, where Box2D's tree walks
-    // every body near the point. A box is tested as the tree tests it, so the same colliders come.
-    // Each keeps what a query reads of its fixture (bodies only move within a change), so a query
-    // walks this list and the shapes alone.
+    // The fixtures' boxes grouped by their objects' layers, as of the last change to the world or
+    // to any layer: a query tests the boxes of its own layers, where Box2D's tree walks every body
+    // near the point. Each keeps what a query reads of its fixture (bodies only move within a
+    // change), so a query walks this list and the shapes alone.
     struct ProxyBox {
         b2AABB box;
         b2Transform placed;
@@ -210,6 +209,10 @@ private:
         ColliderLink* link;
         uint64_t order;
         int layer;
+        // An unturned rectangle (most colliders are) is tested against its corners in world
+        // space, without the polygon's edge walk; `upright` says whether this holds one.
+        bool upright;
+        b2AABB rectangle;
     };
     // A layer's boxes bucketed by the cell of their centres, so a query looks at the cells near
     // it instead of every box. A box far larger than the rest goes to the layer's list of large

@@ -87,16 +87,18 @@ TEST(Physics2D, FixedStepsOfASixtiethAtMostEightAFrame) {
 }
 
 TEST(Physics2D, OverlapCircleAgreesWithBox2DAtEveryDistanceFromAnEdge) {
-    // Query circles set just inside and just outside a turned box and a circle, along the box's
-    // edge normals, its corner diagonals and the circle's radius: the answer must be Box2D's own,
-    // however near the edge (the skin Box2D gives polygons included).
+    // Query circles set just inside and just outside a turned box, an unturned one and a circle,
+    // along the boxes' edge normals, their corner diagonals and the circle's radius: the answer
+    // must be Box2D's own, however near the edge (the skin Box2D gives polygons included).
     PhysicsScene scene;
     const Vector2 boxAt{1.5f, -0.75f}, boxHalf{0.6f, 0.25f}, circleAt{-2.0f, 1.0f};
+    const Vector2 uprightAt{1.25f, 2.5f}, uprightHalf{0.24f, 0.4f};
     const float boxTurn = 0.5f, circleRadius = 0.35f;
     auto* boxObject = scene.Object("Box", boxAt);
     boxObject->transform()->SetEulerAngles({0, 0, boxTurn * 57.29578f});
     scene.Box(boxObject, {2 * boxHalf.x, 2 * boxHalf.y});
     scene.Circle(scene.Object("Disc", circleAt), circleRadius, true);
+    scene.Box(scene.Object("Upright", uprightAt), {2 * uprightHalf.x, 2 * uprightHalf.y});
     scene.Frame();
 
     b2PolygonShape box;
@@ -105,6 +107,9 @@ TEST(Physics2D, OverlapCircleAgreesWithBox2DAtEveryDistanceFromAnEdge) {
     disc.m_radius = circleRadius;
     const b2Transform boxPlace(b2Vec2(boxAt.x, boxAt.y), b2Rot(boxTurn));
     const b2Transform discPlace(b2Vec2(circleAt.x, circleAt.y), b2Rot(0.0f));
+    b2PolygonShape upright;
+    upright.SetAsBox(uprightHalf.x, uprightHalf.y);
+    const b2Transform uprightPlace(b2Vec2(uprightAt.x, uprightAt.y), b2Rot(0.0f));
     b2Transform identity;
     identity.SetIdentity();
 
@@ -121,6 +126,13 @@ TEST(Physics2D, OverlapCircleAgreesWithBox2DAtEveryDistanceFromAnEdge) {
         {&box, &boxPlace, {-0.2f, -boxHalf.y - skin}, {0, -1}},
         {&box, &boxPlace, {boxHalf.x + skin * diagonal, boxHalf.y + skin * diagonal}, {diagonal, diagonal}},
         {&box, &boxPlace, {-boxHalf.x - skin * diagonal, -boxHalf.y - skin * diagonal}, {-diagonal, -diagonal}},
+        {&upright, &uprightPlace, {-uprightHalf.x - skin, -0.3f}, {-1, 0}},
+        {&upright, &uprightPlace, {0.1f, uprightHalf.y + skin}, {0, 1}},
+        {&upright,
+         &uprightPlace,
+         {uprightHalf.x + skin * diagonal, -uprightHalf.y - skin * diagonal},
+         {diagonal, -diagonal}},
+        {&upright, &uprightPlace, {-uprightHalf.x - skin * 0.6f, uprightHalf.y + skin * 0.8f}, {-0.6f, 0.8f}},
         {&disc, &discPlace, {circleRadius, 0}, {1, 0}},
         {&disc, &discPlace, {-circleRadius * 0.6f, circleRadius * 0.8f}, {-0.6f, 0.8f}},
     };
@@ -139,8 +151,10 @@ TEST(Physics2D, OverlapCircleAgreesWithBox2DAtEveryDistanceFromAnEdge) {
                 EXPECT_EQ(expected, gap < 0.0f) << "the case itself: gap " << gap << " radius " << radius;
                 const int count = Physics2D::OverlapCircle({center.x, center.y}, radius, ContactFilter{}, found);
                 EXPECT_EQ(count, expected ? 1 : 0)
-                    << (surface.shape == &box ? "box" : "disc") << " at (" << surface.point.x << ", " << surface.point.y
-                    << ") gap " << gap << " radius " << radius;
+                    << (surface.shape == &box       ? "box"
+                        : surface.shape == &upright ? "upright box"
+                                                    : "disc")
+                    << " at (" << surface.point.x << ", " << surface.point.y << ") gap " << gap << " radius " << radius;
             }
         }
     }
