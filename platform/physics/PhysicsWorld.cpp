@@ -495,9 +495,13 @@ std::span<ColliderLink* const> PhysicsWorld::Overlap(Vector2 point, float radius
     std::vector<ColliderLink*>& found = _overlapFound;
     found.clear();
     radius = std::max(radius, 0.0f);
+    // Box2D's own test counts shapes a hair apart as touching: the query's box reaches past the
+    // circle by twice the quick test's margin, so such shapes are still tested, though the boxes
+    // tested are the shapes' own.
+    const float around = radius + 2e-4f * (1.0f + std::fabs(point.x) + std::fabs(point.y) + radius);
     b2AABB box;
-    box.lowerBound.Set(point.x - radius, point.y - radius);
-    box.upperBound.Set(point.x + radius, point.y + radius);
+    box.lowerBound.Set(point.x - around, point.y - around);
+    box.upperBound.Set(point.x + around, point.y + around);
     if (_indexedChanges != _changes || _indexedLayers != GameObject::LayerChanges()) IndexProxies();
     _candidates.clear();
     const uint32_t layers = filter.useLayerMask ? static_cast<uint32_t>(filter.layerMask.value) : ~0u;

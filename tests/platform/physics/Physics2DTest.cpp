@@ -136,7 +136,8 @@ TEST(Physics2D, OverlapCircleAgreesWithBox2DAtEveryDistanceFromAnEdge) {
         {&disc, &discPlace, {circleRadius, 0}, {1, 0}},
         {&disc, &discPlace, {-circleRadius * 0.6f, circleRadius * 0.8f}, {-0.6f, 0.8f}},
     };
-    const float gaps[] = {-0.05f, -2e-3f, -4e-4f, -5e-5f, 5e-5f, 4e-4f, 2e-3f, 0.05f};
+    // Box2D counts shapes a hair apart as touching; the hair's cases take its answer as it stands.
+    const float gaps[] = {-0.05f, -2e-3f, -4e-4f, -5e-5f, -5e-7f, 5e-7f, 5e-5f, 4e-4f, 2e-3f, 0.05f};
     const float radii[] = {0.0f, 0.05f, 0.4f};
     Collider2D* found[4] = {};
     for (const Surface& surface : surfaces) {
@@ -148,7 +149,9 @@ TEST(Physics2D, OverlapCircleAgreesWithBox2DAtEveryDistanceFromAnEdge) {
                 query.m_p = center;
                 query.m_radius = radius;
                 const bool expected = b2TestOverlap(surface.shape, 0, &query, 0, *surface.place, identity);
-                EXPECT_EQ(expected, gap < 0.0f) << "the case itself: gap " << gap << " radius " << radius;
+                if (std::fabs(gap) > 1e-5f) {
+                    EXPECT_EQ(expected, gap < 0.0f) << "the case itself: gap " << gap << " radius " << radius;
+                }
                 const int count = Physics2D::OverlapCircle({center.x, center.y}, radius, ContactFilter{}, found);
                 EXPECT_EQ(count, expected ? 1 : 0)
                     << (surface.shape == &box       ? "box"
