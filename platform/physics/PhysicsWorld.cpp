@@ -191,6 +191,9 @@ PhysicsWorld::PhysicsWorld() : _world(std::make_unique<b2World>(b2Vec2(0.0f, -9.
     _world->SetContactFilter(this);
     // Bodies moved by their transforms must be tested every step, whatever the solver thinks.
     _world->SetAllowSleeping(false);
+    // Nothing here applies a force, so every body's stay zero and a step need not clear them:
+    // that pass walks every body, the pools' switched-off ones too.
+    _world->SetAutoClearForces(false);
     _hook = Runtime::Current().AddFrameHook(FrameHook::Physics, [this] { RunFrame(); });
 }
 
@@ -256,6 +259,7 @@ BodyLink& PhysicsWorld::LinkOf(Body2D& body) {
     def.fixedRotation = link->freezeRotation;
     def.allowSleep = false;
     def.enabled = body.isActiveAndEnabled();
+    link->enabled = def.enabled;
     def.userData.pointer = reinterpret_cast<uintptr_t>(link.get());
     link->body = _world->CreateBody(&def);
 
@@ -274,6 +278,7 @@ void PhysicsWorld::SetBodyEnabled(Body2D& body, bool enabled) {
         link.body->SetTransform(b2Vec2(link.placement.x, link.placement.y), link.placement.angle);
     }
     if (link.body->IsEnabled() != enabled) link.body->SetEnabled(enabled);
+    link.enabled = enabled;
 }
 
 void PhysicsWorld::RemoveBody(Body2D& body) {
@@ -726,6 +731,7 @@ void PhysicsWorld::Step() {
     Changed();
     Sync();
     for (auto& body : _bodies) {
+        if (!body->enabled) continue;
         body->positionBeforeStep = body->body->GetPosition();
         body->angleBeforeStep = body->body->GetAngle();
     }
@@ -748,7 +754,7 @@ void PhysicsWorld::Sync() {
 }
 
 void PhysicsWorld::SyncBody(BodyLink& link) {
-    if (!link.body->IsEnabled()) return;
+    if (!link.enabled) return;
     const Body2D& body = *link.component;
     if (body.bodyType != link.type) {
         link.type = body.bodyType;
@@ -811,8 +817,8 @@ void PhysicsWorld::SyncCollider(ColliderLink& collider) {
 
 void PhysicsWorld::WriteBack() {
     for (auto& link : _bodies) {
+        if (link->type == BodyType2D::Static || !link->enabled) continue;
         b2Body* body = link->body;
-        if (link->type == BodyType2D::Static || !body->IsEnabled()) continue;
         const b2Vec2 position = body->GetPosition();
         const float angle = body->GetAngle();
         const bool moved = position.x != link->positionBeforeStep.x || position.y != link->positionBeforeStep.y;

@@ -70,6 +70,7 @@ struct BodyLink {
     float gravityScale = 0.0f;
     bool freezeRotation = false;
     bool massStale = true;
+    bool enabled = false;  // as the Box2D body is, read without reaching it
     b2Vec2 positionBeforeStep{0.0f, 0.0f};
     float angleBeforeStep = 0.0f;
     AngleMemo angle;
