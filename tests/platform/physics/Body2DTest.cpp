@@ -103,6 +103,9 @@ TEST(Body2D, AnInactiveObjectDisablesItsBodyAndEndsItsContacts) {
     EXPECT_EQ(scene.Frame(), Lines{"Puddle trigger-exit Player"}) << "the player's own handlers are inactive";
     player->SetActive(true);
     EXPECT_EQ(scene.Frame(), (Lines{"Puddle trigger-enter Player", "Player trigger-enter Puddle"}));
+    player->transform()->SetPosition({5, 0, 0});
+    EXPECT_EQ(scene.Frame(), (Lines{"Puddle trigger-exit Player", "Player trigger-exit Puddle"}))
+        << "a body switched on again follows its transform";
 }
 
 TEST(Body2D, CollidersJoinTheNearestBodyAboveThemAndReattachWhenMoved) {
