@@ -14,6 +14,8 @@ namespace platform {
 
 class GameObject;
 class ICollisionHandler;
+class ILayoutController;
+class ILayoutElement;
 class ITriggerHandler;
 class ObjectRemap;
 class ObjectType;
@@ -21,6 +23,7 @@ class SceneManager;
 class Transform;
 namespace detail {
 class PhysicsWorld;
+struct LayoutRoles;
 }
 template <typename Owner>
 class Fields;
@@ -134,6 +137,7 @@ private:
     friend class GameObject;
     friend class SceneManager;
     friend class detail::PhysicsWorld;
+    friend struct detail::LayoutRoles;
 
     GameObject* _gameObject = nullptr;
     const ObjectType* _type = nullptr;
@@ -152,6 +156,10 @@ private:
     bool _contactHandlersKnown = false;
     ITriggerHandler* _triggerHandler = nullptr;
     ICollisionHandler* _collisionHandler = nullptr;
+    // Likewise the layout interfaces, which every frame's layout asks of every element.
+    bool _layoutRolesKnown = false;
+    ILayoutElement* _layoutElement = nullptr;
+    ILayoutController* _layoutController = nullptr;
     std::unique_ptr<CancellationTokenSource> _destroySource;
     std::vector<std::function<void()>> _teardownActions;
     std::vector<std::shared_ptr<detail::RoutineState>> _routines;

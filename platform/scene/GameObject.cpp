@@ -77,7 +77,10 @@ Transform* GameObject::transform() const {
     return _transform.get();
 }
 
-RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* GameObject::rectTransform() const {
+    Transform* own = transform();
+    return own && own->isRectTransform() ? static_cast<RectTransform*>(own) : nullptr;
+}
 
 void GameObject::UseRectTransform() {
     ThrowIfDestroyed();

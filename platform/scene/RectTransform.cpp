@@ -3,7 +3,8 @@
 namespace platform {
 
 Rect RectTransform::parentRect() const {
-    if (auto* rectParent = dynamic_cast<const RectTransform*>(parent())) return rectParent->rect();
+    const Transform* up = parent();
+    if (up && up->isRectTransform()) return static_cast<const RectTransform*>(up)->rect();
     return {};
 }
 

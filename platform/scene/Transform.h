@@ -69,6 +69,9 @@ public:
     // of the placement, nor of any ancestor's, changed in between.
     uint64_t worldChanges() const { return _worldChanges; }
     bool worldKept() const { return _worldKept; }
+    // Whether this is a RectTransform, without a dynamic_cast: interface layout asks it of every
+    // element and its parents each frame.
+    bool isRectTransform() const { return _isRect; }
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
     Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
     Vector3 InverseTransformPoint(Vector3 world) const { return worldToLocalMatrix().MultiplyPoint(world); }
@@ -130,6 +133,9 @@ private:
     mutable Matrix4x4 _world;
     mutable bool _worldKept = false;
     uint64_t _worldChanges = 0;
+
+protected:
+    bool _isRect = false;
 };
 
 }  // namespace platform

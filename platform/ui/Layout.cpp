@@ -1,6 +1,8 @@
 #include "platform/ui/Layout.h"
 
 #include <algorithm>
+#include <array>
+#include <type_traits>
 #include <vector>
 
 #include "platform/runtime/Runtime.h"
@@ -13,17 +15,80 @@
 #include "platform/ui/LayoutGroup.h"
 
 namespace platform {
+
+// The layout interfaces of a component, cast once and kept on it: a component's class never
+// changes, and a frame's layout asks every element of its rectangles several times.
+struct detail::LayoutRoles {
+    static void Learn(Component& component) {
+        if (component._layoutRolesKnown) return;
+        component._layoutElement = dynamic_cast<ILayoutElement*>(&component);
+        component._layoutController = dynamic_cast<ILayoutController*>(&component);
+        component._layoutRolesKnown = true;
+    }
+    static ILayoutElement* Element(Component& component) {
+        Learn(component);
+        return component._layoutElement;
+    }
+    static ILayoutController* Controller(Component& component) {
+        Learn(component);
+        return component._layoutController;
+    }
+};
+
 namespace {
 
-bool Live(const Component* component) { return !component || component->isActiveAndEnabled(); }
+template <typename Role>
+Role* RoleOf(Component& component) {
+    if constexpr (std::is_same_v<Role, ILayoutElement>)
+        return detail::LayoutRoles::Element(component);
+    else
+        return detail::LayoutRoles::Controller(component);
+}
+
+// The object's components that play the role, in component order, as they stand before any is
+// called (as GetComponents would list them), each beside its role. Held on the stack for the few
+// an object has. Whether one is live is asked as it comes to be called.
+template <typename Role>
+class OwnRoles {
+public:
+    struct Entry {
+        Component* component;
+        Role* role;
+        bool Live() const { return component->isActiveAndEnabled(); }
+    };
+    explicit OwnRoles(const GameObject& object) {
+        const int count = object.componentCount();
+        for (int i = 0; i < count; ++i) {
+            Component* component = object.GetComponentAt(i);
+            if (component->IsDestroyed()) continue;
+            if (Role* role = RoleOf<Role>(*component)) Add({component, role});
+        }
+    }
+    Entry* begin() { return _many.empty() ? _few.data() : _many.data(); }
+    Entry* end() { return begin() + _count; }
+
+private:
+    void Add(Entry entry) {
+        if (_count < _few.size() && _many.empty()) {
+            _few[_count++] = entry;
+            return;
+        }
+        if (_many.empty()) _many.assign(_few.begin(), _few.begin() + static_cast<std::ptrdiff_t>(_count));
+        _many.push_back(entry);
+        ++_count;
+    }
+    std::array<Entry, 8> _few{};
+    std::vector<Entry> _many;
+    size_t _count = 0;
+};
 
 template <typename F>
 float LayoutProperty(const RectTransform* rect, F&& select, float fallback) {
     if (!rect) return fallback;
     float value = fallback;
     int priority = -1;
-    for (ILayoutElement* element : rect->gameObject()->GetComponents<ILayoutElement>()) {
-        if (!Live(dynamic_cast<Component*>(element))) continue;
+    for (const auto& [component, element] : OwnRoles<ILayoutElement>(*rect->gameObject())) {
+        if (!component->isActiveAndEnabled()) continue;
         const float v = select(*element);
         if (v < 0.0f) continue;
         const int p = element->layoutPriority();
@@ -45,11 +110,12 @@ void Collect(GameObject* object, std::vector<GameObject*>& preOrder) {
 
 template <typename F>
 void ForEachController(GameObject* object, F&& call) {
-    auto controllers = object->GetComponents<ILayoutController>();
+    OwnRoles<ILayoutController> controllers(*object);
+    using Entry = OwnRoles<ILayoutController>::Entry;
     std::stable_sort(controllers.begin(), controllers.end(),
-                     [](ILayoutController* a, ILayoutController* b) { return a->controlsSelf() && !b->controlsSelf(); });
-    for (ILayoutController* controller : controllers) {
-        if (Live(dynamic_cast<Component*>(controller))) call(*controller);
+                     [](const Entry& a, const Entry& b) { return a.role->controlsSelf() && !b.role->controlsSelf(); });
+    for (const Entry& controller : controllers) {
+        if (controller.Live()) call(*controller.role);
     }
 }
 
@@ -124,9 +190,9 @@ void Layout::RebuildNow(RectTransform* root) {
     Collect(root->gameObject(), preOrder);
     for (int axis = 0; axis < 2; ++axis) {
         for (auto it = preOrder.rbegin(); it != preOrder.rend(); ++it) {
-            for (ILayoutElement* element : (*it)->GetComponents<ILayoutElement>()) {
-                if (!Live(dynamic_cast<Component*>(element))) continue;
-                axis == 0 ? element->CalculateLayoutInputHorizontal() : element->CalculateLayoutInputVertical();
+            for (const auto& entry : OwnRoles<ILayoutElement>(**it)) {
+                if (!entry.Live()) continue;
+                axis == 0 ? entry.role->CalculateLayoutInputHorizontal() : entry.role->CalculateLayoutInputVertical();
             }
         }
         for (GameObject* object : preOrder) {

@@ -113,6 +113,39 @@ TEST_F(LayoutTest, VerticalGroupWithFitterSizesToTextAndSkipsInactiveChildren) {
     EXPECT_FLOAT_EQ(children[1]->rect().width, 200) << "width forced to the group's";
 }
 
+TEST_F(LayoutTest, AnElementIsHeardWhileItIsEnabledAndACopyIsHeardForItself) {
+    // A group fitting its height to its children: of one child's two elements the larger
+    // preferred height counts while both are live.
+    auto* object = Group({200, 0});
+    auto* group = object->AddComponent<VerticalLayoutGroup>();
+    group->childForceExpandHeight = false;
+    object->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    auto* child = Children(object, 1)[0]->gameObject();
+    auto* low = child->AddComponent<LayoutElement>();
+    low->preferredHeightValue = 30;
+    auto* high = child->AddComponent<LayoutElement>();
+    high->preferredHeightValue = 80;
+    high->SetEnabled(false);
+    auto height = [&] {
+        runtime.Step();
+        return object->rectTransform()->rect().height;
+    };
+    EXPECT_FLOAT_EQ(height(), 30) << "a disabled element is not heard";
+    high->SetEnabled(true);
+    EXPECT_FLOAT_EQ(height(), 80) << "enabled again";
+    low->preferredHeightValue = 120;
+    EXPECT_FLOAT_EQ(height(), 120) << "each frame asks anew";
+
+    auto* copy = Instantiate(child, object->transform(), false);
+    auto copied = copy->GetComponents<LayoutElement>();
+    ASSERT_EQ(copied.size(), 2u);
+    copied[0]->preferredHeightValue = 10;
+    copied[1]->preferredHeightValue = 15;
+    EXPECT_FLOAT_EQ(height(), 120 + 15) << "the copy's elements are its own";
+    low->SetEnabled(false);
+    EXPECT_FLOAT_EQ(height(), 80 + 15);
+}
+
 TEST_F(LayoutTest, TheFrameRebuildReachesEveryLiveGroupAndNoOther) {
     // A group that fits its height to one 30-high child: 30 once it is rebuilt, 0 before.
     auto fitted = [this](const char* name, GameObject* parent) {
