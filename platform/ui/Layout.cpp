@@ -178,8 +178,10 @@ float Layout::FlexibleSize(const RectTransform* rect, Axis axis) {
 
 bool Layout::IsIgnored(const RectTransform* rect) {
     if (!rect || !rect->gameObject()->activeInHierarchy()) return true;
-    for (LayoutElement* element : rect->gameObject()->GetComponents<LayoutElement>()) {
-        if (element->enabled() && element->ignoreLayout) return true;
+    // A LayoutElement is a layout element: only those need the cast.
+    for (const auto& [component, role] : OwnRoles<ILayoutElement>(*rect->gameObject())) {
+        const auto* element = dynamic_cast<const LayoutElement*>(component);
+        if (element && element->enabled() && element->ignoreLayout) return true;
     }
     return false;
 }

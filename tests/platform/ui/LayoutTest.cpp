@@ -144,6 +144,11 @@ TEST_F(LayoutTest, AnElementIsHeardWhileItIsEnabledAndACopyIsHeardForItself) {
     EXPECT_FLOAT_EQ(height(), 120 + 15) << "the copy's elements are its own";
     low->SetEnabled(false);
     EXPECT_FLOAT_EQ(height(), 80 + 15);
+
+    copied[1]->ignoreLayout = true;
+    EXPECT_FLOAT_EQ(height(), 80) << "a child whose element ignores layout is left out";
+    copied[1]->SetEnabled(false);
+    EXPECT_FLOAT_EQ(height(), 80 + 10) << "unless that element is disabled";
 }
 
 TEST_F(LayoutTest, TheFrameRebuildReachesEveryLiveGroupAndNoOther) {
