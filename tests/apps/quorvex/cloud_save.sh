@@ -57,10 +57,12 @@ echo "cloud_save: signed in and uploaded within 60 s; the second device read the
 # Killed on the choice screen, at several moments of it (the last one well past the 60 s profile
 # upload of simulated time): the account's save in the cloud stays the other device's, byte for
 # byte, and the next start offers the choice again on the profile the device had.
+# The frame budget is the largest there is: an idle choice screen runs so many frames a second
+# that a smaller one can end the start before the kill.
 saved=$(sha256sum <"$second/cloud/storage/objects/FileSavesV2/local-player")
 for delay in 0 0.3 1 3; do
   run="$out/kill-$delay.out"
-  "${runner[@]}" --content "$content" --data "$second" --no-autoplay --frames 1000000 >"$run" 2>"$out/kill-$delay.err" &
+  "${runner[@]}" --content "$content" --data "$second" --no-autoplay --frames 100000000 >"$run" 2>"$out/kill-$delay.err" &
   pid=$!
   for _ in $(seq 1200); do
     grep -q '^game state: GameStateChooseFileSave$' "$run" && break
@@ -69,6 +71,7 @@ for delay in 0 0.3 1 3; do
   done
   grep -q '^game state: GameStateChooseFileSave$' "$run" || { kill -9 "$pid" 2>/dev/null || true; fail "a start before the kill at ${delay}s did not offer the choice"; }
   sleep "$delay"
+  kill -0 "$pid" 2>/dev/null || fail "the start ended before the kill at ${delay}s"
   kill -9 "$pid"
   wait "$pid" 2>/dev/null || true
   [ "$(sha256sum <"$second/cloud/storage/objects/FileSavesV2/local-player")" = "$saved" ] ||
