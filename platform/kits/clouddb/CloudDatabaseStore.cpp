@@ -294,7 +294,7 @@ CloudDatabaseStore::CloudDatabaseStore(const std::string& file) {
             Exec("DROP TABLE IF EXISTS rank_orderings");
         }
         // Each indexed order of a node has a number, and its entries carry the number alone: a
-        // count or a ranged read walks entries of a few bytes each.
+        // count walks index entries of a few bytes each.
         Exec(
             "CREATE TABLE IF NOT EXISTS rank_orderings (id INTEGER PRIMARY KEY, parent TEXT NOT NULL, "
             "ordering TEXT NOT NULL, UNIQUE (parent, ordering))");
@@ -304,6 +304,8 @@ CloudDatabaseStore::CloudDatabaseStore(const std::string& file) {
             "CREATE TABLE IF NOT EXISTS rank_entries (ordering INTEGER NOT NULL, sort BLOB NOT NULL, "
             "child TEXT NOT NULL, record BLOB, PRIMARY KEY (ordering, sort, child)) WITHOUT ROWID");
         Exec("CREATE UNIQUE INDEX IF NOT EXISTS rank_entries_by_child ON rank_entries (ordering, child)");
+        // A count walks entries without their records: a rank's count passes most of a large board.
+        Exec("CREATE INDEX IF NOT EXISTS rank_entries_by_sort ON rank_entries (ordering, sort)");
         Statement orderings(Prepared("SELECT id, parent, ordering FROM rank_orderings"));
         while (orderings.Step())
             _orderings.push_back({std::string(orderings.Text(1)), std::string(orderings.Text(2)), orderings.Int(0)});
@@ -428,12 +430,13 @@ std::vector<DataSnapshot> CloudDatabaseStore::SelectedChildren(const Selection& 
         offset = *query.limitToLast >= 0 && *query.limitToLast < size ? size - *query.limitToLast : 0;
         limit = std::max<int64_t>(0, last - offset);
     }
-    // One walk of the index answers every child it keeps the record of; a child too large to keep
-    // is read from its rows.
-    Statement select(Prepared(fromBack ? "SELECT child, record FROM rank_entries WHERE ordering = ?1 AND sort >= ?2 "
-                                         "AND sort <= ?3 ORDER BY sort DESC, child DESC LIMIT ?4 OFFSET ?5"
-                                       : "SELECT child, record FROM rank_entries WHERE ordering = ?1 AND sort >= ?2 "
-                                         "AND sort <= ?3 ORDER BY sort, child LIMIT ?4 OFFSET ?5"));
+    // One walk of the entries (in their own order, records and all) answers every child whose
+    // record is kept; a child too large to keep is read from its rows.
+    Statement select(
+        Prepared(fromBack ? "SELECT child, record FROM rank_entries NOT INDEXED WHERE ordering = ?1 AND sort >= ?2 "
+                            "AND sort <= ?3 ORDER BY sort DESC, child DESC LIMIT ?4 OFFSET ?5"
+                          : "SELECT child, record FROM rank_entries NOT INDEXED WHERE ordering = ?1 AND sort >= ?2 "
+                            "AND sort <= ?3 ORDER BY sort, child LIMIT ?4 OFFSET ?5"));
     select.Bind(1, selection.ordering.id).BindBlob(2, selection.low).BindBlob(3, selection.high);
     select.Bind(4, limit).Bind(5, offset);
     std::vector<std::pair<std::string, JsonValue>> leaves;
@@ -486,7 +489,9 @@ JsonValue CloudDatabaseStore::ChildFromRows(const std::string& path,
 }
 
 int64_t CloudDatabaseStore::RangeSize(const Selection& selection) {
-    Statement count(Prepared("SELECT COUNT(*) FROM rank_entries WHERE ordering = ?1 AND sort >= ?2 AND sort <= ?3"));
+    Statement count(
+        Prepared("SELECT COUNT(*) FROM rank_entries INDEXED BY rank_entries_by_sort WHERE ordering = ?1 AND sort >= ?2 "
+                 "AND sort <= ?3"));
     count.Bind(1, selection.ordering.id).BindBlob(2, selection.low).BindBlob(3, selection.high);
     return count.Step() ? count.Int(0) : 0;
 }

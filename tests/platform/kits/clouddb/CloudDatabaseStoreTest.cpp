@@ -213,6 +213,7 @@ TEST(CloudDatabaseStore, AKeptRecordThatDoesNotReadGivesWayToTheRows) {
         "UPDATE rank_entries SET record = zeroblob(0) WHERE child = 'p3';"
         "UPDATE rank_entries SET record = x'6e616d65007b00' WHERE child = 'p4';";
     ASSERT_EQ(sqlite3_exec(db, damage, nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_total_changes(db), 5);
     sqlite3_close(db);
 
     CloudDatabaseStore store(file);
