@@ -72,6 +72,13 @@ public:
         return text ? std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(_statement, column))) : std::string_view();
     }
     int64_t Int(int column) const { return sqlite3_column_int64(_statement, column); }
+    bool IsNull(int column) const { return sqlite3_column_type(_statement, column) == SQLITE_NULL; }
+    std::string_view Blob(int column) const {
+        const void* bytes = sqlite3_column_blob(_statement, column);
+        return bytes ? std::string_view(static_cast<const char*>(bytes),
+                                        static_cast<size_t>(sqlite3_column_bytes(_statement, column)))
+                     : std::string_view();
+    }
 
 private:
     [[noreturn]] void Fail() const { platform::Fail(sqlite3_db_handle(_statement)); }
@@ -177,6 +184,67 @@ JsonValue Assemble(std::vector<std::pair<std::string, JsonValue>>& leaves) {
     return root;
 }
 
+// A child's subtree kept in its index entry, so that an ordered read takes each child from its entry
+// alone: every leaf's path below the child ("" for the child's own leaf) and its JSON text, each
+// ended by a zero byte, which neither holds (keys have no control characters and JSON text
+// escapes them). A child larger than this is read from its rows.
+constexpr size_t MaxKeptRecord = 4096;
+
+class KeptRecord {
+public:
+    void Add(std::string_view relative, std::string_view text) {
+        if (_tooLarge) return;
+        if (_bytes.size() + relative.size() + text.size() + 2 > MaxKeptRecord) {
+            _tooLarge = true;
+            _bytes.clear();
+            return;
+        }
+        _bytes.append(relative).push_back('\0');
+        _bytes.append(text).push_back('\0');
+    }
+    // None when the child is too large to keep.
+    std::optional<std::string_view> Bytes() const {
+        if (_tooLarge) return std::nullopt;
+        return std::string_view(_bytes);
+    }
+
+private:
+    std::string _bytes;
+    bool _tooLarge = false;
+};
+
+// An index entry; a child too large to keep has a null record.
+void InsertEntry(Statement& insert, int64_t ordering, std::string_view sortKey, const std::string& child,
+                 const KeptRecord& record) {
+    insert.Bind(1, ordering).BindBlob(2, sortKey).Bind(3, child);
+    if (const auto bytes = record.Bytes()) insert.BindBlob(4, *bytes);
+    insert.Run();
+}
+
+// The child a kept record holds, as its rows would give it; none when the bytes are not a record
+// (every indexed child has a leaf), which a damaged file can hold.
+std::optional<JsonValue> ValueOfKept(std::string_view bytes, std::vector<std::pair<std::string, JsonValue>>& leaves) {
+    leaves.clear();
+    if (bytes.empty()) return std::nullopt;
+    try {
+        while (!bytes.empty()) {
+            const size_t pathEnd = bytes.find('\0');
+            const size_t textEnd = pathEnd == std::string_view::npos ? pathEnd : bytes.find('\0', pathEnd + 1);
+            if (textEnd == std::string_view::npos) return std::nullopt;
+            const std::string_view relative = bytes.substr(0, pathEnd);
+            const std::string_view text = bytes.substr(pathEnd + 1, textEnd - pathEnd - 1);
+            bytes.remove_prefix(textEnd + 1);
+            // The child's own leaf comes before anything below it, and nothing lies below a leaf.
+            if (relative.empty())
+                return leaves.empty() && bytes.empty() ? std::optional<JsonValue>(ParseLeaf(text)) : std::nullopt;
+            leaves.emplace_back(std::string(relative), ParseLeaf(text));
+        }
+    } catch (const JsonValue::exception&) {
+        return std::nullopt;
+    }
+    return Assemble(leaves);
+}
+
 }  // namespace
 
 CloudDatabaseStore::CloudDatabaseStore(const std::string& file) {
@@ -217,16 +285,27 @@ CloudDatabaseStore::CloudDatabaseStore(const std::string& file) {
         // derived from the tree, so it goes, and each order is built again at its next query.
         Exec("DROP TABLE IF EXISTS ordered_children");
         Exec("DROP TABLE IF EXISTS orderings");
+        // So did the layout whose entries did not keep their child's record.
+        Statement kept(Prepared("SELECT COUNT(*) FROM pragma_table_info('rank_entries') WHERE name = 'record'"));
+        const bool earlierEntries = kept.Step() && kept.Int(0) == 0;
+        kept.Reset();
+        if (earlierEntries) {
+            Exec("DROP TABLE IF EXISTS rank_entries");
+            Exec("DROP TABLE IF EXISTS rank_orderings");
+        }
         // Each indexed order of a node has a number, and its entries carry the number alone: a
-        // count or a ranged read walks entries of a few bytes each.
+        // count walks index entries of a few bytes each.
         Exec(
             "CREATE TABLE IF NOT EXISTS rank_orderings (id INTEGER PRIMARY KEY, parent TEXT NOT NULL, "
             "ordering TEXT NOT NULL, UNIQUE (parent, ordering))");
-        // The children of a node by their ordered value (DatabaseValueOrder::SortKey), ties by key.
+        // The children of a node by their ordered value (DatabaseValueOrder::SortKey), ties by key,
+        // each with its kept record (KeptRecord), or null when the child is too large to keep.
         Exec(
             "CREATE TABLE IF NOT EXISTS rank_entries (ordering INTEGER NOT NULL, sort BLOB NOT NULL, "
-            "child TEXT NOT NULL, PRIMARY KEY (ordering, sort, child)) WITHOUT ROWID");
+            "child TEXT NOT NULL, record BLOB, PRIMARY KEY (ordering, sort, child)) WITHOUT ROWID");
         Exec("CREATE UNIQUE INDEX IF NOT EXISTS rank_entries_by_child ON rank_entries (ordering, child)");
+        // A count walks entries without their records: a rank's count passes most of a large board.
+        Exec("CREATE INDEX IF NOT EXISTS rank_entries_by_sort ON rank_entries (ordering, sort)");
         Statement orderings(Prepared("SELECT id, parent, ordering FROM rank_orderings"));
         while (orderings.Step())
             _orderings.push_back({std::string(orderings.Text(1)), std::string(orderings.Text(2)), orderings.Int(0)});
@@ -338,66 +417,83 @@ DataSnapshot CloudDatabaseStore::Read(const DatabaseQueryParameters& query) {
     return DataSnapshot(key, std::move(children));
 }
 
-std::vector<std::string> CloudDatabaseStore::SelectedKeys(const Selection& selection, const DatabaseQueryParameters& query) {
-    // With one limit the index stops at it; with both, the first cut counts from the front of the
-    // whole range and the last from its back.
-    const bool fromBack = query.limitToLast && !query.limitToFirst;
-    const int64_t limit = query.limitToFirst && !query.limitToLast ? *query.limitToFirst : fromBack ? *query.limitToLast : -1;
-    Statement select(Prepared(fromBack ? "SELECT child FROM rank_entries WHERE ordering = ?1 AND sort >= ?2 "
-                                         "AND sort <= ?3 ORDER BY sort DESC, child DESC LIMIT ?4"
-                                       : "SELECT child FROM rank_entries WHERE ordering = ?1 AND sort >= ?2 "
-                                         "AND sort <= ?3 ORDER BY sort, child LIMIT ?4"));
-    select.Bind(1, selection.ordering.id).BindBlob(2, selection.low).BindBlob(3, selection.high);
-    select.Bind(4, limit);
-    std::vector<std::string> keys;
-    while (select.Step()) keys.emplace_back(select.Text(0));
-    if (fromBack) std::reverse(keys.begin(), keys.end());
-    if (query.limitToFirst && query.limitToLast) {
-        const size_t size = keys.size();
-        const size_t last = std::min(size, static_cast<size_t>(*query.limitToFirst));
-        const size_t first = static_cast<size_t>(*query.limitToLast) < size ? size - static_cast<size_t>(*query.limitToLast) : 0;
-        keys = first < last ? std::vector<std::string>(keys.begin() + static_cast<std::ptrdiff_t>(first),
-                                                       keys.begin() + static_cast<std::ptrdiff_t>(last))
-                            : std::vector<std::string>{};
-    }
-    return keys;
-}
-
 std::vector<DataSnapshot> CloudDatabaseStore::SelectedChildren(const Selection& selection,
                                                                const DatabaseQueryParameters& query) {
-    // Each child's subtree is one range of paths (as in GetLocked); one statement and the same
-    // two bound buffers serve every child, so a child costs its rows and little more.
-    const std::string& parent = selection.ordering.parent;
-    std::string low = parent.empty() ? std::string() : parent + "/";
-    const size_t prefix = low.size();
-    std::string high;
+    // With one limit the index stops at it (a negative one is none, as SQLite takes it); with both,
+    // the first cut counts from the front of the whole range and the last from its back.
+    const bool fromBack = query.limitToLast && !query.limitToFirst;
+    int64_t limit = query.limitToFirst ? *query.limitToFirst : fromBack ? *query.limitToLast : -1;
+    int64_t offset = 0;
+    if (query.limitToFirst && query.limitToLast) {
+        const int64_t size = RangeSize(selection);
+        const int64_t last = *query.limitToFirst < 0 ? size : std::min<int64_t>(size, *query.limitToFirst);
+        offset = *query.limitToLast >= 0 && *query.limitToLast < size ? size - *query.limitToLast : 0;
+        limit = std::max<int64_t>(0, last - offset);
+    }
+    // One walk of the entries (in their own order, records and all) answers every child whose
+    // record is kept; a child too large to keep is read from its rows.
+    Statement select(
+        Prepared(fromBack ? "SELECT child, record FROM rank_entries NOT INDEXED WHERE ordering = ?1 AND sort >= ?2 "
+                            "AND sort <= ?3 ORDER BY sort DESC, child DESC LIMIT ?4 OFFSET ?5"
+                          : "SELECT child, record FROM rank_entries NOT INDEXED WHERE ordering = ?1 AND sort >= ?2 "
+                            "AND sort <= ?3 ORDER BY sort, child LIMIT ?4 OFFSET ?5"));
+    select.Bind(1, selection.ordering.id).BindBlob(2, selection.low).BindBlob(3, selection.high);
+    select.Bind(4, limit).Bind(5, offset);
     std::vector<std::pair<std::string, JsonValue>> leaves;
     std::vector<DataSnapshot> children;
-    std::vector<std::string> keys = SelectedKeys(selection, query);
-    children.reserve(keys.size());
-    Statement select(Prepared("SELECT path, value FROM nodes WHERE path >= ?1 AND path < ?2"));
-    for (std::string& childKey : keys) {
-        low.resize(prefix);
-        low += childKey;
-        const size_t own = low.size();
-        high.assign(low).push_back('0');
-        select.BindKept(1, low).BindKept(2, high);
-        std::optional<JsonValue> leaf;
-        leaves.clear();
-        while (select.Step()) {
-            const std::string_view rowPath = select.Text(0);
-            if (rowPath.size() == own) {
-                leaf = ParseLeaf(select.Text(1));
-                break;
-            }
-            // Siblings whose keys extend this one with a byte below "/" share the range.
-            if (rowPath[own] != '/') continue;
-            leaves.emplace_back(std::string(rowPath.substr(own + 1)), ParseLeaf(select.Text(1)));
-        }
-        select.Reset();
-        children.emplace_back(std::move(childKey), leaf ? std::move(*leaf) : Assemble(leaves));
+    if (limit > 0) children.reserve(static_cast<size_t>(std::min<int64_t>(limit, 4096)));
+    while (select.Step()) {
+        std::string key(select.Text(0));
+        std::optional<JsonValue> value;
+        if (!select.IsNull(1)) value = ValueOfKept(select.Blob(1), leaves);
+        if (!value) value = ChildFromRows(ChildPath(selection.ordering.parent, key), leaves);
+        children.emplace_back(std::move(key), std::move(*value));
     }
+    if (fromBack) std::reverse(children.begin(), children.end());
     return children;
+}
+
+template <typename F>
+void CloudDatabaseStore::ForEachLeafOfChild(const std::string& path, F&& leaf) {
+    // A child's subtree is one range of paths (as in GetLocked); it also holds siblings whose keys
+    // extend this one with a byte below "/", which are skipped.
+    std::string high = path;
+    high.push_back('0');
+    Statement select(Prepared("SELECT path, value FROM nodes WHERE path >= ?1 AND path < ?2"));
+    select.BindKept(1, path).BindKept(2, high);
+    while (select.Step()) {
+        const std::string_view rowPath = select.Text(0);
+        if (rowPath.size() == path.size()) {
+            // Nothing lies below a leaf.
+            leaf(std::string_view(), select.Text(1));
+            return;
+        }
+        if (rowPath[path.size()] != '/') continue;
+        if (!leaf(rowPath.substr(path.size() + 1), select.Text(1))) return;
+    }
+}
+
+JsonValue CloudDatabaseStore::ChildFromRows(const std::string& path,
+                                            std::vector<std::pair<std::string, JsonValue>>& leaves) {
+    std::optional<JsonValue> own;
+    leaves.clear();
+    ForEachLeafOfChild(path, [&](std::string_view relative, std::string_view text) {
+        if (relative.empty()) {
+            own = ParseLeaf(text);
+        } else {
+            leaves.emplace_back(std::string(relative), ParseLeaf(text));
+        }
+        return true;
+    });
+    return own ? std::move(*own) : Assemble(leaves);
+}
+
+int64_t CloudDatabaseStore::RangeSize(const Selection& selection) {
+    Statement count(
+        Prepared("SELECT COUNT(*) FROM rank_entries INDEXED BY rank_entries_by_sort WHERE ordering = ?1 AND sort >= ?2 "
+                 "AND sort <= ?3"));
+    count.Bind(1, selection.ordering.id).BindBlob(2, selection.low).BindBlob(3, selection.high);
+    return count.Step() ? count.Int(0) : 0;
 }
 
 int64_t CloudDatabaseStore::Count(const DatabaseQueryParameters& query) {
@@ -407,11 +503,7 @@ int64_t CloudDatabaseStore::Count(const DatabaseQueryParameters& query) {
         return value.is_object() ? static_cast<int64_t>(value.size()) : 0;
     }
     return InTransaction("BEGIN", [&] {
-        const Selection selection = Select(query);
-        Statement count(
-            Prepared("SELECT COUNT(*) FROM rank_entries WHERE ordering = ?1 AND sort >= ?2 AND sort <= ?3"));
-        count.Bind(1, selection.ordering.id).BindBlob(2, selection.low).BindBlob(3, selection.high);
-        const int64_t size = count.Step() ? count.Int(0) : 0;
+        const int64_t size = RangeSize(Select(query));
         const int64_t last = query.limitToFirst ? std::min<int64_t>(size, *query.limitToFirst) : size;
         const int64_t first = query.limitToLast && *query.limitToLast < size ? size - *query.limitToLast : 0;
         return std::max<int64_t>(0, last - first);
@@ -439,7 +531,11 @@ void CloudDatabaseStore::BuildOrdering(const Ordering& ordering) {
     Statement(Prepared("DELETE FROM rank_entries WHERE ordering = ?1")).Bind(1, ordering.id).Run();
     // Each child's ordered value: its leaf at the ordered path, or an object below it, else null.
     const bool byKey = ordering.order == KeyOrder;
-    std::unordered_map<std::string, std::string> sortKeys;
+    struct Entry {
+        std::string sortKey;
+        KeptRecord record;
+    };
+    std::unordered_map<std::string, Entry> entries;
     const Subtree below = Below(ordering.parent);
     Statement select(Prepared("SELECT path, value FROM nodes WHERE path > ?1 AND path < ?2"));
     select.Bind(1, below.low).Bind(2, below.high);
@@ -451,22 +547,24 @@ void CloudDatabaseStore::BuildOrdering(const Ordering& ordering) {
         const auto slash = relative.find('/');
         const std::string child(relative.substr(0, slash));
         const std::string_view rest = slash == std::string_view::npos ? std::string_view() : relative.substr(slash + 1);
-        auto [entry, added] = sortKeys.try_emplace(child, nullKey);
+        auto [entry, added] = entries.try_emplace(child, Entry{nullKey, {}});
+        // Paths come in order, so each child's leaves reach its record in the order of its own read.
+        entry->second.record.Add(rest, select.Text(1));
         if (byKey) {
             if (added) {
                 const JsonValue text(child);
-                entry->second = DatabaseValueOrder::SortKey(&text);
+                entry->second.sortKey = DatabaseValueOrder::SortKey(&text);
             }
         } else if (rest == ordering.order) {
             const JsonValue value = ParseLeaf(select.Text(1));
-            entry->second = DatabaseValueOrder::SortKey(&value);
+            entry->second.sortKey = DatabaseValueOrder::SortKey(&value);
         } else if (rest.size() > ordering.order.size() && rest.starts_with(ordering.order) &&
                    (ordering.order.empty() || rest[ordering.order.size()] == '/')) {
-            entry->second = objectKey;
+            entry->second.sortKey = objectKey;
         }
     }
-    Statement insert(Prepared("INSERT INTO rank_entries (ordering, sort, child) VALUES (?1, ?2, ?3)"));
-    for (const auto& [child, sortKey] : sortKeys) insert.Bind(1, ordering.id).BindBlob(2, sortKey).Bind(3, child).Run();
+    Statement insert(Prepared("INSERT INTO rank_entries (ordering, sort, child, record) VALUES (?1, ?2, ?3, ?4)"));
+    for (const auto& [child, entry] : entries) InsertEntry(insert, ordering.id, entry.sortKey, child, entry.record);
 }
 
 std::optional<std::string> CloudDatabaseStore::SortKeyOfChild(const Ordering& ordering, const std::string& child) {
@@ -505,11 +603,13 @@ void CloudDatabaseStore::RefreshChild(const Ordering& ordering, const std::strin
         .Run();
     const auto sortKey = SortKeyOfChild(ordering, child);
     if (!sortKey) return;
-    Statement(Prepared("INSERT INTO rank_entries (ordering, sort, child) VALUES (?1, ?2, ?3)"))
-        .Bind(1, ordering.id)
-        .BindBlob(2, *sortKey)
-        .Bind(3, child)
-        .Run();
+    KeptRecord record;
+    ForEachLeafOfChild(ChildPath(ordering.parent, child), [&](std::string_view relative, std::string_view text) {
+        record.Add(relative, text);
+        return record.Bytes().has_value();
+    });
+    Statement insert(Prepared("INSERT INTO rank_entries (ordering, sort, child, record) VALUES (?1, ?2, ?3, ?4)"));
+    InsertEntry(insert, ordering.id, *sortKey, child, record);
 }
 
 // After a write at the path: a write below one child of an indexed node moves that child only;

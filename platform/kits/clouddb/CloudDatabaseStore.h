@@ -24,7 +24,8 @@ namespace platform {
 //
 // An ordered query is answered from an index of the node's children by their ordered value,
 // built the first time that node is queried in that order and kept up to date by every write
-// below it; a query then reads only the children it returns.
+// below it; each entry keeps its child's leaves (unless the child is large), so a query reads
+// only the entries it returns.
 class CloudDatabaseStore {
 public:
     // ":memory:" keeps nothing between runs.
@@ -68,8 +69,14 @@ private:
     void SetLocked(const std::string& path, const nlohmann::ordered_json& value);
     nlohmann::ordered_json GetLocked(const std::string& path);
     Selection Select(const DatabaseQueryParameters& query);
-    std::vector<std::string> SelectedKeys(const Selection& selection, const DatabaseQueryParameters& query);
     std::vector<DataSnapshot> SelectedChildren(const Selection& selection, const DatabaseQueryParameters& query);
+    int64_t RangeSize(const Selection& selection);
+    // Calls leaf(path below the child, JSON text) for each leaf of the child at the path, in path
+    // order ("" for the child's own leaf), until it answers false.
+    template <typename F>
+    void ForEachLeafOfChild(const std::string& path, F&& leaf);
+    nlohmann::ordered_json ChildFromRows(const std::string& path,
+                                         std::vector<std::pair<std::string, nlohmann::ordered_json>>& leaves);
     void EnsureOrdering(Ordering& ordering);
     void BuildOrdering(const Ordering& ordering);
     void RefreshChild(const Ordering& ordering, const std::string& child);

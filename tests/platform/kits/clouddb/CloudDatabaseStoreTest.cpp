@@ -140,43 +140,150 @@ TEST(CloudDatabaseStore, IndexedQueriesStayTheFullSortsThroughEveryKindOfWrite) 
     EXPECT_EQ(KeysOf(reopened.Read({"board/players", "score", 99, 99, {}, {}})), std::vector<std::string>{"p4"});
 }
 
-// A file from before the index numbered its orders keeps its tree and drops the old index, whose
-// entries are rebuilt into the new one at the next ordered query.
-TEST(CloudDatabaseStore, AFileWithTheEarlierIndexLayoutAnswersFromTheNewOne) {
+// An index entry keeps its child's leaves unless the child is large, when the child is read from
+// its rows: either way every ordered read answers the slow sort's children, whole, as records
+// grow past what an entry keeps and shrink back, turn into leaves and lose their ordered value.
+TEST(CloudDatabaseStore, OrderedReadsAnswerKeptAndLargeChildrenAlike) {
+    CloudDatabaseStore store;
+    const std::string large(5000, 'x');
+    Json many = Json::object();
+    for (int i = 0; i < 300; ++i) many["leaf" + std::to_string(i)] = i;
+    store.Set("board", {{"a", {{"score", 2}, {"name", "a \"quoted\""}}},
+                        {"a b", {{"score", 2}, {"deep", {{"x", {{"y", 1}}}}}}},
+                        {"a-b", 7},
+                        {"big", {{"score", 1}, {"text", large}}},
+                        {"many", {{"score", 3}, {"leaves", many}, {"deep", {{"x", {{"y", 0}}}}}}},
+                        {"none", {{"name", "no score"}}},
+                        {"c", {{"score", 2.0}, {"n", 18446744073709551615u}}}});
+    auto query = [](std::optional<std::string> order, std::optional<Json> start, std::optional<Json> end,
+                    std::optional<int32_t> first, std::optional<int32_t> last) {
+        return DatabaseQueryParameters{"board", std::move(order), std::move(start), std::move(end), first, last};
+    };
+    const std::vector<std::pair<const char*, DatabaseQueryParameters>> queries = {
+        {"all by score", query("score", {}, {}, {}, {})},
+        {"last three by score", query("score", {}, {}, {}, 3)},
+        {"first two by score", query("score", {}, {}, 2, {})},
+        // Past the range's end, where cutting both from the whole range is cutting one after the other.
+        {"first nine and last four", query("score", {}, {}, 9, 4)},
+        {"ties at 2", query("score", 2, 2, {}, {})},
+        {"from 1, last four", query("score", 1, {}, {}, 4)},
+        {"by a nested value", query("deep/x/y", {}, {}, {}, 3)},
+        {"by key, last two", query({}, {}, {}, {}, 2)},
+    };
+    auto check = [&](const char* step) {
+        for (const auto& [name, q] : queries) {
+            SCOPED_TRACE(std::string(step) + ": " + name);
+            const DataSnapshot answer = store.Read(q);
+            EXPECT_EQ(KeysOf(answer), ExpectedKeys(store, q));
+            for (const DataSnapshot& child : answer.Children()) {
+                const Json whole = store.Get("board/" + child.Key());
+                EXPECT_EQ(child.Value(), whole) << child.Key();
+                EXPECT_EQ(child.Value().dump(), whole.dump()) << child.Key();
+            }
+        }
+    };
+    check("built");
+    store.Set("board/a/text", large);  // grows past what an entry keeps
+    store.Set("board/big/text", "short now");
+    check("grown and shrunk");
+    store.Set("board/a/text", nullptr);
+    store.Update("board", {{"big", 4}, {"many/leaves", nullptr}, {"none/score", 5}});
+    check("back, a leaf, fewer leaves and a new score");
+}
+
+// A kept record that does not read as one (a damaged file) gives way to the child's rows.
+TEST(CloudDatabaseStore, AKeptRecordThatDoesNotReadGivesWayToTheRows) {
     TempFolder folder;
     const std::string file = (folder.Path() / "store.sqlite").string();
+    const DatabaseQueryParameters query{"board", "score", {}, {}, {}, 5};
+    const std::vector<std::string> keys = {"p0", "p1", "p2", "p3", "p4"};
     {
         CloudDatabaseStore store(file);
-        for (int i = 0; i < 5; ++i) store.Set("board/players/p" + std::to_string(i), {{"score", (i * 3) % 5}});
+        for (size_t i = 0; i < keys.size(); ++i) store.Set("board/" + keys[i], {{"score", i}, {"name", keys[i]}});
+        ASSERT_EQ(KeysOf(store.Read(query)), keys);
     }
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    const char* old =
-        "CREATE TABLE ordered_children (parent TEXT NOT NULL, ordering TEXT NOT NULL, sort BLOB NOT NULL, child TEXT "
-        "NOT NULL, "
-        "PRIMARY KEY (parent, ordering, sort, child)) WITHOUT ROWID;"
-        "CREATE TABLE orderings (parent TEXT NOT NULL, ordering TEXT NOT NULL, PRIMARY KEY (parent, ordering)) WITHOUT "
-        "ROWID;"
-        "INSERT INTO orderings VALUES ('board/players', 'score');"
-        "INSERT INTO ordered_children VALUES ('board/players', 'score', x'00', 'gone');";
-    ASSERT_EQ(sqlite3_exec(db, old, nullptr, nullptr, nullptr), SQLITE_OK);
+    // No ending, a path with no text, an own leaf after other leaves, nothing, and a leaf that is no
+    // JSON.
+    const char* damage =
+        "UPDATE rank_entries SET record = x'6e616d65' WHERE child = 'p0';"
+        "UPDATE rank_entries SET record = x'6e616d6500' WHERE child = 'p1';"
+        "UPDATE rank_entries SET record = x'6e616d65003100003200' WHERE child = 'p2';"
+        "UPDATE rank_entries SET record = zeroblob(0) WHERE child = 'p3';"
+        "UPDATE rank_entries SET record = x'6e616d65007b00' WHERE child = 'p4';";
+    ASSERT_EQ(sqlite3_exec(db, damage, nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_total_changes(db), 5);
     sqlite3_close(db);
 
     CloudDatabaseStore store(file);
-    const DatabaseQueryParameters query{"board/players", "score", {}, {}, {}, 3};
-    EXPECT_EQ(KeysOf(store.Read(query)), ExpectedKeys(store, query));
-    EXPECT_EQ(store.Count(query), 3);
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    int oldTables = -1;
-    sqlite3_exec(
-        db, "SELECT COUNT(*) FROM sqlite_master WHERE name IN ('ordered_children', 'orderings')",
-        [](void* out, int, char** values, char**) {
-            *static_cast<int*>(out) = std::atoi(values[0]);
-            return 0;
-        },
-        &oldTables, nullptr);
-    sqlite3_close(db);
-    EXPECT_EQ(oldTables, 0);
+    const DataSnapshot answer = store.Read(query);
+    ASSERT_EQ(KeysOf(answer), keys);
+    for (const DataSnapshot& child : answer.Children())
+        EXPECT_EQ(child.Value(), store.Get("board/" + child.Key())) << child.Key();
+}
+
+// A file with an earlier layout of the index keeps its tree and drops the old index, whose
+// entries are rebuilt into the new one at the next ordered query: the layout that named its node
+// and order in every entry, and the one whose entries kept no record.
+TEST(CloudDatabaseStore, AFileWithAnEarlierIndexLayoutAnswersFromTheNewOne) {
+    struct Layout {
+        const char* name;
+        const char* sql;
+    };
+    const std::vector<Layout> layouts = {
+        {"named entries",
+         "CREATE TABLE ordered_children (parent TEXT NOT NULL, ordering TEXT NOT NULL, sort BLOB NOT NULL, child TEXT "
+         "NOT NULL, PRIMARY KEY (parent, ordering, sort, child)) WITHOUT ROWID;"
+         "CREATE TABLE orderings (parent TEXT NOT NULL, ordering TEXT NOT NULL, PRIMARY KEY (parent, ordering)) "
+         "WITHOUT "
+         "ROWID;"
+         "INSERT INTO orderings VALUES ('board/players', 'score');"
+         "INSERT INTO ordered_children VALUES ('board/players', 'score', x'00', 'gone');"},
+        {"entries without records",
+         "DROP TABLE rank_entries;"
+         "CREATE TABLE rank_entries (ordering INTEGER NOT NULL, sort BLOB NOT NULL, child TEXT NOT NULL, PRIMARY KEY "
+         "(ordering, sort, child)) WITHOUT ROWID;"
+         "CREATE UNIQUE INDEX rank_entries_by_child ON rank_entries (ordering, child);"
+         "INSERT INTO rank_orderings (id, parent, ordering) VALUES (1, 'board/players', 'score');"
+         "INSERT INTO rank_entries VALUES (1, x'00', 'gone');"},
+    };
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        TempFolder folder;
+        const std::string file = (folder.Path() / "store.sqlite").string();
+        {
+            CloudDatabaseStore store(file);
+            for (int i = 0; i < 5; ++i) store.Set("board/players/p" + std::to_string(i), {{"score", (i * 3) % 5}});
+        }
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, layout.sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+
+        CloudDatabaseStore store(file);
+        const DatabaseQueryParameters query{"board/players", "score", {}, {}, {}, 3};
+        const DataSnapshot answer = store.Read(query);
+        EXPECT_EQ(KeysOf(answer), ExpectedKeys(store, query));
+        for (const DataSnapshot& child : answer.Children())
+            EXPECT_EQ(child.Value(), store.Get("board/players/" + child.Key())) << child.Key();
+        EXPECT_EQ(store.Count(query), 3);
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        const auto number = [&](const char* sql) {
+            int value = -1;
+            sqlite3_exec(
+                db, sql,
+                [](void* out, int, char** values, char**) {
+                    *static_cast<int*>(out) = std::atoi(values[0]);
+                    return 0;
+                },
+                &value, nullptr);
+            return value;
+        };
+        EXPECT_EQ(number("SELECT COUNT(*) FROM sqlite_master WHERE name IN ('ordered_children', 'orderings')"), 0);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM rank_entries WHERE record IS NOT NULL"), 5);
+        sqlite3_close(db);
+    }
 }
 
 // The index orders by bytes of SortKey: they must order exactly as Compare does, equal values
