@@ -47,9 +47,9 @@
 //
 // Its floor is what no level can do without: the level's own colliders (150 boxes of 0.48 by 0.8
 // walking in, 300 small trigger circles flying out, 200 still trigger circles) with the content's
-// layer matrix as Box2D filters, stepped by bare Box2D and moved each frame exactly where a run of
-// the level moved them, beside the level's sprites, of their sizes, culled by the platform's
-// renderer alone.
+// layer matrix as Box2D filters, stepped by bare Box2D and moved and reshaped each frame exactly as
+// a run of the level moved and reshaped them (a striking enemy's box lunges at the player), beside
+// the level's sprites, of their sizes, culled by the platform's renderer alone.
 //
 // The engine's share is the same scene made of platform parts alone (sprites, animators, bodies
 // and colliders moved by position writes, a canvas with images and labels): it should allocate
@@ -137,6 +137,19 @@ struct LevelRecording {
     std::vector<int> steps;                      // per frame
     std::vector<std::vector<Placement>> frames;  // per frame, per body
     std::vector<int32_t> masks;                  // per layer, from the content's matrix
+    // Per frame, per shape: where it sits on its body and how large it is. The level moves its
+    // colliders on their bodies (a melee enemy's box lunges at the player), and Box2D's pairs
+    // follow the boxes, so the floor must move them too.
+    struct Outline {
+        b2Vec2 center{0, 0};
+        b2Vec2 half{0, 0};
+        float radius = 0.0f;
+        bool operator==(const Outline& o) const {
+            return center.x == o.center.x && center.y == o.center.y && half.x == o.half.x && half.y == o.half.y &&
+                   radius == o.radius;
+        }
+    };
+    std::vector<std::vector<Outline>> outlines;
 
     static Placement PlacementOf(const platform::Transform& transform) {
         const platform::Vector3 p = transform.position();
@@ -163,18 +176,28 @@ struct LevelRecording {
             movers.push_back(body->transform());
             recording.bodies.push_back({body->mass, body->freezeRotation});
         }
-        for (auto* collider : platform::GameObject::FindAllActive<platform::Collider2D>()) {
-            Shape shape;
-            const platform::Vector3 scale = collider->transform()->lossyScale();
-            shape.center = {collider->offset.x * scale.x, collider->offset.y * scale.y};
-            if (auto* box = dynamic_cast<platform::BoxCollider2D*>(collider)) {
-                shape.half = {0.5f * box->size.x * std::fabs(scale.x), 0.5f * box->size.y * std::fabs(scale.y)};
-            } else if (auto* circle = dynamic_cast<platform::CircleCollider2D*>(collider)) {
-                shape.circle = true;
-                shape.radius = circle->radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
+        auto outlineOf = [](const platform::Collider2D& collider, bool& circle) {
+            Outline outline;
+            const platform::Vector3 scale = collider.transform()->lossyScale();
+            outline.center = {collider.offset.x * scale.x, collider.offset.y * scale.y};
+            if (auto* box = dynamic_cast<const platform::BoxCollider2D*>(&collider)) {
+                outline.half = {0.5f * box->size.x * std::fabs(scale.x), 0.5f * box->size.y * std::fabs(scale.y)};
+                circle = false;
+            } else if (auto* round = dynamic_cast<const platform::CircleCollider2D*>(&collider)) {
+                outline.radius = round->radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
+                circle = true;
             } else {
                 throw std::runtime_error("the level has a collider the floor cannot copy");
             }
+            return outline;
+        };
+        const auto colliders = platform::GameObject::FindAllActive<platform::Collider2D>();
+        for (auto* collider : colliders) {
+            Shape shape;
+            const Outline outline = outlineOf(*collider, shape.circle);
+            shape.center = outline.center;
+            shape.half = outline.half;
+            shape.radius = outline.radius;
             shape.layer = collider->gameObject()->layer();
             shape.trigger = collider->isTrigger;
             shape.body = bodyIndex(collider->gameObject());
@@ -199,6 +222,12 @@ struct LevelRecording {
             std::vector<Placement>& placements = recording.frames.emplace_back();
             placements.reserve(movers.size());
             for (platform::Transform* mover : movers) placements.push_back(PlacementOf(*mover));
+            std::vector<Outline>& shapes = recording.outlines.emplace_back();
+            shapes.reserve(colliders.size());
+            for (auto* collider : colliders) {
+                bool circle = false;
+                shapes.push_back(outlineOf(*collider, circle));
+            }
         }
         return recording;
     }
@@ -246,8 +275,10 @@ public:
             // The content's layer matrix in Box2D's own terms: a pair meets when each lists the other.
             fixture.filter.categoryBits = static_cast<uint16>(1u << shape.layer);
             fixture.filter.maskBits = static_cast<uint16>(recording.masks[static_cast<size_t>(shape.layer)]);
-            body->CreateFixture(&fixture);
+            _fixtures.push_back(body->CreateFixture(&fixture));
+            _outlines.push_back({shape.center, shape.half, shape.radius});
         }
+        _reshaped.assign(_bodies.size(), 0);
         for (size_t i = 0; i < _bodies.size(); ++i) {
             b2MassData mass;
             _bodies[i]->GetMassData(&mass);
@@ -259,10 +290,33 @@ public:
     void Frame() {
         const size_t frame = _frame++ % _recording.frames.size();
         const auto& placements = _recording.frames[frame];
+        // Shapes changed in place, as the platform changes them; placing the body refreshes their
+        // boxes in the broad phase.
+        std::fill(_reshaped.begin(), _reshaped.end(), 0);
+        const auto& outlines = _recording.outlines[frame];
+        for (size_t s = 0; s < outlines.size(); ++s) {
+            if (outlines[s] == _outlines[s]) continue;
+            const auto& outline = _outlines[s] = outlines[s];
+            b2Shape* shape = _fixtures[s]->GetShape();
+            if (_recording.shapes[s].circle) {
+                auto* circle = static_cast<b2CircleShape*>(shape);
+                circle->m_p = outline.center;
+                circle->m_radius = outline.radius;
+            } else {
+                static_cast<b2PolygonShape*>(shape)->SetAsBox(outline.half.x, outline.half.y, outline.center, 0.0f);
+            }
+            const int body = _recording.shapes[s].body;
+            if (body >= 0) {
+                _reshaped[static_cast<size_t>(body)] = 1;
+            } else {
+                b2Body* still = _fixtures[s]->GetBody();
+                still->SetTransform(still->GetPosition(), still->GetAngle());
+            }
+        }
         for (size_t i = 0; i < _bodies.size(); ++i) {
             const auto& at = placements[i];
             const b2Vec2 now = _bodies[i]->GetPosition();
-            if (now.x != at.x || now.y != at.y || _bodies[i]->GetAngle() != at.angle)
+            if (_reshaped[i] || now.x != at.x || now.y != at.y || _bodies[i]->GetAngle() != at.angle)
                 _bodies[i]->SetTransform({at.x, at.y}, at.angle);
         }
         for (int step = 0; step < _recording.steps[frame]; ++step) _world.Step(1.0f / 60.0f, 8, 3);
@@ -274,6 +328,9 @@ private:
     const LevelRecording& _recording;
     b2World _world{b2Vec2(0.0f, -9.81f)};
     std::vector<b2Body*> _bodies;
+    std::vector<b2Fixture*> _fixtures;               // per shape
+    std::vector<LevelRecording::Outline> _outlines;  // per shape, as its fixture now has it
+    std::vector<char> _reshaped;                     // per body, this frame
     size_t _frame = 0;
 };
 
