@@ -50,7 +50,8 @@ public:
     Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
     void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
-    Vector3 position() const { return localToWorldMatrix().GetPosition(); }
+    // A kept matrix is read in place rather than copied out whole.
+    Vector3 position() const { return _worldKept ? _world.GetPosition() : localToWorldMatrix().GetPosition(); }
     void SetPosition(Vector3 world);
     Quaternion rotation() const;
     void SetRotation(const Quaternion& world);
