@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <optional>
 
 #include "platform/compat/FloatMath.h"
 #include "platform/log/Log.h"
-#include "platform/physics/ContactHandlers.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/ContactHandlers.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/ShapeGeometry.h"
 #include "platform/runtime/RequireMainThread.h"
@@ -61,11 +62,23 @@ bool BesideEdge(const b2PolygonShape& polygon, int32 edge, b2Vec2 point) {
 // Whether a circle certainly overlaps the shape (1), certainly misses it (-1), or lies too near
 // its edge to tell (0), measured exactly in the shape's frame. Only the last asks Box2D's
 // distance solver, which is several times dearer and decides the near cases as it always has.
+// Far wider than the solver's rounding at these distances, so a call either way agrees with it.
+float QuickMargin(b2Vec2 center, float reach) {
+    return 1e-4f * (1.0f + std::fabs(center.x) + std::fabs(center.y) + std::fabs(reach));
+}
+
+// The quick tests' answer for a circle whose centre lies `distance` from the shape's core.
+int QuickVerdict(float distance, b2Vec2 center, float reach) {
+    const float margin = QuickMargin(center, reach);
+    if (distance > reach + margin) return -1;
+    if (distance < reach - margin) return 1;
+    return 0;
+}
+
 int QuickOverlap(const b2Shape& shape, const b2Transform& transform, b2Vec2 center, float radius) {
     const b2Vec2 local = b2MulT(transform, center);
     const float reach = radius + shape.m_radius;
-    // Far wider than the solver's rounding at these distances, so a call either way agrees with it.
-    const float margin = 1e-4f * (1.0f + std::fabs(center.x) + std::fabs(center.y) + std::fabs(reach));
+    const float margin = QuickMargin(center, reach);
     float distance = 0.0f;
     if (shape.GetType() == b2Shape::e_circle) {
         distance = b2Distance(local, static_cast<const b2CircleShape&>(shape).m_p);
@@ -98,40 +111,36 @@ int QuickOverlap(const b2Shape& shape, const b2Transform& transform, b2Vec2 cent
     } else {
         return 0;
     }
-    if (distance > reach + margin) return -1;
-    if (distance < reach - margin) return 1;
-    return 0;
+    return QuickVerdict(distance, center, reach);
 }
 
 // The rectangle an unturned polygon of four axis-aligned edges covers in world space, if it is one.
-bool UprightRectangle(const b2Shape& shape, const b2Transform& transform, b2AABB& rectangle) {
-    if (shape.GetType() != b2Shape::e_polygon || transform.q.s != 0.0f || transform.q.c != 1.0f) return false;
+std::optional<b2AABB> UprightRectangle(const b2Shape& shape, const b2Transform& transform) {
+    if (shape.GetType() != b2Shape::e_polygon || transform.q.s != 0.0f || transform.q.c != 1.0f) return std::nullopt;
     const auto& polygon = static_cast<const b2PolygonShape&>(shape);
-    if (polygon.m_count != 4) return false;
+    if (polygon.m_count != 4) return std::nullopt;
     for (int32 i = 0; i < 4; ++i) {
         const b2Vec2 a = polygon.m_vertices[i], b = polygon.m_vertices[(i + 1) % 4];
-        if (a.x != b.x && a.y != b.y) return false;
+        if (a.x != b.x && a.y != b.y) return std::nullopt;
     }
     b2Vec2 low = polygon.m_vertices[0], high = low;
     for (int32 i = 1; i < 4; ++i) low = b2Min(low, polygon.m_vertices[i]), high = b2Max(high, polygon.m_vertices[i]);
+    b2AABB rectangle;
     rectangle.lowerBound = low + transform.p;
     rectangle.upperBound = high + transform.p;
-    return rectangle.lowerBound.x < rectangle.upperBound.x && rectangle.lowerBound.y < rectangle.upperBound.y &&
-           std::isfinite(rectangle.lowerBound.x) && std::isfinite(rectangle.lowerBound.y) &&
-           std::isfinite(rectangle.upperBound.x) && std::isfinite(rectangle.upperBound.y);
+    const bool sound = rectangle.lowerBound.x < rectangle.upperBound.x &&
+                       rectangle.lowerBound.y < rectangle.upperBound.y && std::isfinite(rectangle.lowerBound.x) &&
+                       std::isfinite(rectangle.lowerBound.y) && std::isfinite(rectangle.upperBound.x) &&
+                       std::isfinite(rectangle.upperBound.y);
+    return sound ? std::optional<b2AABB>(rectangle) : std::nullopt;
 }
 
 // QuickOverlap for an upright rectangle: the distance to its nearest point, which is the polygon's
 // own to far within the margin.
 int QuickOverlapRectangle(const b2AABB& rectangle, float skin, b2Vec2 center, float radius) {
-    const float reach = radius + skin;
-    const float margin = 1e-4f * (1.0f + std::fabs(center.x) + std::fabs(center.y) + std::fabs(reach));
     const float dx = std::max({rectangle.lowerBound.x - center.x, center.x - rectangle.upperBound.x, 0.0f});
     const float dy = std::max({rectangle.lowerBound.y - center.y, center.y - rectangle.upperBound.y, 0.0f});
-    const float distance = std::sqrt(dx * dx + dy * dy);
-    if (distance > reach + margin) return -1;
-    if (distance < reach - margin) return 1;
-    return 0;
+    return QuickVerdict(std::sqrt(dx * dx + dy * dy), center, radius + skin);
 }
 
 // The grid cell of a coordinate already in cells, never below 0 (nor above the int range).
@@ -503,7 +512,7 @@ std::span<ColliderLink* const> PhysicsWorld::Overlap(Vector2 point, float radius
     // Box2D's own test counts shapes a hair apart as touching: the query's box reaches past the
     // circle by twice the quick test's margin, so such shapes are still tested, though the boxes
     // tested are the shapes' own.
-    const float around = radius + 2e-4f * (1.0f + std::fabs(point.x) + std::fabs(point.y) + radius);
+    const float around = radius + 2.0f * QuickMargin(b2Vec2(point.x, point.y), radius);
     b2AABB box;
     box.lowerBound.Set(point.x - around, point.y - around);
     box.upperBound.Set(point.x + around, point.y + around);
@@ -552,9 +561,9 @@ std::span<ColliderLink* const> PhysicsWorld::Overlap(Vector2 point, float radius
         if (!found.empty() && order == last) continue;
         const ProxyBox& candidate = _proxyBoxes[index];
         if (!filter.useTriggers && candidate.link->component->isTrigger) continue;
-        const int quick = candidate.upright ? QuickOverlapRectangle(candidate.rectangle, candidate.shape->m_radius,
-                                                                    circle.m_p, radius)
-                                            : QuickOverlap(*candidate.shape, candidate.placed, circle.m_p, radius);
+        const int quick = candidate.rectangle ? QuickOverlapRectangle(*candidate.rectangle, candidate.shape->m_radius,
+                                                                      circle.m_p, radius)
+                                              : QuickOverlap(*candidate.shape, candidate.placed, circle.m_p, radius);
         if (quick < 0 || (quick == 0 && !b2TestOverlap(candidate.shape, 0, &circle, 0, candidate.placed, identity))) {
             continue;
         }
@@ -578,12 +587,8 @@ void PhysicsWorld::IndexProxies() {
             const b2Body* body = fixture->GetBody();
             if (!body->IsEnabled()) continue;
             const b2Transform& placed = body->GetTransform();
-            b2AABB rectangle;
-            rectangle.lowerBound.SetZero();
-            rectangle.upperBound.SetZero();
-            const bool upright = UprightRectangle(*fixture->GetShape(), placed, rectangle);
-            _proxyWork.push_back(
-                {fixture->GetAABB(0), placed, fixture->GetShape(), link, order, layer, upright, rectangle});
+            _proxyWork.push_back({fixture->GetAABB(0), placed, fixture->GetShape(), link, order, layer,
+                                  UprightRectangle(*fixture->GetShape(), placed)});
         }
     }
     // Grouped by layer.

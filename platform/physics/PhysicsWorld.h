@@ -4,14 +4,14 @@
 // outside this folder includes those headers, none of which shows a Box2D type.
 
 #include <array>
+#include <box2d/box2d.h>
 #include <cstdint>
-#include <memory>
-#include <span>
 #include <map>
+#include <memory>
+#include <optional>
+#include <span>
 #include <utility>
 #include <vector>
-
-#include <box2d/box2d.h>
 
 #include "platform/core/Subscription.h"
 #include "platform/math/Quaternion.h"
@@ -210,10 +210,9 @@ private:
         ColliderLink* link;
         uint64_t order;
         int layer;
-        // An unturned rectangle (most colliders are) is tested against its corners in world
-        // space, without the polygon's edge walk; `upright` says whether this holds one.
-        bool upright;
-        b2AABB rectangle;
+        // An unturned rectangle (most colliders are), tested by its corners in world space
+        // without the polygon's edge walk.
+        std::optional<b2AABB> rectangle;
     };
     // A layer's boxes bucketed by the cell of their centres, so a query looks at the cells near
     // it instead of every box. A box far larger than the rest goes to the layer's list of large

@@ -87,11 +87,11 @@ float LayoutProperty(const RectTransform* rect, F&& select, float fallback) {
     if (!rect) return fallback;
     float value = fallback;
     int priority = -1;
-    for (const auto& [component, element] : OwnRoles<ILayoutElement>(*rect->gameObject())) {
-        if (!component->isActiveAndEnabled()) continue;
-        const float v = select(*element);
+    for (const auto& entry : OwnRoles<ILayoutElement>(*rect->gameObject())) {
+        if (!entry.Live()) continue;
+        const float v = select(*entry.role);
         if (v < 0.0f) continue;
-        const int p = element->layoutPriority();
+        const int p = entry.role->layoutPriority();
         if (p > priority) {
             priority = p;
             value = v;
@@ -179,8 +179,8 @@ float Layout::FlexibleSize(const RectTransform* rect, Axis axis) {
 bool Layout::IsIgnored(const RectTransform* rect) {
     if (!rect || !rect->gameObject()->activeInHierarchy()) return true;
     // A LayoutElement is a layout element: only those need the cast.
-    for (const auto& [component, role] : OwnRoles<ILayoutElement>(*rect->gameObject())) {
-        const auto* element = dynamic_cast<const LayoutElement*>(component);
+    for (const auto& entry : OwnRoles<ILayoutElement>(*rect->gameObject())) {
+        const auto* element = dynamic_cast<const LayoutElement*>(entry.component);
         if (element && element->enabled() && element->ignoreLayout) return true;
     }
     return false;
