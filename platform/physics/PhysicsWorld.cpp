@@ -430,6 +430,7 @@ void PhysicsWorld::KeepRoomForFixtures() {
     if (_candidates.capacity() >= _fixtureCount) return;
     const size_t room = std::max<size_t>(64, 2 * _fixtureCount);
     _candidates.reserve(room);
+    _candidateBits.reserve(room / 64 + 1);
     _overlapFound.reserve(room);
     _proxyBoxes.reserve(room);
     _proxyWork.reserve(room);
@@ -517,7 +518,11 @@ std::span<ColliderLink* const> PhysicsWorld::Overlap(Vector2 point, float radius
     box.lowerBound.Set(point.x - around, point.y - around);
     box.upperBound.Set(point.x + around, point.y + around);
     if (_indexedChanges != _changes || _indexedLayers != GameObject::LayerChanges()) IndexProxies();
-    _candidates.clear();
+    // The candidates are marked by their index: within a layer the boxes lie in creation order,
+    // so a query of one layer reads them off in order, without sorting.
+    _markedLow = UINT32_MAX;
+    _markedHigh = 0;
+    uint32_t layersMarked = 0;
     const uint32_t layers = filter.useLayerMask ? static_cast<uint32_t>(filter.layerMask.value) : ~0u;
     for (uint32_t rest = layers; rest != 0; rest &= rest - 1) {
         const int layer = std::countr_zero(rest);
@@ -526,50 +531,78 @@ std::span<ColliderLink* const> PhysicsWorld::Overlap(Vector2 point, float radius
             _layersGridded |= 1u << layer;
         }
         const LayerGrid& grid = _grids[static_cast<size_t>(layer)];
-        for (uint32_t i = grid.largeStart; i < grid.largeEnd; ++i) Collect(i, box);
-        if (grid.columns == 0) continue;
-        // Every box that meets the query has its centre within its half extents of it.
-        const float left = (box.lowerBound.x - grid.reachX - grid.x0) * grid.inverseCell;
-        const float right = (box.upperBound.x + grid.reachX - grid.x0) * grid.inverseCell;
-        const float bottom = (box.lowerBound.y - grid.reachY - grid.y0) * grid.inverseCell;
-        const float top = (box.upperBound.y + grid.reachY - grid.y0) * grid.inverseCell;
-        if (!(right >= 0.0f && top >= 0.0f && left < static_cast<float>(grid.columns) &&
-              bottom < static_cast<float>(grid.rows))) {
-            continue;
+        const uint32_t markedBefore = _markedHigh;
+        const uint32_t lowBefore = _markedLow;
+        for (uint32_t i = grid.largeStart; i < grid.largeEnd; ++i) Mark(i, box);
+        if (grid.columns != 0) {
+            // Every box that meets the query has its centre within its half extents of it.
+            const float left = (box.lowerBound.x - grid.reachX - grid.x0) * grid.inverseCell;
+            const float right = (box.upperBound.x + grid.reachX - grid.x0) * grid.inverseCell;
+            const float bottom = (box.lowerBound.y - grid.reachY - grid.y0) * grid.inverseCell;
+            const float top = (box.upperBound.y + grid.reachY - grid.y0) * grid.inverseCell;
+            if (right >= 0.0f && top >= 0.0f && left < static_cast<float>(grid.columns) &&
+                bottom < static_cast<float>(grid.rows)) {
+                const int32_t column0 = left > 0.0f ? static_cast<int32_t>(left) : 0;
+                const int32_t column1 = std::min(GridCellOf(right), grid.columns - 1);
+                const int32_t row0 = bottom > 0.0f ? static_cast<int32_t>(bottom) : 0;
+                const int32_t row1 = std::min(GridCellOf(top), grid.rows - 1);
+                for (int32_t row = row0; row <= row1; ++row) {
+                    const uint32_t* starts = &_cellStart[grid.cellStart + static_cast<uint32_t>(row * grid.columns)];
+                    for (uint32_t i = starts[column0]; i < starts[column1 + 1]; ++i) Mark(i, box);
+                }
+            }
         }
-        const int32_t column0 = left > 0.0f ? static_cast<int32_t>(left) : 0;
-        const int32_t column1 = std::min(GridCellOf(right), grid.columns - 1);
-        const int32_t row0 = bottom > 0.0f ? static_cast<int32_t>(bottom) : 0;
-        const int32_t row1 = std::min(GridCellOf(top), grid.rows - 1);
-        for (int32_t row = row0; row <= row1; ++row) {
-            const uint32_t* starts = &_cellStart[grid.cellStart + static_cast<uint32_t>(row * grid.columns)];
-            for (uint32_t i = starts[column0]; i < starts[column1 + 1]; ++i) Collect(i, box);
-        }
+        if (_markedHigh != markedBefore || _markedLow != lowBefore) ++layersMarked;
     }
+    if (_markedLow > _markedHigh) return found;
 
     b2CircleShape circle;
     circle.m_p.Set(point.x, point.y);
     circle.m_radius = radius;
     b2Transform identity;
     identity.SetIdentity();
-    // In creation order, so the query stops at its limit. Orders are unique to a collider, so
-    // equal keys are its own pieces, which count once.
-    std::sort(_candidates.begin(), _candidates.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     uint64_t last = 0;  // the order of the last find
-    for (const auto& [order, index] : _candidates) {
-        if (found.size() >= limit) break;
-        if (!found.empty() && order == last) continue;
+    // Tests a candidate; false once the query has its fill.
+    const auto consider = [&](uint32_t index) {
+        if (found.size() >= limit) return false;
         const ProxyBox& candidate = _proxyBoxes[index];
-        if (!filter.useTriggers && candidate.link->component->isTrigger) continue;
+        // Orders are unique to a collider, so an equal one is its own piece, which counts once.
+        if (!found.empty() && candidate.order == last) return true;
+        if (!filter.useTriggers && candidate.link->component->isTrigger) return true;
         const int quick = candidate.rectangle ? QuickOverlapRectangle(*candidate.rectangle, candidate.shape->m_radius,
                                                                       circle.m_p, radius)
                                               : QuickOverlap(*candidate.shape, candidate.placed, circle.m_p, radius);
         if (quick < 0 || (quick == 0 && !b2TestOverlap(candidate.shape, 0, &circle, 0, candidate.placed, identity))) {
-            continue;
+            return true;
         }
         found.push_back(candidate.link);
-        last = order;
+        last = candidate.order;
+        return true;
+    };
+    uint64_t* bits = _candidateBits.data();
+    const uint32_t lowWord = _markedLow / 64, highWord = _markedHigh / 64;
+    if (layersMarked == 1) {
+        // In creation order, so the query stops at its limit.
+        bool going = true;
+        for (uint32_t word = lowWord; word <= highWord && going; ++word) {
+            for (uint64_t rest = bits[word]; rest != 0 && going; rest &= rest - 1)
+                going = consider(word * 64 + static_cast<uint32_t>(std::countr_zero(rest)));
+        }
+    } else {
+        // Layers interleave in creation order: their candidates are merged by it.
+        _candidates.clear();
+        for (uint32_t word = lowWord; word <= highWord; ++word) {
+            for (uint64_t rest = bits[word]; rest != 0; rest &= rest - 1) {
+                const uint32_t index = word * 64 + static_cast<uint32_t>(std::countr_zero(rest));
+                _candidates.emplace_back(_proxyBoxes[index].order, index);
+            }
+        }
+        std::sort(_candidates.begin(), _candidates.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& candidate : _candidates) {
+            if (!consider(candidate.second)) break;
+        }
     }
+    std::fill(bits + lowWord, bits + highWord + 1, uint64_t{0});
     return found;
 }
 
@@ -587,8 +620,7 @@ void PhysicsWorld::IndexProxies() {
             const b2Body* body = fixture->GetBody();
             if (!body->IsEnabled()) continue;
             const b2Transform& placed = body->GetTransform();
-            _proxyWork.push_back({fixture->GetAABB(0), placed, fixture->GetShape(), link, order, layer,
-                                  UprightRectangle(*fixture->GetShape(), placed)});
+            _proxyWork.push_back({fixture->GetAABB(0), placed, fixture->GetShape(), link, order, layer, std::nullopt});
         }
     }
     // Grouped by layer.
@@ -598,6 +630,14 @@ void PhysicsWorld::IndexProxies() {
     _proxyBoxes.resize(_proxyWork.size());
     std::array<uint32_t, 33> next = _layerStart;
     for (const ProxyBox& entry : _proxyWork) _proxyBoxes[next[static_cast<size_t>(entry.layer)]++] = entry;
+    // Each layer's boxes in creation order, which a query's answer follows (a collider's pieces
+    // side by side). Colliders are listed as they came, so this is rarely more than a check.
+    const auto byOrder = [](const ProxyBox& a, const ProxyBox& b) { return a.order < b.order; };
+    for (size_t layer = 0; layer + 1 < _layerStart.size(); ++layer) {
+        const auto begin = _proxyBoxes.begin() + _layerStart[layer], end = _proxyBoxes.begin() + _layerStart[layer + 1];
+        if (!std::is_sorted(begin, end, byOrder)) std::sort(begin, end, byOrder);
+    }
+    _candidateBits.assign(_proxyBoxes.size() / 64 + 1, 0);
     _cellStart.clear();
     _gridItems.clear();
     _gridBoxes.clear();
@@ -608,14 +648,21 @@ void PhysicsWorld::IndexProxies() {
     _indexedLayers = GameObject::LayerChanges();
 }
 
-void PhysicsWorld::Collect(uint32_t item, const b2AABB& query) {
+void PhysicsWorld::Mark(uint32_t item, const b2AABB& query) {
     if (!b2TestOverlap(_gridBoxes[item], query)) return;
     const uint32_t box = _gridItems[item];
-    _candidates.emplace_back(_proxyBoxes[box].order, box);
+    _candidateBits[box / 64] |= uint64_t{1} << (box % 64);
+    _markedLow = std::min(_markedLow, box);
+    _markedHigh = std::max(_markedHigh, box);
 }
 
 void PhysicsWorld::IndexLayer(int layer) {
     const auto first = static_cast<uint32_t>(_gridItems.size());
+    // Only a layer that is asked for is measured for the quick rectangle test.
+    for (uint32_t i = _layerStart[static_cast<size_t>(layer)]; i < _layerStart[static_cast<size_t>(layer) + 1]; ++i) {
+        ProxyBox& entry = _proxyBoxes[i];
+        entry.rectangle = UprightRectangle(*entry.shape, entry.placed);
+    }
     PlaceLayer(layer);
     // The boxes beside the items, so a query scans them in one run instead of reading the list.
     _gridBoxes.resize(_gridItems.size());

@@ -195,8 +195,10 @@ private:
     std::vector<b2PolygonShape> _polygons;
     // The hull's working lists, kept so that a reshape allocates nothing.
     std::vector<Vector2> _hullWork, _hull, _hullPiece;
-    // A query's candidates beside their colliders' creation orders, so sorting them reads no
-    // collider.
+    // A query's candidates: a bit per box, and the marked span; for a query of several layers,
+    // their candidates beside their creation orders, so sorting them reads no collider.
+    std::vector<uint64_t> _candidateBits;
+    uint32_t _markedLow = 0, _markedHigh = 0;
     std::vector<std::pair<uint64_t, uint32_t>> _candidates;
     std::vector<ColliderLink*> _overlapFound;
     // The fixtures' boxes grouped by their objects' layers, as of the last change to the world or
@@ -227,7 +229,7 @@ private:
     void IndexProxies();
     void IndexLayer(int layer);
     void PlaceLayer(int layer);
-    void Collect(uint32_t item, const b2AABB& query);
+    void Mark(uint32_t item, const b2AABB& query);
     void Changed() { ++_changes; }
     std::vector<ProxyBox> _proxyBoxes, _proxyWork;
     std::array<uint32_t, 33> _layerStart{};

@@ -192,6 +192,19 @@ TEST(Physics2D, OverlapCircleFillsTheBufferInCreationOrderWithTheFilter) {
     EXPECT_EQ(std::count(roomy, roomy + 15, all[6]), 0);
     EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 1.0f, ContactFilter{}, roomy), 20) << "no filter: walls and triggers too";
     EXPECT_EQ(Physics2D::OverlapCircle({9, 9.3f}, 0.05f, ContactFilter{}, roomy), 0) << "a near miss is exact, not by boxes";
+
+    // Switched off and on again, a collider is listed anew, after the rest: the answer still
+    // follows creation order, within a layer and across layers.
+    for (Collider2D* again : {all[1], all[4], all[0]}) {
+        again->SetEnabled(false);
+        again->SetEnabled(true);
+    }
+    scene.Frame();
+    ASSERT_EQ(Physics2D::OverlapCircle({0, 0}, 1.0f, onlyEnemies, slots), 12);
+    EXPECT_EQ(std::vector<Collider2D*>(slots, slots + 12), std::vector<Collider2D*>(enemies.begin(), enemies.begin() + 12));
+    Collider2D* ten[10] = {};
+    ASSERT_EQ(Physics2D::OverlapCircle({0, 0}, 1.0f, ContactFilter{}, ten), 10);
+    EXPECT_EQ(std::vector<Collider2D*>(ten, ten + 10), std::vector<Collider2D*>(all.begin(), all.begin() + 10));
 }
 
 // A crowded layer is looked up by cells: whatever the cells, the answer must be every collider
