@@ -137,7 +137,7 @@ std::optional<b2AABB> UprightRectangle(const b2Shape& shape, const b2Transform& 
 
 // QuickOverlap for an upright rectangle: the distance to its nearest point, which is the polygon's
 // own to far within the margin.
-int QuickOverlapRectangle(const b2AABB& rectangle, float skin, b2Vec2 center, float radius) {
+inline int QuickOverlapRectangle(const b2AABB& rectangle, float skin, b2Vec2 center, float radius) {
     const float dx = std::max({rectangle.lowerBound.x - center.x, center.x - rectangle.upperBound.x, 0.0f});
     const float dy = std::max({rectangle.lowerBound.y - center.y, center.y - rectangle.upperBound.y, 0.0f});
     return QuickVerdict(std::sqrt(dx * dx + dy * dy), center, radius + skin);
@@ -433,7 +433,6 @@ void PhysicsWorld::KeepRoomForFixtures() {
     _candidateBits.reserve(room / 64 + 1);
     _overlapFound.reserve(room);
     _proxyBoxes.reserve(room);
-    _proxyWork.reserve(room);
     _cellOf.reserve(room);
     _gridItems.reserve(room);
     _gridBoxes.reserve(room);
@@ -520,9 +519,8 @@ std::span<ColliderLink* const> PhysicsWorld::Overlap(Vector2 point, float radius
     if (_indexedChanges != _changes || _indexedLayers != GameObject::LayerChanges()) IndexProxies();
     // The candidates are marked by their index: within a layer the boxes lie in creation order,
     // so a query of one layer reads them off in order, without sorting.
-    _markedLow = UINT32_MAX;
-    _markedHigh = 0;
-    uint32_t layersMarked = 0;
+    uint64_t* bits = _candidateBits.data();
+    uint32_t low = UINT32_MAX, high = 0, marks = 0, layersMarked = 0;
     const uint32_t layers = filter.useLayerMask ? static_cast<uint32_t>(filter.layerMask.value) : ~0u;
     for (uint32_t rest = layers; rest != 0; rest &= rest - 1) {
         const int layer = std::countr_zero(rest);
@@ -531,9 +529,18 @@ std::span<ColliderLink* const> PhysicsWorld::Overlap(Vector2 point, float radius
             _layersGridded |= 1u << layer;
         }
         const LayerGrid& grid = _grids[static_cast<size_t>(layer)];
-        const uint32_t markedBefore = _markedHigh;
-        const uint32_t lowBefore = _markedLow;
-        for (uint32_t i = grid.largeStart; i < grid.largeEnd; ++i) Mark(i, box);
+        const b2AABB* boxes = _gridBoxes.data();
+        const uint32_t* items = _gridItems.data();
+        const uint32_t marksBefore = marks;
+        const auto mark = [&](uint32_t item) {
+            if (!b2TestOverlap(boxes[item], box)) return;
+            const uint32_t index = items[item];
+            bits[index / 64] |= uint64_t{1} << (index % 64);
+            low = std::min(low, index);
+            high = std::max(high, index);
+            ++marks;
+        };
+        for (uint32_t i = grid.largeStart; i < grid.largeEnd; ++i) mark(i);
         if (grid.columns != 0) {
             // Every box that meets the query has its centre within its half extents of it.
             const float left = (box.lowerBound.x - grid.reachX - grid.x0) * grid.inverseCell;
@@ -548,13 +555,13 @@ std::span<ColliderLink* const> PhysicsWorld::Overlap(Vector2 point, float radius
                 const int32_t row1 = std::min(GridCellOf(top), grid.rows - 1);
                 for (int32_t row = row0; row <= row1; ++row) {
                     const uint32_t* starts = &_cellStart[grid.cellStart + static_cast<uint32_t>(row * grid.columns)];
-                    for (uint32_t i = starts[column0]; i < starts[column1 + 1]; ++i) Mark(i, box);
+                    for (uint32_t i = starts[column0]; i < starts[column1 + 1]; ++i) mark(i);
                 }
             }
         }
-        if (_markedHigh != markedBefore || _markedLow != lowBefore) ++layersMarked;
+        if (marks != marksBefore) ++layersMarked;
     }
-    if (_markedLow > _markedHigh) return found;
+    if (marks == 0) return found;
 
     b2CircleShape circle;
     circle.m_p.Set(point.x, point.y);
@@ -579,8 +586,7 @@ std::span<ColliderLink* const> PhysicsWorld::Overlap(Vector2 point, float radius
         last = candidate.order;
         return true;
     };
-    uint64_t* bits = _candidateBits.data();
-    const uint32_t lowWord = _markedLow / 64, highWord = _markedHigh / 64;
+    const uint32_t lowWord = low / 64, highWord = high / 64;
     if (layersMarked == 1) {
         // In creation order, so the query stops at its limit.
         bool going = true;
@@ -607,72 +613,54 @@ std::span<ColliderLink* const> PhysicsWorld::Overlap(Vector2 point, float radius
 }
 
 void PhysicsWorld::IndexProxies() {
-    // Each fixture's own box, as its body last placed it, rather than the tree's fattened one: a
-    // shape lies within it, so a query tests fewer boxes and finds the same colliders. A fixture
-    // of a disabled body has no box, as it is not in the tree.
-    _proxyWork.clear();
-    for (const auto& collider : _colliders) {
-        ColliderLink* link = collider.get();
-        if (link->fixtures.empty()) continue;
-        const uint64_t order = link->component->creationOrder();
-        const int layer = link->object->layer();
-        for (const b2Fixture* fixture : link->fixtures) {
-            const b2Body* body = fixture->GetBody();
-            if (!body->IsEnabled()) continue;
-            const b2Transform& placed = body->GetTransform();
-            _proxyWork.push_back({fixture->GetAABB(0), placed, fixture->GetShape(), link, order, layer, std::nullopt});
-        }
-    }
-    // Grouped by layer.
-    _layerStart.fill(0);
-    for (const ProxyBox& entry : _proxyWork) ++_layerStart[static_cast<size_t>(entry.layer) + 1];
-    for (size_t layer = 1; layer < _layerStart.size(); ++layer) _layerStart[layer] += _layerStart[layer - 1];
-    _proxyBoxes.resize(_proxyWork.size());
-    std::array<uint32_t, 33> next = _layerStart;
-    for (const ProxyBox& entry : _proxyWork) _proxyBoxes[next[static_cast<size_t>(entry.layer)]++] = entry;
-    // Each layer's boxes in creation order, which a query's answer follows (a collider's pieces
-    // side by side). Colliders are listed as they came, so this is rarely more than a check.
-    const auto byOrder = [](const ProxyBox& a, const ProxyBox& b) { return a.order < b.order; };
-    for (size_t layer = 0; layer + 1 < _layerStart.size(); ++layer) {
-        const auto begin = _proxyBoxes.begin() + _layerStart[layer], end = _proxyBoxes.begin() + _layerStart[layer + 1];
-        if (!std::is_sorted(begin, end, byOrder)) std::sort(begin, end, byOrder);
-    }
-    _candidateBits.assign(_proxyBoxes.size() / 64 + 1, 0);
+    // Each layer's boxes are gathered when a query first asks for the layer.
+    _proxyBoxes.clear();
+    _candidateBits.assign(_fixtureCount / 64 + 1, 0);
     _cellStart.clear();
     _gridItems.clear();
     _gridBoxes.clear();
-    _cellOf.resize(_proxyBoxes.size());
-    // Each layer's grid is made when a query first asks for the layer.
     _layersGridded = 0;
     _indexedChanges = _changes;
     _indexedLayers = GameObject::LayerChanges();
 }
 
-void PhysicsWorld::Mark(uint32_t item, const b2AABB& query) {
-    if (!b2TestOverlap(_gridBoxes[item], query)) return;
-    const uint32_t box = _gridItems[item];
-    _candidateBits[box / 64] |= uint64_t{1} << (box % 64);
-    _markedLow = std::min(_markedLow, box);
-    _markedHigh = std::max(_markedHigh, box);
-}
-
 void PhysicsWorld::IndexLayer(int layer) {
-    const auto first = static_cast<uint32_t>(_gridItems.size());
-    // Only a layer that is asked for is measured for the quick rectangle test.
-    for (uint32_t i = _layerStart[static_cast<size_t>(layer)]; i < _layerStart[static_cast<size_t>(layer) + 1]; ++i) {
-        ProxyBox& entry = _proxyBoxes[i];
-        entry.rectangle = UprightRectangle(*entry.shape, entry.placed);
+    // Each fixture's own box, as its body last placed it, rather than the tree's fattened one: a
+    // shape lies within it, so a query tests fewer boxes and finds the same colliders. A fixture
+    // of a disabled body has no box, as it is not in the tree.
+    const auto begin = static_cast<uint32_t>(_proxyBoxes.size());
+    for (const auto& collider : _colliders) {
+        ColliderLink* link = collider.get();
+        if (link->fixtures.empty() || link->object->layer() != layer) continue;
+        const uint64_t order = link->component->creationOrder();
+        for (const b2Fixture* fixture : link->fixtures) {
+            const b2Body* body = fixture->GetBody();
+            if (!body->IsEnabled()) continue;
+            const b2Transform& placed = body->GetTransform();
+            _proxyBoxes.push_back({fixture->GetAABB(0), placed, fixture->GetShape(), link, order, layer,
+                                   UprightRectangle(*fixture->GetShape(), placed)});
+        }
     }
+    // In creation order, which a query's answer follows (a collider's pieces side by side).
+    // Colliders are listed as they came, so this is rarely more than a check.
+    const auto byOrder = [](const ProxyBox& a, const ProxyBox& b) { return a.order < b.order; };
+    const auto first = _proxyBoxes.begin() + begin;
+    if (!std::is_sorted(first, _proxyBoxes.end(), byOrder)) std::sort(first, _proxyBoxes.end(), byOrder);
+    _layerBegin[static_cast<size_t>(layer)] = begin;
+    _layerEnd[static_cast<size_t>(layer)] = static_cast<uint32_t>(_proxyBoxes.size());
+    _cellOf.resize(_proxyBoxes.size());
+
+    const auto firstItem = static_cast<uint32_t>(_gridItems.size());
     PlaceLayer(layer);
     // The boxes beside the items, so a query scans them in one run instead of reading the list.
     _gridBoxes.resize(_gridItems.size());
-    for (uint32_t k = first; k < _gridItems.size(); ++k) _gridBoxes[k] = _proxyBoxes[_gridItems[k]].box;
+    for (uint32_t k = firstItem; k < _gridItems.size(); ++k) _gridBoxes[k] = _proxyBoxes[_gridItems[k]].box;
 }
 
 void PhysicsWorld::PlaceLayer(int layer) {
     LayerGrid& grid = _grids[static_cast<size_t>(layer)];
     grid = LayerGrid{};
-    const uint32_t begin = _layerStart[static_cast<size_t>(layer)], end = _layerStart[static_cast<size_t>(layer) + 1];
+    const uint32_t begin = _layerBegin[static_cast<size_t>(layer)], end = _layerEnd[static_cast<size_t>(layer)];
     const auto items = static_cast<uint32_t>(_gridItems.size());
     grid.largeStart = grid.largeEnd = items;
     if (begin == end) return;

@@ -195,16 +195,16 @@ private:
     std::vector<b2PolygonShape> _polygons;
     // The hull's working lists, kept so that a reshape allocates nothing.
     std::vector<Vector2> _hullWork, _hull, _hullPiece;
-    // A query's candidates: a bit per box, and the marked span; for a query of several layers,
+    // A query's candidates: a bit per box; for a query of several layers,
     // their candidates beside their creation orders, so sorting them reads no collider.
     std::vector<uint64_t> _candidateBits;
-    uint32_t _markedLow = 0, _markedHigh = 0;
     std::vector<std::pair<uint64_t, uint32_t>> _candidates;
     std::vector<ColliderLink*> _overlapFound;
     // The fixtures' boxes grouped by their objects' layers, as of the last change to the world or
-    // to any layer: a query tests the boxes of its own layers, where Box2D's tree walks every body
-    // near the point. Each keeps what a query reads of its fixture (bodies only move within a
-    // change), so a query walks this list and the shapes alone.
+    // to any layer, each layer gathered when a query first asks for it: a query tests the boxes
+    // of its own layers, where Box2D's tree walks every body near the point. Each keeps what a
+    // query reads of its fixture (bodies only move within a change), so a query walks this list
+    // and the shapes alone.
     struct ProxyBox {
         b2AABB box;
         b2Transform placed;
@@ -229,10 +229,10 @@ private:
     void IndexProxies();
     void IndexLayer(int layer);
     void PlaceLayer(int layer);
-    void Mark(uint32_t item, const b2AABB& query);
     void Changed() { ++_changes; }
-    std::vector<ProxyBox> _proxyBoxes, _proxyWork;
-    std::array<uint32_t, 33> _layerStart{};
+    std::vector<ProxyBox> _proxyBoxes;
+    // Each gridded layer's run of _proxyBoxes.
+    std::array<uint32_t, 32> _layerBegin{}, _layerEnd{};
     std::array<LayerGrid, 32> _grids{};
     std::vector<uint32_t> _cellStart, _gridItems, _cellOf;
     std::vector<b2AABB> _gridBoxes;  // the box of each of _gridItems
