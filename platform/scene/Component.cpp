@@ -10,11 +10,6 @@ namespace platform {
 
 Component::~Component() = default;
 
-GameObject* Component::gameObject() const {
-    if (IsDestroyed() || !_gameObject) ThrowDestroyed(TypeName());
-    return _gameObject;
-}
-
 Transform* Component::transform() const { return gameObject()->transform(); }
 
 bool Component::isActiveAndEnabled() const {

@@ -74,7 +74,11 @@ public:
     ObjectKind kind() const override { return ObjectKind::ScriptComponent; }
 
     // Throws MissingReferenceException once the component is destroyed.
-    GameObject* gameObject() const;
+    GameObject* gameObject() const {
+        if (IsDestroyed() || !_gameObject) [[unlikely]]
+            ThrowDestroyed(TypeName());
+        return _gameObject;
+    }
     Transform* transform() const;
 
     bool enabled() const { return _enabled; }

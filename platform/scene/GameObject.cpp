@@ -72,11 +72,6 @@ bool GameObject::isPersistent() const {
     return at->_persistent;
 }
 
-Transform* GameObject::transform() const {
-    ThrowIfDestroyed();
-    return _transform.get();
-}
-
 RectTransform* GameObject::rectTransform() const {
     Transform* own = transform();
     return own && own->isRectTransform() ? static_cast<RectTransform*>(own) : nullptr;

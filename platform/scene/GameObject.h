@@ -63,7 +63,10 @@ public:
     // Its root survives scene loads.
     bool isPersistent() const;
 
-    Transform* transform() const;
+    Transform* transform() const {
+        ThrowIfDestroyed();
+        return _transform.get();
+    }
     // The rect transform, or nullptr for a plain one.
     RectTransform* rectTransform() const;
     // Swaps a plain transform for a rect transform with the same local placement.

@@ -23,10 +23,6 @@ std::string Object::TypeName() const {
     return ShortTypeName(typeid(*this));
 }
 
-void Object::ThrowIfDestroyed() const {
-    if (_destroyed) ThrowDestroyed(TypeName());
-}
-
 void Object::Destroy(Object* target) {
     if (target && !target->_destroyed) target->DestroyDeferred();
 }

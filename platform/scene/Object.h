@@ -9,6 +9,9 @@ namespace platform {
 // What an object is, for code that walks assets without knowing their classes.
 enum class ObjectKind : uint8_t { Other, SceneObject, Transform, ScriptComponent, DataAsset, RenderTexture };
 
+// Throws MissingReferenceException "The object of type '{typeName}' has been destroyed.".
+[[noreturn]] void ThrowDestroyed(const std::string& typeName);
+
 // The base of scene objects, components and assets. Objects always live in shared storage, so a
 // destroyed one stays readable for whoever still holds it; IsDestroyed() tells, and the platform's
 // calls on it throw MissingReferenceException. Copies carry no identity: a copy is a new object.
@@ -26,7 +29,10 @@ public:
     virtual std::string TypeName() const;
 
     // Throws MissingReferenceException "The object of type '{T}' has been destroyed.".
-    void ThrowIfDestroyed() const;
+    void ThrowIfDestroyed() const {
+        if (_destroyed) [[unlikely]]
+            ThrowDestroyed(TypeName());
+    }
 
     // Destroy takes effect at the end of the frame; until then the object is live and not null.
     // A second call does nothing. DestroyNow tears down at once.
@@ -51,6 +57,5 @@ private:
 
 // The demangled class name without its namespaces.
 std::string ShortTypeName(const std::type_info& type);
-[[noreturn]] void ThrowDestroyed(const std::string& typeName);
 
 }  // namespace platform

@@ -16,11 +16,6 @@ float SafeDivide(float value, float by) { return by == 0.0f ? 0.0f : value / by;
 
 Transform::~Transform() = default;
 
-GameObject* Transform::gameObject() const {
-    if (IsDestroyed() || !_gameObject) ThrowDestroyed(TypeName());
-    return _gameObject;
-}
-
 void Transform::CopyPlacementFrom(const Transform& other) {
     SetLocalPosition(other.localPosition());
     _localRotation = other._localRotation;
@@ -44,6 +39,7 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     if (KeepsWorldMatrix() && (!up || up->_worldKept)) {
         _world = world;
         _worldKept = true;
+        _inverseKept = _rotationKept = _scaleKept = false;
     }
     return world;
 }
@@ -53,9 +49,25 @@ void Transform::SetPosition(Vector3 world) {
     SetLocalPosition(up ? up->InverseTransformPoint(world) : world);
 }
 
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    if (_worldKept && _inverseKept) return _worldInverse;
+    const Matrix4x4 inverse = localToWorldMatrix().inverse();
+    if (_worldKept) {
+        _worldInverse = inverse;
+        _inverseKept = true;
+    }
+    return inverse;
+}
+
 Quaternion Transform::rotation() const {
+    if (_worldKept && _rotationKept) return _worldRotation;
     Transform* up = parent();
-    return up ? up->rotation() * _localRotation : _localRotation;
+    const Quaternion world = up ? up->rotation() * _localRotation : _localRotation;
+    if (_worldKept) {
+        _worldRotation = world;
+        _rotationKept = true;
+    }
+    return world;
 }
 
 void Transform::SetRotation(const Quaternion& world) {
@@ -64,8 +76,14 @@ void Transform::SetRotation(const Quaternion& world) {
 }
 
 Vector3 Transform::lossyScale() const {
+    if (_worldKept && _scaleKept) return _worldScale;
     Transform* up = parent();
-    return up ? Vector3::Scale(up->lossyScale(), _localScale) : _localScale;
+    const Vector3 world = up ? Vector3::Scale(up->lossyScale(), _localScale) : _localScale;
+    if (_worldKept) {
+        _worldScale = world;
+        _scaleKept = true;
+    }
+    return world;
 }
 
 Transform* Transform::parent() const {

@@ -26,7 +26,11 @@ public:
     ObjectKind kind() const override { return ObjectKind::Transform; }
 
     // Throws MissingReferenceException once the object is destroyed.
-    GameObject* gameObject() const;
+    GameObject* gameObject() const {
+        if (IsDestroyed() || !_gameObject) [[unlikely]]
+            ThrowDestroyed(TypeName());
+        return _gameObject;
+    }
 
     // A write of the very bits already held changes nothing, so it keeps the world matrix.
     virtual Vector3 localPosition() const { return _localPosition; }
@@ -73,7 +77,7 @@ public:
     // Whether this is a RectTransform, without a dynamic_cast: interface layout asks it of every
     // element and its parents each frame.
     bool isRectTransform() const { return _isRect; }
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    Matrix4x4 worldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
     Vector3 InverseTransformPoint(Vector3 world) const { return worldToLocalMatrix().MultiplyPoint(world); }
     Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
@@ -132,7 +136,12 @@ private:
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::one();
     mutable Matrix4x4 _world;
+    // Kept beside the world matrix, while it is kept: objects below ask them at every move.
+    mutable Matrix4x4 _worldInverse;
+    mutable Quaternion _worldRotation;
+    mutable Vector3 _worldScale;
     mutable bool _worldKept = false;
+    mutable bool _inverseKept = false, _rotationKept = false, _scaleKept = false;
     uint64_t _worldChanges = 0;
 
 protected:
