@@ -23,12 +23,16 @@ void Transform::CopyPlacementFrom(const Transform& other) {
     InvalidateWorld();
 }
 
-void Transform::InvalidateWorld() {
-    if (!_worldKept) return;
-    _worldKept = false;
-    ++_worldChanges;
+void Transform::InvalidateWorld(bool moveOnly) {
+    const bool turnsKept = !moveOnly && (_rotationKept || _scaleKept);
+    if (!_worldKept && !turnsKept) return;
+    if (_worldKept) {
+        _worldKept = false;
+        ++_worldChanges;
+    }
+    if (!moveOnly) _rotationKept = _scaleKept = false;
     if (_gameObject)
-        for (const auto& child : _gameObject->_children) child->_transform->InvalidateWorld();
+        for (const auto& child : _gameObject->_children) child->_transform->InvalidateWorld(moveOnly);
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
@@ -39,7 +43,7 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     if (KeepsWorldMatrix() && (!up || up->_worldKept)) {
         _world = world;
         _worldKept = true;
-        _inverseKept = _rotationKept = _scaleKept = false;
+        _inverseKept = false;
     }
     return world;
 }
@@ -60,10 +64,10 @@ Matrix4x4 Transform::worldToLocalMatrix() const {
 }
 
 Quaternion Transform::rotation() const {
-    if (_worldKept && _rotationKept) return _worldRotation;
+    if (_rotationKept) return _worldRotation;
     Transform* up = parent();
     const Quaternion world = up ? up->rotation() * _localRotation : _localRotation;
-    if (_worldKept) {
+    if (KeepsWorldMatrix() && (!up || up->_rotationKept)) {
         _worldRotation = world;
         _rotationKept = true;
     }
@@ -76,10 +80,10 @@ void Transform::SetRotation(const Quaternion& world) {
 }
 
 Vector3 Transform::lossyScale() const {
-    if (_worldKept && _scaleKept) return _worldScale;
+    if (_scaleKept) return _worldScale;
     Transform* up = parent();
     const Vector3 world = up ? Vector3::Scale(up->lossyScale(), _localScale) : _localScale;
-    if (_worldKept) {
+    if (KeepsWorldMatrix() && (!up || up->_scaleKept)) {
         _worldScale = world;
         _scaleKept = true;
     }

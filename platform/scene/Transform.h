@@ -37,7 +37,7 @@ public:
     virtual void SetLocalPosition(Vector3 value) {
         if (SameBits(_localPosition, value)) return;
         _localPosition = value;
-        InvalidateWorld();
+        InvalidateWorld(true);
     }
     Quaternion localRotation() const { return _localRotation; }
     void SetLocalRotation(const Quaternion& value) {
@@ -111,7 +111,7 @@ protected:
     Vector3 storedLocalPosition() const { return _localPosition; }
     void StoreLocalPosition(Vector3 value) {
         _localPosition = value;
-        InvalidateWorld();
+        InvalidateWorld(true);
     }
     // A rect transform's placement follows its parent's rectangle and its own public fields, which
     // change without a call here: neither it nor anything below it keeps its world matrix.
@@ -122,9 +122,10 @@ private:
     friend class SceneManager;
 
     // The world matrix is kept from one read to the next until this transform's placement or its
-    // place in the hierarchy changes, or an ancestor's does. A kept matrix always has a kept one
-    // above it, so a subtree whose top is not kept has nothing kept below it.
-    void InvalidateWorld();
+    // place in the hierarchy changes, or an ancestor's does; the world rotation and scale until
+    // anything but a position changes. A kept value always has a kept one above it, so a subtree
+    // whose top keeps nothing has nothing kept below it.
+    void InvalidateWorld(bool moveOnly = false);
     template <typename T>
     static bool SameBits(const T& a, const T& b) {
         static_assert(sizeof(T) % sizeof(float) == 0, "only floats, no padding");
@@ -136,7 +137,8 @@ private:
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::one();
     mutable Matrix4x4 _world;
-    // Kept beside the world matrix, while it is kept: objects below ask them at every move.
+    // Objects below ask these at every move: the inverse is kept with the world matrix, the world
+    // rotation and scale through moves.
     mutable Matrix4x4 _worldInverse;
     mutable Quaternion _worldRotation;
     mutable Vector3 _worldScale;

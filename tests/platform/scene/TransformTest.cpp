@@ -23,6 +23,18 @@ Matrix4x4 ChainMatrix(const Transform* transform) {
     Matrix4x4 local = Matrix4x4::TRS(transform->localPosition(), transform->localRotation(), transform->localScale());
     return transform->parent() ? ChainMatrix(transform->parent()) * local : local;
 }
+Quaternion ChainRotation(const Transform* transform) {
+    return transform->parent() ? ChainRotation(transform->parent()) * transform->localRotation()
+                               : transform->localRotation();
+}
+Vector3 ChainScale(const Transform* transform) {
+    return transform->parent() ? Vector3::Scale(ChainScale(transform->parent()), transform->localScale())
+                               : transform->localScale();
+}
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 }  // namespace
 
@@ -106,19 +118,41 @@ TEST_F(TransformTest, AKeptWorldMatrixFollowsEveryChangeThatMovesIt) {
         void (*apply)(Chain&);
     };
     const Case cases[] = {
-        {"own position", [](Chain& c) { c.leaf->transform()->SetLocalPosition({0, 9, 0}); }},
+        {"own position",
+         [](Chain& c) {
+             c.leaf->transform()->SetLocalPosition({0, 9, 0});
+         }},
+        {"ancestor flip and own rotation",
+         [](Chain& c) {
+             c.middle->transform()->SetLocalScale({-1, 2, 1});
+             c.leaf->transform()->SetLocalEulerAngles({0, 0, 30});
+         }},
         {"own parent", [](Chain& c) { c.leaf->transform()->SetParent(c.other->transform(), false); }},
         {"own parent gone", [](Chain& c) { c.leaf->transform()->SetParent(nullptr, false); }},
-        {"ancestor position", [](Chain& c) { c.top->transform()->SetLocalPosition({-4, 0, 1}); }},
-        {"ancestor rotation", [](Chain& c) { c.top->transform()->SetLocalEulerAngles({0, 0, 45}); }},
-        {"ancestor scale", [](Chain& c) { c.middle->transform()->SetLocalScale({3, 3, 1}); }},
-        {"ancestor world rotation", [](Chain& c) { c.middle->transform()->SetRotation(Quaternion::Euler({0, 0, 10})); }},
+        {"ancestor position",
+         [](Chain& c) {
+             c.top->transform()->SetLocalPosition({-4, 0, 1});
+         }},
+        {"ancestor rotation",
+         [](Chain& c) {
+             c.top->transform()->SetLocalEulerAngles({0, 0, 45});
+         }},
+        {"ancestor scale",
+         [](Chain& c) {
+             c.middle->transform()->SetLocalScale({3, 3, 1});
+         }},
+        {"ancestor world rotation",
+         [](Chain& c) {
+             c.middle->transform()->SetRotation(Quaternion::Euler({0, 0, 10}));
+         }},
         {"ancestor parent", [](Chain& c) { c.middle->transform()->SetParent(c.other->transform(), false); }},
-        {"ancestor becomes a rect", [](Chain& c) {
+        {"ancestor becomes a rect",
+         [](Chain& c) {
              c.middle->UseRectTransform();
              c.middle->rectTransform()->anchoredPosition = {7, 7};
          }},
-        {"rect ancestor field", [](Chain& c) {
+        {"rect ancestor field",
+         [](Chain& c) {
              c.top->UseRectTransform();
              static_cast<void>(c.leaf->transform()->position());
              c.top->rectTransform()->sizeDelta = {40, 40};
@@ -139,14 +173,20 @@ TEST_F(TransformTest, AKeptWorldMatrixFollowsEveryChangeThatMovesIt) {
         chain.leaf->transform()->SetLocalPosition({1, 1, 0});
         chain.other->transform()->SetLocalPosition({-20, 5, 0});
         chain.other->transform()->SetLocalEulerAngles({0, 0, 180});
-        // Read, so that every level keeps its matrix, then change.
+        // Read, so that every level keeps its matrix and what it keeps beside it, then change.
         const Vector3 before = chain.leaf->transform()->position();
+        static_cast<void>(chain.leaf->transform()->rotation());
+        static_cast<void>(chain.leaf->transform()->lossyScale());
+        static_cast<void>(chain.leaf->transform()->worldToLocalMatrix());
         c.apply(chain);
         const Matrix4x4 expected = ChainMatrix(chain.leaf->transform());
         const Matrix4x4 read = chain.leaf->transform()->localToWorldMatrix();
         // Exactly: a kept matrix is the one the chain gives, to the bit.
         for (int row = 0; row < 4; ++row)
             for (int column = 0; column < 4; ++column) EXPECT_EQ(read.m[row][column], expected.m[row][column]) << row << ", " << column;
+        EXPECT_TRUE(SameBits(chain.leaf->transform()->worldToLocalMatrix(), expected.inverse()));
+        EXPECT_TRUE(SameBits(chain.leaf->transform()->rotation(), ChainRotation(chain.leaf->transform())));
+        EXPECT_TRUE(SameBits(chain.leaf->transform()->lossyScale(), ChainScale(chain.leaf->transform())));
         EXPECT_NE(chain.leaf->transform()->position(), before);
     }
 }
