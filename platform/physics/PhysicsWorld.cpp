@@ -603,7 +603,8 @@ std::span<ColliderLink* const> PhysicsWorld::Overlap(Vector2 point, float radius
                 _candidates.emplace_back(_proxyBoxes[index].order, index);
             }
         }
-        std::sort(_candidates.begin(), _candidates.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::sort(_candidates.begin(), _candidates.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& candidate : _candidates) {
             if (!consider(candidate.second)) break;
         }

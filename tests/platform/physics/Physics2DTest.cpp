@@ -201,7 +201,8 @@ TEST(Physics2D, OverlapCircleFillsTheBufferInCreationOrderWithTheFilter) {
     }
     scene.Frame();
     ASSERT_EQ(Physics2D::OverlapCircle({0, 0}, 1.0f, onlyEnemies, slots), 12);
-    EXPECT_EQ(std::vector<Collider2D*>(slots, slots + 12), std::vector<Collider2D*>(enemies.begin(), enemies.begin() + 12));
+    EXPECT_EQ(std::vector<Collider2D*>(slots, slots + 12),
+              std::vector<Collider2D*>(enemies.begin(), enemies.begin() + 12));
     Collider2D* ten[10] = {};
     ASSERT_EQ(Physics2D::OverlapCircle({0, 0}, 1.0f, ContactFilter{}, ten), 10);
     EXPECT_EQ(std::vector<Collider2D*>(ten, ten + 10), std::vector<Collider2D*>(all.begin(), all.begin() + 10));
