@@ -103,8 +103,10 @@ void BM_FloorLevelFrameRenderingOff(benchmark::State& state) { RunGameLevel(stat
 BENCHMARK(BM_FloorLevelFrameRenderingOff)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
 // What the floor replays: the level's colliders as the platform builds them (shape, size, layer,
-// trigger, body) and, frame by frame of a real run of the level, where each body stood and how
-// many fixed steps the frame ran, beside its sprites' sizes. Taken once, outside any timing.
+// trigger, body) and, frame by frame of a real run of the level from its first frame, when each
+// collider came, where each body stood and how many fixed steps the frame ran, beside its
+// sprites' sizes. Box2D's pair search costs what its tree's history made of it, so the floor's
+// bodies come as the wave came, not all at once where it ended. Taken once, outside any timing.
 struct LevelRecording {
     struct Shape {
         bool circle = false;
@@ -133,11 +135,14 @@ struct LevelRecording {
     };
     std::vector<Shape> shapes;
     std::vector<Body> bodies;
+    std::vector<int> shapeFrom, bodyFrom;  // per shape, per body: the frame it came at
     std::vector<SpriteAt> sprites;
     std::vector<int> steps;                      // per frame
-    std::vector<std::vector<Placement>> frames;  // per frame, per body
+    std::vector<std::vector<Placement>> frames;  // per frame, per body (before it came, where it came)
+    int history = 0;                             // the frames until the level's steady part
     std::vector<int32_t> masks;                  // per layer, from the content's matrix
-    // Per frame, per shape: where it sits on its body and how large it is. The level moves its
+    // Per frame, per shape (before it came, as it came): where it sits on its body and how large it
+    // is. The level moves its
     // colliders on their bodies (a melee enemy's box lunges at the player), and Box2D's pairs
     // follow the boxes, so the floor must move them too.
     struct Outline {
@@ -158,24 +163,21 @@ struct LevelRecording {
         return {p.x, p.y, turned ? platform::FloatMath::Atan2(right.y, right.x) : 0.0f};
     }
 
-    // Runs the level as BM_LevelFrame does and records frames of it.
+    // Runs the level as BM_LevelFrame does, from its first frame, and records it; the last
+    // `frameCount` frames are its steady part.
     static LevelRecording Take(int frameCount) {
         LevelRecording recording;
         SteadyLevelWorld level({kEnemies, kProjectiles, kPickups});
-        level.WarmUp();
         for (int layer = 0; layer < 32; ++layer)
             recording.masks.push_back(platform::Physics2D::GetLayerCollisionMask(layer));
         std::vector<platform::Transform*> movers;
+        std::vector<platform::Collider2D*> colliders;
         auto bodyIndex = [&](platform::GameObject* object) {
             for (size_t i = 0; i < movers.size(); ++i) {
                 if (movers[i] == object->transform()) return static_cast<int>(i);
             }
             return -1;
         };
-        for (auto* body : platform::GameObject::FindAllActive<platform::Body2D>()) {
-            movers.push_back(body->transform());
-            recording.bodies.push_back({body->mass, body->freezeRotation});
-        }
         auto outlineOf = [](const platform::Collider2D& collider, bool& circle) {
             Outline outline;
             const platform::Vector3 scale = collider.transform()->lossyScale();
@@ -191,20 +193,55 @@ struct LevelRecording {
             }
             return outline;
         };
-        const auto colliders = platform::GameObject::FindAllActive<platform::Collider2D>();
-        for (auto* collider : colliders) {
-            Shape shape;
-            const Outline outline = outlineOf(*collider, shape.circle);
-            shape.center = outline.center;
-            shape.half = outline.half;
-            shape.radius = outline.radius;
-            shape.layer = collider->gameObject()->layer();
-            shape.trigger = collider->isTrigger;
-            shape.body = bodyIndex(collider->gameObject());
-            const Placement at = PlacementOf(*collider->transform());
-            shape.at = {at.x, at.y};
-            recording.shapes.push_back(shape);
-        }
+        auto record = [&](int64_t stepsBefore) {
+            const int frame = static_cast<int>(recording.steps.size());
+            recording.steps.push_back(static_cast<int>(platform::Physics2D::stepCount() - stepsBefore));
+            const auto bodies = platform::GameObject::FindAllActive<platform::Body2D>();
+            for (auto* body : bodies) {
+                if (bodyIndex(body->gameObject()) >= 0) continue;
+                movers.push_back(body->transform());
+                recording.bodies.push_back({body->mass, body->freezeRotation});
+                recording.bodyFrom.push_back(frame);
+            }
+            const auto active = platform::GameObject::FindAllActive<platform::Collider2D>();
+            if (active.size() < colliders.size() || bodies.size() < movers.size())
+                throw std::runtime_error("a collider of the level went away, which the floor cannot copy");
+            for (auto* collider : active) {
+                if (std::find(colliders.begin(), colliders.end(), collider) != colliders.end()) continue;
+                colliders.push_back(collider);
+                Shape shape;
+                const Outline outline = outlineOf(*collider, shape.circle);
+                shape.center = outline.center;
+                shape.half = outline.half;
+                shape.radius = outline.radius;
+                shape.layer = collider->gameObject()->layer();
+                shape.trigger = collider->isTrigger;
+                shape.body = bodyIndex(collider->gameObject());
+                const Placement at = PlacementOf(*collider->transform());
+                shape.at = {at.x, at.y};
+                recording.shapes.push_back(shape);
+                recording.shapeFrom.push_back(frame);
+            }
+            std::vector<Placement>& placements = recording.frames.emplace_back();
+            placements.reserve(movers.size());
+            for (platform::Transform* mover : movers) placements.push_back(PlacementOf(*mover));
+            std::vector<Outline>& shapes = recording.outlines.emplace_back();
+            shapes.reserve(colliders.size());
+            for (auto* collider : colliders) {
+                bool circle = false;
+                shapes.push_back(outlineOf(*collider, circle));
+            }
+        };
+        auto play = [&] {
+            const int64_t stepsBefore = platform::Physics2D::stepCount();
+            level.Frame();
+            record(stepsBefore);
+        };
+        // The level's warm-up, frame by frame: until the whole wave is in, then its settling.
+        for (int frame = 0; frame < SteadyLevelWorld::MaxWarmUp && level.live() < kEnemies; ++frame) play();
+        if (level.live() < kEnemies) throw std::runtime_error("the wave did not come in whole");
+        for (int frame = 0; frame < SteadyLevelWorld::Settle; ++frame) play();
+        recording.history = static_cast<int>(recording.frames.size());
         std::vector<const platform::Sprite*> pictures;
         for (auto* renderer : platform::GameObject::FindAllActive<platform::SpriteRenderer>()) {
             const platform::Sprite* sprite = renderer->sprite.Get();
@@ -215,87 +252,47 @@ struct LevelRecording {
             recording.sprites.push_back({sprite->rect, sprite->pivot, sprite->pixelsPerUnit, same,
                                          bodyIndex(renderer->gameObject()), renderer->transform()->position()});
         }
-        for (int frame = 0; frame < frameCount; ++frame) {
-            const int64_t stepsBefore = platform::Physics2D::stepCount();
-            level.Frame();
-            recording.steps.push_back(static_cast<int>(platform::Physics2D::stepCount() - stepsBefore));
-            std::vector<Placement>& placements = recording.frames.emplace_back();
-            placements.reserve(movers.size());
-            for (platform::Transform* mover : movers) placements.push_back(PlacementOf(*mover));
-            std::vector<Outline>& shapes = recording.outlines.emplace_back();
-            shapes.reserve(colliders.size());
-            for (auto* collider : colliders) {
-                bool circle = false;
-                shapes.push_back(outlineOf(*collider, circle));
-            }
+        for (int frame = 0; frame < frameCount; ++frame) play();
+        // Before a body or shape came, each frame holds it where and as it came.
+        for (size_t frame = 0; frame < recording.frames.size(); ++frame) {
+            for (size_t i = recording.frames[frame].size(); i < movers.size(); ++i)
+                recording.frames[frame].push_back(recording.frames[static_cast<size_t>(recording.bodyFrom[i])][i]);
+            for (size_t i = recording.outlines[frame].size(); i < colliders.size(); ++i)
+                recording.outlines[frame].push_back(recording.outlines[static_cast<size_t>(recording.shapeFrom[i])][i]);
         }
         return recording;
+    }
+    // The frame to replay as the `count`th: the history once, then its steady part over and over.
+    size_t FrameAt(size_t count) const {
+        const auto all = frames.size(), start = static_cast<size_t>(history);
+        return count < all ? count : start + (count - start) % (all - start);
     }
 };
 
 // The floor's half in bare Box2D: the level's colliders with the platform's filters, masses and
-// iterations, each body moved by position to where the level had it, stepped as often as the
-// level stepped; the contacts begun are counted.
+// iterations, each body made at the frame its collider came and moved by position to where the
+// level had it, stepped as often as the level stepped; the contacts begun are counted.
 class BareBodies final : public b2ContactListener {
 public:
     explicit BareBodies(const LevelRecording& recording) : _recording(recording) {
         _world.SetContactListener(this);
         _world.SetAllowSleeping(false);
-        const auto& first = recording.frames.front();
-        for (size_t i = 0; i < recording.bodies.size(); ++i) {
-            b2BodyDef def;
-            def.type = b2_dynamicBody;
-            def.position.Set(first[i].x, first[i].y);
-            def.angle = first[i].angle;
-            def.gravityScale = 0.0f;
-            def.fixedRotation = recording.bodies[i].fixedRotation;
-            def.allowSleep = false;
-            _bodies.push_back(_world.CreateBody(&def));
-        }
-        for (const auto& shape : recording.shapes) {
-            b2Body* body = nullptr;
-            if (shape.body >= 0) {
-                body = _bodies[static_cast<size_t>(shape.body)];
-            } else {
-                b2BodyDef def;
-                def.type = b2_staticBody;
-                def.position = shape.at;
-                body = _world.CreateBody(&def);
-            }
-            b2CircleShape circle;
-            circle.m_p = shape.center;
-            circle.m_radius = shape.radius;
-            b2PolygonShape box;
-            box.SetAsBox(shape.half.x, shape.half.y, shape.center, 0.0f);
-            b2FixtureDef fixture;
-            fixture.shape = shape.circle ? static_cast<const b2Shape*>(&circle) : &box;
-            fixture.isSensor = shape.trigger;
-            fixture.density = 1.0f;
-            fixture.friction = 0.4f;
-            // The content's layer matrix in Box2D's own terms: a pair meets when each lists the other.
-            fixture.filter.categoryBits = static_cast<uint16>(1u << shape.layer);
-            fixture.filter.maskBits = static_cast<uint16>(recording.masks[static_cast<size_t>(shape.layer)]);
-            _fixtures.push_back(body->CreateFixture(&fixture));
-            _outlines.push_back({shape.center, shape.half, shape.radius});
-        }
+        _bodies.assign(recording.bodies.size(), nullptr);
+        _fixtures.assign(recording.shapes.size(), nullptr);
+        _outlines.resize(recording.shapes.size());
         _reshaped.assign(_bodies.size(), 0);
-        for (size_t i = 0; i < _bodies.size(); ++i) {
-            b2MassData mass;
-            _bodies[i]->GetMassData(&mass);
-            mass.mass = std::max(recording.bodies[i].mass, 1e-4f);
-            mass.I = 0.0f;
-            _bodies[i]->SetMassData(&mass);
-        }
     }
     void Frame() {
-        const size_t frame = _frame++ % _recording.frames.size();
+        const size_t count = _frame++;
+        const size_t frame = _recording.FrameAt(count);
         const auto& placements = _recording.frames[frame];
+        if (count < _recording.frames.size()) Arrive(frame);
         // Shapes changed in place, as the platform changes them; placing the body refreshes their
         // boxes in the broad phase.
         std::fill(_reshaped.begin(), _reshaped.end(), 0);
         const auto& outlines = _recording.outlines[frame];
         for (size_t s = 0; s < outlines.size(); ++s) {
-            if (outlines[s] == _outlines[s]) continue;
+            if (!_fixtures[s] || outlines[s] == _outlines[s]) continue;
             const auto& outline = _outlines[s] = outlines[s];
             b2Shape* shape = _fixtures[s]->GetShape();
             if (_recording.shapes[s].circle) {
@@ -314,6 +311,7 @@ public:
             }
         }
         for (size_t i = 0; i < _bodies.size(); ++i) {
+            if (!_bodies[i]) continue;
             const auto& at = placements[i];
             const b2Vec2 now = _bodies[i]->GetPosition();
             if (_reshaped[i] || now.x != at.x || now.y != at.y || _bodies[i]->GetAngle() != at.angle)
@@ -325,12 +323,67 @@ public:
     int64_t hits = 0;
 
 private:
+    // The bodies and colliders that came at this frame of the level, in the order they came.
+    void Arrive(size_t frame) {
+        const auto& placements = _recording.frames[frame];
+        const size_t firstBody = _nextBody;
+        // Bodies and shapes are listed in the order they came.
+        for (; _nextBody < _bodies.size() && static_cast<size_t>(_recording.bodyFrom[_nextBody]) == frame; ++_nextBody) {
+            const size_t i = _nextBody;
+            b2BodyDef def;
+            def.type = b2_dynamicBody;
+            def.position.Set(placements[i].x, placements[i].y);
+            def.angle = placements[i].angle;
+            def.gravityScale = 0.0f;
+            def.fixedRotation = _recording.bodies[i].fixedRotation;
+            def.allowSleep = false;
+            _bodies[i] = _world.CreateBody(&def);
+        }
+        for (; _nextShape < _fixtures.size() && static_cast<size_t>(_recording.shapeFrom[_nextShape]) == frame;
+             ++_nextShape) {
+            const size_t s = _nextShape;
+            const auto& shape = _recording.shapes[s];
+            b2Body* body = nullptr;
+            if (shape.body >= 0) {
+                body = _bodies[static_cast<size_t>(shape.body)];
+            } else {
+                b2BodyDef def;
+                def.type = b2_staticBody;
+                def.position = shape.at;
+                body = _world.CreateBody(&def);
+            }
+            const auto& outline = _outlines[s] = _recording.outlines[frame][s];
+            b2CircleShape circle;
+            circle.m_p = outline.center;
+            circle.m_radius = outline.radius;
+            b2PolygonShape box;
+            box.SetAsBox(outline.half.x, outline.half.y, outline.center, 0.0f);
+            b2FixtureDef fixture;
+            fixture.shape = shape.circle ? static_cast<const b2Shape*>(&circle) : &box;
+            fixture.isSensor = shape.trigger;
+            fixture.density = 1.0f;
+            fixture.friction = 0.4f;
+            // The content's layer matrix in Box2D's own terms: a pair meets when each lists the other.
+            fixture.filter.categoryBits = static_cast<uint16>(1u << shape.layer);
+            fixture.filter.maskBits = static_cast<uint16>(_recording.masks[static_cast<size_t>(shape.layer)]);
+            _fixtures[s] = body->CreateFixture(&fixture);
+        }
+        for (size_t i = firstBody; i < _nextBody; ++i) {
+            b2MassData mass;
+            _bodies[i]->GetMassData(&mass);
+            mass.mass = std::max(_recording.bodies[i].mass, 1e-4f);
+            mass.I = 0.0f;
+            _bodies[i]->SetMassData(&mass);
+        }
+    }
+
     const LevelRecording& _recording;
     b2World _world{b2Vec2(0.0f, -9.81f)};
-    std::vector<b2Body*> _bodies;
-    std::vector<b2Fixture*> _fixtures;               // per shape
+    std::vector<b2Body*> _bodies;                    // per body, once it came
+    std::vector<b2Fixture*> _fixtures;               // per shape, once it came
     std::vector<LevelRecording::Outline> _outlines;  // per shape, as its fixture now has it
     std::vector<char> _reshaped;                     // per body, this frame
+    size_t _nextBody = 0, _nextShape = 0;            // the first not yet come
     size_t _frame = 0;
 };
 
@@ -358,7 +411,9 @@ public:
         }
     }
     void Frame() {
-        const auto& placements = _recording.frames[_frame++ % _recording.frames.size()];
+        const auto& placements = _recording.frames[_recording.FrameAt(
+            static_cast<size_t>(_recording.history) +
+            _frame++ % (_recording.frames.size() - static_cast<size_t>(_recording.history)))];
         for (const auto& [transform, body] : _movers)
             transform->SetPosition({placements[body].x, placements[body].y, 0.0f});
         _runtime.Step();
@@ -378,6 +433,8 @@ void BM_FloorBareBox2DAndRenderer(benchmark::State& state) {
     static const LevelRecording recording = LevelRecording::Take(kSettle + kFrames);
     BareSprites sprites(recording);
     BareBodies bodies(recording);
+    // The level's warm-up, untimed, as BM_LevelFrame's is.
+    for (int frame = 0; frame < recording.history; ++frame) bodies.Frame();
     for (int frame = 0; frame < kSettle; ++frame) {
         sprites.Frame();
         bodies.Frame();
