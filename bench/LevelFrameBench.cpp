@@ -328,7 +328,8 @@ private:
         const auto& placements = _recording.frames[frame];
         const size_t firstBody = _nextBody;
         // Bodies and shapes are listed in the order they came.
-        for (; _nextBody < _bodies.size() && static_cast<size_t>(_recording.bodyFrom[_nextBody]) == frame; ++_nextBody) {
+        for (; _nextBody < _bodies.size() && static_cast<size_t>(_recording.bodyFrom[_nextBody]) == frame;
+             ++_nextBody) {
             const size_t i = _nextBody;
             b2BodyDef def;
             def.type = b2_dynamicBody;

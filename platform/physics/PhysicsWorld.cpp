@@ -672,12 +672,15 @@ void PhysicsWorld::PlaceLayer(int layer) {
         return std::isfinite(box.lowerBound.x) && std::isfinite(box.lowerBound.y) && std::isfinite(box.upperBound.x) &&
                std::isfinite(box.upperBound.y);
     };
+    // Each box's cell, or `large` for a box tested by every query, so each is judged once.
+    constexpr uint32_t large = UINT32_MAX;
     double sumX = 0.0, sumY = 0.0;
     uint32_t measured = 0;
     if (end - begin >= fewest) {
         for (uint32_t i = begin; i < end; ++i) {
             const b2AABB& box = _proxyBoxes[i].box;
-            if (!finite(box)) continue;
+            _cellOf[i] = finite(box) ? 0 : large;
+            if (_cellOf[i] == large) continue;
             const b2Vec2 extent = extentOf(box);
             sumX += extent.x, sumY += extent.y;
             ++measured;
@@ -689,16 +692,17 @@ void PhysicsWorld::PlaceLayer(int layer) {
         return;
     }
     const float meanX = static_cast<float>(sumX / measured), meanY = static_cast<float>(sumY / measured);
-    const auto bucketed = [&](const b2AABB& box) {
-        const b2Vec2 extent = extentOf(box);
-        return finite(box) && extent.x <= 4.0f * meanX && extent.y <= 4.0f * meanY;
-    };
+    const auto bucketed = [&](uint32_t i) { return _cellOf[i] != large; };
     float minX = b2_maxFloat, minY = b2_maxFloat, maxX = -b2_maxFloat, maxY = -b2_maxFloat, reachX = 0.0f,
           reachY = 0.0f;
     uint32_t count = 0;
     for (uint32_t i = begin; i < end; ++i) {
         const b2AABB& box = _proxyBoxes[i].box;
-        if (!bucketed(box)) continue;
+        const b2Vec2 extent = extentOf(box);
+        if (!bucketed(i) || extent.x > 4.0f * meanX || extent.y > 4.0f * meanY) {
+            _cellOf[i] = large;
+            continue;
+        }
         const b2Vec2 centre = box.GetCenter();
         minX = std::min(minX, centre.x), maxX = std::max(maxX, centre.x);
         minY = std::min(minY, centre.y), maxY = std::max(maxY, centre.y);
@@ -729,9 +733,8 @@ void PhysicsWorld::PlaceLayer(int layer) {
     _cellStart.resize(_cellStart.size() + cells + 1, 0);
     uint32_t* start = &_cellStart[grid.cellStart];
     for (uint32_t i = begin; i < end; ++i) {
-        const b2AABB& box = _proxyBoxes[i].box;
-        if (!bucketed(box)) continue;
-        const b2Vec2 centre = box.GetCenter();
+        if (!bucketed(i)) continue;
+        const b2Vec2 centre = _proxyBoxes[i].box.GetCenter();
         const int32_t column = std::min(GridCellOf((centre.x - grid.x0) * grid.inverseCell), grid.columns - 1);
         const int32_t row = std::min(GridCellOf((centre.y - grid.y0) * grid.inverseCell), grid.rows - 1);
         _cellOf[i] = static_cast<uint32_t>(row * grid.columns + column);
@@ -741,14 +744,14 @@ void PhysicsWorld::PlaceLayer(int layer) {
     for (uint32_t c = 1; c <= cells; ++c) start[c] += start[c - 1];
     _gridItems.resize(items + count);
     for (uint32_t i = begin; i < end; ++i) {
-        if (bucketed(_proxyBoxes[i].box)) _gridItems[start[_cellOf[i]]++] = i;
+        if (bucketed(i)) _gridItems[start[_cellOf[i]]++] = i;
     }
     // Each cell's start moved to its end, the next one's start.
     for (uint32_t c = cells; c > 0; --c) start[c] = start[c - 1];
     start[0] = items;
     grid.largeStart = static_cast<uint32_t>(_gridItems.size());
     for (uint32_t i = begin; i < end; ++i) {
-        if (!bucketed(_proxyBoxes[i].box)) _gridItems.push_back(i);
+        if (!bucketed(i)) _gridItems.push_back(i);
     }
     grid.largeEnd = static_cast<uint32_t>(_gridItems.size());
 }
