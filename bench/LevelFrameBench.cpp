@@ -47,9 +47,10 @@
 //
 // Its floor is what no level can do without: the level's own colliders (150 boxes of 0.48 by 0.8
 // walking in, 300 small trigger circles flying out, 200 still trigger circles) with the content's
-// layer matrix as Box2D filters, stepped by bare Box2D and moved and reshaped each frame exactly as
-// a run of the level moved and reshaped them (a striking enemy's box lunges at the player), beside
-// the level's sprites, of their sizes, culled by the platform's renderer alone.
+// layer matrix as Box2D filters, stepped by bare Box2D, made at the frames a run of the level made
+// them (the wave walks in over the warm-up) and moved and reshaped each frame exactly as it moved
+// and reshaped them (a striking enemy's box lunges at the player), beside the level's sprites, of
+// their sizes, culled by the platform's renderer alone.
 //
 // The engine's share is the same scene made of platform parts alone (sprites, animators, bodies
 // and colliders moved by position writes, a canvas with images and labels): it should allocate
