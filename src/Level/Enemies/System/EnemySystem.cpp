@@ -176,10 +176,12 @@ int32_t EnemySystem::GetElapsedWaveSeconds() const {
     return platform::Math::TruncateTo<int32_t>(std::floor(GetGameplayTime() - _waveStartTime));
 }
 
-platform::ObjectRef<platform::Transform> EnemySystem::GetPlayerTransform() const {
+platform::ObjectRef<platform::Transform> EnemySystem::GetPlayerTransform() const { return &PlayerTransform(); }
+
+platform::Transform& EnemySystem::PlayerTransform() const {
     PlayerView* view = _deps.sceneSystem ? _deps.sceneSystem->GetPlayerView().Get() : nullptr;
     if (!view) throw platform::InvalidOperationException("[EnemySystem] : PlayerView is null");
-    return view->transform();
+    return *view->transform();
 }
 
 void EnemySystem::SetLevelBoundaries() {
@@ -467,7 +469,7 @@ platform::Task<> EnemySystem::PlayBombEffect() {
 void EnemySystem::DespawnEnemy(EnemyBehaviourBase* enemy) {
     if (!enemy) return;
     const platform::Vector3 at = enemy->transform()->localPosition();
-    const platform::Vector3 player = GetPlayerTransform()->localPosition();
+    const platform::Vector3 player = PlayerTransform().localPosition();
     if (EnemySpawnRules::IsStray({at.x, at.y}, {player.x, player.y})) PlaceEnemy(*enemy, EnemySpawnType::CircleAroundScreen);
 }
 

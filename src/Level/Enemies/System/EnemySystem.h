@@ -183,6 +183,8 @@ private:
     level::ChapterData GetCurrentChapterData() const;
     const EnemySpawnConfiguration* GetChapterSpawnConfig(int32_t chapterIndex) const;
     platform::ObjectRef<platform::Transform> GetPlayerTransform() const;
+    // The same, without a reference made and dropped: every enemy asks it each frame.
+    platform::Transform& PlayerTransform() const;
     float GetGameplayTime() const;
     int32_t LiveCount() const { return _enemyList->Count(); }
 
