@@ -828,10 +828,15 @@ void PhysicsWorld::SyncBody(BodyLink& link) {
 void PhysicsWorld::SyncCollider(ColliderLink& collider) {
     const Transform& own = *collider.object->transform();
     bool still = collider.placedKept && own.worldKept() && own.worldChanges() == collider.placedChanges;
+    // On its own object's body, or on none, a shape is placed by its object's scale alone.
+    bool scaled = !collider.body || collider.chain.size() == 1;
     if (collider.attachStale || !collider.attached || ChainChanged(collider)) {
         Attach(collider);
         still = false;
+        scaled = false;
     }
+    const bool scaleStill =
+        scaled && collider.scaleKept && own.scaleKept() && own.turnChanges() == collider.scaleChanges;
     const int layer = collider.object->layer();
     if (layer != collider.layer) {
         collider.layer = layer;
@@ -842,7 +847,7 @@ void PhysicsWorld::SyncCollider(ColliderLink& collider) {
         DestroyFixtures(collider);
         collider.isTrigger = collider.component->isTrigger;
         BuildFixtures(collider);
-    } else if (still) {
+    } else if (still || scaleStill) {
         if (collider.component->ShapeChanged()) Reshape(collider, collider.shapePlacement);
     } else {
         const Affine2D placement = ShapePlacementOf(collider);
@@ -857,6 +862,8 @@ void PhysicsWorld::SyncCollider(ColliderLink& collider) {
     }
     collider.placedKept = own.worldKept();
     collider.placedChanges = own.worldChanges();
+    collider.scaleKept = own.scaleKept();
+    collider.scaleChanges = own.turnChanges();
 }
 
 void PhysicsWorld::WriteBack() {

@@ -99,6 +99,9 @@ struct ColliderLink {
     // the same count of changes, nothing the placement reads has moved since.
     bool placedKept = false;
     uint64_t placedChanges = 0;
+    // The same for its object's world scale, which alone places a shape on the object's own body.
+    bool scaleKept = false;
+    uint64_t scaleChanges = 0;
     b2Body* b2body() const { return body ? body->body : ownBody; }
 };
 

@@ -30,7 +30,10 @@ void Transform::InvalidateWorld(bool moveOnly) {
         _worldKept = false;
         ++_worldChanges;
     }
-    if (!moveOnly) _rotationKept = _scaleKept = false;
+    if (turnsKept) {
+        _rotationKept = _scaleKept = false;
+        ++_turnChanges;
+    }
     if (_gameObject)
         for (const auto& child : _gameObject->_children) child->_transform->InvalidateWorld(moveOnly);
 }

@@ -74,6 +74,9 @@ public:
     // of the placement, nor of any ancestor's, changed in between.
     uint64_t worldChanges() const { return _worldChanges; }
     bool worldKept() const { return _worldKept; }
+    // The same for the world scale (and rotation): it is let go by anything but a move.
+    uint64_t turnChanges() const { return _turnChanges; }
+    bool scaleKept() const { return _scaleKept; }
     // Whether this is a RectTransform, without a dynamic_cast: interface layout asks it of every
     // element and its parents each frame.
     bool isRectTransform() const { return _isRect; }
@@ -145,6 +148,7 @@ private:
     mutable bool _worldKept = false;
     mutable bool _inverseKept = false, _rotationKept = false, _scaleKept = false;
     uint64_t _worldChanges = 0;
+    uint64_t _turnChanges = 0;
 
 protected:
     bool _isRect = false;

@@ -200,6 +200,20 @@ TEST(Collider2D, QueriesFindAColliderWhereverItsObjectOrAnAncestorPutItAndAtItsS
          },
          {10.9f, 0.0f},
          true},
+        {"its parent scaled, the scale read at once",
+         [](GameObject* holder, GameObject* object, BoxCollider2D*) {
+             holder->transform()->SetLocalScale({2, 2, 1});
+             (void)object->transform()->lossyScale();
+         },
+         {10.9f, 0.0f},
+         true},
+        {"its own scale widened, then read",
+         [](GameObject*, GameObject* object, BoxCollider2D*) {
+             object->transform()->SetLocalScale({3, 1, 1});
+             (void)object->transform()->lossyScale();
+         },
+         {6.4f, 0.0f},
+         false},
         {"resized in place",
          [](GameObject*, GameObject*, BoxCollider2D* box) {
              box->size = {3, 3};
