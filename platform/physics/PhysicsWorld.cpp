@@ -818,7 +818,17 @@ void PhysicsWorld::SyncBody(BodyLink& link) {
         link.mass = body.mass;
         link.massStale = true;
     }
-    const Placement2D placement = PlacementOf(*link.object->transform(), link.angle);
+    const Transform& own = *link.object->transform();
+    Placement2D placement;
+    if (link.rotationKept && own.rotationKept() && own.turnChanges() == link.turnChanges) {
+        // Only moved since: the angle is the one it had.
+        const Vector3 p = own.parent() ? own.position() : own.localPosition();
+        placement = {p.x, p.y, link.placement.angle};
+    } else {
+        placement = PlacementOf(own, link.angle);
+    }
+    link.rotationKept = own.rotationKept();
+    link.turnChanges = own.turnChanges();
     if (placement != link.placement) {
         link.body->SetTransform(b2Vec2(placement.x, placement.y), placement.angle);
         link.placement = placement;

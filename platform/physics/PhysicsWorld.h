@@ -74,6 +74,10 @@ struct BodyLink {
     b2Vec2 positionBeforeStep{0.0f, 0.0f};
     float angleBeforeStep = 0.0f;
     AngleMemo angle;
+    // The transform's world rotation as the placement's angle was taken: while it is kept with
+    // the same count, the angle stands and a move reads the position alone.
+    bool rotationKept = false;
+    uint64_t turnChanges = 0;
 };
 
 struct ColliderLink {

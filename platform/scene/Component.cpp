@@ -10,8 +10,6 @@ namespace platform {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject()->transform(); }
-
 bool Component::isActiveAndEnabled() const {
     return !IsDestroyed() && _enabled && _gameObject && _gameObject->activeInHierarchy();
 }

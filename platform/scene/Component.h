@@ -79,7 +79,8 @@ public:
             ThrowDestroyed(TypeName());
         return _gameObject;
     }
-    Transform* transform() const;
+    // Inline, defined with GameObject: read by every update of every object.
+    inline Transform* transform() const;
 
     bool enabled() const { return _enabled; }
     void SetEnabled(bool value);
@@ -173,3 +174,6 @@ private:
 using Behaviour = Component;
 
 }  // namespace platform
+
+// Component::transform()'s definition, wherever a component is used.
+#include "platform/scene/GameObject.h"

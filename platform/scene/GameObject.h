@@ -263,4 +263,6 @@ T* Instantiate(const T* original, Transform* parent, bool worldPositionStays) {
     return dynamic_cast<T*>(detail::MatchingComponentOfCopy(original, copy));
 }
 
+inline Transform* Component::transform() const { return gameObject()->transform(); }
+
 }  // namespace platform

@@ -77,6 +77,7 @@ public:
     // The same for the world scale (and rotation): it is let go by anything but a move.
     uint64_t turnChanges() const { return _turnChanges; }
     bool scaleKept() const { return _scaleKept; }
+    bool rotationKept() const { return _rotationKept; }
     // Whether this is a RectTransform, without a dynamic_cast: interface layout asks it of every
     // element and its parents each frame.
     bool isRectTransform() const { return _isRect; }

@@ -136,4 +136,33 @@ TEST(Body2D, CollidersJoinTheNearestBodyAboveThemAndReattachWhenMoved) {
     EXPECT_EQ(blade->attachedRigidbody(), player->GetComponent<Body2D>());
 }
 
+// A body whose object only moved keeps its angle without asking the rotation again; a turn of the
+// object or of a parent, with its world rotation read at once, still turns the body.
+TEST(Body2D, ABodyFollowsATurnAfterItsObjectOnlyMoved) {
+    struct Case {
+        const char* what;
+        bool parentTurns;
+    };
+    for (const Case c : {Case{"its own turn", false}, Case{"its parent's turn", true}}) {
+        PhysicsScene scene;
+        auto* holder = scene.Object("Holder", {0, 0});
+        auto* object = scene.Object("Bar", {2, 0}, "Default", holder);
+        scene.Body(object, BodyType2D::Kinematic);
+        auto* bar = scene.Box(object, {2.0f, 0.2f}, true);
+        for (int frame = 0; frame < 3; ++frame) {
+            PhysicsScene::MoveTo(object, {2.0f + 0.5f * static_cast<float>(frame), 0});
+            (void)object->transform()->rotation();
+            scene.Frame();
+        }
+        (c.parentTurns ? holder : object)->transform()->SetLocalEulerAngles({0, 0, 90});
+        (void)object->transform()->rotation();
+        scene.Frame();
+        const Vector3 at = object->transform()->position();
+        Collider2D* found[2] = {};
+        EXPECT_EQ(Physics2D::OverlapCircle({at.x, at.y + 0.9f}, 0.05f, ContactFilter{}, found), 1) << c.what;
+        EXPECT_EQ(found[0], bar) << c.what;
+        EXPECT_EQ(Physics2D::OverlapCircle({at.x + 0.9f, at.y}, 0.05f, ContactFilter{}, found), 0) << c.what;
+    }
+}
+
 }  // namespace quorvex::tests::Body2DTest
