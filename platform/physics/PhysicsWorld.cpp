@@ -991,13 +991,22 @@ void PhysicsWorld::DeliverSide(const ContactEvent& event, const ContactSide& sel
 void PhysicsWorld::SendTo(GameObject* receiver, const ContactEvent& event, const ContactSide& other,
                           const Collision& collision) {
     if (!receiver || receiver->IsDestroyed()) return;
-    // A component's class decides which handlers it has: found once, not at every contact.
-    const auto hears = [trigger = event.trigger](Component& component) {
-        if (!component._contactHandlersKnown) {
-            component._contactHandlersKnown = true;
-            component._triggerHandler = dynamic_cast<ITriggerHandler*>(&component);
-            component._collisionHandler = dynamic_cast<ICollisionHandler*>(&component);
+    // A component's class decides which handlers it has: found once, not at every contact. The
+    // object keeps its components that have any, in order, until its list changes.
+    if (receiver->_contactHearersAt != receiver->_componentChanges) {
+        receiver->_contactHearers.clear();
+        for (const auto& component : receiver->_components) {
+            if (!component->_contactHandlersKnown) {
+                component->_contactHandlersKnown = true;
+                component->_triggerHandler = dynamic_cast<ITriggerHandler*>(component.get());
+                component->_collisionHandler = dynamic_cast<ICollisionHandler*>(component.get());
+            }
+            if (component->_triggerHandler || component->_collisionHandler)
+                receiver->_contactHearers.push_back(component.get());
         }
+        receiver->_contactHearersAt = receiver->_componentChanges;
+    }
+    const auto hears = [trigger = event.trigger](const Component& component) {
         return trigger ? component._triggerHandler != nullptr : component._collisionHandler != nullptr;
     };
     const auto notify = [&](Component& target) {
@@ -1024,9 +1033,9 @@ void PhysicsWorld::SendTo(GameObject* receiver, const ContactEvent& event, const
     constexpr size_t fewTargets = 4;
     std::array<Component*, fewTargets> few{};
     size_t count = 0;
-    for (const auto& component : receiver->_components) {
+    for (Component* component : receiver->_contactHearers) {
         if (component->IsDestroyed() || !hears(*component)) continue;
-        if (count < fewTargets) few[count] = component.get();
+        if (count < fewTargets) few[count] = component;
         ++count;
     }
     if (count == 0) return;
@@ -1038,7 +1047,7 @@ void PhysicsWorld::SendTo(GameObject* receiver, const ContactEvent& event, const
     }
     auto targets = std::move(_targetBuffer);
     targets.clear();
-    for (const auto& component : receiver->_components) {
+    for (Component* component : receiver->_contactHearers) {
         if (!component->IsDestroyed() && hears(*component)) targets.push_back(component->KeepAlive());
     }
     for (const auto& target : targets) notify(*target);

@@ -83,7 +83,10 @@ void Component::DestroyImmediately() {
         SceneManager::Current().TeardownComponent(this);
         return;
     }
-    if (_gameObject) std::erase_if(_gameObject->_components, [this](auto& c) { return c.get() == this; });
+    if (_gameObject) {
+        std::erase_if(_gameObject->_components, [this](auto& c) { return c.get() == this; });
+        ++_gameObject->_componentChanges;
+    }
     SceneManager::StructureChanged();
     MarkDestroyed();
     _gameObject = nullptr;

@@ -116,6 +116,7 @@ void GameObject::Attach(const std::shared_ptr<Component>& component, const Objec
     component->_type = &type;
     component->_gameObject = this;
     _components.push_back(component);
+    ++_componentChanges;
     SceneManager::StructureChanged();
     if (!_inScene) return;
     auto& scene = SceneManager::Current();
@@ -245,6 +246,7 @@ std::shared_ptr<GameObject> GameObject::CopyTree(const GameObject& original, Obj
         clone->_type = &type;
         clone->_gameObject = copy.get();
         copy->_components.push_back(clone);
+        ++copy->_componentChanges;
         remap.Add(component.get(), clone.get());
         components.emplace_back(component.get(), clone.get());
     }

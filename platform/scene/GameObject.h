@@ -189,6 +189,11 @@ private:
 
     std::shared_ptr<Transform> _transform;
     std::vector<std::shared_ptr<Component>> _components;
+    // Grows with every change to _components. The physics keeps the components that hear contacts,
+    // in order, as of such a count, so that a contact does not walk them all.
+    uint64_t _componentChanges = 0;
+    uint64_t _contactHearersAt = UINT64_MAX;
+    std::vector<Component*> _contactHearers;
     std::vector<std::shared_ptr<GameObject>> _children;
     GameObject* _parent = nullptr;
     int _layer = 0;

@@ -299,6 +299,7 @@ void SceneManager::TeardownObject(GameObject* top) {
             for (auto& component : object->_components) _keptForPass.push_back(std::move(component));
         }
         object->_components.clear();
+        ++object->_componentChanges;
         object->_children.clear();
         object->_parent = nullptr;
         object->_transform->InvalidateWorld();
@@ -324,6 +325,7 @@ void SceneManager::TeardownComponent(Component* component) {
         if (!_indexes.empty()) WithdrawFromIndexes(component, owner);
         if (_passDepth > 0) _keptForPass.push_back(keep);
         std::erase_if(owner->_components, [&](auto& c) { return c.get() == component; });
+        ++owner->_componentChanges;
         StructureChanged();
     }
     component->MarkDestroyed();

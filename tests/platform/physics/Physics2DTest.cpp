@@ -373,6 +373,12 @@ TEST(Physics2D, TheReceiversOfAContactAreChosenBeforeAnyHears) {
         expected.push_back("Bullet trigger-enter Mine");
         EXPECT_EQ(scene.Frame(), expected) << ears << " ears";
         EXPECT_EQ(mine->GetComponents<Ear>().size(), static_cast<size_t>(std::max(1, ears - 1)) + 1) << ears << " ears";
+        // The next contact reaches the added ear too, and not the destroyed one (the two bullets
+        // meet as well).
+        MakeBullet(scene, {0, 0}, {0, 0});
+        expected.insert(expected.end() - 1, "ear 99");
+        expected.insert(expected.end(), 2, "Bullet trigger-enter Bullet");
+        EXPECT_EQ(scene.Frame(), expected) << ears << " ears, the next contact";
     }
 }
 
