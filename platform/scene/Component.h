@@ -76,7 +76,7 @@ public:
     // Throws MissingReferenceException once the component is destroyed.
     GameObject* gameObject() const {
         if (IsDestroyed() || !_gameObject) [[unlikely]]
-            ThrowDestroyed(TypeName());
+            ThrowDestroyed(*this);
         return _gameObject;
     }
     // Inline, defined with GameObject: read by every update of every object.

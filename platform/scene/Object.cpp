@@ -50,4 +50,6 @@ void ThrowDestroyed(const std::string& typeName) {
     throw MissingReferenceException("The object of type '" + typeName + "' has been destroyed.");
 }
 
+void ThrowDestroyed(const Object& object) { ThrowDestroyed(object.TypeName()); }
+
 }  // namespace platform

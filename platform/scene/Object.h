@@ -11,6 +11,9 @@ enum class ObjectKind : uint8_t { Other, SceneObject, Transform, ScriptComponent
 
 // Throws MissingReferenceException "The object of type '{typeName}' has been destroyed.".
 [[noreturn]] void ThrowDestroyed(const std::string& typeName);
+class Object;
+// The same for the object, out of line so that the checks that may throw it stay small.
+[[noreturn]] void ThrowDestroyed(const Object& object);
 
 // The base of scene objects, components and assets. Objects always live in shared storage, so a
 // destroyed one stays readable for whoever still holds it; IsDestroyed() tells, and the platform's
@@ -31,7 +34,7 @@ public:
     // Throws MissingReferenceException "The object of type '{T}' has been destroyed.".
     void ThrowIfDestroyed() const {
         if (_destroyed) [[unlikely]]
-            ThrowDestroyed(TypeName());
+            ThrowDestroyed(*this);
     }
 
     // Destroy takes effect at the end of the frame; until then the object is live and not null.

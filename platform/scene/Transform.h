@@ -28,7 +28,7 @@ public:
     // Throws MissingReferenceException once the object is destroyed.
     GameObject* gameObject() const {
         if (IsDestroyed() || !_gameObject) [[unlikely]]
-            ThrowDestroyed(TypeName());
+            ThrowDestroyed(*this);
         return _gameObject;
     }
 
