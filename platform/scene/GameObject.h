@@ -20,6 +20,9 @@
 
 namespace platform {
 
+// Known by name: RectTransform.h reaches this file through Transform.h.
+class RectTransform;
+
 enum class TransformKind : uint8_t { Plain, Rect };
 
 namespace detail {
@@ -269,5 +272,10 @@ T* Instantiate(const T* original, Transform* parent, bool worldPositionStays) {
 }
 
 inline Transform* Component::transform() const { return gameObject()->transform(); }
+
+inline Transform* Transform::parent() const {
+    GameObject* object = gameObject();
+    return object->_parent ? object->_parent->transform() : nullptr;
+}
 
 }  // namespace platform

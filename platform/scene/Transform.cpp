@@ -93,11 +93,6 @@ Vector3 Transform::lossyScale() const {
     return world;
 }
 
-Transform* Transform::parent() const {
-    GameObject* object = gameObject();
-    return object->_parent ? object->_parent->transform() : nullptr;
-}
-
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     GameObject* object = gameObject();
     GameObject* parentObject = newParent ? newParent->gameObject() : nullptr;

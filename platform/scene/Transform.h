@@ -87,7 +87,8 @@ public:
     Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
     Vector3 InverseTransformDirection(Vector3 world) const { return Quaternion::Inverse(rotation()) * world; }
 
-    Transform* parent() const;
+    // Inline, defined with GameObject: every world value walks it.
+    inline Transform* parent() const;
     // With worldPositionStays the world placement is kept, else the local values. A null parent
     // makes the object a root of its scene.
     void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -156,3 +157,6 @@ protected:
 };
 
 }  // namespace platform
+
+// Transform::parent()'s definition, wherever a transform is used.
+#include "platform/scene/GameObject.h"
