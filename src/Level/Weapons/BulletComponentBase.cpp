@@ -100,14 +100,16 @@ platform::Task<> BulletComponentBase::DoBulletUpdate(std::shared_ptr<BulletCompo
 void BulletComponentBase::OnTriggerEnter(platform::Collider2D* other) {
     if (!_bulletHitPublisher || !other || other->IsDestroyed()) return;
     platform::GameObject* touched = other->gameObject();
-    const std::string layer = platform::LayerMask::LayerToName(touched->layer());
-    if (Row().shouldRicochet && layer == "Wall") {
+    const std::string name = platform::LayerMask::LayerToName(touched->layer());
+    // Compared as views: lengths first, with no scan for the literal's end.
+    const std::string_view layer = name;
+    if (Row().shouldRicochet && layer == std::string_view("Wall")) {
         auto* wall = touched->GetComponent<WallReferencesProvider>();
         if (!wall) throw platform::MissingReferenceException(WeaponErrors::WallWithoutReferences());
         DoBulletRicochet(wall->WallReferences() == WallType::Horizontal ? platform::Vector2{0, 1}
                                                                           : platform::Vector2{1, 0});
     }
-    if (layer == "Enemies" || layer == "SkyEnemies") {
+    if (layer == std::string_view("Enemies") || layer == std::string_view("SkyEnemies")) {
         ++_enemiesPierced;
         OnBulletEvolution(touched, _currentGearRarity, _currentWeaponLevel, _bulletRoot.Get(), _destroyCts->Token());
     }

@@ -76,11 +76,23 @@ protected:
 private:
     static platform::Task<> DoBulletUpdate(std::shared_ptr<BulletComponentBase> self, PresentationWeaponLevel level,
                                            platform::CancellationToken token);
-    const BulletDataByLevel& Row() const { return _bulletData->dataByLevel.At(_currentWeaponLevel); }
+    // Looked up again only when the data or the level changed: a bullet reads it every frame.
+    const BulletDataByLevel& Row() const {
+        if (!_row || _rowData != _bulletData || _rowLevel != _currentWeaponLevel) {
+            _row = &_bulletData->dataByLevel.At(_currentWeaponLevel);
+            _rowData = _bulletData;
+            _rowLevel = _currentWeaponLevel;
+        }
+        return *_row;
+    }
     void ClearTrail();
 
     std::shared_ptr<platform::IPublisher<BulletHitMessage>> _bulletHitPublisher;
     std::shared_ptr<const BulletData> _bulletData;
+    // The row, and the data it lies in, held so that the row cannot outlive it.
+    mutable const BulletDataByLevel* _row = nullptr;
+    mutable std::shared_ptr<const BulletData> _rowData;
+    mutable PresentationWeaponLevel _rowLevel{};
     platform::ObjectRef<platform::Camera> _mainCamera;
     FindTheNearestEnemiesWithinDistanceCallback _getNearestEnemiesWithinDistance;
     std::function<float()> _getPlayerBaseDamage;
