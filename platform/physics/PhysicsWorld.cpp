@@ -115,19 +115,30 @@ int QuickOverlap(const b2Shape& shape, const b2Transform& transform, b2Vec2 cent
 }
 
 // The rectangle an unturned polygon of four axis-aligned edges covers in world space, if it is one.
-std::optional<b2AABB> UprightRectangle(const b2Shape& shape, const b2Transform& transform) {
-    if (shape.GetType() != b2Shape::e_polygon || transform.q.s != 0.0f || transform.q.c != 1.0f) return std::nullopt;
+// The rectangle a polygon of four axis-aligned edges covers in its body's space, if it is one.
+std::optional<b2AABB> LocalRectangle(const b2Shape& shape) {
+    if (shape.GetType() != b2Shape::e_polygon) return std::nullopt;
     const auto& polygon = static_cast<const b2PolygonShape&>(shape);
     if (polygon.m_count != 4) return std::nullopt;
     for (int32 i = 0; i < 4; ++i) {
         const b2Vec2 a = polygon.m_vertices[i], b = polygon.m_vertices[(i + 1) % 4];
         if (a.x != b.x && a.y != b.y) return std::nullopt;
     }
-    b2Vec2 low = polygon.m_vertices[0], high = low;
-    for (int32 i = 1; i < 4; ++i) low = b2Min(low, polygon.m_vertices[i]), high = b2Max(high, polygon.m_vertices[i]);
+    b2AABB local;
+    local.lowerBound = local.upperBound = polygon.m_vertices[0];
+    for (int32 i = 1; i < 4; ++i) {
+        local.lowerBound = b2Min(local.lowerBound, polygon.m_vertices[i]);
+        local.upperBound = b2Max(local.upperBound, polygon.m_vertices[i]);
+    }
+    return local;
+}
+
+// That rectangle in world space on an unturned body.
+std::optional<b2AABB> UprightRectangle(const std::optional<b2AABB>& local, const b2Transform& transform) {
+    if (!local || transform.q.s != 0.0f || transform.q.c != 1.0f) return std::nullopt;
     b2AABB rectangle;
-    rectangle.lowerBound = low + transform.p;
-    rectangle.upperBound = high + transform.p;
+    rectangle.lowerBound = local->lowerBound + transform.p;
+    rectangle.upperBound = local->upperBound + transform.p;
     const bool sound = rectangle.lowerBound.x < rectangle.upperBound.x &&
                        rectangle.lowerBound.y < rectangle.upperBound.y && std::isfinite(rectangle.lowerBound.x) &&
                        std::isfinite(rectangle.lowerBound.y) && std::isfinite(rectangle.upperBound.x) &&
@@ -372,6 +383,7 @@ Affine2D PhysicsWorld::ShapePlacementOf(const ColliderLink& collider) const {
 }
 
 bool PhysicsWorld::MakeShapes(ColliderLink& collider, const Affine2D& placement) {
+    collider.rectanglesStale = true;
     _outline.circle = false;
     _outline.points.clear();
     collider.component->Outline(_outline);
@@ -634,12 +646,19 @@ void PhysicsWorld::IndexLayer(int layer) {
         ColliderLink* link = collider.get();
         if (link->fixtures.empty() || link->object->layer() != layer) continue;
         const uint64_t order = link->component->creationOrder();
-        for (const b2Fixture* fixture : link->fixtures) {
+        if (link->rectanglesStale || link->rectangles.size() != link->fixtures.size()) {
+            link->rectangles.clear();
+            for (const b2Fixture* fixture : link->fixtures)
+                link->rectangles.push_back(LocalRectangle(*fixture->GetShape()));
+            link->rectanglesStale = false;
+        }
+        for (size_t k = 0; k < link->fixtures.size(); ++k) {
+            const b2Fixture* fixture = link->fixtures[k];
             const b2Body* body = fixture->GetBody();
             if (!body->IsEnabled()) continue;
             const b2Transform& placed = body->GetTransform();
             _proxyBoxes.push_back({fixture->GetAABB(0), placed, fixture->GetShape(), link, order, layer,
-                                   UprightRectangle(*fixture->GetShape(), placed)});
+                                   UprightRectangle(link->rectangles[k], placed)});
         }
     }
     // In creation order, which a query's answer follows (a collider's pieces side by side).

@@ -87,6 +87,10 @@ struct ColliderLink {
     BodyLink* body = nullptr;  // nullptr: the collider has ownBody
     b2Body* ownBody = nullptr;
     std::vector<b2Fixture*> fixtures;
+    // Per fixture, the rectangle its shape covers on its body when it is one of four axis-aligned
+    // edges; made again after the shapes are.
+    std::vector<std::optional<b2AABB>> rectangles;
+    bool rectanglesStale = true;
     // The collider's object and its ancestors up to the body's object, or up to the root without
     // a body: a change of parent anywhere along it may change the body.
     std::vector<GameObject*> chain;

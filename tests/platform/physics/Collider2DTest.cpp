@@ -227,6 +227,9 @@ TEST(Collider2D, QueriesFindAColliderWhereverItsObjectOrAnAncestorPutItAndAtItsS
         auto* object = scene.Object("Still", {5, 0}, "Default", holder);
         auto* box = scene.Box(object, {1, 1});
         for (int frame = 0; frame < 3; ++frame) scene.Frame();
+        // Asked once where it stands, so that what a query keeps of it must follow the change.
+        Collider2D* before[2] = {};
+        EXPECT_EQ(Physics2D::OverlapCircle({5.0f, 0.0f}, 0.05f, ContactFilter{}, before), 1) << c.what;
         c.change(holder, object, box);
         (void)object->transform()->position();
         scene.Frame();
