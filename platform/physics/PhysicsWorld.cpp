@@ -431,6 +431,7 @@ void PhysicsWorld::BuildFixtures(ColliderLink& collider) {
         collider.fixtures.push_back(body->CreateFixture(&def));
     }
     _fixtureCount += collider.fixtures.size();
+    collider.rectangles.reserve(collider.fixtures.size());
     KeepRoomForFixtures();
     if (collider.body) collider.body->massStale = true;
 }
@@ -1013,18 +1014,31 @@ void PhysicsWorld::SendTo(GameObject* receiver, const ContactEvent& event, const
     // A component's class decides which handlers it has: found once, not at every contact. The
     // object keeps its components that have any, in order, until its list changes.
     if (receiver->_contactHearersAt != receiver->_componentChanges) {
-        receiver->_contactHearers.clear();
+        int count = 0;
         for (const auto& component : receiver->_components) {
             if (!component->_contactHandlersKnown) {
                 component->_contactHandlersKnown = true;
                 component->_triggerHandler = dynamic_cast<ITriggerHandler*>(component.get());
                 component->_collisionHandler = dynamic_cast<ICollisionHandler*>(component.get());
             }
-            if (component->_triggerHandler || component->_collisionHandler)
-                receiver->_contactHearers.push_back(component.get());
+            if (!component->_triggerHandler && !component->_collisionHandler) continue;
+            if (count >= 0 && count < static_cast<int>(receiver->_contactHearers.size()))
+                receiver->_contactHearers[static_cast<size_t>(count++)] = component.get();
+            else
+                count = -1;
         }
+        receiver->_contactHearerCount = count;
         receiver->_contactHearersAt = receiver->_componentChanges;
     }
+    // The kept hearers, or, for an object with more, every component.
+    const auto forEachHearer = [&](auto&& visit) {
+        if (receiver->_contactHearerCount >= 0) {
+            for (int i = 0; i < receiver->_contactHearerCount; ++i)
+                visit(receiver->_contactHearers[static_cast<size_t>(i)]);
+        } else {
+            for (const auto& component : receiver->_components) visit(component.get());
+        }
+    };
     const auto hears = [trigger = event.trigger](const Component& component) {
         return trigger ? component._triggerHandler != nullptr : component._collisionHandler != nullptr;
     };
@@ -1052,11 +1066,11 @@ void PhysicsWorld::SendTo(GameObject* receiver, const ContactEvent& event, const
     constexpr size_t fewTargets = 4;
     std::array<Component*, fewTargets> few{};
     size_t count = 0;
-    for (Component* component : receiver->_contactHearers) {
-        if (component->IsDestroyed() || !hears(*component)) continue;
+    forEachHearer([&](Component* component) {
+        if (component->IsDestroyed() || !hears(*component)) return;
         if (count < fewTargets) few[count] = component;
         ++count;
-    }
+    });
     if (count == 0) return;
     if (count <= fewTargets) {
         std::array<std::shared_ptr<Component>, fewTargets> held;
@@ -1066,9 +1080,9 @@ void PhysicsWorld::SendTo(GameObject* receiver, const ContactEvent& event, const
     }
     auto targets = std::move(_targetBuffer);
     targets.clear();
-    for (Component* component : receiver->_contactHearers) {
+    forEachHearer([&](Component* component) {
         if (!component->IsDestroyed() && hears(*component)) targets.push_back(component->KeepAlive());
-    }
+    });
     for (const auto& target : targets) notify(*target);
     targets.clear();
     if (targets.capacity() > _targetBuffer.capacity()) _targetBuffer = std::move(targets);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <string>
@@ -193,10 +194,12 @@ private:
     std::shared_ptr<Transform> _transform;
     std::vector<std::shared_ptr<Component>> _components;
     // Grows with every change to _components. The physics keeps the components that hear contacts,
-    // in order, as of such a count, so that a contact does not walk them all.
+    // in order, as of such a count, so that a contact does not walk them all; an object with more
+    // than fit here is walked whole.
     uint64_t _componentChanges = 0;
     uint64_t _contactHearersAt = UINT64_MAX;
-    std::vector<Component*> _contactHearers;
+    std::array<Component*, 4> _contactHearers{};
+    int _contactHearerCount = -1;  // -1: too many to keep
     std::vector<std::shared_ptr<GameObject>> _children;
     GameObject* _parent = nullptr;
     int _layer = 0;
