@@ -669,6 +669,9 @@ void PhysicsWorld::IndexLayer(int layer) {
     if (!std::is_sorted(first, _proxyBoxes.end(), byOrder)) std::sort(first, _proxyBoxes.end(), byOrder);
     _layerBegin[static_cast<size_t>(layer)] = begin;
     _layerEnd[static_cast<size_t>(layer)] = static_cast<uint32_t>(_proxyBoxes.size());
+    // Fixtures are only made within a step, which counts as a change, so the bits sized at the
+    // last change cover every box; this keeps that true whatever comes.
+    if (_candidateBits.size() < _proxyBoxes.size() / 64 + 1) _candidateBits.resize(_proxyBoxes.size() / 64 + 1, 0);
     _cellOf.resize(_proxyBoxes.size());
 
     const auto firstItem = static_cast<uint32_t>(_gridItems.size());
