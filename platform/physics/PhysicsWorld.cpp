@@ -114,7 +114,6 @@ int QuickOverlap(const b2Shape& shape, const b2Transform& transform, b2Vec2 cent
     return QuickVerdict(distance, center, reach);
 }
 
-// The rectangle an unturned polygon of four axis-aligned edges covers in world space, if it is one.
 // The rectangle a polygon of four axis-aligned edges covers in its body's space, if it is one.
 std::optional<b2AABB> LocalRectangle(const b2Shape& shape) {
     if (shape.GetType() != b2Shape::e_polygon) return std::nullopt;
@@ -629,7 +628,6 @@ std::span<ColliderLink* const> PhysicsWorld::Overlap(Vector2 point, float radius
 void PhysicsWorld::IndexProxies() {
     // Each layer's boxes are gathered when a query first asks for the layer.
     _proxyBoxes.clear();
-    _candidateBits.assign(_fixtureCount / 64 + 1, 0);
     _cellStart.clear();
     _gridItems.clear();
     _gridBoxes.clear();
@@ -669,8 +667,7 @@ void PhysicsWorld::IndexLayer(int layer) {
     if (!std::is_sorted(first, _proxyBoxes.end(), byOrder)) std::sort(first, _proxyBoxes.end(), byOrder);
     _layerBegin[static_cast<size_t>(layer)] = begin;
     _layerEnd[static_cast<size_t>(layer)] = static_cast<uint32_t>(_proxyBoxes.size());
-    // Fixtures are only made within a step, which counts as a change, so the bits sized at the
-    // last change cover every box; this keeps that true whatever comes.
+    // A bit for every box gathered; each query clears what it marked, so the bits are all clear.
     if (_candidateBits.size() < _proxyBoxes.size() / 64 + 1) _candidateBits.resize(_proxyBoxes.size() / 64 + 1, 0);
     _cellOf.resize(_proxyBoxes.size());
 

@@ -215,7 +215,7 @@ TEST_F(TransformTest, WritingThePlacementItHoldsKeepsTheMatrix) {
     own.SetLocalPosition({1, 1, -0.0f});
     EXPECT_FALSE(own.worldKept()) << "minus zero is another placement";
     const Matrix4x4 read = own.localToWorldMatrix(), expected = ChainMatrix(&own);
-    EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << "the matrix the chain gives, to the bit";
+    EXPECT_TRUE(SameBits(read, expected)) << "the matrix the chain gives, to the bit";
     EXPECT_GT(own.worldChanges(), changes);
 }
 
