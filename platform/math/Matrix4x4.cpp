@@ -24,13 +24,7 @@ Matrix4x4 Matrix4x4::TRS(Vector3 t, const Quaternion& r, Vector3 s) {
 
 Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
     Matrix4x4 result;
-    for (int c = 0; c < 4; ++c) {
-        for (int r = 0; r < 4; ++r) {
-            float sum = 0.0f;
-            for (int k = 0; k < 4; ++k) sum += m[k][r] * o.m[c][k];
-            result.m[c][r] = sum;
-        }
-    }
+    for (int c = 0; c < 4; ++c) TimesColumn(o.m[c], result.m[c]);
     return result;
 }
 

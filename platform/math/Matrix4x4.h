@@ -14,6 +14,15 @@ struct Matrix4x4 {
     static Matrix4x4 TRS(Vector3 translation, const Quaternion& rotation, Vector3 scale);
 
     Matrix4x4 operator*(const Matrix4x4& o) const;
+    // One column of a product: out[r] = sum of m[k][r] * column[k], summed from zero in k order.
+    // The product makes each of its columns so; a caller that needs one column gets its bits.
+    void TimesColumn(const float (&column)[4], float (&out)[4]) const {
+        for (int r = 0; r < 4; ++r) {
+            float sum = 0.0f;
+            for (int k = 0; k < 4; ++k) sum += m[k][r] * column[k];
+            out[r] = sum;
+        }
+    }
     // Inline: the renderers' bounds place four corners of every sprite a frame through it.
     Vector3 MultiplyPoint(Vector3 p) const {
         return {m[0][0] * p.x + m[1][0] * p.y + m[2][0] * p.z + m[3][0],

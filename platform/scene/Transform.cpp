@@ -1,5 +1,6 @@
 #include "platform/scene/Transform.h"
 
+#include <cmath>
 #include <limits>
 
 #include "platform/Exceptions.h"
@@ -24,14 +25,14 @@ void Transform::CopyPlacementFrom(const Transform& other) {
 }
 
 void Transform::InvalidateWorld(bool moveOnly) {
-    const bool turnsKept = !moveOnly && (_rotationKept || _scaleKept);
+    const bool turnsKept = !moveOnly && (_rotationKept || _scaleKept || _axesKept);
     if (!_worldKept && !turnsKept) return;
     if (_worldKept) {
         _worldKept = false;
         ++_worldChanges;
     }
     if (turnsKept) {
-        _rotationKept = _scaleKept = false;
+        _rotationKept = _scaleKept = _axesKept = false;
         ++_turnChanges;
     }
     if (_gameObject)
@@ -40,12 +41,32 @@ void Transform::InvalidateWorld(bool moveOnly) {
 
 Matrix4x4 Transform::localToWorldMatrix() const {
     if (_worldKept) return _world;
-    Matrix4x4 local = Matrix4x4::TRS(localPosition(), _localRotation, _localScale);
+    const Vector3 at = localPosition();
     Transform* up = parent();
-    Matrix4x4 world = up ? up->localToWorldMatrix() * local : local;
+    Matrix4x4 world;
+    if (!up) {
+        if (_axesKept) {
+            world = _world;
+            world.m[3][0] = at.x, world.m[3][1] = at.y, world.m[3][2] = at.z, world.m[3][3] = 1.0f;
+        } else {
+            world = Matrix4x4::TRS(at, _localRotation, _localScale);
+        }
+    } else {
+        const Matrix4x4 above = up->localToWorldMatrix();
+        // After moves alone the axes stand: the parent's axes times this one's, which its
+        // position does not enter. Only the position column is made again, as the product makes
+        // it. A parent's position enters the axes only as a product with zero, which adds nothing
+        // unless the position is not finite.
+        if (_axesKept && std::isfinite(above.m[3][0]) && std::isfinite(above.m[3][1]) && std::isfinite(above.m[3][2])) {
+            world = _world;
+            above.TimesColumn({at.x, at.y, at.z, 1.0f}, world.m[3]);
+        } else {
+            world = above * Matrix4x4::TRS(at, _localRotation, _localScale);
+        }
+    }
     if (KeepsWorldMatrix() && (!up || up->_worldKept)) {
         _world = world;
-        _worldKept = true;
+        _worldKept = _axesKept = true;
         _inverseKept = false;
     }
     return world;

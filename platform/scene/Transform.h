@@ -127,9 +127,9 @@ private:
     friend class SceneManager;
 
     // The world matrix is kept from one read to the next until this transform's placement or its
-    // place in the hierarchy changes, or an ancestor's does; the world rotation and scale until
-    // anything but a position changes. A kept value always has a kept one above it, so a subtree
-    // whose top keeps nothing has nothing kept below it.
+    // place in the hierarchy changes, or an ancestor's does; the world rotation and scale, and the
+    // matrix's axes, until anything but a position changes. A kept value always has a kept one
+    // above it, so a subtree whose top keeps nothing has nothing kept below it.
     void InvalidateWorld(bool moveOnly = false);
     template <typename T>
     static bool SameBits(const T& a, const T& b) {
@@ -149,6 +149,8 @@ private:
     mutable Vector3 _worldScale;
     mutable bool _worldKept = false;
     mutable bool _inverseKept = false, _rotationKept = false, _scaleKept = false;
+    // The world matrix's three axis columns, in _world, kept through moves like the rotation.
+    mutable bool _axesKept = false;
     uint64_t _worldChanges = 0;
     uint64_t _turnChanges = 0;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
@@ -133,6 +134,33 @@ TEST_F(TransformTest, AKeptWorldMatrixFollowsEveryChangeThatMovesIt) {
          [](Chain& c) {
              c.top->transform()->SetLocalPosition({-4, 0, 1});
          }},
+        {"moves with reads between",
+         [](Chain& c) {
+             c.leaf->transform()->SetLocalPosition({-0.5f, 7, 0});
+             static_cast<void>(c.leaf->transform()->position());
+             c.middle->transform()->SetLocalPosition({-3, 1, 2});
+             static_cast<void>(c.leaf->transform()->position());
+             c.top->transform()->SetPosition({5, -6, 0});
+             c.leaf->transform()->SetLocalPosition({2, 0, 0});
+         }},
+        {"move, then turn and move",
+         [](Chain& c) {
+             c.leaf->transform()->SetLocalPosition({0, 3, 0});
+             static_cast<void>(c.leaf->transform()->position());
+             c.leaf->transform()->SetLocalEulerAngles({0, 0, 15});
+             c.top->transform()->SetLocalPosition({0, 1, 0});
+         }},
+        {"zeros' signs",
+         [](Chain& c) {
+             c.top->transform()->SetLocalPosition({-0.0f, 0, 0});
+             c.leaf->transform()->SetParent(c.top->transform(), false);
+             static_cast<void>(c.leaf->transform()->position());
+             c.leaf->transform()->SetLocalPosition({-0.0f, -1, -1});
+         }},
+        {"ancestor moved out of the finite",
+         [](Chain& c) {
+             c.top->transform()->SetLocalPosition({std::numeric_limits<float>::infinity(), 0, 0});
+         }},
         {"ancestor rotation",
          [](Chain& c) {
              c.top->transform()->SetLocalEulerAngles({0, 0, 45});
@@ -181,9 +209,11 @@ TEST_F(TransformTest, AKeptWorldMatrixFollowsEveryChangeThatMovesIt) {
         c.apply(chain);
         const Matrix4x4 expected = ChainMatrix(chain.leaf->transform());
         const Matrix4x4 read = chain.leaf->transform()->localToWorldMatrix();
-        // Exactly: a kept matrix is the one the chain gives, to the bit.
-        for (int row = 0; row < 4; ++row)
-            for (int column = 0; column < 4; ++column) EXPECT_EQ(read.m[row][column], expected.m[row][column]) << row << ", " << column;
+        // Exactly: a kept matrix is the one the chain gives, to the bit, a zero's sign and a
+        // non-finite position's not-a-numbers included.
+        for (int column = 0; column < 4; ++column)
+            for (int row = 0; row < 4; ++row)
+                EXPECT_TRUE(SameBits(read.m[column][row], expected.m[column][row])) << column << ", " << row;
         EXPECT_TRUE(SameBits(chain.leaf->transform()->worldToLocalMatrix(), expected.inverse()));
         EXPECT_TRUE(SameBits(chain.leaf->transform()->rotation(), ChainRotation(chain.leaf->transform())));
         EXPECT_TRUE(SameBits(chain.leaf->transform()->lossyScale(), ChainScale(chain.leaf->transform())));
