@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/kits/KitCall.h"
+#include "platform/kits/KitCallLog.h"
 #include "platform/kits/KitScriptReader.h"
 #include "platform/kits/attribution/IAttributionKit.h"
 
@@ -40,17 +40,17 @@ public:
     static constexpr size_t MaxEventNames = 256;
 
     Script& script() { return _script; }
-    const std::vector<KitCall>& calls() const { return _calls; }
+    const KitCallLog<>& calls() const { return _calls; }
     // Every event of the kit's life by name, in the order each name first came: the run report
-    // counts them all, without keeping each call. Past MaxEventNames names, events of a new name
-    // are counted in otherEvents() alone.
+    // counts them all, while calls() keeps only the latest. Past MaxEventNames names, events of a
+    // new name are counted in otherEvents() alone.
     const std::vector<EventCount>& eventCounts() const { return _eventCounts; }
     int64_t otherEvents() const { return _otherEvents; }
 
 private:
     Script _script;
     bool _initialized = false;
-    std::vector<KitCall> _calls;
+    KitCallLog<> _calls;
     std::vector<EventCount> _eventCounts;
     int64_t _otherEvents = 0;
 };
