@@ -66,14 +66,15 @@ void ServiceTally::Add(const platform::IngestionSink* ingestion, const platform:
         sink.refused += counts.refused;
         hasSink = true;
     }
-    for (const auto& call : kit.calls()) {
-        if (call.name != "Event" || call.arguments.empty()) continue;
-        auto it =
-            std::find_if(events.begin(), events.end(), [&](const auto& e) { return e.first == call.arguments[0]; });
-        if (it == events.end())
-            events.emplace_back(call.arguments[0], 1);
+    otherEvents += kit.otherEvents();
+    for (const auto& counted : kit.eventCounts()) {
+        auto it = std::find_if(events.begin(), events.end(), [&](const auto& e) { return e.first == counted.name; });
+        if (it != events.end())
+            it->second += counted.count;
+        else if (events.size() < platform::StandInAttribution::MaxEventNames)
+            events.emplace_back(counted.name, counted.count);
         else
-            ++it->second;
+            otherEvents += counted.count;
     }
 }
 
@@ -85,12 +86,14 @@ void ServiceTally::Print(const std::string& span) const {
         if (sink.refused > 0) line += ", refused " + std::to_string(sink.refused);
         std::printf("%s\n", line.c_str());
     }
-    int total = 0;
+    int64_t total = otherEvents;
     for (const auto& event : events) total += event.second;
     std::string line = "attribution kit" + span + ": " + std::to_string(total) + " events";
     for (size_t i = 0; i < events.size(); ++i)
         line += (i == 0 ? " (" : ", ") + events[i].first + " " + std::to_string(events[i].second);
-    if (!events.empty()) line += ")";
+    if (otherEvents > 0)
+        line += (events.empty() ? " (" : ", ") + std::string("other names ") + std::to_string(otherEvents);
+    if (!events.empty() || otherEvents > 0) line += ")";
     std::printf("%s\n", line.c_str());
 }
 

@@ -42,11 +42,13 @@ struct Summary {
 
 // What the outside services took in: the embedded ingestion sink's records per endpoint (the
 // integration request once per device) and the attribution kit's events by name, in the order
-// they first came. A day of play adds up its starts.
+// they first came. A day of play adds up its starts. Names past the kit's limit of names are
+// counted together.
 struct ServiceTally {
     platform::IngestionSink::Counts sink;
     bool hasSink = false;
-    std::vector<std::pair<std::string, int>> events;
+    std::vector<std::pair<std::string, int64_t>> events;
+    int64_t otherEvents = 0;
 
     // Sends already on the wire finish first (at most two seconds), so that the count depends on
     // the frames played alone and not on how fast the machine's loopback answered.

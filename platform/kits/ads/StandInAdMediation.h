@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/kits/KitCall.h"
+#include "platform/kits/KitCallLog.h"
 #include "platform/kits/KitScriptReader.h"
 #include "platform/kits/ads/IAdMediationKit.h"
 
@@ -51,7 +51,7 @@ public:
     void QueueShow(std::vector<ShowEvent> events);
     Script& script() { return _state->script; }
     bool isShowing() const { return _state->showing; }
-    const std::vector<KitCall>& calls() const { return _state->calls; }
+    const KitCallLog<>& calls() const { return _state->calls; }
 
 private:
     struct State {
@@ -61,7 +61,7 @@ private:
         bool loading = false;
         bool loaded = false;
         bool showing = false;
-        std::vector<KitCall> calls;
+        KitCallLog<> calls;
     };
     static void Load(const std::shared_ptr<State>& state);
     static void Deliver(const std::shared_ptr<State>& state, ShowEvent event);

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/kits/KitCall.h"
+#include "platform/kits/KitCallLog.h"
 #include "platform/kits/KitScriptReader.h"
 #include "platform/kits/ads/IConsentKit.h"
 
@@ -42,7 +42,7 @@ public:
     void SetConsentStatus(ConsentStatus status) { _state->status = status; }
     Script& script() { return _state->script; }
     bool isFormShowing() const { return _state->formShowing; }
-    const std::vector<KitCall>& calls() const { return _state->calls; }
+    const KitCallLog<>& calls() const { return _state->calls; }
 
 private:
     struct State {
@@ -50,7 +50,7 @@ private:
         ConsentStatus status;
         PrivacyOptionsRequirementStatus privacyOptions = PrivacyOptionsRequirementStatus::Unknown;
         bool formShowing = false;
-        std::vector<KitCall> calls;
+        KitCallLog<> calls;
     };
     std::shared_ptr<State> _state = std::make_shared<State>();
     std::deque<FormOutcome> _queued;

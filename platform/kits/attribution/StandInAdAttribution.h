@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/kits/KitCall.h"
+#include "platform/kits/KitCallLog.h"
 #include "platform/kits/attribution/IAdAttributionKit.h"
 
 namespace platform {
@@ -15,12 +15,12 @@ public:
     void Start() override;
 
     bool isStarted() const { return _started; }
-    const std::vector<KitCall>& calls() const { return _calls; }
+    const KitCallLog<>& calls() const { return _calls; }
 
 private:
     bool _initialized = false;
     bool _started = false;
-    std::vector<KitCall> _calls;
+    KitCallLog<> _calls;
 };
 
 }  // namespace platform

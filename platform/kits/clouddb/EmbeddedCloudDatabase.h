@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/kits/KitCallLog.h"
 #include "platform/kits/clouddb/CloudDatabaseStore.h"
 #include "platform/kits/clouddb/ICloudDatabase.h"
 
@@ -17,7 +18,7 @@ namespace platform {
 // so the file is opened and used on a thread of its own, never the caller's: a sync of the file
 // costs no frame. Writes apply in call order, before any later call; answers arrive a fixed
 // number of frames later, like a network round trip, whatever the thread's pace (the frame that
-// takes an answer waits for it if need be). Tests script failures and read back every call.
+// takes an answer waits for it if need be). Tests script failures and read back the latest calls.
 class EmbeddedCloudDatabase final : public ICloudDatabase, public ICloudAuth {
 public:
     enum class Operation : uint8_t { SignIn, Get, Set, Update };
@@ -50,7 +51,7 @@ public:
 
     // The next call of that operation fails with this text (it changes nothing).
     void FailNext(Operation operation, std::string message);
-    const std::vector<Call>& calls() const { return _calls; }
+    const KitCallLog<Call>& calls() const { return _calls; }
     // The store once every call made so far is carried out; fails as the file's opening did.
     CloudDatabaseStore& store();
 
@@ -64,7 +65,7 @@ private:
     std::shared_ptr<Server> _server;
     std::shared_ptr<std::optional<CloudUser>> _user = std::make_shared<std::optional<CloudUser>>();
     std::deque<std::pair<Operation, std::string>> _failures;
-    std::vector<Call> _calls;
+    KitCallLog<Call> _calls;
 };
 
 }  // namespace platform

@@ -2,12 +2,13 @@
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/kits/KitCallLog.h"
 #include "platform/kits/cloudstorage/ICloudStorage.h"
 #include "platform/kits/cloudstorage/ObjectStore.h"
 #include "platform/kits/cloudstorage/StorageException.h"
@@ -17,8 +18,8 @@ namespace platform {
 
 // Storage on the device, in a folder. Answers arrive a few frames after the call, the files written
 // and read on the runtime's pool in the order of the calls (with no latency, inside the call); tests
-// script failures and read back every call. Given rules, it keeps them as the loopback server does, the
-// caller's token coming from the credential.
+// script failures and read back the latest calls. Given rules, it keeps them as the loopback server
+// does, the caller's token coming from the credential.
 class EmbeddedCloudStorage final : public ICloudStorage {
 public:
     enum class Operation : uint8_t { Put, Get, Metadata };
@@ -40,7 +41,7 @@ public:
 
     // The next call of that operation fails with this code and text.
     void FailNext(Operation operation, StorageErrorCode code, std::string message);
-    const std::vector<Call>& calls() const { return _calls; }
+    const KitCallLog<Call>& calls() const { return _calls; }
     ObjectStore& store() { return *_store; }
 
 private:
@@ -61,7 +62,7 @@ private:
     std::shared_ptr<ObjectStore> _store;
     int32_t _latencyFrames;
     std::deque<Failure> _failures;
-    std::vector<Call> _calls;
+    KitCallLog<Call> _calls;
     std::shared_ptr<const StorageRules> _rules;
     std::function<std::string()> _credential;
     std::shared_ptr<Worker> _worker;

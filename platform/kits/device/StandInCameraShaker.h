@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/kits/KitCallLog.h"
 #include "platform/kits/device/ICameraShaker.h"
 
 namespace platform {
@@ -12,10 +13,10 @@ public:
     void ShakeOnce(float magnitude, float roughness, float fadeInSeconds, float fadeOutSeconds) override {
         _shakes.push_back({magnitude, roughness, fadeInSeconds, fadeOutSeconds});
     }
-    const std::vector<CameraShake>& shakes() const { return _shakes; }
+    const KitCallLog<CameraShake>& shakes() const { return _shakes; }
 
 private:
-    std::vector<CameraShake> _shakes;
+    KitCallLog<CameraShake> _shakes;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/kits/KitCallLog.h"
 #include "platform/kits/device/IHaptics.h"
 
 namespace platform {
@@ -14,11 +15,11 @@ public:
     void Play(HapticImpact impact) override {
         if (_supported) _played.push_back(impact);
     }
-    const std::vector<HapticImpact>& played() const { return _played; }
+    const KitCallLog<HapticImpact>& played() const { return _played; }
 
 private:
     bool _supported;
-    std::vector<HapticImpact> _played;
+    KitCallLog<HapticImpact> _played;
 };
 
 }  // namespace platform

@@ -52,7 +52,14 @@ int32_t StandInNotifications::SendNotification(std::string title, std::string te
     if (!known) throw ArgumentException("Unknown notification channel '" + channelId + "'.", "channelId");
     Notification notification{_nextId++, std::move(title), std::move(text), fireTimeMs, showTimestamp, std::move(channelId), false};
     _notifications.push_back(std::move(notification));
-    return _notifications.back().id;
+    const int32_t id = _notifications.back().id;
+    if (_notifications.size() > MaxNotifications) {
+        // A cancelled one is neither shown nor pending, so it goes before any that still counts.
+        auto gone =
+            std::find_if(_notifications.begin(), _notifications.end(), [](const auto& n) { return n.canceled; });
+        _notifications.erase(gone != _notifications.end() ? gone : _notifications.begin());
+    }
+    return id;
 }
 
 void StandInNotifications::CancelScheduled(int32_t id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -10,9 +11,13 @@
 namespace platform {
 
 // Notifications kept in a list instead of the status bar. One that is due (its fire time has
-// come, by the injected clock) and not cancelled counts as shown.
+// come, by the injected clock) and not cancelled counts as shown. The list keeps the latest
+// MaxNotifications, cancelled ones leaving first.
 class StandInNotifications final : public INotificationsKit {
 public:
+    // A session of days schedules notifications over and over; far more than a game keeps due.
+    static constexpr size_t MaxNotifications = 256;
+
     struct Script {
         bool hasPermission = false;
         bool grantsPermission = true;

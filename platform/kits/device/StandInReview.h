@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/kits/KitCall.h"
+#include "platform/kits/KitCallLog.h"
 #include "platform/kits/KitScriptReader.h"
 #include "platform/kits/device/IReviewKit.h"
 
@@ -27,12 +27,12 @@ public:
     std::shared_ptr<ReviewFlowLaunch> LaunchReviewFlow(ReviewInfo info) override;
 
     Script& script() { return _script; }
-    const std::vector<KitCall>& calls() const { return _calls; }
+    const KitCallLog<>& calls() const { return _calls; }
 
 private:
     Script _script;
     int32_t _requests = 0;
-    std::vector<KitCall> _calls;
+    KitCallLog<> _calls;
 };
 
 }  // namespace platform

@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/kits/KitCallLog.h"
 #include "platform/kits/remoteconfig/IRemoteConfigProvider.h"
 
 namespace platform {
 
 // A scripted provider for tests. Answers are chosen by a name that the filter carries in its key
 // or schemaId lists ("Globals", "LocX Keys", "sellx_campaign", "ABTestId"); scripts for one name
-// are used in order, the last repeating. Every request is recorded.
+// are used in order, the last repeating. The latest requests are kept.
 class FakeRemoteConfigProvider final : public IRemoteConfigProvider {
 public:
     struct Answer {
@@ -29,7 +30,7 @@ public:
     // Connection checks made, and how many of them held the main thread.
     int checks() const { return _checks; }
     int checksOnMainThread() const { return _checksOnMainThread; }
-    const std::vector<RemoteConfigRequest>& requests() const { return _requests; }
+    const KitCallLog<RemoteConfigRequest>& requests() const { return _requests; }
     // The most fetches that were on their way at once.
     int mostInFlight() const { return _inFlight->most.load(); }
 
@@ -38,7 +39,7 @@ public:
 
 private:
     std::map<std::string, std::deque<Answer>> _scripts;
-    std::vector<RemoteConfigRequest> _requests;
+    KitCallLog<RemoteConfigRequest> _requests;
     std::atomic<bool> _hasInternet = true;
     std::atomic<int> _checks = 0;
     std::atomic<int> _checksOnMainThread = 0;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/kits/KitCall.h"
+#include "platform/kits/KitCallLog.h"
 #include "platform/kits/signin/IAppleSignInKit.h"
 
 namespace platform {
@@ -14,10 +14,10 @@ public:
     bool ALAvailable() const override { return false; }
     void ALAuthenticate(Done done, Error error) override;
     void ALCheckAuth(std::string userId, Done done, Error error) override;
-    const std::vector<KitCall>& calls() const { return _calls; }
+    const KitCallLog<>& calls() const { return _calls; }
 
 private:
-    std::vector<KitCall> _calls;
+    KitCallLog<> _calls;
 };
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/kits/KitCall.h"
+#include "platform/kits/KitCallLog.h"
 #include "platform/kits/signin/IGameCenterKit.h"
 
 namespace platform {
@@ -13,10 +13,10 @@ class AbsentGameCenter final : public IGameCenterKit {
 public:
     bool GCAvailable() const override { return false; }
     void GCAuthenticate(Done done, Error error) override;
-    const std::vector<KitCall>& calls() const { return _calls; }
+    const KitCallLog<>& calls() const { return _calls; }
 
 private:
-    std::vector<KitCall> _calls;
+    KitCallLog<> _calls;
 };
 
 }  // namespace platform

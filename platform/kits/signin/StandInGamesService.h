@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/kits/KitCall.h"
+#include "platform/kits/KitCallLog.h"
 #include "platform/kits/KitScriptReader.h"
 #include "platform/kits/signin/IGamesServiceKit.h"
 
@@ -39,14 +39,14 @@ public:
     void QueueOutcome(AuthenticationMode mode, SignInStatus status);
     Script& script() { return _script; }
     bool isActivated() const { return _activated; }
-    const std::vector<KitCall>& calls() const { return _calls; }
+    const KitCallLog<>& calls() const { return _calls; }
 
 private:
     Script _script;
     bool _activated = false;
     std::shared_ptr<std::string> _userId = std::make_shared<std::string>();
     std::deque<std::pair<AuthenticationMode, SignInStatus>> _queued;
-    std::vector<KitCall> _calls;
+    KitCallLog<> _calls;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/kits/KitCallLog.h"
 #include "platform/kits/KitScriptReader.h"
 #include "platform/kits/signin/IPlayerAuthenticationKit.h"
 
@@ -26,13 +27,13 @@ public:
     bool isSignedIn() const override { return *_signedIn; }
 
     Script& script() { return _script; }
-    // The codes it was given, in order (in memory only).
-    const std::vector<std::string>& codes() const { return _codes; }
+    // The latest codes it was given, in order (in memory only).
+    const KitCallLog<std::string>& codes() const { return _codes; }
 
 private:
     Script _script;
     std::shared_ptr<bool> _signedIn = std::make_shared<bool>(false);
-    std::vector<std::string> _codes;
+    KitCallLog<std::string> _codes;
 };
 
 }  // namespace platform

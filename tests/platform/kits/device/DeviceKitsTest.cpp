@@ -47,6 +47,29 @@ TEST(StandInNotifications, DueNotificationsShowOnceThePermissionIsHeld) {
     EXPECT_FALSE(refused.GetResult());
 }
 
+TEST(StandInNotifications, TheListStaysAtItsCapLettingCancelledOnesGoFirst) {
+    int64_t now = 0;
+    StandInNotifications kit(StandInNotifications::Script(), [&] { return now; });
+    kit.RegisterChannel({"default_channel", "Default Channel", "Quorvex Notifications", 3});
+    const size_t cap = StandInNotifications::MaxNotifications;
+    // Half of them cancelled as they go: every live one outlasts them.
+    for (size_t i = 0; i < cap + 100; ++i) {
+        const int32_t id = kit.SendNotification("t", "x", 1000, false, "default_channel");
+        if (i % 2 == 1) kit.CancelScheduled(id);
+    }
+    EXPECT_EQ(kit.notifications().size(), cap);
+    EXPECT_EQ(kit.Pending().size(), (cap + 100) / 2);
+    EXPECT_EQ(kit.Pending().front().id, 1);
+
+    // None cancelled: the oldest go, the latest stay.
+    kit.CancelAll();
+    int32_t last = 0;
+    for (size_t i = 0; i < cap + 10; ++i) last = kit.SendNotification("t", "x", 1000, false, "default_channel");
+    ASSERT_EQ(kit.Pending().size(), cap);
+    EXPECT_EQ(kit.Pending().back().id, last);
+    EXPECT_EQ(kit.Pending().front().id, last - static_cast<int32_t>(cap) + 1);
+}
+
 TEST(StandInReview, RequestsAndLaunchesEndAsScripted) {
     Runtime runtime;
     struct Case {
