@@ -8,6 +8,7 @@
 
 #include "App/Scopes/GameScope.h"
 #include "App/Scopes/QuorvexScope.h"
+#include "AssetManagement/IAssetBundleService.h"
 #include "Autoplay.h"
 #include "Contracts/IGameSceneSystem.h"
 #include "Data/Level/GameStateQuorvexContext.h"
@@ -28,6 +29,24 @@ platform::Container* GameContainer() {
     return scope ? scope->container().get() : nullptr;
 }
 
+std::vector<quorvex::AssetBundleLocation> LoadedBundles(const quorvex::IAssetBundleService& bundles) {
+    std::vector<quorvex::AssetBundleLocation> loaded;
+    for (const auto& [location, handle] : bundles.GetAllBundles())
+        if (handle && handle->state == quorvex::AsyncResourceReferenceState::Available) loaded.push_back(location);
+    return loaded;
+}
+
+platform::Task<> LoadBundlesNotHeld(std::shared_ptr<quorvex::IAssetBundleService> bundles,
+                                    std::vector<quorvex::AssetBundleLocation> wanted) {
+    for (const quorvex::AssetBundleLocation& location : wanted) {
+        if (bundles->GetAllBundles().contains(location)) continue;
+        // A load that fails leaves the level to load it as the game would.
+        platform::Task<std::pair<bool, quorvex::Result<platform::ObjectRef<platform::AssetBundle>>>> held =
+            platform::SuppressCancellationThrow(bundles->LoadBundle(location, platform::CancellationToken{}));
+        co_await held;
+    }
+}
+
 void LevelNotes::OnGameStateEntered(const std::string& state, const quorvex::Autoplay* player) {
     if (state != "GameStateQuorvex" || inLevel) return;
     inLevel = true;
@@ -43,6 +62,7 @@ void LevelNotes::OnGameStateEntered(const std::string& state, const quorvex::Aut
     start->profile = system->State();
     start->random = platform::Random::GetState();
     start->autoplay = player->carried();
+    if (auto bundles = game->TryResolve<quorvex::IAssetBundleService>()) start->bundles = LoadedBundles(*bundles);
     if (auto* runtime = platform::Runtime::TryCurrent()) {
         start->frame = runtime->frameCount();
         start->timeMicros = runtime->timeMicros();
@@ -172,6 +192,14 @@ platform::Task<> LevelFloor::EnterLevel(quorvex::runner::PlayedLevel level, quor
         game = GameContainer();
         if (!game) co_return;
     }
+    // The bundles the day's level found loaded stand loaded for it here too.
+    if (level.start)
+        if (auto bundles = game->TryResolve<quorvex::IAssetBundleService>()) {
+            platform::Task<> loaded = LoadBundlesNotHeld(std::move(bundles), level.start->bundles);
+            co_await loaded;
+            game = GameContainer();
+            if (!game) co_return;
+        }
     if (auto transitions =
             platform::TryHandlerOf<quorvex::TransitionScreenRequest, quorvex::TransitionScreenResponse>(*game)) {
         platform::Task<> shown =

@@ -15,6 +15,7 @@
 #include "platform/tasks/Task.h"
 
 #include "Autoplay.h"
+#include "Data/Assets/AssetBundleLocation.h"
 #include "Messages/PlayerState/State.h"
 #include "Messages/UI/Transition.h"
 #include "Runner.h"
@@ -23,6 +24,10 @@ namespace platform {
 class Container;
 class Runtime;
 }  // namespace platform
+
+namespace quorvex {
+class IAssetBundleService;
+}
 
 namespace quorvex::runner {
 
@@ -35,10 +40,20 @@ struct LevelStart {
     int64_t timeMicros = 0;
     int64_t unscaledTimeMicros = 0;
     platform::DateTime now;
+    // The asset bundles loaded by then (the gear the hub showed, say): a level's own load of one
+    // finishes at once where it stands loaded, a frame or more later where it does not.
+    std::vector<quorvex::AssetBundleLocation> bundles;
 };
 
 // The game scope's container, while the game scope is up.
 platform::Container* GameContainer();
+
+// The bundles that stand loaded, failed loads and those still under way left out.
+std::vector<quorvex::AssetBundleLocation> LoadedBundles(const quorvex::IAssetBundleService& bundles);
+// Loads, one after another, those of `wanted` the service holds no entry for, each keeping its
+// reference as the users that loaded them in another run kept theirs.
+platform::Task<> LoadBundlesNotHeld(std::shared_ptr<quorvex::IAssetBundleService> bundles,
+                                    std::vector<quorvex::AssetBundleLocation> wanted);
 
 // What a start notes of its levels for a run that plays them again: each one's beginning, taken
 // as the level first comes up, and each one's end as the autoplay tells it.

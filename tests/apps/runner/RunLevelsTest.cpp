@@ -4,10 +4,13 @@
 
 #include <climits>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/runtime/Runtime.h"
+
+#include "support/FakeAssetBundles.h"
 
 namespace quorvex::tests::RunLevelsTest {
 
@@ -93,6 +96,43 @@ TEST(LevelFloor, ALevelsCapFollowsTheDaysLength) {
         {INT32_MAX / 2, INT32_MAX},
     };
     for (const auto& [dayFrames, cap] : cases) EXPECT_EQ(LevelFloor::LevelFrameCap(dayFrames), cap) << dayFrames;
+}
+
+// Bundles by name, each entry in a state of its own; loads are recorded and add no entry.
+class BundlesInStates : public fakes::AssetBundles {
+public:
+    void Add(const std::string& name, quorvex::AsyncResourceReferenceState state) {
+        auto handle = std::make_shared<quorvex::AssetBundleReference>();
+        handle->state = state;
+        entries[Location(name)] = std::move(handle);
+    }
+    static quorvex::AssetBundleLocation Location(const std::string& name) {
+        return {name, quorvex::AssetLocationGroup{}};
+    }
+    const quorvex::AssetBundleMap& GetAllBundles() const override { return entries; }
+    quorvex::AssetBundleMap entries;
+};
+
+// A level's beginning notes the bundles that stood loaded, not those failed or still on their
+// way; a floor's level loads those of them its own run holds no entry for, and no others.
+TEST(LevelFloor, ALevelFindsLoadedTheBundlesTheDaysFound) {
+    using State = quorvex::AsyncResourceReferenceState;
+    auto bundles = std::make_shared<BundlesInStates>();
+    bundles->Add("hat", State::Available);
+    bundles->Add("sword", State::Loading);
+    bundles->Add("boots", State::Faulted);
+    bundles->Add("glacier", State::Available);
+    std::vector<std::string> noted;
+    for (const auto& location : quorvex::runner::LoadedBundles(*bundles)) noted.push_back(location.bundleName);
+    EXPECT_EQ(noted, (std::vector<std::string>{"glacier", "hat"}));
+
+    platform::Runtime runtime;
+    platform::Task<> loads = quorvex::runner::LoadBundlesNotHeld(
+        bundles, {BundlesInStates::Location("hat"), BundlesInStates::Location("axe"),
+                  BundlesInStates::Location("sword"), BundlesInStates::Location("cape")});
+    for (int frame = 0; frame < 10 && !loads.IsCompleted(); ++frame) runtime.Step();
+    EXPECT_TRUE(loads.IsCompleted());
+    EXPECT_EQ(bundles->requests, (std::vector<std::string>{"axe", "cape"}));
 }
 
 }  // namespace
