@@ -4,7 +4,9 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneTypeIndex.h"
+#include "platform/scene/Transform.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
+#include "platform/tasks/Waits.h"
 
 #include "App/Scopes/GameScope.h"
 #include "App/Scopes/QuorvexScope.h"
@@ -36,6 +38,17 @@ std::vector<quorvex::AssetBundleLocation> LoadedBundles(const quorvex::IAssetBun
     return loaded;
 }
 
+platform::Task<> LoadBackgroundUntil(std::shared_ptr<quorvex::IGameBackgroundSystem> background, int32_t chapter,
+                                     std::function<bool()> up, int32_t frames) {
+    for (int32_t frame = 0;; ++frame) {
+        platform::Task<bool> loaded = platform::SuppressCancellationThrow(
+            background->LoadAndInstantiateBackgroundIfNeeded(chapter, platform::CancellationToken{}));
+        co_await loaded;
+        if (!up || frame >= frames || up()) co_return;
+        co_await platform::NextFrame();
+    }
+}
+
 platform::Task<> LoadBundlesNotHeld(std::shared_ptr<quorvex::IAssetBundleService> bundles,
                                     std::vector<quorvex::AssetBundleLocation> wanted) {
     for (const quorvex::AssetBundleLocation& location : wanted) {
@@ -63,6 +76,8 @@ void LevelNotes::OnGameStateEntered(const std::string& state, const quorvex::Aut
     start->random = platform::Random::GetState();
     start->autoplay = player->carried();
     if (auto bundles = game->TryResolve<quorvex::IAssetBundleService>()) start->bundles = LoadedBundles(*bundles);
+    if (auto background = game->TryResolve<quorvex::IGameBackgroundSystem>())
+        start->background = background->GetLastBackgroundName();
     if (auto* runtime = platform::Runtime::TryCurrent()) {
         start->frame = runtime->frameCount();
         start->timeMicros = runtime->timeMicros();
@@ -183,11 +198,21 @@ platform::Task<> LevelFloor::EnterLevel(quorvex::runner::PlayedLevel level, quor
     platform::Container* game = GameContainer();
     if (!game) co_return;
     // The level comes up on its chapter's background, which the day's hub has mostly loaded by the
-    // time a level is asked for, and under the transition it hides (and, in the first matches,
-    // waits on), as the hub's own start of a level shows it.
+    // time a level is asked for (and on the one the day's came up on, not one the floor's hub entry
+    // was still loading), and under the transition it hides (and, in the first matches, waits on),
+    // as the hub's own start of a level shows it.
     if (auto background = game->TryResolve<quorvex::IGameBackgroundSystem>()) {
-        platform::Task<bool> loaded = platform::SuppressCancellationThrow(
-            background->LoadAndInstantiateBackgroundIfNeeded(level.chapter, platform::CancellationToken{}));
+        // Its name reads as the one asked for while a load is under way: the clone under the node tells.
+        std::function<bool()> up;
+        auto scene = game->TryResolve<quorvex::IGameSceneSystem>();
+        if (scene && level.start && !level.start->background.empty())
+            up = [scene, name = level.start->background] {
+                platform::Transform* node = scene->GetQuorvexBackgroundNode();
+                for (int i = 0; node && i < node->childCount(); ++i)
+                    if (node->GetChild(i)->gameObject()->name == name) return true;
+                return false;
+            };
+        platform::Task<> loaded = LoadBackgroundUntil(std::move(background), level.chapter, std::move(up), 600);
         co_await loaded;
         game = GameContainer();
         if (!game) co_return;

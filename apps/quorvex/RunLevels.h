@@ -27,7 +27,8 @@ class Runtime;
 
 namespace quorvex {
 class IAssetBundleService;
-}
+class IGameBackgroundSystem;
+}  // namespace quorvex
 
 namespace quorvex::runner {
 
@@ -43,6 +44,8 @@ struct LevelStart {
     // The asset bundles loaded by then (the gear the hub showed, say): a level's own load of one
     // finishes at once where it stands loaded, a frame or more later where it does not.
     std::vector<quorvex::AssetBundleLocation> bundles;
+    // The name of the background it came up on.
+    std::string background;
 };
 
 // The game scope's container, while the game scope is up.
@@ -50,6 +53,11 @@ platform::Container* GameContainer();
 
 // The bundles that stand loaded, failed loads and those still under way left out.
 std::vector<quorvex::AssetBundleLocation> LoadedBundles(const quorvex::IAssetBundleService& bundles);
+// Asks for a chapter's background until `up` holds, a frame apart, for at most `frames` frames:
+// the background system drops a load asked for while another is under way (the hub entry's, of
+// the profile's chapter), and that one lands after. Without `up` it asks once.
+platform::Task<> LoadBackgroundUntil(std::shared_ptr<quorvex::IGameBackgroundSystem> background, int32_t chapter,
+                                     std::function<bool()> up, int32_t frames);
 // Loads, one after another, those of `wanted` the service holds no entry for, each keeping its
 // reference as the users that loaded them in another run kept theirs.
 platform::Task<> LoadBundlesNotHeld(std::shared_ptr<quorvex::IAssetBundleService> bundles,

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/runtime/Runtime.h"
 
+#include "UI/Background/IGameBackgroundSystem.h"
 #include "support/FakeAssetBundles.h"
 
 namespace quorvex::tests::RunLevelsTest {
@@ -133,6 +136,54 @@ TEST(LevelFloor, ALevelFindsLoadedTheBundlesTheDaysFound) {
     for (int frame = 0; frame < 10 && !loads.IsCompleted(); ++frame) runtime.Step();
     EXPECT_TRUE(loads.IsCompleted());
     EXPECT_EQ(bundles->requests, (std::vector<std::string>{"axe", "cape"}));
+}
+
+// A background system that drops the first asks, as it drops those made while a load is under way.
+class DroppingBackgrounds : public quorvex::IGameBackgroundSystem {
+public:
+    int dropped = 0;
+    std::vector<int32_t> asked;
+    std::optional<int32_t> up;
+    platform::Task<> LoadAndInstantiateBackgroundIfNeeded(int32_t chapter, platform::CancellationToken) override {
+        asked.push_back(chapter);
+        if (dropped > 0)
+            --dropped;
+        else
+            up = chapter;
+        return platform::Task<>::Completed();
+    }
+    void HideBackground() override {}
+    void ShowBackground() override {}
+    std::string GetLastBackgroundName() override { return {}; }
+};
+
+// A floor's level asks for its background again, a frame apart, while the one it came up on in
+// the day is not up; it gives up after the frames it is allowed, and without a check asks once.
+TEST(LevelFloor, ALevelsBackgroundIsAskedForUntilItIsUp) {
+    struct Case {
+        int dropped;
+        bool checked;
+        std::vector<int32_t> asked;
+        bool up;
+    };
+    const Case cases[] = {
+        {2, true, {3, 3, 3}, true},
+        {0, true, {3}, true},
+        {50, true, {3, 3, 3, 3, 3, 3}, false},
+        {2, false, {3}, false},
+    };
+    for (const Case& c : cases) {
+        platform::Runtime runtime;
+        auto backgrounds = std::make_shared<DroppingBackgrounds>();
+        backgrounds->dropped = c.dropped;
+        std::function<bool()> up;
+        if (c.checked) up = [backgrounds] { return backgrounds->up == 3; };
+        platform::Task<> loads = quorvex::runner::LoadBackgroundUntil(backgrounds, 3, up, 5);
+        for (int frame = 0; frame < 20 && !loads.IsCompleted(); ++frame) runtime.Step();
+        EXPECT_TRUE(loads.IsCompleted()) << c.dropped;
+        EXPECT_EQ(backgrounds->asked, c.asked) << c.dropped;
+        EXPECT_EQ(backgrounds->up == 3, c.up) << c.dropped;
+    }
 }
 
 }  // namespace
