@@ -186,6 +186,27 @@ TEST(LevelFloor, ALevelsBackgroundIsAskedForUntilItIsUp) {
     }
 }
 
+// A floor's autoplay goes on with all the day's autoplay stood at: its draws, its timers, the
+// game's generators it seeded and its presses on the lucky chest, whose count tells whether the
+// next press swipes or taps (a press out of turn costs the chest another press interval).
+TEST(LevelFloor, TheAutoplayGoesOnWithAllTheDaysOneCarried) {
+    platform::Runtime runtime;
+    quorvex::Autoplay player(runtime, {});
+    quorvex::Autoplay::Carried day;
+    day.generator = 0x1234;
+    day.timers.wanderUntil = 70;
+    day.timers.lastPress = 40;
+    day.generatorsSeeded = 3;
+    day.windowPresses = 5;
+    player.CarryOn(day);
+    const quorvex::Autoplay::Carried floor = player.carried();
+    EXPECT_EQ(floor.generator, day.generator);
+    EXPECT_EQ(floor.timers.wanderUntil, day.timers.wanderUntil);
+    EXPECT_EQ(floor.timers.lastPress, day.timers.lastPress);
+    EXPECT_EQ(floor.generatorsSeeded, day.generatorsSeeded);
+    EXPECT_EQ(floor.windowPresses, day.windowPresses);
+}
+
 }  // namespace
 
 }  // namespace quorvex::tests::RunLevelsTest
