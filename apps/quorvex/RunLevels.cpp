@@ -14,7 +14,9 @@
 #include "Autoplay.h"
 #include "Contracts/IGameSceneSystem.h"
 #include "Data/Level/GameStateQuorvexContext.h"
+#include "Data/TransactionDetails.h"
 #include "Game/GameManager/IGameManager.h"
+#include "Game/PlayerState/IPlayerInventorySystem.h"
 #include "Game/PlayerState/IPlayerStateSystem.h"
 #include "Game/PlayerState/PlayerStateSystem.h"
 #include "Level/Interfaces/IPlayerSystem.h"
@@ -29,6 +31,41 @@ platform::Container* GameContainer() {
     platform::GameObject* object = platform::GameObject::FindByName(quorvex::GameScope::ScopeName);
     auto* scope = object ? object->GetComponent<quorvex::GameScope>() : nullptr;
     return scope ? scope->container().get() : nullptr;
+}
+
+void AlignWallets(quorvex::IPlayerInventorySystem& inventory, const quorvex::PlayerState& profile) {
+    const auto align = [](const std::shared_ptr<quorvex::IPlayerWallet>& wallet, int64_t amount) {
+        const int64_t delta = wallet ? amount - wallet->GetTotalAmount() : 0;
+        if (delta == 0) return;
+        quorvex::TransactionDetails details;
+        details.amount = delta;
+        details.amountBeforeRounding = delta;
+        details.transactionSource = "level floor";
+        wallet->PerformTransactionImmediate(std::move(details));
+    };
+    using quorvex::ResourceType;
+    const std::pair<ResourceType, int64_t> plain[] = {
+        {ResourceType::Coins, profile.coins},
+        {ResourceType::Gems, profile.gems},
+        {ResourceType::Energy, profile.energy},
+        {ResourceType::Experience, profile.experience},
+        {ResourceType::Remnant, profile.remnant},
+        {ResourceType::QuestToken, profile.questTokens},
+        {ResourceType::ReviveTokens, profile.reviveTokens},
+        {ResourceType::SilverKeycard, profile.silverCrateKeys},
+        {ResourceType::GoldenKeycard, profile.goldCrateKeys},
+    };
+    for (const auto& [type, amount] : plain) align(inventory.GetWallet(type), amount);
+    using quorvex::GearRarityType;
+    const std::pair<GearRarityType, int64_t> duplicates[] = {
+        {GearRarityType::Common, profile.gearDuplicates},
+        {GearRarityType::Uncommon, profile.uncommonGearDuplicates},
+        {GearRarityType::Rare, profile.rareGearDuplicates},
+        {GearRarityType::Epic, profile.epicGearDuplicates},
+        {GearRarityType::Legendary, profile.legendaryGearDuplicates},
+        {GearRarityType::Mythical, profile.mythicalGearDuplicates},
+    };
+    for (const auto& [rarity, amount] : duplicates) align(inventory.GetGearDuplicateWallet(rarity), amount);
 }
 
 std::vector<quorvex::AssetBundleLocation> LoadedBundles(const quorvex::IAssetBundleService& bundles) {
@@ -172,10 +209,14 @@ void LevelFloor::StartLevel(const quorvex::runner::PlayedLevel& level) {
         _done = true;
         return;
     }
-    // The day's own profile as the level began: the same gear, talents and player level.
-    if (level.start)
+    // The day's own profile as the level began: the same gear, talents, player level and wallets
+    // (a revive token the floor's start lacked, say).
+    if (level.start) {
+        if (auto inventory = game->TryResolve<quorvex::IPlayerInventorySystem>())
+            AlignWallets(*inventory, level.start->profile);
         if (auto system = game->TryResolve<quorvex::PlayerStateSystem>())
             system->Invoke(quorvex::PlayerStateOverwriteRequest{level.start->profile});
+    }
     // The hub picks its transition from the first-time matches done before this level.
     quorvex::TransitionType transition = quorvex::TransitionType::BlackScreen;
     if (auto profile = game->TryResolve<quorvex::IPlayerStateSystem>()) {

@@ -28,6 +28,7 @@ class Runtime;
 namespace quorvex {
 class IAssetBundleService;
 class IGameBackgroundSystem;
+class IPlayerInventorySystem;
 }  // namespace quorvex
 
 namespace quorvex::runner {
@@ -51,6 +52,10 @@ struct LevelStart {
 // The game scope's container, while the game scope is up.
 platform::Container* GameContainer();
 
+// Brings each wallet to the profile's amount by a transaction: the wallets read the profile once,
+// as the game scope comes up, and an overwrite of the profile leaves them as they stood. The
+// transactions tell the profile of themselves (quests, lifetime counts): it is overwritten after.
+void AlignWallets(quorvex::IPlayerInventorySystem& inventory, const quorvex::PlayerState& profile);
 // The bundles that stand loaded, failed loads and those still under way left out.
 std::vector<quorvex::AssetBundleLocation> LoadedBundles(const quorvex::IAssetBundleService& bundles);
 // Asks for a chapter's background until `up` holds, a frame apart, for at most `frames` frames:

@@ -3,15 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/runtime/Runtime.h"
 
+#include "Game/PlayerState/IPlayerInventorySystem.h"
+#include "Game/PlayerState/PlayerWallet.h"
+#include "Messages/PlayerState/State.h"
 #include "UI/Background/IGameBackgroundSystem.h"
 #include "support/FakeAssetBundles.h"
 
@@ -205,6 +211,57 @@ TEST(LevelFloor, TheAutoplayGoesOnWithAllTheDaysOneCarried) {
     EXPECT_EQ(floor.timers.lastPress, day.timers.lastPress);
     EXPECT_EQ(floor.generatorsSeeded, day.generatorsSeeded);
     EXPECT_EQ(floor.windowPresses, day.windowPresses);
+}
+
+// Wallets of every kind, each at an amount of its own, the duplicates by rarity.
+class Wallets : public quorvex::IPlayerInventorySystem {
+public:
+    std::shared_ptr<quorvex::IPlayerWallet> GetWallet(quorvex::ResourceType type, const std::string& = {}) override {
+        return Of(type, static_cast<int>(type));
+    }
+    std::shared_ptr<quorvex::IPlayerWallet> GetGearDuplicateWallet(quorvex::GearRarityType rarity) override {
+        return Of(quorvex::ResourceType::GearDuplicates, 100 + static_cast<int>(rarity));
+    }
+    std::shared_ptr<quorvex::IPlayerWallet> GetGearDuplicateWallet(std::string_view) override { return nullptr; }
+    int64_t GetTotalGearDuplicatesAmount() override { return 0; }
+    void Dispose() override {}
+
+    std::map<int, std::shared_ptr<quorvex::PlayerWallet>> made;
+
+private:
+    std::shared_ptr<quorvex::IPlayerWallet> Of(quorvex::ResourceType type, int key) {
+        auto& wallet = made[key];
+        if (!wallet) wallet = std::make_shared<quorvex::PlayerWallet>(7, type, nullptr, "", nullptr, INT64_MAX);
+        return wallet;
+    }
+};
+
+// The wallets a floor's start read from its own profile come to the day's profile's amounts, up
+// or down, the gear duplicates of each rarity too: a revive token the day held is the floor's.
+TEST(LevelFloor, TheWalletsComeToTheDaysProfile) {
+    quorvex::PlayerState day;
+    day.coins = 500;
+    day.gems = 0;
+    day.energy = 7;
+    day.reviveTokens = 2;
+    day.goldCrateKeys = 1;
+    day.epicGearDuplicates = 4;
+    day.gearDuplicates = 0;
+    Wallets wallets;
+    quorvex::runner::AlignWallets(wallets, day);
+    using quorvex::GearRarityType;
+    using quorvex::ResourceType;
+    const std::pair<std::shared_ptr<quorvex::IPlayerWallet>, int64_t> expected[] = {
+        {wallets.GetWallet(ResourceType::Coins), 500},
+        {wallets.GetWallet(ResourceType::Gems), 0},
+        {wallets.GetWallet(ResourceType::Energy), 7},
+        {wallets.GetWallet(ResourceType::ReviveTokens), 2},
+        {wallets.GetWallet(ResourceType::GoldenKeycard), 1},
+        {wallets.GetGearDuplicateWallet(GearRarityType::Epic), 4},
+        {wallets.GetGearDuplicateWallet(GearRarityType::Common), 0},
+    };
+    for (size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(expected[i].first->GetTotalAmount(), expected[i].second) << i;
 }
 
 }  // namespace
