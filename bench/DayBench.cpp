@@ -2,11 +2,13 @@
 // profile: the boots, the hub, the saves and the levels. Its floor, in the same case: the levels
 // the day played, each started straight from the last one's end with no hub between them, the
 // levels of each of the day's starts in one start of their own, from the profile, the game's and
-// the autoplay's draws and the runtime's and the phone's clocks the day had as that level began,
-// counting the levels' own frames alone. So the floor plays the day's chapters with the day's
-// gear, and their waves and kills come out as the day's; the bench reports how many levels ended
-// alike, and how many went on from the day's clocks (a level whose start-up ran past the day's
-// clock plays on its own).
+// the autoplay's draws, the autoplay's timers and presses, and the runtime's and the phone's
+// clocks the day had as that level began, and with the asset bundles the day had loaded by then
+// (so its gear loads take the day's frames), on the background the day's came up on, counting the
+// levels' own frames alone. So the floor plays the day's chapters with the day's gear, and their
+// waves and kills come out as the day's; the bench reports how many levels ended alike, and how
+// many went on from the day's clocks (a level whose start-up ran past the day's clock plays on
+// its own).
 // The gap between the two is what the hub, the boots and the saves between levels cost. With
 // DAYBENCH_LEVELS set, a line per level on standard error sets the day's wave, kills and own
 // frames beside the floor's, and tells a day's level its start's end cut short.

@@ -75,6 +75,8 @@ public:
         Timers timers;
         // How many of the game's one-off generators it has seeded.
         uint32_t generatorsSeeded = 0;
+        // Its presses on the lucky chest so far: whether the next one swipes or taps.
+        uint32_t windowPresses = 0;
     };
     struct Setup {
         uint32_t seed = 1;
@@ -103,12 +105,13 @@ public:
     bool IsFinished() const { return _finished; }
     // Where its own generator stands now.
     uint64_t generator() const { return _state; }
-    Carried carried() const { return {_state, _timers, _generatorsSeeded->load()}; }
+    Carried carried() const { return {_state, _timers, _generatorsSeeded->load(), _windowPresses}; }
     // Goes on from where another run's autoplay stood (a run that plays that run's level again).
     void CarryOn(const Carried& from) {
         _state = from.generator;
         _timers = from.timers;
         _generatorsSeeded->store(from.generatorsSeeded);
+        _windowPresses = from.windowPresses;
     }
     // Stops playing; what the game still reports is taken in but no longer acted on.
     void Stop() { _tick = {}; }

@@ -4,14 +4,19 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneTypeIndex.h"
+#include "platform/scene/Transform.h"
 #include "platform/tasks/SuppressCancellationThrow.h"
+#include "platform/tasks/Waits.h"
 
 #include "App/Scopes/GameScope.h"
 #include "App/Scopes/QuorvexScope.h"
+#include "AssetManagement/IAssetBundleService.h"
 #include "Autoplay.h"
 #include "Contracts/IGameSceneSystem.h"
 #include "Data/Level/GameStateQuorvexContext.h"
+#include "Data/TransactionDetails.h"
 #include "Game/GameManager/IGameManager.h"
+#include "Game/PlayerState/IPlayerInventorySystem.h"
 #include "Game/PlayerState/IPlayerStateSystem.h"
 #include "Game/PlayerState/PlayerStateSystem.h"
 #include "Level/Interfaces/IPlayerSystem.h"
@@ -26,6 +31,70 @@ platform::Container* GameContainer() {
     platform::GameObject* object = platform::GameObject::FindByName(quorvex::GameScope::ScopeName);
     auto* scope = object ? object->GetComponent<quorvex::GameScope>() : nullptr;
     return scope ? scope->container().get() : nullptr;
+}
+
+void AlignWallets(quorvex::IPlayerInventorySystem& inventory, const quorvex::PlayerState& profile) {
+    const auto align = [](const std::shared_ptr<quorvex::IPlayerWallet>& wallet, int64_t amount) {
+        const int64_t delta = wallet ? amount - wallet->GetTotalAmount() : 0;
+        if (delta == 0) return;
+        quorvex::TransactionDetails details;
+        details.amount = delta;
+        details.amountBeforeRounding = delta;
+        details.transactionSource = "level floor";
+        wallet->PerformTransactionImmediate(std::move(details));
+    };
+    using quorvex::ResourceType;
+    const std::pair<ResourceType, int64_t> plain[] = {
+        {ResourceType::Coins, profile.coins},
+        {ResourceType::Gems, profile.gems},
+        {ResourceType::Energy, profile.energy},
+        {ResourceType::Experience, profile.experience},
+        {ResourceType::Remnant, profile.remnant},
+        {ResourceType::QuestToken, profile.questTokens},
+        {ResourceType::ReviveTokens, profile.reviveTokens},
+        {ResourceType::SilverKeycard, profile.silverCrateKeys},
+        {ResourceType::GoldenKeycard, profile.goldCrateKeys},
+    };
+    for (const auto& [type, amount] : plain) align(inventory.GetWallet(type), amount);
+    using quorvex::GearRarityType;
+    const std::pair<GearRarityType, int64_t> duplicates[] = {
+        {GearRarityType::Common, profile.gearDuplicates},
+        {GearRarityType::Uncommon, profile.uncommonGearDuplicates},
+        {GearRarityType::Rare, profile.rareGearDuplicates},
+        {GearRarityType::Epic, profile.epicGearDuplicates},
+        {GearRarityType::Legendary, profile.legendaryGearDuplicates},
+        {GearRarityType::Mythical, profile.mythicalGearDuplicates},
+    };
+    for (const auto& [rarity, amount] : duplicates) align(inventory.GetGearDuplicateWallet(rarity), amount);
+}
+
+std::vector<quorvex::AssetBundleLocation> LoadedBundles(const quorvex::IAssetBundleService& bundles) {
+    std::vector<quorvex::AssetBundleLocation> loaded;
+    for (const auto& [location, handle] : bundles.GetAllBundles())
+        if (handle && handle->state == quorvex::AsyncResourceReferenceState::Available) loaded.push_back(location);
+    return loaded;
+}
+
+platform::Task<> LoadBackgroundUntil(std::shared_ptr<quorvex::IGameBackgroundSystem> background, int32_t chapter,
+                                     std::function<bool()> up, int32_t frames) {
+    for (int32_t frame = 0;; ++frame) {
+        platform::Task<bool> loaded = platform::SuppressCancellationThrow(
+            background->LoadAndInstantiateBackgroundIfNeeded(chapter, platform::CancellationToken{}));
+        co_await loaded;
+        if (!up || frame >= frames || up()) co_return;
+        co_await platform::NextFrame();
+    }
+}
+
+platform::Task<> LoadBundlesNotHeld(std::shared_ptr<quorvex::IAssetBundleService> bundles,
+                                    std::vector<quorvex::AssetBundleLocation> wanted) {
+    for (const quorvex::AssetBundleLocation& location : wanted) {
+        if (bundles->GetAllBundles().contains(location)) continue;
+        // A load that fails leaves the level to load it as the game would.
+        platform::Task<std::pair<bool, quorvex::Result<platform::ObjectRef<platform::AssetBundle>>>> held =
+            platform::SuppressCancellationThrow(bundles->LoadBundle(location, platform::CancellationToken{}));
+        co_await held;
+    }
 }
 
 void LevelNotes::OnGameStateEntered(const std::string& state, const quorvex::Autoplay* player) {
@@ -43,6 +112,9 @@ void LevelNotes::OnGameStateEntered(const std::string& state, const quorvex::Aut
     start->profile = system->State();
     start->random = platform::Random::GetState();
     start->autoplay = player->carried();
+    if (auto bundles = game->TryResolve<quorvex::IAssetBundleService>()) start->bundles = LoadedBundles(*bundles);
+    if (auto background = game->TryResolve<quorvex::IGameBackgroundSystem>())
+        start->background = background->GetLastBackgroundName();
     if (auto* runtime = platform::Runtime::TryCurrent()) {
         start->frame = runtime->frameCount();
         start->timeMicros = runtime->timeMicros();
@@ -137,10 +209,14 @@ void LevelFloor::StartLevel(const quorvex::runner::PlayedLevel& level) {
         _done = true;
         return;
     }
-    // The day's own profile as the level began: the same gear, talents and player level.
-    if (level.start)
+    // The day's own profile as the level began: the same gear, talents, player level and wallets
+    // (a revive token the floor's start lacked, say).
+    if (level.start) {
+        if (auto inventory = game->TryResolve<quorvex::IPlayerInventorySystem>())
+            AlignWallets(*inventory, level.start->profile);
         if (auto system = game->TryResolve<quorvex::PlayerStateSystem>())
             system->Invoke(quorvex::PlayerStateOverwriteRequest{level.start->profile});
+    }
     // The hub picks its transition from the first-time matches done before this level.
     quorvex::TransitionType transition = quorvex::TransitionType::BlackScreen;
     if (auto profile = game->TryResolve<quorvex::IPlayerStateSystem>()) {
@@ -163,15 +239,33 @@ platform::Task<> LevelFloor::EnterLevel(quorvex::runner::PlayedLevel level, quor
     platform::Container* game = GameContainer();
     if (!game) co_return;
     // The level comes up on its chapter's background, which the day's hub has mostly loaded by the
-    // time a level is asked for, and under the transition it hides (and, in the first matches,
-    // waits on), as the hub's own start of a level shows it.
+    // time a level is asked for (and on the one the day's came up on, not one the floor's hub entry
+    // was still loading), and under the transition it hides (and, in the first matches, waits on),
+    // as the hub's own start of a level shows it.
     if (auto background = game->TryResolve<quorvex::IGameBackgroundSystem>()) {
-        platform::Task<bool> loaded = platform::SuppressCancellationThrow(
-            background->LoadAndInstantiateBackgroundIfNeeded(level.chapter, platform::CancellationToken{}));
+        // Its name reads as the one asked for while a load is under way: the clone under the node tells.
+        std::function<bool()> up;
+        auto scene = game->TryResolve<quorvex::IGameSceneSystem>();
+        if (scene && level.start && !level.start->background.empty())
+            up = [scene, name = level.start->background] {
+                platform::Transform* node = scene->GetQuorvexBackgroundNode();
+                for (int i = 0; node && i < node->childCount(); ++i)
+                    if (node->GetChild(i)->gameObject()->name == name) return true;
+                return false;
+            };
+        platform::Task<> loaded = LoadBackgroundUntil(std::move(background), level.chapter, std::move(up), 600);
         co_await loaded;
         game = GameContainer();
         if (!game) co_return;
     }
+    // The bundles the day's level found loaded stand loaded for it here too.
+    if (level.start)
+        if (auto bundles = game->TryResolve<quorvex::IAssetBundleService>()) {
+            platform::Task<> loaded = LoadBundlesNotHeld(std::move(bundles), level.start->bundles);
+            co_await loaded;
+            game = GameContainer();
+            if (!game) co_return;
+        }
     if (auto transitions =
             platform::TryHandlerOf<quorvex::TransitionScreenRequest, quorvex::TransitionScreenResponse>(*game)) {
         platform::Task<> shown =

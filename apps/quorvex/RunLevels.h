@@ -15,6 +15,7 @@
 #include "platform/tasks/Task.h"
 
 #include "Autoplay.h"
+#include "Data/Assets/AssetBundleLocation.h"
 #include "Messages/PlayerState/State.h"
 #include "Messages/UI/Transition.h"
 #include "Runner.h"
@@ -23,6 +24,12 @@ namespace platform {
 class Container;
 class Runtime;
 }  // namespace platform
+
+namespace quorvex {
+class IAssetBundleService;
+class IGameBackgroundSystem;
+class IPlayerInventorySystem;
+}  // namespace quorvex
 
 namespace quorvex::runner {
 
@@ -35,10 +42,31 @@ struct LevelStart {
     int64_t timeMicros = 0;
     int64_t unscaledTimeMicros = 0;
     platform::DateTime now;
+    // The asset bundles loaded by then (the gear the hub showed, say): a level's own load of one
+    // finishes at once where it stands loaded, a frame or more later where it does not.
+    std::vector<quorvex::AssetBundleLocation> bundles;
+    // The name of the background it came up on.
+    std::string background;
 };
 
 // The game scope's container, while the game scope is up.
 platform::Container* GameContainer();
+
+// Brings each wallet to the profile's amount by a transaction: the wallets read the profile once,
+// as the game scope comes up, and an overwrite of the profile leaves them as they stood. The
+// transactions tell the profile of themselves (quests, lifetime counts): it is overwritten after.
+void AlignWallets(quorvex::IPlayerInventorySystem& inventory, const quorvex::PlayerState& profile);
+// The bundles that stand loaded, failed loads and those still under way left out.
+std::vector<quorvex::AssetBundleLocation> LoadedBundles(const quorvex::IAssetBundleService& bundles);
+// Asks for a chapter's background until `up` holds, a frame apart, for at most `frames` frames:
+// the background system drops a load asked for while another is under way (the hub entry's, of
+// the profile's chapter), and that one lands after. Without `up` it asks once.
+platform::Task<> LoadBackgroundUntil(std::shared_ptr<quorvex::IGameBackgroundSystem> background, int32_t chapter,
+                                     std::function<bool()> up, int32_t frames);
+// Loads, one after another, those of `wanted` the service holds no entry for, each keeping its
+// reference as the users that loaded them in another run kept theirs.
+platform::Task<> LoadBundlesNotHeld(std::shared_ptr<quorvex::IAssetBundleService> bundles,
+                                    std::vector<quorvex::AssetBundleLocation> wanted);
 
 // What a start notes of its levels for a run that plays them again: each one's beginning, taken
 // as the level first comes up, and each one's end as the autoplay tells it.
