@@ -18,6 +18,7 @@
 #include "Game/GameManager/IGameManager.h"
 #include "Game/PlayerState/IPlayerInventorySystem.h"
 #include "Game/PlayerState/IPlayerStateSystem.h"
+#include "Game/PlayerState/PlayerInventorySystem.h"
 #include "Game/PlayerState/PlayerStateSystem.h"
 #include "Level/Interfaces/IPlayerSystem.h"
 #include "Level/State/GameStateQuorvex.h"
@@ -43,29 +44,9 @@ void AlignWallets(quorvex::IPlayerInventorySystem& inventory, const quorvex::Pla
         details.transactionSource = "level floor";
         wallet->PerformTransactionImmediate(std::move(details));
     };
-    using quorvex::ResourceType;
-    const std::pair<ResourceType, int64_t> plain[] = {
-        {ResourceType::Coins, profile.coins},
-        {ResourceType::Gems, profile.gems},
-        {ResourceType::Energy, profile.energy},
-        {ResourceType::Experience, profile.experience},
-        {ResourceType::Remnant, profile.remnant},
-        {ResourceType::QuestToken, profile.questTokens},
-        {ResourceType::ReviveTokens, profile.reviveTokens},
-        {ResourceType::SilverKeycard, profile.silverCrateKeys},
-        {ResourceType::GoldenKeycard, profile.goldCrateKeys},
-    };
-    for (const auto& [type, amount] : plain) align(inventory.GetWallet(type), amount);
-    using quorvex::GearRarityType;
-    const std::pair<GearRarityType, int64_t> duplicates[] = {
-        {GearRarityType::Common, profile.gearDuplicates},
-        {GearRarityType::Uncommon, profile.uncommonGearDuplicates},
-        {GearRarityType::Rare, profile.rareGearDuplicates},
-        {GearRarityType::Epic, profile.epicGearDuplicates},
-        {GearRarityType::Legendary, profile.legendaryGearDuplicates},
-        {GearRarityType::Mythical, profile.mythicalGearDuplicates},
-    };
-    for (const auto& [rarity, amount] : duplicates) align(inventory.GetGearDuplicateWallet(rarity), amount);
+    const auto amounts = quorvex::PlayerInventorySystem::AmountsIn(profile);
+    for (const auto& [type, amount] : amounts.plain) align(inventory.GetWallet(type), amount);
+    for (const auto& [rarity, amount] : amounts.duplicates) align(inventory.GetGearDuplicateWallet(rarity), amount);
 }
 
 std::vector<quorvex::AssetBundleLocation> LoadedBundles(const quorvex::IAssetBundleService& bundles) {

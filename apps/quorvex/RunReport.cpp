@@ -66,16 +66,7 @@ void ServiceTally::Add(const platform::IngestionSink* ingestion, const platform:
         sink.refused += counts.refused;
         hasSink = true;
     }
-    otherEvents += kit.otherEvents();
-    for (const auto& counted : kit.eventCounts()) {
-        auto it = std::find_if(events.begin(), events.end(), [&](const auto& e) { return e.first == counted.name; });
-        if (it != events.end())
-            it->second += counted.count;
-        else if (events.size() < platform::StandInAttribution::MaxEventNames)
-            events.emplace_back(counted.name, counted.count);
-        else
-            otherEvents += counted.count;
-    }
+    events.Add(kit.events());
 }
 
 void ServiceTally::Print(const std::string& span) const {
@@ -86,14 +77,13 @@ void ServiceTally::Print(const std::string& span) const {
         if (sink.refused > 0) line += ", refused " + std::to_string(sink.refused);
         std::printf("%s\n", line.c_str());
     }
-    int64_t total = otherEvents;
-    for (const auto& event : events) total += event.second;
-    std::string line = "attribution kit" + span + ": " + std::to_string(total) + " events";
-    for (size_t i = 0; i < events.size(); ++i)
-        line += (i == 0 ? " (" : ", ") + events[i].first + " " + std::to_string(events[i].second);
-    if (otherEvents > 0)
-        line += (events.empty() ? " (" : ", ") + std::string("other names ") + std::to_string(otherEvents);
-    if (!events.empty() || otherEvents > 0) line += ")";
+    const auto& named = events.named();
+    std::string line = "attribution kit" + span + ": " + std::to_string(events.total()) + " events";
+    for (size_t i = 0; i < named.size(); ++i)
+        line += (i == 0 ? " (" : ", ") + named[i].name + " " + std::to_string(named[i].count);
+    if (events.others() > 0)
+        line += (named.empty() ? " (" : ", ") + std::string("other names ") + std::to_string(events.others());
+    if (!named.empty() || events.others() > 0) line += ")";
     std::printf("%s\n", line.c_str());
 }
 

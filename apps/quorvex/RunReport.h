@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/kits/NameCounts.h"
 #include "platform/kits/analytics/IngestionSink.h"
+#include "platform/kits/attribution/StandInAttribution.h"
 
 #include "Runner.h"
 #include "Utils/Logging/GameLoggerCapture.h"
@@ -14,7 +16,6 @@
 namespace platform {
 class Exception;
 class Runtime;
-class StandInAttribution;
 }  // namespace platform
 
 namespace quorvex::runner {
@@ -47,8 +48,7 @@ struct Summary {
 struct ServiceTally {
     platform::IngestionSink::Counts sink;
     bool hasSink = false;
-    std::vector<std::pair<std::string, int64_t>> events;
-    int64_t otherEvents = 0;
+    platform::NameCounts events{platform::StandInAttribution::MaxEventNames};
 
     // Sends already on the wire finish first (at most two seconds), so that the count depends on
     // the frames played alone and not on how fast the machine's loopback answered.

@@ -1,7 +1,5 @@
 #include "platform/kits/attribution/StandInAttribution.h"
 
-#include <algorithm>
-
 #include "platform/Exceptions.h"
 
 namespace platform {
@@ -25,14 +23,7 @@ void StandInAttribution::Initialize() {
 void StandInAttribution::SetCustomUserId(std::string userId) { _calls.push_back({"SetCustomUserId", {std::move(userId)}}); }
 
 void StandInAttribution::Event(std::string name, nlohmann::ordered_json attributes) {
-    auto counted =
-        std::find_if(_eventCounts.begin(), _eventCounts.end(), [&](const auto& e) { return e.name == name; });
-    if (counted != _eventCounts.end())
-        ++counted->count;
-    else if (_eventCounts.size() < MaxEventNames)
-        _eventCounts.push_back({name, 1});
-    else
-        ++_otherEvents;
+    _events.Add(name);
     _calls.push_back({"Event", {std::move(name), attributes.dump()}});
     if (_script.eventFailure) throw InvalidOperationException(*_script.eventFailure);
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "platform/kits/KitCallLog.h"
 #include "platform/kits/KitScriptReader.h"
+#include "platform/kits/NameCounts.h"
 #include "platform/kits/attribution/IAttributionKit.h"
 
 namespace platform {
@@ -31,28 +30,20 @@ public:
     void Event(std::string name, nlohmann::ordered_json attributes) override;
     void Revenue(std::string currency, double amount, std::optional<nlohmann::ordered_json> attributes = std::nullopt) override;
 
-    struct EventCount {
-        std::string name;
-        int64_t count = 0;
-        bool operator==(const EventCount&) const = default;
-    };
     // Names carry numbers (a chapter's), so a long session could name events without end.
     static constexpr size_t MaxEventNames = 256;
 
     Script& script() { return _script; }
     const KitCallLog<>& calls() const { return _calls; }
-    // Every event of the kit's life by name, in the order each name first came: the run report
-    // counts them all, while calls() keeps only the latest. Past MaxEventNames names, events of a
-    // new name are counted in otherEvents() alone.
-    const std::vector<EventCount>& eventCounts() const { return _eventCounts; }
-    int64_t otherEvents() const { return _otherEvents; }
+    // Every event of the kit's life by name, for its first MaxEventNames names: the run report
+    // counts them all, while calls() keeps only the latest.
+    const NameCounts& events() const { return _events; }
 
 private:
     Script _script;
     bool _initialized = false;
     KitCallLog<> _calls;
-    std::vector<EventCount> _eventCounts;
-    int64_t _otherEvents = 0;
+    NameCounts _events{MaxEventNames};
 };
 
 }  // namespace platform

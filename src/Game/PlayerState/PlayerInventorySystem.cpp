@@ -26,30 +26,38 @@ constexpr std::array RARITIES{GearRarityType::Common, GearRarityType::Uncommon, 
 
 }  // namespace
 
+PlayerInventorySystem::ProfileAmounts PlayerInventorySystem::AmountsIn(const PlayerState& state) {
+    return {{{
+                {ResourceType::Coins, state.coins},
+                {ResourceType::Gems, state.gems},
+                {ResourceType::Energy, state.energy},
+                {ResourceType::Experience, state.experience},
+                {ResourceType::Remnant, state.remnant},
+                {ResourceType::QuestToken, state.questTokens},
+                {ResourceType::ReviveTokens, state.reviveTokens},
+                {ResourceType::SilverKeycard, state.silverCrateKeys},
+                {ResourceType::GoldenKeycard, state.goldCrateKeys},
+            }},
+            {{
+                {GearRarityType::Common, state.gearDuplicates},
+                {GearRarityType::Uncommon, state.uncommonGearDuplicates},
+                {GearRarityType::Rare, state.rareGearDuplicates},
+                {GearRarityType::Epic, state.epicGearDuplicates},
+                {GearRarityType::Legendary, state.legendaryGearDuplicates},
+                {GearRarityType::Mythical, state.mythicalGearDuplicates},
+            }}};
+}
+
 PlayerInventorySystem::PlayerInventorySystem(PlayerInventorySystemDependencies dependencies)
     : _deps(std::move(dependencies)) {
-    const auto state = _deps.fetchPlayerState->Invoke(FetchPlayerStateRequest{}).state;
-    const std::pair<ResourceType, int64_t> plain[] = {
-        {ResourceType::Coins, state.coins},
-        {ResourceType::Gems, state.gems},
-        {ResourceType::Energy, state.energy},
-        {ResourceType::Experience, state.experience},
-        {ResourceType::Remnant, state.remnant},
-        {ResourceType::QuestToken, state.questTokens},
-        {ResourceType::ReviveTokens, state.reviveTokens},
-        {ResourceType::SilverKeycard, state.silverCrateKeys},
-        {ResourceType::GoldenKeycard, state.goldCrateKeys},
-    };
-    for (const auto& [type, amount] : plain)
+    const ProfileAmounts amounts = AmountsIn(_deps.fetchPlayerState->Invoke(FetchPlayerStateRequest{}).state);
+    for (const auto& [type, amount] : amounts.plain)
         _wallets.push_back(std::make_shared<PlayerWallet>(amount, type, _deps.currencyChangedPublisher, "", nullptr,
                                                           type == ResourceType::Energy ? ENERGY_MAX_AMOUNT : LARGEST));
-    const int64_t duplicates[] = {state.gearDuplicates,     state.uncommonGearDuplicates,  state.rareGearDuplicates,
-                                  state.epicGearDuplicates, state.legendaryGearDuplicates, state.mythicalGearDuplicates};
-    for (size_t i = 0; i < RARITIES.size(); ++i)
-        _wallets.push_back(std::make_shared<PlayerWallet>(duplicates[i], ResourceType::GearDuplicates,
-                                                          _deps.currencyChangedPublisher,
-                                                          GearItemHelper::FromEnumToStringRarity(RARITIES[i]), nullptr,
-                                                          LARGEST));
+    for (const auto& [rarity, amount] : amounts.duplicates)
+        _wallets.push_back(
+            std::make_shared<PlayerWallet>(amount, ResourceType::GearDuplicates, _deps.currencyChangedPublisher,
+                                           GearItemHelper::FromEnumToStringRarity(rarity), nullptr, LARGEST));
     _subscription = _deps.currencyChangedSubscriber->Subscribe(
         [this](const CurrencyChangedMessage& message) { HandleWalletUpdated(message); });
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/compat/Decimal.h"
@@ -53,6 +55,14 @@ public:
     static constexpr int64_t ENERGY_MAX_AMOUNT = 10000;
 
     explicit PlayerInventorySystem(PlayerInventorySystemDependencies dependencies);
+
+    // What a profile holds of each wallet the inventory makes from it, in the order it makes them:
+    // the plain resources, then the gear duplicates by rarity.
+    struct ProfileAmounts {
+        std::array<std::pair<ResourceType, int64_t>, 9> plain;
+        std::array<std::pair<GearRarityType, int64_t>, 6> duplicates;
+    };
+    static ProfileAmounts AmountsIn(const PlayerState& state);
 
     std::shared_ptr<IPlayerWallet> GetWallet(ResourceType walletType, const std::string& identifier = {}) override;
     std::shared_ptr<IPlayerWallet> GetGearDuplicateWallet(GearRarityType rarity) override;

@@ -36,6 +36,14 @@ TEST(ServiceTally, StartsAddUpEveryEventByNameAndCountNamesPastTheLimitTogether)
     const std::string printed = Printed(tally);
     EXPECT_EQ(printed.rfind("attribution kit: 559 events (a 300, b 2, c 1, n0 1,", 0), 0u) << printed;
     EXPECT_NE(printed.find(", n252 1, other names 3)\n"), std::string::npos) << printed;
+
+    // A kit's own names past its limit stay among the others when its counts are added up.
+    StandInAttribution crowded;
+    for (size_t i = 0; i < StandInAttribution::MaxEventNames + 2; ++i) crowded.Event("m" + std::to_string(i), {});
+    tally.Add(nullptr, crowded);
+    const std::string crowdedPrinted = Printed(tally);
+    EXPECT_EQ(crowdedPrinted.rfind("attribution kit: 817 events (a 300,", 0), 0u) << crowdedPrinted;
+    EXPECT_NE(crowdedPrinted.find(", n252 1, other names 261)\n"), std::string::npos) << crowdedPrinted;
 }
 
 }  // namespace quorvex::tests::ServiceTallyTest

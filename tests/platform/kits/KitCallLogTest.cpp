@@ -48,13 +48,13 @@ TEST(KitCallLog, AnAttributionKitStaysAtTheCapWhileItsEventCountsStayWhole) {
     EXPECT_EQ(kit.calls().front(), (KitCall{"Event", {"sng_level", "{\"n\":" + std::to_string(events - cap) + "}"}}));
     EXPECT_EQ(kit.calls().back(), (KitCall{"Event", {"sng_level", "{\"n\":" + std::to_string(events - 1) + "}"}}));
     // The run report counts every event of a session, not only the ones the log still holds.
-    EXPECT_EQ(kit.eventCounts(), (std::vector<StandInAttribution::EventCount>{{"sng_level", events}}));
-    EXPECT_EQ(kit.otherEvents(), 0);
+    EXPECT_EQ(kit.events().named(), (std::vector<NameCounts::Entry>{{"sng_level", events}}));
+    EXPECT_EQ(kit.events().others(), 0);
 
     // Numbered names stop adding names at the limit and are counted together.
     for (size_t i = 0; i < StandInAttribution::MaxEventNames + 2; ++i)
         kit.Event("sng_chapter_" + std::to_string(i), {});
-    ASSERT_EQ(kit.eventCounts().size(), StandInAttribution::MaxEventNames);
-    EXPECT_EQ(kit.eventCounts()[1], (StandInAttribution::EventCount{"sng_chapter_0", 1}));
-    EXPECT_EQ(kit.otherEvents(), 3);
+    ASSERT_EQ(kit.events().named().size(), StandInAttribution::MaxEventNames);
+    EXPECT_EQ(kit.events().named()[1], (NameCounts::Entry{"sng_chapter_0", 1}));
+    EXPECT_EQ(kit.events().others(), 3);
 }
